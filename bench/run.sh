@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Generates the large book once and runs every benchmark on it.
+set -euo pipefail
+build=${1:-build}
+data="$(dirname "$0")/data"
+[ -f "$data/Gross_db.dat" ] || "$build/tools/make_large_book" "$data" Gross 100000
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+"$build/bench/bench_storage" "$data/Gross_db.dat"
+[ -x "$build/bench/bench_grid_fill" ] && "$build/bench/bench_grid_fill"

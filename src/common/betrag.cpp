@@ -1,0 +1,43 @@
+#include "common/betrag.h"
+
+#include "platform/services.h"
+
+#include <cstdlib>
+#include <cstring>
+
+qint64 Betrag::gerundeteCent() const
+{
+    const qint64 cent = m_wert / 100;
+    const qint64 rest = m_wert % 100;
+    if (rest >= 50) return cent + 1;
+    if (rest <= -50) return cent - 1;
+    return cent;
+}
+
+QString betragFormat(Betrag betrag, const char* muster, QChar dezimaltrenner, QChar tausendertrenner)
+{
+    const qint64 cent = betrag.gerundeteCent();
+    const bool negativ = cent < 0;
+    const quint64 betragCent = negativ ? static_cast<quint64>(-(cent + 1)) + 1 : static_cast<quint64>(cent);
+    const QString ganz = QString::number(betragCent / 100);
+    const bool gruppiert = std::strchr(muster, ',') != nullptr;
+
+    QString text;
+    text.reserve(ganz.size() + ganz.size() / 3 + 4);
+    if (negativ) text += QLatin1Char('-');
+    for (qsizetype i = 0; i < ganz.size(); ++i) {
+        if (gruppiert && i > 0 && (ganz.size() - i) % 3 == 0) text += tausendertrenner;
+        text += ganz.at(i);
+    }
+    const int rest = static_cast<int>(betragCent % 100);
+    text += dezimaltrenner;
+    text += QLatin1Char(char('0' + rest / 10));
+    text += QLatin1Char(char('0' + rest % 10));
+    return text;
+}
+
+QString betragFormat(Betrag betrag, const char* muster)
+{
+    auto* locale = platform::services().locale;
+    return betragFormat(betrag, muster, locale->decimalSeparator(), locale->thousandsSeparator());
+}

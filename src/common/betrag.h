@@ -1,0 +1,39 @@
+#pragma once
+// Currency amounts: exact 64-bit counts of ten-thousandths, as the booking file stores them.
+
+#include <QString>
+#include <compare>
+#include <cstdint>
+
+class Betrag {
+public:
+    constexpr Betrag() = default;
+    static constexpr Betrag ausZehntausendsteln(qint64 wert) { return Betrag(wert); }
+    static constexpr Betrag ausCent(qint64 cent) { return Betrag(cent * 100); }
+
+    constexpr qint64 zehntausendstel() const { return m_wert; }
+    constexpr bool istNull() const { return m_wert == 0; }
+    double alsDouble() const { return static_cast<double>(m_wert) / 10000.0; }
+    // Whole cents, rounded half away from zero.
+    qint64 gerundeteCent() const;
+
+    constexpr Betrag operator-() const { return Betrag(-m_wert); }
+    constexpr Betrag operator+(Betrag b) const { return Betrag(m_wert + b.m_wert); }
+    constexpr Betrag operator-(Betrag b) const { return Betrag(m_wert - b.m_wert); }
+    constexpr Betrag& operator+=(Betrag b) { m_wert += b.m_wert; return *this; }
+    constexpr Betrag& operator-=(Betrag b) { m_wert -= b.m_wert; return *this; }
+    constexpr auto operator<=>(const Betrag&) const = default;
+
+private:
+    constexpr explicit Betrag(qint64 wert) : m_wert(wert) {}
+    qint64 m_wert = 0;
+};
+
+// The display patterns in use; both grouped patterns give the same text.
+inline constexpr const char* betragsmusterTabelle = "##,###,##0.00"; // grids, balances, evaluations
+inline constexpr const char* betragsmusterEingabe = "#,###,##0.00";  // amount boxes
+inline constexpr const char* betragsmusterSchlicht = "0.00";
+
+// Two decimals with the locale's separators; grouped when the pattern holds a ','.
+QString betragFormat(Betrag betrag, const char* muster = betragsmusterTabelle);
+QString betragFormat(Betrag betrag, const char* muster, QChar dezimaltrenner, QChar tausendertrenner);

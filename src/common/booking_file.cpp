@@ -1,0 +1,81 @@
+#include "common/booking_file.h"
+
+#include "common/runtime_error.h"
+#include "common/shared_state.h"
+
+#include <QFileInfo>
+
+namespace buchungsdatei {
+
+QString pfad() { return zustand().datenpfad + QLatin1Char('/') + zustand().buchname + QLatin1String("_db.dat"); }
+
+qint64 anzahl(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    return info.isFile() ? info.size() / Buchungssatz::länge : 0;
+}
+
+Buchungssatz lesen(const QString& pfad, qint64 nummer)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+    char bytes[Buchungssatz::länge];
+    if (nummer < 1 || !datei.seek((nummer - 1) * Buchungssatz::länge)
+        || datei.read(bytes, Buchungssatz::länge) != Buchungssatz::länge)
+        throw Laufzeitfehler(Laufzeitfehler::EinlesenHinterDateiende,
+                             QStringLiteral("Datensatz %1 fehlt in %2.").arg(nummer).arg(pfad));
+    Buchungssatz satz;
+    satz.ausBytes(bytes);
+    return satz;
+}
+
+void schreiben(const QString& pfad, qint64 nummer, const Buchungssatz& satz)
+{
+    Q_ASSERT(nummer >= 1);
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadWrite))
+        throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+    char bytes[Buchungssatz::länge];
+    satz.inBytes(bytes);
+    if (!datei.seek((nummer - 1) * Buchungssatz::länge)
+        || datei.write(bytes, Buchungssatz::länge) != Buchungssatz::länge || !datei.flush())
+        throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+}
+
+qint64 anhängen(const QString& pfad, const Buchungssatz& satz)
+{
+    const qint64 nummer = anzahl(pfad) + 1;
+    schreiben(pfad, nummer, satz);
+    return nummer;
+}
+
+qint64 durchlaufen(const QString& pfad, const std::function<bool(qint64, Satzansicht)>& besuch)
+{
+    return durchlaufenSchnell(pfad, besuch);
+}
+
+Blockleser::Blockleser(const QString& pfad) : m_datei(pfad)
+{
+    if (!m_datei.exists()) return;
+    if (!m_datei.open(QIODevice::ReadOnly))
+        throw Laufzeitfehler::zugriffsfehler(pfad, m_datei.errorString());
+    m_vorhanden = true;
+}
+
+qint64 Blockleser::nächsterBlock()
+{
+    if (!m_vorhanden) return 0;
+    // The length is taken anew each block, so appended records are read too.
+    const qint64 ganze = m_datei.size() / Buchungssatz::länge;
+    const qint64 n = std::min(sätzeJeBlock, ganze - m_gelesen);
+    if (n <= 0) return 0;
+    const qint64 bytes = n * Buchungssatz::länge;
+    if (m_puffer.size() < static_cast<size_t>(bytes)) m_puffer.resize(bytes);
+    if (!m_datei.seek(m_gelesen * Buchungssatz::länge) || m_datei.read(m_puffer.data(), bytes) != bytes)
+        throw Laufzeitfehler::zugriffsfehler(m_datei.fileName(), m_datei.errorString());
+    m_gelesen += n;
+    return n;
+}
+
+} // namespace buchungsdatei

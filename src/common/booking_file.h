@@ -1,0 +1,36 @@
+#pragma once
+// The booking file `<datenpfad>/<buchname>_db.dat`: records of 717 bytes numbered
+// from 1, no header. The record count is the file length / 717; a torn tail is
+// ignored and overwritten by the next append. Readers never create the file.
+
+#include "common/booking_record.h"
+
+#include <QString>
+#include <functional>
+
+namespace buchungsdatei {
+
+QString pfad(); // of the open book
+
+qint64 anzahl(const QString& pfad);
+
+// Record n (1-based) of the file; raises error 62 past the last record.
+Buchungssatz lesen(const QString& pfad, qint64 nummer);
+// Writes record n, creating the file when it is missing.
+void schreiben(const QString& pfad, qint64 nummer, const Buchungssatz& satz);
+// Appends and returns the new record number.
+qint64 anhängen(const QString& pfad, const Buchungssatz& satz);
+
+// Calls `besuch` for every whole record in file order, reading in large blocks;
+// the file length is taken again at the end, so records appended meanwhile are read.
+// `besuch` returns false to stop. Returns the number of the last record visited (0: none).
+// A missing file has no records.
+qint64 durchlaufen(const QString& pfad, const std::function<bool(qint64 nummer, Satzansicht satz)>& besuch);
+
+// The same as a template, so hot loops inline their visitor.
+template <typename Besuch>
+qint64 durchlaufenSchnell(const QString& pfad, Besuch&& besuch);
+
+} // namespace buchungsdatei
+
+#include "common/booking_file_scan.h"

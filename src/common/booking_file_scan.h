@@ -1,0 +1,45 @@
+#pragma once
+// Block reader behind buchungsdatei::durchlaufen.
+
+#include "common/booking_record.h"
+#include "common/runtime_error.h"
+
+#include <QFile>
+#include <QString>
+#include <vector>
+
+namespace buchungsdatei {
+
+class Blockleser {
+public:
+    static constexpr qint64 sätzeJeBlock = 2048;
+
+    explicit Blockleser(const QString& pfad);
+    bool vorhanden() const { return m_vorhanden; }
+    // Next block of whole records; returns how many (0 at the end).
+    qint64 nächsterBlock();
+    const char* block() const { return m_puffer.data(); }
+
+private:
+    QFile m_datei;
+    bool m_vorhanden = false;
+    qint64 m_gelesen = 0; // records handed out so far
+    std::vector<char> m_puffer;
+};
+
+template <typename Besuch>
+qint64 durchlaufenSchnell(const QString& pfad, Besuch&& besuch)
+{
+    Blockleser leser(pfad);
+    qint64 nummer = 0;
+    while (const qint64 n = leser.nächsterBlock()) {
+        const char* p = leser.block();
+        for (qint64 i = 0; i < n; ++i, p += Buchungssatz::länge) {
+            ++nummer;
+            if (!besuch(nummer, Satzansicht(p))) return nummer;
+        }
+    }
+    return nummer;
+}
+
+} // namespace buchungsdatei

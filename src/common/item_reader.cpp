@@ -1,0 +1,72 @@
+#include "common/item_reader.h"
+
+#include "common/ole_date.h"
+#include "common/runtime_error.h"
+#include "common/windows1252.h"
+
+#include "platform/services.h"
+
+#include <QFile>
+
+ItemReader::ItemReader(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+
+ItemReader ItemReader::ausDatei(const QString& pfad)
+{
+    QFile datei(pfad);
+    if (!datei.exists()) throw Laufzeitfehler::dateiNichtGefunden(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+    return ItemReader(datei.readAll());
+}
+
+QByteArray ItemReader::rohesItem()
+{
+    const qsizetype ende = m_bytes.size();
+    while (m_pos < ende && (m_bytes[m_pos] == ' ' || m_bytes[m_pos] == '\t')) ++m_pos;
+    if (m_pos >= ende)
+        throw Laufzeitfehler(Laufzeitfehler::EinlesenHinterDateiende, QStringLiteral("Einlesen hinter Dateiende."));
+
+    auto überZeilenende = [&] {
+        if (m_pos < ende && m_bytes[m_pos] == '\r') ++m_pos;
+        if (m_pos < ende && m_bytes[m_pos] == '\n') ++m_pos;
+    };
+
+    QByteArray item;
+    if (m_bytes[m_pos] == '"') {
+        const qsizetype anfang = ++m_pos;
+        while (m_pos < ende && m_bytes[m_pos] != '"') ++m_pos;
+        item = m_bytes.mid(anfang, m_pos - anfang);
+        if (m_pos < ende) ++m_pos; // closing quote
+        // Whatever follows the closing quote up to the item's end is dropped.
+        while (m_pos < ende && m_bytes[m_pos] != ',' && m_bytes[m_pos] != '\r' && m_bytes[m_pos] != '\n') ++m_pos;
+    } else {
+        const qsizetype anfang = m_pos;
+        while (m_pos < ende && m_bytes[m_pos] != ',' && m_bytes[m_pos] != '\r' && m_bytes[m_pos] != '\n') ++m_pos;
+        item = m_bytes.mid(anfang, m_pos - anfang);
+    }
+    if (m_pos < ende && m_bytes[m_pos] == ',') ++m_pos;
+    else überZeilenende();
+    return item;
+}
+
+QString ItemReader::text() { return cp1252::decode(rohesItem()); }
+
+qint64 ItemReader::zahl()
+{
+    const QByteArray item = rohesItem().trimmed();
+    if (item.isEmpty()) return 0;
+    bool ok = false;
+    const qint64 wert = item.toLongLong(&ok);
+    if (ok) return wert;
+    const double gebrochen = item.toDouble(&ok);
+    if (ok) return qRound64(gebrochen);
+    throw Laufzeitfehler(Laufzeitfehler::Typenunverträglich, QStringLiteral("Typen unverträglich"));
+}
+
+double ItemReader::datum()
+{
+    const QString item = text().trimmed();
+    if (item.isEmpty() || item == QLatin1String("00:00:00")) return 0;
+    const auto gelesen = oledate::parse(item, platform::services().clock->today().year());
+    if (!gelesen) throw Laufzeitfehler(Laufzeitfehler::Typenunverträglich, QStringLiteral("Typen unverträglich"));
+    return oledate::fromQDate(*gelesen);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Reads a text data file item by item: blanks before an item are skipped, an unquoted
+// item ends at a comma or the line end, a quoted item ends at its closing quote.
+// Reading past the last item raises error 62 (input past end).
+
+#include <QByteArray>
+#include <QString>
+
+class ItemReader {
+public:
+    explicit ItemReader(QByteArray bytes);
+    // Raises error 53 when the file is missing and 75 when it cannot be read.
+    static ItemReader ausDatei(const QString& pfad);
+
+    bool amEnde() const { return m_pos >= m_bytes.size(); }
+    QString text();
+    // A number item; raises error 13 when the item is no number.
+    qint64 zahl();
+    int ganzzahl() { return static_cast<int>(zahl()); }
+    // A date item ("dd.mm.yyyy", "dd.mm.yy", or "00:00:00" for date zero) as a day count.
+    double datum();
+
+private:
+    QByteArray rohesItem();
+
+    QByteArray m_bytes;
+    qsizetype m_pos = 0;
+};

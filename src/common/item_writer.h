@@ -1,0 +1,27 @@
+#pragma once
+// Writes a text data file one item a line, as the print statement does:
+// " 1 " / "-1 " for numbers, texts raw or quoted, dates as "dd.mm.yyyy".
+// The whole file is replaced at once through QSaveFile.
+
+#include <QByteArray>
+#include <QString>
+
+class ItemWriter {
+public:
+    ItemWriter& zahl(qint64 wert);
+    ItemWriter& text(const QString& wert);
+    // For texts from user input that may hold a comma.
+    ItemWriter& zitiert(const QString& wert);
+    // Date zero is written as "00:00:00".
+    ItemWriter& datum(double wert);
+
+    const QByteArray& bytes() const { return m_bytes; }
+    // Raises error 75 when the file cannot be written; the old file stays then.
+    void speichern(const QString& pfad) const;
+
+private:
+    QByteArray m_bytes;
+};
+
+// Replaces a file's content at once; raises error 75 on failure.
+void dateiErsetzen(const QString& pfad, const QByteArray& inhalt);

@@ -1,0 +1,30 @@
+#pragma once
+// Dates as stored: a day count with fraction since 30.12.1899 (0 = "no date").
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace oledate {
+
+QDate epoch(); // 30.12.1899
+
+double fromQDate(const QDate& date);
+// The calendar day of a stored date; time of day is dropped.
+QDate toQDate(double value);
+// Whole-day number of a stored date (the day part, also for negative values).
+qint64 dayNumber(double value);
+
+// Adds months and clamps to the end of a shorter month (31.01. + 1 = 28./29.02.).
+QDate addMonths(const QDate& date, int months);
+
+// Century of a two-digit year: within 80 years before and 19 after the current year.
+int fourDigitYear(int twoDigitYear, int currentYear);
+
+// Reads "d.m.yy" or "d.m.yyyy" (also with '/' or '-'); nullopt when it is no date.
+std::optional<QDate> parse(const QString& text, int currentYear);
+
+QString shortText(double value); // "dd.mm.yy"
+QString longText(double value);  // "dd.mm.yyyy"
+
+} // namespace oledate

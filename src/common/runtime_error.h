@@ -1,0 +1,35 @@
+#pragma once
+// A failure with the number and German text the user is shown in the "Fehler" box.
+
+#include <QString>
+#include <stdexcept>
+
+class Laufzeitfehler : public std::runtime_error {
+public:
+    enum Nummer : int {
+        Typenunverträglich = 13,
+        DateiNichtGefunden = 53,
+        EinlesenHinterDateiende = 62,
+        PfadDateiZugriffsfehler = 75,
+        PfadNichtGefunden = 76,
+    };
+
+    Laufzeitfehler(int nummer, const QString& meldung)
+        : std::runtime_error(meldung.toStdString()), m_nummer(nummer), m_meldung(meldung) {}
+
+    int nummer() const { return m_nummer; }
+    const QString& meldung() const { return m_meldung; }
+
+    static Laufzeitfehler dateiNichtGefunden(const QString& pfad)
+    {
+        return {DateiNichtGefunden, QStringLiteral("Datei nicht gefunden: %1").arg(pfad)};
+    }
+    static Laufzeitfehler zugriffsfehler(const QString& pfad, const QString& grund)
+    {
+        return {PfadDateiZugriffsfehler, QStringLiteral("Fehler beim Zugriff auf %1: %2").arg(pfad, grund)};
+    }
+
+private:
+    int m_nummer;
+    QString m_meldung;
+};

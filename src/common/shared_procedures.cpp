@@ -1,0 +1,239 @@
+#include "common/shared_procedures.h"
+
+#include "common/ole_date.h"
+#include "common/runtime_error.h"
+#include "common/shared_state.h"
+#include "common/windows1252.h"
+#include "platform/services.h"
+
+#include <QFileInfo>
+#include <array>
+#include <optional>
+
+using platform::services;
+
+namespace {
+
+const std::array<QString, 12>& monatsnamen()
+{
+    static const std::array<QString, 12> namen = {
+        QStringLiteral("Januar"), QStringLiteral("Februar"), QStringLiteral("März"),
+        QStringLiteral("April"), QStringLiteral("Mai"), QStringLiteral("Juni"),
+        QStringLiteral("Juli"), QStringLiteral("August"), QStringLiteral("September"),
+        QStringLiteral("Oktober"), QStringLiteral("November"), QStringLiteral("Dezember")};
+    return namen;
+}
+
+// Reads an amount text under the locale: thousands separators skipped, one decimal
+// separator, optional sign. Rounded to whole cents, half away from zero.
+std::optional<qint64> centAusText(const QString& text, QChar dezimal, QChar tausender)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    qsizetype i = 0;
+    bool negativ = false;
+    if (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')) negativ = t[i++] == QLatin1Char('-');
+    qint64 ganz = 0;
+    int nachkomma = 0; // digits after the separator, scaled to thousandths
+    int stellen = 0;
+    bool ziffern = false, komma = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c.isDigit()) {
+            ziffern = true;
+            const int ziffer = c.digitValue();
+            if (!komma) {
+                if (ganz > 99'999'999'999'999LL) return std::nullopt;
+                ganz = ganz * 10 + ziffer;
+            } else if (stellen < 3) {
+                nachkomma = nachkomma * 10 + ziffer;
+                ++stellen;
+            }
+        } else if (c == dezimal && !komma) {
+            komma = true;
+        } else if (c == tausender && !komma) {
+            continue;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!ziffern) return std::nullopt;
+    while (stellen < 3) { nachkomma *= 10; ++stellen; }
+    qint64 cent = ganz * 100 + nachkomma / 10 + (nachkomma % 10 >= 5 ? 1 : 0);
+    return negativ ? -cent : cent;
+}
+
+// Leading-number reading: blanks skipped, '.' the only decimal point, stops at the
+// first other character.
+double führendeZahl(const QString& text)
+{
+    QString zahl;
+    bool punkt = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char(' ')) continue;
+        if (c.isDigit()) zahl += c;
+        else if (c == QLatin1Char('.') && !punkt) { punkt = true; zahl += c; }
+        else break;
+    }
+    return zahl.toDouble();
+}
+
+QString passwortschlüssel()
+{
+    // Fixed 12-character key of the old scrambled form.
+    return QStringLiteral("Zlv#Hb2008!k");
+}
+
+bool istWortbuchstabe(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == u'Ä' || u == u'Ö' || u == u'Ü'
+        || u == u'ä' || u == u'ö' || u == u'ü' || u == u'ß';
+}
+
+} // namespace
+
+QString spezialordner(int ordner) { return services().specialFolders->folder(ordner); }
+QString windowsordner() { return services().specialFolders->systemFolder(); }
+QString programmordner() { return services().specialFolders->programFolder(); }
+
+void klangspielen(const QString& pfad) { services().sound->play(pfad, false); }
+void klangspielenwarten(const QString& pfad) { services().sound->play(pfad, true); }
+
+QString klangdatei(int nummer)
+{
+    return programmordner() + QStringLiteral("/sds/") + QString::number(nummer) + QStringLiteral(".WAV");
+}
+
+void klang(int nummer)
+{
+    if (zustand().sounds == 1) klangspielen(klangdatei(nummer));
+}
+
+int dateifehlt(const QString& pfad) { return QFileInfo(pfad).isFile() ? 0 : 1; }
+
+float maximum(double a, double b) { return static_cast<float>(a > b ? a : b); }
+float minimum(double a, double b) { return static_cast<float>(a > b ? b : a); }
+
+QString datumheute() { return services().clock->today().toString(QStringLiteral("dd.MM.yy")); }
+
+int monatsnummer(const QString& name)
+{
+    const auto& namen = monatsnamen();
+    for (int i = 0; i < 12; ++i)
+        if (namen[i] == name) return i + 1;
+    return 0;
+}
+
+QString monatsname(int nummer) { return nummer >= 1 && nummer <= 12 ? monatsnamen()[nummer - 1] : QString(); }
+
+Betrag betragwert(const QString& text, QChar dezimal, QChar tausender)
+{
+    QString rest = text;
+    const bool negativ = rest.startsWith(QLatin1Char('-'));
+    if (negativ) rest.remove(0, 1);
+    const auto cent = centAusText(rest, dezimal, tausender);
+    if (!cent) return Betrag();
+    // Eight integer digits from the locale reading, the cents as typed.
+    const QString ganz = QString::number(*cent / 100).rightJustified(8, QLatin1Char('0'));
+    const QString zehnStellen = ganz.right(8) + rest.right(2);
+    const qint64 hundertstel = qRound64(führendeZahl(zehnStellen));
+    const Betrag wert = Betrag::ausCent(hundertstel);
+    return negativ ? -wert : wert;
+}
+
+Betrag betragwert(const QString& text)
+{
+    auto* locale = services().locale;
+    return betragwert(text, locale->decimalSeparator(), locale->thousandsSeparator());
+}
+
+QString jahrvierstellig(const QString& datum)
+{
+    bool ok = false;
+    const int jahr = datum.right(2).trimmed().toInt(&ok);
+    if (!ok) throw Laufzeitfehler(Laufzeitfehler::Typenunverträglich, QStringLiteral("Typen unverträglich"));
+    return datum.left(6) + (jahr > 50 ? QStringLiteral("19") : QStringLiteral("20")) + datum.right(2);
+}
+
+double letztersamstag(double datum)
+{
+    for (int i = 0; i >= -8; --i)
+        if (oledate::toQDate(datum + i).dayOfWeek() == Qt::Saturday) return datum + i;
+    return datum; // not reached: every week has a Saturday
+}
+
+QString passwortkodieren(const QString& text)
+{
+    const QByteArray schlüssel = cp1252::encode(passwortschlüssel());
+    QByteArray bytes = cp1252::encode(text);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char kodiert = static_cast<char>(bytes[i] ^ schlüssel[i % schlüssel.size()]);
+        if (kodiert != 0) bytes[i] = kodiert;
+    }
+    return cp1252::decode(bytes);
+}
+
+QString ersetzen(const QString& text, const QString& suche, const QString& ersatz)
+{
+    if (suche.isEmpty()) return text;
+    if (ersatz.contains(suche)) return QString(text).replace(suche, ersatz); // would never end otherwise
+    QString ergebnis = text;
+    for (qsizetype pos = ergebnis.indexOf(suche); pos >= 0; pos = ergebnis.indexOf(suche))
+        ergebnis = ergebnis.left(pos) + ersatz + ergebnis.mid(pos + suche.size());
+    return ergebnis;
+}
+
+void hilfe(int kontext) { services().help->showHelp(programmordner() + QStringLiteral("/haushalt.chm"), kontext); }
+
+QStringList zerlegen(const QString& text, const QString& trenner, int grenze, int vergleich)
+{
+    if (text.isEmpty() || grenze == 0) return {};
+    if (trenner.isEmpty()) return {text};
+    const Qt::CaseSensitivity fall = vergleich == 1 ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    QStringList teile;
+    qsizetype anfang = 0;
+    for (qsizetype pos = text.indexOf(trenner, 0, fall);
+         pos >= 0 && (grenze < 0 || teile.size() < grenze - 1);
+         pos = text.indexOf(trenner, anfang, fall)) {
+        teile << text.mid(anfang, pos - anfang);
+        anfang = pos + trenner.size();
+    }
+    teile << text.mid(anfang);
+    return teile;
+}
+
+int trenneranzahl(const QString& text, const QString& trenner)
+{
+    return static_cast<int>(zerlegen(text, trenner, -1, 0).size()) - 1;
+}
+
+int datumungueltig(const QString& text)
+{
+    const auto datum = oledate::parse(text, services().clock->today().year());
+    if (!datum) return 1;
+    return datum->year() < 1950 || datum->year() > 2050 ? 1 : 0;
+}
+
+QString grossschreiben(const QString& text)
+{
+    QString ergebnis = text;
+    bool wortanfang = true;
+    for (QChar& c : ergebnis) {
+        if (!istWortbuchstabe(c)) {
+            wortanfang = true;
+            continue;
+        }
+        if (c != u'ß') c = wortanfang ? c.toUpper() : c.toLower();
+        wortanfang = false;
+    }
+    return ergebnis;
+}
+
+int zusatzfeldanzahl()
+{
+    int anzahl = 0;
+    for (int i = 1; i <= 5; ++i)
+        if (zustand().zusatzfeldaktiv[i] == 1) ++anzahl;
+    return anzahl;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The free procedures every window uses: files and folders, dates and amounts,
+// texts, sounds and help.
+
+#include "common/betrag.h"
+
+#include <QString>
+#include <QStringList>
+
+QString spezialordner(int ordner);
+QString windowsordner();
+QString programmordner();
+
+void klangspielen(const QString& pfad);
+void klangspielenwarten(const QString& pfad);
+// `<program folder>/sds/<n>.WAV`
+QString klangdatei(int nummer);
+// Plays sound n when the book's sound option is on.
+void klang(int nummer);
+
+// 1 when the file's length cannot be taken, else 0.
+int dateifehlt(const QString& pfad);
+
+float maximum(double a, double b);
+float minimum(double a, double b);
+
+QString datumheute(); // "dd.mm.yy"
+
+int monatsnummer(const QString& name);
+QString monatsname(int nummer);
+
+Betrag betragwert(const QString& text);
+Betrag betragwert(const QString& text, QChar dezimaltrenner, QChar tausendertrenner);
+
+// "dd.mm.yy" to "dd.mm.yyyy"; raises error 13 when the year digits are no number.
+QString jahrvierstellig(const QString& datum);
+double letztersamstag(double datum);
+
+// Used only to read passwords stored in the old scrambled form.
+QString passwortkodieren(const QString& text);
+
+QString ersetzen(const QString& text, const QString& suche, const QString& ersatz);
+
+void hilfe(int kontext);
+
+QStringList zerlegen(const QString& text, const QString& trenner, int grenze = -1, int vergleich = 0);
+int trenneranzahl(const QString& text, const QString& trenner);
+
+int datumungueltig(const QString& text);
+QString grossschreiben(const QString& text);
+int zusatzfeldanzahl();

@@ -1,0 +1,16 @@
+#include "common/shared_state.h"
+
+#include <memory>
+
+namespace {
+// On the heap: the lists make the state too large for comfortable static init.
+std::unique_ptr<GemeinsamerZustand>& instanz()
+{
+    static auto zustand = std::make_unique<GemeinsamerZustand>();
+    return zustand;
+}
+} // namespace
+
+GemeinsamerZustand& zustand() { return *instanz(); }
+
+void zustandZurücksetzen() { instanz() = std::make_unique<GemeinsamerZustand>(); }

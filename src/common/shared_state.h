@@ -1,0 +1,92 @@
+#pragma once
+// The state the windows share for the whole run: where the data are, the open book,
+// its lists and settings, the entry panel's hand-over values and the hint flags.
+// Everything starts as 0, "" or date zero.
+
+#include "common/booking_record.h"
+
+#include <QString>
+#include <array>
+
+struct GemeinsamerZustand {
+    // Data location and the open book
+    QString datenpfad;        // without trailing separator
+    QString vorlagenordner;   // with trailing separator
+    int externerdatenträger = 0;
+    QString buchname;
+    int buchaktion = 0;       // 1 open, 2 rename, 3 delete
+    qint32 heute = 0;         // day number, taken when the main window loads
+    qint32 letzterlauf = 0;
+    int startphase = 0;
+    int neuladen = 0;
+    int fensterstatus = 0;
+    int dezimalpunkt = 0;     // 1 when the decimal separator is not ','
+    QString nullbetrag;
+
+    // Lists of the open book; slot 0 is never used
+    std::array<std::array<QString, 2>, 81> kategorienalle; // [i][0] expense, [i][1] income
+    std::array<std::array<QString, 2>, 81> kategorien;
+    std::array<QString, 101> kontenalle;
+    std::array<QString, 101> konten;
+    std::array<QString, 101> personen;
+    std::array<QString, 5001> stichwörter;
+
+    // Settings of the open book (settings file lines 202-237)
+    int passwortmodus = 0;
+    QString passwort;
+    int währungsindex = 0;
+    QString währung;
+    int randlinks = 0;
+    int randoben = 0;
+    int exporttrennung = 0;
+    int letztebuchungeinfügen = 0;
+    int sounds = 0;
+    int einkaufsschrift = 0;
+    std::array<int, 4> zusatzfeldereinblenden{};
+    int autosicherung = 0;
+    QString sicherungsordner;
+    int großeschrift = 0;
+    QString kontovorauswahl;
+    int buchnamedrucken = 0;
+    int tippsanzeigen = 0;
+    int farbdruck = 0;
+    QString ausgabengrenze;
+    QString mehrfachauswahl;
+    QString gruppenname;
+    int markierungsfarbe = 0;
+    int anzahlzeigen = 0;
+    std::array<int, 7> zusatzfeldaktiv{};     // 1 keyword, 2/3 extra fields, 4 person, 5 luxury class
+    std::array<QString, 7> zusatzfeldname;    // 2 and 3 used
+    int zeitraumart = 0;
+    int zeitraumlistenindex = -1; // selected entry of the main window's period list, written as line 234
+    double freibeginn = 0;
+    double freiende = 0;
+    int letzteskonto = 0;
+
+    // Entry panel hand-over
+    QString betragtext;
+    int betragcursor = 0;
+    int betragtaste = 0;
+    double eingabedatum = 0;
+    std::array<double, 3> tabdatum{};
+
+    // Hints
+    std::array<int, 201> tippnichtmehr{};
+    int tippnummer = 0;
+
+    // Overview
+    double zeitraumbeginn = 0;
+    double zeitraumende = 0;
+    int sortierspalte = 0;
+    int sortierart = 0;
+    int kopfzeilenklick = 0;
+    int tabellesortiert = 0;
+
+    // The shared record buffers through which bookings are read and written
+    Buchungssatz datensatz;
+    BuchungssatzAlt datensatzalt;
+};
+
+GemeinsamerZustand& zustand();
+// Back to the start values (for tests).
+void zustandZurücksetzen();

@@ -1,0 +1,28 @@
+#pragma once
+// Month calendar, weeks from Monday. DateChange follows every change of
+// Value (by the user or by setValue); Click follows the user's click on a day.
+
+#include "platform/vb_control.h"
+
+#include <QCalendarWidget>
+
+namespace platform {
+
+class Calendar : public QCalendarWidget, public VbControl {
+public:
+    explicit Calendar(QWidget* parent = nullptr);
+
+    QDate Value() const { return selectedDate(); }
+    void setValue(const QDate& date);
+    int Day() const { return Value().day(); }
+    int Month() const { return Value().month(); }
+    int Year() const { return Value().year(); }
+
+    std::function<void()> DateChange;
+    std::function<void()> Click;
+
+private:
+    QDate shown_;
+};
+
+} // namespace platform

@@ -1,0 +1,115 @@
+#include "platform/combo_box.h"
+
+#include "platform/handler_scope.h"
+
+#include <QLineEdit>
+
+namespace platform {
+
+ComboBox::ComboBox(QWidget* parent, int style) : QComboBox(parent), VbControl(this)
+{
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(8);
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        if (!quiet_) fire(Click);
+    });
+    setComboStyle(style);
+}
+
+void ComboBox::setComboStyle(int style)
+{
+    style_ = style == DropdownList ? DropdownList : DropdownCombo;
+    const QString text = currentText();
+    quiet_ = true;
+    setEditable(style_ == DropdownCombo);
+    quiet_ = false;
+    if (lineEdit()) {
+        setCompleter(nullptr); // no inline completion: the box shows what was typed
+        lineEdit()->setText(text);
+        connectEditor();
+    }
+}
+
+void ComboBox::connectEditor()
+{
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) { userEdited(text); });
+}
+
+void ComboBox::userEdited(const QString& text)
+{
+    if (currentIndex() >= 0 && itemText(currentIndex()) != text) {
+        const int cursor = lineEdit()->cursorPosition();
+        quietlySetIndex(-1);
+        lineEdit()->setText(text);
+        lineEdit()->setCursorPosition(cursor);
+    }
+    fire(Change);
+}
+
+void ComboBox::quietlySetIndex(int index)
+{
+    quiet_ = true;
+    setCurrentIndex(index);
+    quiet_ = false;
+}
+
+void ComboBox::AddItem(const QString& item, int index)
+{
+    const int before = currentIndex();
+    const QString text = currentText();
+    const int at = index < 0 || index > count() ? count() : index;
+    quiet_ = true;
+    insertItem(at, item);
+    // Qt chooses the first item of an empty box; a VB list stays unchosen.
+    if (before < 0 && currentIndex() >= 0) setCurrentIndex(-1);
+    if (lineEdit() && lineEdit()->text() != text) lineEdit()->setText(text);
+    quiet_ = false;
+    newIndex_ = at;
+}
+
+void ComboBox::RemoveItem(int index)
+{
+    if (index < 0 || index >= count()) return;
+    const bool wasChosen = index == currentIndex();
+    const QString text = currentText();
+    quiet_ = true;
+    removeItem(index);
+    if (wasChosen) setCurrentIndex(-1);
+    if (lineEdit()) lineEdit()->setText(wasChosen ? QString() : text);
+    quiet_ = false;
+}
+
+void ComboBox::Clear()
+{
+    quiet_ = true;
+    clear();
+    if (lineEdit()) lineEdit()->clear();
+    quiet_ = false;
+    newIndex_ = -1;
+}
+
+int ComboBox::ItemData(int index) const { return itemData(index, Qt::UserRole).toInt(); }
+
+void ComboBox::setItemData(int index, int value) { QComboBox::setItemData(index, value, Qt::UserRole); }
+
+void ComboBox::setListIndex(int index)
+{
+    if (index < -1 || index >= count() || index == currentIndex()) return;
+    setCurrentIndex(index); // Click through currentIndexChanged
+}
+
+void ComboBox::setText(const QString& text)
+{
+    if (!lineEdit()) {
+        int index = findText(text, Qt::MatchExactly);
+        if (index < 0) index = findText(text, Qt::MatchFixedString);
+        if (index >= 0) setListIndex(index);
+        return;
+    }
+    if (lineEdit()->text() == text) return;
+    if (currentIndex() >= 0 && itemText(currentIndex()) != text) quietlySetIndex(-1);
+    lineEdit()->setText(text);
+    fire(Change);
+}
+
+} // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+// Combo box as a drop-down list (style 2) or with an edit field (style 0).
+// Click follows every change of ListIndex, by the user or by setListIndex;
+// AddItem, RemoveItem and Clear raise nothing. Change follows the edit field's
+// text (typing or setText), not a choice from the list. Typing text that is no
+// item sets ListIndex to -1 silently.
+
+#include "platform/vb_control.h"
+
+#include <QComboBox>
+
+namespace platform {
+
+class ComboBox : public QComboBox, public VbControl {
+public:
+    enum Style : int { DropdownCombo = 0, DropdownList = 2 };
+
+    explicit ComboBox(QWidget* parent = nullptr, int style = DropdownCombo);
+
+    int ComboStyle() const { return style_; }
+    void setComboStyle(int style);
+
+    void AddItem(const QString& item, int index = -1);
+    void RemoveItem(int index);
+    void Clear();
+    int ListCount() const { return count(); }
+    QString List(int index) const { return itemText(index); }
+    void setList(int index, const QString& text) { setItemText(index, text); }
+    int ItemData(int index) const;
+    void setItemData(int index, int value);
+    int NewIndex() const { return newIndex_; }
+
+    int ListIndex() const { return currentIndex(); }
+    void setListIndex(int index); // -1 clears the choice
+    QString Text() const { return currentText(); }
+    void setText(const QString& text); // a list-style box chooses the matching item
+
+    std::function<void()> Click;
+    std::function<void()> Change;
+
+private:
+    void connectEditor();
+    void userEdited(const QString& text);
+    void quietlySetIndex(int index);
+
+    int style_ = DropdownCombo;
+    int newIndex_ = -1;
+    bool quiet_ = false;
+};
+
+} // namespace platform

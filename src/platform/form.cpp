@@ -1,0 +1,161 @@
+#include "platform/form.h"
+
+#include "platform/handler_scope.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "platform/vb_keys.h"
+#include "platform/window_registry.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace platform {
+
+namespace {
+
+QPointer<Form> activeForm;
+
+// Hands key events to the window first when its KeyPreview is on. Qt offers
+// an ignored key to each parent in turn; the window sees it only once.
+class KeyPreviewFilter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+        if (typingReplacement() || !watched->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        // The same event handed on to a parent: same object, key and time, and
+        // the receiver a strict ancestor of the previous one.
+        if (event == last_ && event->type() == lastType_ && key->key() == lastKey_ &&
+            key->timestamp() == lastTimestamp_ && last_receiver_ && widget != last_receiver_ &&
+            widget->isAncestorOf(last_receiver_))
+            return false;
+        last_ = event;
+        lastType_ = event->type();
+        lastKey_ = key->key();
+        lastTimestamp_ = key->timestamp();
+        last_receiver_ = widget;
+        auto* form = dynamic_cast<Form*>(widget->window());
+        if (!form || !form->KeyPreview()) return false;
+        return preview(form, widget, key);
+    }
+
+private:
+    static bool preview(Form* form, QWidget* receiver, QKeyEvent* key)
+    {
+        const int shift = vbShiftState(key->modifiers());
+        int code = vbKeyCode(key);
+        if (key->type() == QEvent::KeyRelease) {
+            if (code != 0) guarded([&] { form->Form_KeyUp(code, shift); });
+            return false;
+        }
+        if (code != 0) {
+            guarded([&] { form->Form_KeyDown(code, shift); });
+            if (code == 0) return true;
+        }
+        int ascii = vbKeyAscii(key);
+        if (ascii != 0) {
+            const int typed = ascii;
+            guarded([&] { form->Form_KeyPress(ascii); });
+            if (ascii == 0) return true;
+            if (ascii != typed) {
+                typeKeyAscii(receiver, ascii);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const QEvent* last_ = nullptr;
+    QEvent::Type lastType_ = QEvent::None;
+    int lastKey_ = 0;
+    quint64 lastTimestamp_ = 0;
+    QPointer<QWidget> last_receiver_;
+};
+
+void installKeyPreview()
+{
+    static KeyPreviewFilter* filter = nullptr;
+    if (filter || !qApp) return;
+    filter = new KeyPreviewFilter;
+    filter->setParent(qApp);
+    qApp->installEventFilter(filter);
+}
+
+} // namespace
+
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window), VbControl(this) {}
+
+Form::~Form()
+{
+    forgetWindow(this);
+}
+
+void Form::Show(int modal)
+{
+    if (modal == vbModal) {
+        services().modal->showModal(this);
+        return;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+int Form::ScaleWidth() const { return pixelsToTwips(width()); }
+int Form::ScaleHeight() const { return pixelsToTwips(height()); }
+
+void Form::setKeyPreview(bool on)
+{
+    keyPreview_ = on;
+    if (on) installKeyPreview();
+}
+
+void Form::setFrameTwips(int width, int height)
+{
+    const int w = Width();
+    const int h = Height();
+    frameWidth_ = width;
+    frameHeight_ = height;
+    Move(Left(), Top(), w, h);
+}
+
+void Form::notifyActivated()
+{
+    if (activeForm == this) return;
+    activeForm = this;
+    guarded([this] { Form_Activate(); });
+}
+
+bool Form::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) notifyActivated();
+    if (event->type() == QEvent::Hide && activeForm == this) activeForm = nullptr; // showing again activates
+    return QWidget::event(event);
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    // Closing by the window's frame unloads it like code would, except for the mode.
+    event->ignore();
+    if (!formgeladen(this)) {
+        int cancel = 0;
+        guarded([&] { Form_QueryUnload(cancel, vbFormControlMenu); });
+        if (!cancel) guarded([&] { Form_Unload(cancel); });
+        if (!cancel) hide();
+        return;
+    }
+    HandlerScope scope; // we are inside this window's own event
+    entladen(this, vbFormControlMenu);
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    guarded([this] { Form_Resize(); });
+}
+
+} // namespace platform

@@ -1,0 +1,62 @@
+#pragma once
+// Base of every window. Windows are loaded, shown and unloaded through the
+// window registry (window_registry.h); the virtual Form_* handlers are the
+// window's events. Width and Height include a nominal frame (caption and
+// borders) around the client area, which ScaleWidth/ScaleHeight measure.
+
+#include "platform/vb_control.h"
+
+#include <QWidget>
+
+namespace platform {
+
+// Why a window is being unloaded (second argument of Form_QueryUnload).
+enum UnloadMode : int { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2, vbAppTaskManager = 3 };
+enum ShowMode : int { vbModeless = 0, vbModal = 1 };
+
+class Form : public QWidget, public VbControl {
+public:
+    explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
+
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_QueryUnload(int& cancel, int unloadMode) {}
+    virtual void Form_Unload(int& cancel) {}
+    virtual void Form_Resize() {}
+    // Called before the focused control's own key events while KeyPreview is on.
+    virtual void Form_KeyDown(int& keyCode, int shift) {}
+    virtual void Form_KeyUp(int& keyCode, int shift) {}
+    virtual void Form_KeyPress(int& keyAscii) {}
+
+    // vbModal returns once the window is hidden or unloaded.
+    void Show(int modal = vbModeless);
+    void Hide() { hide(); }
+    bool Visible() const override { return isVisible(); }
+
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    int ScaleWidth() const;
+    int ScaleHeight() const;
+    bool KeyPreview() const { return keyPreview_; }
+    void setKeyPreview(bool on);
+    // Frame allowance of Width/Height in twips (a menu bar makes it taller).
+    void setFrameTwips(int width, int height);
+
+    // Raises Form_Activate when this window becomes the active one of ours.
+    void notifyActivated();
+
+protected:
+    int frameWidthTwips() const override { return frameWidth_; }
+    int frameHeightTwips() const override { return frameHeight_; }
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool keyPreview_ = false;
+    int frameWidth_ = 120;
+    int frameHeight_ = 405;
+};
+
+} // namespace platform

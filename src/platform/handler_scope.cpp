@@ -1,0 +1,24 @@
+#include "platform/handler_scope.h"
+
+#include "platform/services.h"
+
+#include <QString>
+
+namespace platform {
+
+namespace {
+int depth = 0;
+}
+
+HandlerScope::HandlerScope() { ++depth; }
+HandlerScope::~HandlerScope() { --depth; }
+
+int handlerDepth() { return depth; }
+
+void reportHandlerError(const std::exception& error)
+{
+    if (services().messageBox)
+        MsgBox(QString::fromLocal8Bit(error.what()), vbCritical, QStringLiteral("Fehler"));
+}
+
+} // namespace platform

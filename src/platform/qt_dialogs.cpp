@@ -1,0 +1,109 @@
+#include "platform/qt_dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+QString boxTitle(const QString& title)
+{
+    return title.isEmpty() ? QCoreApplication::applicationName() : title;
+}
+
+QMessageBox::Icon iconOf(int style)
+{
+    switch (style & 0x70) {
+    case vbCritical: return QMessageBox::Critical;
+    case vbQuestion: return QMessageBox::Question;
+    case vbExclamation: return QMessageBox::Warning;
+    case vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+// Buttons of a style in the order shown, with their answers.
+std::vector<std::pair<QString, int>> buttonsOf(int style)
+{
+    const QString ok = QStringLiteral("OK"), cancel = QStringLiteral("Abbrechen"), yes = QStringLiteral("Ja"),
+                  no = QStringLiteral("Nein"), retry = QStringLiteral("Wiederholen"),
+                  ignore = QStringLiteral("Ignorieren");
+    switch (style & 7) {
+    case vbOKCancel: return {{ok, vbOK}, {cancel, vbCancel}};
+    case vbAbortRetryIgnore: return {{cancel, vbAbort}, {retry, vbRetry}, {ignore, vbIgnore}};
+    case vbYesNoCancel: return {{yes, vbYes}, {no, vbNo}, {cancel, vbCancel}};
+    case vbYesNo: return {{yes, vbYes}, {no, vbNo}};
+    case vbRetryCancel: return {{retry, vbRetry}, {cancel, vbCancel}};
+    default: return {{ok, vbOK}};
+    }
+}
+
+QWidget* dialogParent() { return QApplication::activeWindow(); }
+
+} // namespace
+
+int QtMessageBox::msgBox(const QString& prompt, int style, const QString& title)
+{
+    QMessageBox box(iconOf(style), boxTitle(title), prompt, QMessageBox::NoButton, dialogParent());
+    const auto buttons = buttonsOf(style);
+    std::vector<QPushButton*> shown;
+    for (const auto& [text, answer] : buttons) {
+        QPushButton* button = box.addButton(text, QMessageBox::ActionRole);
+        shown.push_back(button);
+        if (answer == vbCancel || (buttons.size() == 1)) box.setEscapeButton(button);
+    }
+    const std::size_t defaultIndex = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
+    box.setDefaultButton(shown[std::min(defaultIndex, shown.size() - 1)]);
+    box.exec();
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (box.clickedButton() == shown[i]) return buttons[i].second;
+    return buttons.size() == 1 ? vbOK : vbCancel;
+}
+
+QString QtMessageBox::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowTitle(boxTitle(title));
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+}
+
+QString qtFileFilter(const QString& filter)
+{
+    if (!filter.contains(QLatin1Char('|'))) return filter;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& name = parts[i];
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters << (name.contains(QLatin1Char('(')) ? name : name + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+QString QtFileDialogs::openFile(const QString& title, const QString& folder, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(dialogParent(), title, folder, qtFileFilter(filter));
+}
+
+QString QtFileDialogs::saveFile(const QString& title, const QString& folder, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(dialogParent(), title, folder, qtFileFilter(filter));
+}
+
+QString QtFileDialogs::chooseFolder(const QString& title, const QString& folder)
+{
+    return QFileDialog::getExistingDirectory(dialogParent(), title, folder);
+}
+
+} // namespace platform

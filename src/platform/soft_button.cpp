@@ -1,0 +1,49 @@
+#include "platform/soft_button.h"
+
+#include "platform/handler_scope.h"
+#include "platform/twips.h"
+
+#include <QKeyEvent>
+
+namespace platform {
+
+SoftButton::SoftButton(QWidget* parent)
+    : QPushButton(parent), VbControl(this), normalColour_(qcolorToBgr(palette().color(QPalette::ButtonText)))
+{
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] { fire(Click); });
+}
+
+int SoftButton::shownForeColor() const { return qcolorToBgr(palette().color(QPalette::ButtonText)); }
+
+void SoftButton::applyColours()
+{
+    VbControl::applyColours();
+    const int colour = hasFocus() ? focusColour : storedForeColor().value_or(normalColour_);
+    QPalette p = palette();
+    p.setColor(QPalette::ButtonText, bgrToQColor(colour));
+    setPalette(p);
+}
+
+void SoftButton::focusInEvent(QFocusEvent* event)
+{
+    QPushButton::focusInEvent(event);
+    applyColours();
+}
+
+void SoftButton::focusOutEvent(QFocusEvent* event)
+{
+    QPushButton::focusOutEvent(event);
+    applyColours();
+}
+
+void SoftButton::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+} // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+// The push button of nearly every window: while it has the focus its text is
+// blue (&HC00000) and returns to ForeColor when the focus leaves; Enter (or
+// Space) on the focused button clicks it; MouseDown tells which button went down.
+
+#include "platform/vb_control.h"
+
+#include <QPushButton>
+
+namespace platform {
+
+class SoftButton : public QPushButton, public VbControl {
+public:
+    static constexpr int focusColour = 0xC00000;
+
+    explicit SoftButton(QWidget* parent = nullptr);
+
+    QString Caption() const { return text(); }
+    void setCaption(const QString& caption) { setText(caption); }
+    // The colour the text is painted in now.
+    int shownForeColor() const;
+
+    std::function<void()> Click;
+
+protected:
+    void applyColours() override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int normalColour_;
+};
+
+} // namespace platform

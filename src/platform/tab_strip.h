@@ -1,0 +1,51 @@
+#pragma once
+// Tab strip with pages. Each page covers the whole strip (the tab row lies on
+// top of it), so controls put on page(i) are placed relative to the strip as
+// its callers expect. Click(previousTab) follows every change of Tab, by the
+// user or by setTab.
+
+#include "platform/vb_control.h"
+
+#include <QWidget>
+#include <vector>
+
+class QTabBar;
+
+namespace platform {
+
+class TabStrip : public QWidget, public VbControl {
+public:
+    explicit TabStrip(QWidget* parent = nullptr, int tabs = 1);
+
+    int Tabs() const;
+    void setTabs(int count);
+    int Tab() const;
+    void setTab(int index);
+    QString TabCaption(int index) const;
+    void setTabCaption(int index, const QString& caption);
+    bool TabVisible(int index) const;
+    void setTabVisible(int index, bool visible);
+    bool TabEnabled(int index) const;
+    void setTabEnabled(int index, bool enabled);
+    int TabHeight() const; // twips
+
+    // Parent for the controls of tab `index`.
+    QWidget* page(int index) const;
+
+    std::function<void(int previousTab)> Click;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void showCurrentPage();
+    void layoutPages();
+
+    QTabBar* bar_;
+    std::vector<QWidget*> pages_;
+    int current_ = -1;
+    bool quiet_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,30 @@
+#include "platform/text_box.h"
+
+#include "platform/handler_scope.h"
+
+namespace platform {
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent), VbControl(this)
+{
+    connect(this, &QLineEdit::textChanged, this, [this] { fire(Change); });
+}
+
+int TextBox::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
+
+void TextBox::setSelStart(int position) { setCursorPosition(qBound(0, position, int(text().size()))); }
+
+int TextBox::SelLength() const { return int(selectedText().size()); }
+
+void TextBox::setSelLength(int length)
+{
+    const int start = SelStart();
+    setSelection(start, qBound(0, length, int(text().size()) - start));
+}
+
+void TextBox::setMaxLength(int length)
+{
+    maxLength_ = qMax(0, length);
+    QLineEdit::setMaxLength(maxLength_ == 0 ? 32767 : maxLength_);
+}
+
+} // namespace platform

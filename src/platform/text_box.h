@@ -1,0 +1,34 @@
+#pragma once
+// One-line text box. Change follows every change of the text, by the user or
+// by setText; setting the same text raises nothing.
+
+#include "platform/vb_control.h"
+
+#include <QLineEdit>
+
+namespace platform {
+
+class TextBox : public QLineEdit, public VbControl {
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+
+    QString Text() const { return text(); }
+    // setText is QLineEdit's.
+    int SelStart() const;
+    void setSelStart(int position);
+    int SelLength() const;
+    void setSelLength(int length);
+    QString SelText() const { return selectedText(); }
+    void setSelText(const QString& text) { insert(text); }
+    bool Locked() const { return isReadOnly(); }
+    void setLocked(bool locked) { setReadOnly(locked); }
+    int MaxLength() const { return maxLength_; }
+    void setMaxLength(int length); // 0: no limit
+
+    std::function<void()> Change;
+
+private:
+    int maxLength_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,113 @@
+#pragma once
+// What every control and window shares, written once: geometry in twips (kept
+// exactly as set), colours as BGR integers, font, tooltip and the common
+// events (focus, keys, mouse). A control derives from its Qt widget first and
+// from VbControl second, passing itself: `TextBox(p) : QLineEdit(p), VbControl(this)`.
+//
+// Key events: KeyDown gets the key code and swallows the key when it sets it
+// to 0; KeyPress gets the typed character (Windows-1252) and swallows it with
+// 0 or types another character when it changes it.
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QEvent;
+class QKeyEvent;
+class QMouseEvent;
+class QObject;
+class QWidget;
+
+namespace platform {
+
+enum MouseButtonCode : int { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
+
+class VbControl {
+public:
+    explicit VbControl(QWidget* self);
+    virtual ~VbControl();
+    VbControl(const VbControl&) = delete;
+    VbControl& operator=(const VbControl&) = delete;
+
+    // Twips; a value reads back exactly as set while the widget still sits
+    // where it was put (a user's resize shows the new size instead).
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void setLeft(int twips);
+    void setTop(int twips);
+    void setWidth(int twips);
+    void setHeight(int twips);
+    void Move(int left, int top);
+    void Move(int left, int top, int width, int height);
+
+    virtual bool Visible() const; // the property, not whether the parent shows
+    bool Enabled() const;
+    void SetFocus();
+
+    QString ToolTipText() const;
+    void setToolTipText(const QString& text);
+    bool FontBold() const;
+    void setFontBold(bool bold);
+    double FontSize() const;
+    void setFontSize(double points);
+    QString FontName() const;
+    void setFontName(const QString& family);
+    bool FontUnderline() const;
+    void setFontUnderline(bool underline);
+
+    // BGR integers; read back equal to what was written.
+    int ForeColor() const;
+    void setForeColor(int bgr);
+    int BackColor() const;
+    void setBackColor(int bgr);
+
+    QString Tag() const { return tag_; }
+    void setTag(const QString& tag) { tag_ = tag; }
+
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
+    std::function<void(int& keyCode, int shift)> KeyDown;
+    std::function<void(int& keyCode, int shift)> KeyUp;
+    std::function<void(int& keyAscii)> KeyPress;
+    std::function<void(int button, int shift, float xTwips, float yTwips)> MouseDown;
+    std::function<void(int button, int shift, float xTwips, float yTwips)> MouseUp;
+    std::function<void(int button, int shift, float xTwips, float yTwips)> MouseMove;
+    std::function<void()> DblClick;
+
+    QWidget* controlWidget() const { return self_; }
+
+protected:
+    // Part of Width/Height outside the widget's client area (a window's frame).
+    virtual int frameWidthTwips() const { return 0; }
+    virtual int frameHeightTwips() const { return 0; }
+    // Paints the stored colours; SoftButton overrides it for its focus colour.
+    virtual void applyColours();
+    std::optional<int> storedForeColor() const { return foreColor_; }
+    // Mouse events of a child (a list's viewport) count as the control's own.
+    void watchMouseOn(QWidget* child);
+
+private:
+    friend class VbControlEvents;
+    bool filterEvent(QObject* watched, QEvent* event);
+    bool filterKeyPress(QKeyEvent* event);
+    void fireMouse(const std::function<void(int, int, float, float)>& handler, QObject* watched,
+                   const QMouseEvent* event);
+    void applyGeometry();
+
+    QWidget* self_;
+    std::unique_ptr<QObject> events_;
+    std::optional<int> left_, top_, width_, height_;
+    std::optional<int> foreColor_, backColor_;
+    QString tag_;
+};
+
+// Sends `target` the key that types `keyAscii` (Windows-1252); used when a
+// KeyPress handler replaced the typed character.
+void typeKeyAscii(QWidget* target, int keyAscii);
+// True while typeKeyAscii delivers its key, so filters let it pass unseen.
+bool typingReplacement();
+
+} // namespace platform

@@ -1,0 +1,70 @@
+#include "platform/vb_keys.h"
+
+#include <QKeyEvent>
+
+namespace platform {
+
+int vbShiftState(Qt::KeyboardModifiers modifiers)
+{
+    int state = 0;
+    if (modifiers & Qt::ShiftModifier) state |= 1;
+    if (modifiers & Qt::ControlModifier) state |= 2;
+    if (modifiers & Qt::AltModifier) state |= 4;
+    return state;
+}
+
+int vbKeyCode(const QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool keypad = event->modifiers() & Qt::KeypadModifier;
+    if (keypad && key >= Qt::Key_0 && key <= Qt::Key_9) return vbKeyNumpad0 + (key - Qt::Key_0);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return vbKey0 + (key - Qt::Key_0);
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return vbKeyA + (key - Qt::Key_A);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return vbKeyF1 + (key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Backspace: return vbKeyBack;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return vbKeyTab;
+    case Qt::Key_Return: case Qt::Key_Enter: return vbKeyReturn;
+    case Qt::Key_Shift: return vbKeyShift;
+    case Qt::Key_Control: return vbKeyControl;
+    case Qt::Key_Alt: return vbKeyMenu;
+    case Qt::Key_Escape: return vbKeyEscape;
+    case Qt::Key_Space: return vbKeySpace;
+    case Qt::Key_PageUp: return vbKeyPageUp;
+    case Qt::Key_PageDown: return vbKeyPageDown;
+    case Qt::Key_End: return vbKeyEnd;
+    case Qt::Key_Home: return vbKeyHome;
+    case Qt::Key_Left: return vbKeyLeft;
+    case Qt::Key_Up: return vbKeyUp;
+    case Qt::Key_Right: return vbKeyRight;
+    case Qt::Key_Down: return vbKeyDown;
+    case Qt::Key_Insert: return vbKeyInsert;
+    case Qt::Key_Delete: return vbKeyDelete;
+    case Qt::Key_Asterisk: return keypad ? vbKeyMultiply : 0;
+    case Qt::Key_Plus: return keypad ? vbKeyAdd : 187;
+    case Qt::Key_Minus: return keypad ? vbKeySubtract : 189;
+    case Qt::Key_Slash: return keypad ? vbKeyDivide : 0;
+    case Qt::Key_Comma: return keypad ? vbKeyDecimal : 188;
+    case Qt::Key_Period: return keypad ? vbKeyDecimal : 190;
+    default: return 0;
+    }
+}
+
+int vbKeyAscii(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    default: break;
+    }
+    const QString text = event->text();
+    if (text.size() != 1) return 0;
+    const char16_t c = text.at(0).unicode();
+    if (c < 32 && (event->modifiers() & Qt::ControlModifier)) return c; // Ctrl+letter
+    if (c < 256) return c; // Latin-1 covers the letters a German keyboard types
+    if (c == 0x20AC) return 0x80; // euro sign in Windows-1252
+    return 0;
+}
+
+} // namespace platform

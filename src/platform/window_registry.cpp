@@ -1,0 +1,105 @@
+#include "platform/window_registry.h"
+
+#include "platform/handler_scope.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+struct Entry {
+    std::type_index type;
+    Form* window;
+    bool unloading = false;
+};
+
+std::vector<Entry>& entries()
+{
+    static std::vector<Entry> list;
+    return list;
+}
+
+Entry* entryOf(const Form* window)
+{
+    for (Entry& e : entries())
+        if (e.window == window) return &e;
+    return nullptr;
+}
+
+void remove(const Form* window)
+{
+    auto& list = entries();
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const Entry& e) { return e.window == window; }),
+               list.end());
+}
+
+void dispose(Form* window)
+{
+    window->hide();
+    if (handlerDepth() == 0)
+        delete window;
+    else
+        window->deleteLater();
+}
+
+} // namespace
+
+namespace registry_detail {
+
+Form* find(std::type_index type)
+{
+    for (const Entry& e : entries())
+        if (e.type == type) return e.window;
+    return nullptr;
+}
+
+void load(std::type_index type, Form* window)
+{
+    entries().push_back(Entry{type, window});
+    guarded([window] { window->Form_Load(); });
+}
+
+} // namespace registry_detail
+
+bool formgeladen(const Form* window) { return window && entryOf(window); }
+
+bool entladen(Form* window, int unloadMode)
+{
+    Entry* entry = entryOf(window);
+    if (!entry) return true;
+    if (entry->unloading) return false; // already on its way out
+    entry->unloading = true;
+    int cancel = 0;
+    guarded([&] { window->Form_QueryUnload(cancel, unloadMode); });
+    if (!cancel) guarded([&] { window->Form_Unload(cancel); });
+    if (cancel) {
+        if (Entry* still = entryOf(window)) still->unloading = false;
+        return false;
+    }
+    if (!entryOf(window)) return true; // a handler already discarded it
+    remove(window);
+    dispose(window);
+    return true;
+}
+
+std::vector<Form*> geladeneFenster()
+{
+    std::vector<Form*> windows;
+    for (const Entry& e : entries()) windows.push_back(e.window);
+    return windows;
+}
+
+void entladenAlle()
+{
+    const std::vector<Form*> windows = geladeneFenster();
+    entries().clear();
+    for (Form* window : windows) dispose(window);
+    if (handlerDepth() == 0) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void forgetWindow(const Form* window) { remove(window); }
+
+} // namespace platform

@@ -1,0 +1,209 @@
+// Byte layout of the booking record and the booking file's record numbering.
+
+#include "common/booking_file.h"
+#include "common/booking_record.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+Buchungssatz ausgabe(double datum, qint64 cent, const QString& konto, const QString& kategorie)
+{
+    Buchungssatz satz;
+    satz.art = Ausgabe;
+    satz.datum = datum;
+    satz.kategorie = kategorie;
+    satz.konto1 = konto;
+    satz.konto2 = QString();
+    satz.stichwort = QString();
+    satz.person = QString();
+    satz.luxusklasse = QString();
+    satz.betrag = Betrag::ausCent(cent);
+    satz.letztebuchung = QString();
+    satz.zusatzfeld1 = QString();
+    satz.zusatzfeld2 = QString();
+    return satz;
+}
+
+QByteArray dateiinhalt(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class BookingRecordTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString pfad() const { return dir.filePath(QStringLiteral("Test_db.dat")); }
+
+private slots:
+    void init() { QFile::remove(pfad()); }
+
+    void expenseRecordHasTheStoredLayout()
+    {
+        const double datum = 45366; // 15.03.2024
+        buchungsdatei::anhängen(pfad(), ausgabe(datum, 1250, QStringLiteral("Girokonto"), QStringLiteral("Lebensmittel")));
+
+        const QByteArray bytes = dateiinhalt(pfad());
+        QCOMPARE(bytes.size(), 717);
+        QCOMPARE(bytes.mid(0, 2), QByteArray::fromHex("0100"));
+        QCOMPARE(bytes.mid(2, 8), QByteArray::fromHex("00000000c026e640"));
+        QCOMPARE(bytes.mid(10, 30), QByteArray("Lebensmittel").leftJustified(30, ' '));
+        QCOMPARE(bytes.mid(40, 30), QByteArray("Girokonto").leftJustified(30, ' '));
+        QCOMPARE(bytes.mid(70, 30), QByteArray(30, ' '));
+        QCOMPARE(bytes.mid(243, 8), QByteArray::fromHex("48e8010000000000"));
+        QCOMPARE(bytes.mid(485), QByteArray(717 - 485, '\0'));
+    }
+
+    void textFieldsAreCutAndPaddedToTheirWidth_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("gelesen");
+        const QString dreißig = QString(30, QLatin1Char('x'));
+        QTest::newRow("short") << QStringLiteral("Miete") << QByteArray("Miete").leftJustified(30, ' ')
+                               << QStringLiteral("Miete");
+        QTest::newRow("exactly 30") << dreißig << QByteArray(30, 'x') << dreißig;
+        QTest::newRow("31 is cut") << dreißig + QLatin1Char('y') << QByteArray(30, 'x') << dreißig;
+        QTest::newRow("umlauts in cp1252") << QStringLiteral("Bäckerei") << QByteArray("B\xE4" "ckerei").leftJustified(30, ' ')
+                                           << QStringLiteral("Bäckerei");
+        QTest::newRow("unknown char") << QStringLiteral("Tee 茶") << QByteArray("Tee ?").leftJustified(30, ' ')
+                                      << QStringLiteral("Tee ?");
+        QTest::newRow("trailing blanks dropped on read") << QStringLiteral("  Bus  ")
+                                                         << QByteArray("  Bus").leftJustified(30, ' ')
+                                                         << QStringLiteral("  Bus");
+    }
+    void textFieldsAreCutAndPaddedToTheirWidth()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, gelesen);
+        Textfeld<30> feld;
+        feld = text;
+        QCOMPARE(feld.bytes().toByteArray(), bytes);
+        QCOMPARE(feld.text(), gelesen);
+    }
+
+    void unassignedTextFieldKeepsItsZeroBytes()
+    {
+        Textfeld<13> feld;
+        QCOMPARE(feld.bytes().toByteArray(), QByteArray(13, '\0'));
+        QCOMPARE(feld.text(), QString(13, QChar(0)));
+    }
+
+    void recordReadBackEqualsWhatWasWritten()
+    {
+        Buchungssatz satz = ausgabe(39448, 123456789, QStringLiteral("Sparbuch"), QString());
+        satz.art = Transfer;
+        satz.konto2 = QStringLiteral("Girokonto");
+        satz.stichwort = QString(100, QLatin1Char('s'));
+        satz.person = QStringLiteral("Jürgen");
+        satz.luxusklasse = QStringLiteral("3");
+        satz.wiederkehr = -12345;
+        satz.wiederkehrmodus = 1;
+        satz.letztebuchung = QStringLiteral("31.12.2030");
+        satz.zusatzfeld1 = QStringLiteral("Kommentar, mit Komma");
+        satz.zusatzfeld2 = QStringLiteral("Empfänger \"GmbH\"");
+
+        buchungsdatei::anhängen(pfad(), Buchungssatz());
+        QCOMPARE(buchungsdatei::anhängen(pfad(), satz), 2);
+        QCOMPARE(buchungsdatei::lesen(pfad(), 2), satz);
+        QCOMPARE(buchungsdatei::lesen(pfad(), 1), Buchungssatz());
+    }
+
+    void overwriteInPlaceKeepsOtherRecords()
+    {
+        for (int i = 1; i <= 3; ++i) buchungsdatei::anhängen(pfad(), ausgabe(40000 + i, i, QStringLiteral("K"), QStringLiteral("C")));
+        Buchungssatz geändert = buchungsdatei::lesen(pfad(), 2);
+        geändert.art = Gelöscht;
+        buchungsdatei::schreiben(pfad(), 2, geändert);
+        QCOMPARE(buchungsdatei::anzahl(pfad()), 3);
+        QCOMPARE(buchungsdatei::lesen(pfad(), 2).art, qint16(Gelöscht));
+        QCOMPARE(buchungsdatei::lesen(pfad(), 3).datum, 40003.0);
+    }
+
+    void tornTailIsIgnoredAndOverwrittenByTheNextAppend()
+    {
+        buchungsdatei::anhängen(pfad(), ausgabe(40001, 1, QStringLiteral("K"), QStringLiteral("C")));
+        {
+            QFile f(pfad());
+            QVERIFY(f.open(QIODevice::Append));
+            f.write(QByteArray(300, 'Z'));
+        }
+        QCOMPARE(buchungsdatei::anzahl(pfad()), 1);
+        int besucht = 0;
+        buchungsdatei::durchlaufen(pfad(), [&](qint64, Satzansicht) { ++besucht; return true; });
+        QCOMPARE(besucht, 1);
+
+        QCOMPARE(buchungsdatei::anhängen(pfad(), ausgabe(40002, 2, QStringLiteral("K"), QStringLiteral("C"))), 2);
+        QCOMPARE(QFileInfo(pfad()).size(), 2 * 717);
+        QCOMPARE(buchungsdatei::lesen(pfad(), 2).datum, 40002.0);
+    }
+
+    void scanVisitsRecordsInOrderAcrossBlocks()
+    {
+        const int n = int(buchungsdatei::Blockleser::sätzeJeBlock) + 5;
+        QByteArray inhalt(n * 717, '\0');
+        for (int i = 0; i < n; ++i) {
+            Buchungssatz s = ausgabe(30000 + i, i, QStringLiteral("K"), QStringLiteral("C"));
+            s.inBytes(inhalt.data() + i * 717);
+        }
+        {
+            QFile f(pfad());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(inhalt);
+        }
+        qint64 erwartet = 1;
+        bool inOrdnung = true;
+        const qint64 letzter = buchungsdatei::durchlaufen(pfad(), [&](qint64 nr, Satzansicht s) {
+            inOrdnung = inOrdnung && nr == erwartet && s.datum() == 30000 + nr - 1;
+            ++erwartet;
+            return true;
+        });
+        QVERIFY(inOrdnung);
+        QCOMPARE(letzter, n);
+    }
+
+    void scanReadsRecordsAppendedWhileItRuns()
+    {
+        buchungsdatei::anhängen(pfad(), ausgabe(40001, 1, QStringLiteral("K"), QStringLiteral("C")));
+        int besucht = 0;
+        buchungsdatei::durchlaufen(pfad(), [&](qint64 nr, Satzansicht) {
+            ++besucht;
+            if (nr == 1) buchungsdatei::anhängen(pfad(), ausgabe(40002, 2, QStringLiteral("K"), QStringLiteral("C")));
+            return true;
+        });
+        QCOMPARE(besucht, 2);
+    }
+
+    void readersDoNotCreateAMissingFile()
+    {
+        QCOMPARE(buchungsdatei::anzahl(pfad()), 0);
+        QCOMPARE(buchungsdatei::durchlaufen(pfad(), [](qint64, Satzansicht) { return true; }), 0);
+        QVERIFY(!QFile::exists(pfad()));
+    }
+
+    void oldRecordIsReadFromItsOwnLayout()
+    {
+        QByteArray bytes(215, ' ');
+        qToLittleEndian<qint16>(2, bytes.data());
+        qToLittleEndian<quint64>(0x40e3430000000000ULL, bytes.data() + 2); // 01.01.2008
+        bytes.replace(100, 8, "Gehalt  ");
+        qToLittleEndian<qint64>(25000000, bytes.data() + 173);
+        qToLittleEndian<qint16>(1, bytes.data() + 181);
+        BuchungssatzAlt alt;
+        alt.ausBytes(bytes.constData());
+        QCOMPARE(alt.art, qint16(2));
+        QCOMPARE(alt.datum, 39448.0);
+        QCOMPARE(alt.stichwort.text(), QStringLiteral("Gehalt"));
+        QCOMPARE(alt.betrag, Betrag::ausCent(250000));
+        QCOMPARE(alt.wiederkehr, qint16(1));
+    }
+};
+
+QTEST_GUILESS_MAIN(BookingRecordTest)
+#include "test_booking_record.moc"

@@ -1,0 +1,164 @@
+// The recording fakes as flows use them: scripted answers, unexpected boxes,
+// the program's end, and the fixture restoring what it replaced.
+
+#include "support/fake_services.h"
+#include "support/test_environment.h"
+
+#include "platform/services.h"
+
+#include <QTest>
+
+using namespace platform;
+
+namespace {
+
+// A tiny flow as windows write them: confirm, ask for a name, report.
+QString renameBook(const QString& current)
+{
+    if (MsgBox("Soll das Buch umbenannt werden?", vbYesNo | vbQuestion, "Buch") != vbYes) return current;
+    const QString name = InputBox("Neuer Name:", "Buch", current);
+    if (name.isEmpty()) return current;
+    MsgBox("Das Buch heißt jetzt " + name + ".", vbInformation, "Buch");
+    return name;
+}
+
+} // namespace
+
+class TestFakeServices : public QObject {
+    Q_OBJECT
+
+private slots:
+    void scriptedFlow_data();
+    void scriptedFlow();
+    void unscriptedChoiceIsReported();
+    void answerMustBeAButtonOfTheBox();
+    void processEndIsCatchable();
+    void recordersAndClock();
+    void fixtureRestoresServicesAndLocale();
+    void dataFolderRoundTrip();
+};
+
+void TestFakeServices::scriptedFlow_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("boxes");
+    QTest::newRow("yes and a name") << int(vbYes) << "Urlaub" << "Urlaub" << 3;
+    QTest::newRow("yes, input cancelled") << int(vbYes) << "" << "Alt" << 2;
+    QTest::newRow("no") << int(vbNo) << QString() << "Alt" << 1;
+}
+
+void TestFakeServices::scriptedFlow()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, input);
+    QFETCH(QString, result);
+    QFETCH(int, boxes);
+    FakeServices fakes;
+    fakes.messageBox.setNextAnswer(answer);
+    if (!input.isNull()) fakes.messageBox.setNextInput(input);
+    QCOMPARE(renameBook("Alt"), result);
+    QCOMPARE(fakes.messageBox.shown.size(), boxes);
+    QVERIFY2(fakes.messageBox.unexpected.isEmpty(), qPrintable(fakes.messageBox.unexpected.join('\n')));
+    QCOMPARE(fakes.messageBox.pendingAnswers(), 0);
+    const auto& first = fakes.messageBox.shown.front();
+    QCOMPARE(first.style, vbYesNo | vbQuestion);
+    QCOMPARE(first.title, QString("Buch"));
+    if (boxes >= 2) {
+        QVERIFY(fakes.messageBox.shown[1].input);
+        QCOMPARE(fakes.messageBox.shown[1].defaultText, QString("Alt"));
+    }
+    if (boxes == 3) QCOMPARE(fakes.messageBox.shown[2].prompt, QString("Das Buch heißt jetzt Urlaub."));
+}
+
+void TestFakeServices::unscriptedChoiceIsReported()
+{
+    FakeServices fakes;
+    QCOMPARE(MsgBox("Nur zur Info"), int(vbOK)); // OK-only boxes need no script
+    QCOMPARE(MsgBox("Wirklich löschen?", vbYesNo), int(vbCancel));
+    QCOMPARE(InputBox("Name?"), QString());
+    QCOMPARE(fakes.messageBox.unexpected.size(), 2);
+    QVERIFY(fakes.messageBox.unexpected[0].contains("Wirklich löschen?"));
+    QCOMPARE(fakes.messageBox.prompts(), (QStringList{"Nur zur Info", "Wirklich löschen?", "Name?"}));
+}
+
+void TestFakeServices::answerMustBeAButtonOfTheBox()
+{
+    FakeServices fakes;
+    fakes.messageBox.setNextAnswer(vbYes);
+    QCOMPARE(MsgBox("Fortfahren?", vbOKCancel), int(vbYes));
+    QCOMPARE(fakes.messageBox.unexpected.size(), 1);
+}
+
+void TestFakeServices::processEndIsCatchable()
+{
+    FakeServices fakes;
+    try {
+        services().process->end(3);
+        QFAIL("end returned");
+    } catch (const ProcessEnded& ended) {
+        QCOMPARE(ended.code, 3);
+    }
+    QCOMPARE(fakes.process.ends, QList<int>{3});
+}
+
+void TestFakeServices::recordersAndClock()
+{
+    FakeServices fakes;
+    auto& s = services();
+    s.shell->openUrl("https://example.org/hinweise");
+    s.shell->startProgram("/opt/zlv/Sicherheitskopie");
+    s.sound->play("/opt/zlv/sds/3.WAV", true);
+    s.help->showHelp("haushalt.chm", 120);
+    fakes.fileDialogs.setNextPath("/tmp/export.csv");
+    QCOMPARE(s.fileDialogs->saveFile("Export", "/tmp", "CSV|*.csv"), QString("/tmp/export.csv"));
+    QCOMPARE(s.fileDialogs->openFile("Import", "/tmp", "*.txt"), QString()); // unscripted: cancelled
+    QCOMPARE(fakes.shell.urls, QStringList{"https://example.org/hinweise"});
+    QCOMPARE(fakes.shell.programs, QStringList{"/opt/zlv/Sicherheitskopie"});
+    QCOMPARE(fakes.sound.played.size(), 1);
+    QVERIFY(fakes.sound.played[0].wait);
+    QCOMPARE(fakes.help.shown[0].context, 120);
+    QCOMPARE(fakes.fileDialogs.calls.size(), 2);
+    QCOMPARE(fakes.fileDialogs.calls[1].kind, QString("open"));
+
+    fakes.clock.setNow(QDateTime(QDate(2023, 12, 31), QTime(23, 59, 59)));
+    const quint32 tick = s.clock->tickCount();
+    fakes.clock.advance(1500);
+    QCOMPARE(s.clock->today(), QDate(2024, 1, 1));
+    QCOMPARE(s.clock->tickCount() - tick, 1500u);
+
+    QCOMPARE(s.locale->decimalSeparator(), QChar(','));
+    QCOMPARE(s.locale->thousandsSeparator(), QChar('.'));
+    QCOMPARE(QDate(2024, 3, 5).toString(s.locale->shortDateFormat()), QString("05.03.2024"));
+    QCOMPARE(QLocale().toString(QDate(2024, 3, 5), s.locale->longDateFormat()), QString("Dienstag, 5. März 2024"));
+}
+
+void TestFakeServices::fixtureRestoresServicesAndLocale()
+{
+    const Services before = services();
+    const QLocale localeBefore;
+    {
+        FakeServices fakes;
+        QVERIFY(services().messageBox == &fakes.messageBox);
+        QVERIFY(services().modal == &fakes.modal);
+        QCOMPARE(QLocale().language(), QLocale::German);
+    }
+    QVERIFY(services().messageBox == before.messageBox);
+    QVERIFY(services().modal == before.modal);
+    QCOMPARE(QLocale(), localeBefore);
+}
+
+void TestFakeServices::dataFolderRoundTrip()
+{
+    TestDataFolder folder;
+    QVERIFY(folder.isValid());
+    const QByteArray bytes("Miete,\x80 12\r\n", 12);
+    QVERIFY(folder.write("buch/_Beispiel_db.dat", bytes));
+    QVERIFY(folder.exists("buch/_Beispiel_db.dat"));
+    QCOMPARE(folder.read("buch/_Beispiel_db.dat"), bytes);
+    QVERIFY(folder.read("fehlt.dat").isEmpty());
+}
+
+QTEST_MAIN(TestFakeServices)
+#include "test_fake_services.moc"

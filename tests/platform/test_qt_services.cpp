@@ -1,0 +1,126 @@
+// The production services where they can run headless: the message box's
+// German buttons, default button and answers; filters; folders; date patterns.
+
+#include "platform/qt_dialogs.h"
+#include "platform/qt_system_services.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace platform;
+
+class TestQtServices : public QObject {
+    Q_OBJECT
+
+private slots:
+    void messageBoxButtons_data();
+    void messageBoxButtons();
+    void fileFilter_data();
+    void fileFilter();
+    void fourDigitYear_data();
+    void fourDigitYear();
+    void folders();
+};
+
+void TestQtServices::messageBoxButtons_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QString>("defaultButton");
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("ok") << int(vbOKOnly) << QStringList{"OK"} << "OK" << "OK" << int(vbOK);
+    QTest::newRow("yes/no") << int(vbYesNo | vbQuestion) << QStringList{"Ja", "Nein"} << "Ja" << "Nein" << int(vbNo);
+    QTest::newRow("yes/no, default no") << int(vbYesNo | vbDefaultButton2) << QStringList{"Ja", "Nein"} << "Nein"
+                                        << "Ja" << int(vbYes);
+    QTest::newRow("yes/no/cancel, default 3") << int(vbYesNoCancel | vbDefaultButton3)
+                                              << QStringList{"Ja", "Nein", "Abbrechen"} << "Abbrechen"
+                                              << "Abbrechen" << int(vbCancel);
+    QTest::newRow("ok/cancel") << int(vbOKCancel | vbExclamation) << QStringList{"OK", "Abbrechen"} << "OK" << "OK"
+                               << int(vbOK);
+}
+
+void TestQtServices::messageBoxButtons()
+{
+    QFETCH(int, style);
+    QFETCH(QStringList, buttons);
+    QFETCH(QString, defaultButton);
+    QFETCH(QString, press);
+    QFETCH(int, answer);
+    QStringList seen;
+    QString seenDefault, seenTitle;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        seenTitle = box->windowTitle();
+        const auto list = box->findChildren<QPushButton*>();
+        QPushButton* toPress = nullptr;
+        for (QPushButton* b : list) {
+            seen << b->text();
+            if (b->text() == press) toPress = b;
+        }
+        if (box->defaultButton()) seenDefault = box->defaultButton()->text();
+        QVERIFY(toPress);
+        toPress->click();
+    });
+    QtMessageBox service;
+    QCOMPARE(service.msgBox("Frage", style, "Titel"), answer);
+    seen.sort();
+    buttons.sort();
+    QCOMPARE(seen, buttons);
+    QCOMPARE(seenDefault, defaultButton);
+    QCOMPARE(seenTitle, QString("Titel"));
+}
+
+void TestQtServices::fileFilter_data()
+{
+    QTest::addColumn<QString>("vb");
+    QTest::addColumn<QString>("qt");
+    QTest::newRow("pairs") << "Textdateien|*.txt|Alle Dateien|*.*" << "Textdateien (*.txt);;Alle Dateien (*.*)";
+    QTest::newRow("patterns in name") << "CSV (*.csv)|*.csv" << "CSV (*.csv)";
+    QTest::newRow("several patterns") << "Daten|*.dat;*.txt" << "Daten (*.dat *.txt)";
+    QTest::newRow("qt already") << "Bilder (*.png)" << "Bilder (*.png)";
+}
+
+void TestQtServices::fileFilter()
+{
+    QFETCH(QString, vb);
+    QFETCH(QString, qt);
+    QCOMPARE(qtFileFilter(vb), qt);
+}
+
+void TestQtServices::fourDigitYear_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("german") << "dd.MM.yy" << "dd.MM.yyyy";
+    QTest::newRow("already") << "dd.MM.yyyy" << "dd.MM.yyyy";
+    QTest::newRow("us") << "M/d/yy" << "M/d/yyyy";
+}
+
+void TestQtServices::fourDigitYear()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, expected);
+    QCOMPARE(withFourDigitYear(pattern), expected);
+}
+
+void TestQtServices::folders()
+{
+    QtSpecialFolders folders;
+    const QString program = QCoreApplication::applicationDirPath();
+    QCOMPARE(folders.programFolder(), program);
+    QCOMPARE(folders.folder(ProgramFiles), QDir::cleanPath(program + "/.."));
+    QCOMPARE(folders.systemFolder(), QString("/usr/bin"));
+    QVERIFY(!folders.folder(AppData).isEmpty());
+    QVERIFY(folders.folder(12345).isEmpty());
+    QtShell shell;
+    QVERIFY(!shell.openUrl("file:///etc/passwd")); // only web pages are opened
+}
+
+QTEST_MAIN(TestQtServices)
+#include "test_qt_services.moc"

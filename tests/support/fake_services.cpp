@@ -1,0 +1,154 @@
+#include "fake_services.h"
+
+#include "platform/form.h"
+#include "platform/window_registry.h"
+
+#include <cxxabi.h>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+QList<int> answersOf(int style)
+{
+    using namespace platform;
+    switch (style & 7) {
+    case vbOKCancel: return {vbOK, vbCancel};
+    case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
+    case vbYesNo: return {vbYes, vbNo};
+    case vbRetryCancel: return {vbRetry, vbCancel};
+    default: return {vbOK};
+    }
+}
+
+} // namespace
+
+int FakeMessageBox::msgBox(const QString& prompt, int style, const QString& title)
+{
+    shown.append({prompt, title, style, false, {}});
+    const QList<int> possible = answersOf(style);
+    if (possible.size() == 1) return possible.front();
+    if (answers_.isEmpty()) {
+        unexpected << QStringLiteral("unscripted box: ") + prompt;
+        return platform::vbCancel;
+    }
+    const int answer = answers_.takeFirst();
+    if (!possible.contains(answer))
+        unexpected << QStringLiteral("answer %1 is no button of: ").arg(answer) + prompt;
+    return answer;
+}
+
+QString FakeMessageBox::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    shown.append({prompt, title, 0, true, defaultText});
+    if (inputs_.isEmpty()) {
+        unexpected << QStringLiteral("unscripted input box: ") + prompt;
+        return QString();
+    }
+    return inputs_.takeFirst();
+}
+
+QStringList FakeMessageBox::prompts() const
+{
+    QStringList list;
+    for (const Shown& box : shown) list << box.prompt;
+    return list;
+}
+
+QString FakeFileDialogs::answer(Call call)
+{
+    calls.append(std::move(call));
+    return paths_.isEmpty() ? QString() : paths_.takeFirst();
+}
+
+QString FakeFileDialogs::openFile(const QString& title, const QString& folder, const QString& filter)
+{
+    return answer({QStringLiteral("open"), title, folder, filter});
+}
+
+QString FakeFileDialogs::saveFile(const QString& title, const QString& folder, const QString& filter)
+{
+    return answer({QStringLiteral("save"), title, folder, filter});
+}
+
+QString FakeFileDialogs::chooseFolder(const QString& title, const QString& folder)
+{
+    return answer({QStringLiteral("folder"), title, folder, {}});
+}
+
+bool FakeShell::openUrl(const QString& url)
+{
+    urls << url;
+    return succeeds;
+}
+
+bool FakeShell::startProgram(const QString& path)
+{
+    programs << path;
+    return succeeds;
+}
+
+void FakeClock::setToday(const QDate& date) { setNow(QDateTime(date, QTime(12, 0))); }
+
+void FakeClock::setNow(const QDateTime& dateTime)
+{
+    nowValue = dateTime;
+    todayValue = dateTime.date();
+}
+
+void FakeClock::advance(int ms)
+{
+    tick += quint32(ms);
+    setNow(nowValue.addMSecs(ms));
+}
+
+void FakeProcess::end(int exitCode)
+{
+    ends.append(exitCode);
+    throw ProcessEnded{exitCode};
+}
+
+QString className(const QWidget& window)
+{
+    const char* mangled = typeid(window).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                    std::free);
+    return QString::fromLatin1(status == 0 && readable ? readable.get() : mangled);
+}
+
+void FakeModal::showModal(QWidget* window)
+{
+    const QString name = className(*window);
+    shown << name;
+    const auto script = scripts_.constFind(std::type_index(typeid(*window)));
+    if (script == scripts_.constEnd()) {
+        unscripted << name;
+        window->hide();
+        return;
+    }
+    QPointer<QWidget> guard(window);
+    window->show();
+    if (auto* form = dynamic_cast<platform::Form*>(window)) form->notifyActivated();
+    const auto run = *script; // the script may replace scripts
+    run(*window);
+    if (guard && guard->isVisible()) {
+        leftOpen << name;
+        guard->hide();
+    }
+}
+
+FakeServices::FakeServices() : previous_(platform::services()), previousLocale_(QLocale())
+{
+    platform::services() = platform::Services{&messageBox, &fileDialogs, &shell, &sound,  &help, &clock,
+                                              &locale,     &specialFolders, &screen, &process, &modal};
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+FakeServices::~FakeServices()
+{
+    platform::entladenAlle();
+    platform::services() = previous_;
+    QLocale::setDefault(previousLocale_);
+}

@@ -1,0 +1,202 @@
+#pragma once
+// Recording fakes of every platform service, and the FakeServices fixture that
+// installs them for one test and restores what was there before.
+
+#include "platform/services.h"
+
+#include <QList>
+#include <QLocale>
+#include <QMap>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <typeindex>
+#include <typeinfo>
+
+// Thrown by FakeProcess::end so a test can catch the program's end.
+struct ProcessEnded {
+    int code;
+};
+
+class FakeMessageBox : public platform::MessageBoxService {
+public:
+    struct Shown {
+        QString prompt;
+        QString title;
+        int style = 0;
+        bool input = false;
+        QString defaultText;
+    };
+
+    // Answers the next box that offers a choice (OK-only boxes answer vbOK by
+    // themselves and take no scripted answer).
+    void setNextAnswer(int answer) { answers_.append(answer); }
+    void setNextInput(const QString& text) { inputs_.append(text); }
+
+    int msgBox(const QString& prompt, int style, const QString& title) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+
+    QList<Shown> shown;     // every box, in order
+    QStringList unexpected; // boxes nobody scripted an answer for, or answered with a button they lack
+    int pendingAnswers() const { return int(answers_.size() + inputs_.size()); }
+    QStringList prompts() const;
+
+private:
+    QList<int> answers_;
+    QStringList inputs_;
+};
+
+class FakeFileDialogs : public platform::FileDialogService {
+public:
+    struct Call {
+        QString kind; // "open", "save", "folder"
+        QString title, folder, filter;
+    };
+    void setNextPath(const QString& path) { paths_.append(path); } // "" = cancel
+    QString openFile(const QString& title, const QString& folder, const QString& filter) override;
+    QString saveFile(const QString& title, const QString& folder, const QString& filter) override;
+    QString chooseFolder(const QString& title, const QString& folder) override;
+    QList<Call> calls;
+
+private:
+    QString answer(Call call);
+    QStringList paths_;
+};
+
+class FakeShell : public platform::ShellService {
+public:
+    bool openUrl(const QString& url) override;
+    bool startProgram(const QString& path) override;
+    QStringList urls, programs;
+    bool succeeds = true;
+};
+
+class FakeSound : public platform::SoundService {
+public:
+    struct Played {
+        QString path;
+        bool wait;
+    };
+    void play(const QString& wavePath, bool wait) override { played.append({wavePath, wait}); }
+    QList<Played> played;
+};
+
+class FakeHelp : public platform::HelpService {
+public:
+    struct Shown {
+        QString file;
+        int context;
+    };
+    void showHelp(const QString& helpFile, int context) override { shown.append({helpFile, context}); }
+    QList<Shown> shown;
+};
+
+class FakeClock : public platform::ClockService {
+public:
+    QDate today() override { return todayValue; }
+    QDateTime now() override { return nowValue; }
+    quint32 tickCount() override { return tick; }
+    void setToday(const QDate& date);       // now moves to noon of that day
+    void setNow(const QDateTime& dateTime); // today follows
+    void advance(int ms);                   // moves now and the tick count
+
+    QDate todayValue{2024, 3, 15};
+    QDateTime nowValue{QDate(2024, 3, 15), QTime(12, 0)};
+    quint32 tick = 1000;
+};
+
+class FakeLocale : public platform::LocaleService {
+public:
+    QChar decimalSeparator() override { return decimal; }
+    QChar thousandsSeparator() override { return thousands; }
+    QString shortDateFormat() override { return shortDate; }
+    QString longDateFormat() override { return longDate; }
+
+    QChar decimal = QLatin1Char(',');
+    QChar thousands = QLatin1Char('.');
+    QString shortDate = QStringLiteral("dd.MM.yyyy");
+    QString longDate = QStringLiteral("dddd, d. MMMM yyyy");
+};
+
+class FakeSpecialFolders : public platform::SpecialFolderService {
+public:
+    QString folder(int id) override { return folders.value(id); }
+    QString programFolder() override { return program; }
+    QString systemFolder() override { return system; }
+
+    QMap<int, QString> folders;
+    QString program;
+    QString system = QStringLiteral("/usr/bin");
+};
+
+class FakeScreen : public platform::ScreenService {
+public:
+    int widthPixels() override { return width; }
+    int heightPixels() override { return height; }
+    int colourDepth() override { return depth; }
+    int width = 1280;
+    int height = 1024;
+    int depth = 32;
+};
+
+class FakeProcess : public platform::ProcessService {
+public:
+    [[noreturn]] void end(int exitCode) override;
+    void sleepMs(int ms) override { sleeps.append(ms); }
+    void doEvents() override { ++doEventsCalls; }
+    QList<int> ends;
+    QList<int> sleeps;
+    int doEventsCalls = 0;
+};
+
+// Modal windows run a script per window class instead of an event loop.
+class FakeModal : public platform::ModalService {
+public:
+    // The script runs each time a window of class T is shown modally; it
+    // drives the window and should hide or unload it.
+    template <class T>
+    void onModal(std::function<void(T&)> script)
+    {
+        scripts_[std::type_index(typeid(T))] = [script](QWidget& window) { script(dynamic_cast<T&>(window)); };
+    }
+    void clearScripts() { scripts_.clear(); }
+
+    void showModal(QWidget* window) override;
+
+    QStringList shown;       // class names of the windows shown modally, in order
+    QStringList unscripted;  // shown modally without a script (hidden at once)
+    QStringList leftOpen;    // the script left the window visible (hidden afterwards)
+
+private:
+    QMap<std::type_index, std::function<void(QWidget&)>> scripts_;
+};
+
+// Readable class name of a window.
+QString className(const QWidget& window);
+
+// Installs every fake for the lifetime of the fixture and the German locale;
+// the destructor discards loaded windows and restores the previous services.
+class FakeServices {
+public:
+    FakeServices();
+    ~FakeServices();
+    FakeServices(const FakeServices&) = delete;
+    FakeServices& operator=(const FakeServices&) = delete;
+
+    FakeMessageBox messageBox;
+    FakeFileDialogs fileDialogs;
+    FakeShell shell;
+    FakeSound sound;
+    FakeHelp help;
+    FakeClock clock;
+    FakeLocale locale;
+    FakeSpecialFolders specialFolders;
+    FakeScreen screen;
+    FakeProcess process;
+    FakeModal modal;
+
+private:
+    platform::Services previous_;
+    QLocale previousLocale_;
+};

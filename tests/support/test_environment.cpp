@@ -1,0 +1,23 @@
+#include "test_environment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+TestDataFolder::TestDataFolder() : dir_(QDir::tempPath() + QStringLiteral("/zlv-test-XXXXXX")) {}
+
+bool TestDataFolder::write(const QString& name, const QByteArray& bytes) const
+{
+    const QString target = filePath(name);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile file(target);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray TestDataFolder::read(const QString& name) const
+{
+    QFile file(filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool TestDataFolder::exists(const QString& name) const { return QFileInfo::exists(filePath(name)); }
