@@ -1,5 +1,7 @@
 #include "test_environment.h"
 
+#include "common/shared_state.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,3 +23,10 @@ QByteArray TestDataFolder::read(const QString& name) const
 }
 
 bool TestDataFolder::exists(const QString& name) const { return QFileInfo::exists(filePath(name)); }
+
+TestBook::TestBook()
+{
+    zustandZurücksetzen();
+    zustand().datenpfad = ordner.path();
+    zustand().buchname = QStringLiteral("Test");
+}

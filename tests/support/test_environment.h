@@ -1,6 +1,8 @@
 #pragma once
 // A temporary data folder for a test, removed with it.
 
+#include "support/fake_services.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -21,4 +23,14 @@ public:
 
 private:
     QTemporaryDir dir_;
+};
+
+// Fake services, a temporary data folder and a fresh shared state whose open book
+// is "Test" in that folder. Make a new one per test case.
+class TestBook {
+public:
+    TestBook();
+
+    FakeServices fakes;
+    TestDataFolder ordner;
 };

@@ -1,0 +1,71 @@
+#include "common/password_storage.h"
+
+#include "common/shared_procedures.h"
+
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <optional>
+
+namespace {
+
+const QString kennung = QStringLiteral("PBKDF2-SHA256");
+constexpr int iterationen = 100000;
+constexpr int schlüssellänge = 32;
+
+QByteArray ableiten(const QString& klartext, const QByteArray& salz, int runden)
+{
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, klartext.toUtf8(), salz, runden,
+                                             schlüssellänge);
+}
+
+bool gleichInKonstanterZeit(const QByteArray& a, const QByteArray& b)
+{
+    if (a.size() != b.size()) return false;
+    unsigned char unterschied = 0;
+    for (qsizetype i = 0; i < a.size(); ++i) unterschied |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return unterschied == 0;
+}
+
+struct Hashform {
+    int runden = 0;
+    QByteArray salz;
+    QByteArray hash;
+};
+
+// "PBKDF2-SHA256:<rounds>:<salt hex>:<hash hex>"
+std::optional<Hashform> alsHash(const QString& gespeichert)
+{
+    const QStringList teile = gespeichert.split(QLatin1Char(':'));
+    if (teile.size() != 4 || teile[0] != kennung) return std::nullopt;
+    bool ok = false;
+    Hashform form{teile[1].toInt(&ok), QByteArray::fromHex(teile[2].toLatin1()), QByteArray::fromHex(teile[3].toLatin1())};
+    if (!ok || form.runden <= 0 || form.salz.isEmpty() || form.hash.size() != schlüssellänge) return std::nullopt;
+    return form;
+}
+
+} // namespace
+
+QString passwortHashen(const QString& klartext)
+{
+    QByteArray salz(16, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salz.data()), salz.size() / 4);
+    return QStringLiteral("%1:%2:%3:%4")
+        .arg(kennung)
+        .arg(iterationen)
+        .arg(QString::fromLatin1(salz.toHex()), QString::fromLatin1(ableiten(klartext, salz, iterationen).toHex()));
+}
+
+bool passwortStimmt(const QString& eingabe, const QString& gespeichert)
+{
+    if (gespeichert.isEmpty()) return eingabe.isEmpty(); // mode 2 without a password ever set
+    if (const auto form = alsHash(gespeichert))
+        return gleichInKonstanterZeit(ableiten(eingabe, form->salz, form->runden), form->hash);
+    return gleichInKonstanterZeit(passwortkodieren(eingabe).toUtf8(), gespeichert.toUtf8());
+}
+
+QString passwortSpeicherform(const QString& gespeichert)
+{
+    if (gespeichert.isEmpty() || alsHash(gespeichert)) return gespeichert;
+    return passwortHashen(passwortkodieren(gespeichert));
+}

@@ -1,0 +1,216 @@
+#include "common/settings_file.h"
+
+#include "common/item_reader.h"
+#include "common/item_writer.h"
+#include "common/ole_date.h"
+#include "common/password_storage.h"
+#include "common/restore_start.h"
+#include "common/runtime_error.h"
+#include "common/shared_procedures.h"
+#include "common/shared_state.h"
+#include "platform/services.h"
+
+namespace {
+
+const QString inaktivMarke = QStringLiteral("] - inaktiv -");
+
+// Texts from user input that would not read back as one item are quoted.
+bool brauchtAnführung(const QString& text)
+{
+    return text.contains(QLatin1Char(',')) || text.startsWith(QLatin1Char(' ')) || text.startsWith(QLatin1Char('"'))
+        || text.startsWith(QLatin1Char('\t'));
+}
+
+void textZeile(ItemWriter& w, const QString& text)
+{
+    if (brauchtAnführung(text)) w.zitiert(text);
+    else w.text(text);
+}
+
+// Reads lines up to a limit; the line after the limit ends the reading quietly.
+class Zeilenleser {
+public:
+    struct GrenzeErreicht {};
+
+    Zeilenleser(ItemReader& r, int bisZeile) : m_r(r), m_bis(bisZeile) {}
+
+    QString text()
+    {
+        weiter();
+        return m_r.text();
+    }
+    // Integers are 16 bits wide in the file's readers; a larger value means damage.
+    int ganzzahl16() { return imBereich(-32768, 32767); }
+    int ganzzahl32() { return imBereich(INT32_MIN, INT32_MAX); }
+    // An empty date line leaves the value as it was.
+    void datum(double& ziel)
+    {
+        const QString t = text().trimmed();
+        if (t.isEmpty()) return;
+        if (t == QLatin1String("00:00:00")) {
+            ziel = 0;
+            return;
+        }
+        const auto d = oledate::parse(t, platform::services().clock->today().year());
+        if (!d) throw Laufzeitfehler(Laufzeitfehler::Typenunverträglich, QStringLiteral("Typen unverträglich"));
+        ziel = oledate::fromQDate(*d);
+    }
+
+private:
+    void weiter()
+    {
+        if (++m_zeile > m_bis) throw GrenzeErreicht{};
+    }
+    int imBereich(qint64 min, qint64 max)
+    {
+        weiter();
+        const qint64 wert = m_r.zahl();
+        if (wert < min || wert > max) throw Laufzeitfehler(6, QStringLiteral("Überlauf"));
+        return static_cast<int>(wert);
+    }
+
+    ItemReader& m_r;
+    int m_bis;
+    int m_zeile = 0;
+};
+
+void kontoZeile(Zeilenleser& r, int i)
+{
+    auto& z = zustand();
+    z.kontenalle[i] = r.text();
+    if (!z.kontenalle[i].contains(inaktivMarke)) z.konten[i] = z.kontenalle[i];
+}
+
+// Lines 201-226 of the new file, 39-64 of the old one.
+void gemeinsameOptionenLesen(Zeilenleser& r)
+{
+    auto& z = zustand();
+    z.letzterlauf = r.ganzzahl32();
+    z.passwortmodus = r.ganzzahl16();
+    z.passwort = r.text();
+    z.währungsindex = r.ganzzahl16();
+    z.währung = r.text();
+    z.randlinks = r.ganzzahl16();
+    z.randoben = r.ganzzahl16();
+    z.exporttrennung = r.ganzzahl16();
+    z.letztebuchungeinfügen = r.ganzzahl16();
+    z.sounds = r.ganzzahl16();
+    z.einkaufsschrift = r.ganzzahl16();
+    for (int i = 1; i <= 3; ++i) z.zusatzfeldereinblenden[i] = r.ganzzahl16();
+    z.autosicherung = r.ganzzahl16();
+    z.sicherungsordner = r.text();
+    z.großeschrift = r.ganzzahl16();
+    z.kontovorauswahl = r.text();
+    z.buchnamedrucken = r.ganzzahl16();
+    z.tippsanzeigen = r.ganzzahl16();
+    z.farbdruck = r.ganzzahl16();
+    z.ausgabengrenze = r.text();
+    z.mehrfachauswahl = r.text();
+    z.gruppenname = r.text();
+    z.markierungsfarbe = r.ganzzahl16();
+    z.anzahlzeigen = r.ganzzahl16();
+}
+
+QString beschädigtMeldung(const QString& pfad)
+{
+    const QString q = QStringLiteral("\"");
+    return QStringLiteral("Leider ist die Datei ") + q + pfad + q
+        + QStringLiteral(" in Ihren Daten beschädigt. Wenn Sie unten auf ") + q + QStringLiteral("OK") + q
+        + QStringLiteral(" klicken wird das Programm beendet und das Programm ") + q + QStringLiteral("Sicherheitskopie") + q
+        + QStringLiteral(" gestartet. Laden Sie dann bitte eine Sicherheitskopie, die angelegt wurde, bevor das Problem "
+                         "auftrat. Sie können die ")
+        + q + QStringLiteral("Sicherheitskopie.exe") + q + QStringLiteral(" auch in Ihrem Haushaltsbuch-Ordner (") + q
+        + programmordner() + QStringLiteral("/") + q + QStringLiteral(") aufrufen.") + QStringLiteral("\r\n\r\n");
+}
+
+} // namespace
+
+QString optionsdateiPfad() { return zustand().datenpfad + QLatin1Char('/') + zustand().buchname + QStringLiteral("opt1.dat"); }
+QString optionsdateiAltPfad() { return zustand().datenpfad + QLatin1Char('/') + zustand().buchname + QStringLiteral("opt.dat"); }
+
+void opt_speichern()
+{
+    const auto& z = zustand();
+    ItemWriter w;
+    for (int i = 1; i <= 100; ++i) textZeile(w, z.kontenalle[i]);
+    for (int i = 1; i <= 100; ++i) textZeile(w, z.personen[i]);
+    w.zahl(z.heute);
+    w.zahl(z.passwortmodus);
+    w.text(passwortSpeicherform(z.passwort));
+    w.zahl(z.währungsindex);
+    textZeile(w, z.währung);
+    w.zahl(z.randlinks).zahl(z.randoben).zahl(z.exporttrennung).zahl(z.letztebuchungeinfügen).zahl(z.sounds);
+    w.zahl(z.einkaufsschrift);
+    for (int i = 1; i <= 3; ++i) w.zahl(z.zusatzfeldereinblenden[i]);
+    w.zahl(z.autosicherung);
+    textZeile(w, z.sicherungsordner);
+    w.zahl(z.großeschrift);
+    textZeile(w, z.kontovorauswahl);
+    w.zahl(z.buchnamedrucken).zahl(z.tippsanzeigen).zahl(z.farbdruck);
+    w.zitiert(z.ausgabengrenze);
+    w.text(z.mehrfachauswahl);
+    textZeile(w, z.gruppenname);
+    w.zahl(z.markierungsfarbe).zahl(z.anzahlzeigen);
+    for (int i = 1; i <= 5; ++i) w.zahl(z.zusatzfeldaktiv[i]);
+    textZeile(w, z.zusatzfeldname[2]);
+    textZeile(w, z.zusatzfeldname[3]);
+    w.zahl(z.zeitraumlistenindex);
+    w.datum(z.freibeginn).datum(z.freiende);
+    w.zahl(z.letzteskonto);
+    w.speichern(optionsdateiPfad());
+}
+
+bool optionenEinlesen(const QString& pfad, int bisZeile)
+{
+    auto& z = zustand();
+    ItemReader datei = ItemReader::ausDatei(pfad);
+    Zeilenleser r(datei, bisZeile);
+    try {
+        for (int i = 1; i <= 100; ++i) kontoZeile(r, i);
+        for (int i = 1; i <= 100; ++i) z.personen[i] = r.text();
+        gemeinsameOptionenLesen(r);
+        for (int i = 1; i <= 5; ++i) z.zusatzfeldaktiv[i] = r.ganzzahl16();
+        z.zusatzfeldname[2] = r.text();
+        z.zusatzfeldname[3] = r.text();
+        z.zeitraumart = r.ganzzahl16();
+        r.datum(z.freibeginn);
+        r.datum(z.freiende);
+        z.letzteskonto = r.ganzzahl16();
+    } catch (const Zeilenleser::GrenzeErreicht&) {
+    } catch (const Laufzeitfehler& f) {
+        if (f.nummer() == Laufzeitfehler::EinlesenHinterDateiende) return false;
+        throw;
+    }
+    return true;
+}
+
+void opt_laden()
+{
+    const QString pfad = optionsdateiPfad();
+    try {
+        if (!optionenEinlesen(pfad)) opt_speichern();
+    } catch (const Laufzeitfehler& f) {
+        platform::MsgBox(beschädigtMeldung(pfad), platform::vbExclamation | platform::vbOKOnly,
+                         QStringLiteral("Fehler beim Einlesen der Optionen: ") + f.meldung());
+        sicherheitskopieStartenUndBeenden();
+    }
+}
+
+void opt_laden_alt()
+{
+    auto& z = zustand();
+    try {
+        ItemReader datei = ItemReader::ausDatei(optionsdateiAltPfad());
+        Zeilenleser r(datei, 64);
+        try {
+            for (int i = 1; i <= 30; ++i) kontoZeile(r, i);
+            for (int i = 1; i <= 8; ++i) z.personen[i] = r.text();
+            gemeinsameOptionenLesen(r);
+        } catch (const Laufzeitfehler& f) {
+            if (f.nummer() != Laufzeitfehler::EinlesenHinterDateiende) throw;
+            opt_speichern();
+        }
+    } catch (const Laufzeitfehler& f) {
+        platform::MsgBox(f.meldung(), platform::vbOKOnly, QStringLiteral("Fehler beim Einlesen der Optionen"));
+    }
+}

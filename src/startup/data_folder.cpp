@@ -1,0 +1,61 @@
+#include "startup/data_folder.h"
+
+#include "common/runtime_error.h"
+#include "common/shared_procedures.h"
+#include "common/shared_state.h"
+#include "platform/services.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using platform::services;
+
+const QStringList& vorlagendateien()
+{
+    static const QStringList dateien = {
+        QStringLiteral("_Beispiel__db.dat"), QStringLiteral("_Beispiel_k_a.dat"), QStringLiteral("_Beispiel_k_e.dat"),
+        QStringLiteral("_Beispiel_opt1.dat"), QStringLiteral("_Beispiel_st.dat"), QStringLiteral("db.dat"),
+        QStringLiteral("artikel.dat"), QStringLiteral("artikel1.dat"), QStringLiteral("m2.dat")};
+    return dateien;
+}
+
+bool systemjahrBestätigt()
+{
+    const int jahr = services().clock->today().year();
+    if (jahr >= 2000) return true;
+    const QString text = QStringLiteral("Das Jahr Ihres Systemdatums ist nicht plausibel (=%1). Dies kann zu "
+                                        "Komplikationen bei der Erfassung von Daten führen.\r\n\r\n"
+                                        "Möchten Sie trotzdem mit dem Start des Programms fortfahren?")
+                             .arg(jahr, 4, 10, QLatin1Char('0'));
+    return platform::MsgBox(text, platform::vbYesNo | platform::vbQuestion, QStringLiteral("Systemdatum")) == platform::vbYes;
+}
+
+void datenordnerEinrichten()
+{
+    auto& z = zustand();
+    const QString programm = programmordner();
+    z.vorlagenordner = spezialordner(platform::CommonAppData) + QStringLiteral("/Zelvora-Haushaltsbuch/");
+
+    if (dateifehlt(programm + QStringLiteral("/dpf.dat")) == 0) {
+        z.externerdatenträger = 1;
+        z.datenpfad = programm;
+        return;
+    }
+    z.externerdatenträger = 0;
+    z.datenpfad = spezialordner(platform::AppData) + QLatin1Char('/') + QFileInfo(programm).fileName();
+    if (!QFileInfo(z.datenpfad).isDir() && !QDir().mkpath(z.datenpfad))
+        throw Laufzeitfehler(Laufzeitfehler::PfadDateiZugriffsfehler,
+                             QStringLiteral("Der Datenordner \"%1\" kann nicht angelegt werden.").arg(z.datenpfad));
+
+    for (const QString& datei : vorlagendateien()) {
+        const QString quelle = z.vorlagenordner + datei;
+        const QString ziel = z.datenpfad + QLatin1Char('/') + datei;
+        if (!QFileInfo::exists(quelle) || QFileInfo::exists(ziel)) continue;
+        if (!QFile::copy(quelle, ziel))
+            throw Laufzeitfehler(Laufzeitfehler::PfadDateiZugriffsfehler,
+                                 QStringLiteral("Die Datei \"%1\" kann nicht nach \"%2\" kopiert werden.").arg(quelle, ziel));
+        // An installed template may be read-only; the copy is the user's data.
+        QFile::setPermissions(ziel, QFile::permissions(ziel) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+    }
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// Text of hint n; "" for a number without text.
+QString tipptext(int nummer);

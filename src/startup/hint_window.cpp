@@ -1,0 +1,73 @@
+#include "startup/hint_window.h"
+
+#include "common/hint_flags.h"
+#include "common/settings_file.h"
+#include "common/shared_procedures.h"
+#include "common/shared_state.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "platform/window_registry.h"
+#include "startup/hint_texts.h"
+
+using namespace platform;
+
+Form25::Form25()
+{
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setCaption(QStringLiteral("Zelvora-Tipp"));
+    Move(0, 0, 4620, 3300);
+    setFixedSize(size());
+
+    Label1.Move(120, 120, 4260, 1800);
+    Label1.setWordWrap(true);
+    Label1.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Check1.setCaption(QStringLiteral("Diesen Tipp nicht mehr anzeigen"));
+    Check1.Move(120, 1980, 3000, 255);
+    Check2.setCaption(QStringLiteral("Nie wieder Zelvora-Tipps"));
+    Check2.Move(120, 2280, 3000, 255);
+    Frame1.Move(3240, 1920, 1140, 720);
+    VBUSoftButton1.setCaption(QStringLiteral("OK"));
+    VBUSoftButton1.Move(120, 240, 900, 375);
+    VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
+}
+
+void Form25::Form_Load()
+{
+    Check1.setValue(1);
+    const int bildschirm = pixelsToTwips(services().screen->widthPixels());
+    Move(bildschirm - Width(), 0);
+}
+
+void Form25::VBUSoftButton1_Click()
+{
+    auto& z = zustand();
+    if (Check2.Value() == 1) {
+        const QString text =
+            QStringLiteral("Die Deaktivierung der Zelvora-Tipps sollten nur Anwender vornehmen, die das "
+                           "Zelvora-Haushaltsbuch in der aktuellen Version bereits länger nutzen und gut kennen, da "
+                           "wichtige Funktionen des Programms sonst übersehen werden könnten.\r\n\r\n"
+                           "Sie können die Deaktivierung jederzeit im Menü 'Einstellungen' / 'Optionen' rückgängig "
+                           "machen.\r\n\r\n"
+                           "Sollen zukünftig keine Zelvora-Tipps mehr angezeigt werden?");
+        if (MsgBox(text, vbQuestion | vbOKCancel, QStringLiteral("Zelvora-Tipps")) != vbOK) return;
+        z.tippsanzeigen = 0;
+        opt_speichern();
+    }
+    if (z.tippnummer >= 1 && z.tippnummer <= 200) z.tippnichtmehr[z.tippnummer] = Check1.Value() == 1 ? 1 : 0;
+    tipps_speichern();
+    entladen(this);
+}
+
+void tippzeigen(int nummer)
+{
+    try {
+        zustand().tippnummer = nummer;
+        Form25& fenster = platform::fenster<Form25>();
+        const QString text = tipptext(nummer);
+        if (!text.isEmpty()) fenster.Label1.setCaption(text);
+        fenster.Show(vbModeless);
+        if (nummer != 1) klang(10);
+    } catch (...) {
+        // A hint is a courtesy; nothing may fail because of it.
+    }
+}

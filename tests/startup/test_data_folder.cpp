@@ -1,0 +1,120 @@
+// The start window: the year check, the data folder and the first copies.
+
+#include "common/shared_state.h"
+#include "platform/window_registry.h"
+#include "startup/data_folder.h"
+#include "startup/start_window.h"
+#include "support/fake_services.h"
+#include "support/test_environment.h"
+
+#include <QDir>
+#include <QtTest>
+
+class DataFolderTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<FakeServices> fakeServices;
+    FakeServices& fakes() { return *fakeServices; }
+    std::unique_ptr<TestDataFolder> wurzel;
+
+    QString programm() const { return wurzel->filePath(QStringLiteral("lib/Zelvora-Haushaltsbuch")); }
+    QString benutzerdaten() const { return wurzel->filePath(QStringLiteral("home/.local/share")); }
+    QString vorlagen() const { return wurzel->filePath(QStringLiteral("share/Zelvora-Haushaltsbuch")); }
+    QString daten() const { return benutzerdaten() + QStringLiteral("/Zelvora-Haushaltsbuch"); }
+
+    // Starts the program's first window; true when it ended the program.
+    bool starten()
+    {
+        try {
+            platform::fenster<Form19>();
+        } catch (const ProcessEnded&) {
+            return true;
+        }
+        return false;
+    }
+
+private slots:
+    void init()
+    {
+        fakeServices.reset();
+        fakeServices = std::make_unique<FakeServices>();
+        zustandZurücksetzen();
+        wurzel = std::make_unique<TestDataFolder>();
+        QDir().mkpath(programm());
+        QDir().mkpath(benutzerdaten());
+        for (const QString& name : vorlagendateien())
+            QVERIFY(wurzel->write(QStringLiteral("share/Zelvora-Haushaltsbuch/") + name, "Vorlage " + name.toUtf8()));
+        fakes().specialFolders.program = programm();
+        fakes().specialFolders.folders[platform::AppData] = benutzerdaten();
+        fakes().specialFolders.folders[platform::CommonAppData] = wurzel->filePath(QStringLiteral("share"));
+        fakes().messageBox.shown.clear();
+        fakes().clock.setToday(QDate(2026, 12, 12));
+    }
+
+    void firstStartCopiesTheNineFiles()
+    {
+        QVERIFY(!starten());
+        QCOMPARE(zustand().datenpfad, daten());
+        QCOMPARE(zustand().externerdatenträger, 0);
+        QCOMPARE(zustand().vorlagenordner, vorlagen() + QLatin1Char('/'));
+        QStringList erwartet = vorlagendateien();
+        erwartet.sort();
+        QCOMPARE(QDir(daten()).entryList(QDir::Files, QDir::Name), erwartet);
+        QCOMPARE(wurzel->read(QStringLiteral("home/.local/share/Zelvora-Haushaltsbuch/db.dat")), QByteArray("Vorlage db.dat"));
+        QVERIFY(!platform::formgeladen<Form19>());
+        QVERIFY(fakes().messageBox.shown.isEmpty());
+    }
+
+    void laterStartCopiesOnlyWhatIsMissing()
+    {
+        QVERIFY(wurzel->write(QStringLiteral("home/.local/share/Zelvora-Haushaltsbuch/db.dat"), "eigene Bücher"));
+        QVERIFY(wurzel->write(QStringLiteral("home/.local/share/Zelvora-Haushaltsbuch/m2.dat"), "eigener Plan"));
+        QVERIFY(QFile::remove(vorlagen() + QStringLiteral("/artikel1.dat"))); // a missing source is skipped
+        QVERIFY(!starten());
+        QCOMPARE(wurzel->read(QStringLiteral("home/.local/share/Zelvora-Haushaltsbuch/db.dat")), QByteArray("eigene Bücher"));
+        QCOMPARE(wurzel->read(QStringLiteral("home/.local/share/Zelvora-Haushaltsbuch/m2.dat")), QByteArray("eigener Plan"));
+        QVERIFY(QFile::exists(daten() + QStringLiteral("/_Beispiel__db.dat")));
+        QVERIFY(!QFile::exists(daten() + QStringLiteral("/artikel1.dat")));
+    }
+
+    void markerFileKeepsTheDataBesideTheProgram()
+    {
+        QVERIFY(wurzel->write(QStringLiteral("lib/Zelvora-Haushaltsbuch/dpf.dat"), "1\r\n"));
+        QVERIFY(!starten());
+        QCOMPARE(zustand().datenpfad, programm());
+        QCOMPARE(zustand().externerdatenträger, 1);
+        QCOMPARE(QDir(programm()).entryList(QDir::Files), QStringList{QStringLiteral("dpf.dat")});
+        QVERIFY(!QFileInfo::exists(daten()));
+    }
+
+    void yearBefore2000Asks_data()
+    {
+        QTest::addColumn<int>("antwort");
+        QTest::newRow("no ends before any file is touched") << int(platform::vbNo);
+        QTest::newRow("yes goes on") << int(platform::vbYes);
+    }
+    void yearBefore2000Asks()
+    {
+        QFETCH(int, antwort);
+        fakes().clock.setToday(QDate(1999, 6, 1));
+        fakes().messageBox.setNextAnswer(antwort);
+        const bool beendet = starten();
+        QCOMPARE(fakes().messageBox.shown.size(), 1);
+        const auto& box = fakes().messageBox.shown.first();
+        QCOMPARE(box.title, QStringLiteral("Systemdatum"));
+        QVERIFY(box.prompt.startsWith(QStringLiteral("Das Jahr Ihres Systemdatums ist nicht plausibel (=1999).")));
+        QCOMPARE(box.style, platform::vbYesNo | platform::vbQuestion);
+        QCOMPARE(beendet, antwort == platform::vbNo);
+        QCOMPARE(QFileInfo::exists(daten()), antwort == platform::vbYes);
+    }
+
+    void folderThatCannotBeCreatedIsNamedAndEnds()
+    {
+        QVERIFY(wurzel->write(QStringLiteral("home/.local/share/Zelvora-Haushaltsbuch"), "a file in the way"));
+        QVERIFY(starten());
+        QCOMPARE(fakes().messageBox.shown.size(), 1);
+        QVERIFY(fakes().messageBox.shown.first().prompt.contains(daten()));
+    }
+};
+
+QTEST_MAIN(DataFolderTest)
+#include "test_data_folder.moc"

@@ -1,0 +1,157 @@
+// The hint flags file and the hint window.
+
+#include "common/hint_flags.h"
+#include "common/settings_file.h"
+#include "common/shared_state.h"
+#include "platform/window_registry.h"
+#include "startup/hint_texts.h"
+#include "startup/hint_window.h"
+#include "support/fake_services.h"
+#include "support/test_environment.h"
+
+#include <QtTest>
+
+class HintsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestBook> buch;
+    FakeServices& fakes() { return buch->fakes; }
+    const TestDataFolder& ordner() const { return buch->ordner; }
+
+    QByteArray nullen(int von, int bis)
+    {
+        QByteArray b;
+        for (int i = von; i <= bis; ++i) b += " 0 \r\n";
+        return b;
+    }
+
+private slots:
+    void init()
+    {
+        buch.reset();
+        buch = std::make_unique<TestBook>();
+        zustand().tippsanzeigen = 1;
+        fakes().specialFolders.program = QStringLiteral("/opt/zlv");
+    }
+
+    void flagsRoundTrip()
+    {
+        zustand().tippnichtmehr[1] = 1;
+        zustand().tippnichtmehr[200] = 1;
+        tipps_speichern();
+        const QByteArray inhalt = ordner().read(QStringLiteral("tips.dat"));
+        QCOMPARE(inhalt, " 1 \r\n" + nullen(2, 199) + " 1 \r\n");
+        zustand().tippnichtmehr.fill(0);
+        tippsLaden();
+        QCOMPARE(zustand().tippnichtmehr[1], 1);
+        QCOMPARE(zustand().tippnichtmehr[200], 1);
+        QCOMPARE(zustand().tippnichtmehr[2], 0);
+        QCOMPARE(ordner().read(QStringLiteral("tips.dat")), inhalt);
+    }
+
+    void missingOrDamagedFlagsAreRepaired_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<bool>("vorhanden");
+        QTest::addColumn<int>("ersteFlagge");
+        QTest::newRow("missing") << QByteArray() << false << 0;
+        QTest::newRow("three lines") << QByteArray(" 1 \r\n 0 \r\n 1 \r\n") << true << 1;
+        QTest::newRow("letter in line 2") << QByteArray(" 1 \r\nx\r\n 1 \r\n") << true << 1;
+    }
+    void missingOrDamagedFlagsAreRepaired()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(bool, vorhanden);
+        QFETCH(int, ersteFlagge);
+        if (vorhanden) QVERIFY(ordner().write(QStringLiteral("tips.dat"), inhalt));
+        zustand().tippnichtmehr[150] = 1;
+        tippsLaden();
+        QCOMPARE(zustand().tippnichtmehr[1], ersteFlagge);
+        QCOMPARE(zustand().tippnichtmehr[150], 0);
+        const QByteArray neu = ordner().read(QStringLiteral("tips.dat"));
+        QCOMPARE(neu.count('\n'), 200);
+        QCOMPARE(neu.mid(5 * 3), nullen(4, 200));
+        QVERIFY(fakes().messageBox.shown.isEmpty());
+    }
+
+    void showingAHintSetsTextPlaceAndSound_data()
+    {
+        QTest::addColumn<int>("nummer");
+        QTest::addColumn<int>("sounds");
+        QTest::addColumn<bool>("klang");
+        QTest::newRow("hint 1 is silent") << 1 << 1 << false;
+        QTest::newRow("other hints play 10") << 29 << 1 << true;
+        QTest::newRow("no sound when switched off") << 29 << 0 << false;
+    }
+    void showingAHintSetsTextPlaceAndSound()
+    {
+        QFETCH(int, nummer);
+        QFETCH(int, sounds);
+        QFETCH(bool, klang);
+        zustand().sounds = sounds;
+        tippzeigen(nummer);
+        auto& fenster = platform::fenster<Form25>();
+        QVERIFY(fenster.isVisible());
+        QCOMPARE(fenster.Label1.Caption(), tipptext(nummer));
+        // Top right corner; the real window frame may shift it by a few pixels.
+        QVERIFY(qAbs(fenster.Left() + fenster.Width() - 1280 * 15) <= 10 * 15);
+        QVERIFY(qAbs(fenster.Top()) <= 10 * 15);
+        QCOMPARE(fenster.Check1.Value(), 1);
+        QCOMPARE(zustand().tippnummer, nummer);
+        QCOMPARE(fakes().sound.played.size(), klang ? 1 : 0);
+        if (klang) QCOMPARE(fakes().sound.played.first().path, QStringLiteral("/opt/zlv/sds/10.WAV"));
+    }
+
+    void secondHintReplacesTheFirst()
+    {
+        tippzeigen(2);
+        platform::fenster<Form25>().Check1.setValue(0);
+        tippzeigen(4);
+        auto& fenster = platform::fenster<Form25>();
+        QCOMPARE(fenster.Label1.Caption(), tipptext(4));
+        QCOMPARE(fenster.Check1.Value(), 0); // the boxes keep their state
+        fenster.VBUSoftButton1_Click();
+        QCOMPARE(zustand().tippnichtmehr[4], 0);
+        QCOMPARE(zustand().tippnichtmehr[2], 0);
+    }
+
+    void okStoresTheFlags_data()
+    {
+        QTest::addColumn<int>("check1");
+        QTest::addColumn<int>("check2");
+        QTest::addColumn<int>("antwort"); // 0: no question expected
+        QTest::addColumn<int>("flagge");
+        QTest::addColumn<int>("tippsanzeigen");
+        QTest::addColumn<bool>("geschlossen");
+        QTest::newRow("as loaded") << 1 << 0 << 0 << 1 << 1 << true;
+        QTest::newRow("show again") << 0 << 0 << 0 << 0 << 1 << true;
+        QTest::newRow("never again, confirmed") << 1 << 1 << int(platform::vbOK) << 1 << 0 << true;
+        QTest::newRow("never again, cancelled") << 1 << 1 << int(platform::vbCancel) << 0 << 1 << false;
+    }
+    void okStoresTheFlags()
+    {
+        QFETCH(int, check1);
+        QFETCH(int, check2);
+        QFETCH(int, antwort);
+        QFETCH(int, flagge);
+        QFETCH(int, tippsanzeigen);
+        QFETCH(bool, geschlossen);
+        tippzeigen(5);
+        auto& fenster = platform::fenster<Form25>();
+        fenster.Check1.setValue(check1);
+        fenster.Check2.setValue(check2);
+        if (antwort) fakes().messageBox.setNextAnswer(antwort);
+        fenster.VBUSoftButton1_Click();
+
+        QCOMPARE(zustand().tippnichtmehr[5], flagge);
+        QCOMPARE(zustand().tippsanzeigen, tippsanzeigen);
+        QCOMPARE(platform::formgeladen<Form25>(), !geschlossen);
+        QCOMPARE(ordner().exists(QStringLiteral("tips.dat")), geschlossen);
+        QCOMPARE(ordner().exists(QStringLiteral("Testopt1.dat")), antwort == platform::vbOK);
+        QCOMPARE(fakes().messageBox.shown.size(), antwort ? 1 : 0);
+        if (antwort) QCOMPARE(fakes().messageBox.shown.first().title, QStringLiteral("Zelvora-Tipps"));
+        QVERIFY(fakes().messageBox.unexpected.isEmpty());
+    }
+};
+
+QTEST_MAIN(HintsTest)
+#include "test_hints.moc"
