@@ -57,7 +57,12 @@ void ComboBox::AddItem(const QString& item, int index)
 {
     const int before = currentIndex();
     const QString text = currentText();
-    const int at = index < 0 || index > count() ? count() : index;
+    int at = index < 0 || index > count() ? count() : index;
+    if (sorted_ && index < 0) {
+        // Sorted lists keep alphabetical order, letter case ignored, whatever the order of adding.
+        at = 0;
+        while (at < count() && QString::compare(itemText(at), item, Qt::CaseInsensitive) <= 0) ++at;
+    }
     quiet_ = true;
     insertItem(at, item);
     // Qt chooses the first item of an empty box; a VB list stays unchosen.

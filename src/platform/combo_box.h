@@ -20,6 +20,9 @@ public:
     int ComboStyle() const { return style_; }
     void setComboStyle(int style);
 
+    // A sorted list inserts every new item at its alphabetical place.
+    bool Sorted() const { return sorted_; }
+    void setSorted(bool sorted) { sorted_ = sorted; }
     void AddItem(const QString& item, int index = -1);
     void RemoveItem(int index);
     void Clear();
@@ -46,6 +49,7 @@ private:
     int style_ = DropdownCombo;
     int newIndex_ = -1;
     bool quiet_ = false;
+    bool sorted_ = false;
 };
 
 } // namespace platform

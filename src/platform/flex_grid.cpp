@@ -764,4 +764,15 @@ void FlexGrid::keyReleaseEvent(QKeyEvent* event)
     event->accept();
 }
 
+int FlexGrid::Left() const { return pixelsToTwips(x()); }
+int FlexGrid::Top() const { return pixelsToTwips(y()); }
+void FlexGrid::setWidth(int twips) { resize(twipsToPixels(twips), height()); }
+void FlexGrid::setHeight(int twips) { resize(width(), twipsToPixels(twips)); }
+void FlexGrid::setLeft(int twips) { move(twipsToPixels(twips), y()); }
+void FlexGrid::setTop(int twips) { move(x(), twipsToPixels(twips)); }
+void FlexGrid::Move(int left, int top, int width, int height)
+{
+    setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
 } // namespace platform

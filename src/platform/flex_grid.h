@@ -137,9 +137,16 @@ public:
     int ForeColorSel() const { return m_model->markForeColor(); }
     void setForeColorSel(int bgr) { m_model->setMarkColors(m_model->markBackColor(), bgr); }
 
-    // Outer size in twips.
+    // Outer size and position in twips.
     int Width() const;
     int Height() const;
+    int Left() const;
+    int Top() const;
+    void setWidth(int twips);
+    void setHeight(int twips);
+    void setLeft(int twips);
+    void setTop(int twips);
+    void Move(int left, int top, int width, int height);
 
     FlexGridModel* gridModel() const { return m_model; }
 

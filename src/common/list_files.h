@@ -1,0 +1,14 @@
+#pragma once
+// Reading the book's category lists and keyword list (one item a line).
+
+#include <QString>
+#include <QStringList>
+
+// The items of a category file; raises error 53 when it is missing and error 9
+// when it holds more than 80 items.
+QStringList kategoriedateiLesen(const QString& pfad);
+// At most the first 5000 items of the keyword file; error 53 when it is missing.
+QStringList stichwortdateiLesen(const QString& pfad);
+
+QString kategoriedateiPfad(int spalte); // 0 expenses (k_a), 1 incomes (k_e)
+QString stichwortdateiPfad();

@@ -1,0 +1,45 @@
+#include "common/old_booking_file.h"
+
+#include "common/booking_record.h"
+#include "common/runtime_error.h"
+#include "common/shared_state.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+void altesBuchungsformatUmwandeln(const QString& altPfad, const QString& neuPfad)
+{
+    QFile alt(altPfad);
+    if (!alt.open(QIODevice::ReadOnly)) throw Laufzeitfehler::zugriffsfehler(altPfad, alt.errorString());
+    const QByteArray altBytes = alt.readAll();
+    const qsizetype anzahl = altBytes.size() / BuchungssatzAlt::länge;
+
+    QByteArray neu(anzahl * Buchungssatz::länge, '\0');
+    auto& z = zustand();
+    for (qsizetype i = 0; i < anzahl; ++i) {
+        z.datensatzalt = BuchungssatzAlt();
+        z.datensatzalt.ausBytes(altBytes.constData() + i * BuchungssatzAlt::länge);
+        const BuchungssatzAlt& a = z.datensatzalt;
+        Buchungssatz n; // extra and reserve fields stay zero bytes
+        n.art = a.art;
+        n.datum = a.datum;
+        n.kategorie.ausBytes(a.kategorie.bytes().data());
+        n.konto1.ausBytes(a.konto1.bytes().data());
+        n.konto2.ausBytes(a.konto2.bytes().data());
+        n.person.ausBytes(a.person.bytes().data());
+        n.luxusklasse.ausBytes(a.luxusklasse.bytes().data());
+        n.letztebuchung.ausBytes(a.letztebuchung.bytes().data());
+        QByteArray stichwort = a.stichwort.bytes().toByteArray();
+        stichwort.append(QByteArray(100 - stichwort.size(), ' '));
+        n.stichwort.ausBytes(stichwort.constData());
+        n.betrag = a.betrag;
+        n.wiederkehr = a.wiederkehr;
+        n.wiederkehrmodus = a.wiederkehrmodus;
+        n.inBytes(neu.data() + i * Buchungssatz::länge);
+        z.datensatz = n;
+    }
+    // The new file appears whole or not at all, so a failed conversion is tried again next start.
+    QSaveFile ziel(neuPfad);
+    if (!ziel.open(QIODevice::WriteOnly) || ziel.write(neu) != neu.size() || !ziel.commit())
+        throw Laufzeitfehler::zugriffsfehler(neuPfad, ziel.errorString());
+}

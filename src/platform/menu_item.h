@@ -1,0 +1,48 @@
+#pragma once
+// A menu entry as callers use it: caption with "&" access keys ("&&" a literal
+// ampersand), shortcut, visible, enabled, checked and Click. A caption "-" makes
+// a separator. An entry that gets children becomes a submenu.
+
+#include <QString>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace platform {
+
+class MenuItem {
+public:
+    MenuItem() = default;
+    MenuItem(const MenuItem&) = delete;
+    MenuItem& operator=(const MenuItem&) = delete;
+
+    // A top-level menu of the bar.
+    void attach(QMenuBar* bar, const QString& caption);
+    // An entry of `parent`'s submenu; shortcut as Qt's key sequence text ("Ctrl+N", "F1").
+    void attach(MenuItem& parent, const QString& caption, const QString& shortcut = QString());
+
+    QString Caption() const;
+    void setCaption(const QString& caption);
+    bool Visible() const;
+    void setVisible(bool visible);
+    bool Enabled() const;
+    void setEnabled(bool enabled);
+    bool Checked() const;
+    void setChecked(bool checked);
+
+    // The submenu of this entry (created on first use), e.g. to pop it up.
+    QMenu* submenu();
+    QAction* action() const { return action_; }
+
+    std::function<void()> Click;
+
+private:
+    QAction* action_ = nullptr;
+    QMenu* menu_ = nullptr;
+    QWidget* owner_ = nullptr;
+};
+
+} // namespace platform

@@ -1,0 +1,16 @@
+#include "startup/account_selection.h"
+
+int kontofilterEintrag(const QString& kontovorauswahl, const std::array<QString, 101>& konten,
+                       const std::array<QString, 101>& kontenalle, int einträge)
+{
+    const QChar modus = kontovorauswahl.isEmpty() ? QLatin1Char('0') : kontovorauswahl.at(0);
+    if (modus == QLatin1Char('0')) return 0;
+    if (modus != QLatin1Char('1')) return einträge - 1;
+    const QString standard = kontovorauswahl.mid(1);
+    int inaktiv = 0;
+    for (int i = 1; i <= 100; ++i) {
+        if (kontenalle[i].contains(QStringLiteral("] - inaktiv -"))) ++inaktiv;
+        if (!konten[i].isEmpty() && konten[i] == standard) return i - inaktiv;
+    }
+    return -1;
+}

@@ -1,0 +1,7 @@
+// Stand-ins until the book list arrives.
+#include "startup/main_window.h"
+
+void Form1::mnuöffnen_Click() {}
+void Form1::mnuumbenennen_Click() {}
+void Form1::mnulöschen_Click() {}
+void Form1::mnuneu_Click() {}

@@ -1,0 +1,162 @@
+// Reading the open book into the shared lists and the main window's controls.
+
+#include "common/list_files.h"
+#include "common/ole_date.h"
+#include "common/runtime_error.h"
+#include "common/settings_file.h"
+#include "common/shared_procedures.h"
+#include "common/shared_state.h"
+#include "overview/period_list.h"
+#include "platform/services.h"
+#include "platform/window_registry.h"
+#include "startup/account_selection.h"
+#include "startup/main_window.h"
+#include "startup/missing_file_dialog.h"
+#include "startup/password_window.h"
+
+#include <QStringList>
+#include <cstdlib>
+
+using namespace platform;
+
+namespace {
+
+const QString inaktivMarke = QStringLiteral("] - inaktiv -");
+
+// Selection colours of the overview grid by `markierungsfarbe` (BGR).
+constexpr int markierungsfarben[] = {0xDCFEFE, 0xC0FFFF, 0x80FFFF, 0xC0FFC0, 0x80FF80, 0xFFFFC0, 0xFFFF80, 0xE0E0E0};
+
+void listeFüllen(ComboBox& box, const std::array<QString, 101>& liste)
+{
+    box.Clear();
+    for (int i = 1; i <= 100; ++i)
+        if (!liste[i].isEmpty()) box.AddItem(liste[i]);
+}
+
+int eintragMitText(const ComboBox& box, const QString& text)
+{
+    for (int i = 0; i < box.ListCount(); ++i)
+        if (box.List(i) == text) return i;
+    return -1;
+}
+
+// A failure that ends the program: a missing file offers the restore program.
+[[noreturn]] void abbrechen(const Laufzeitfehler& fehler, const QString& pfad)
+{
+    if (fehler.nummer() == Laufzeitfehler::DateiNichtGefunden) dateifehler53(pfad, dateifehlerTextBuch());
+    MsgBox(QStringLiteral("Laufzeitfehler %1 in Sub 'dbeinlesen'\r\n\r\n").arg(fehler.nummer()) + fehler.meldung(),
+           vbExclamation | vbOKOnly, QStringLiteral("Fehler"));
+    services().process->end(1);
+    std::abort(); // end() does not return
+}
+
+} // namespace
+
+void Form1::dbeinlesen()
+{
+    auto& z = zustand();
+    QString aktuelleDatei;
+    try {
+        for (auto& zeile : z.kategorien) zeile = {};
+        for (auto& zeile : z.kategorienalle) zeile = {};
+        z.konten.fill(QString());
+        z.kontenalle.fill(QString());
+        z.stichwörter.fill(QString());
+        z.personen.fill(QString());
+
+        vbu5.setVisible(false);
+        VBUSoftButton2.setEnabled(true);
+        kontostandbeschriften();
+
+        for (int spalte = 0; spalte <= 1; ++spalte) {
+            aktuelleDatei = kategoriedateiPfad(spalte);
+            const QStringList kategorien = kategoriedateiLesen(aktuelleDatei);
+            kategoriecombo[spalte].Clear();
+            for (int i = 1; i <= kategorien.size(); ++i) {
+                const QString& text = kategorien[i - 1];
+                z.kategorienalle[i][spalte] = text;
+                z.kategorien[i][spalte] = text.contains(inaktivMarke) ? QString() : text;
+                if (!z.kategorien[i][spalte].isEmpty()) kategoriecombo[spalte].AddItem(text);
+            }
+        }
+
+        aktuelleDatei = optionsdateiPfad();
+        opt_laden();
+        if (z.kontovorauswahl.isEmpty()) z.kontovorauswahl = QStringLiteral("0");
+        if (z.sicherungsordner == QLatin1String("0")) z.sicherungsordner.clear();
+
+        tab1.setFontSize(z.großeschrift != 0 ? 10 : 8);
+        if (z.markierungsfarbe >= 0 && z.markierungsfarbe <= 7)
+            tab1.setBackColorSel(markierungsfarben[z.markierungsfarbe]);
+
+        if (z.passwortmodus == 2 && z.neuladen == 0) {
+            switch (startpasswortAbfragen()) {
+            case Startpasswort::Richtig:
+                klang(10);
+                break;
+            case Startpasswort::Falsch:
+            case Startpasswort::Abgebrochen:
+                entladen(this);
+                services().process->end(0);
+                break;
+            }
+        }
+
+        for (int n = 0; n <= 3; ++n) {
+            listeFüllen(kontocombo[n], z.konten);
+            if (n == 3) continue;
+            const QString gewünscht = !tabkonto[n].isEmpty() && z.letzteskonto == 1 ? tabkonto[n] : z.kontovorauswahl.mid(1);
+            kontocombo[n].setListIndex(eintragMitText(kontocombo[n], gewünscht));
+        }
+
+        const QDate heute = services().clock->today();
+        Combo3.Clear();
+        for (const QString& eintrag : zeitraumeinträge(heute, z.freibeginn, z.freiende)) Combo3.AddItem(eintrag);
+        if (z.zeitraumart == -1) z.zeitraumart = 0;
+        if (z.zeitraumart < 0 || z.zeitraumart > 5)
+            throw Laufzeitfehler(380, QStringLiteral("Unzulässiger Eigenschaftswert"));
+        Combo3.setListIndex(z.zeitraumart); // raises Combo3_Click: the list was empty, so the index changes
+
+        Combo1.Clear();
+        Combo1.AddItem(QStringLiteral("Alle Konten"));
+        for (int i = 1; i <= 100; ++i)
+            if (!z.konten[i].isEmpty()) Combo1.AddItem(z.konten[i]);
+        Combo1.AddItem(QStringLiteral("Konto: Mehrfachauswahl"));
+        Combo1.setListIndex(kontofilterEintrag(z.kontovorauswahl, z.konten, z.kontenalle, Combo1.ListCount()));
+
+        for (int n = 0; n <= 2; ++n) {
+            listeFüllen(personcombo[n], z.personen);
+            personcombo[n].setListIndex(-1);
+        }
+
+        for (int k = 0; k <= 2; ++k) {
+            const bool ein = z.zusatzfeldereinblenden[k + 1] == 1;
+            Picture12[k].setVisible(ein);
+            zusatzfeldknopf(k).setCaption(ein ? QStringLiteral("Zusatzfelder ausblenden")
+                                              : QStringLiteral("Zusatzfelder einblenden"));
+            zusatzfeldknopf(k).setToolTipText(
+                ein ? QString()
+                    : QStringLiteral("Möchten Sie Ihre Daten detaillierter auswerten, so empfiehlt sich die Erfassung "
+                                     "von Stichwörtern, Personen, Luxusklassen usw. Außerdem ist in den Zusatzfeldern "
+                                     "die Erfassung regelmäßiger Buchungen möglich."));
+        }
+        mnuzusatzfeld1.setVisible(z.zusatzfeldaktiv[2] == 1);
+        mnuzusatzfeld1.setCaption(z.zusatzfeldname[2]);
+        mnuzusatzfeld2.setVisible(z.zusatzfeldaktiv[3] == 1);
+        mnuzusatzfeld2.setCaption(z.zusatzfeldname[3]);
+
+        luxuscombo[0].Clear();
+        for (const char* klasse : {"Notwendigkeit", "Standard", "Luxus"}) luxuscombo[0].AddItem(QString::fromLatin1(klasse));
+
+        aktuelleDatei = stichwortdateiPfad();
+        const QStringList stichwörter = stichwortdateiLesen(aktuelleDatei);
+        for (int i = 1; i <= stichwörter.size(); ++i) z.stichwörter[i] = stichwörter[i - 1];
+
+        if (z.startphase == 1) z.tabdatum.fill(oledate::fromQDate(heute));
+        VBUSoftButton10.setToolTipText(QStringLiteral("Zurück zum aktuellen Monat ") + monatsname(heute.month())
+                                       + QLatin1Char(' ') + QString::number(heute.year()));
+        if (z.startphase == 0) tabellefüllen();
+    } catch (const Laufzeitfehler& fehler) {
+        abbrechen(fehler, aktuelleDatei);
+    }
+}

@@ -1,0 +1,261 @@
+// The main window's life: loading, first activation, first start, F12, resizing
+// and the ways the program ends.
+
+#include "common/booking_file.h"
+#include "common/hint_flags.h"
+#include "common/old_booking_file.h"
+#include "common/ole_date.h"
+#include "common/settings_file.h"
+#include "common/shared_procedures.h"
+#include "common/shared_state.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "platform/vb_keys.h"
+#include "platform/window_registry.h"
+#include "startup/hint_window.h"
+#include "startup/main_window.h"
+#include "startup/main_window_rules.h"
+#include "startup/password_window.h"
+#include "startup/snapshots.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+using namespace platform;
+
+namespace {
+
+constexpr int mindestbreite = 11855;
+constexpr int mindesthöhe = 8640;
+
+int fensterzustand(const QWidget& fenster)
+{
+    if (fenster.isMinimized()) return 1;
+    if (fenster.isMaximized()) return 2;
+    return 0;
+}
+
+QString buchpfad(const QString& endung) { return zustand().datenpfad + QLatin1Char('/') + zustand().buchname + endung; }
+
+} // namespace
+
+void Form1::Form_Load()
+{
+    auto& z = zustand();
+    z.fensterstatus = fensterzustand(*this);
+    z.startphase = 1;
+    setKeyPreview(true);
+
+    if (services().screen->widthPixels() <= 640) {
+        MsgBox(QStringLiteral("Für das Zelvora-Haushaltsbuch ist eine Bildschirmauflösung von mindestens 800x600 Pixeln "
+                              "erforderlich. Bitte ändern Sie Ihre Bildschirmauflösung (in der Systemsteuerung unter "
+                              "'Anzeige/Einstellungen'), bevor Sie das Programm erneut starten."),
+               vbCritical | vbOKOnly, QStringLiteral("Auflösung"));
+        services().process->end(0);
+    }
+
+    tab2.setColWidth(0, 3265);
+    tab2.setColWidth(1, 1065);
+    vbu5.setWidth(kartei.Width() - 720);
+    setCaption(QStringLiteral("Zelvora-Haushaltsbuch 8   •   Haushaltsbuch: \"") + z.buchname + QLatin1Char('"'));
+    Move(Left(), Top(), 14800, 10305);
+    kartei.setTab(0);
+    länder();
+    z.heute = static_cast<qint32>(oledate::fromQDate(services().clock->today()));
+
+    if (dateifehlt(buchpfad(QStringLiteral("_db.dat"))) && !dateifehlt(buchpfad(QStringLiteral(".dat")))) {
+        altesBuchungsformatUmwandeln(buchpfad(QStringLiteral(".dat")), buchpfad(QStringLiteral("_db.dat")));
+        z.zusatzfeldaktiv = {0, 1, 0, 0, 1, 1, 0};
+        z.zusatzfeldname[2] = QStringLiteral("Kommentar");
+        z.zusatzfeldname[3] = QStringLiteral("Empfänger");
+        opt_laden_alt();
+        if (z.kontovorauswahl.isEmpty()) z.kontovorauswahl = QStringLiteral("0");
+        opt_speichern();
+    }
+
+    for (int k = 0; k <= 2; ++k) {
+        Combo2[k].Clear();
+        for (int n = 1; n <= 12; ++n) Combo2[k].AddItem(QString::number(n) + QLatin1Char('.'));
+        Combo2[k].setListIndex(0);
+        Combo6[k].Clear();
+        Combo6[k].AddItem(QStringLiteral("am Buchungstag"));
+        Combo6[k].AddItem(QStringLiteral("sofort"));
+        Combo6[k].setListIndex(1);
+        Text3[k].setText(z.nullbetrag);
+    }
+
+    dbeinlesen();
+    opt_speichern();
+
+    const int zeilenhöhe = z.großeschrift == 1 ? 285 : 240;
+    tab1.setRows(static_cast<int>(std::lround(double(tab1.Height()) / zeilenhöhe + 1)));
+
+    for (int k = 0; k <= 2; ++k) Label6[k].setCaption(QStringLiteral("Betrag in ") + z.währung);
+
+    if (erststart()) {
+        Timer1.setInterval(1500);
+        tabellefüllen();
+        updatestufeSchreiben(0);
+    }
+    tippsLaden();
+    z.startphase = 0;
+    sichstart();
+    tabellefüllen();
+    Text12.forEach([this](int n, TextBox& text) { text.setToolTipText(VBUSoftButton1[n].ToolTipText()); });
+    kartei_Click(0);
+}
+
+void Form1::länder()
+{
+    auto& locale = *services().locale;
+    const Zahlenformat format = zahlenformat(locale.decimalSeparator(), locale.thousandsSeparator());
+    zustand().dezimalpunkt = format.dezimalpunkt;
+    zustand().nullbetrag = format.nullbetrag;
+    if (format.warnen)
+        MsgBox(zahlenformatWarnung(), vbCritical | vbOKOnly, QStringLiteral("Das Zahlenformat Ihres System ist fehlerhaft"));
+}
+
+void Form1::Form_Activate()
+{
+    if (aktiviert == 1) return;
+    aktiviert = 1;
+    meldungen1();
+
+    const std::optional<int> gespeichert = updatestufeLesen();
+    if (!gespeichert) return;
+    const int stufe = erinnerungsstufe(services().clock->today());
+    if (*gespeichert >= stufe) return;
+    const QString seite = herstellerseite(QStringLiteral("/haushaltsbuch"));
+    const QString text = QStringList{
+        QStringLiteral("Mit großer Wahrscheinlichkeit wurde inzwischen ein Update mit neuen Funktionen für das "
+                       "Zelvora-Haushaltsbuch veröffentlicht."),
+        QStringLiteral("Alle Informationen dazu erhalten Sie unter: ") + seite,
+        QStringLiteral("Fügen Sie die Webseite am besten im Browser zu Ihren Lesezeichen/Favoriten hinzu, da diese "
+                       "Meldung nicht erneut angezeigt wird."),
+        QStringLiteral("Soll die entsprechende Webseite jetzt geöffnet werden?")}
+                             .join(QStringLiteral("\r\n\r\n"));
+    if (MsgBox(text, vbInformation | vbYesNo, QStringLiteral("Wichtige Update-Information")) == vbYes)
+        services().shell->openUrl(seite);
+    updatestufeSchreiben(stufe);
+}
+
+void Form1::Timer1_Timer()
+{
+    Timer1.setInterval(0);
+    auto& z = zustand();
+    if (erststart()) {
+        hilfe(4);
+        if (z.buchname == QLatin1String("_Beispiel_"))
+            beispielbuchungenVerschieben(buchungsdatei::pfad(), services().clock->today());
+        tabellefüllen();
+        erststartMarkeSetzen();
+    }
+    const QString text = QStringList{
+        QStringLiteral("Sollen zunächst Beispiel-Daten geladen werden?"),
+        QStringLiteral("Wenn Sie auf [Ja] klicken, werden Beispiel-Daten geladen. Diese ermöglichen Ihnen, schnell und "
+                       "bequem die Funktionen des Programmes zu testen, ohne eigene Daten erfassen zu müssen. Ein "
+                       "Haushaltsbuch zur Erfassung eigener Daten können Sie dann jederzeit über das Menü 'Datei' / "
+                       "'Neues Haushaltsbuch' (links oben) einrichten."),
+        QStringLiteral("Wenn Sie auf [Nein] klicken, werden keine Beispiel-Daten geladen und Sie können sofort mit der "
+                       "Erfassung eigener Daten beginnen. Der Aufruf des Beispiel-Haushaltsbuchs ist auch nachträglich "
+                       "jederzeit über das Menü 'Datei'/'Haushaltsbuch öffnen' möglich.")}
+                             .join(QStringLiteral("\r\n\r\n"));
+    if (MsgBox(text, vbQuestion | vbYesNo, QStringLiteral("Erster Start des Programms")) == vbNo) mnuneu_Click();
+    if (z.tippnichtmehr[1] == 0 && z.tippsanzeigen == 1) tippzeigen(1);
+}
+
+void Form1::Form_KeyDown(int& keyCode, int)
+{
+    if (keyCode != vbKeyF12) return;
+    if (kartei.Tab() == 1) vbu10_Click();
+    if (kartei.Tab() == 2) vbu15_Click();
+    if (kartei.Tab() == 3) vbu20_Click();
+}
+
+void Form1::Form_Resize()
+{
+    auto& z = zustand();
+    const int zustandJetzt = fensterzustand(*this);
+    const bool minimiert = zustandJetzt == 1;
+    if (!minimiert && (Height() < mindesthöhe || Width() < mindestbreite)) {
+        Move(Left(), Top(), std::max(Width(), mindestbreite), std::max(Height(), mindesthöhe));
+        return; // the size change raises this handler again
+    }
+
+    kartei.Move(0, 855, ScaleWidth() + 15, std::max(0, Height() - 1565));
+    if (!minimiert) {
+        Combo1.setWidth(std::min(7800, kartei.Width() - 7020));
+        tab3.setWidth(Combo1.Width());
+        List1.setWidth(Combo1.Width());
+        VBU30.setWidth(Combo1.Width() - 60);
+    }
+    Picture2.setWidth(kartei.Width() - 720);
+    Label4.setLeft(Picture2.Width() - 2430);
+    tab1.setWidth(kartei.Width() - 720);
+
+    const int zeilenhöhe = z.großeschrift == 1 ? 285 : 240;
+    if (z.großeschrift == 1) {
+        if (!minimiert) {
+            const long zeilen = std::lround((kartei.Height() - 2480) / 285.0);
+            tab1.setHeight(static_cast<int>(285 * zeilen - 225));
+        }
+    } else {
+        const long zeilen = std::lround(std::max(1, kartei.Height() - 2480) / 240.0);
+        tab1.setHeight(static_cast<int>(std::max(0L, 240 * zeilen - 180)));
+    }
+    const int passend = static_cast<int>(std::lround(double(tab1.Height()) / zeilenhöhe + 1));
+    if (passend > tab1.Rows()) tab1.setRows(passend);
+
+    Picture3.setWidth(kartei.Width() - 720);
+    Label10.setLeft(Picture3.Width() - 2430);
+    Picture3.setTop(tab1.Top() + tab1.Height() + 40);
+    Frame1.setTop(Picture3.Top() + 255);
+    if (tab1.Width() > 4095) Frame1.setWidth(tab1.Width() - 4495);
+    Label11.setWidth(Frame1.Width() - 45);
+    vbu5.setWidth(kartei.Width() - 720);
+    Picture20.setLeft(std::max(12660, Width() - 4000));
+    Picture8.setVisible(kartei.Tab() == 0);
+    if (kartei.Tab() == 0) Picture8.setLeft(kartei.Width() - 675);
+
+    const bool geradeMinimiert = minimiert && z.fensterstatus == 0;
+    const bool geradeWiederhergestellt = zustandJetzt == 0 && z.fensterstatus == 1;
+    if (!geradeMinimiert && !geradeWiederhergestellt && z.startphase != 1) {
+        VBUSoftButton4_Click();
+        resiz();
+        nurlayout = 1;
+        kartei_Click(0);
+        nurlayout = 0;
+    }
+    z.fensterstatus = zustandJetzt;
+}
+
+void Form1::Form_QueryUnload(int&, int)
+{
+    sichende();
+    if (zustand().startphase == 0) resiz();
+    for (Form* fenster : geladeneFenster())
+        if (fenster != this) entladen(fenster);
+}
+
+void Form1::mnubeenden_Click() { programmBeenden(); }
+
+void Form1::programmBeenden()
+{
+    if (MsgBox(QStringLiteral("Soll das Programm wirklich beendet werden?"), vbQuestion | vbYesNo,
+               QStringLiteral("Zelvora-Haushaltsbuch")) == vbNo)
+        return;
+    if (zustand().sounds == 1) klangspielenwarten(klangdatei(9));
+    entladen(this);
+    services().process->end(0);
+}
+
+void Form1::opt_laden() { ::opt_laden(); }
+void Form1::opt_laden_alt() { ::opt_laden_alt(); }
+
+void Form1::mnupaßwort_Click()
+{
+    Form15& passwortfenster = platform::fenster<Form15>();
+    passwortfenster.fürMenüVorbereiten();
+    passwortfenster.Show(vbModal);
+}

@@ -1,0 +1,5 @@
+// Stand-ins until the snapshots arrive.
+#include "startup/snapshots.h"
+
+void sichstart() {}
+void sichende() {}
