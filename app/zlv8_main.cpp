@@ -1,14 +1,28 @@
+#include "platform/handler_scope.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
 #include "startup/start_window.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelvora-Haushaltsbuch"));
+    // The start runs through hidden windows and boxes before the main window
+    // shows, and a book switch unloads the main window for a moment: the
+    // program ends when its last window is unloaded, not when a window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
     platform::installQtServices();
-    platform::fenster<Form19>();
-    return 0;
+
+    platform::fenster<Form19>(); // hands over to the splash window's timers
+    if (platform::geladeneFenster().empty()) return 0;
+
+    QTimer wache;
+    QObject::connect(&wache, &QTimer::timeout, &app, [] {
+        if (platform::handlerDepth() == 0 && platform::geladeneFenster().empty()) QApplication::quit();
+    });
+    wache.start(200);
+    return app.exec();
 }

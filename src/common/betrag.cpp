@@ -41,3 +41,40 @@ QString betragFormat(Betrag betrag, const char* muster)
     auto* locale = platform::services().locale;
     return betragFormat(betrag, muster, locale->decimalSeparator(), locale->thousandsSeparator());
 }
+
+std::optional<qint64> centAusBetragstext(const QString& text, QChar dezimal, QChar tausender)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    qsizetype i = 0;
+    bool negativ = false;
+    if (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')) negativ = t[i++] == QLatin1Char('-');
+    qint64 ganz = 0;
+    int nachkomma = 0; // digits after the separator, scaled to thousandths
+    int stellen = 0;
+    bool ziffern = false, komma = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c.isDigit()) {
+            ziffern = true;
+            const int ziffer = c.digitValue();
+            if (!komma) {
+                if (ganz > 99'999'999'999'999LL) return std::nullopt;
+                ganz = ganz * 10 + ziffer;
+            } else if (stellen < 3) {
+                nachkomma = nachkomma * 10 + ziffer;
+                ++stellen;
+            }
+        } else if (c == dezimal && !komma) {
+            komma = true;
+        } else if (c == tausender && !komma) {
+            continue;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!ziffern) return std::nullopt;
+    while (stellen < 3) { nachkomma *= 10; ++stellen; }
+    qint64 cent = ganz * 100 + nachkomma / 10 + (nachkomma % 10 >= 5 ? 1 : 0);
+    return negativ ? -cent : cent;
+}

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <compare>
+#include <optional>
 #include <cstdint>
 
 class Betrag {
@@ -37,3 +38,8 @@ inline constexpr const char* betragsmusterSchlicht = "0.00";
 // Two decimals with the locale's separators; grouped when the pattern holds a ','.
 QString betragFormat(Betrag betrag, const char* muster = betragsmusterTabelle);
 QString betragFormat(Betrag betrag, const char* muster, QChar dezimaltrenner, QChar tausendertrenner);
+
+// Reads an amount text with the given separators: thousands separators skipped, one
+// decimal separator, optional sign; whole cents, rounded half away from zero.
+// nullopt when the text is no amount.
+std::optional<qint64> centAusBetragstext(const QString& text, QChar dezimaltrenner, QChar tausendertrenner);

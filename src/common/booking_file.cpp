@@ -58,7 +58,8 @@ qint64 durchlaufen(const QString& pfad, const std::function<bool(qint64, Satzans
 Blockleser::Blockleser(const QString& pfad) : m_datei(pfad)
 {
     if (!m_datei.exists()) return;
-    if (!m_datei.open(QIODevice::ReadOnly))
+    // Unbuffered: a torn tail overwritten by an append during the scan must be read anew.
+    if (!m_datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw Laufzeitfehler::zugriffsfehler(pfad, m_datei.errorString());
     m_vorhanden = true;
 }

@@ -24,45 +24,6 @@ const std::array<QString, 12>& monatsnamen()
     return namen;
 }
 
-// Reads an amount text under the locale: thousands separators skipped, one decimal
-// separator, optional sign. Rounded to whole cents, half away from zero.
-std::optional<qint64> centAusText(const QString& text, QChar dezimal, QChar tausender)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    qsizetype i = 0;
-    bool negativ = false;
-    if (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')) negativ = t[i++] == QLatin1Char('-');
-    qint64 ganz = 0;
-    int nachkomma = 0; // digits after the separator, scaled to thousandths
-    int stellen = 0;
-    bool ziffern = false, komma = false;
-    for (; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (c.isDigit()) {
-            ziffern = true;
-            const int ziffer = c.digitValue();
-            if (!komma) {
-                if (ganz > 99'999'999'999'999LL) return std::nullopt;
-                ganz = ganz * 10 + ziffer;
-            } else if (stellen < 3) {
-                nachkomma = nachkomma * 10 + ziffer;
-                ++stellen;
-            }
-        } else if (c == dezimal && !komma) {
-            komma = true;
-        } else if (c == tausender && !komma) {
-            continue;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!ziffern) return std::nullopt;
-    while (stellen < 3) { nachkomma *= 10; ++stellen; }
-    qint64 cent = ganz * 100 + nachkomma / 10 + (nachkomma % 10 >= 5 ? 1 : 0);
-    return negativ ? -cent : cent;
-}
-
 // Leading-number reading: blanks skipped, '.' the only decimal point, stops at the
 // first other character.
 double führendeZahl(const QString& text)
@@ -132,7 +93,7 @@ Betrag betragwert(const QString& text, QChar dezimal, QChar tausender)
     QString rest = text;
     const bool negativ = rest.startsWith(QLatin1Char('-'));
     if (negativ) rest.remove(0, 1);
-    const auto cent = centAusText(rest, dezimal, tausender);
+    const auto cent = centAusBetragstext(rest, dezimal, tausender);
     if (!cent) return Betrag();
     // Eight integer digits from the locale reading, the cents as typed.
     const QString ganz = QString::number(*cent / 100).rightJustified(8, QLatin1Char('0'));

@@ -105,6 +105,13 @@ void Form::Show(int modal)
     activateWindow();
 }
 
+void Form::centerOnScreen()
+{
+    const int breite = pixelsToTwips(services().screen->widthPixels());
+    const int höhe = pixelsToTwips(services().screen->heightPixels());
+    Move((breite - Width()) / 2, (höhe - Height()) / 2);
+}
+
 int Form::ScaleWidth() const { return pixelsToTwips(width()); }
 int Form::ScaleHeight() const { return pixelsToTwips(height()); }
 

@@ -43,6 +43,9 @@ public:
     // Frame allowance of Width/Height in twips (a menu bar makes it taller).
     void setFrameTwips(int width, int height);
 
+    // Places the window in the middle of the screen (twips geometry).
+    void centerOnScreen();
+
     // Raises Form_Activate when this window becomes the active one of ours.
     void notifyActivated();
 

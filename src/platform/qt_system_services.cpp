@@ -86,7 +86,7 @@ QString QtSpecialFolders::folder(int id)
         return QDir::cleanPath(xdg.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/share") : xdg);
     }
     case CommonAppData: return QDir(programFolder() + QStringLiteral("/../../share")).canonicalPath();
-    case ProgramFiles: return QDir::cleanPath(programFolder() + QStringLiteral("/.."));
+    case ProgramFiles: return QStringLiteral("/usr"); // where system-wide installs put their programs
     default: return QString();
     }
 }

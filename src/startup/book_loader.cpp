@@ -12,6 +12,7 @@
 #include "startup/account_selection.h"
 #include "startup/main_window.h"
 #include "startup/missing_file_dialog.h"
+#include "startup/options_rules.h"
 #include "startup/password_window.h"
 
 #include <QStringList>
@@ -22,9 +23,6 @@ using namespace platform;
 namespace {
 
 const QString inaktivMarke = QStringLiteral("] - inaktiv -");
-
-// Selection colours of the overview grid by `markierungsfarbe` (BGR).
-constexpr int markierungsfarben[] = {0xDCFEFE, 0xC0FFFF, 0x80FFFF, 0xC0FFC0, 0x80FF80, 0xFFFFC0, 0xFFFF80, 0xE0E0E0};
 
 void listeFüllen(ComboBox& box, const std::array<QString, 101>& liste)
 {
@@ -87,7 +85,7 @@ void Form1::dbeinlesen()
 
         tab1.setFontSize(z.großeschrift != 0 ? 10 : 8);
         if (z.markierungsfarbe >= 0 && z.markierungsfarbe <= 7)
-            tab1.setBackColorSel(markierungsfarben[z.markierungsfarbe]);
+            tab1.setBackColorSel(markierungsfarben()[z.markierungsfarbe]);
 
         if (z.passwortmodus == 2 && z.neuladen == 0) {
             switch (startpasswortAbfragen()) {

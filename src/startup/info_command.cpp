@@ -1,4 +1,11 @@
-// Stand-in until the info window arrives.
+// Help menu "&Info": the splash window becomes the info box by its visible "OK".
+#include "platform/window_registry.h"
 #include "startup/main_window.h"
+#include "startup/splash_window.h"
 
-void Form1::mnuinfo_Click() {}
+void Form1::mnuinfo_Click()
+{
+    Form18& info = platform::fenster<Form18>();
+    info.VBUSoftButton2.setVisible(true);
+    info.Show(platform::vbModal);
+}

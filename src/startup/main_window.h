@@ -60,11 +60,83 @@ public:
     void VBUSoftButton4_Click();
     void vbu5_Click();
 
+    // --- Overview (declarations added by their owner)
+    void dsanzahl1();
+    void Label4_Change();
+    void Label10_Change();
+    void Label3_Click();
+    void Label4_Click();
+    void Label10_Click();
+    void Label12_Click();
+    void VBU30_Click();
+    void minitabfüllen();
+    // Creates the overview's buttons below and connects the overview's handlers.
+    void übersichtErgänzen();
+    platform::SoftButton* VBUSoftButton5 = nullptr; // "Übernehmen" of the free period
+    platform::SoftButton* VBUSoftButton7 = nullptr; // warning of a long total period
+    // The balance before the period that the last fill computed (ten-thousandths).
+    qint64 anfangskontostand = 0;
+    // A fill that is asked for while one runs waits until it has ended.
+    bool füllungLäuft = false;
+    bool füllungNachholen = false;
+
     // --- Entry panel (entry/)
     void kartei_Click(int previousTab);
     void vbu10_Click();
     void vbu15_Click();
     void vbu20_Click();
+
+    // --- Entry panel: tabs, names, saving (declarations added by their owner)
+    // Tabs and layout (entry/entry_tabs.cpp)
+    void zusatzfelder();
+    void kartei_MouseUp(int button, int shift, float x, float y);
+    // Selects the tab's default account in its account list and shows it (tab 2: the from-account).
+    void standardkontoWählen(int k);
+    // Name fields (entry/name_fields.cpp)
+    void kategoriecombo_Click(int index);
+    void kategoriecombo_KeyDown(int index, int& keyCode, int shift);
+    void kategoriecombo_LostFocus(int index);
+    void kontocombo_Click(int index);
+    void kontocombo_GotFocus(int index);
+    void kontocombo_KeyDown(int index, int& keyCode, int shift);
+    void personcombo_Click(int index);
+    void personcombo_KeyDown(int index, int& keyCode, int shift);
+    void stichwortcombo_KeyPress(int index, int& keyAscii);
+    void stichwortcombo_KeyUp(int index, int& keyCode, int shift);
+    void stichwortcombo_LostFocus(int index);
+    void luxuscombo_KeyDown(int index, int& keyCode, int shift);
+    void Text5_Change(int index);
+    void Text5_Click(int index);
+    void Text5_GotFocus(int index);
+    void Text5_KeyDown(int index, int& keyCode, int shift);
+    void Text5_KeyPress(int index, int& keyAscii);
+    void Text6_Click(int index);
+    void Text6_GotFocus(int index);
+    void Text6_KeyDown(int index, int& keyCode, int shift);
+    void Text6_KeyPress(int index, int& keyAscii);
+    void Text9_Click(int index);
+    void Text9_GotFocus(int index);
+    void Text9_KeyDown(int index, int& keyCode, int shift);
+    void Text9_KeyPress(int index, int& keyAscii);
+    void Label7_DblClick(int index);
+    void Label14_DblClick(int index);
+    void Label15_DblClick(int index);
+    // Saving on entry tab 0, 1 or 2 (entry/entry_panel_save.cpp)
+    void buchungSpeichern(int tab);
+    // Import hand-off after a save (entry/import_hooks.cpp)
+    void Timer7_Timer();
+    // Creates the entry frames and connects the handlers above (end of ereignisseVerbinden).
+    void eingabepanelVerbinden();
+    // The frames around the entry tabs 0, 1, 2.
+    platform::Frame* Frame11 = nullptr;
+    platform::Frame* Frame12 = nullptr;
+    platform::Frame* Frame13 = nullptr;
+    platform::Frame& eingaberahmen(int k);
+    // Per entry tab the record number of the booking loaded for overwriting (0: none).
+    // Whoever puts a tab into overwrite mode sets it; the save checks it against the file.
+    std::array<qint64, 3> bearbeiteterDatensatz{};
+    // The user was told that the keyword list is full.
+    bool stichwortlisteVollGemeldet = false;
 
     // --- Extras (extras/)
     void meldungen1();
@@ -94,6 +166,42 @@ public:
 
     // --- Entry: amount, date and recurrence input (declarations added by their owner)
     // [entry input section]
+    // Amount boxes Text3 (entry/amount_input_handlers.cpp)
+    void Text3_Change(int index);
+    void Text3_GotFocus(int index);
+    void Text3_KeyPress(int index, int& keyAscii);
+    void Text3_KeyUp(int index, int& keyCode, int shift);
+    void Text3_LostFocus(int index);
+    // Calculator of the amount boxes, shared by the three tabs.
+    QString rechenzeichen;  // pending operator: "+", "-" or ""
+    qint64 rechenwert = 0;  // first operand or taken-over result, in ten-thousandths (a Betrag's value)
+
+    // Booking date: calendar, date box and "heute" (entry/date_input_handlers.cpp)
+    void Calendar1_DateChange(int index);
+    void Calendar1_Click(int index);
+    void Text2_Click(int index);
+    void Text2_KeyDown(int index, int& keyCode, int shift);
+    void Text2_KeyPress(int index, int& keyAscii);
+    void Text2_KeyUp(int index, int& keyCode, int shift);
+    void Text2_LostFocus(int index);
+    void VBUSoftButton6_Click(int index);
+    // Sets the calendar of tab `index` to the date and refreshes it: its date change
+    // runs also when the calendar already showed that date.
+    void kalenderSetzen(int index, const QDate& datum);
+
+    // Recurrence row (entry/recurrence_input_handlers.cpp)
+    void Check1_Click(int index);
+    void Combo2_Click(int index);
+    void Combo6_Click(int index);
+    void HScroll1_Change(int index);
+    void Label1_Click(int index);
+    // Rewrites Label1(index) with the last-booking date of the current values.
+    void letzteBuchungZeigen(int index);
+    // After a new booking date: the day in the Check1 caption, repetitions 0, the label.
+    void buchungsdatumÜbernehmen(int index, const QDate& datum);
+
+    // Connects the entry tabs' amount, date and recurrence controls (end of ereignisseVerbinden).
+    void eingabefelderVerbinden();
 
     // --- Window state (a new window object starts with these)
     int aktiviert = 0;

@@ -246,6 +246,7 @@ void Form1::übersichtAnlegen()
     VBUSoftButton3.setFontSize(13.5);
     VBUSoftButton3.setForeColor(8421504);
     Picture20.Move(12660, 60, 2000, 765);
+    übersichtErgänzen();
 }
 
 void Form1::eingabeseitenAnlegen()
@@ -392,4 +393,6 @@ void Form1::ereignisseVerbinden()
     vbu15->Click = [this] { vbu15_Click(); };
     vbu20->Click = [this] { vbu20_Click(); };
     Timer1.OnTimer = [this] { Timer1_Timer(); };
+    eingabefelderVerbinden();
+    eingabepanelVerbinden();
 }

@@ -1,4 +1,5 @@
-// Stand-in until the options dialog arrives.
+// Menu "&Optionen": the options window.
 #include "startup/main_window.h"
+#include "startup/options_window.h"
 
-void Form1::mnuoptionen_Click() {}
+void Form1::mnuoptionen_Click() { optionenZeigen(); }

@@ -73,9 +73,7 @@ bool Form15::darfSpeichern() { return zustand().startphase == 0; }
 
 void Form15::Form_Load()
 {
-    const int breite = pixelsToTwips(services().screen->widthPixels());
-    const int höhe = pixelsToTwips(services().screen->heightPixels());
-    Move((breite - Width()) / 2, (höhe - Height()) / 2);
+    centerOnScreen();
     Check1.setValue(zustand().passwortmodus == 2 ? 1 : 0);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/services.h"
 #include "platform/window_registry.h"
 #include "startup/data_folder.h"
+#include "startup/splash_window.h"
 
 using namespace platform;
 
@@ -18,4 +19,9 @@ void Form19::Form_Load()
         services().process->end(1);
     }
     entladen(this);
+
+    // The splash window reads the book in its load handler, then hands over by its timers.
+    Form18& splash = fenster<Form18>();
+    splash.Timer5.setInterval(1);
+    splash.Timer6.setInterval(3000);
 }

@@ -168,16 +168,28 @@ private slots:
         QCOMPARE(letzter, n);
     }
 
+    void scanReadsRecordsAppendedWhileItRuns_data()
+    {
+        QTest::addColumn<int>("abriss");
+        QTest::newRow("whole records") << 0;
+        QTest::newRow("over a torn tail") << 300;
+    }
     void scanReadsRecordsAppendedWhileItRuns()
     {
+        QFETCH(int, abriss);
         buchungsdatei::anhängen(pfad(), ausgabe(40001, 1, QStringLiteral("K"), QStringLiteral("C")));
-        int besucht = 0;
-        buchungsdatei::durchlaufen(pfad(), [&](qint64 nr, Satzansicht) {
-            ++besucht;
+        {
+            QFile f(pfad());
+            QVERIFY(f.open(QIODevice::Append));
+            f.write(QByteArray(abriss, 'Z'));
+        }
+        QList<double> daten;
+        buchungsdatei::durchlaufen(pfad(), [&](qint64 nr, Satzansicht s) {
+            daten << s.datum();
             if (nr == 1) buchungsdatei::anhängen(pfad(), ausgabe(40002, 2, QStringLiteral("K"), QStringLiteral("C")));
             return true;
         });
-        QCOMPARE(besucht, 2);
+        QCOMPARE(daten, (QList<double>{40001, 40002}));
     }
 
     void readersDoNotCreateAMissingFile()

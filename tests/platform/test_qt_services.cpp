@@ -114,7 +114,7 @@ void TestQtServices::folders()
     QtSpecialFolders folders;
     const QString program = QCoreApplication::applicationDirPath();
     QCOMPARE(folders.programFolder(), program);
-    QCOMPARE(folders.folder(ProgramFiles), QDir::cleanPath(program + "/.."));
+    QCOMPARE(folders.folder(ProgramFiles), QStringLiteral("/usr"));
     QCOMPARE(folders.systemFolder(), QString("/usr/bin"));
     QVERIFY(!folders.folder(AppData).isEmpty());
     QVERIFY(folders.folder(12345).isEmpty());

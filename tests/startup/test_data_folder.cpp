@@ -1,5 +1,6 @@
 // The start window: the year check, the data folder and the first copies.
 
+#include "common/settings_file.h"
 #include "common/shared_state.h"
 #include "platform/window_registry.h"
 #include "startup/data_folder.h"
@@ -43,6 +44,12 @@ private slots:
         QDir().mkpath(benutzerdaten());
         for (const QString& name : vorlagendateien())
             QVERIFY(wurzel->write(QStringLiteral("share/Zelvora-Haushaltsbuch/") + name, "Vorlage " + name.toUtf8()));
+        // The splash window that takes over reads the book list and the example's settings.
+        QVERIFY(wurzel->write(QStringLiteral("share/Zelvora-Haushaltsbuch/db.dat"), "_Beispiel_\r\n"));
+        zustand().datenpfad = vorlagen();
+        zustand().buchname = QStringLiteral("_Beispiel_");
+        opt_speichern();
+        zustandZurücksetzen();
         fakes().specialFolders.program = programm();
         fakes().specialFolders.folders[platform::AppData] = benutzerdaten();
         fakes().specialFolders.folders[platform::CommonAppData] = wurzel->filePath(QStringLiteral("share"));
@@ -59,18 +66,18 @@ private slots:
         QStringList erwartet = vorlagendateien();
         erwartet.sort();
         QCOMPARE(QDir(daten()).entryList(QDir::Files, QDir::Name), erwartet);
-        QCOMPARE(wurzel->read(QStringLiteral("home/.local/share/Zelvora-Haushaltsbuch/db.dat")), QByteArray("Vorlage db.dat"));
+        QCOMPARE(wurzel->read(QStringLiteral("home/.local/share/Zelvora-Haushaltsbuch/db.dat")), QByteArray("_Beispiel_\r\n"));
         QVERIFY(!platform::formgeladen<Form19>());
         QVERIFY(fakes().messageBox.shown.isEmpty());
     }
 
     void laterStartCopiesOnlyWhatIsMissing()
     {
-        QVERIFY(wurzel->write(QStringLiteral("home/.local/share/Zelvora-Haushaltsbuch/db.dat"), "eigene Bücher"));
+        QVERIFY(wurzel->write(QStringLiteral("home/.local/share/Zelvora-Haushaltsbuch/db.dat"), "_Beispiel_\r\nEigenes\r\n"));
         QVERIFY(wurzel->write(QStringLiteral("home/.local/share/Zelvora-Haushaltsbuch/m2.dat"), "eigener Plan"));
         QVERIFY(QFile::remove(vorlagen() + QStringLiteral("/artikel1.dat"))); // a missing source is skipped
         QVERIFY(!starten());
-        QCOMPARE(wurzel->read(QStringLiteral("home/.local/share/Zelvora-Haushaltsbuch/db.dat")), QByteArray("eigene Bücher"));
+        QCOMPARE(wurzel->read(QStringLiteral("home/.local/share/Zelvora-Haushaltsbuch/db.dat")), QByteArray("_Beispiel_\r\nEigenes\r\n"));
         QCOMPARE(wurzel->read(QStringLiteral("home/.local/share/Zelvora-Haushaltsbuch/m2.dat")), QByteArray("eigener Plan"));
         QVERIFY(QFile::exists(daten() + QStringLiteral("/_Beispiel__db.dat")));
         QVERIFY(!QFile::exists(daten() + QStringLiteral("/artikel1.dat")));
@@ -79,7 +86,8 @@ private slots:
     void markerFileKeepsTheDataBesideTheProgram()
     {
         QVERIFY(wurzel->write(QStringLiteral("lib/Zelvora-Haushaltsbuch/dpf.dat"), "1\r\n"));
-        QVERIFY(!starten());
+        fakes().messageBox.setNextAnswer(platform::vbNo);
+        QVERIFY(starten()); // no book list beside the program: the missing-file dialog ends the start
         QCOMPARE(zustand().datenpfad, programm());
         QCOMPARE(zustand().externerdatenträger, 1);
         QCOMPARE(QDir(programm()).entryList(QDir::Files), QStringList{QStringLiteral("dpf.dat")});

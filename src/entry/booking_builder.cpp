@@ -1,0 +1,59 @@
+#include "entry/booking_builder.h"
+
+Buchungssatz leererSatz()
+{
+    Buchungssatz s;
+    const QString leer;
+    s.kategorie = leer;
+    s.konto1 = leer;
+    s.konto2 = leer;
+    s.stichwort = leer;
+    s.person = leer;
+    s.luxusklasse = leer;
+    s.letztebuchung = leer;
+    s.zusatzfeld1 = leer;
+    s.zusatzfeld2 = leer;
+    s.reserve1 = leer;
+    s.reserve2 = leer;
+    s.reserve3 = leer;
+    return s;
+}
+
+QString luxusklasseText(int index) { return index >= 0 && index <= 2 ? QString::number(index + 1) : QString(); }
+
+int luxusklasseIndex(const QString& gespeichert)
+{
+    // The numeric value of the text's leading digits, as a number reader takes it.
+    int wert = 0;
+    for (const QChar c : gespeichert.trimmed()) {
+        if (!c.isDigit()) break;
+        wert = wert * 10 + c.digitValue();
+        if (wert > 3) break;
+    }
+    return wert >= 1 && wert <= 3 ? wert - 1 : -1;
+}
+
+Buchungssatz buchungssatzBilden(const Buchungseingabe& e, const Buchungssatz& grundlage)
+{
+    static const qint16 arten[3] = {Ausgabe, Einnahme, Transfer};
+    Buchungssatz s = grundlage;
+    s.art = arten[e.tab];
+    s.datum = e.datum;
+    s.kategorie = e.tab == 2 ? QString() : e.kategorie;
+    s.konto1 = e.konto1;
+    s.konto2 = e.tab == 2 ? e.konto2 : QString();
+    s.stichwort = e.stichwort;
+    s.zusatzfeld1 = e.zusatzfeld1;
+    s.zusatzfeld2 = e.zusatzfeld2;
+    s.person = e.person;
+    s.luxusklasse = e.tab == 0 ? luxusklasseText(e.luxusIndex) : QStringLiteral("0");
+    s.betrag = e.betrag;
+    if (e.wiederkehrend) {
+        s.wiederkehr = static_cast<qint16>(e.intervallIndex + 1);
+        s.wiederkehrmodus = static_cast<qint16>(e.modusIndex);
+        s.letztebuchung = e.letzteBuchung;
+    } else {
+        s.wiederkehr = 0;
+    }
+    return s;
+}

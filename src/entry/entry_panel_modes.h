@@ -1,0 +1,51 @@
+#pragma once
+// The mode of an entry tab lies in its save button's caption: "... speichern"
+// for a new booking, "... überschreiben" while a loaded booking is edited.
+
+#include <QApplication>
+#include <QPalette>
+#include <QString>
+
+#include "platform/twips.h"
+
+inline QString buchungsartText(int k)
+{
+    static const char* const namen[3] = {"Ausgabe", "Einnahme", "Transfer"};
+    return QString::fromLatin1(namen[k]);
+}
+inline QString speichernBeschriftung(int k) { return buchungsartText(k) + QStringLiteral(" speichern"); }
+inline QString überschreibenBeschriftung(int k) { return buchungsartText(k) + QStringLiteral(" überschreiben"); }
+
+// Text colour of a disabled delete button.
+inline constexpr int graueSchrift = 0x808080;
+// The system's button-text colour (BGR).
+inline int knopftextfarbe() { return platform::qcolorToBgr(QApplication::palette().color(QPalette::ButtonText)); }
+
+// "Monats" + 37 blanks + "eintragen. Letzte Buchung: ", before the last-booking date.
+inline QString letzteBuchungPräfix()
+{
+    return QStringLiteral("Monats") + QString(37, QLatin1Char(' ')) + QStringLiteral("eintragen. Letzte Buchung: ");
+}
+
+#include "startup/main_window.h"
+
+inline platform::SoftButton& speicherknopf(const Form1& f, int k)
+{
+    platform::SoftButton* knöpfe[3] = {f.vbu10, f.vbu15, f.vbu20};
+    return *knöpfe[k];
+}
+inline platform::SoftButton& löschknopf(const Form1& f, int k)
+{
+    platform::SoftButton* knöpfe[3] = {f.vbu11, f.vbu16, f.vbu21};
+    return *knöpfe[k];
+}
+inline bool imÜberschreibmodus(const Form1& f, int k) { return speicherknopf(f, k).Caption() == überschreibenBeschriftung(k); }
+
+// New-booking mode: caption "... speichern", delete button disabled and grey, no record loaded.
+inline void neuerBuchungsmodus(Form1& f, int k)
+{
+    speicherknopf(f, k).setCaption(speichernBeschriftung(k));
+    löschknopf(f, k).setEnabled(false);
+    löschknopf(f, k).setForeColor(graueSchrift);
+    f.bearbeiteterDatensatz[k] = 0;
+}

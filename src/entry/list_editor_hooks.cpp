@@ -1,0 +1,5 @@
+#include "entry/list_editor_hooks.h"
+
+void kategorieneditorZeigen(int) {}
+
+void konteneditorZeigen() {}

@@ -1,0 +1,182 @@
+// The overview fill of the main window: resets the overview, lets the core scan
+// the booking file (offering due recurring bookings on the way) and writes its
+// rows and balances into the grid and the labels.
+
+#include "common/booking_file.h"
+#include "common/ole_date.h"
+#include "common/runtime_error.h"
+#include "common/shared_procedures.h"
+#include "common/shared_state.h"
+#include "overview/due_recurring.h"
+#include "overview/overview_fill.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "startup/hint_window.h"
+#include "startup/main_window.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QPalette>
+#include <cmath>
+
+using namespace platform;
+
+namespace {
+
+int saldofarbe(Betrag wert)
+{
+    if (wert < Betrag()) return übersicht::rot;
+    if (wert > Betrag()) return übersicht::grün;
+    return übersicht::schwarz;
+}
+
+// VB turns a fractional value into a row number by rounding half to even.
+int ganzeZeile(double wert) { return static_cast<int>(std::nearbyint(wert)); }
+
+übersicht::Kontofilter kontofilter(const Form1& f)
+{
+    übersicht::Kontofilter filter;
+    filter.text = f.Combo1.Text();
+    if (filter.text == übersicht::mehrfachauswahlEintrag)
+        for (int i = 0; i < f.List1.ListCount(); ++i)
+            if (f.List1.Selected(i)) filter.angekreuzt << f.List1.List(i);
+    return filter;
+}
+
+void zeilenSchreiben(FlexGrid& grid, const std::vector<übersicht::Zeile>& zeilen)
+{
+    FlexGridModel& m = *grid.gridModel();
+    grid.setRows(int(zeilen.size()) + 1);
+    int zeile = 0;
+    for (const übersicht::Zeile& z : zeilen) {
+        ++zeile;
+        for (int spalte = 0; spalte <= 9; ++spalte) m.setForeColor(zeile, spalte, z.textfarbe);
+        for (int spalte = 0; spalte < übersicht::spalten; ++spalte) m.setText(zeile, spalte, z.zellen[size_t(spalte)]);
+        m.setBold(zeile, 2, z.ursprung);
+        m.setForeColor(zeile, 10, z.betragsfarbe);
+    }
+    grid.setRow(zeile);
+}
+
+void einmalFüllen(Form1& f)
+{
+    auto& z = zustand();
+
+    // Reset: search-result mode ends, the summary button shows its own caption again.
+    f.vbu5.setVisible(false);
+    f.VBUSoftButton2.setForeColor(qcolorToBgr(QApplication::palette().color(QPalette::ButtonText)));
+    f.VBUSoftButton2.setCaption(QStringLiteral("Mini-Report"));
+    f.tab3.setVisible(false);
+    f.tab1.setVisible(false);
+    f.tab1.Clear();
+    f.tab1.setRows(1);
+
+    // Header.
+    f.tab1.setRow(0);
+    f.tab1.setFormatString(übersicht::kopfzeile(z.zusatzfeldname[2], z.zusatzfeldname[3], z.währung));
+    for (int spalte = 0; spalte <= 10; ++spalte) {
+        f.tab1.setCol(spalte);
+        f.tab1.setCellAlignment(5);
+    }
+    f.tab1.setColAlignment(0, 2);
+    f.tab1.setColAlignment(10, 8);
+    f.resiz1();
+    for (int spalte = 12; spalte <= 15; ++spalte) f.tab1.setColWidth(spalte, 0);
+
+    // Scan.
+    auto& locale = *services().locale;
+    übersicht::Anfrage anfrage;
+    anfrage.pfad = buchungsdatei::pfad();
+    if (!QFileInfo::exists(anfrage.pfad)) {
+        // The fill opens the book's file as a random-access file, which leaves a missing one created empty.
+        QFile datei(anfrage.pfad);
+        if (!datei.open(QIODevice::ReadWrite)) throw Laufzeitfehler::zugriffsfehler(anfrage.pfad, datei.errorString());
+    }
+    anfrage.beginn = oledate::dayNumber(z.zeitraumbeginn);
+    anfrage.ende = oledate::dayNumber(z.zeitraumende);
+    anfrage.filter = kontofilter(f);
+    anfrage.tipp11erlaubt = z.startphase == 0 && z.tippsanzeigen == 1 && z.tippnichtmehr[11] == 0;
+    anfrage.dezimaltrenner = locale.decimalSeparator();
+    anfrage.tausendertrenner = locale.thousandsSeparator();
+    const Wiederkehrlauf lauf = wiederkehrlaufMitRückfrage(z.letzterlauf, z.heute);
+    if (z.letzterlauf != z.heute)
+        anfrage.ursprungGelesen = [&](qint64 nummer, const Buchungssatz& ursprung) {
+            fälligeBuchungenAnbieten(anfrage.pfad, nummer, ursprung, lauf);
+        };
+    const übersicht::Ergebnis ergebnis = übersicht::berechnen(anfrage);
+    z.letzterlauf = z.heute;
+
+    zeilenSchreiben(f.tab1, ergebnis.zeilen);
+    const int buchungszeilen = int(ergebnis.zeilen.size());
+
+    // Balances: the change handlers run first, the fill decides the final colours.
+    f.anfangskontostand = ergebnis.anfangsstand.zehntausendstel();
+    const QString währung = QLatin1Char(' ') + z.währung;
+    const QString anfangText = betragFormat(ergebnis.anfangsstand) + währung;
+    const QString endText = betragFormat(ergebnis.endstand()) + währung;
+    if (f.Label4.Caption() != anfangText) {
+        f.Label4.setCaption(anfangText);
+        f.Label4_Change();
+    }
+    if (f.Label10.Caption() != endText) {
+        f.Label10.setCaption(endText);
+        f.Label10_Change();
+    }
+    f.Label4.setForeColor(saldofarbe(ergebnis.anfangsstand));
+    f.Label10.setForeColor(saldofarbe(ergebnis.endstand()));
+
+    // The core delivers the rows sorted by day and record number, as the sort over
+    // columns 14 and 15 would leave them; the sort columns stay selected.
+    f.tab1.setCol(14);
+    f.tab1.setColSel(15);
+
+    // Shape: empty rows fill the height, the last booking stands about three rows above the bottom.
+    const int letzteBuchung = f.tab1.Row();
+    const double sichtbar = double(f.tab1.Height()) / (z.großeschrift == 1 ? 285 : 240);
+    if (sichtbar > f.tab1.Rows()) f.tab1.setRows(ganzeZeile(sichtbar));
+    f.tab1.setRows(f.tab1.Rows() + 1);
+    f.tab1.setTopRow(1);
+    f.tab1.setRow(1);
+    if (!f.tab1.TextMatrix(1, 14).isEmpty()) f.tab1.setTopRow(ganzeZeile(maximum(1, letzteBuchung - (sichtbar - 3))));
+
+    // Follow-ups.
+    f.dsanzahl1();
+    f.kontostandbeschriften();
+    f.tab1.setRow(ganzeZeile(minimum(buchungszeilen + 1, f.tab1.Rows() - 1)));
+    f.tab1.setVisible(true);
+    if (f.tab1.Rows() > 3000 && f.Combo3.ListIndex() == 4 && f.VBUSoftButton7) f.VBUSoftButton7->setVisible(true);
+    if (f.tab2.Height() > f.VBUSoftButton2.Height() + 100) f.minitabfüllen();
+    if (ergebnis.tipp11) tippzeigen(11);
+    if (ergebnis.grenzeErreicht)
+        MsgBox(QStringLiteral("Die Tabelle kann höchstens 21.000 Buchungen anzeigen. Da die Anzahl der Buchungen im "
+                              "gewählten Zeitraum diese Grenze überschreitet, werden nur die ersten 21.000 Buchungen "
+                              "angezeigt."),
+               vbExclamation | vbOKOnly, QStringLiteral("Maximale Buchungsanzahl überschritten"));
+}
+
+} // namespace
+
+void Form1::tabellefüllen()
+{
+    // A question box of the scan runs a nested event loop; a fill asked for
+    // meanwhile runs once the current one has ended.
+    if (füllungLäuft) {
+        füllungNachholen = true;
+        return;
+    }
+    füllungLäuft = true;
+    try {
+        do {
+            füllungNachholen = false;
+            einmalFüllen(*this);
+        } while (füllungNachholen);
+    } catch (...) {
+        füllungLäuft = false;
+        füllungNachholen = false;
+        // The grid is shown again; the caller's error boundary reports the failure.
+        tab1.setVisible(true);
+        throw;
+    }
+    füllungLäuft = false;
+}

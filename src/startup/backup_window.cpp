@@ -1,0 +1,153 @@
+#include "startup/backup_window.h"
+
+#include "common/runtime_error.h"
+#include "common/shared_procedures.h"
+#include "common/shared_state.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "platform/window_registry.h"
+#include "startup/backup_path_file.h"
+#include "startup/data_copy.h"
+#include "startup/hint_window.h"
+#include "startup/main_window.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <exception>
+
+using namespace platform;
+
+namespace {
+
+// The book is read again without the password prompt; the flag must not stay
+// set when reading fails.
+class Neuladen {
+public:
+    Neuladen() { zustand().neuladen = 1; }
+    ~Neuladen() { zustand().neuladen = 0; }
+    Neuladen(const Neuladen&) = delete;
+    Neuladen& operator=(const Neuladen&) = delete;
+};
+
+bool istProgrammordner(const QString& ordner)
+{
+    const QString programm = programmordner();
+    if (programm.isEmpty()) return false;
+    return QDir::cleanPath(QDir::fromNativeSeparators(ordner))
+                   .compare(QDir::cleanPath(QDir::fromNativeSeparators(programm)), Qt::CaseInsensitive) == 0
+        || isSameFolder(ordner, programm);
+}
+
+} // namespace
+
+Form7::Form7()
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setCaption(QStringLiteral("Sicherheitskopie"));
+    Move(0, 0, 5835, 2760);
+    setFixedSize(size());
+
+    Label1.setWordWrap(true);
+    Label1.Move(120, 120, 5475, 735);
+    folderBox.Move(120, 1005, 3795, 315);
+    folderBox.setLocked(true);
+    folderBox.setFocusPolicy(Qt::NoFocus);
+    chooseFolderButton.setCaption(QStringLiteral("Ordner wählen ..."));
+    chooseFolderButton.Move(4035, 975, 1560, 375);
+
+    const struct {
+        SoftButton& knopf;
+        const char* text;
+        int links;
+    } knöpfe[] = {{VBUSoftButton1, "Speichern", 120}, {VBUSoftButton5, "Abbrechen", 2040}, {VBUSoftButton2, "Hilfe", 3960}};
+    for (const auto& k : knöpfe) {
+        k.knopf.setCaption(QString::fromUtf8(k.text));
+        k.knopf.Move(k.links, 1680, 1635, 375);
+    }
+
+    chooseFolderButton.Click = [this] { chooseFolderButton_Click(); };
+    VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
+    VBUSoftButton2.Click = [this] { VBUSoftButton2_Click(); };
+    VBUSoftButton5.Click = [this] { VBUSoftButton5_Click(); };
+}
+
+void Form7::Form_Load()
+{
+    centerOnScreen();
+    setFolderPath(QDir::currentPath());
+}
+
+void Form7::Form_Activate()
+{
+    // A stored folder that is gone leaves the default.
+    const QString gespeichert = sicherheitskopiepfadLesen();
+    if (!gespeichert.isEmpty() && QFileInfo(gespeichert).isDir()) setFolderPath(gespeichert);
+}
+
+void Form7::setFolderPath(const QString& path)
+{
+    m_folderPath = path;
+    folderBox.setText(QDir::toNativeSeparators(path));
+}
+
+void Form7::chooseFolderButton_Click()
+{
+    const QString gewählt =
+        services().fileDialogs->chooseFolder(QStringLiteral("Ordner für die Sicherheitskopie wählen"), folderPath());
+    if (!gewählt.isEmpty()) setFolderPath(gewählt);
+}
+
+void Form7::VBUSoftButton1_Click()
+{
+    try {
+        sichern();
+    } catch (const Laufzeitfehler& fehler) {
+        MsgBox(fehler.meldung(), vbInformation, QStringLiteral("Fehler"));
+    } catch (const std::exception& fehler) {
+        MsgBox(QString::fromUtf8(fehler.what()), vbInformation, QStringLiteral("Fehler"));
+    }
+}
+
+void Form7::sichern()
+{
+    auto& z = zustand();
+    const QString ordner = folderPath();
+    if (ordner.isEmpty())
+        throw Laufzeitfehler(Laufzeitfehler::PfadNichtGefunden, QStringLiteral("Pfad nicht gefunden"));
+
+    // Copying into the data folder would overwrite the data with themselves, and
+    // a folder inside it would end up in no copy.
+    if (isSameOrInsideFolder(ordner, z.datenpfad)) {
+        MsgBox(QStringLiteral("Der von Ihnen angegebene Pfad entspricht dem Pfad der Anwendungsdaten. Da sich hier die "
+                              "Programmdaten befinden, kann in diesen Ordner keine Sicherheitskopie der Daten erstellt "
+                              "werden.\r\n\r\nWählen Sie bitte ein anderes Verzeichnis."),
+               vbExclamation, QStringLiteral("Sicherheitskopie"));
+        return;
+    }
+
+    if (istProgrammordner(ordner)
+        && MsgBox(QStringLiteral("Sie sind dabei, die Sicherheitskopie im Programmpfad anzulegen. Bei einer Sicherung in "
+                                 "den Programmpfad werden die Dateien ggf. in den Virtualstore umgeleitet und sind damit "
+                                 "schwer auffindbar.\r\n\r\nWir empfehlen die Sicherung auf einen USB-Stick, eine "
+                                 "externe Festplatte oder zumindest auf eine andere Festplattenpartition.\r\n\r\n"
+                                 "Möchten Sie die Sicherheitskopie trotz dieser Warnung im Programmpfad speichern?"),
+                  vbInformation | vbYesNo, QStringLiteral("Sicherung im Programmpfad"))
+               == vbNo)
+        return;
+
+    sicherheitskopiepfadSpeichern(QDir::toNativeSeparators(ordner));
+    copyDatFiles(z.datenpfad, ordner);
+    {
+        Neuladen neuladen;
+        fenster<Form1>().dbeinlesen();
+    }
+    MsgBox(QStringLiteral("Die Sicherheitskopie wurde gespeichert."), vbInformation | vbOKCancel,
+           QStringLiteral("Sicherheitskopie"));
+    entladen(this); // no member of this window is used after this
+    if (z.tippnichtmehr[16] == 0 && z.autosicherung == 0 && z.tippsanzeigen == 1) tippzeigen(16);
+}
+
+void Form7::VBUSoftButton2_Click() { hilfe(70); }
+
+void Form7::VBUSoftButton5_Click() { entladen(this); }

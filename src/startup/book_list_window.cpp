@@ -1,0 +1,217 @@
+#include "startup/book_list_window.h"
+
+#include "common/shared_procedures.h"
+#include "common/shared_state.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "platform/window_registry.h"
+#include "startup/book_list.h"
+#include "startup/main_window.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int hilfeBuchliste = 74;
+const QString umbenennenTitel = QStringLiteral("Haushaltsbuch umbenennen");
+const QString löschenTitel = QStringLiteral("Haushaltsbuch löschen");
+
+QStringList ohne(QStringList bücher, const QString& name)
+{
+    bücher.removeAll(name);
+    return bücher;
+}
+
+} // namespace
+
+Form6::Form6()
+{
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setCaption(QStringLiteral("Haushaltsbücher"));
+    Move(0, 0, 5460, 4575);
+    setFixedSize(size());
+
+    tab1.Move(120, 120, 5100, 3240);
+    tab1.setFixedRows(0);
+    tab1.setCols(1);
+    tab1.setRows(0);
+
+    const struct {
+        SoftButton& knopf;
+        const char* text;
+    } knöpfe[] = {{vbu1, "Öffnen"}, {vbu5, "Umbenennen"}, {vbu4, "Löschen"}, {vbu2, "Zurück"}, {vbu3, "Hilfe"}};
+    int links = 120;
+    for (const auto& k : knöpfe) {
+        k.knopf.setCaption(QString::fromUtf8(k.text));
+        k.knopf.Move(links, 3480, 975, 375);
+        links += 1032;
+    }
+
+    vbu1.Click = [this] { vbu1_Click(); };
+    tab1.DblClick = [this] { tab1_DblClick(); };
+    vbu5.Click = [this] { vbu5_Click(); };
+    vbu4.Click = [this] { vbu4_Click(); };
+    vbu2.Click = [this] { vbu2_Click(); };
+    vbu3.Click = [this] { vbu3_Click(); };
+}
+
+void Form6::Form_Load()
+{
+    tab1.setColWidth(0, tab1.Width() - 60);
+    tab1.setColAlignment(0, 1); // left
+    centerOnScreen();
+}
+
+void Form6::Form_Activate()
+{
+    const int zeile = listeFüllen();
+    tab1.setRow(zeile >= 0 ? zeile : 0);
+    switch (zustand().buchaktion) {
+    case 1: vbu1.SetFocus(); break;
+    case 2: vbu5.SetFocus(); break;
+    case 3: vbu4.SetFocus(); break;
+    default: break;
+    }
+}
+
+int Form6::listeFüllen()
+{
+    tab1.Clear();
+    tab1.setRows(0);
+    const Buchliste liste = readBookList(bookListPath());
+    tab1.setRows(int(liste.books.size()));
+    int offen = -1;
+    for (int i = 0; i < liste.books.size(); ++i) {
+        tab1.setTextMatrix(i, 0, liste.books[i]);
+        if (liste.books[i] == zustand().buchname) offen = i;
+    }
+    return offen;
+}
+
+QStringList Form6::zeilen() const
+{
+    QStringList bücher;
+    for (int i = 0; i < tab1.Rows(); ++i) bücher.append(tab1.TextMatrix(i, 0));
+    return bücher;
+}
+
+QString Form6::gewähltesBuch() const
+{
+    if (tab1.Row() < 0 || tab1.Row() >= tab1.Rows()) return {};
+    return tab1.TextMatrix(tab1.Row(), 0);
+}
+
+void Form6::listeSchreiben(const QStringList& bücher) { writeBookList(bookListPath(), {zustand().buchname, bücher}); }
+
+void Form6::vbu1_Click()
+{
+    if (tab1.Rows() == 0) return;
+    const QString buch = gewähltesBuch();
+    const QStringList bücher = zeilen();
+    // The main window's unload handler unloads every other window, this one too.
+    if (!entladen<Form1>()) return;
+    zustand().buchname = buch;
+    Form1& hauptfenster = fenster<Form1>();
+    // Named as the start book only once it has opened: a refused password ends the
+    // program inside the load and leaves the previous start book in the list.
+    listeSchreiben(bücher);
+    hauptfenster.Show();
+    if (formgeladen(this)) entladen(this);
+    else Hide();
+}
+
+void Form6::tab1_DblClick() { vbu1_Click(); }
+
+void Form6::vbu5_Click()
+{
+    if (tab1.Rows() == 0) return;
+    auto& z = zustand();
+    const QString alt = gewähltesBuch();
+    if (alt == z.buchname) {
+        MsgBox(QStringLiteral("Das aktuell geladene Haushaltsbuch kann nicht umbenannt werden! Um das aktuelle "
+                              "Haushaltsbuch umzubenennen, rufen Sie bitte zunächst ein anderes Haushaltsbuch auf."),
+               vbExclamation | vbOKOnly, umbenennenTitel);
+        return;
+    }
+    for (;;) {
+        const QString neu = InputBox(QStringLiteral("Geben Sie für das Haushaltsbuch '") + alt
+                                         + QStringLiteral("' bitte einen neuen, aussagekräftigen Namen ein."),
+                                     umbenennenTitel, QString());
+        if (neu.isEmpty()) {
+            MsgBox(QStringLiteral("Das Haushaltsbuch wurde nicht umbenannt."), vbExclamation | vbOKOnly,
+                   QStringLiteral("Keine Eingabe"));
+            return;
+        }
+        if (neu == alt) {
+            MsgBox(QStringLiteral("Das Haushaltsbuch wurde nicht umbenannt."), vbExclamation | vbOKOnly,
+                   QStringLiteral("Alter und neuer Haushaltsbuch-Name identisch"));
+            return;
+        }
+        const QStringList andere = ohne(readBookList(bookListPath()).books, alt);
+        if (andere.contains(neu)) {
+            MsgBox(nameExistsText(), vbExclamation | vbOKOnly, QStringLiteral("Haushaltsbuch vorhanden"));
+            return;
+        }
+        const NameCheck prüfung = checkBookName(neu, andere);
+        if (prüfung.problem == NameProblem::ForbiddenCharacter) {
+            MsgBox(forbiddenCharactersText(), vbExclamation | vbOKOnly, QString());
+            continue;
+        }
+        if (!prüfung) {
+            MsgBox(refusalText(neu, prüfung), vbExclamation | vbOKOnly, umbenennenTitel);
+            continue;
+        }
+        const QString belegt = occupiedRenameTarget(z.datenpfad, alt, neu, andere);
+        if (!belegt.isEmpty()) {
+            MsgBox(QStringLiteral("Die Datei '") + belegt
+                       + QStringLiteral("' ist bereits vorhanden. Das Haushaltsbuch wurde nicht umbenannt."),
+                   vbExclamation | vbOKOnly, umbenennenTitel);
+            return;
+        }
+        renameBookFiles(z.datenpfad, alt, neu, andere);
+        const int zeile = tab1.Row();
+        tab1.setTextMatrix(zeile, 0, neu);
+        listeSchreiben(zeilen());
+        MsgBox(QStringLiteral("Das gewählte Haushaltsbuch wurde umbenannt."), vbInformation | vbOKOnly,
+               umbenennenTitel);
+        tab1.setRow(zeile);
+        return;
+    }
+}
+
+void Form6::vbu4_Click()
+{
+    if (tab1.Rows() == 0) return;
+    auto& z = zustand();
+    const QString name = gewähltesBuch();
+    if (name == z.buchname) {
+        MsgBox(QStringLiteral("Das aktuell geladene Haushaltsbuch kann nicht gelöscht werden! Um das aktuelle "
+                              "Haushaltsbuch zu löschen, rufen Sie bitte zunächst ein anderes Haushaltsbuch auf."),
+               vbExclamation | vbOKOnly, löschenTitel);
+        return;
+    }
+    const QString antwort =
+        InputBox(QStringLiteral("Möchten sie das Haushaltsbuch '") + name
+                     + QStringLiteral("' wirklich unwiederruflich löschen? Geben Sie zur Bestätigung JA ein."),
+                 QStringLiteral("Warnung"), QString());
+    if (antwort != QLatin1String("JA")) {
+        MsgBox(QStringLiteral("Das Haushaltsbuch wurde nicht gelöscht."), vbExclamation | vbOKOnly,
+               QStringLiteral("Abbruch"));
+        return;
+    }
+    const int zeile = tab1.Row();
+    QStringList andere = ohne(readBookList(bookListPath()).books, name);
+    QStringList bleibende = zeilen();
+    bleibende.removeAt(zeile);
+    for (const QString& b : bleibende)
+        if (b != name && !andere.contains(b)) andere.append(b);
+    deleteBookFiles(z.datenpfad, name, andere);
+    listeSchreiben(bleibende);
+    MsgBox(QStringLiteral("Das gewählte Haushaltsbuch wurde gelöscht."), vbInformation | vbOKOnly, löschenTitel);
+    listeFüllen();
+    tab1.setRow(0);
+}
+
+void Form6::vbu2_Click() { Hide(); }
+
+void Form6::vbu3_Click() { hilfe(hilfeBuchliste); }

@@ -1,0 +1,40 @@
+#pragma once
+// Form6 "Haushaltsbücher": the list of household books, from which one is
+// opened, renamed or deleted (`buchaktion` says which the menu asked for).
+
+#include "platform/flex_grid.h"
+#include "platform/form.h"
+#include "platform/soft_button.h"
+
+#include <QString>
+#include <QStringList>
+
+class Form6 : public platform::Form {
+public:
+    Form6();
+
+    void Form_Load() override;
+    void Form_Activate() override;
+
+    void vbu1_Click(); // "Öffnen"
+    void tab1_DblClick();
+    void vbu5_Click(); // "Umbenennen"
+    void vbu4_Click(); // "Löschen"
+    void vbu2_Click(); // "Zurück"
+    void vbu3_Click(); // "Hilfe"
+
+    platform::FlexGrid tab1{this};
+    platform::SoftButton vbu1{this};
+    platform::SoftButton vbu5{this};
+    platform::SoftButton vbu4{this};
+    platform::SoftButton vbu2{this};
+    platform::SoftButton vbu3{this};
+
+private:
+    // Fills the grid from db.dat; returns the row of the open book (-1: none).
+    int listeFüllen();
+    QStringList zeilen() const;
+    // "" when the list is empty.
+    QString gewähltesBuch() const;
+    void listeSchreiben(const QStringList& bücher);
+};

@@ -1,0 +1,139 @@
+// The File menu's "&Neues Haushaltsbuch": creates a book beside the open one and
+// switches the main window to it without rebuilding the window.
+
+#include "common/item_writer.h"
+#include "common/settings_file.h"
+#include "common/shared_state.h"
+#include "platform/services.h"
+#include "startup/account_setup_hook.h"
+#include "startup/book_list.h"
+#include "startup/main_window.h"
+
+#include <array>
+
+using namespace platform;
+
+namespace {
+
+const QString beispielbuch = QStringLiteral("_Beispiel_");
+const QString erstelltTitel = QStringLiteral("Neues Haushaltsbuch erstellt");
+
+// Asks until the name is usable; "" when the user gave none.
+QString neuenNamenErfragen()
+{
+    for (;;) {
+        const QString name =
+            InputBox(QStringLiteral("Bitte geben Sie einen aussagekräftigen Namen für Ihr neues Haushaltsbuch ein."),
+                     QStringLiteral("Neues Haushaltsbuch"), QString());
+        if (name.isEmpty()) {
+            MsgBox(QStringLiteral("Es wurde kein neues Haushaltsbuch angelegt."), vbExclamation | vbOKOnly,
+                   QStringLiteral("Keine Eingabe"));
+            return {};
+        }
+        const QStringList bücher = readBookList(bookListPath()).books;
+        if (bücher.contains(name)) {
+            MsgBox(nameExistsText(), vbExclamation | vbOKOnly, QStringLiteral("Haushaltsbuch vorhanden"));
+            continue;
+        }
+        const NameCheck prüfung = checkBookName(name, bücher);
+        if (prüfung.problem == NameProblem::ForbiddenCharacter) {
+            MsgBox(forbiddenCharactersText(), vbExclamation | vbOKOnly, QString());
+            continue;
+        }
+        if (!prüfung) {
+            MsgBox(refusalText(name, prüfung), vbExclamation | vbOKOnly, QStringLiteral("Neues Haushaltsbuch"));
+            continue;
+        }
+        return name;
+    }
+}
+
+// The open book's name and lists, put back when creating fails half-way.
+struct OffenesBuch {
+    QString buchname;
+    std::array<QString, 101> konten, kontenalle, personen;
+
+    static OffenesBuch merken()
+    {
+        const auto& z = zustand();
+        return {z.buchname, z.konten, z.kontenalle, z.personen};
+    }
+    void zurück() const
+    {
+        auto& z = zustand();
+        z.buchname = buchname;
+        z.konten = konten;
+        z.kontenalle = kontenalle;
+        z.personen = personen;
+    }
+};
+
+} // namespace
+
+void Form1::mnuneu_Click()
+{
+    auto& z = zustand();
+    const QString name = neuenNamenErfragen();
+    if (name.isEmpty()) return;
+
+    const OffenesBuch vorher = OffenesBuch::merken();
+    bool kontenEingeben = false;
+    try {
+        createBookingFile(z.datenpfad, name);
+
+        bool alleDaten = false;
+        if (z.buchname != beispielbuch) {
+            const QString frage =
+                QStringLiteral("Programm-Einstellungen und Kategorien werden grundsätzlich aus dem aktuellen in das "
+                               "neue Haushaltsbuch übernommen. Sollen zusätzlich auch alle Konten, Personen und "
+                               "Stichwörter übernommen werden?\r\n\r\n(Sie können die übernommenen Daten natürlich "
+                               "jederzeit anpassen. Ein nachträgliches Übernehmen dieser Daten ist nicht möglich.)");
+            alleDaten = MsgBox(frage, vbQuestion | vbYesNo, QStringLiteral("Einstellungen übernehmen")) == vbYes;
+        }
+
+        if (alleDaten) {
+            copyBookFiles(z.datenpfad, z.buchname, name,
+                          {QStringLiteral("k_a.dat"), QStringLiteral("k_e.dat"), QStringLiteral("opt1.dat"),
+                           QStringLiteral("st.dat")});
+        } else {
+            copyBookFiles(z.datenpfad, z.buchname, name, {QStringLiteral("k_a.dat"), QStringLiteral("k_e.dat")});
+            dateiErsetzen(z.datenpfad + QLatin1Char('/') + name + QStringLiteral("st.dat"), {});
+            z.buchname = name;
+            z.konten.fill(QString());
+            z.kontenalle.fill(QString());
+            z.personen.fill(QString());
+            opt_speichern(); // the new book's settings: the open book's options, no accounts, no persons
+            kontenEingeben = true;
+        }
+        z.buchname = name;
+
+        Buchliste liste = readBookList(bookListPath());
+        liste.current = name;
+        liste.books.append(name);
+        writeBookList(bookListPath(), liste);
+    } catch (...) {
+        vorher.zurück();
+        throw;
+    }
+
+    z.neuladen = 1;
+    struct NeuladenZurück {
+        ~NeuladenZurück() { zustand().neuladen = 0; }
+    } neuladenZurück;
+    dbeinlesen();
+    z.neuladen = 0;
+
+    kartei.setTab(0);
+
+    const QString erstellt =
+        QStringLiteral("Das neue Haushaltsbuch '") + name + QStringLiteral("' wurde erfolgreich erstellt.");
+    if (kontenEingeben) {
+        MsgBox(erstellt
+                   + QStringLiteral("\r\n\r\nNun können Sie die Eingabe der Konten vornehmen. Erfassen Sie hier am "
+                                    "besten auch Ihr Bargeld als ein Extra-Konto 'Bargeld'."),
+               vbInformation | vbOKOnly, erstelltTitel);
+        kontenEinrichten();
+    } else {
+        MsgBox(erstellt, vbInformation | vbOKOnly, erstelltTitel);
+    }
+}

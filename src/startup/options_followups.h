@@ -1,0 +1,12 @@
+#pragma once
+// What storing the options renews in other windows. Windows that do not exist
+// yet are added here when they arrive.
+
+// The currency captions: now the main window's amount captions Label6(0..2);
+// to come: Form13.Label1(1), Form9.Text2, Form20.Text2 and Form24.Command1.
+void währungsbeschriftungenAktualisieren();
+
+// The entry tabs after new options: the extra fields laid out again on an
+// entry tab, and a booking opened for overwriting emptied as a new one. Does
+// nothing until the entry panel offers `zusatzfelder` and its new-booking buttons.
+void eingabeseitenNachOptionen();

@@ -1,0 +1,281 @@
+// The overview's scan: rows, colours and balances per account filter, the row
+// layout, the order, the row limit and damaged files.
+
+#include "common/booking_file.h"
+#include "common/ole_date.h"
+#include "overview/overview_fill.h"
+#include "support/test_environment.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace übersicht;
+
+namespace {
+
+Buchungssatz buchung(qint16 art, const QDate& tag, const QString& konto1, qint64 cent,
+                     const QString& kategorie = QStringLiteral("Lebensmittel"), const QString& konto2 = QString())
+{
+    Buchungssatz s;
+    s.art = art;
+    s.datum = oledate::fromQDate(tag);
+    s.kategorie = kategorie;
+    s.konto1 = konto1;
+    s.konto2 = konto2;
+    s.stichwort = QString();
+    s.person = QString();
+    s.luxusklasse = QString();
+    s.betrag = Betrag::ausCent(cent);
+    s.letztebuchung = QString();
+    s.zusatzfeld1 = QString();
+    s.zusatzfeld2 = QString();
+    return s;
+}
+
+void schreiben(const QList<Buchungssatz>& sätze)
+{
+    QByteArray bytes(sätze.size() * Buchungssatz::länge, '\0');
+    for (int i = 0; i < sätze.size(); ++i) sätze[i].inBytes(bytes.data() + i * Buchungssatz::länge);
+    QFile datei(buchungsdatei::pfad());
+    QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(datei.write(bytes), bytes.size());
+}
+
+Anfrage anfrage(const QDate& von, const QDate& bis, const QString& filter, const QStringList& angekreuzt = {})
+{
+    Anfrage a;
+    a.pfad = buchungsdatei::pfad();
+    a.beginn = oledate::dayNumber(oledate::fromQDate(von));
+    a.ende = oledate::dayNumber(oledate::fromQDate(bis));
+    a.filter = {filter, angekreuzt};
+    return a;
+}
+
+// "record:colour" per row, in grid order.
+QStringList zeilenbild(const Ergebnis& e)
+{
+    QStringList bild;
+    for (const Zeile& z : e.zeilen) bild << QStringLiteral("%1:%2").arg(z.nummer).arg(z.betragsfarbe);
+    return bild;
+}
+
+const QDate august(2019, 8, 1);
+const QDate augustEnde(2019, 8, 31);
+
+} // namespace
+
+class OverviewFillTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestBook> buch;
+
+    // Records: 1 opening balance of Giro, 2 Giro expense 31.07., 3 income 01.08.,
+    // 4 transfer Giro -> Bar 15.08., 5 Bar expense on the last day, 6 Giro expense 01.09.
+    void beispielbuch()
+    {
+        schreiben({buchung(Einnahme, QDate(2019, 1, 1), QStringLiteral("Giro"), 100000, QStringLiteral("Anfangsbestand")),
+                   buchung(Ausgabe, QDate(2019, 7, 31), QStringLiteral("Giro"), 5000),
+                   buchung(Einnahme, QDate(2019, 8, 1), QStringLiteral("Giro"), 20000, QStringLiteral("Gehalt")),
+                   buchung(Transfer, QDate(2019, 8, 15), QStringLiteral("Giro"), 3000, QString(), QStringLiteral("Bar")),
+                   buchung(Ausgabe, QDate(2019, 8, 31), QStringLiteral("Bar"), 1000),
+                   buchung(Ausgabe, QDate(2019, 9, 1), QStringLiteral("Giro"), 700)});
+    }
+
+private slots:
+    void init()
+    {
+        buch.reset();
+        buch = std::make_unique<TestBook>();
+    }
+
+    void filterChoosesRowsColoursAndBalances_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("angekreuzt");
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<qint64>("anfangCent");
+        QTest::addColumn<qint64>("endeCent");
+        const QString mehrfach = QStringLiteral("Konto: Mehrfachauswahl");
+        // The 31.07. expense counts in the start balance only, the 01.09. one in neither.
+        QTest::newRow("one account: income green, transfer out red")
+            << QStringLiteral("Giro") << QStringList() << QStringList{"3:32768", "4:255"} << qint64(95000) << qint64(112000);
+        QTest::newRow("to-account: transfer green")
+            << QStringLiteral("Bar") << QStringList() << QStringList{"4:32768", "5:255"} << qint64(0) << qint64(2000);
+        QTest::newRow("all accounts: transfer black and without effect")
+            << QStringLiteral("Alle Konten") << QStringList() << QStringList{"3:32768", "4:0", "5:255"} << qint64(95000)
+            << qint64(114000);
+        QTest::newRow("both accounts ticked: the transfer twice")
+            << mehrfach << QStringList{"Giro", "Bar"} << QStringList{"3:32768", "4:255", "4:32768", "5:255"}
+            << qint64(95000) << qint64(114000);
+        QTest::newRow("list order decides the transfer's two rows")
+            << mehrfach << QStringList{"Bar", "Giro"} << QStringList{"3:32768", "4:32768", "4:255", "5:255"}
+            << qint64(95000) << qint64(114000);
+        QTest::newRow("nothing ticked: empty and zero") << mehrfach << QStringList() << QStringList() << qint64(0) << qint64(0);
+        QTest::newRow("names compare with case") << QStringLiteral("giro") << QStringList() << QStringList() << qint64(0)
+                                                 << qint64(0);
+    }
+    void filterChoosesRowsColoursAndBalances()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, angekreuzt);
+        QFETCH(QStringList, zeilen);
+        QFETCH(qint64, anfangCent);
+        QFETCH(qint64, endeCent);
+        beispielbuch();
+        const Ergebnis e = berechnen(anfrage(august, augustEnde, filter, angekreuzt));
+        QCOMPARE(zeilenbild(e), zeilen);
+        QCOMPARE(e.anfangsstand, Betrag::ausCent(anfangCent));
+        QCOMPARE(e.endstand(), Betrag::ausCent(endeCent));
+        QVERIFY(!e.grenzeErreicht);
+    }
+
+    void rowCarriesTheGridLayout()
+    {
+        Buchungssatz anfang = buchung(Ausgabe, QDate(2019, 8, 2), QStringLiteral("Giro"), 123456789,
+                                      QStringLiteral("Anfangsbestand"));
+        Buchungssatz ursprung = buchung(Transfer, QDate(2019, 8, 3), QStringLiteral("Giro"), 50, QString(),
+                                        QStringLiteral("Bar"));
+        ursprung.stichwort = QStringLiteral("Miete");
+        ursprung.zusatzfeld1 = QStringLiteral("Kommentar");
+        ursprung.person = QStringLiteral("Anna");
+        ursprung.luxusklasse = QStringLiteral("3");
+        ursprung.wiederkehr = 2;
+        ursprung.wiederkehrmodus = 0;
+        ursprung.letztebuchung = QStringLiteral("03.12.2019");
+        schreiben({anfang, ursprung});
+        const Ergebnis e = berechnen(anfrage(august, augustEnde, QStringLiteral("Giro")));
+        QCOMPARE(e.zeilen.size(), size_t(2));
+
+        const Zeile& a = e.zeilen[0];
+        QCOMPARE(a.textfarbe, grau);
+        QCOMPARE(a.betragsfarbe, rot);
+        QVERIFY(!a.ursprung);
+        QCOMPARE(a.zellen[0], QStringLiteral("02.08.19"));
+        QCOMPARE(a.zellen[2], QStringLiteral("Ausgabe"));
+        QCOMPARE(a.zellen[4], QStringLiteral("Anfangsbestand").leftJustified(30));
+        QCOMPARE(a.zellen[9], QString());
+        QCOMPARE(a.zellen[10], QStringLiteral("1.234.567,89"));
+
+        const Zeile& u = e.zeilen[1];
+        QCOMPARE(u.textfarbe, schwarz);
+        QVERIFY(u.ursprung);
+        const QStringList erwartet{QStringLiteral("03.08.19"),
+                                   QStringLiteral("2"),
+                                   QStringLiteral("Transfer"),
+                                   QStringLiteral("Giro").leftJustified(30),
+                                   QStringLiteral("Bar").leftJustified(30),
+                                   QStringLiteral("Miete").leftJustified(100),
+                                   QStringLiteral("Kommentar").leftJustified(100),
+                                   QString(100, QLatin1Char(' ')),
+                                   QStringLiteral("Anna").leftJustified(30),
+                                   QStringLiteral("Luxus"),
+                                   QStringLiteral("0,50"),
+                                   QStringLiteral("2"),
+                                   QStringLiteral("0"),
+                                   QStringLiteral("03.12.2019"),
+                                   QString::number(oledate::fromQDate(QDate(2019, 8, 3))),
+                                   QStringLiteral("2")};
+        for (int c = 0; c < spalten; ++c) QCOMPARE(u.zellen[size_t(c)], erwartet[c]);
+    }
+
+    void rowsStandByDayThenRecord()
+    {
+        schreiben({buchung(Ausgabe, QDate(2019, 8, 20), QStringLiteral("Giro"), 100),
+                   buchung(Ausgabe, QDate(2019, 8, 5), QStringLiteral("Giro"), 100),
+                   buchung(Ausgabe, QDate(2019, 8, 20), QStringLiteral("Giro"), 100),
+                   buchung(Ausgabe, QDate(2019, 8, 1), QStringLiteral("Giro"), 100),
+                   buchung(Ausgabe, QDate(2019, 8, 5), QStringLiteral("Giro"), 100)});
+        const Ergebnis e = berechnen(anfrage(august, augustEnde, QStringLiteral("Alle Konten")));
+        QStringList nummern;
+        for (const Zeile& z : e.zeilen) nummern << z.zellen[15];
+        QCOMPARE(nummern, (QStringList{"4", "2", "5", "1", "3"}));
+    }
+
+    void rowLimitKeepsTheFirstRowsAndEveryAmount_data()
+    {
+        QTest::addColumn<int>("buchungen");
+        QTest::addColumn<int>("zeilen");
+        QTest::addColumn<bool>("grenze");
+        QTest::newRow("below") << 20999 << 20999 << false;
+        QTest::newRow("exactly at the limit") << 21000 << 21000 << true;
+        QTest::newRow("one more") << 21001 << 21000 << true;
+    }
+    void rowLimitKeepsTheFirstRowsAndEveryAmount()
+    {
+        QFETCH(int, buchungen);
+        QFETCH(int, zeilen);
+        QFETCH(bool, grenze);
+        // Later records carry earlier days, so the rows kept are visibly the first in the file.
+        QList<Buchungssatz> sätze;
+        for (int i = 0; i < buchungen; ++i)
+            sätze << buchung(Ausgabe, QDate(2019, 8, 31 - i % 30), QStringLiteral("Giro"), 1);
+        schreiben(sätze);
+        const Ergebnis e = berechnen(anfrage(august, augustEnde, QStringLiteral("Giro")));
+        QCOMPARE(int(e.zeilen.size()), zeilen);
+        QCOMPARE(e.grenzeErreicht, grenze);
+        QCOMPARE(e.endstand(), Betrag::ausCent(-buchungen));
+        qint64 größte = 0;
+        for (const Zeile& z : e.zeilen) größte = std::max(größte, z.nummer);
+        QCOMPARE(größte, qint64(zeilen));
+    }
+
+    void deletedRecordsCountOnlyForTheBackupHint_data()
+    {
+        QTest::addColumn<int>("gelöscht");
+        QTest::addColumn<bool>("erlaubt");
+        QTest::addColumn<bool>("tipp");
+        QTest::newRow("91 records") << 90 << true << true;
+        QTest::newRow("90 records") << 89 << true << false;
+        QTest::newRow("hint not allowed") << 90 << false << false;
+    }
+    void deletedRecordsCountOnlyForTheBackupHint()
+    {
+        QFETCH(int, gelöscht);
+        QFETCH(bool, erlaubt);
+        QFETCH(bool, tipp);
+        QList<Buchungssatz> sätze{buchung(Einnahme, QDate(2019, 8, 10), QStringLiteral("Giro"), 100)};
+        for (int i = 0; i < gelöscht; ++i) sätze << buchung(Gelöscht, QDate(2019, 8, 10), QStringLiteral("Giro"), 999);
+        schreiben(sätze);
+        Anfrage a = anfrage(august, augustEnde, QStringLiteral("Giro"));
+        a.tipp11erlaubt = erlaubt;
+        const Ergebnis e = berechnen(a);
+        QCOMPARE(e.zeilen.size(), size_t(1));
+        QCOMPARE(e.endstand(), Betrag::ausCent(100));
+        QCOMPARE(e.tipp11, tipp);
+    }
+
+    void sumsAreExact()
+    {
+        QList<Buchungssatz> sätze;
+        for (int i = 0; i < 1000; ++i) sätze << buchung(Einnahme, QDate(2019, 8, 1), QStringLiteral("Giro"), 1);
+        sätze << buchung(Ausgabe, QDate(2019, 7, 1), QStringLiteral("Giro"), 1);
+        schreiben(sätze);
+        const Ergebnis e = berechnen(anfrage(august, augustEnde, QStringLiteral("Giro")));
+        QCOMPARE(e.anfangsstand.zehntausendstel(), qint64(-100));
+        QCOMPARE(e.zeitraumsumme.zehntausendstel(), qint64(100000));
+    }
+
+    void tornTailIsIgnoredAndMissingFileIsEmpty()
+    {
+        const Ergebnis leer = berechnen(anfrage(august, augustEnde, QStringLiteral("Alle Konten")));
+        QVERIFY(leer.zeilen.empty());
+        QVERIFY(!QFile::exists(buchungsdatei::pfad()));
+
+        beispielbuch();
+        QFile datei(buchungsdatei::pfad());
+        QVERIFY(datei.open(QIODevice::Append));
+        QCOMPARE(datei.write(QByteArray(300, 'x')), qint64(300));
+        datei.close();
+        const Ergebnis e = berechnen(anfrage(august, augustEnde, QStringLiteral("Alle Konten")));
+        QCOMPARE(zeilenbild(e), (QStringList{"3:32768", "4:0", "5:255"}));
+    }
+
+    void headerNamesExtraFieldsAndCurrency()
+    {
+        QCOMPARE(kopfzeile(QStringLiteral("Kommentar"), QStringLiteral("Empfänger"), QStringLiteral("EUR")),
+                 QStringLiteral("Datum   ||Art      |Konto                |Kategorie|  Stichwort  |  Kommentar  |  "
+                                "Empfänger  |  Person  |  Luxusklasse  |Betrag in EUR|"));
+    }
+};
+
+QTEST_MAIN(OverviewFillTest)
+#include "test_overview_fill.moc"

@@ -1,0 +1,363 @@
+// The overview in the main window: the fill written into the grid and labels,
+// the account filter, the count line, search-result mode and the mends of the fill.
+
+#include "common/booking_file.h"
+#include "common/ole_date.h"
+#include "common/settings_file.h"
+#include "common/shared_state.h"
+#include "platform/handler_scope.h"
+#include "platform/window_registry.h"
+#include "startup/main_window.h"
+#include "support/book_files.h"
+#include "support/test_environment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+Buchungssatz buchung(qint16 art, const QDate& tag, const QString& konto1, qint64 cent,
+                     const QString& kategorie = QStringLiteral("Lebensmittel"), const QString& konto2 = QString())
+{
+    Buchungssatz s;
+    s.art = art;
+    s.datum = oledate::fromQDate(tag);
+    s.kategorie = kategorie;
+    s.konto1 = konto1;
+    s.konto2 = konto2;
+    for (auto* feld : {&s.stichwort, &s.zusatzfeld1, &s.zusatzfeld2}) *feld = QString();
+    s.person = QString();
+    s.luxusklasse = QString();
+    s.letztebuchung = QString();
+    s.betrag = Betrag::ausCent(cent);
+    return s;
+}
+
+void schreiben(const QList<Buchungssatz>& sätze)
+{
+    QByteArray bytes(sätze.size() * Buchungssatz::länge, '\0');
+    for (int i = 0; i < sätze.size(); ++i) sätze[i].inBytes(bytes.data() + i * Buchungssatz::länge);
+    QFile datei(buchungsdatei::pfad());
+    QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(datei.write(bytes), bytes.size());
+}
+
+qint32 tag(const QDate& d) { return qint32(oledate::fromQDate(d)); }
+
+// Answers every box with No and, at the first question, runs `beiFrage`.
+class ReentrantBox : public platform::MessageBoxService {
+public:
+    std::function<void()> beiFrage;
+    QStringList titel;
+    int msgBox(const QString&, int, const QString& title) override
+    {
+        titel << title;
+        if (beiFrage) std::exchange(beiFrage, nullptr)();
+        return platform::vbNo;
+    }
+    QString inputBox(const QString&, const QString&, const QString&) override { return QString(); }
+};
+
+} // namespace
+
+class OverviewWindowTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestBook> buch;
+    FakeServices& fakes() { return buch->fakes; }
+
+    Form1& laden()
+    {
+        Buchinhalt inhalt;
+        inhalt.konten = QStringList{QStringLiteral("Giro"), QStringLiteral("Bar")};
+        buchdateienSchreiben(inhalt);
+        return platform::fenster<Form1>();
+    }
+    static void kontoWählen(Form1& f, const QString& text)
+    {
+        for (int i = 0; i < f.Combo1.ListCount(); ++i)
+            if (f.Combo1.List(i) == text) f.Combo1.setListIndex(i);
+        QCOMPARE(f.Combo1.Text(), text);
+    }
+    static QStringList spalte(const Form1& f, int c)
+    {
+        QStringList texte;
+        for (int r = 1; r < f.tab1.Rows() && !f.tab1.TextMatrix(r, 2).isEmpty(); ++r) texte << f.tab1.TextMatrix(r, c);
+        return texte;
+    }
+    static QList<int> betragsfarben(const Form1& f)
+    {
+        QList<int> farben;
+        for (int r = 1; r < f.tab1.Rows() && !f.tab1.TextMatrix(r, 2).isEmpty(); ++r)
+            farben << f.tab1.gridModel()->cell(r, 10).foreColor;
+        return farben;
+    }
+
+    // Opening balance of Giro, Giro expense 31.07., income 01.08., transfer Giro -> Bar 15.08.
+    void beispielbuch()
+    {
+        schreiben({buchung(Einnahme, QDate(2019, 1, 1), QStringLiteral("Giro"), 100000, QStringLiteral("Anfangsbestand")),
+                   buchung(Ausgabe, QDate(2019, 7, 31), QStringLiteral("Giro"), 5000),
+                   buchung(Einnahme, QDate(2019, 8, 1), QStringLiteral("Giro"), 20000, QStringLiteral("Gehalt")),
+                   buchung(Transfer, QDate(2019, 8, 15), QStringLiteral("Giro"), 3000, QString(), QStringLiteral("Bar"))});
+    }
+
+private slots:
+    void init()
+    {
+        buch.reset();
+        buch = std::make_unique<TestBook>();
+        fakes().clock.setToday(QDate(2019, 8, 20));
+        auto& z = zustand();
+        z.währung = QStringLiteral("EUR");
+        z.anzahlzeigen = 1;
+        z.mehrfachauswahl = QStringLiteral("11");
+        z.heute = tag(QDate(2019, 8, 20)); // written as the last run: no questions at load
+    }
+
+    void accountFilterChangesRowsColoursAndBalances()
+    {
+        beispielbuch();
+        Form1& f = laden();
+        QCOMPARE(f.Combo3.ListIndex(), 0);
+
+        kontoWählen(f, QStringLiteral("Giro"));
+        QCOMPARE(spalte(f, 2), (QStringList{"Einnahme", "Transfer"}));
+        QCOMPARE(betragsfarben(f), (QList<int>{32768, 255}));
+        QCOMPARE(f.Label3.Caption(), QStringLiteral("Kontostand am 31.07.19:"));
+        QCOMPARE(f.Label12.Caption(), QStringLiteral("Kontostand am 31.08.19:"));
+        QCOMPARE(f.Label4.Caption(), QStringLiteral("950,00 EUR"));
+        QCOMPARE(f.Label4.ForeColor(), 32768);
+        QCOMPARE(f.Label10.Caption(), QStringLiteral("1.120,00 EUR"));
+        QCOMPARE(f.anfangskontostand, Betrag::ausCent(95000).zehntausendstel());
+        QCOMPARE(f.Label11.Caption(), QStringLiteral("Anzahl der Buchungen der aktuellen Tabelle: 2 (davon markiert:  0)"));
+        QVERIFY(f.Frame1.Visible());
+        QVERIFY(f.tab1.Visible());
+        QCOMPARE(f.tab1.TextMatrix(0, 0), QStringLiteral("Datum   "));
+        QCOMPARE(f.tab1.TextMatrix(0, 10), QStringLiteral("Betrag in EUR"));
+        for (int c = 12; c <= 15; ++c) QCOMPARE(f.tab1.ColWidth(c), 0);
+        // Empty rows fill the height plus one; the current row is the first empty one.
+        QVERIFY(f.tab1.Rows() >= f.tab1.Height() / 240 + 1);
+        QCOMPARE(f.tab1.Row(), 3);
+
+        kontoWählen(f, QStringLiteral("Alle Konten"));
+        QCOMPARE(betragsfarben(f), (QList<int>{32768, 0}));
+        QCOMPARE(f.Label4.Caption(), QStringLiteral("950,00 EUR"));
+        QCOMPARE(f.Label10.Caption(), QStringLiteral("1.150,00 EUR"));
+
+        // The multiple selection fills with the list as it is (empty at first), then opens the panel.
+        kontoWählen(f, QStringLiteral("Konto: Mehrfachauswahl"));
+        QVERIFY(spalte(f, 2).isEmpty());
+        QCOMPARE(f.Label10.Caption(), QStringLiteral("0,00 EUR"));
+        QCOMPARE(f.Label10.ForeColor(), 0);
+        QVERIFY(f.tab3.Visible());
+        QCOMPARE(f.List1.ListCount(), 2);
+        QVERIFY(f.List1.Selected(0) && f.List1.Selected(1));
+
+        f.List1.setSelected(1, false);
+        f.List1.setSelected(1, true);
+        f.VBU30.Click();
+        QVERIFY(!f.tab3.Visible());
+        QCOMPARE(spalte(f, 2), (QStringList{"Einnahme", "Transfer", "Transfer"}));
+        QCOMPARE(betragsfarben(f), (QList<int>{32768, 255, 32768}));
+        QCOMPARE(f.Label10.Caption(), QStringLiteral("1.150,00 EUR"));
+
+        f.List1.setSelected(0, false);
+        f.VBU30.Click();
+        QCOMPARE(zustand().mehrfachauswahl, QStringLiteral("01") + QString(98, QLatin1Char('0')));
+        zustand().mehrfachauswahl.clear();
+        optionenEinlesen(optionsdateiPfad());
+        QCOMPARE(zustand().mehrfachauswahl, QStringLiteral("01") + QString(98, QLatin1Char('0')));
+    }
+
+    void negativeBalancesAreRed()
+    {
+        schreiben({buchung(Ausgabe, QDate(2019, 7, 1), QStringLiteral("Giro"), 1234)});
+        Form1& f = laden();
+        QCOMPARE(f.Label4.Caption(), QStringLiteral("-12,34 EUR"));
+        QCOMPARE(f.Label4.ForeColor(), 255);
+        QCOMPARE(f.Label10.ForeColor(), 255);
+    }
+
+    void leavingSearchResultsRefills()
+    {
+        beispielbuch();
+        Form1& f = laden();
+        f.vbu5.setVisible(true);
+        f.tab1.Clear();
+        f.Label4.setCaption(QStringLiteral("-5,00 EUR"));
+        f.Label4_Change();
+        QCOMPARE(f.Label4.ForeColor(), 255);
+        f.dsanzahl1();
+        QVERIFY(f.Label11.Caption().startsWith(QStringLiteral("Anzahl der Buchungen des Suchergebnisses: 0")));
+
+        f.vbu5.Click();
+        QVERIFY(!f.vbu5.Visible());
+        QCOMPARE(spalte(f, 2), (QStringList{"Einnahme", "Transfer"}));
+        QCOMPARE(f.Label4.Caption(), QStringLiteral("950,00 EUR"));
+        QCOMPARE(f.Label4.ForeColor(), 32768);
+        QVERIFY(f.Label11.Caption().startsWith(QStringLiteral("Anzahl der Buchungen der aktuellen Tabelle: 2")));
+    }
+
+    void countLine_data()
+    {
+        QTest::addColumn<int>("anzeigen");
+        QTest::newRow("shown") << 1;
+        QTest::newRow("switched off") << 0;
+    }
+    void countLine()
+    {
+        QFETCH(int, anzeigen);
+        beispielbuch();
+        Form1& f = laden();
+        zustand().anzahlzeigen = anzeigen;
+        f.tab1.setRow(2);
+        f.tab1.setCol(5);
+        f.tab1.setRowMarked(2, true);
+        f.tab1.setRowMarked(5, true); // an empty row is no booking
+        f.dsanzahl1();
+        QCOMPARE(f.Frame1.Visible(), anzeigen == 1);
+        QCOMPARE(f.tab1.Row(), 2);
+        if (anzeigen == 1) {
+            QCOMPARE(f.tab1.Col(), 2);
+            QCOMPARE(f.Label11.Caption(),
+                     QStringLiteral("Anzahl der Buchungen der aktuellen Tabelle: 2 (davon markiert:  1)"));
+        } else {
+            QCOMPARE(f.tab1.Col(), 5);
+        }
+    }
+
+    void balanceExplanations_data()
+    {
+        QTest::addColumn<int>("label");
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<QString>("anfang");
+        const QString beginn = QStringLiteral("Der Kontostand zu Beginn des gewählten Zeitraums");
+        const QString ende = QStringLiteral("Der Kontostand am Ende des gewählten Zeitraums");
+        QTest::newRow("Label3 yes") << 3 << int(platform::vbYes) << beginn;
+        QTest::newRow("Label4 no") << 4 << int(platform::vbNo) << beginn;
+        QTest::newRow("Label10 yes") << 10 << int(platform::vbYes) << ende;
+        QTest::newRow("Label12 no") << 12 << int(platform::vbNo) << ende;
+    }
+    void balanceExplanations()
+    {
+        QFETCH(int, label);
+        QFETCH(int, antwort);
+        QFETCH(QString, anfang);
+        Form1& f = laden();
+        const QString vorher = f.Label4.Caption();
+        fakes().messageBox.setNextAnswer(antwort);
+        platform::Label* labels[] = {&f.Label3, &f.Label4, &f.Label10, &f.Label12};
+        labels[label == 3 ? 0 : label == 4 ? 1 : label == 10 ? 2 : 3]->Click();
+        QCOMPARE(fakes().messageBox.shown.size(), 1);
+        const auto& box = fakes().messageBox.shown.first();
+        QCOMPARE(box.title, QStringLiteral("Kontostand"));
+        QCOMPARE(box.style, platform::vbYesNo | platform::vbInformation);
+        QVERIFY(box.prompt.startsWith(anfang));
+        QVERIFY(box.prompt.endsWith(QStringLiteral(
+            "\r\n\r\nDen Konto-Anfangsbestand können Sie im Menü 'Einstellungen' / 'Konten' erfassen.\r\n\r\nSoll das "
+            "entsprechende Hilfethema aufgerufen werden?")));
+        QCOMPARE(fakes().help.shown.size(), antwort == platform::vbYes ? 1 : 0);
+        if (antwort == platform::vbYes) QCOMPARE(fakes().help.shown.first().context, 81);
+        QCOMPARE(f.Label4.Caption(), vorher);
+    }
+
+    void dueOccurrencesAreAskedOnceAtTheFirstFill()
+    {
+        Buchungssatz ursprung = buchung(Ausgabe, QDate(2019, 6, 10), QStringLiteral("Giro"), 50000, QStringLiteral("Miete"));
+        ursprung.wiederkehr = 1;
+        ursprung.wiederkehrmodus = 0;
+        schreiben({ursprung});
+        zustand().heute = tag(QDate(2019, 7, 1)); // the settings file's last run
+        fakes().messageBox.setNextAnswer(platform::vbYes);
+        fakes().messageBox.setNextAnswer(platform::vbYes);
+        Form1& f = laden();
+        QCOMPARE(fakes().messageBox.shown.size(), 2);
+        QCOMPARE(zustand().letzterlauf, zustand().heute);
+        QCOMPARE(spalte(f, 0), QStringList{QStringLiteral("10.08.19")});
+        QCOMPARE(spalte(f, 11), QStringList{QStringLiteral("16")});
+        f.tabellefüllen();
+        QCOMPARE(fakes().messageBox.shown.size(), 2);
+        QCOMPARE(buchungsdatei::anzahl(buchungsdatei::pfad()), qint64(3));
+    }
+
+    void fillAskedForDuringAQuestionRunsAfterIt()
+    {
+        Buchungssatz ursprung = buchung(Ausgabe, QDate(2019, 6, 10), QStringLiteral("Giro"), 50000, QStringLiteral("Miete"));
+        ursprung.wiederkehr = 1;
+        ursprung.wiederkehrmodus = 0;
+        schreiben({ursprung});
+        Form1& f = laden();
+        QVERIFY(spalte(f, 2).isEmpty());
+
+        ReentrantBox box;
+        platform::services().messageBox = &box;
+        bool innenVersteckt = false;
+        box.beiFrage = [&] {
+            // As a timer would: another period, then a fill while the question is open.
+            zustand().zeitraumbeginn = oledate::fromQDate(QDate(2019, 6, 1));
+            zustand().zeitraumende = oledate::fromQDate(QDate(2019, 6, 30));
+            f.tabellefüllen();
+            innenVersteckt = !f.tab1.Visible();
+        };
+        zustand().letzterlauf = tag(QDate(2019, 7, 20));
+        f.tabellefüllen();
+        QVERIFY(innenVersteckt);
+        QCOMPARE(box.titel, QStringList{QStringLiteral("Wiederkehrende Buchung")});
+        // The waiting fill ran afterwards with the new period and asked nothing more.
+        QCOMPARE(spalte(f, 0), QStringList{QStringLiteral("10.06.19")});
+        QVERIFY(f.tab1.Visible());
+        QVERIFY(!f.füllungLäuft);
+    }
+
+    void fileErrorShowsTheBoxAndTheGrid()
+    {
+        beispielbuch();
+        Form1& f = laden();
+        const QString pfad = buchungsdatei::pfad();
+        QVERIFY(QFile::rename(pfad, pfad + QStringLiteral(".weg")));
+        QVERIFY(QDir().mkdir(pfad));
+        platform::guarded([&] { f.tabellefüllen(); });
+        QCOMPARE(fakes().messageBox.shown.size(), 1);
+        QCOMPARE(fakes().messageBox.shown.first().title, QStringLiteral("Fehler"));
+        QVERIFY(f.tab1.Visible());
+        QVERIFY(!f.füllungLäuft);
+
+        QVERIFY(QDir().rmdir(pfad));
+        QVERIFY(QFile::rename(pfad + QStringLiteral(".weg"), pfad));
+        f.tabellefüllen();
+        QCOMPARE(spalte(f, 2), (QStringList{"Einnahme", "Transfer"}));
+    }
+
+    void missingBookingFileIsCreatedEmpty()
+    {
+        Form1& f = laden();
+        QVERIFY(QFile::exists(buchungsdatei::pfad()));
+        QCOMPARE(QFileInfo(buchungsdatei::pfad()).size(), qint64(0));
+        QCOMPARE(f.tab1.TopRow(), 1);
+        QCOMPARE(f.tab1.Row(), 1);
+        QCOMPARE(f.Label4.Caption(), QStringLiteral("0,00 EUR"));
+        QCOMPARE(f.Label4.ForeColor(), 0);
+    }
+
+    void rowLimitWarnsAndLongTotalOffersTheWarningButton()
+    {
+        QList<Buchungssatz> sätze;
+        for (int i = 0; i < 21001; ++i) sätze << buchung(Ausgabe, QDate(2019, 8, 1 + i % 20), QStringLiteral("Giro"), 1);
+        schreiben(sätze);
+        zustand().tippsanzeigen = 1;
+        Form1& f = laden();
+        fakes().messageBox.shown.clear();
+        f.Combo3.setListIndex(4);
+        QCOMPARE(fakes().messageBox.shown.size(), 1);
+        QCOMPARE(fakes().messageBox.shown.first().title, QStringLiteral("Maximale Buchungsanzahl überschritten"));
+        QCOMPARE(fakes().messageBox.shown.first().style, platform::vbExclamation | platform::vbOKOnly);
+        QCOMPARE(spalte(f, 2).size(), 21000);
+        QCOMPARE(f.Label10.Caption(), QStringLiteral("-210,01 EUR"));
+        QVERIFY(f.VBUSoftButton7->Visible());
+        QCOMPARE(zustand().tippnummer, 11);
+    }
+};
+
+QTEST_MAIN(OverviewWindowTest)
+#include "test_overview_window.moc"

@@ -1,0 +1,308 @@
+// The book list file, the name rule and the file operations on a book's set.
+
+#include "common/runtime_error.h"
+#include "common/shared_state.h"
+#include "startup/book_list.h"
+#include "support/test_environment.h"
+
+#include <QDir>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(NameProblem)
+
+namespace {
+
+const QStringList alleEndungen{".dat", "_db.dat", "k_a.dat", "k_e.dat", "opt.dat", "opt1.dat", "st.dat"};
+
+} // namespace
+
+class BookListTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestBook> buch;
+    const TestDataFolder& ordner() const { return buch->ordner; }
+
+    // Writes each file with its own name as content, so a moved file is recognised.
+    void dateienAnlegen(const QString& name, const QStringList& endungen)
+    {
+        for (const QString& e : endungen) QVERIFY(ordner().write(name + e, (name + e).toUtf8()));
+    }
+    QStringList dateienImOrdner() const
+    {
+        QStringList namen = QDir(ordner().path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        namen.sort();
+        return namen;
+    }
+    // Name -> content of every file, to show that nothing changed.
+    QMap<QString, QByteArray> stand() const
+    {
+        QMap<QString, QByteArray> s;
+        for (const QString& n : dateienImOrdner()) s[n] = ordner().read(n);
+        return s;
+    }
+
+private slots:
+    void init()
+    {
+        buch.reset();
+        buch = std::make_unique<TestBook>();
+    }
+
+    void bookListRoundTrip()
+    {
+        const Buchliste liste{QStringLiteral("Bäckerei"), {QStringLiteral("_Beispiel_"), QStringLiteral("Bäckerei"),
+                                                           QStringLiteral("Haushalt 2024"), QStringLiteral("€-Konto")}};
+        writeBookList(bookListPath(), liste);
+        QCOMPARE(bookListPath(), ordner().filePath(QStringLiteral("db.dat")));
+        QCOMPARE(ordner().read(QStringLiteral("db.dat")),
+                 QByteArray("B\xE4" "ckerei\r\n_Beispiel_\r\nB\xE4" "ckerei\r\nHaushalt 2024\r\n\x80-Konto\r\n"));
+        const Buchliste gelesen = readBookList(bookListPath());
+        QCOMPARE(gelesen.current, liste.current);
+        QCOMPARE(gelesen.books, liste.books);
+    }
+
+    void bookListReadsLooseFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("aktuell");
+        QTest::addColumn<QStringList>("bücher");
+        QTest::newRow("bare LF, no last line end") << QByteArray("A\nA\nB") << "A" << QStringList{"A", "B"};
+        QTest::newRow("blank line and trailing blanks are no books")
+            << QByteArray("A\r\nA\r\n\r\nB\r\n  ") << "A" << QStringList{"A", "B"};
+        QTest::newRow("only line 1") << QByteArray("A\r\n") << "A" << QStringList{};
+        QTest::newRow("empty file") << QByteArray() << "" << QStringList{};
+        QStringList viele;
+        QByteArray bytes("B7\r\n");
+        for (int i = 1; i <= 1500; ++i) {
+            viele << QStringLiteral("B%1").arg(i);
+            bytes += "B" + QByteArray::number(i) + "\r\n";
+        }
+        QTest::newRow("more than 1000 lines") << bytes << "B7" << viele;
+    }
+    void bookListReadsLooseFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, aktuell);
+        QFETCH(QStringList, bücher);
+        QVERIFY(ordner().write(QStringLiteral("db.dat"), bytes));
+        const Buchliste liste = readBookList(bookListPath());
+        QCOMPARE(liste.current, aktuell);
+        QCOMPARE(liste.books, bücher);
+    }
+
+    void missingBookListIsError53()
+    {
+        try {
+            readBookList(bookListPath());
+            QFAIL("no error");
+        } catch (const Laufzeitfehler& f) {
+            QCOMPARE(f.nummer(), 53);
+        }
+    }
+
+    void sevenFilesInTableOrder()
+    {
+        QStringList erwartet;
+        for (const QString& e : alleEndungen) erwartet << QStringLiteral("Haus") + e;
+        QCOMPARE(Buchdateien(QStringLiteral("Haus")), erwartet);
+    }
+
+    void nameRule_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("andere");
+        QTest::addColumn<NameProblem>("problem");
+        QTest::addColumn<QString>("konflikt");
+        const QStringList x{QStringLiteral("X")};
+
+        QTest::newRow("blanks and digits") << "Haushalt 2024" << x << NameProblem::None << "";
+        QTest::newRow("umlauts and euro sign") << "Übersicht €" << x << NameProblem::None << "";
+        QTest::newRow("empty") << "" << x << NameProblem::Empty << "";
+        for (const QChar c : QStringLiteral(",.\\/:*?\"<>|"))
+            QTest::addRow("forbidden %c", c.toLatin1()) << QStringLiteral("a%1b").arg(c) << x
+                                                       << NameProblem::ForbiddenCharacter << "";
+        QTest::newRow("parent folder") << ".." << x << NameProblem::ForbiddenCharacter << "";
+        QTest::newRow("leading blank") << " Haus" << x << NameProblem::OuterBlank << "";
+        QTest::newRow("trailing blank") << "Haus " << x << NameProblem::OuterBlank << "";
+        QTest::newRow("trailing tab") << "Haus\t" << x << NameProblem::OuterBlank << "";
+        QTest::newRow("outside Windows-1252") << "Haus Ω" << x << NameProblem::NotStorable << "";
+        QTest::newRow("undefined byte character") << QStringLiteral("Haus\u0081") << x << NameProblem::NotAFileName << "";
+        QTest::newRow("line break") << "Haus\r\nB" << x << NameProblem::NotAFileName << "";
+        QTest::newRow("device name") << "con" << x << NameProblem::NotAFileName << "";
+        QTest::newRow("device name with digit") << "LPT1" << x << NameProblem::NotAFileName << "";
+        QTest::newRow("too long for a file name") << QString(250, QLatin1Char('h')) << x << NameProblem::NotAFileName << "";
+        QTest::newRow("long but fitting") << QString(247, QLatin1Char('h')) << x << NameProblem::None << "";
+
+        // "<N>.dat" is a shared file.
+        const QStringList gemeinsam{"db", "tips", "sich", "upd", "m1", "m2", "err", "artikel", "artikel1", "resizneu",
+                                    "resiz", "1", "dpf"};
+        for (const QString& n : gemeinsam)
+            QTest::addRow("shared %s", qPrintable(n)) << n << x << NameProblem::OverlapsSharedFile << n + ".dat";
+        QTest::newRow("shared in other case") << "DB" << x << NameProblem::OverlapsSharedFile << "db.dat";
+        QTest::newRow("import profile") << "Bank_yy" << x << NameProblem::OverlapsSharedFile << "Bank_yy.dat";
+        QTest::newRow("put-aside profile") << "Bank_yy_gelöscht" << x << NameProblem::OverlapsSharedFile
+                                           << "Bank_yy_gelöscht.dat";
+        QTest::newRow("db prefix is no shared file") << "dbx" << x << NameProblem::None << "";
+
+        // Only the old booking file "<N>.dat" can hit another book's file: "X" + suffix
+        // equals "X" + s + ".dat" for the six suffixes s that end in ".dat" after a prefix.
+        const QStringList treffer{"_db", "k_a", "k_e", "opt", "opt1", "st"};
+        for (const QString& s : treffer) {
+            QTest::addRow("X%s hits X", qPrintable(s)) << "X" + s << x << NameProblem::OverlapsBook << "X";
+            QTest::addRow("X hits listed X%s", qPrintable(s)) << "X" << QStringList{"A", "X" + s}
+                                                              << NameProblem::OverlapsBook << "X" + s;
+        }
+        const QStringList frei{"X_", "X_d", "Xk", "Xk_", "Xo", "Xop", "Xopt1opt1", "Xs", "Xdb", "X1", "XX"};
+        for (const QString& n : frei) QTest::addRow("%s is apart from X", qPrintable(n)) << n << x << NameProblem::None << "";
+        QTest::newRow("same name listed") << "X" << x << NameProblem::OverlapsBook << "X";
+        QTest::newRow("other case of a listed book") << "x" << x << NameProblem::OverlapsBook << "X";
+        QTest::newRow("other case hits through a suffix") << "xOPT" << x << NameProblem::OverlapsBook << "X";
+        QTest::newRow("no other books") << "Xst" << QStringList{} << NameProblem::None << "";
+    }
+    void nameRule()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, andere);
+        QFETCH(NameProblem, problem);
+        QFETCH(QString, konflikt);
+        const NameCheck c = checkBookName(name, andere);
+        QCOMPARE(c.problem, problem);
+        QCOMPARE(c.conflict, konflikt);
+        QCOMPARE(bool(c), problem == NameProblem::None);
+        QCOMPARE(hasForbiddenCharacter(name), problem == NameProblem::ForbiddenCharacter);
+        const bool eigenerText = problem != NameProblem::None && problem != NameProblem::Empty &&
+                                 problem != NameProblem::ForbiddenCharacter;
+        QCOMPARE(!refusalText(name, c).isEmpty(), eigenerText);
+        if (!konflikt.isEmpty()) QVERIFY(refusalText(name, c).contains(konflikt));
+    }
+
+    void ownFilesLeaveOutFilesOfOthers()
+    {
+        // Lists written before names were checked can hold overlapping books.
+        QStringList ohneAlt = Buchdateien(QStringLiteral("A_db"));
+        ohneAlt.removeAll(QStringLiteral("A_db.dat"));
+        QCOMPARE(ownBookFiles(QStringLiteral("A_db"), {QStringLiteral("A"), QStringLiteral("A_db")}), ohneAlt);
+        QStringList ohneBuchungen = Buchdateien(QStringLiteral("A"));
+        ohneBuchungen.removeAll(QStringLiteral("A_db.dat"));
+        QCOMPARE(ownBookFiles(QStringLiteral("A"), {QStringLiteral("A_db")}), ohneBuchungen);
+        QStringList ohneListe = Buchdateien(QStringLiteral("db"));
+        ohneListe.removeAll(QStringLiteral("db.dat"));
+        QCOMPARE(ownBookFiles(QStringLiteral("db"), {}), ohneListe);
+        QCOMPARE(ownBookFiles(QStringLiteral("A"), {QStringLiteral("B")}), Buchdateien(QStringLiteral("A")));
+    }
+
+    void renameMovesTheExistingFiles()
+    {
+        const QStringList vorhanden{"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"};
+        dateienAnlegen(QStringLiteral("Alt"), vorhanden);
+        dateienAnlegen(QStringLiteral("Alt2"), {"_db.dat", "st.dat"});
+        dateienAnlegen(QString(), {"db.dat", "tips.dat"});
+        renameBookFiles(ordner().path(), QStringLiteral("Alt"), QStringLiteral("Neu 1"), {QStringLiteral("Alt2")});
+        QStringList erwartet{"Alt2_db.dat", "Alt2st.dat", "db.dat", "tips.dat"};
+        for (const QString& e : vorhanden) erwartet << QStringLiteral("Neu 1") + e;
+        erwartet.sort();
+        QCOMPARE(dateienImOrdner(), erwartet);
+        for (const QString& e : vorhanden) QCOMPARE(ordner().read("Neu 1" + e), ("Alt" + e).toUtf8());
+    }
+
+    void renameRefusesAnOccupiedTarget_data()
+    {
+        QTest::addColumn<bool>("ordnerAlsZiel");
+        QTest::newRow("file") << false;
+        QTest::newRow("folder") << true;
+    }
+    void renameRefusesAnOccupiedTarget()
+    {
+        QFETCH(bool, ordnerAlsZiel);
+        dateienAnlegen(QStringLiteral("Alt"), alleEndungen);
+        if (ordnerAlsZiel) QVERIFY(QDir(ordner().path()).mkdir(QStringLiteral("Neuopt1.dat")));
+        else dateienAnlegen(QStringLiteral("Neu"), {"opt1.dat"});
+        const auto vorher = stand();
+        QCOMPARE(occupiedRenameTarget(ordner().path(), "Alt", "Neu", {}), ordner().path() + "/Neuopt1.dat");
+        try {
+            renameBookFiles(ordner().path(), QStringLiteral("Alt"), QStringLiteral("Neu"), {});
+            QFAIL("renamed onto an existing file");
+        } catch (const Laufzeitfehler& f) {
+            QCOMPARE(f.nummer(), 58);
+        }
+        QCOMPARE(stand(), vorher);
+        QVERIFY(occupiedRenameTarget(ordner().path(), "Alt", "Frei", {}).isEmpty());
+    }
+
+    void renameUndoesWhenOneFails_data()
+    {
+        QTest::addColumn<int>("fehlschlag");
+        QTest::newRow("first") << 1;
+        QTest::newRow("middle") << 3;
+        QTest::newRow("last") << 7;
+        QTest::newRow("real failure in the middle") << 0;
+    }
+    void renameUndoesWhenOneFails()
+    {
+        QFETCH(int, fehlschlag);
+        dateienAnlegen(QStringLiteral("Alt"), alleEndungen);
+        const auto vorher = stand();
+        int aufruf = 0;
+        const FileRenamer umbenennen = [&](const QString& von, const QString& nach) {
+            ++aufruf;
+            if (aufruf == fehlschlag) return false;
+            // A real rename that fails: the target's folder does not exist.
+            if (fehlschlag == 0 && aufruf == 4) return QFile::rename(von, ordner().path() + "/fehlt/x.dat");
+            return QFile::rename(von, nach);
+        };
+        try {
+            renameBookFiles(ordner().path(), QStringLiteral("Alt"), QStringLiteral("Neu"), {}, umbenennen);
+            QFAIL("no error");
+        } catch (const Laufzeitfehler& f) {
+            QCOMPARE(f.nummer(), 75);
+            QVERIFY(f.meldung().contains(QStringLiteral("nicht umbenannt")));
+        }
+        QCOMPARE(stand(), vorher);
+    }
+
+    void deleteRemovesExactlyTheSevenFiles()
+    {
+        dateienAnlegen(QStringLiteral("Weg"), alleEndungen);
+        dateienAnlegen(QStringLiteral("Weg2"), {"_db.dat", "opt1.dat"});
+        dateienAnlegen(QStringLiteral("We"), {"_db.dat"});
+        dateienAnlegen(QString(), {"db.dat", "tips.dat", "Weg.txt"});
+        const QStringList gelöscht = deleteBookFiles(ordner().path(), QStringLiteral("Weg"), {QStringLiteral("Weg2")});
+        QCOMPARE(gelöscht, Buchdateien(QStringLiteral("Weg")));
+        QCOMPARE(dateienImOrdner(),
+                 (QStringList{"We_db.dat", "Weg.txt", "Weg2_db.dat", "Weg2opt1.dat", "db.dat", "tips.dat"}));
+    }
+
+    void deleteLeavesFilesOfOverlappingBooks()
+    {
+        dateienAnlegen(QStringLiteral("A"), {"_db.dat", "opt1.dat"});
+        dateienAnlegen(QStringLiteral("A_db"), {"_db.dat", "opt1.dat"});
+        dateienAnlegen(QString(), {"db.dat"});
+        dateienAnlegen(QStringLiteral("db"), {"opt1.dat"});
+        deleteBookFiles(ordner().path(), QStringLiteral("A_db"), {QStringLiteral("A")});
+        deleteBookFiles(ordner().path(), QStringLiteral("db"), {});
+        QCOMPARE(dateienImOrdner(), (QStringList{"A_db.dat", "Aopt1.dat", "db.dat"}));
+    }
+
+    void copyReplacesTargetsAndSkipsMissingSources()
+    {
+        dateienAnlegen(QStringLiteral("Quelle"), {"k_a.dat", "st.dat"});
+        QVERIFY(ordner().write(QStringLiteral("Zielk_a.dat"), "alt"));
+        copyBookFiles(ordner().path(), QStringLiteral("Quelle"), QStringLiteral("Ziel"), {"k_a.dat", "k_e.dat", "st.dat"});
+        QCOMPARE(ordner().read(QStringLiteral("Zielk_a.dat")), QByteArray("Quellek_a.dat"));
+        QCOMPARE(ordner().read(QStringLiteral("Zielst.dat")), QByteArray("Quellest.dat"));
+        QVERIFY(!ordner().exists(QStringLiteral("Zielk_e.dat")));
+    }
+
+    void bookingFileIsCreatedOnlyWhenMissing()
+    {
+        createBookingFile(ordner().path(), QStringLiteral("Neu"));
+        QVERIFY(ordner().exists(QStringLiteral("Neu_db.dat")));
+        QCOMPARE(ordner().read(QStringLiteral("Neu_db.dat")).size(), 0);
+        const QByteArray satz(717, 'x');
+        QVERIFY(ordner().write(QStringLiteral("Alt_db.dat"), satz));
+        createBookingFile(ordner().path(), QStringLiteral("Alt"));
+        QCOMPARE(ordner().read(QStringLiteral("Alt_db.dat")), satz);
+    }
+};
+
+QTEST_MAIN(BookListTest)
+#include "test_book_list.moc"

@@ -1,0 +1,519 @@
+// The book list window and the new-book command, driven through the menu and
+// the window's buttons with scripted boxes.
+
+#include "common/booking_file.h"
+#include "common/settings_file.h"
+#include "common/shared_state.h"
+#include "platform/handler_scope.h"
+#include "platform/window_registry.h"
+#include "startup/book_list.h"
+#include "common/password_storage.h"
+#include "startup/book_list_window.h"
+#include "startup/password_window.h"
+#include "startup/main_window.h"
+#include "support/book_files.h"
+#include "support/test_environment.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QtTest>
+
+using platform::vbInformation;
+
+class BookListWindowTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestBook> buch;
+    FakeServices& fakes() { return buch->fakes; }
+    const TestDataFolder& ordner() const { return buch->ordner; }
+
+    // A complete book on disk; the open book stays as it was.
+    void buchAnlegen(const QString& name, const Buchinhalt& inhalt = Buchinhalt())
+    {
+        auto& z = zustand();
+        const QString offen = z.buchname;
+        z.buchname = name;
+        buchdateienSchreiben(inhalt);
+        createBookingFile(z.datenpfad, name);
+        z.buchname = offen;
+    }
+    void listeSchreiben(const QStringList& bücher, const QString& aktuell = QStringLiteral("Test"))
+    {
+        writeBookList(bookListPath(), {aktuell, bücher});
+    }
+    Buchliste liste() const { return readBookList(bookListPath()); }
+
+    // Titles of the message boxes (not the input boxes), in order.
+    QStringList titel()
+    {
+        QStringList t;
+        for (const auto& box : fakes().messageBox.shown)
+            if (!box.input) t << box.title;
+        return t;
+    }
+    QStringList eingabeTitel()
+    {
+        QStringList t;
+        for (const auto& box : fakes().messageBox.shown)
+            if (box.input) t << box.title;
+        return t;
+    }
+    const FakeMessageBox::Shown& letzteBox()
+    {
+        static FakeMessageBox::Shown keine;
+        for (auto it = fakes().messageBox.shown.crbegin(); it != fakes().messageBox.shown.crend(); ++it)
+            if (!it->input) return *it;
+        return keine;
+    }
+
+    QMap<QString, QByteArray> stand() const
+    {
+        QMap<QString, QByteArray> s;
+        for (const QString& n : QDir(ordner().path()).entryList(QDir::Files)) s[n] = ordner().read(n);
+        return s;
+    }
+
+    static int zeileVon(const Form6& f, const QString& name)
+    {
+        for (int i = 0; i < f.tab1.Rows(); ++i)
+            if (f.tab1.TextMatrix(i, 0) == name) return i;
+        return -1;
+    }
+
+    // Shows the list as a menu entry does and runs `script` on it; the script
+    // ends with "Zurück" unless it opens a book.
+    void zeigen(int aktion, std::function<void(Form6&)> script)
+    {
+        fakes().modal.onModal<Form6>(std::move(script));
+        zustand().buchaktion = aktion;
+        platform::guarded([] { platform::fenster<Form6>().Show(platform::vbModal); });
+    }
+
+    // Loads the main window for the open book.
+    Form1& hauptfenster()
+    {
+        ordner().write(QStringLiteral("1.dat"), {}); // no first start
+        return platform::fenster<Form1>();
+    }
+
+    void keineOffenenAntworten()
+    {
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+        QCOMPARE(fakes().messageBox.pendingAnswers(), 0);
+    }
+
+private slots:
+    void init()
+    {
+        buch.reset();
+        buch = std::make_unique<TestBook>();
+        fakes().clock.setToday(QDate(2026, 5, 15));
+        zustand().währung = QStringLiteral("EUR");
+        buchdateienSchreiben();
+        createBookingFile(ordner().path(), QStringLiteral("Test"));
+    }
+
+    void cleanup()
+    {
+        platform::entladenAlle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void listFocusFollowsTheMenuEntry_data()
+    {
+        QTest::addColumn<int>("aktion");
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QString>("enterTitel");
+        QTest::newRow("open") << 1 << "Öffnen" << "";
+        QTest::newRow("rename") << 2 << "Umbenennen" << "Haushaltsbuch umbenennen";
+        QTest::newRow("delete") << 3 << "Löschen" << "Haushaltsbuch löschen";
+    }
+    void listFocusFollowsTheMenuEntry()
+    {
+        QFETCH(int, aktion);
+        QFETCH(QString, knopf);
+        QFETCH(QString, enterTitel);
+        listeSchreiben({"A", "Test", "B"});
+        const auto vorher = stand();
+        zeigen(aktion, [&](Form6& f) {
+            QCOMPARE(f.Caption(), QStringLiteral("Haushaltsbücher"));
+            QCOMPARE(f.tab1.Rows(), 3);
+            QCOMPARE(f.tab1.TextMatrix(2, 0), QStringLiteral("B"));
+            QCOMPARE(f.tab1.Row(), 1);
+            auto* fokus = dynamic_cast<platform::SoftButton*>(f.focusWidget());
+            QVERIFY(fokus);
+            QCOMPARE(fokus->Caption(), knopf);
+            if (!enterTitel.isEmpty()) QTest::keyClick(fokus, Qt::Key_Return);
+            f.vbu2.click();
+        });
+        QCOMPARE(fakes().modal.leftOpen, QStringList());
+        QCOMPARE(titel(), enterTitel.isEmpty() ? QStringList() : QStringList{enterTitel});
+        QVERIFY(eingabeTitel().isEmpty());
+        QCOMPARE(stand(), vorher);
+    }
+
+    void listIsFilledAtEveryShowing()
+    {
+        listeSchreiben({"Test", "A"});
+        zeigen(1, [](Form6& f) { f.vbu2.click(); });
+        listeSchreiben({"Test", "A", "C"});
+        zeigen(1, [](Form6& f) {
+            QCOMPARE(f.tab1.Rows(), 3);
+            QCOMPARE(f.tab1.TextMatrix(2, 0), QStringLiteral("C"));
+            f.vbu3.click();
+            f.vbu2.click();
+        });
+        QCOMPARE(fakes().modal.shown, (QStringList{"Form6", "Form6"}));
+        QCOMPARE(fakes().help.shown.size(), 1);
+        QCOMPARE(fakes().help.shown[0].context, 74);
+    }
+
+    void menuEntriesShowTheList_data()
+    {
+        QTest::addColumn<int>("eintrag");
+        QTest::newRow("open") << 1;
+        QTest::newRow("rename") << 2;
+        QTest::newRow("delete") << 3;
+    }
+    void menuEntriesShowTheList()
+    {
+        QFETCH(int, eintrag);
+        listeSchreiben({"Test"});
+        Form1& haupt = hauptfenster();
+        int gesehen = 0;
+        fakes().modal.onModal<Form6>([&](Form6& f) {
+            gesehen = zustand().buchaktion;
+            f.vbu2.click();
+        });
+        platform::MenuItem* menü[] = {nullptr, &haupt.mnuöffnen, &haupt.mnuumbenennen, &haupt.mnulöschen};
+        menü[eintrag]->action()->trigger();
+        QCOMPARE(gesehen, eintrag);
+    }
+
+    void renameFlow_data()
+    {
+        QTest::addColumn<QStringList>("antworten");
+        QTest::addColumn<QStringList>("boxen");
+        QTest::addColumn<QString>("neuerName"); // "" when nothing is renamed
+        const QString u = QStringLiteral("Haushaltsbuch umbenennen");
+        QTest::newRow("empty answer") << QStringList{""} << QStringList{"Keine Eingabe"} << "";
+        QTest::newRow("same name") << QStringList{"A"} << QStringList{"Alter und neuer Haushaltsbuch-Name identisch"}
+                                   << "";
+        QTest::newRow("listed name") << QStringList{"B"} << QStringList{"Haushaltsbuch vorhanden"} << "";
+        QTest::newRow("blanks and digits") << QStringList{"A neu 2"} << QStringList{u} << "A neu 2";
+        QTest::newRow("forbidden character, asked again") << QStringList{"A.1", "Neu"} << QStringList{"", u} << "Neu";
+        QTest::newRow("overlaps another book, asked again") << QStringList{"Bst", "Neu"} << QStringList{u, u} << "Neu";
+        QTest::newRow("other case of a listed book") << QStringList{"b", "Neu"} << QStringList{u, u} << "Neu";
+        QTest::newRow("shared file, asked again") << QStringList{"tips", "Neu"} << QStringList{u, u} << "Neu";
+        QTest::newRow("leading blank, asked again") << QStringList{" Neu", "Neu"} << QStringList{u, u} << "Neu";
+        QTest::newRow("own old files may overlap") << QStringList{"Aopt1"} << QStringList{u} << "Aopt1";
+    }
+    void renameFlow()
+    {
+        QFETCH(QStringList, antworten);
+        QFETCH(QStringList, boxen);
+        QFETCH(QString, neuerName);
+        buchAnlegen(QStringLiteral("A"));
+        buchAnlegen(QStringLiteral("B"));
+        listeSchreiben({"Test", "A", "B"});
+        const auto vorher = stand();
+        for (const QString& a : antworten) fakes().messageBox.setNextInput(a);
+        int zeileDanach = -1;
+        QString textDanach;
+        zeigen(2, [&](Form6& f) {
+            f.tab1.setRow(zeileVon(f, QStringLiteral("A")));
+            f.vbu5.click();
+            zeileDanach = f.tab1.Row();
+            textDanach = f.tab1.TextMatrix(1, 0);
+            f.vbu2.click();
+        });
+        keineOffenenAntworten();
+        QCOMPARE(titel(), boxen);
+        QCOMPARE(eingabeTitel(), QStringList(antworten.size(), QStringLiteral("Haushaltsbuch umbenennen")));
+        QCOMPARE(fakes().messageBox.shown[0].prompt,
+                 QStringLiteral("Geben Sie für das Haushaltsbuch 'A' bitte einen neuen, aussagekräftigen Namen ein."));
+        QCOMPARE(zeileDanach, 1);
+        if (neuerName.isEmpty()) {
+            QCOMPARE(stand(), vorher);
+            QCOMPARE(textDanach, QStringLiteral("A"));
+            return;
+        }
+        QCOMPARE(textDanach, neuerName);
+        QCOMPARE(letzteBox().prompt, QStringLiteral("Das gewählte Haushaltsbuch wurde umbenannt."));
+        QVERIFY(letzteBox().style & vbInformation);
+        QCOMPARE(liste().current, QStringLiteral("Test"));
+        QCOMPARE(liste().books, (QStringList{"Test", neuerName, "B"}));
+        // Books created by this version have no ".dat" and no "opt.dat".
+        for (const char* e : {"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"}) {
+            QVERIFY(!ordner().exists("A" + QString(e)));
+            QCOMPARE(ordner().read(neuerName + e), vorher.value("A" + QString(e)));
+        }
+        QVERIFY(!ordner().exists(neuerName + ".dat"));
+        QVERIFY(!ordner().exists(neuerName + "opt.dat"));
+        for (const QString& datei : vorher.keys())
+            if (!datei.startsWith(QLatin1Char('A')) && datei != QLatin1String("db.dat"))
+                QCOMPARE(ordner().read(datei), vorher.value(datei));
+    }
+
+    void renameOntoLeftoverFilesChangesNothing()
+    {
+        buchAnlegen(QStringLiteral("A"));
+        QVERIFY(ordner().write(QStringLiteral("Neuk_e.dat"), "fremd"));
+        listeSchreiben({"Test", "A"});
+        const auto vorher = stand();
+        fakes().messageBox.setNextInput(QStringLiteral("Neu"));
+        zeigen(2, [&](Form6& f) {
+            f.tab1.setRow(1);
+            f.vbu5.click();
+            QCOMPARE(f.tab1.TextMatrix(1, 0), QStringLiteral("A"));
+            f.vbu2.click();
+        });
+        keineOffenenAntworten();
+        QCOMPARE(titel(), QStringList{"Haushaltsbuch umbenennen"});
+        QVERIFY(letzteBox().prompt.contains(QStringLiteral("Neuk_e.dat' ist bereits vorhanden")));
+        QCOMPARE(stand(), vorher);
+    }
+
+    void deleteFlow_data()
+    {
+        QTest::addColumn<QString>("antwort");
+        QTest::addColumn<bool>("gelöscht");
+        QTest::newRow("JA") << "JA" << true;
+        QTest::newRow("lower case") << "ja" << false;
+        QTest::newRow("mixed case") << "Ja" << false;
+        QTest::newRow("with blank") << "JA " << false;
+        QTest::newRow("cancel") << "" << false;
+    }
+    void deleteFlow()
+    {
+        QFETCH(QString, antwort);
+        QFETCH(bool, gelöscht);
+        for (const char* n : {"A", "B", "C", "D"}) buchAnlegen(n);
+        QVERIFY(ordner().write(QStringLiteral("B.dat"), "alt"));
+        QVERIFY(ordner().write(QStringLiteral("Bopt.dat"), "alt"));
+        listeSchreiben({"A", "Test", "B", "C", "D"});
+        const auto vorher = stand();
+        fakes().messageBox.setNextInput(antwort);
+        QStringList zeilenDanach;
+        int zeileDanach = -1;
+        zeigen(3, [&](Form6& f) {
+            f.tab1.setRow(2);
+            f.vbu4.click();
+            for (int i = 0; i < f.tab1.Rows(); ++i) zeilenDanach << f.tab1.TextMatrix(i, 0);
+            zeileDanach = f.tab1.Row();
+            f.vbu2.click();
+        });
+        keineOffenenAntworten();
+        QCOMPARE(eingabeTitel(), QStringList{"Warnung"});
+        QCOMPARE(fakes().messageBox.shown[0].prompt,
+                 QStringLiteral("Möchten sie das Haushaltsbuch 'B' wirklich unwiederruflich löschen? Geben Sie zur "
+                                "Bestätigung JA ein."));
+        if (!gelöscht) {
+            QCOMPARE(titel(), QStringList{"Abbruch"});
+            QCOMPARE(stand(), vorher);
+            QCOMPARE(zeileDanach, 2);
+            return;
+        }
+        QCOMPARE(titel(), QStringList{"Haushaltsbuch löschen"});
+        QVERIFY(letzteBox().style & vbInformation);
+        QCOMPARE(liste().current, QStringLiteral("Test"));
+        QCOMPARE(liste().books, (QStringList{"A", "Test", "C", "D"}));
+        QCOMPARE(zeilenDanach, liste().books);
+        QCOMPARE(zeileDanach, 0);
+        auto erwartet = vorher;
+        for (const QString& datei : Buchdateien(QStringLiteral("B"))) erwartet.remove(datei);
+        erwartet.remove(QStringLiteral("db.dat"));
+        auto danach = stand();
+        danach.remove(QStringLiteral("db.dat"));
+        QCOMPARE(danach, erwartet);
+    }
+
+    void emptyListOffersNothing()
+    {
+        listeSchreiben({});
+        const auto vorher = stand();
+        zeigen(3, [](Form6& f) {
+            QCOMPARE(f.tab1.Rows(), 0);
+            f.vbu1.click();
+            f.vbu5.click();
+            f.vbu4.click();
+            f.vbu2.click();
+        });
+        QVERIFY(fakes().messageBox.shown.isEmpty());
+        QCOMPARE(stand(), vorher);
+    }
+
+    void openingRebuildsTheMainWindow_data()
+    {
+        QTest::addColumn<bool>("doppelklick");
+        QTest::newRow("button") << false;
+        QTest::newRow("double click") << true;
+    }
+    void openingRebuildsTheMainWindow()
+    {
+        QFETCH(bool, doppelklick);
+        Buchinhalt inhalt;
+        inhalt.konten = QStringList{QStringLiteral("Sparbuch")};
+        buchAnlegen(QStringLiteral("A"), inhalt);
+        listeSchreiben({"Test", "A"});
+        Form1& alt = hauptfenster();
+        QPointer<Form1> altesFenster(&alt);
+        alt.kartei.setTab(2);
+        fakes().modal.onModal<Form6>([&](Form6& f) {
+            f.tab1.setRow(1);
+            if (doppelklick) platform::fire(f.tab1.DblClick);
+            else f.vbu1.click();
+        });
+        alt.mnuöffnen.action()->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QVERIFY(altesFenster.isNull());
+        QVERIFY(platform::formgeladen<Form1>());
+        QVERIFY(!platform::formgeladen<Form6>());
+        QCOMPARE(fakes().modal.leftOpen, QStringList());
+        Form1& neu = platform::fenster<Form1>();
+        QVERIFY(neu.isVisible());
+        QVERIFY(neu.Caption().endsWith(QStringLiteral("\"A\"")));
+        QCOMPARE(zustand().buchname, QStringLiteral("A"));
+        QCOMPARE(zustand().konten[1], QStringLiteral("Sparbuch"));
+        QCOMPARE(liste().current, QStringLiteral("A"));
+        QCOMPARE(liste().books, (QStringList{"Test", "A"}));
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+    }
+
+    void refusedPasswordKeepsTheStartBook()
+    {
+        auto& z = zustand();
+        z.passwortmodus = 2;
+        z.passwort = passwortHashen(QStringLiteral("Sommer"));
+        buchAnlegen(QStringLiteral("A"));
+        z.passwortmodus = 0;
+        z.passwort.clear();
+        listeSchreiben({"Test", "A"});
+        Form1& alt = hauptfenster();
+        fakes().modal.onModal<Form6>([](Form6& f) {
+            f.tab1.setRow(1);
+            f.vbu1_Click();
+        });
+        fakes().modal.onModal<Form15>([](Form15& f) {
+            f.Text1.setText(QStringLiteral("Winter"));
+            f.passok();
+        });
+        bool beendet = false;
+        try {
+            alt.mnuöffnen_Click();
+        } catch (const ProcessEnded&) {
+            beendet = true;
+        }
+        QVERIFY(beendet);
+        QCOMPARE(liste().current, QStringLiteral("Test"));
+    }
+
+    void newBook_data()
+    {
+        QTest::addColumn<QString>("offen");
+        QTest::addColumn<QStringList>("antworten");
+        QTest::addColumn<int>("übernehmen"); // answer to "Einstellungen übernehmen", 0 when not asked
+        QTest::addColumn<QStringList>("boxen");
+        const QString vorhanden = QStringLiteral("Haushaltsbuch vorhanden");
+        const QString frage = QStringLiteral("Einstellungen übernehmen");
+        const QString erstellt = QStringLiteral("Neues Haushaltsbuch erstellt");
+        QTest::newRow("empty answer") << "Test" << QStringList{""} << 0 << QStringList{"Keine Eingabe"};
+        QTest::newRow("take everything") << "Test" << QStringList{"Neu 1"} << int(platform::vbYes)
+                                         << QStringList{frage, erstellt};
+        QTest::newRow("categories only") << "Test" << QStringList{"Neu 1"} << int(platform::vbNo)
+                                         << QStringList{frage, erstellt};
+        QTest::newRow("from the example book") << "_Beispiel_" << QStringList{"Neu 1"} << 0 << QStringList{erstellt};
+        QTest::newRow("listed, asked again") << "Test" << QStringList{"A", "Neu 1"} << int(platform::vbNo)
+                                             << QStringList{vorhanden, frage, erstellt};
+        QTest::newRow("dot and comma, asked again") << "Test" << QStringList{"a.b", "a,b", "Neu 1"} << int(platform::vbYes)
+                                                    << QStringList{"", "", frage, erstellt};
+        QTest::newRow("shared and overlapping, asked again")
+            << "Test" << QStringList{"db", "Ast", "Neu 1"} << int(platform::vbYes)
+            << QStringList{"Neues Haushaltsbuch", "Neues Haushaltsbuch", frage, erstellt};
+    }
+    void newBook()
+    {
+        QFETCH(QString, offen);
+        QFETCH(QStringList, antworten);
+        QFETCH(int, übernehmen);
+        QFETCH(QStringList, boxen);
+        buchAnlegen(QStringLiteral("A"));
+        Buchinhalt beispiel;
+        beispiel.ausgaben = QStringList{QStringLiteral("Beispielkategorie")};
+        buchAnlegen(QStringLiteral("_Beispiel_"), beispiel);
+        listeSchreiben({"_Beispiel_", "Test", "A"}, offen);
+        zustand().buchname = offen;
+        Form1& haupt = hauptfenster();
+        haupt.kartei.setTab(1);
+        const auto vorher = stand();
+        for (const QString& a : antworten) fakes().messageBox.setNextInput(a);
+        if (übernehmen) fakes().messageBox.setNextAnswer(übernehmen);
+
+        haupt.mnuneu.action()->trigger();
+
+        keineOffenenAntworten();
+        QCOMPARE(titel(), boxen);
+        QCOMPARE(eingabeTitel(), QStringList(antworten.size(), QStringLiteral("Neues Haushaltsbuch")));
+        const auto& z = zustand();
+        if (antworten.last().isEmpty()) {
+            QCOMPARE(stand(), vorher);
+            QCOMPARE(z.buchname, offen);
+            QCOMPARE(haupt.kartei.Tab(), 1);
+            return;
+        }
+        const QString neu = antworten.last();
+        QCOMPARE(z.buchname, neu);
+        QCOMPARE(z.neuladen, 0);
+        QCOMPARE(haupt.kartei.Tab(), 0);
+        QCOMPARE(liste().current, neu);
+        QCOMPARE(liste().books, (QStringList{"_Beispiel_", "Test", "A", neu}));
+        QVERIFY(ordner().exists(neu + "_db.dat"));
+        QCOMPARE(ordner().read(neu + "k_a.dat"), vorher.value(offen + "k_a.dat"));
+        QCOMPARE(ordner().read(neu + "k_e.dat"), vorher.value(offen + "k_e.dat"));
+        QVERIFY(!ordner().exists(neu + ".dat"));
+        // The open book's files stay as they were.
+        for (const QString& datei : Buchdateien(offen)) QCOMPARE(ordner().read(datei), vorher.value(datei));
+
+        const bool alles = übernehmen == platform::vbYes;
+        QCOMPARE(letzteBox().style & vbInformation, int(vbInformation));
+        const QString erfolg = QStringLiteral("Das neue Haushaltsbuch '") + neu + QStringLiteral("' wurde erfolgreich erstellt.");
+        if (alles) {
+            QCOMPARE(letzteBox().prompt, erfolg);
+            QCOMPARE(ordner().read(neu + "opt1.dat"), vorher.value(offen + "opt1.dat"));
+            QCOMPARE(ordner().read(neu + "st.dat"), vorher.value(offen + "st.dat"));
+            QCOMPARE(z.konten[1], QStringLiteral("Girokonto"));
+            QCOMPARE(z.personen[1], QStringLiteral("Anna"));
+        } else {
+            QVERIFY(letzteBox().prompt.startsWith(erfolg + QStringLiteral("\r\n\r\nNun können Sie die Eingabe der Konten")));
+            QCOMPARE(ordner().read(neu + "st.dat"), QByteArray());
+            QVERIFY(ordner().exists(neu + "opt1.dat"));
+            QVERIFY(z.konten[1].isEmpty());
+            QVERIFY(z.kontenalle[1].isEmpty());
+            QVERIFY(z.personen[1].isEmpty());
+            QCOMPARE(z.währung, QStringLiteral("EUR"));
+            QCOMPARE(z.kategorienalle[1][0], offen == QLatin1String("_Beispiel_") ? QStringLiteral("Beispielkategorie")
+                                                                                  : QStringLiteral("Lebensmittel"));
+        }
+    }
+
+    void newBookWithEverythingTakesThePasswordWithoutAsking()
+    {
+        listeSchreiben({"Test"});
+        Form1& haupt = hauptfenster();
+        auto& z = zustand();
+        z.passwortmodus = 2;
+        z.passwort = QStringLiteral("geheim");
+        opt_speichern();
+        fakes().messageBox.setNextInput(QStringLiteral("Zweitbuch"));
+        fakes().messageBox.setNextAnswer(platform::vbYes);
+        haupt.mnuneu.action()->trigger();
+        keineOffenenAntworten();
+        QCOMPARE(z.buchname, QStringLiteral("Zweitbuch"));
+        QCOMPARE(z.passwortmodus, 2);
+        QVERIFY(!fakes().modal.shown.contains(QStringLiteral("Form15")));
+        QCOMPARE(ordner().read(QStringLiteral("Zweitbuchopt1.dat")), ordner().read(QStringLiteral("Testopt1.dat")));
+    }
+};
+
+QTEST_MAIN(BookListWindowTest)
+#include "test_book_list_window.moc"

@@ -1,0 +1,307 @@
+// Flat copies of the data files: the copy itself, the start and exit snapshots,
+// the automatic backup and the file naming the last backup folder.
+
+#include "common/runtime_error.h"
+#include "common/shared_state.h"
+#include "startup/backup_path_file.h"
+#include "startup/data_copy.h"
+#include "startup/snapshots.h"
+#include "support/test_environment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+class SnapshotsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestBook> buch;
+    std::unique_ptr<TestDataFolder> aussen; // a place outside the data folder
+    FakeServices& fakes() { return buch->fakes; }
+    const TestDataFolder& daten() const { return buch->ordner; }
+
+    // Data folder: two data files of the book, a shared one, and what must never be copied.
+    void datenordnerFüllen()
+    {
+        daten().write(QStringLiteral("Test_db.dat"), "buchungen neu");
+        daten().write(QStringLiteral("db.dat"), "Test\r\n");
+        daten().write(QStringLiteral("tips.dat"), " 0 \r\n");
+        daten().write(QStringLiteral("notiz.txt"), "kein Datenfile");
+        daten().write(QStringLiteral("Test_db.dat.bak"), "andere Endung");
+        daten().write(QStringLiteral("old/alt.dat"), "im Unterordner");
+    }
+    QStringList erwartet() const
+    {
+        return {QStringLiteral("Test_db.dat"), QStringLiteral("db.dat"), QStringLiteral("tips.dat")};
+    }
+    QStringList boxTitel()
+    {
+        QStringList titel;
+        for (const auto& box : fakes().messageBox.shown) titel << box.title;
+        return titel;
+    }
+    QByteArray lesen(const QString& pfad) const
+    {
+        QFile datei(pfad);
+        return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    }
+    // Every file of the data folder still holds what datenordnerFüllen wrote.
+    void datenUnverändert() const
+    {
+        QCOMPARE(daten().read(QStringLiteral("Test_db.dat")), QByteArray("buchungen neu"));
+        QCOMPARE(daten().read(QStringLiteral("db.dat")), QByteArray("Test\r\n"));
+        QCOMPARE(daten().read(QStringLiteral("tips.dat")), QByteArray(" 0 \r\n"));
+    }
+
+private slots:
+    void init()
+    {
+        buch.reset();
+        buch = std::make_unique<TestBook>();
+        aussen = std::make_unique<TestDataFolder>();
+        datenordnerFüllen();
+    }
+
+    void copyTakesExactlyTheDataFilesDirectlyInTheFolder()
+    {
+        const QString ziel = aussen->filePath(QStringLiteral("stick"));
+        aussen->write(QStringLiteral("stick/Test_db.dat"), "buchungen alt");
+        aussen->write(QStringLiteral("stick/fremd.txt"), "bleibt");
+        daten().write(QStringLiteral("GROSS.DAT"), "Endung in Großbuchstaben");
+
+        const QStringList kopiert = copyDatFiles(daten().path(), ziel);
+
+        QStringList alle = erwartet() << QStringLiteral("GROSS.DAT");
+        alle.sort();
+        QStringList zurück = kopiert;
+        zurück.sort();
+        QCOMPARE(zurück, alle);
+        QStringList imZiel = QDir(ziel).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+        imZiel.sort();
+        QStringList erwartetImZiel = alle << QStringLiteral("fremd.txt");
+        erwartetImZiel.sort();
+        QCOMPARE(imZiel, erwartetImZiel);
+        QCOMPARE(aussen->read(QStringLiteral("stick/Test_db.dat")), QByteArray("buchungen neu"));
+        QCOMPARE(aussen->read(QStringLiteral("stick/fremd.txt")), QByteArray("bleibt"));
+    }
+
+    void copyFailureLeavesTheTargetAsItWas()
+    {
+        const QString ziel = aussen->filePath(QStringLiteral("stick"));
+        aussen->write(QStringLiteral("stick/Test_db.dat"), "buchungen alt");
+        // A folder where the copy of tips.dat has to go makes that copy fail,
+        // after Test_db.dat and db.dat were already copied.
+        QVERIFY(QDir().mkpath(ziel + QStringLiteral("/tips.dat.partial/x")));
+
+        QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, copyDatFiles(daten().path(), ziel));
+
+        QCOMPARE(aussen->read(QStringLiteral("stick/Test_db.dat")), QByteArray("buchungen alt"));
+        QVERIFY(!aussen->exists(QStringLiteral("stick/db.dat")));
+        QVERIFY(!aussen->exists(QStringLiteral("stick/Test_db.dat.partial")));
+        QVERIFY(!aussen->exists(QStringLiteral("stick/db.dat.partial")));
+    }
+
+    void copyNeverOntoItself_data()
+    {
+        QTest::addColumn<QString>("ziel"); // relative to the outside folder; "<daten>" is the data folder
+        QTest::newRow("same path") << QStringLiteral("<daten>");
+        QTest::newRow("trailing separator") << QStringLiteral("<daten>/");
+        QTest::newRow("through ..") << QStringLiteral("<daten>/old/..");
+        QTest::newRow("through a link") << QStringLiteral("link");
+    }
+    void copyNeverOntoItself()
+    {
+        QFETCH(QString, ziel);
+        QVERIFY(QFile::link(daten().path(), aussen->filePath(QStringLiteral("link"))));
+        ziel = ziel.startsWith(QLatin1String("<daten>")) ? ziel.replace(QStringLiteral("<daten>"), daten().path())
+                                                         : aussen->filePath(ziel);
+        QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, copyDatFiles(daten().path(), ziel));
+        datenUnverändert();
+        QVERIFY(!daten().exists(QStringLiteral("db.dat.partial")));
+    }
+
+    void folderInsideComparesCanonicalPaths_data()
+    {
+        QTest::addColumn<QString>("pfad"); // "<daten>" the data folder, "<aussen>" the outside folder
+        QTest::addColumn<bool>("innen");
+        QTest::newRow("data folder") << QStringLiteral("<daten>") << true;
+        QTest::newRow("subfolder") << QStringLiteral("<daten>/ende") << true;
+        QTest::newRow("missing deeper folder") << QStringLiteral("<daten>/neu/tiefer") << true;
+        QTest::newRow("link to the data folder") << QStringLiteral("<aussen>/link") << true;
+        QTest::newRow("below a link to it") << QStringLiteral("<aussen>/link/old") << true;
+        QTest::newRow("in and out again") << QStringLiteral("<daten>/old/../..") << false;
+        QTest::newRow("out and in again") << QStringLiteral("<aussen>/../") + QStringLiteral("<datenname>/old") << true;
+        QTest::newRow("sibling with the same prefix") << QStringLiteral("<daten>2") << false;
+        QTest::newRow("parent") << QStringLiteral("<daten>/..") << false;
+        QTest::newRow("outside") << QStringLiteral("<aussen>/stick") << false;
+    }
+    void folderInsideComparesCanonicalPaths()
+    {
+        QFETCH(QString, pfad);
+        QFETCH(bool, innen);
+        QVERIFY(QFile::link(daten().path(), aussen->filePath(QStringLiteral("link"))));
+        pfad.replace(QStringLiteral("<daten>"), daten().path());
+        pfad.replace(QStringLiteral("<aussen>"), aussen->path());
+        pfad.replace(QStringLiteral("<datenname>"), QDir(daten().path()).dirName());
+        QCOMPARE(isSameOrInsideFolder(pfad, daten().path()), innen);
+    }
+
+    void startSnapshotReplacesTheDataFiles()
+    {
+        daten().write(QStringLiteral("start/weg.dat"), "Buch, das es nicht mehr gibt");
+        daten().write(QStringLiteral("start/Test_db.dat"), "buchungen alt");
+        daten().write(QStringLiteral("start/liesmich.txt"), "bleibt");
+
+        sichstart();
+
+        QStringList imStart = QDir(daten().filePath(QStringLiteral("start"))).entryList({QStringLiteral("*.dat")});
+        imStart.sort();
+        QCOMPARE(imStart, erwartet());
+        QCOMPARE(daten().read(QStringLiteral("start/Test_db.dat")), QByteArray("buchungen neu"));
+        QVERIFY(daten().exists(QStringLiteral("start/liesmich.txt")));
+        QVERIFY(fakes().messageBox.shown.isEmpty());
+    }
+
+    void exitSnapshotAndAutomaticBackup_data()
+    {
+        QTest::addColumn<int>("autosicherung");
+        QTest::newRow("backup off") << 0;
+        QTest::newRow("backup on") << 1;
+    }
+    void exitSnapshotAndAutomaticBackup()
+    {
+        QFETCH(int, autosicherung);
+        zustand().autosicherung = autosicherung;
+        zustand().sicherungsordner = aussen->filePath(QStringLiteral("stick"));
+        // The previous exit had a book that is gone now.
+        for (const QString& ort : {QStringLiteral("ende/"), QStringLiteral("stick/")}) {
+            TestDataFolder const& wo = ort == QLatin1String("ende/") ? daten() : *aussen;
+            wo.write(ort + QStringLiteral("Weg_db.dat"), "gelöschtes Buch");
+            wo.write(ort + QStringLiteral("Test_db.dat"), "buchungen alt");
+        }
+        aussen->write(QStringLiteral("stick/eigene.dat"), "gehört dem Anwender"); // never in ende
+
+        sichende();
+
+        QStringList inEnde = QDir(daten().filePath(QStringLiteral("ende"))).entryList(QDir::Files);
+        inEnde.sort();
+        QCOMPARE(inEnde, erwartet());
+        QCOMPARE(daten().read(QStringLiteral("ende/Test_db.dat")), QByteArray("buchungen neu"));
+
+        QStringList imStick = QDir(aussen->filePath(QStringLiteral("stick"))).entryList(QDir::Files);
+        imStick.sort();
+        QStringList imStickErwartet = autosicherung ? erwartet() << QStringLiteral("eigene.dat")
+                                                     : QStringList{QStringLiteral("Test_db.dat"),
+                                                                   QStringLiteral("Weg_db.dat"),
+                                                                   QStringLiteral("eigene.dat")};
+        imStickErwartet.sort();
+        QCOMPARE(imStick, imStickErwartet);
+        QCOMPARE(aussen->read(QStringLiteral("stick/Test_db.dat")),
+                 autosicherung ? QByteArray("buchungen neu") : QByteArray("buchungen alt"));
+        QVERIFY(fakes().messageBox.shown.isEmpty());
+    }
+
+    void automaticBackupRefusesUnusableFolders_data()
+    {
+        QTest::addColumn<QString>("ordner"); // "<daten>" the data folder, "<aussen>" the outside folder
+        QTest::newRow("removed stick") << QStringLiteral("<aussen>/fehlt");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("relative") << QStringLiteral("stick");
+        QTest::newRow("data folder") << QStringLiteral("<daten>");
+        QTest::newRow("exit snapshot folder") << QStringLiteral("<daten>/ende");
+        QTest::newRow("data folder through ..") << QStringLiteral("<daten>/old/..");
+        QTest::newRow("link to the data folder") << QStringLiteral("<aussen>/link");
+    }
+    void automaticBackupRefusesUnusableFolders()
+    {
+        QFETCH(QString, ordner);
+        QVERIFY(QFile::link(daten().path(), aussen->filePath(QStringLiteral("link"))));
+        ordner.replace(QStringLiteral("<daten>"), daten().path());
+        ordner.replace(QStringLiteral("<aussen>"), aussen->path());
+        zustand().autosicherung = 1;
+        zustand().sicherungsordner = ordner;
+        daten().write(QStringLiteral("ende/Test_db.dat"), "buchungen alt");
+        daten().write(QStringLiteral("ende/Weg_db.dat"), "gelöschtes Buch");
+        daten().write(QStringLiteral("Weg_db.dat"), "liegt wieder im Datenordner");
+
+        sichende();
+
+        QCOMPARE(boxTitel(), QStringList{QStringLiteral("Automatische Sicherheitskopie")});
+        QCOMPARE(fakes().messageBox.shown.first().prompt,
+                 QStringLiteral("Die Sicherheitskopie konnte nicht oder nicht vollständig erstellt werden.\r\n\r\n"
+                                "Überprüfen Sie bitte den Pfad Ihrer Sicherheitskopie im Menü "
+                                "'Einstellungen'/'Optionen'."));
+        QCOMPARE(fakes().messageBox.shown.first().style, int(platform::vbExclamation));
+        // The exit snapshot is still made, and nothing in the data folder is touched.
+        QCOMPARE(daten().read(QStringLiteral("ende/Test_db.dat")), QByteArray("buchungen neu"));
+        datenUnverändert();
+        QCOMPARE(daten().read(QStringLiteral("Weg_db.dat")), QByteArray("liegt wieder im Datenordner"));
+        QVERIFY(!QFileInfo::exists(QDir::current().filePath(QStringLiteral("stick"))));
+    }
+
+    void exitFailuresShowOneBoxOnlyWithTheBackupOn_data()
+    {
+        QTest::addColumn<int>("autosicherung");
+        QTest::addColumn<int>("boxen");
+        QTest::newRow("backup off") << 0 << 0;
+        QTest::newRow("backup on") << 1 << 1;
+    }
+    void exitFailuresShowOneBoxOnlyWithTheBackupOn()
+    {
+        QFETCH(int, autosicherung);
+        QFETCH(int, boxen);
+        // A file named `ende` lets the exit snapshot fail; the backup folder is missing too.
+        daten().write(QStringLiteral("ende"), "kein Ordner");
+        zustand().autosicherung = autosicherung;
+        zustand().sicherungsordner = aussen->filePath(QStringLiteral("fehlt"));
+
+        sichende();
+
+        QCOMPARE(fakes().messageBox.shown.size(), boxen);
+        datenUnverändert();
+    }
+
+    void startSnapshotFailureIsSilent()
+    {
+        daten().write(QStringLiteral("start"), "kein Ordner");
+        sichstart();
+        QVERIFY(fakes().messageBox.shown.isEmpty());
+        QCOMPARE(daten().read(QStringLiteral("start")), QByteArray("kein Ordner"));
+    }
+
+    void backupPathFileRoundTrip_data()
+    {
+        QTest::addColumn<QString>("ordner");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("plain") << QStringLiteral("/media/stick/Sicherung") << QByteArray("\"/media/stick/Sicherung\"\r\n");
+        QTest::newRow("comma and umlaut") << QStringLiteral("/media/stick/Sicherung, Männer")
+                                          << QByteArray("\"/media/stick/Sicherung, M\xe4nner\"\r\n");
+    }
+    void backupPathFileRoundTrip()
+    {
+        QFETCH(QString, ordner);
+        QFETCH(QByteArray, bytes);
+        sicherheitskopiepfadSpeichern(ordner);
+        QCOMPARE(daten().read(QStringLiteral("sich.dat")), bytes);
+        QCOMPARE(sicherheitskopiepfadLesen(), ordner);
+    }
+
+    void backupPathFileReadsWhatOthersWrote_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // empty: no file
+        QTest::addColumn<QString>("ordner");
+        QTest::newRow("missing") << QByteArray() << QString();
+        QTest::newRow("unquoted with comma") << QByteArray("D:\\Sicherung, alt\r\n") << QStringLiteral("D:\\Sicherung");
+        QTest::newRow("no line end") << QByteArray("D:\\Sicherung") << QStringLiteral("D:\\Sicherung");
+        QTest::newRow("empty file") << QByteArray("\r\n") << QString();
+    }
+    void backupPathFileReadsWhatOthersWrote()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, ordner);
+        if (!bytes.isEmpty()) QVERIFY(daten().write(QStringLiteral("sich.dat"), bytes));
+        QCOMPARE(sicherheitskopiepfadLesen(), ordner);
+    }
+};
+
+QTEST_MAIN(SnapshotsTest)
+#include "test_snapshots.moc"
