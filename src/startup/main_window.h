@@ -138,6 +138,50 @@ public:
     // The user was told that the keyword list is full.
     bool stichwortlisteVollGemeldet = false;
 
+    // --- Entry: delete, origin, commands (declarations added by their owner)
+    // Deleting the booking loaded into entry tab 0, 1 or 2 (entry/entry_panel_delete.cpp)
+    void vbu11_Click();
+    void vbu16_Click();
+    void vbu21_Click();
+    void buchungLöschen(int tab);
+    // Origin of the occurrence loaded into entry tab `index` (entry/recurring_origin.cpp)
+    void vbu2_Click(int index);
+    // New booking, context-menu entries, extra fields, help, list editors (entry/entry_commands.cpp)
+    void vbu12_Click();
+    void vbu17_Click();
+    void vbu22_Click();
+    void neueBuchung(int tab);
+    void mnuausgabe_Click();
+    void mnueinnahme_Click();
+    void mnutransfer_Click();
+    void mnubearbeiten_Click();
+    void mnuvorlage_Click();
+    void vbu13_Click();
+    void vbu18_Click();
+    void vbu23_Click();
+    void zusatzfelderUmschalten(int tab);
+    void vbu14_Click();
+    void vbu19_Click();
+    void vbu24_Click();
+    void vbu40_Click(int index);
+    void vbu41_Click(int index);
+    void vbu45_Click(int index);
+    void vbu46_Click(int index);
+    void VBUSoftButton11_Click(int index);
+    void Text10_GotFocus(int index);
+    void Text11_GotFocus(int index);
+    void boing();
+    // Selects tab n of `kartei`; when it is open already, its row is taken over again.
+    void karteiÖffnen(int tab);
+    // Status line slide (entry/status_line.cpp)
+    void Timer5_Timer();
+    // The grid's delete command (overview/grid_delete_command.cpp)
+    void mnulöschen1_Click();
+    // Connects the handlers above (end of ereignisseVerbinden).
+    void eingabebefehleVerbinden();
+    // The grid's context menu: the hidden top-level menu "unsichtbar" (created at the end of menüsAnlegen).
+    platform::MenuItem mnuunsichtbar, mnuvorlage, mnubearbeiten, mnuausgabe, mnueinnahme, mnutransfer, mnulöschen1;
+
     // --- Extras (extras/)
     void meldungen1();
 
@@ -232,12 +276,16 @@ public:
         mnudatenschutz, mnuinfo;
     std::array<platform::MenuItem, 7> mnumeldung;
 
+    // The client area below the menu bar; twips positions count from its corner.
+    // Declared before every control on it, so it outlives them.
+    QWidget clientbereich{this};
+
     // --- Toolbar: buttons 0-8, 10, 11 with caption boxes 0-8, 10
     platform::ControlArray<platform::SoftButton> VBUSoftButton1;
     platform::ControlArray<platform::TextBox> Text12;
 
     // --- Tab strip and its pages
-    platform::TabStrip kartei{this, 4};
+    platform::TabStrip kartei{&clientbereich, 4};
 
     // --- Overview (tab 0)
     platform::FlexGrid tab1{seite(0)};
@@ -259,7 +307,7 @@ public:
     platform::PictureBox Picture5{seite(0)};
     platform::PictureBox Picture8{seite(0)};
     platform::SoftButton VBUSoftButton3{&Picture8}; // "?"
-    platform::PictureBox Picture20{this};
+    platform::PictureBox Picture20{&clientbereich};
     platform::SoftButton VBUSoftButton2{seite(0)};  // "Mini-Report"
     platform::SoftButton VBUSoftButton4{seite(0)};  // column reset
     platform::SoftButton VBUSoftButton10{seite(0)}; // back to the current month

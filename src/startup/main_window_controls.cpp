@@ -45,6 +45,7 @@ void Form1::menüsAnlegen()
     auto* rahmen = new QVBoxLayout(this);
     rahmen->setContentsMargins(0, 0, 0, 0);
     rahmen->setMenuBar(menuBar);
+    rahmen->addWidget(&clientbereich);
     setFrameTwips(120, 405 + 300);
 
     mnudatei.attach(menuBar, QStringLiteral("&Datei"));
@@ -150,6 +151,16 @@ void Form1::menüsAnlegen()
     mnu616.attach(mnuhilfe, QStringLiteral("-"));
     mnudatenschutz.attach(mnuhilfe, QStringLiteral("&Datenschutzerklärung"));
     mnuinfo.attach(mnuhilfe, QStringLiteral("&Info"));
+
+    // The grid's context menu: a top-level menu that is never shown in the bar.
+    mnuunsichtbar.attach(menuBar, QStringLiteral("unsichtbar"));
+    mnuunsichtbar.setVisible(false);
+    mnuvorlage.attach(mnuunsichtbar, QStringLiteral("Buchung als &Vorlage verwenden"));
+    mnubearbeiten.attach(mnuunsichtbar, QStringLiteral("Buchung &bearbeiten"), QStringLiteral("Ctrl+B"));
+    mnulöschen1.attach(mnuunsichtbar, QStringLiteral("&Löschen"));
+    mnuausgabe.attach(mnuunsichtbar, QStringLiteral("Neue &Ausgabe erfassen"));
+    mnueinnahme.attach(mnuunsichtbar, QStringLiteral("Neue &Einnahme erfassen"));
+    mnutransfer.attach(mnuunsichtbar, QStringLiteral("Neuen &Transfer erfassen"));
 }
 
 void Form1::werkzeugleisteAnlegen()
@@ -168,11 +179,11 @@ void Form1::werkzeugleisteAnlegen()
     int links = 60;
     for (const auto& k : knöpfe) {
         if (k.index == 10) links += 300;
-        SoftButton& knopf = VBUSoftButton1.add(k.index, this);
+        SoftButton& knopf = VBUSoftButton1.add(k.index, &clientbereich);
         knopf.Move(links, 60, 1005, 765);
         knopf.setBackColor(0xF0F0F0);
         knopf.setToolTipText(QString::fromUtf8(k.tooltip));
-        TextBox& text = Text12.add(k.index, this);
+        TextBox& text = Text12.add(k.index, &clientbereich);
         text.Move(links + 45, 60 + 765 - 240, 915, 195);
         text.setText(QString::fromUtf8(k.caption));
         text.setFrame(false);
@@ -183,38 +194,38 @@ void Form1::werkzeugleisteAnlegen()
         text.setFocusPolicy(Qt::NoFocus);
         links += 1065;
     }
-    SoftButton& ei = VBUSoftButton1.add(11, this);
+    SoftButton& ei = VBUSoftButton1.add(11, &clientbereich);
     ei.Move(links + 600, 585, 915, 240);
     ei.setBackColor(0xFFFFFF);
 }
 
 void Form1::übersichtAnlegen()
 {
-    Combo3.Move(120, 120, 3600, 315);
-    vbu3.Move(3780, 120, 375, 315);
+    Combo3.Move(120, 600, 3600, 315);
+    vbu3.Move(3780, 600, 375, 315);
     vbu3.setCaption(QStringLiteral("<"));
-    VBU6.Move(4200, 120, 375, 315);
+    VBU6.Move(4200, 600, 375, 315);
     VBU6.setCaption(QStringLiteral(">"));
-    VBUSoftButton10.Move(4620, 120, 375, 315);
+    VBUSoftButton10.Move(4620, 600, 375, 315);
     VBUSoftButton10.setCaption(QStringLiteral("o"));
-    Text14.add(0, seite(0)).Move(5100, 120, 1000, 315);
-    Text14.add(1, seite(0)).Move(6180, 120, 1000, 315);
+    Text14.add(0, seite(0)).Move(5100, 600, 1000, 315);
+    Text14.add(1, seite(0)).Move(6180, 600, 1000, 315);
     Text14[0].setVisible(false);
     Text14[1].setVisible(false);
-    Combo1.Move(7260, 120, 4000, 315);
-    tab3.Move(7260, 435, 4000, 2400);
+    Combo1.Move(7260, 600, 4000, 315);
+    tab3.Move(7260, 915, 4000, 2400);
     tab3.setBorderStyle(true);
     List1.Move(0, 0, 4000, 2000);
     VBU30.Move(30, 2040, 3940, 330);
     VBU30.setCaption(QStringLiteral("OK"));
     tab3.setVisible(false);
 
-    Picture2.Move(360, 540, 13800, 285);
+    Picture2.Move(360, 1020, 13800, 285);
     Label3.Move(0, 30, 6000, 240);
     Label4.Move(13800 - 2430, 30, 2400, 240);
     Label4.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    tab1.Move(360, 855, 13800, 5580);
+    tab1.Move(360, 1335, 13800, 5580);
     tab1.setFixedRows(1);
     tab1.setCols(16);
 
@@ -237,10 +248,10 @@ void Form1::übersichtAnlegen()
     tab2.setFixedRows(0);
     tab2.setVisible(false);
 
-    VBUSoftButton4.Move(60, 855, 255, 255);
+    VBUSoftButton4.Move(60, 1335, 255, 255);
     VBUSoftButton4.setCaption(QStringLiteral("S"));
     Picture5.setVisible(false);
-    Picture8.Move(13925, 120, 375, 375);
+    Picture8.Move(13925, 600, 375, 375);
     VBUSoftButton3.Move(0, 0, 375, 375);
     VBUSoftButton3.setCaption(QStringLiteral("?"));
     VBUSoftButton3.setFontSize(13.5);
@@ -395,4 +406,5 @@ void Form1::ereignisseVerbinden()
     Timer1.OnTimer = [this] { Timer1_Timer(); };
     eingabefelderVerbinden();
     eingabepanelVerbinden();
+    eingabebefehleVerbinden();
 }

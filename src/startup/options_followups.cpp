@@ -10,4 +10,14 @@ void währungsbeschriftungenAktualisieren()
     for (int k = 0; k <= 2; ++k) haupt.Label6[k].setCaption(QStringLiteral("Betrag in ") + zustand().währung);
 }
 
-void eingabeseitenNachOptionen() {}
+void eingabeseitenNachOptionen()
+{
+    Form1& haupt = platform::fenster<Form1>();
+    const int tab = haupt.kartei.Tab();
+    if (tab > 0) haupt.zusatzfelder();
+    // A booking opened for overwriting is emptied as a new one (no question: it is in overwrite mode).
+    const QString überschreiben = QStringLiteral(" überschreiben");
+    if (tab == 1 && haupt.vbu10->Caption() == QStringLiteral("Ausgabe") + überschreiben) haupt.vbu12_Click();
+    if (tab == 2 && haupt.vbu15->Caption() == QStringLiteral("Einnahme") + überschreiben) haupt.vbu17_Click();
+    if (tab == 3 && haupt.vbu20->Caption() == QStringLiteral("Transfer") + überschreiben) haupt.vbu22_Click();
+}

@@ -7,6 +7,6 @@
 void währungsbeschriftungenAktualisieren();
 
 // The entry tabs after new options: the extra fields laid out again on an
-// entry tab, and a booking opened for overwriting emptied as a new one. Does
-// nothing until the entry panel offers `zusatzfelder` and its new-booking buttons.
+// entry tab, and a booking opened for overwriting on the open tab emptied as a
+// new one.
 void eingabeseitenNachOptionen();
