@@ -275,8 +275,8 @@ void Form1::eingabeseitenAnlegen()
         Text8[k].setReadOnly(true);
 
         Calendar1.add(k, &haupt).Move(0, 0, 4200, 2900);
-        Text2.add(k, &haupt).Move(0, 2960, 1400, 315);
-        VBUSoftButton6.add(k, &haupt).Move(1460, 2960, 900, 315);
+        Text2.add(k, &haupt).Move(0, 2960, 3240, 315);
+        VBUSoftButton6.add(k, &haupt).Move(3300, 2960, 900, 315);
         VBUSoftButton6[k].setCaption(QStringLiteral("heute"));
 
         // The transfer tab puts the amount first and its two accounts below it.
@@ -341,12 +341,12 @@ void Form1::eingabeseitenAnlegen()
         VBUSoftButton11.add(k, &zusatz).Move(120, 1560, 3000, 375);
         VBUSoftButton11[k].setCaption(QStringLiteral("Felder hinzufügen/entfernen"));
 
-        Check1.add(k, &zusatz).Move(120, 900, 2600, 255);
+        Check1.add(k, &zusatz).Move(120, 900, 3600, 255);
         Check1[k].setCaption(QStringLiteral("Wiederkehrende Buchung"));
-        Combo2.add(k, &zusatz, ComboBox::DropdownList).Move(2760, 870, 900, 315);
-        Label1.add(k, &zusatz).Move(3720, 900, 3600, 240);
-        Combo6.add(k, &zusatz, ComboBox::DropdownList).Move(7380, 870, 2100, 315);
-        HScroll1.put(k, std::make_unique<ScrollBar>(Qt::Horizontal, &zusatz)).Move(9540, 900, 2400, 255);
+        Combo2.add(k, &zusatz, ComboBox::DropdownList).Move(3780, 870, 900, 315);
+        Label1.add(k, &zusatz).Move(4740, 900, 4200, 240);
+        Combo6.add(k, &zusatz, ComboBox::DropdownList).Move(9000, 870, 2100, 315);
+        HScroll1.put(k, std::make_unique<ScrollBar>(Qt::Horizontal, &zusatz)).Move(11160, 900, 2400, 255);
         vbu2.add(k, &zusatz).Move(120, 870, 3540, 315);
         vbu2[k].setVisible(false);
 
