@@ -13,10 +13,7 @@ Buchungssatz leererSatz()
     s.letztebuchung = leer;
     s.zusatzfeld1 = leer;
     s.zusatzfeld2 = leer;
-    s.reserve1 = leer;
-    s.reserve2 = leer;
-    s.reserve3 = leer;
-    return s;
+    return s; // the reserve fields stay zero bytes, as in every record written
 }
 
 QString luxusklasseText(int index) { return index >= 0 && index <= 2 ? QString::number(index + 1) : QString(); }

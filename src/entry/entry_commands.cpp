@@ -53,37 +53,12 @@ bool ungespeicherteEingabe(const Form1& f, int k)
     return f.Text3[2].Text() != zustand().nullbetrag;
 }
 
-// The recurrence row of a new booking.
-void wiederkehrZurücksetzen(Form1& f, int k)
-{
-    f.Check1[k].setValue(0);
-    f.Combo2[k].setListIndex(0);
-    f.vbu2[k].setVisible(false);
-    f.Check1[k].setVisible(true);
-    f.Combo2[k].setVisible(true);
-    f.Combo6[k].setListIndex(wiederkehr::sofort);
-    f.HScroll1[k].setValue(0);
-    f.letzteBuchungZeigen(k);
-}
-
-// New-booking steps 3 and 4: new mode and every field empty.
+// New-booking steps 3 and 4: new mode and every field empty, repetitions back to 0.
 void feldLeeren(Form1& f, int k)
 {
-    neuerBuchungsmodus(f, k);
-    if (k < 2) {
-        f.Text5[k].setText(QString());
-        f.Text6[k].setText(QString());
-    } else {
-        f.Text6[2].setText(QString());
-        f.Text6[3].setText(QString());
-    }
-    f.Text3[k].setText(zustand().nullbetrag);
-    f.stichwortcombo[k].setText(QString());
-    f.Text9[k].setText(QString());
-    f.Text10[k].setText(QString());
-    f.Text11[k].setText(QString());
-    if (k == 0) f.luxuscombo[0].setListIndex(-1);
-    wiederkehrZurücksetzen(f, k);
+    eingabetabLeeren(f, k);
+    f.HScroll1[k].setValue(0);
+    f.letzteBuchungZeigen(k);
 }
 
 void fokusSetzen(Form1& f, int k)
@@ -109,6 +84,30 @@ void ganzMarkieren(TextBox& feld)
 }
 
 } // namespace
+
+void eingabetabLeeren(Form1& f, int k)
+{
+    neuerBuchungsmodus(f, k);
+    if (k < 2) {
+        f.Text5[k].setText(QString());
+        f.Text6[k].setText(QString());
+    } else {
+        f.Text6[2].setText(QString());
+        f.Text6[3].setText(QString());
+    }
+    f.Text3[k].setText(zustand().nullbetrag);
+    f.stichwortcombo[k].setText(QString());
+    f.Text9[k].setText(QString());
+    f.Text10[k].setText(QString());
+    f.Text11[k].setText(QString());
+    if (k == 0) f.luxuscombo[0].setListIndex(-1);
+    f.Check1[k].setValue(0);
+    f.Combo2[k].setListIndex(0);
+    f.vbu2[k].setVisible(false);
+    f.Check1[k].setVisible(true);
+    f.Combo2[k].setVisible(true);
+    f.Combo6[k].setListIndex(wiederkehr::sofort);
+}
 
 void Form1::vbu12_Click() { neueBuchung(0); }
 void Form1::vbu17_Click() { neueBuchung(1); }

@@ -73,30 +73,6 @@ Buchungseingabe eingabeDesTabs(const Form1& f, int k)
     return e;
 }
 
-void tabLeeren(Form1& f, int k)
-{
-    neuerBuchungsmodus(f, k);
-    if (k < 2) {
-        f.Text5[k].setText(QString());
-        f.Text6[k].setText(QString());
-    } else {
-        f.Text6[2].setText(QString());
-        f.Text6[3].setText(QString());
-    }
-    f.Text3[k].setText(zustand().nullbetrag);
-    f.stichwortcombo[k].setText(QString());
-    f.Text9[k].setText(QString());
-    f.Text10[k].setText(QString());
-    f.Text11[k].setText(QString());
-    if (k == 0) f.luxuscombo[0].setListIndex(-1);
-    f.Check1[k].setValue(0);
-    f.Combo2[k].setListIndex(0);
-    f.vbu2[k].setVisible(false);
-    f.Check1[k].setVisible(true);
-    f.Combo2[k].setVisible(true);
-    f.Combo6[k].setListIndex(wiederkehr::sofort);
-}
-
 } // namespace
 
 void Form1::vbu11_Click() { buchungLöschen(0); }
@@ -126,7 +102,7 @@ void Form1::buchungLöschen(int k)
     zustand().datensatz = satz;
     löschregeln::buchungLöschen(pfad, nummer, satz, mitVorkommen);
 
-    tabLeeren(*this, k);
+    eingabetabLeeren(*this, k);
     tabellefüllen();
     kartei.setTab(0);
 }

@@ -49,3 +49,6 @@ inline void neuerBuchungsmodus(Form1& f, int k)
     löschknopf(f, k).setForeColor(graueSchrift);
     f.bearbeiteterDatensatz[k] = 0;
 }
+
+// Every field of entry tab k empty, new-booking mode, the recurrence row as for a new booking.
+void eingabetabLeeren(Form1& f, int k);

@@ -89,14 +89,14 @@ private slots:
     }
 
     // A new record has blanks and zeros where the save assigns nothing, never
-    // the bytes of a record read earlier.
+    // the bytes of a record read earlier; the reserve fields are zero bytes.
     void newRecordHasDefinedValues()
     {
         const Buchungssatz s = buchungssatzBilden(eingabe(1));
         QVERIFY(ohneNullbytes(s.letztebuchung.bytes()));
-        QVERIFY(ohneNullbytes(s.reserve1.bytes()));
-        QVERIFY(ohneNullbytes(s.reserve2.bytes()));
-        QVERIFY(ohneNullbytes(s.reserve3.bytes()));
+        char bytes[Buchungssatz::länge];
+        s.inBytes(bytes);
+        QCOMPARE(QByteArray(bytes + 485, 717 - 485), QByteArray(717 - 485, '\0'));
         QCOMPARE(s.letztebuchung.text(), QString());
         QCOMPARE(s.wiederkehrmodus, qint16(0));
         QCOMPARE(s.reserve4, qint16(0));

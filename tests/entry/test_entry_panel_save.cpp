@@ -45,7 +45,8 @@ private slots:
         QCOMPARE(s.luxusklasse.text(), QStringLiteral("3"));
         QCOMPARE(s.betrag, Betrag::ausCent(1250));
         QCOMPARE(s.wiederkehr, qint16(0));
-        QVERIFY(!s.reserve1.bytes().contains('\0')); // defined values, not an earlier read's bytes
+        QVERIFY(!s.zusatzfeld2.bytes().contains('\0')); // defined values, not an earlier read's bytes
+        QCOMPARE(s.reserve1.bytes().toByteArray(), QByteArray(100, '\0'));
 
         w->eingeben(1, QDate(2024, 1, 16), QStringLiteral("Gehalt"), QStringLiteral("Girokonto"), QStringLiteral("100,00"));
         f().vbu15_Click();
