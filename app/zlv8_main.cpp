@@ -1,4 +1,3 @@
-#include "platform/handler_scope.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
 #include "startup/start_window.h"
@@ -19,10 +18,11 @@ int main(int argc, char* argv[])
     platform::fenster<Form19>(); // hands over to the splash window's timers
     if (platform::geladeneFenster().empty()) return 0;
 
-    QTimer wache;
-    QObject::connect(&wache, &QTimer::timeout, &app, [] {
-        if (platform::handlerDepth() == 0 && platform::geladeneFenster().empty()) QApplication::quit();
+    platform::setOnAllUnloaded([] {
+        // A book switch loads the main window again before control returns here.
+        QTimer::singleShot(0, [] {
+            if (platform::geladeneFenster().empty()) QApplication::quit();
+        });
     });
-    wache.start(200);
     return app.exec();
 }

@@ -36,6 +36,12 @@ void remove(const Form* window)
                list.end());
 }
 
+std::function<void()>& allUnloaded()
+{
+    static std::function<void()> callback;
+    return callback;
+}
+
 void dispose(Form* window)
 {
     window->hide();
@@ -82,8 +88,11 @@ bool entladen(Form* window, int unloadMode)
     if (!entryOf(window)) return true; // a handler already discarded it
     remove(window);
     dispose(window);
+    if (entries().empty() && allUnloaded()) allUnloaded()();
     return true;
 }
+
+void setOnAllUnloaded(std::function<void()> callback) { allUnloaded() = std::move(callback); }
 
 std::vector<Form*> geladeneFenster()
 {

@@ -16,6 +16,7 @@
 
 #include "platform/form.h"
 
+#include <functional>
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
@@ -60,6 +61,10 @@ std::vector<Form*> geladeneFenster();
 // Discards every loaded window without running its handlers and deletes the
 // ones waiting for deletion; for tests, between cases.
 void entladenAlle();
+
+// Called each time an unload leaves no window loaded (the program's end, or a
+// moment of a book switch: callers check again once control returns to the loop).
+void setOnAllUnloaded(std::function<void()> callback);
 
 // Called by ~Form: a window deleted directly leaves the registry.
 void forgetWindow(const Form* window);

@@ -124,6 +124,7 @@ private slots:
     void unloadingOwnWindowFromHandler();
     void closingByFrameAsksWithControlMenuMode();
     void unloadOthersAtShutdown();
+    void lastUnloadIsAnnounced();
     void geometryOfWindowIncludesFrame();
     void keyPreviewSeesKeysFirstAndOnce();
     void modalScriptDrivesWindow();
@@ -245,6 +246,23 @@ void TestWindowRegistry::unloadOthersAtShutdown()
     QVERIFY(!formgeladen<Form5>());
     QVERIFY(!formgeladen<Form7>());
     QVERIFY(journal.events.contains("Form5 QueryUnload 2"));
+}
+
+// The program ends on this announcement, so it must come exactly when the last window goes.
+void TestWindowRegistry::lastUnloadIsAnnounced()
+{
+    auto angesagt = std::make_shared<int>(0);
+    setOnAllUnloaded([angesagt] { ++*angesagt; });
+    struct Zurücksetzen {
+        ~Zurücksetzen() { setOnAllUnloaded({}); }
+    } zurücksetzen;
+    fenster<Form6>(); // loads Form5 too
+    fenster<Form7>();
+    entladen<Form6>();
+    entladen<Form7>();
+    QCOMPARE(*angesagt, 0);
+    entladen<Form5>();
+    QCOMPARE(*angesagt, 1);
 }
 
 void TestWindowRegistry::geometryOfWindowIncludesFrame()
