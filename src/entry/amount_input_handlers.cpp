@@ -3,6 +3,7 @@
 
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
+#include "entry/amount_box.h"
 #include "entry/amount_input.h"
 #include "platform/services.h"
 #include "startup/hint_window.h"
@@ -23,12 +24,7 @@ void Form1::Text3_Change(int index)
     auto& z = zustand();
     TextBox& feld = Text3[index];
     Text8[2].setVisible(false);
-    if (feld.Text().size() > 3) feld.setSelStart(int(feld.Text().size()) - 4);
-    auto& locale = *services().locale;
-    // Setting the text raises this handler again; an unchanged text is not set, so the nesting ends.
-    const auto formatiert = betragUmformatiert(feld.Text(), locale.decimalSeparator(), locale.thousandsSeparator());
-    if (formatiert && *formatiert != feld.Text()) feld.setText(*formatiert);
-    if (feld.Text().isEmpty()) feld.setText(z.nullbetrag);
+    betragsfeldGeändert(feld);
     if (Text3[0].Text().startsWith(QLatin1Char('8')) && tippFällig(10) && z.letztebuchungeinfügen == 0) tippzeigen(10);
 }
 
@@ -52,14 +48,7 @@ void Form1::Text3_KeyPress(int index, int& keyAscii)
         feld.setText(z.nullbetrag);
     }
 
-    z.betragtext = feld.Text();
-    z.betragcursor = feld.SelStart();
-    z.betragtaste = keyAscii;
-    kpress();
-    // The change handler runs on the new text first; the filter's caret then wins.
-    if (feld.Text() != z.betragtext) feld.setText(z.betragtext);
-    feld.setSelStart(z.betragcursor);
-    keyAscii = z.betragtaste;
+    betragstasteFiltern(feld, keyAscii);
 }
 
 void Form1::Text3_KeyUp(int index, int& keyCode, int shift)

@@ -6,7 +6,7 @@
 #include "common/settings_file.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
-#include "entry/amount_input.h"
+#include "entry/amount_box.h"
 #include "platform/handler_scope.h"
 #include "platform/services.h"
 #include "platform/twips.h"
@@ -519,24 +519,12 @@ void Form5::Text5_GotFocus() { Check3.SetFocus(); }
 
 void Form5::Text6_Change()
 {
-    if (Text6.Text().size() > 3) Text6.setSelStart(int(Text6.Text().size()) - 4);
-    auto& locale = *services().locale;
-    // Setting the text raises this handler again; an unchanged text is not set, so the nesting ends.
-    const auto formatiert = betragUmformatiert(Text6.Text(), locale.decimalSeparator(), locale.thousandsSeparator());
-    if (formatiert && *formatiert != Text6.Text()) Text6.setText(*formatiert);
-    if (Text6.Text().isEmpty()) Text6.setText(zustand().nullbetrag);
+    betragsfeldGeändert(Text6);
 }
 
 void Form5::Text6_KeyPress(int& keyAscii)
 {
-    auto& z = zustand();
-    z.betragtext = Text6.Text();
-    z.betragcursor = Text6.SelStart();
-    z.betragtaste = keyAscii;
-    kpress();
-    if (Text6.Text() != z.betragtext) Text6.setText(z.betragtext);
-    Text6.setSelStart(z.betragcursor);
-    keyAscii = z.betragtaste;
+    betragstasteFiltern(Text6, keyAscii);
 }
 
 void Form5::Timer1_Timer()

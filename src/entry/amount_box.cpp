@@ -1,0 +1,29 @@
+#include "entry/amount_box.h"
+
+#include "common/shared_state.h"
+#include "entry/amount_input.h"
+#include "platform/services.h"
+#include "platform/text_box.h"
+
+void betragsfeldGeändert(platform::TextBox& feld)
+{
+    if (feld.Text().size() > 3) feld.setSelStart(int(feld.Text().size()) - 4);
+    auto& locale = *platform::services().locale;
+    // Setting the text raises the change handler again; an unchanged text is not set, so the nesting ends.
+    const auto formatiert = betragUmformatiert(feld.Text(), locale.decimalSeparator(), locale.thousandsSeparator());
+    if (formatiert && *formatiert != feld.Text()) feld.setText(*formatiert);
+    if (feld.Text().isEmpty()) feld.setText(zustand().nullbetrag);
+}
+
+void betragstasteFiltern(platform::TextBox& feld, int& keyAscii)
+{
+    auto& z = zustand();
+    z.betragtext = feld.Text();
+    z.betragcursor = feld.SelStart();
+    z.betragtaste = keyAscii;
+    kpress();
+    // The change handler runs on the new text first; the filter's caret then wins.
+    if (feld.Text() != z.betragtext) feld.setText(z.betragtext);
+    feld.setSelStart(z.betragcursor);
+    keyAscii = z.betragtaste;
+}
