@@ -236,13 +236,7 @@ private slots:
         }
         const QByteArray vorher = optionsdatei();
 
-        bool beendet = false;
-        try {
-            opt_laden();
-        } catch (const ProcessEnded&) {
-            beendet = true;
-        }
-        QVERIFY(beendet);
+        QVERIFY(beendetProgramm([] { opt_laden(); }));
         QCOMPARE(fakes().shell.programs, QStringList{QStringLiteral("/opt/zlv/Sicherheitskopie")});
         QCOMPARE(fakes().messageBox.shown.size(), 1);
         const auto& box = fakes().messageBox.shown.first();

@@ -5,6 +5,7 @@
 #include "common/ole_date.h"
 #include "overview/due_recurring.h"
 #include "overview/overview_fill.h"
+#include "support/bookings.h"
 #include "support/test_environment.h"
 
 #include <QFile>
@@ -35,23 +36,16 @@ Buchungssatz ursprung(const QDate& tag, int intervall = 1, const QString& letzte
     return s;
 }
 
-void schreiben(const QList<Buchungssatz>& sätze, int abgerissen = 0)
-{
-    QFile datei(buchungsdatei::pfad());
-    QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    for (const Buchungssatz& s : sätze) {
-        char bytes[Buchungssatz::länge];
-        s.inBytes(bytes);
-        datei.write(bytes, Buchungssatz::länge);
-    }
-    datei.write(QByteArray(abgerissen, 'x'));
-}
-
 QString tage(const QStringList& fragen)
 {
     QStringList t;
     for (const QString& f : fragen) t << f.section(QStringLiteral("\r\n\r\n"), 1).section(QStringLiteral(" / "), 0, 0);
     return t.join(QLatin1Char(' '));
+}
+
+void schreibenMitAbriss(const QList<Buchungssatz>& sätze, int abgerissen = 0)
+{
+    buchungsdateiSchreiben(sätze, QByteArray(abgerissen, 'x'));
 }
 
 } // namespace
@@ -107,7 +101,7 @@ private slots:
 
     void dueDaysAreAskedInOrderAndYesAppends()
     {
-        schreiben({ursprung(QDate(2019, 1, 15))});
+        schreibenMitAbriss({ursprung(QDate(2019, 1, 15))});
         fakes().messageBox.setNextAnswer(platform::vbYes);
         fakes().messageBox.setNextAnswer(platform::vbNo);
         const übersicht::Ergebnis e = scan(QDate(2019, 3, 10), QDate(2019, 4, 20), QDate(2019, 1, 1), QDate(2019, 4, 30));
@@ -188,7 +182,7 @@ private slots:
         QFETCH(QDate, heute);
         QFETCH(QString, tage);
         fakes().clock.setToday(heute);
-        schreiben({ursprung(beginn, intervall, letzterTag, modus)});
+        schreibenMitAbriss({ursprung(beginn, intervall, letzterTag, modus)});
         for (int i = 0; i < 10; ++i) fakes().messageBox.setNextAnswer(platform::vbNo);
         scan(letzterlauf, heute, beginn, heute);
         QCOMPARE(::tage(fragen()), tage);
@@ -197,7 +191,7 @@ private slots:
 
     void originsBeyondTheLastLinkGetNone()
     {
-        schreiben({ursprung(QDate(2019, 1, 15))});
+        schreibenMitAbriss({ursprung(QDate(2019, 1, 15))});
         const Buchungssatz s = ursprung(QDate(2019, 3, 15));
         Wiederkehrlauf lauf = wiederkehrlaufMitRückfrage(tagnummer(QDate(2019, 3, 10)), tagnummer(QDate(2019, 4, 20)));
         QStringList gefragt;
@@ -213,7 +207,7 @@ private slots:
 
     void occurrenceOverwritesATornTail()
     {
-        schreiben({ursprung(QDate(2019, 1, 15))}, 200);
+        schreibenMitAbriss({ursprung(QDate(2019, 1, 15))}, 200);
         fakes().messageBox.setNextAnswer(platform::vbYes);
         fakes().messageBox.setNextAnswer(platform::vbYes);
         const übersicht::Ergebnis e = scan(QDate(2019, 3, 10), QDate(2019, 4, 20), QDate(2019, 1, 1), QDate(2019, 4, 30));

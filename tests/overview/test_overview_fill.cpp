@@ -4,6 +4,7 @@
 #include "common/booking_file.h"
 #include "common/ole_date.h"
 #include "overview/overview_fill.h"
+#include "support/bookings.h"
 #include "support/test_environment.h"
 
 #include <QFile>
@@ -12,34 +13,6 @@
 using namespace übersicht;
 
 namespace {
-
-Buchungssatz buchung(qint16 art, const QDate& tag, const QString& konto1, qint64 cent,
-                     const QString& kategorie = QStringLiteral("Lebensmittel"), const QString& konto2 = QString())
-{
-    Buchungssatz s;
-    s.art = art;
-    s.datum = oledate::fromQDate(tag);
-    s.kategorie = kategorie;
-    s.konto1 = konto1;
-    s.konto2 = konto2;
-    s.stichwort = QString();
-    s.person = QString();
-    s.luxusklasse = QString();
-    s.betrag = Betrag::ausCent(cent);
-    s.letztebuchung = QString();
-    s.zusatzfeld1 = QString();
-    s.zusatzfeld2 = QString();
-    return s;
-}
-
-void schreiben(const QList<Buchungssatz>& sätze)
-{
-    QByteArray bytes(sätze.size() * Buchungssatz::länge, '\0');
-    for (int i = 0; i < sätze.size(); ++i) sätze[i].inBytes(bytes.data() + i * Buchungssatz::länge);
-    QFile datei(buchungsdatei::pfad());
-    QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(datei.write(bytes), bytes.size());
-}
 
 Anfrage anfrage(const QDate& von, const QDate& bis, const QString& filter, const QStringList& angekreuzt = {})
 {
@@ -72,7 +45,7 @@ class OverviewFillTest : public QObject {
     // 4 transfer Giro -> Bar 15.08., 5 Bar expense on the last day, 6 Giro expense 01.09.
     void beispielbuch()
     {
-        schreiben({buchung(Einnahme, QDate(2019, 1, 1), QStringLiteral("Giro"), 100000, QStringLiteral("Anfangsbestand")),
+        buchungsdateiSchreiben({buchung(Einnahme, QDate(2019, 1, 1), QStringLiteral("Giro"), 100000, QStringLiteral("Anfangsbestand")),
                    buchung(Ausgabe, QDate(2019, 7, 31), QStringLiteral("Giro"), 5000),
                    buchung(Einnahme, QDate(2019, 8, 1), QStringLiteral("Giro"), 20000, QStringLiteral("Gehalt")),
                    buchung(Transfer, QDate(2019, 8, 15), QStringLiteral("Giro"), 3000, QString(), QStringLiteral("Bar")),
@@ -141,7 +114,7 @@ private slots:
         ursprung.wiederkehr = 2;
         ursprung.wiederkehrmodus = 0;
         ursprung.letztebuchung = QStringLiteral("03.12.2019");
-        schreiben({anfang, ursprung});
+        buchungsdateiSchreiben({anfang, ursprung});
         const Ergebnis e = berechnen(anfrage(august, augustEnde, QStringLiteral("Giro")));
         QCOMPARE(e.zeilen.size(), size_t(2));
 
@@ -179,7 +152,7 @@ private slots:
 
     void rowsStandByDayThenRecord()
     {
-        schreiben({buchung(Ausgabe, QDate(2019, 8, 20), QStringLiteral("Giro"), 100),
+        buchungsdateiSchreiben({buchung(Ausgabe, QDate(2019, 8, 20), QStringLiteral("Giro"), 100),
                    buchung(Ausgabe, QDate(2019, 8, 5), QStringLiteral("Giro"), 100),
                    buchung(Ausgabe, QDate(2019, 8, 20), QStringLiteral("Giro"), 100),
                    buchung(Ausgabe, QDate(2019, 8, 1), QStringLiteral("Giro"), 100),
@@ -208,7 +181,7 @@ private slots:
         QList<Buchungssatz> sätze;
         for (int i = 0; i < buchungen; ++i)
             sätze << buchung(Ausgabe, QDate(2019, 8, 31 - i % 30), QStringLiteral("Giro"), 1);
-        schreiben(sätze);
+        buchungsdateiSchreiben(sätze);
         const Ergebnis e = berechnen(anfrage(august, augustEnde, QStringLiteral("Giro")));
         QCOMPARE(int(e.zeilen.size()), zeilen);
         QCOMPARE(e.grenzeErreicht, grenze);
@@ -234,7 +207,7 @@ private slots:
         QFETCH(bool, tipp);
         QList<Buchungssatz> sätze{buchung(Einnahme, QDate(2019, 8, 10), QStringLiteral("Giro"), 100)};
         for (int i = 0; i < gelöscht; ++i) sätze << buchung(Gelöscht, QDate(2019, 8, 10), QStringLiteral("Giro"), 999);
-        schreiben(sätze);
+        buchungsdateiSchreiben(sätze);
         Anfrage a = anfrage(august, augustEnde, QStringLiteral("Giro"));
         a.tipp11erlaubt = erlaubt;
         const Ergebnis e = berechnen(a);
@@ -248,7 +221,7 @@ private slots:
         QList<Buchungssatz> sätze;
         for (int i = 0; i < 1000; ++i) sätze << buchung(Einnahme, QDate(2019, 8, 1), QStringLiteral("Giro"), 1);
         sätze << buchung(Ausgabe, QDate(2019, 7, 1), QStringLiteral("Giro"), 1);
-        schreiben(sätze);
+        buchungsdateiSchreiben(sätze);
         const Ergebnis e = berechnen(anfrage(august, augustEnde, QStringLiteral("Giro")));
         QCOMPARE(e.anfangsstand.zehntausendstel(), qint64(-100));
         QCOMPARE(e.zeitraumsumme.zehntausendstel(), qint64(100000));

@@ -8,6 +8,7 @@
 #include "platform/handler_scope.h"
 #include "platform/window_registry.h"
 #include "startup/main_window.h"
+#include "support/bookings.h"
 #include "support/book_files.h"
 #include "support/test_environment.h"
 
@@ -16,32 +17,6 @@
 #include <QtTest>
 
 namespace {
-
-Buchungssatz buchung(qint16 art, const QDate& tag, const QString& konto1, qint64 cent,
-                     const QString& kategorie = QStringLiteral("Lebensmittel"), const QString& konto2 = QString())
-{
-    Buchungssatz s;
-    s.art = art;
-    s.datum = oledate::fromQDate(tag);
-    s.kategorie = kategorie;
-    s.konto1 = konto1;
-    s.konto2 = konto2;
-    for (auto* feld : {&s.stichwort, &s.zusatzfeld1, &s.zusatzfeld2}) *feld = QString();
-    s.person = QString();
-    s.luxusklasse = QString();
-    s.letztebuchung = QString();
-    s.betrag = Betrag::ausCent(cent);
-    return s;
-}
-
-void schreiben(const QList<Buchungssatz>& sätze)
-{
-    QByteArray bytes(sätze.size() * Buchungssatz::länge, '\0');
-    for (int i = 0; i < sätze.size(); ++i) sätze[i].inBytes(bytes.data() + i * Buchungssatz::länge);
-    QFile datei(buchungsdatei::pfad());
-    QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(datei.write(bytes), bytes.size());
-}
 
 qint32 tag(const QDate& d) { return qint32(oledate::fromQDate(d)); }
 
@@ -96,7 +71,7 @@ class OverviewWindowTest : public QObject {
     // Opening balance of Giro, Giro expense 31.07., income 01.08., transfer Giro -> Bar 15.08.
     void beispielbuch()
     {
-        schreiben({buchung(Einnahme, QDate(2019, 1, 1), QStringLiteral("Giro"), 100000, QStringLiteral("Anfangsbestand")),
+        buchungsdateiSchreiben({buchung(Einnahme, QDate(2019, 1, 1), QStringLiteral("Giro"), 100000, QStringLiteral("Anfangsbestand")),
                    buchung(Ausgabe, QDate(2019, 7, 31), QStringLiteral("Giro"), 5000),
                    buchung(Einnahme, QDate(2019, 8, 1), QStringLiteral("Giro"), 20000, QStringLiteral("Gehalt")),
                    buchung(Transfer, QDate(2019, 8, 15), QStringLiteral("Giro"), 3000, QString(), QStringLiteral("Bar"))});
@@ -172,7 +147,7 @@ private slots:
 
     void negativeBalancesAreRed()
     {
-        schreiben({buchung(Ausgabe, QDate(2019, 7, 1), QStringLiteral("Giro"), 1234)});
+        buchungsdateiSchreiben({buchung(Ausgabe, QDate(2019, 7, 1), QStringLiteral("Giro"), 1234)});
         Form1& f = laden();
         QCOMPARE(f.Label4.Caption(), QStringLiteral("-12,34 EUR"));
         QCOMPARE(f.Label4.ForeColor(), 255);
@@ -267,7 +242,7 @@ private slots:
         Buchungssatz ursprung = buchung(Ausgabe, QDate(2019, 6, 10), QStringLiteral("Giro"), 50000, QStringLiteral("Miete"));
         ursprung.wiederkehr = 1;
         ursprung.wiederkehrmodus = 0;
-        schreiben({ursprung});
+        buchungsdateiSchreiben({ursprung});
         zustand().heute = tag(QDate(2019, 7, 1)); // the settings file's last run
         fakes().messageBox.setNextAnswer(platform::vbYes);
         fakes().messageBox.setNextAnswer(platform::vbYes);
@@ -286,7 +261,7 @@ private slots:
         Buchungssatz ursprung = buchung(Ausgabe, QDate(2019, 6, 10), QStringLiteral("Giro"), 50000, QStringLiteral("Miete"));
         ursprung.wiederkehr = 1;
         ursprung.wiederkehrmodus = 0;
-        schreiben({ursprung});
+        buchungsdateiSchreiben({ursprung});
         Form1& f = laden();
         QVERIFY(spalte(f, 2).isEmpty());
 
@@ -344,7 +319,7 @@ private slots:
     {
         QList<Buchungssatz> sätze;
         for (int i = 0; i < 21001; ++i) sätze << buchung(Ausgabe, QDate(2019, 8, 1 + i % 20), QStringLiteral("Giro"), 1);
-        schreiben(sätze);
+        buchungsdateiSchreiben(sätze);
         zustand().tippsanzeigen = 1;
         Form1& f = laden();
         fakes().messageBox.shown.clear();

@@ -8,6 +8,7 @@
 #include "overview/period_list.h"
 #include "platform/window_registry.h"
 #include "startup/main_window.h"
+#include "support/bookings.h"
 #include "support/book_files.h"
 #include "support/test_environment.h"
 
@@ -28,19 +29,12 @@ Buchungssatz buchung(qint16 art, const QDate& tag, const QString& kategorie = QS
     return s;
 }
 
-void schreiben(const QList<Buchungssatz>& sätze, int abgerissen = 0)
-{
-    QFile datei(buchungsdatei::pfad());
-    QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    for (const Buchungssatz& s : sätze) {
-        char bytes[Buchungssatz::länge];
-        s.inBytes(bytes);
-        datei.write(bytes, Buchungssatz::länge);
-    }
-    datei.write(QByteArray(abgerissen, '\x01'));
-}
-
 QDate datum(double wert) { return oledate::toQDate(wert); }
+
+void schreibenMitAbriss(const QList<Buchungssatz>& sätze, int abgerissen = 0)
+{
+    buchungsdateiSchreiben(sätze, QByteArray(abgerissen, '\x01'));
+}
 
 } // namespace
 
@@ -120,7 +114,7 @@ private slots:
     {
         QFETCH(QList<Buchungssatz>, sätze);
         QFETCH(QDate, beginn);
-        if (!sätze.isEmpty()) schreiben(sätze, 100); // a torn tail is read as no record
+        if (!sätze.isEmpty()) schreibenMitAbriss(sätze, 100); // a torn tail is read as no record
         const double heute = oledate::fromQDate(QDate(2019, 8, 15));
         QCOMPARE(datum(gesamtzeitraumBeginn(buchungsdatei::pfad(), heute)), beginn);
     }
@@ -144,7 +138,7 @@ private slots:
         QFETCH(QDate, beginn);
         QFETCH(QDate, ende);
         QFETCH(bool, tooltips);
-        schreiben({buchung(Ausgabe, QDate(2019, 8, 15)), buchung(Ausgabe, QDate(2016, 2, 29))});
+        schreibenMitAbriss({buchung(Ausgabe, QDate(2019, 8, 15)), buchung(Ausgabe, QDate(2016, 2, 29))});
         Form1& f = laden();
         // A stepped text in the chosen entry stays; the others show today's periods.
         if (art == 0) f.Combo3.setListIndex(1);
@@ -198,7 +192,7 @@ private slots:
 
     void duringTheStartNothingIsFilledOrSaved()
     {
-        schreiben({buchung(Ausgabe, QDate(2019, 1, 10))});
+        schreibenMitAbriss({buchung(Ausgabe, QDate(2019, 1, 10))});
         Form1& f = laden();
         QVERIFY(QFile::remove(optionsdateiPfad()));
         const QString vorher = f.Label12.Caption();

@@ -290,12 +290,7 @@ private slots:
     {
         QFETCH(int, antwort);
         fakes().messageBox.setNextAnswer(antwort);
-        bool beendet = false;
-        try {
-            fenster<Form1>().mnusicherheitskopie2_Click();
-        } catch (const ProcessEnded&) {
-            beendet = true;
-        }
+        const bool beendet = beendetProgramm([&] { fenster<Form1>().mnusicherheitskopie2_Click(); });
 
         QCOMPARE(titel(), QStringList{QStringLiteral("Sicherheitskopie laden")});
         QCOMPARE(fakes().messageBox.shown.first().prompt,

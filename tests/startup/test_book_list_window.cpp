@@ -398,12 +398,7 @@ private slots:
             f.Text1.setText(QStringLiteral("Winter"));
             f.passok();
         });
-        bool beendet = false;
-        try {
-            alt.mnuöffnen_Click();
-        } catch (const ProcessEnded&) {
-            beendet = true;
-        }
+        const bool beendet = beendetProgramm([&] { alt.mnuöffnen_Click(); });
         QVERIFY(beendet);
         QCOMPARE(liste().current, QStringLiteral("Test"));
     }

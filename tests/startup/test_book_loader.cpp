@@ -23,12 +23,7 @@ class BookLoaderTest : public QObject {
     // Loads the book into a main window that was not shown or loaded.
     bool einlesen(Form1& fenster)
     {
-        try {
-            fenster.dbeinlesen();
-        } catch (const ProcessEnded&) {
-            return false;
-        }
-        return true;
+        return !beendetProgramm([&] { fenster.dbeinlesen(); });
     }
 
 private slots:

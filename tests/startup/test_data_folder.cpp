@@ -25,12 +25,7 @@ class DataFolderTest : public QObject {
     // Starts the program's first window; true when it ended the program.
     bool starten()
     {
-        try {
-            platform::fenster<Form19>();
-        } catch (const ProcessEnded&) {
-            return true;
-        }
-        return false;
+        return beendetProgramm([&] { platform::fenster<Form19>(); });
     }
 
 private slots:

@@ -39,12 +39,7 @@ class MainWindowTest : public QObject {
     // Loads the main window; false when loading ended the program.
     bool laden()
     {
-        try {
-            platform::fenster<Form1>();
-        } catch (const ProcessEnded&) {
-            return false;
-        }
-        return true;
+        return !beendetProgramm([&] { platform::fenster<Form1>(); });
     }
 
 private slots:
@@ -238,12 +233,7 @@ private slots:
         QVERIFY(laden());
         zustand().sounds = sounds;
         fakes().messageBox.setNextAnswer(antwort);
-        bool beendet = false;
-        try {
-            platform::fenster<Form1>().mnubeenden_Click();
-        } catch (const ProcessEnded&) {
-            beendet = true;
-        }
+        const bool beendet = beendetProgramm([&] { platform::fenster<Form1>().mnubeenden_Click(); });
         QCOMPARE(beendet, antwort == platform::vbYes);
         QCOMPARE(platform::formgeladen<Form1>(), !beendet);
         QCOMPARE(fakes().sound.played.size(), beendet && sounds ? 1 : 0);

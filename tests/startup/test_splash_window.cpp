@@ -74,12 +74,7 @@ class SplashWindowTest : public QObject {
     // Loads the splash window as the start does; false when it ended the program.
     bool splashLaden()
     {
-        try {
-            platform::fenster<Form18>();
-        } catch (const ProcessEnded&) {
-            return false;
-        }
-        return true;
+        return !beendetProgramm([&] { platform::fenster<Form18>(); });
     }
 
     // Lines of a settings file cut after `zeilen` lines.

@@ -152,3 +152,13 @@ FakeServices::~FakeServices()
     platform::services() = previous_;
     QLocale::setDefault(previousLocale_);
 }
+
+bool beendetProgramm(const std::function<void()>& schritt)
+{
+    try {
+        schritt();
+    } catch (const ProcessEnded&) {
+        return true;
+    }
+    return false;
+}

@@ -19,6 +19,9 @@ struct ProcessEnded {
     int code;
 };
 
+// Runs the step; true when it ended the program.
+bool beendetProgramm(const std::function<void()>& schritt);
+
 class FakeMessageBox : public platform::MessageBoxService {
 public:
     struct Shown {
