@@ -85,6 +85,17 @@ void ganzMarkieren(TextBox& feld)
 
 } // namespace
 
+void eingabefelderLeeren(Form1& f, int k)
+{
+    f.Text3[k].setText(zustand().nullbetrag);
+    f.stichwortcombo[k].setText(QString());
+    f.Text9[k].setText(QString());
+    f.Text10[k].setText(QString());
+    f.Text11[k].setText(QString());
+    f.Check1[k].setValue(0);
+    f.Combo2[k].setListIndex(0);
+}
+
 void eingabetabLeeren(Form1& f, int k)
 {
     neuerBuchungsmodus(f, k);
@@ -95,14 +106,8 @@ void eingabetabLeeren(Form1& f, int k)
         f.Text6[2].setText(QString());
         f.Text6[3].setText(QString());
     }
-    f.Text3[k].setText(zustand().nullbetrag);
-    f.stichwortcombo[k].setText(QString());
-    f.Text9[k].setText(QString());
-    f.Text10[k].setText(QString());
-    f.Text11[k].setText(QString());
+    eingabefelderLeeren(f, k);
     if (k == 0) f.luxuscombo[0].setListIndex(-1);
-    f.Check1[k].setValue(0);
-    f.Combo2[k].setListIndex(0);
     f.vbu2[k].setVisible(false);
     f.Check1[k].setVisible(true);
     f.Combo2[k].setVisible(true);

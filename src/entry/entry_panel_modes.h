@@ -50,5 +50,7 @@ inline void neuerBuchungsmodus(Form1& f, int k)
     f.bearbeiteterDatensatz[k] = 0;
 }
 
+// Amount, keyword, person and extra fields of tab k empty, not recurring.
+void eingabefelderLeeren(Form1& f, int k);
 // Every field of entry tab k empty, new-booking mode, the recurrence row as for a new booking.
 void eingabetabLeeren(Form1& f, int k);

@@ -78,22 +78,13 @@ void eingabeseiteAnordnen(Form1& f, int k)
 // kartei_Click, step 10: all three tabs become empty new bookings.
 void eingabeseitenLeeren(Form1& f)
 {
-    const auto& z = zustand();
     for (int k = 0; k < 3; ++k) neuerBuchungsmodus(f, k);
     f.Text5[0].setText(QString());
     f.Text5[1].setText(QString());
     for (int k = 0; k < 3; ++k) f.Text6[k].setText(f.kontocombo[k].Text());
     f.Text6[3].setText(QString());
-    for (int k = 0; k < 3; ++k) {
-        f.Text3[k].setText(z.nullbetrag);
-        f.stichwortcombo[k].setText(QString());
-        f.Text9[k].setText(QString());
-        f.Text10[k].setText(QString());
-        f.Text11[k].setText(QString());
-        if (k == 0) f.luxuscombo[0].setListIndex(-1);
-        f.Check1[k].setValue(0);
-        f.Combo2[k].setListIndex(0);
-    }
+    f.luxuscombo[0].setListIndex(-1);
+    for (int k = 0; k < 3; ++k) eingabefelderLeeren(f, k);
 }
 
 // kartei_Click, step 12: the grid's current row into tab r for overwriting.

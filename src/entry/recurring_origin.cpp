@@ -30,7 +30,6 @@ qint16 verknüpfungAusZelle(const QString& text)
 
 void alleTabsLeeren(Form1& f)
 {
-    const auto& z = zustand();
     for (int k = 0; k < 3; ++k) neuerBuchungsmodus(f, k);
     f.Text5[0].setText(QString());
     f.Text6[0].setText(QString());
@@ -39,15 +38,7 @@ void alleTabsLeeren(Form1& f)
     f.Text6[2].setText(QString());
     f.Text6[3].setText(QString());
     for (int k = 0; k < 3; ++k) f.Combo6[k].setListIndex(wiederkehr::sofort);
-    for (int k = 0; k < 3; ++k) {
-        f.Text3[k].setText(z.nullbetrag);
-        f.stichwortcombo[k].setText(QString());
-        f.Text9[k].setText(QString());
-        f.Text10[k].setText(QString());
-        f.Text11[k].setText(QString());
-        f.Check1[k].setValue(0);
-        f.Combo2[k].setListIndex(0);
-    }
+    for (int k = 0; k < 3; ++k) eingabefelderLeeren(f, k);
     f.luxuscombo[0].setListIndex(-1);
 }
 
