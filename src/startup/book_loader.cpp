@@ -17,6 +17,7 @@
 
 #include <QStringList>
 #include <cstdlib>
+#include <optional>
 
 using namespace platform;
 
@@ -47,6 +48,22 @@ int eintragMitText(const ComboBox& box, const QString& text)
     services().process->end(1);
     std::abort(); // end() does not return
 }
+
+// Selecting the period and the account filter each ask for a fill of the overview;
+// they are held back, since the loader's own fill at the end serves them all.
+class FüllungenZurückhalten {
+public:
+    explicit FüllungenZurückhalten(Form1& f) : m_f(f), m_lief(f.füllungLäuft) { f.füllungLäuft = true; }
+    ~FüllungenZurückhalten()
+    {
+        m_f.füllungLäuft = m_lief;
+        if (!m_lief) m_f.füllungNachholen = false;
+    }
+
+private:
+    Form1& m_f;
+    bool m_lief;
+};
 
 } // namespace
 
@@ -108,6 +125,7 @@ void Form1::dbeinlesen()
         }
 
         const QDate heute = services().clock->today();
+        std::optional<FüllungenZurückhalten> zurückhalten(std::in_place, *this);
         Combo3.Clear();
         for (const QString& eintrag : zeitraumeinträge(heute, z.freibeginn, z.freiende)) Combo3.AddItem(eintrag);
         if (z.zeitraumart == -1) z.zeitraumart = 0;
@@ -121,6 +139,7 @@ void Form1::dbeinlesen()
             if (!z.konten[i].isEmpty()) Combo1.AddItem(z.konten[i]);
         Combo1.AddItem(QStringLiteral("Konto: Mehrfachauswahl"));
         Combo1.setListIndex(kontofilterEintrag(z.kontovorauswahl, z.konten, z.kontenalle, Combo1.ListCount()));
+        zurückhalten.reset();
 
         for (int n = 0; n <= 2; ++n) {
             listeFüllen(personcombo[n], z.personen);
