@@ -85,6 +85,7 @@ class SettingsFileTest : public QObject {
     }
 
 private slots:
+    void cleanup() { buch.reset(); }
     void init()
     {
         buch.reset();

@@ -44,6 +44,7 @@ class DeleteRulesTest : public QObject {
     }
 
 private slots:
+    void cleanup() { buch.reset(); }
     void init()
     {
         buch.reset();

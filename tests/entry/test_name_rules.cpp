@@ -35,6 +35,7 @@ class NameRulesTest : public QObject {
     std::unique_ptr<TestBook> buch;
 
 private slots:
+    void cleanup() { buch.reset(); }
     void init()
     {
         buch.reset();

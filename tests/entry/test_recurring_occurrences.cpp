@@ -29,6 +29,7 @@ class RecurringOccurrencesTest : public QObject {
     QString pfad;
 
 private slots:
+    void cleanup() { buch.reset(); }
     void init()
     {
         buch.reset();

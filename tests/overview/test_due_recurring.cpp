@@ -73,6 +73,7 @@ class DueRecurringTest : public QObject {
     QStringList fragen() const { return buch->fakes.messageBox.prompts(); }
 
 private slots:
+    void cleanup() { buch.reset(); }
     void init()
     {
         buch.reset();
@@ -183,7 +184,8 @@ private slots:
         QFETCH(QString, tage);
         fakes().clock.setToday(heute);
         schreibenMitAbriss({ursprung(beginn, intervall, letzterTag, modus)});
-        for (int i = 0; i < 10; ++i) fakes().messageBox.setNextAnswer(platform::vbNo);
+        const qsizetype angeboten = tage.isEmpty() ? 0 : tage.split(QLatin1Char(' ')).size();
+        for (qsizetype i = 0; i < angeboten; ++i) fakes().messageBox.setNextAnswer(platform::vbNo);
         scan(letzterlauf, heute, beginn, heute);
         QCOMPARE(::tage(fragen()), tage);
         QCOMPARE(buchungsdatei::anzahl(buchungsdatei::pfad()), qint64(1));

@@ -54,6 +54,7 @@ class OverviewFillTest : public QObject {
     }
 
 private slots:
+    void cleanup() { buch.reset(); }
     void init()
     {
         buch.reset();

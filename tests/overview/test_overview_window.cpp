@@ -7,6 +7,7 @@
 #include "common/shared_state.h"
 #include "platform/handler_scope.h"
 #include "platform/window_registry.h"
+#include "startup/hint_window.h"
 #include "startup/main_window.h"
 #include "support/bookings.h"
 #include "support/book_files.h"
@@ -78,6 +79,7 @@ class OverviewWindowTest : public QObject {
     }
 
 private slots:
+    void cleanup() { buch.reset(); }
     void init()
     {
         buch.reset();
@@ -331,6 +333,7 @@ private slots:
         QCOMPARE(f.Label10.Caption(), QStringLiteral("-210,01 EUR"));
         QVERIFY(f.VBUSoftButton7->Visible());
         QCOMPARE(zustand().tippnummer, 11);
+        platform::entladen<Form25>();
     }
 };
 

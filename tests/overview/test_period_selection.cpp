@@ -50,6 +50,7 @@ class PeriodSelectionTest : public QObject {
     }
 
 private slots:
+    void cleanup() { buch.reset(); }
     void init()
     {
         buch.reset();

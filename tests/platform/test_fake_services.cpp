@@ -4,7 +4,9 @@
 #include "support/fake_services.h"
 #include "support/test_environment.h"
 
+#include "platform/form.h"
 #include "platform/services.h"
+#include "platform/window_registry.h"
 
 #include <QTest>
 
@@ -32,6 +34,8 @@ private slots:
     void scriptedFlow();
     void unscriptedChoiceIsReported();
     void answerMustBeAButtonOfTheBox();
+    void strictRulesAndTheirAllowances_data();
+    void strictRulesAndTheirAllowances();
     void processEndIsCatchable();
     void recordersAndClock();
     void fixtureRestoresServicesAndLocale();
@@ -81,6 +85,8 @@ void TestFakeServices::unscriptedChoiceIsReported()
     QCOMPARE(fakes.messageBox.unexpected.size(), 2);
     QVERIFY(fakes.messageBox.unexpected[0].contains("Wirklich löschen?"));
     QCOMPARE(fakes.messageBox.prompts(), (QStringList{"Nur zur Info", "Wirklich löschen?", "Name?"}));
+    QCOMPARE(fakes.violations().size(), 2); // the fixture would fail the test for them
+    fakes.messageBox.unexpected.clear();
 }
 
 void TestFakeServices::answerMustBeAButtonOfTheBox()
@@ -89,6 +95,48 @@ void TestFakeServices::answerMustBeAButtonOfTheBox()
     fakes.messageBox.setNextAnswer(vbYes);
     QCOMPARE(MsgBox("Fortfahren?", vbOKCancel), int(vbYes));
     QCOMPARE(fakes.messageBox.unexpected.size(), 1);
+    fakes.messageBox.unexpected.clear();
+}
+
+namespace {
+class Notizen : public Form {};
+} // namespace
+
+void TestFakeServices::strictRulesAndTheirAllowances_data()
+{
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<int>("erlaubnis");
+    QTest::addColumn<QString>("verstoss");
+    QTest::newRow("unused answer") << "answer" << int(FakeServices::UnusedAnswers) << "1 scripted box answer(s) unused";
+    QTest::newRow("unused input") << "input" << int(FakeServices::UnusedAnswers) << "1 scripted box answer(s) unused";
+    QTest::newRow("unused path") << "path" << int(FakeServices::UnusedAnswers) << "1 scripted dialog path(s) unused";
+    QTest::newRow("unscripted choice") << "choice" << int(FakeServices::UnscriptedBoxes)
+                                       << "unscripted box: Wirklich?";
+    QTest::newRow("unscripted dialog") << "dialog" << int(FakeServices::UnscriptedBoxes)
+                                       << "unscripted save dialog: Export";
+    QTest::newRow("unscripted modal") << "modal" << int(FakeServices::UnscriptedBoxes)
+                                      << "unscripted modal window: (anonymous namespace)::Notizen";
+    QTest::newRow("window left open") << "window" << int(FakeServices::OpenWindows)
+                                      << "window left open: (anonymous namespace)::Notizen";
+}
+
+void TestFakeServices::strictRulesAndTheirAllowances()
+{
+    QFETCH(QString, fall);
+    QFETCH(int, erlaubnis);
+    QFETCH(QString, verstoss);
+    FakeServices fakes;
+    QCOMPARE(MsgBox("Nur zur Info"), int(vbOK)); // an OK-only box breaks no rule
+    if (fall == "answer") fakes.messageBox.setNextAnswer(vbYes);
+    if (fall == "input") fakes.messageBox.setNextInput("Urlaub");
+    if (fall == "path") fakes.fileDialogs.setNextPath("/tmp/a.csv");
+    if (fall == "choice") MsgBox("Wirklich?", vbYesNo);
+    if (fall == "dialog") services().fileDialogs->saveFile("Export", "/tmp", "*.csv");
+    if (fall == "modal") fenster<Notizen>().Show(vbModal);
+    if (fall == "window") fenster<Notizen>().Show();
+    QCOMPARE(fakes.violations(), QStringList{verstoss});
+    fakes.allow(erlaubnis);
+    QCOMPARE(fakes.violations(), QStringList());
 }
 
 void TestFakeServices::processEndIsCatchable()
@@ -121,6 +169,8 @@ void TestFakeServices::recordersAndClock()
     QCOMPARE(fakes.help.shown[0].context, 120);
     QCOMPARE(fakes.fileDialogs.calls.size(), 2);
     QCOMPARE(fakes.fileDialogs.calls[1].kind, QString("open"));
+    QCOMPARE(fakes.fileDialogs.unexpected, QStringList{"unscripted open dialog: Import"});
+    fakes.fileDialogs.unexpected.clear();
 
     fakes.clock.setNow(QDateTime(QDate(2023, 12, 31), QTime(23, 59, 59)));
     const quint32 tick = s.clock->tickCount();

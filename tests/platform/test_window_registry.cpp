@@ -323,6 +323,8 @@ void TestWindowRegistry::unscriptedModalIsReported()
     QCOMPARE(fakes.modal.leftOpen.size(), 1);
     QVERIFY(!fenster<Form5>().isVisible());
     QCOMPARE(journal.events, QStringList{"Form5 Activate"});
+    fakes.modal.unscripted.clear();
+    fakes.modal.leftOpen.clear();
 }
 
 void TestWindowRegistry::modalEventLoopEndsWhenHidden()

@@ -69,6 +69,7 @@ class BackupWindowTest : public QObject {
     }
 
 private slots:
+    void cleanup() { buch.reset(); }
     void init()
     {
         buch.reset();
@@ -141,6 +142,7 @@ private slots:
         Buchinhalt neu;
         neu.konten << QStringLiteral("Sparbuch");
         buchdateienSchreiben(neu);
+        fakes().messageBox.setNextAnswer(platform::vbOK); // "gespeichert" offers OK and Cancel, the answer is not used
 
         sichernMit(stick());
 
@@ -163,6 +165,7 @@ private slots:
         QCOMPARE(aussen->read(QStringLiteral("stick/sich.dat")), daten().read(QStringLiteral("sich.dat")));
         QCOMPARE(sicherheitskopiepfadLesen(), QDir::toNativeSeparators(stick()));
         QCOMPARE(formgeladen<Form25>(), tipp16);
+        platform::entladen<Form25>();
     }
 
     void windowStartsAtTheLastBackupFolder_data()
@@ -233,6 +236,7 @@ private slots:
         const QString programm = aussen->filePath(QStringLiteral("programm"));
         QVERIFY(QDir().mkpath(programm));
         fakes().messageBox.setNextAnswer(antwort);
+        if (antwort == platform::vbYes) fakes().messageBox.setNextAnswer(platform::vbOK); // "gespeichert"
         bool offen = false;
 
         sichernMit(programm, &offen);

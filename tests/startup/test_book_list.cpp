@@ -41,6 +41,7 @@ class BookListTest : public QObject {
     }
 
 private slots:
+    void cleanup() { buch.reset(); }
     void init()
     {
         buch.reset();

@@ -114,6 +114,7 @@ private slots:
 
     void cleanup()
     {
+        buch.reset();
         platform::entladenAlle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -378,6 +379,7 @@ private slots:
         QCOMPARE(liste().current, QStringLiteral("A"));
         QCOMPARE(liste().books, (QStringList{"Test", "A"}));
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
+        fakes().allow(FakeServices::OpenWindows); // the rebuilt main window is the result
     }
 
     void refusedPasswordKeepsTheStartBook()

@@ -27,6 +27,7 @@ class BookLoaderTest : public QObject {
     }
 
 private slots:
+    void cleanup() { buch.reset(); }
     void init()
     {
         buch.reset();

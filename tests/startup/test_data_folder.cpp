@@ -29,6 +29,7 @@ class DataFolderTest : public QObject {
     }
 
 private slots:
+    void cleanup() { fakeServices.reset(); }
     void init()
     {
         fakeServices.reset();

@@ -68,6 +68,7 @@ private slots:
     void cleanup()
     {
         QFile::setPermissions(programm->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        buch.reset();
     }
 
     void movesEveryDataFileAndKeepsOldCopies()

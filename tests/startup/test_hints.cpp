@@ -25,6 +25,7 @@ class HintsTest : public QObject {
     }
 
 private slots:
+    void cleanup() { buch.reset(); }
     void init()
     {
         buch.reset();
@@ -99,6 +100,7 @@ private slots:
         QCOMPARE(zustand().tippnummer, nummer);
         QCOMPARE(fakes().sound.played.size(), klang ? 1 : 0);
         if (klang) QCOMPARE(fakes().sound.played.first().path, QStringLiteral("/opt/zlv/sds/10.WAV"));
+        platform::entladen<Form25>();
     }
 
     void secondHintReplacesTheFirst()
@@ -150,6 +152,7 @@ private slots:
         QCOMPARE(fakes().messageBox.shown.size(), antwort ? 1 : 0);
         if (antwort) QCOMPARE(fakes().messageBox.shown.first().title, QStringLiteral("Zelvora-Tipps"));
         QVERIFY(fakes().messageBox.unexpected.isEmpty());
+        platform::entladen<Form25>();
     }
 };
 

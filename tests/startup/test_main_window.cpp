@@ -43,6 +43,7 @@ class MainWindowTest : public QObject {
     }
 
 private slots:
+    void cleanup() { buch.reset(); }
     void init()
     {
         buch.reset();
@@ -206,6 +207,7 @@ private slots:
         QCOMPARE(fakes().help.shown.first().context, 4);
         QCOMPARE(fakes().messageBox.shown.last().title, QStringLiteral("Erster Start des Programms"));
         QVERIFY(platform::formgeladen<Form25>()); // hint 1
+        platform::entladen<Form25>();
     }
 
     void closingMakesTheExitStepsAndUnloadsTheOthers()

@@ -105,6 +105,7 @@ private slots:
     void cleanup()
     {
         QFile::setPermissions(programm->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        buch.reset();
     }
 
     void fillingDerivesTheCurrencyFromItsText_data()

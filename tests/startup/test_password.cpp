@@ -22,6 +22,7 @@ class PasswordTest : public QObject {
     QByteArray optionsdatei() const { return ordner().read(QStringLiteral("Testopt1.dat")); }
 
 private slots:
+    void cleanup() { buch.reset(); }
     void init()
     {
         buch.reset();
@@ -155,6 +156,7 @@ private slots:
             QCOMPARE(fakes().messageBox.prompts(), QStringList{meldung});
             QCOMPARE(f.Text1.Text(), QString());
             QCOMPARE(f.Text3.Text(), QString());
+            platform::entladen(&f);
         }
     }
 

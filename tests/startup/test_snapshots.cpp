@@ -53,6 +53,7 @@ class SnapshotsTest : public QObject {
     }
 
 private slots:
+    void cleanup() { buch.reset(); }
     void init()
     {
         buch.reset();

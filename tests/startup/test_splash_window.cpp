@@ -87,6 +87,7 @@ class SplashWindowTest : public QObject {
     }
 
 private slots:
+    void cleanup() { buch.reset(); }
     void init()
     {
         buch.reset();
@@ -127,6 +128,7 @@ private slots:
 
         splash.Timer5_Timer();
         QVERIFY(platform::formgeladen<Form1>());
+        fakes().allow(FakeServices::OpenWindows); // the main window stays up, as after a real start
         QVERIFY(!platform::formgeladen<Form18>());
         QCOMPARE(z.startphase, 0);
         Form1& haupt = platform::fenster<Form1>();
@@ -369,6 +371,7 @@ private slots:
         for (int i = 1; i < gestartet; ++i) QVERIFY(spruchAufdecken(splash));
         QCOMPARE(Form18::effekt().zähler, gestartet);
         splash.Timer5_Timer(); // the main window takes over, the splash window goes
+        fakes().allow(FakeServices::OpenWindows); // the main window stays up, as after a real start
         QVERIFY(!platform::formgeladen<Form18>());
         Form1& haupt = platform::fenster<Form1>();
         zustand().buchname = QStringLiteral("Anders");
@@ -419,6 +422,7 @@ private slots:
         platform::fenster<Form18>().Timer5_Timer();
         Form1& haupt = platform::fenster<Form1>();
         QString eingefroren;
+        fakes().allow(FakeServices::OpenWindows); // the main window stays up, as after a real start
         fakes().modal.onModal<Form18>([&](Form18& f) {
             for (int i = 0; i < 7; ++i) f.Timer1_Timer();
             f.Picture1_Click();

@@ -31,6 +31,7 @@ class StartSequenceTest : public QObject {
     }
 
 private slots:
+    void cleanup() { buch.reset(); }
     void init()
     {
         buch.reset();

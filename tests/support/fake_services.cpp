@@ -3,6 +3,7 @@
 #include "platform/form.h"
 #include "platform/window_registry.h"
 
+#include <QTest>
 #include <cxxabi.h>
 #include <cstdlib>
 #include <memory>
@@ -58,6 +59,7 @@ QStringList FakeMessageBox::prompts() const
 
 QString FakeFileDialogs::answer(Call call)
 {
+    if (paths_.isEmpty()) unexpected << QStringLiteral("unscripted %1 dialog: ").arg(call.kind) + call.title;
     calls.append(std::move(call));
     return paths_.isEmpty() ? QString() : paths_.takeFirst();
 }
@@ -141,13 +143,44 @@ void FakeModal::showModal(QWidget* window)
 
 FakeServices::FakeServices() : previous_(platform::services()), previousLocale_(QLocale())
 {
+    createdIn_ = QString::fromLatin1(QTest::currentTestFunction());
+    if (const char* tag = QTest::currentDataTag()) createdIn_ += QStringLiteral("(%1)").arg(QString::fromUtf8(tag));
     platform::services() = platform::Services{&messageBox, &fileDialogs, &shell, &sound,  &help, &clock,
                                               &locale,     &specialFolders, &screen, &process, &modal};
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
 
+QStringList FakeServices::violations() const
+{
+    QStringList found;
+    if (!(allowed_ & UnscriptedBoxes)) {
+        found << messageBox.unexpected << fileDialogs.unexpected;
+        for (const QString& name : modal.unscripted) found << QStringLiteral("unscripted modal window: ") + name;
+    }
+    if (!(allowed_ & UnusedAnswers)) {
+        if (messageBox.pendingAnswers() > 0)
+            found << QStringLiteral("%1 scripted box answer(s) unused").arg(messageBox.pendingAnswers());
+        if (fileDialogs.pendingPaths() > 0)
+            found << QStringLiteral("%1 scripted dialog path(s) unused").arg(fileDialogs.pendingPaths());
+    }
+    if (!(allowed_ & OpenWindows)) {
+        for (const QString& name : modal.leftOpen) found << QStringLiteral("modal script left open: ") + name;
+        for (platform::Form* window : platform::geladeneFenster())
+            if (window->isVisible()) found << QStringLiteral("window left open: ") + className(*window);
+    }
+    return found;
+}
+
 FakeServices::~FakeServices()
 {
+    const QStringList found = violations();
+    if (!found.isEmpty()) {
+        const QString message = QStringLiteral("strict fakes (fixture of %1): ").arg(createdIn_)
+                                + found.join(QStringLiteral("; "));
+        // A fixture outliving every test function cannot fail one: stop the run.
+        if (!QTest::currentTestFunction()) qFatal("%s", qPrintable(message));
+        if (!QTest::currentTestFailed()) QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+    }
     platform::entladenAlle();
     platform::services() = previous_;
     QLocale::setDefault(previousLocale_);

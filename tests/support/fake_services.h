@@ -61,6 +61,8 @@ public:
     QString saveFile(const QString& title, const QString& folder, const QString& filter) override;
     QString chooseFolder(const QString& title, const QString& folder) override;
     QList<Call> calls;
+    QStringList unexpected; // dialogs nobody scripted a path for (answered as cancelled)
+    int pendingPaths() const { return int(paths_.size()); }
 
 private:
     QString answer(Call call);
@@ -180,12 +182,28 @@ QString className(const QWidget& window);
 
 // Installs every fake for the lifetime of the fixture and the German locale;
 // the destructor discards loaded windows and restores the previous services.
+//
+// The fixture is strict: when it ends, a box, dialog or modal window nobody
+// scripted, a scripted answer nobody used, a modal window its script left open
+// or a loaded window still visible fails the running test. A test that means
+// one of these says so with allow(); a test that checks a report itself
+// clears the list it checked.
 class FakeServices {
 public:
+    enum Allowance {
+        UnscriptedBoxes = 1, // choice, input and file dialogs and modal windows without a script
+        UnusedAnswers = 2,   // scripted answers, inputs and paths left over
+        OpenWindows = 4,     // windows still visible at the end, modal scripts that left theirs open
+    };
+
     FakeServices();
     ~FakeServices();
     FakeServices(const FakeServices&) = delete;
     FakeServices& operator=(const FakeServices&) = delete;
+
+    void allow(int allowances) { allowed_ |= allowances; }
+    // What breaks the strict rules so far, one line each.
+    QStringList violations() const;
 
     FakeMessageBox messageBox;
     FakeFileDialogs fileDialogs;
@@ -202,4 +220,6 @@ public:
 private:
     platform::Services previous_;
     QLocale previousLocale_;
+    int allowed_ = 0;
+    QString createdIn_; // test function and data row, for the report
 };
