@@ -47,8 +47,19 @@ void ItemWriter::speichern(const QString& pfad) const { dateiErsetzen(pfad, m_by
 
 void dateiErsetzen(const QString& pfad, const QByteArray& inhalt)
 {
+    // Unbuffered, so every write reports its own failure: Qt's buffered QSaveFile
+    // commits a short file when the disk runs full while it flushes.
     QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly)) throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
-    if (datei.write(inhalt) != inhalt.size() || !datei.commit())
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+    for (qsizetype geschrieben = 0; geschrieben < inhalt.size();) {
+        const qint64 n = datei.write(inhalt.constData() + geschrieben, inhalt.size() - geschrieben);
+        if (n <= 0) {
+            const QString grund = datei.errorString();
+            datei.cancelWriting(); // the old file stays
+            throw Laufzeitfehler::zugriffsfehler(pfad, grund);
+        }
+        geschrieben += n;
+    }
+    if (!datei.commit()) throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
 }

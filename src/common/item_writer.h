@@ -23,5 +23,7 @@ private:
     QByteArray m_bytes;
 };
 
-// Replaces a file's content at once; raises error 75 on failure.
+// Replaces a file's content at once, through a temporary file renamed over it;
+// every whole-file rewrite goes through here. On any failure (a full disk too)
+// the old file stays as it was and error 75 naming the file is raised.
 void dateiErsetzen(const QString& pfad, const QByteArray& inhalt);

@@ -1,11 +1,11 @@
 #include "common/old_booking_file.h"
 
 #include "common/booking_record.h"
+#include "common/item_writer.h"
 #include "common/runtime_error.h"
 #include "common/shared_state.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 void altesBuchungsformatUmwandeln(const QString& altPfad, const QString& neuPfad)
 {
@@ -39,7 +39,5 @@ void altesBuchungsformatUmwandeln(const QString& altPfad, const QString& neuPfad
         z.datensatz = n;
     }
     // The new file appears whole or not at all, so a failed conversion is tried again next start.
-    QSaveFile ziel(neuPfad);
-    if (!ziel.open(QIODevice::WriteOnly) || ziel.write(neu) != neu.size() || !ziel.commit())
-        throw Laufzeitfehler::zugriffsfehler(neuPfad, ziel.errorString());
+    dateiErsetzen(neuPfad, neu);
 }

@@ -187,13 +187,17 @@ bool optionenEinlesen(const QString& pfad, int bisZeile)
 void opt_laden()
 {
     const QString pfad = optionsdateiPfad();
+    bool vollständig = false;
     try {
-        if (!optionenEinlesen(pfad)) opt_speichern();
+        vollständig = optionenEinlesen(pfad);
     } catch (const Laufzeitfehler& f) {
         platform::MsgBox(beschädigtMeldung(pfad), platform::vbExclamation | platform::vbOKOnly,
                          QStringLiteral("Fehler beim Einlesen der Optionen: ") + f.meldung());
         sicherheitskopieStartenUndBeenden();
+        return;
     }
+    // Outside the reading's error handling: a failed write is no damaged file.
+    if (!vollständig) opt_speichern();
 }
 
 void opt_laden_alt()

@@ -65,13 +65,15 @@ void Form1::Form_Load()
     z.heute = static_cast<qint32>(oledate::fromQDate(services().clock->today()));
 
     if (dateifehlt(buchpfad(QStringLiteral("_db.dat"))) && !dateifehlt(buchpfad(QStringLiteral(".dat")))) {
-        altesBuchungsformatUmwandeln(buchpfad(QStringLiteral(".dat")), buchpfad(QStringLiteral("_db.dat")));
         z.zusatzfeldaktiv = {0, 1, 0, 0, 1, 1, 0};
         z.zusatzfeldname[2] = QStringLiteral("Kommentar");
         z.zusatzfeldname[3] = QStringLiteral("Empfänger");
         opt_laden_alt();
         if (z.kontovorauswahl.isEmpty()) z.kontovorauswahl = QStringLiteral("0");
         opt_speichern();
+        // The new booking file comes last: until it exists, every start converts
+        // again from the old files, which are never changed.
+        altesBuchungsformatUmwandeln(buchpfad(QStringLiteral(".dat")), buchpfad(QStringLiteral("_db.dat")));
     }
 
     for (int k = 0; k <= 2; ++k) {

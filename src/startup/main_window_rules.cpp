@@ -9,7 +9,6 @@
 #include "common/shared_state.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <optional>
 
@@ -85,12 +84,15 @@ void erststartMarkeSetzen()
 
 void beispielbuchungenVerschieben(const QString& pfad, const QDate& heute)
 {
-    const qint64 anzahl = buchungsdatei::anzahl(pfad);
-    if (anzahl == 0) return;
     QFile datei(pfad);
+    if (!datei.exists()) return;
     if (!datei.open(QIODevice::ReadOnly)) throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
-    QByteArray bytes = datei.read(anzahl * Buchungssatz::länge);
+    QByteArray bytes = datei.read(buchungsdatei::anzahl(pfad) * Buchungssatz::länge);
     datei.close();
+    // Only the whole records actually read are shifted and written back.
+    const qint64 anzahl = bytes.size() / Buchungssatz::länge;
+    if (anzahl == 0) return;
+    bytes.truncate(anzahl * Buchungssatz::länge);
 
     Buchungssatz satz;
     satz.ausBytes(bytes.constData());
@@ -103,9 +105,7 @@ void beispielbuchungenVerschieben(const QString& pfad, const QDate& heute)
         satz.datum = oledate::fromQDate(oledate::addMonths(oledate::toQDate(satz.datum), monate)) + tageszeit;
         satz.inBytes(p);
     }
-    QSaveFile ziel(pfad);
-    if (!ziel.open(QIODevice::WriteOnly) || ziel.write(bytes) != bytes.size() || !ziel.commit())
-        throw Laufzeitfehler::zugriffsfehler(pfad, ziel.errorString());
+    dateiErsetzen(pfad, bytes);
 }
 
 QString herstellerseite(const QString& pfad) { return QStringLiteral("https://www.zelvora-haushaltsbuch.de") + pfad; }

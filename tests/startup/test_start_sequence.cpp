@@ -17,14 +17,6 @@ class StartSequenceTest : public QObject {
     FakeServices& fakes() { return buch->fakes; }
     const TestDataFolder& ordner() const { return buch->ordner; }
 
-    // The template folder the build generates, beside the test programs.
-    static QString vorlagenOberordner()
-    {
-        const QString env = qEnvironmentVariable("ZLV_TEMPLATE_DIR");
-        return env.isEmpty() ? QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../share")).absolutePath()
-                             : QFileInfo(env).absolutePath();
-    }
-
     static QStringList datDateien(const QString& ordner)
     {
         return QDir(ordner).entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name);

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 TestDataFolder::TestDataFolder() : dir_(QDir::tempPath() + QStringLiteral("/zlv-test-XXXXXX")) {}
@@ -29,4 +30,11 @@ TestBook::TestBook()
     zustandZurücksetzen();
     zustand().datenpfad = ordner.path();
     zustand().buchname = QStringLiteral("Test");
+}
+
+QString vorlagenOberordner()
+{
+    const QString env = qEnvironmentVariable("ZLV_TEMPLATE_DIR");
+    return env.isEmpty() ? QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../share")).absolutePath()
+                         : QFileInfo(env).absolutePath();
 }

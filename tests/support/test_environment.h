@@ -34,3 +34,7 @@ public:
     FakeServices fakes;
     TestDataFolder ordner;
 };
+
+// The template folder's parent that the build generates beside the test programs
+// (or the one ZLV_TEMPLATE_DIR names).
+QString vorlagenOberordner();
