@@ -1,29 +1,19 @@
 #include "startup/backup_path_file.h"
 
-#include "common/item_reader.h"
-#include "common/item_writer.h"
-#include "common/shared_procedures.h"
+#include "common/last_backup_folder.h"
 #include "common/shared_state.h"
-
-#include <QDir>
 
 #include <exception>
 
-QString sicherheitskopiepfadDatei() { return QDir(zustand().datenpfad).filePath(QStringLiteral("sich.dat")); }
+QString sicherheitskopiepfadDatei() { return sicherheitskopiepfadDatei(zustand().datenpfad); }
 
-void sicherheitskopiepfadSpeichern(const QString& ordner)
-{
-    ItemWriter().zitiert(ordner).speichern(sicherheitskopiepfadDatei());
-}
+void sicherheitskopiepfadSpeichern(const QString& ordner) { sicherheitskopiepfadSpeichern(zustand().datenpfad, ordner); }
 
 QString sicherheitskopiepfadLesen()
 {
-    const QString pfad = sicherheitskopiepfadDatei();
-    if (dateifehlt(pfad)) return {};
     try {
-        ItemReader leser = ItemReader::ausDatei(pfad);
-        return leser.text();
+        return sicherheitskopiepfadLesen(zustand().datenpfad);
     } catch (const std::exception&) {
-        return {};
+        return {}; // the backup window then starts at its default folder
     }
 }

@@ -1,11 +1,9 @@
 #pragma once
-// `sich.dat` in the data folder: the folder of the last manual backup, one item.
-// The restore program reads it to offer that folder again.
+// `sich.dat` of the open data folder (see common/last_backup_folder.h).
 
 #include <QString>
 
 QString sicherheitskopiepfadDatei();
-// Quoted, so a folder with a comma in its path reads back whole.
 // Raises error 75 when the file cannot be written.
 void sicherheitskopiepfadSpeichern(const QString& ordner);
 // The stored folder; "" when the file is missing or cannot be read.

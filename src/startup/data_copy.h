@@ -1,20 +1,11 @@
 #pragma once
-// Flat copies of a folder's data files (*.dat lying directly in it), as the
-// snapshots and the backups make them. QtCore only.
+// Flat copies of the data folder's data files, as the snapshots and the backups
+// make them. QtCore only.
+
+#include "common/folder_copy.h"
 
 #include <QString>
 #include <QStringList>
-
-// The path with symbolic links, "." and ".." resolved; the part that does not
-// exist yet is kept as written. Separators are '/'.
-QString canonicalFolder(const QString& path);
-
-bool isSameFolder(const QString& a, const QString& b);
-// True when `path` is `folder` itself or lies anywhere below it.
-bool isSameOrInsideFolder(const QString& path, const QString& folder);
-
-// Names of the files matching *.dat directly in `folder` (no subfolders), sorted.
-QStringList datFileNames(const QString& folder);
 
 // Copies every *.dat of `source` into the existing folder `target` under its own
 // name, replacing files of that name. All files are first copied under a

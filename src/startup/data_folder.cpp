@@ -1,5 +1,6 @@
 #include "startup/data_folder.h"
 
+#include "common/data_folder_rule.h"
 #include "common/runtime_error.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
@@ -34,16 +35,12 @@ bool systemjahrBestätigt()
 void datenordnerEinrichten()
 {
     auto& z = zustand();
-    const QString programm = programmordner();
     z.vorlagenordner = spezialordner(platform::CommonAppData) + QStringLiteral("/Zelvora-Haushaltsbuch/");
 
-    if (dateifehlt(programm + QStringLiteral("/dpf.dat")) == 0) {
-        z.externerdatenträger = 1;
-        z.datenpfad = programm;
-        return;
-    }
-    z.externerdatenträger = 0;
-    z.datenpfad = spezialordner(platform::AppData) + QLatin1Char('/') + QFileInfo(programm).fileName();
+    const Datenordner ordner = datenordnerNachRegel();
+    z.datenpfad = ordner.pfad;
+    z.externerdatenträger = ordner.imProgrammordner ? 1 : 0;
+    if (ordner.imProgrammordner) return;
     if (!QFileInfo(z.datenpfad).isDir() && !QDir().mkpath(z.datenpfad))
         throw Laufzeitfehler(Laufzeitfehler::PfadDateiZugriffsfehler,
                              QStringLiteral("Der Datenordner \"%1\" kann nicht angelegt werden.").arg(z.datenpfad));

@@ -291,7 +291,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes"); // empty: no file
         QTest::addColumn<QString>("ordner");
         QTest::newRow("missing") << QByteArray() << QString();
-        QTest::newRow("unquoted with comma") << QByteArray("D:\\Sicherung, alt\r\n") << QStringLiteral("D:\\Sicherung");
+        QTest::newRow("unquoted with comma") << QByteArray("D:\\Sicherung, alt\r\n") << QStringLiteral("D:\\Sicherung, alt");
         QTest::newRow("no line end") << QByteArray("D:\\Sicherung") << QStringLiteral("D:\\Sicherung");
         QTest::newRow("empty file") << QByteArray("\r\n") << QString();
     }

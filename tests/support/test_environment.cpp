@@ -3,6 +3,7 @@
 #include "common/shared_state.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -24,6 +25,25 @@ QByteArray TestDataFolder::read(const QString& name) const
 }
 
 bool TestDataFolder::exists(const QString& name) const { return QFileInfo::exists(filePath(name)); }
+
+QMap<QString, QByteArray> TestDataFolder::contents() const
+{
+    QMap<QString, QByteArray> inhalt;
+    const QDir wurzel(path());
+    QDirIterator it(path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        const QString name = wurzel.relativeFilePath(info.filePath());
+        if (info.isDir()) {
+            if (QDir(info.filePath()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+                inhalt.insert(name + QLatin1Char('/'), {});
+        } else {
+            inhalt.insert(name, read(name));
+        }
+    }
+    return inhalt;
+}
 
 TestBook::TestBook()
 {

@@ -4,6 +4,7 @@
 #include "support/fake_services.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -20,6 +21,9 @@ public:
     // The file's bytes, empty when it does not exist.
     QByteArray read(const QString& name) const;
     bool exists(const QString& name) const;
+    // Every file below the folder by its relative path, with its bytes; a
+    // folder without files shows as "<path>/".
+    QMap<QString, QByteArray> contents() const;
 
 private:
     QTemporaryDir dir_;

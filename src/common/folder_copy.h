@@ -1,0 +1,38 @@
+#pragma once
+// Flat copies of a folder's data files (*.dat lying directly in it), shared by
+// the household book's snapshots and backups and the restore program. QtCore only.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#ifdef Q_OS_WIN
+constexpr Qt::CaseSensitivity fileNameCase = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity fileNameCase = Qt::CaseSensitive;
+#endif
+
+// The path with symbolic links, "." and ".." resolved; the part that does not
+// exist yet is kept as written. Separators are '/'.
+QString canonicalFolder(const QString& path);
+
+bool isSameFolder(const QString& a, const QString& b);
+// True when `path` is `folder` itself or lies anywhere below it.
+bool isSameOrInsideFolder(const QString& path, const QString& folder);
+
+// Names of the files matching *.dat directly in `folder` (no subfolders, letter
+// case ignored as Windows does), sorted. Empty when the folder does not exist.
+QStringList datFileNames(const QString& folder);
+
+// One file to copy: its name in the source folder and the name it gets in the target.
+struct FileCopy {
+    QString sourceName;
+    QString targetName;
+};
+
+// Copies every file under a temporary name into the existing folder `target`,
+// and only when all copies succeeded puts them in place, replacing files of the
+// same name. Any failure leaves the target's files as they were: what was already
+// put in place is put back. A copy is always writable by its owner. Raises a
+// Laufzeitfehler naming the file.
+void copyFilesThenSwitch(const QString& source, const QString& target, const QList<FileCopy>& files);

@@ -1,0 +1,21 @@
+#pragma once
+// A standard push button: it keeps the platform's look and keys and adds no
+// focus colour or Enter handling of its own (unlike SoftButton).
+
+#include "platform/vb_control.h"
+
+#include <QPushButton>
+
+namespace platform {
+
+class CommandButton : public QPushButton, public VbControl {
+public:
+    explicit CommandButton(QWidget* parent = nullptr);
+
+    QString Caption() const { return text(); }
+    void setCaption(const QString& caption) { setText(caption); }
+
+    std::function<void()> Click;
+};
+
+} // namespace platform

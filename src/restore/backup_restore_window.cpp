@@ -1,0 +1,63 @@
+#include "restore/backup_restore_window.h"
+
+#include "common/last_backup_folder.h"
+#include "common/runtime_error.h"
+#include "platform/services.h"
+#include "platform/window_registry.h"
+#include "restore/restart_offer.h"
+#include "restore/restore_copy.h"
+#include "restore/restore_failure.h"
+#include "restore/start_window.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace platform;
+
+namespace Sicherheitskopie {
+
+Form7::Form7()
+    : Ordnerwahlfenster(QStringLiteral("Sicherheitskopie"),
+                        QStringLiteral("Klicken Sie bitte doppelt auf den Ordner, in den Sie die Sicher- heitskopie "
+                                       "angelegt haben. Beachten Sie bitte, dass mit dieser Sicherheitskopie eventuell "
+                                       "vorhandene Daten in der aktuellen Version überschrieben werden."),
+                        975, 1200)
+{
+    VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
+}
+
+void Form7::Form_Load()
+{
+    centerOnScreen();
+    setFolderPath(QDir::currentPath());
+}
+
+void Form7::Form_Activate()
+{
+    // A stored folder that is gone is reported; the chooser then starts where it was.
+    try {
+        const QString gespeichert = sicherheitskopiepfadLesen(fenster<Form1>().datenpfad);
+        if (gespeichert.isEmpty()) return;
+        if (!QFileInfo(QDir::fromNativeSeparators(gespeichert)).isDir())
+            throw Laufzeitfehler(Laufzeitfehler::PfadNichtGefunden,
+                                 QStringLiteral("Pfad nicht gefunden: %1").arg(gespeichert));
+        setFolderPath(QDir::fromNativeSeparators(gespeichert));
+    } catch (const Laufzeitfehler& fehler) {
+        MsgBox(fehler.meldung(), vbOKOnly, QStringLiteral("Fehler"));
+    }
+}
+
+void Form7::VBUSoftButton1_Click()
+{
+    mitFehlermeldung([this] {
+        if (sicherheitskopieLaden(folderPath(), fenster<Form1>().datenpfad) < mindestdateienEinerSicherung) {
+            MsgBox(QStringLiteral("Im gewählten Verzeichnis sind keine oder nicht genügend *.dat-Dateien vorhanden."),
+                   vbExclamation, QStringLiteral("Sicherheitskopie"));
+            return;
+        }
+        if (neustartanbieten(QStringLiteral("Sicherheitskopie"), QStringLiteral("Die Sicherheitskopie wurde geladen.")))
+            entladen<Form1>();
+    });
+}
+
+} // namespace Sicherheitskopie

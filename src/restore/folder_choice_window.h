@@ -1,0 +1,41 @@
+#pragma once
+// The common frame of the restore program's two folder dialogs (Form7, Form8):
+// explanatory text, the chosen folder with a chooser button (in place of drive
+// and folder lists), and the buttons "Laden", "Abbrechen" and "Hilfe".
+// "Abbrechen" only hides the dialog; it stays loaded.
+
+#include "platform/command_button.h"
+#include "platform/form.h"
+#include "platform/frame.h"
+#include "platform/label.h"
+#include "platform/text_box.h"
+
+namespace Sicherheitskopie {
+
+class Ordnerwahlfenster : public platform::Form {
+public:
+    void VBUSoftButton2_Click(); // "Hilfe"
+    void VBUSoftButton5_Click(); // "Abbrechen"
+    void chooseFolderButton_Click();
+
+    // The chosen folder as the chooser returned it; "" before any choice.
+    QString folderPath() const { return m_folderPath; }
+    void setFolderPath(const QString& path);
+
+    platform::Label Label1{this};
+    platform::TextBox folderBox{this};
+    platform::CommandButton chooseFolderButton{this};
+    platform::Frame Frame1{this};
+    platform::CommandButton VBUSoftButton1{&Frame1}; // "Laden"
+    platform::CommandButton VBUSoftButton5{&Frame1}; // "Abbrechen"
+    platform::CommandButton VBUSoftButton2{&Frame1}; // "Hilfe"
+
+protected:
+    // `oben`: where the folder row starts below the text, in twips.
+    Ordnerwahlfenster(const QString& caption, const QString& text, int textHöhe, int oben);
+
+private:
+    QString m_folderPath;
+};
+
+} // namespace Sicherheitskopie

@@ -1,0 +1,71 @@
+#include "restore/restore_copy.h"
+
+#include "common/last_backup_folder.h"
+#include "common/runtime_error.h"
+#include "common/shared_procedures.h"
+
+#include <QDir>
+#include <QHash>
+
+namespace Sicherheitskopie {
+
+namespace {
+
+QString schlüssel(const QString& name) { return name.toCaseFolded(); }
+
+void nichtDerDatenordner(const QString& quelle, const QString& datenpfad)
+{
+    if (isSameFolder(quelle, datenpfad))
+        throw Laufzeitfehler(Laufzeitfehler::PfadDateiZugriffsfehler,
+                             QStringLiteral("Der Datenordner %1 kann nicht in sich selbst geladen werden.")
+                                 .arg(QDir::toNativeSeparators(datenpfad)));
+}
+
+} // namespace
+
+QList<FileCopy> wiederherstellungsplan(const QString& quelle, const QString& datenpfad)
+{
+    const QStringList namen = datFileNames(quelle);
+    const QStringList vorhanden =
+        QDir(datenpfad).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+
+    // Names that only a case-sensitive file system can hold twice keep their own
+    // names: neither of them may take the other's place.
+    QHash<QString, int> quellen;
+    for (const QString& name : namen) ++quellen[schlüssel(name)];
+    QHash<QString, QStringList> ziele;
+    for (const QString& name : vorhanden) ziele[schlüssel(name)].append(name);
+
+    QList<FileCopy> plan;
+    for (const QString& name : namen) {
+        QString ziel = name;
+        const QStringList gleich = ziele.value(schlüssel(name));
+        if (!gleich.contains(name) && gleich.size() == 1 && quellen.value(schlüssel(name)) == 1) ziel = gleich.first();
+        plan.append({name, ziel});
+    }
+    return plan;
+}
+
+int ordnerkopieren(const QString& quelle, const QString& datenpfad, int mindestens)
+{
+    nichtDerDatenordner(quelle, datenpfad);
+    const QList<FileCopy> plan = wiederherstellungsplan(quelle, datenpfad);
+    if (plan.size() < mindestens) return int(plan.size());
+    if (!QDir(datenpfad).exists())
+        throw Laufzeitfehler(Laufzeitfehler::PfadNichtGefunden,
+                             QStringLiteral("Pfad nicht gefunden: %1").arg(QDir::toNativeSeparators(datenpfad)));
+    copyFilesThenSwitch(quelle, datenpfad, plan);
+    return int(plan.size());
+}
+
+int sicherheitskopieLaden(const QString& ordner, const QString& datenpfad)
+{
+    if (ordner.isEmpty())
+        throw Laufzeitfehler(Laufzeitfehler::PfadNichtGefunden, QStringLiteral("Es wurde kein Ordner gewählt."));
+    nichtDerDatenordner(ordner, datenpfad);
+    if (!dateifehlt(sicherheitskopiepfadDatei(datenpfad)))
+        sicherheitskopiepfadSpeichern(datenpfad, QDir::toNativeSeparators(ordner));
+    return ordnerkopieren(ordner, datenpfad, mindestdateienEinerSicherung);
+}
+
+} // namespace Sicherheitskopie

@@ -1,0 +1,33 @@
+#pragma once
+// The one copy step of every restore: the *.dat files lying directly in a
+// source folder go into the data folder, all of them or none. QtCore only.
+
+#include "common/folder_copy.h"
+
+#include <QList>
+#include <QString>
+
+namespace Sicherheitskopie {
+
+// A manual backup or an earlier installation holds at least this many data files.
+constexpr int mindestdateienEinerSicherung = 7;
+
+// The *.dat files of `quelle` (letter case ignored), each with the name it gets
+// in `datenpfad`: the name of a data file there that differs only in letter
+// case (as Windows would replace it), else its own.
+QList<FileCopy> wiederherstellungsplan(const QString& quelle, const QString& datenpfad);
+
+// Counts the data files of `quelle` first; with fewer than `mindestens` nothing
+// is copied. Otherwise every one is copied under a temporary name and switched
+// into place only when all copies succeeded. Returns the number found.
+// Raises a Laufzeitfehler when `quelle` is the data folder itself, or when a
+// copy fails; the data folder is then as it was.
+int ordnerkopieren(const QString& quelle, const QString& datenpfad, int mindestens = 1);
+
+// Restores a manual backup: refuses the data folder itself, names `ordner` in
+// the data folder's `sich.dat` when that file exists (it is never created
+// here), then copies at least `mindestdateienEinerSicherung` files or none.
+// Returns the number of data files found in `ordner`.
+int sicherheitskopieLaden(const QString& ordner, const QString& datenpfad);
+
+} // namespace Sicherheitskopie

@@ -1,0 +1,301 @@
+// The restore program's core: which files a restore copies, the counting before
+// the copy, all-or-nothing copies, sich.dat, the folder checks and the data folder.
+
+#include "common/last_backup_folder.h"
+#include "common/runtime_error.h"
+#include "restore/restore_copy.h"
+#include "restore/restore_sources.h"
+#include "support/test_environment.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+using namespace Sicherheitskopie;
+
+namespace {
+
+// A small file system of its own, to run out of space on purpose. Needs the
+// right to mount; the test is skipped where that is missing.
+class KleinerDatenträger {
+public:
+    explicit KleinerDatenträger(int kilobytes)
+    {
+        const QByteArray optionen = "size=" + QByteArray::number(kilobytes) + "k";
+        m_eingehängt = ordner.isValid()
+            && ::mount("tmpfs", QFile::encodeName(ordner.path()).constData(), "tmpfs", 0, optionen.constData()) == 0;
+    }
+    ~KleinerDatenträger()
+    {
+        if (m_eingehängt) ::umount(QFile::encodeName(ordner.path()).constData());
+    }
+    KleinerDatenträger(const KleinerDatenträger&) = delete;
+    KleinerDatenträger& operator=(const KleinerDatenträger&) = delete;
+    bool eingehängt() const { return m_eingehängt; }
+
+    TestDataFolder ordner;
+
+private:
+    bool m_eingehängt = false;
+};
+
+QStringList plan(const QList<FileCopy>& kopien)
+{
+    QStringList zeilen;
+    for (const FileCopy& k : kopien) zeilen << k.sourceName + QStringLiteral(" -> ") + k.targetName;
+    return zeilen;
+}
+
+} // namespace
+
+class RestoreCopyTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestDataFolder> daten;
+    std::unique_ptr<TestDataFolder> sicherung;
+
+    void sicherungMit(int anzahl)
+    {
+        for (int i = 1; i <= anzahl; ++i)
+            QVERIFY(sicherung->write(QStringLiteral("datei%1.dat").arg(i), "gesichert " + QByteArray::number(i)));
+    }
+
+private slots:
+    void init()
+    {
+        daten = std::make_unique<TestDataFolder>();
+        sicherung = std::make_unique<TestDataFolder>();
+    }
+
+    void aSnapshotReplacesExactlyItsDatFiles()
+    {
+        for (const char* name : {"a.dat", "b.dat", "c.DAT"}) QVERIFY(daten->write(QStringLiteral("start/") + name, "start"));
+        QVERIFY(daten->write(QStringLiteral("start/x.txt"), "start"));
+        QVERIFY(daten->write(QStringLiteral("start/sub/d.dat"), "start"));
+        for (const char* name : {"a.dat", "b.dat", "c.dat", "eigen.dat", "x.txt"}) QVERIFY(daten->write(name, "alt"));
+
+        QCOMPARE(ordnerkopieren(startsicherung(daten->path()), daten->path()), 3);
+
+        auto erwartet = daten->contents();
+        for (const char* name : {"a.dat", "b.dat", "c.dat"}) QCOMPARE(erwartet.take(name), QByteArray("start"));
+        QCOMPARE(erwartet.take("eigen.dat"), QByteArray("alt"));
+        QCOMPARE(erwartet.take("x.txt"), QByteArray("alt"));
+        // Only the snapshot itself is left: no second c.DAT, no d.dat, no temporary file.
+        for (const QString& name : erwartet.keys()) QVERIFY2(name.startsWith(QLatin1String("start/")), qPrintable(name));
+    }
+
+    void filesAreCountedBeforeAnythingIsCopied_data()
+    {
+        QTest::addColumn<int>("dateien");
+        QTest::addColumn<int>("mindestens");
+        QTest::addColumn<bool>("kopiert");
+        QTest::newRow("backup of 6") << 6 << mindestdateienEinerSicherung << false;
+        QTest::newRow("backup of 7") << 7 << mindestdateienEinerSicherung << true;
+        QTest::newRow("empty snapshot") << 0 << 1 << false;
+        QTest::newRow("snapshot of 1") << 1 << 1 << true;
+    }
+    void filesAreCountedBeforeAnythingIsCopied()
+    {
+        QFETCH(int, dateien);
+        QFETCH(int, mindestens);
+        QFETCH(bool, kopiert);
+        sicherungMit(dateien);
+        QVERIFY(daten->write(QStringLiteral("datei1.dat"), "alt"));
+        const auto vorher = daten->contents();
+
+        QCOMPARE(ordnerkopieren(sicherung->path(), daten->path(), mindestens), dateien);
+
+        if (kopiert)
+            QCOMPARE(daten->contents(), sicherung->contents());
+        else
+            QCOMPARE(daten->contents(), vorher);
+    }
+
+    void aMissingSnapshotFolderCountsAsEmpty()
+    {
+        QCOMPARE(ordnerkopieren(endesicherung(daten->path()), daten->path()), 0);
+        QVERIFY(daten->contents().isEmpty());
+    }
+
+    void aCopyFailingHalfWayLeavesTheDataFolderAsItWas_data()
+    {
+        QTest::addColumn<QString>("fehler");
+        QTest::newRow("disk full") << QStringLiteral("voll");
+        QTest::newRow("unreadable file") << QStringLiteral("unlesbar");
+    }
+    void aCopyFailingHalfWayLeavesTheDataFolderAsItWas()
+    {
+        QFETCH(QString, fehler);
+        KleinerDatenträger datenträger(256);
+        TestDataFolder* ziel = daten.get();
+        sicherungMit(7);
+        if (fehler == QLatin1String("voll")) {
+            if (!datenträger.eingehängt()) QSKIP("mounting a small file system is not allowed here");
+            ziel = &datenträger.ordner;
+            QVERIFY(sicherung->write(QStringLiteral("datei4.dat"), QByteArray(512 * 1024, 'x')));
+        } else {
+            if (::geteuid() == 0) QSKIP("file permissions do not stop the superuser");
+            QVERIFY(QFile::setPermissions(sicherung->filePath(QStringLiteral("datei4.dat")), {}));
+        }
+        for (int i = 1; i <= 7; ++i) QVERIFY(ziel->write(QStringLiteral("datei%1.dat").arg(i), "alt"));
+        const auto vorher = ziel->contents();
+
+        QVERIFY_THROWS_EXCEPTION(Laufzeitfehler,
+                                 ordnerkopieren(sicherung->path(), ziel->path(), mindestdateienEinerSicherung));
+        QCOMPARE(ziel->contents(), vorher);
+    }
+
+    void theDataFolderIsNeverItsOwnSource_data()
+    {
+        QTest::addColumn<QString>("quelle"); // relative to the data folder
+        QTest::newRow("itself") << QString();
+        QTest::newRow("with trailing separator") << QStringLiteral("/");
+        QTest::newRow("through a link") << QStringLiteral("link");
+    }
+    void theDataFolderIsNeverItsOwnSource()
+    {
+        QFETCH(QString, quelle);
+        TestDataFolder außen;
+        QVERIFY(QFile::link(daten->path(), außen.filePath(QStringLiteral("link"))));
+        sicherungMit(0);
+        for (int i = 1; i <= 7; ++i) QVERIFY(daten->write(QStringLiteral("datei%1.dat").arg(i), "daten"));
+        const QString pfad = quelle == QLatin1String("link") ? außen.filePath(quelle) : daten->path() + quelle;
+        const auto vorher = daten->contents();
+        QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, ordnerkopieren(pfad, daten->path(), 1));
+        QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, sicherheitskopieLaden(pfad, daten->path()));
+        QCOMPARE(daten->contents(), vorher);
+    }
+
+    void namesFollowTheDataFolderWhereOnlyLetterCaseDiffers_data()
+    {
+        QTest::addColumn<QStringList>("quelle");
+        QTest::addColumn<QStringList>("daten");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::newRow("same name") << QStringList{"db.dat"} << QStringList{"db.dat"} << QStringList{"db.dat -> db.dat"};
+        QTest::newRow("other case") << QStringList{"DB.DAT"} << QStringList{"db.dat"} << QStringList{"DB.DAT -> db.dat"};
+        QTest::newRow("new file") << QStringList{"Neu.dat"} << QStringList{} << QStringList{"Neu.dat -> Neu.dat"};
+        QTest::newRow("two in the source") << QStringList{"DB.dat", "db.DAT"} << QStringList{"db.dat"}
+                                           << QStringList{"DB.dat -> DB.dat", "db.DAT -> db.DAT"};
+        QTest::newRow("two in the data folder") << QStringList{"DB.DAT"} << QStringList{"db.dat", "Db.dat"}
+                                                << QStringList{"DB.DAT -> DB.DAT"};
+        QTest::newRow("exact one of two") << QStringList{"db.dat"} << QStringList{"db.dat", "DB.DAT"}
+                                          << QStringList{"db.dat -> db.dat"};
+    }
+    void namesFollowTheDataFolderWhereOnlyLetterCaseDiffers()
+    {
+        QFETCH(QStringList, quelle);
+        QFETCH(QStringList, daten);
+        QFETCH(QStringList, erwartet);
+        for (const QString& name : quelle) QVERIFY(sicherung->write(name, "s"));
+        for (const QString& name : daten) QVERIFY(this->daten->write(name, "d"));
+        QStringList ergebnis = plan(wiederherstellungsplan(sicherung->path(), this->daten->path()));
+        ergebnis.sort();
+        erwartet.sort();
+        QCOMPARE(ergebnis, erwartet);
+    }
+
+    void aBackupRestoreRenamesTheLastBackupFolderOnlyWhenKnown_data()
+    {
+        QTest::addColumn<QByteArray>("sichDat"); // empty: no file
+        QTest::addColumn<int>("dateien");
+        QTest::newRow("no sich.dat") << QByteArray() << 7;
+        QTest::newRow("sich.dat, 7 files") << QByteArray("\"C:\\alt\"\r\n") << 7;
+        QTest::newRow("sich.dat, no files") << QByteArray("\"C:\\alt\"\r\n") << 0;
+    }
+    void aBackupRestoreRenamesTheLastBackupFolderOnlyWhenKnown()
+    {
+        QFETCH(QByteArray, sichDat);
+        QFETCH(int, dateien);
+        sicherungMit(dateien);
+        if (!sichDat.isEmpty()) QVERIFY(daten->write(QStringLiteral("sich.dat"), sichDat));
+
+        QCOMPARE(sicherheitskopieLaden(sicherung->path(), daten->path()), dateien);
+
+        QCOMPARE(daten->exists(QStringLiteral("sich.dat")), !sichDat.isEmpty());
+        if (!sichDat.isEmpty())
+            QCOMPARE(sicherheitskopiepfadLesen(daten->path()), QDir::toNativeSeparators(sicherung->path()));
+        QCOMPARE(daten->exists(QStringLiteral("datei1.dat")), dateien > 0);
+    }
+
+    void theLastBackupFolderIsTheWholeFirstLine_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("ordner");
+        QTest::newRow("quoted") << QByteArray("\"D:\\Sicherung, alt\"\r\n") << QStringLiteral("D:\\Sicherung, alt");
+        QTest::newRow("unquoted with comma") << QByteArray("D:\\Sicherung, alt\r\nzweite Zeile\r\n")
+                                             << QStringLiteral("D:\\Sicherung, alt");
+        QTest::newRow("bare line feed") << QByteArray("/media/stick\n") << QStringLiteral("/media/stick");
+        QTest::newRow("Windows-1252") << QByteArray("D:\\M\xe4rz\r\n") << QStringLiteral("D:\\März");
+        QTest::newRow("empty") << QByteArray("\r\n") << QString();
+    }
+    void theLastBackupFolderIsTheWholeFirstLine()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, ordner);
+        QVERIFY(daten->write(QStringLiteral("sich.dat"), bytes));
+        QCOMPARE(sicherheitskopiepfadLesen(daten->path()), ordner);
+    }
+
+    void anEarlierInstallationIsNeitherTheDataFolderNorItsParent_data()
+    {
+        QTest::addColumn<QString>("gewählt"); // below the application-data folder
+        QTest::addColumn<int>("wahl");
+        QTest::newRow("current data folder") << QStringLiteral("Zelvora-Haushaltsbuch") << int(Vorversionswahl::aktuellerDatenordner);
+        QTest::newRow("current, trailing separator") << QStringLiteral("Zelvora-Haushaltsbuch/")
+                                                     << int(Vorversionswahl::aktuellerDatenordner);
+        QTest::newRow("application data itself") << QString() << int(Vorversionswahl::Anwendungsdatenordner);
+        QTest::newRow("application data, trailing separator") << QStringLiteral("/")
+                                                              << int(Vorversionswahl::Anwendungsdatenordner);
+        QTest::newRow("earlier version") << QStringLiteral("Haushaltsbuch 7") << int(Vorversionswahl::erlaubt);
+        QTest::newRow("other letter case") << QStringLiteral("zelvora-haushaltsbuch") << int(Vorversionswahl::erlaubt);
+    }
+    void anEarlierInstallationIsNeitherTheDataFolderNorItsParent()
+    {
+        QFETCH(QString, gewählt);
+        QFETCH(int, wahl);
+        const QString anwendungsdaten = daten->path();
+        QVERIFY(QDir(anwendungsdaten).mkpath(QStringLiteral("Zelvora-Haushaltsbuch")));
+        QVERIFY(QDir(anwendungsdaten).mkpath(QStringLiteral("Haushaltsbuch 7")));
+        const QString pfad = gewählt.isEmpty() || gewählt.startsWith(QLatin1Char('/'))
+            ? anwendungsdaten + gewählt
+            : anwendungsdaten + QLatin1Char('/') + gewählt;
+        QCOMPARE(int(vorversionsordnerPrüfen(pfad, anwendungsdaten + QStringLiteral("/Zelvora-Haushaltsbuch"),
+                                             anwendungsdaten)),
+                 wahl);
+    }
+
+    void theDataFolderFollowsTheHouseholdBooksRule_data()
+    {
+        QTest::addColumn<bool>("marke");
+        QTest::newRow("marker beside the program") << true;
+        QTest::newRow("application data") << false;
+    }
+    void theDataFolderFollowsTheHouseholdBooksRule()
+    {
+        QFETCH(bool, marke);
+        FakeServices fakes;
+        const QString programm = daten->filePath(QStringLiteral("lib/Zelvora-Haushaltsbuch"));
+        QVERIFY(QDir().mkpath(programm));
+        if (marke) QVERIFY(daten->write(QStringLiteral("lib/Zelvora-Haushaltsbuch/dpf.dat"), ""));
+        fakes.specialFolders.program = programm;
+        fakes.specialFolders.folders[platform::AppData] = daten->filePath(QStringLiteral("home"));
+
+        const QString erwartet = marke ? programm : daten->filePath(QStringLiteral("home/Zelvora-Haushaltsbuch"));
+        QCOMPARE(datenordnerFestlegen(), erwartet);
+        QVERIFY(QFileInfo(erwartet).isDir());
+        QCOMPARE(daten->exists(QStringLiteral("home")), !marke);
+    }
+
+    void aDataFolderThatCannotBeCreatedIsReported()
+    {
+        FakeServices fakes;
+        QVERIFY(daten->write(QStringLiteral("home"), "eine Datei, kein Ordner"));
+        fakes.specialFolders.program = daten->filePath(QStringLiteral("Zelvora-Haushaltsbuch"));
+        fakes.specialFolders.folders[platform::AppData] = daten->filePath(QStringLiteral("home"));
+        QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, datenordnerFestlegen());
+    }
+};
+
+QTEST_GUILESS_MAIN(RestoreCopyTest)
+#include "test_restore_copy.moc"

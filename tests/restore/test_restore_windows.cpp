@@ -1,0 +1,332 @@
+// The restore program's windows: the start window with the snapshot restores,
+// the manual backup dialog Form7 and the earlier-installation dialog Form8.
+
+#include "common/last_backup_folder.h"
+#include "platform/window_registry.h"
+#include "restore/backup_restore_window.h"
+#include "restore/earlier_data_window.h"
+#include "restore/start_window.h"
+#include "support/test_environment.h"
+
+#include <QDir>
+#include <QtTest>
+
+using namespace platform;
+using Sicherheitskopie::Form1;
+using Sicherheitskopie::Form7;
+using Sicherheitskopie::Form8;
+
+namespace {
+
+const QString neustartfrage =
+    QStringLiteral("\r\n\r\nSoll nun das Zelvora-Haushaltsbuch gestartet und das Sicherheitskopie-Programm beendet werden?");
+const QString zuWenige = QStringLiteral("Im gewählten Verzeichnis sind keine oder nicht genügend *.dat-Dateien vorhanden.");
+
+} // namespace
+
+class RestoreWindowsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<FakeServices> fakeServices;
+    std::unique_ptr<TestDataFolder> wurzel;
+    FakeServices& fakes() { return *fakeServices; }
+
+    QString programm() const { return wurzel->filePath(QStringLiteral("lib/Zelvora-Haushaltsbuch")); }
+    QString anwendungsdaten() const { return wurzel->filePath(QStringLiteral("home")); }
+    QString datenpfad() const { return anwendungsdaten() + QStringLiteral("/Zelvora-Haushaltsbuch"); }
+    // Relative to the root of the test folder.
+    static QString daten(const QString& name) { return QStringLiteral("home/Zelvora-Haushaltsbuch/") + name; }
+
+    void dateienSchreiben(const QString& ordner, int anzahl, const QByteArray& inhalt)
+    {
+        for (int i = 1; i <= anzahl; ++i)
+            QVERIFY(wurzel->write(ordner + QStringLiteral("/datei%1.dat").arg(i), inhalt));
+    }
+    QStringList titel() const
+    {
+        QStringList t;
+        for (const auto& box : fakeServices->messageBox.shown) t << box.title;
+        return t;
+    }
+    // Chooses `ordner` in the dialog and presses "Laden"; the dialog is left
+    // with "Abbrechen" when it is still open.
+    template <class Dialog>
+    void ladenAus(const QString& ordner)
+    {
+        fakes().modal.onModal<Dialog>([this, ordner](Dialog& f) {
+            if (!ordner.isEmpty()) {
+                fakes().fileDialogs.setNextPath(ordner);
+                f.chooseFolderButton.click();
+            }
+            f.VBUSoftButton1.click();
+            if (formgeladen<Dialog>()) f.VBUSoftButton5.click();
+        });
+    }
+
+private slots:
+    void init()
+    {
+        fakeServices.reset();
+        fakeServices = std::make_unique<FakeServices>();
+        wurzel = std::make_unique<TestDataFolder>();
+        QVERIFY(QDir().mkpath(programm()));
+        QVERIFY(QDir().mkpath(anwendungsdaten()));
+        fakes().specialFolders.program = programm();
+        fakes().specialFolders.folders[AppData] = anwendungsdaten();
+    }
+    void cleanup()
+    {
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+        QCOMPARE(fakes().messageBox.pendingAnswers(), 0);
+        QCOMPARE(fakes().modal.unscripted, QStringList());
+        QCOMPARE(fakes().modal.leftOpen, QStringList());
+        entladen<Form1>();
+        QVERIFY(geladeneFenster().empty());
+    }
+
+    void loadingCreatesTheDataFolder()
+    {
+        fenster<Form1>();
+        QCOMPARE(fenster<Form1>().datenpfad, datenpfad());
+        QVERIFY(QFileInfo(datenpfad()).isDir());
+    }
+
+    void aDataFolderThatCannotBeCreatedEndsTheProgram()
+    {
+        QVERIFY(wurzel->write(QStringLiteral("home/Zelvora-Haushaltsbuch"), "eine Datei"));
+        QVERIFY(beendetProgramm([] { fenster<Form1>(); }));
+        QCOMPARE(titel(), QStringList{"Fehler"});
+    }
+
+    void aSnapshotIsRestoredAndTheHouseholdBookOffered_data()
+    {
+        QTest::addColumn<QString>("unterordner");
+        QTest::addColumn<int>("antwort");
+        QTest::newRow("start, Yes") << QStringLiteral("start") << int(vbYes);
+        QTest::newRow("start, No") << QStringLiteral("start") << int(vbNo);
+        QTest::newRow("exit, Yes") << QStringLiteral("ende") << int(vbYes);
+    }
+    void aSnapshotIsRestoredAndTheHouseholdBookOffered()
+    {
+        QFETCH(QString, unterordner);
+        QFETCH(int, antwort);
+        const bool start = unterordner == QLatin1String("start");
+        Form1& f = fenster<Form1>();
+        dateienSchreiben(daten(unterordner), 2, "gesichert");
+        QVERIFY(wurzel->write(daten(QStringLiteral("datei1.dat")), "beschädigt"));
+        QVERIFY(wurzel->write(daten(QStringLiteral("eigen.dat")), "bleibt"));
+        fakes().messageBox.setNextAnswer(antwort);
+
+        (start ? f.VBUSoftButton1 : f.VBUSoftButton2).click();
+
+        QCOMPARE(wurzel->read(daten(QStringLiteral("datei1.dat"))), QByteArray("gesichert"));
+        QCOMPARE(wurzel->read(daten(QStringLiteral("datei2.dat"))), QByteArray("gesichert"));
+        QCOMPARE(wurzel->read(daten(QStringLiteral("eigen.dat"))), QByteArray("bleibt"));
+        QCOMPARE(fakes().messageBox.shown.size(), 1);
+        const auto box = fakes().messageBox.shown.first();
+        QCOMPARE(box.title, QStringLiteral("Sicherheitskopie"));
+        QCOMPARE(box.prompt, QStringLiteral("Die Sicherheitskopie wurde geladen.") + neustartfrage);
+        QCOMPARE(box.style, vbYesNo | vbQuestion);
+        QCOMPARE(fakes().shell.programs,
+                 antwort == vbYes ? QStringList{programm() + QStringLiteral("/zlv8")} : QStringList());
+        QCOMPARE(formgeladen<Form1>(), antwort == vbNo);
+        if (antwort == vbNo)
+            QCOMPARE(f.Caption(), start ? QDir::toNativeSeparators(datenpfad() + QStringLiteral("/start/*.dat"))
+                                        : QStringLiteral("Sicherheitskopie laden"));
+    }
+
+    void anEmptySnapshotWarnsAndEnds_data()
+    {
+        QTest::addColumn<QString>("unterordner");
+        QTest::addColumn<bool>("ordnerDa");
+        QTest::newRow("start, empty folder") << QStringLiteral("start") << true;
+        QTest::newRow("exit, no folder") << QStringLiteral("ende") << false;
+    }
+    void anEmptySnapshotWarnsAndEnds()
+    {
+        QFETCH(QString, unterordner);
+        QFETCH(bool, ordnerDa);
+        Form1& f = fenster<Form1>();
+        if (ordnerDa) QVERIFY(wurzel->write(daten(unterordner + QStringLiteral("/notiz.txt")), "kein Datenfile"));
+        (unterordner == QLatin1String("start") ? f.VBUSoftButton1 : f.VBUSoftButton2).click();
+        QCOMPARE(fakes().messageBox.prompts(),
+                 QStringList{QStringLiteral("Im Unterverzeichnis '%1' sind keine *.dat-Dateien vorhanden.").arg(unterordner)});
+        QCOMPARE(fakes().messageBox.shown.first().style, int(vbExclamation));
+        QVERIFY(!formgeladen<Form1>());
+        QVERIFY(fakes().shell.programs.isEmpty());
+    }
+
+    void aFailingSnapshotRestoreReportsAndChangesNothing()
+    {
+        Form1& f = fenster<Form1>();
+        dateienSchreiben(daten(QStringLiteral("start")), 3, "gesichert");
+        dateienSchreiben(daten(QString()), 3, "aktuell");
+        QVERIFY(QFile::remove(wurzel->filePath(daten(QStringLiteral("datei3.dat")))));
+        QVERIFY(wurzel->write(daten(QStringLiteral("datei3.dat/inhalt")), "ein Ordner im Weg"));
+        f.VBUSoftButton1.click();
+        QCOMPARE(titel(), QStringList{"Fehler"});
+        QCOMPARE(fakes().messageBox.shown.first().style, int(vbInformation));
+        QVERIFY(formgeladen<Form1>());
+        QCOMPARE(wurzel->read(daten(QStringLiteral("datei1.dat"))), QByteArray("aktuell"));
+    }
+
+    void aManualBackupNeedsSevenDataFiles_data()
+    {
+        QTest::addColumn<int>("dateien");
+        QTest::newRow("6 files") << 6;
+        QTest::newRow("7 files") << 7;
+    }
+    void aManualBackupNeedsSevenDataFiles()
+    {
+        QFETCH(int, dateien);
+        const QString stick = wurzel->filePath(QStringLiteral("stick"));
+        dateienSchreiben(QStringLiteral("stick"), dateien, "gesichert");
+        dateienSchreiben(daten(QString()), 7, "aktuell");
+        Form1& f = fenster<Form1>();
+        ladenAus<Form7>(stick);
+        if (dateien == 7) fakes().messageBox.setNextAnswer(vbYes);
+
+        f.VBUSoftButton3.click();
+
+        const QByteArray erwartet = dateien == 7 ? "gesichert" : "aktuell";
+        for (int i = 1; i <= 7; ++i) QCOMPARE(wurzel->read(daten(QStringLiteral("datei%1.dat").arg(i))), erwartet);
+        const auto box = fakes().messageBox.shown.value(0);
+        QCOMPARE(box.title, QStringLiteral("Sicherheitskopie"));
+        if (dateien == 7) {
+            QCOMPARE(box.prompt, QStringLiteral("Die Sicherheitskopie wurde geladen.") + neustartfrage);
+            QCOMPARE(fakes().shell.programs, QStringList{programm() + QStringLiteral("/zlv8")});
+            QVERIFY(geladeneFenster().empty());
+        } else {
+            QCOMPARE(box.prompt, zuWenige);
+            QCOMPARE(box.style, int(vbExclamation));
+            QVERIFY(formgeladen<Form7>()); // hidden by "Abbrechen", still loaded
+            QVERIFY(fakes().shell.programs.isEmpty());
+        }
+    }
+
+    void theBackupDialogStartsAtTheLastBackupFolder_data()
+    {
+        QTest::addColumn<QString>("gespeichert"); // relative to the test root
+        QTest::addColumn<bool>("vorhanden");
+        QTest::newRow("folder with comma") << QStringLiteral("stick/Sicherung, alt") << true;
+        QTest::newRow("folder gone") << QStringLiteral("stick/fehlt") << false;
+    }
+    void theBackupDialogStartsAtTheLastBackupFolder()
+    {
+        QFETCH(QString, gespeichert);
+        QFETCH(bool, vorhanden);
+        const QString pfad = wurzel->filePath(gespeichert);
+        if (vorhanden) QVERIFY(QDir().mkpath(pfad));
+        QVERIFY(QDir().mkpath(datenpfad()));
+        sicherheitskopiepfadSpeichern(datenpfad(), QDir::toNativeSeparators(pfad));
+        QString gezeigt;
+        fakes().modal.onModal<Form7>([&](Form7& f) {
+            gezeigt = f.folderPath();
+            f.VBUSoftButton5.click();
+        });
+        fenster<Form1>().VBUSoftButton3.click();
+        QCOMPARE(gezeigt == pfad, vorhanden);
+        QCOMPARE(titel(), vorhanden ? QStringList() : QStringList{"Fehler"});
+    }
+
+    void theEarlierDataDialogRefusesTheCurrentAndTheParentFolder_data()
+    {
+        QTest::addColumn<QString>("gewählt"); // "" keeps the preselection
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("current data folder") << QStringLiteral("home/Zelvora-Haushaltsbuch")
+                                             << QStringLiteral("Sie haben den Unterordner gewählt, in dem sich die "
+                                                               "Anwendungsdaten der aktuellen Programmversion befinden.");
+        QTest::newRow("application data itself") << QString()
+                                                 << QStringLiteral("Wählen Sie den gewünschten Unterordner bitte mit "
+                                                                   "einem Doppelklick aus");
+    }
+    void theEarlierDataDialogRefusesTheCurrentAndTheParentFolder()
+    {
+        QFETCH(QString, gewählt);
+        QFETCH(QString, meldung);
+        dateienSchreiben(daten(QString()), 7, "aktuell");
+        const auto vorher = wurzel->contents();
+        Form1& f = fenster<Form1>();
+        ladenAus<Form8>(gewählt.isEmpty() ? QString() : wurzel->filePath(gewählt));
+        f.VBUSoftButton6.click();
+
+        QCOMPARE(fakes().messageBox.shown.size(), 1);
+        QVERIFY2(fakes().messageBox.shown.first().prompt.startsWith(meldung), qPrintable(fakes().messageBox.shown.first().prompt));
+        QCOMPARE(titel(), QStringList{"Anwendungsdaten laden"});
+        QCOMPARE(wurzel->contents(), vorher);
+    }
+
+    void theEarlierDataDialogStartsInTheApplicationDataFolder()
+    {
+        QString vorgewählt;
+        fakes().modal.onModal<Form8>([&](Form8& d) {
+            vorgewählt = d.folderPath();
+            d.VBUSoftButton5.click();
+        });
+        fenster<Form1>().VBUSoftButton6.click();
+        QCOMPARE(vorgewählt, anwendungsdaten());
+    }
+
+    void anEarlierInstallationsDataAreLoaded_data()
+    {
+        QTest::addColumn<int>("dateien");
+        QTest::addColumn<int>("antwort");
+        QTest::newRow("6 files") << 6 << 0;
+        QTest::newRow("7 files, No") << 7 << int(vbNo);
+        QTest::newRow("7 files, Yes") << 7 << int(vbYes);
+    }
+    void anEarlierInstallationsDataAreLoaded()
+    {
+        QFETCH(int, dateien);
+        QFETCH(int, antwort);
+        dateienSchreiben(QStringLiteral("home/Haushaltsbuch 7"), dateien, "vorversion");
+        dateienSchreiben(daten(QString()), 7, "aktuell");
+        if (antwort) fakes().messageBox.setNextAnswer(antwort);
+        ladenAus<Form8>(wurzel->filePath(QStringLiteral("home/Haushaltsbuch 7")));
+        fenster<Form1>().VBUSoftButton6.click();
+
+        const QByteArray erwartet = dateien == 7 ? "vorversion" : "aktuell";
+        for (int i = 1; i <= 7; ++i) QCOMPARE(wurzel->read(daten(QStringLiteral("datei%1.dat").arg(i))), erwartet);
+        QCOMPARE(titel(), QStringList{"Anwendungsdaten laden"});
+        QCOMPARE(fakes().messageBox.shown.first().prompt,
+                 dateien == 7 ? QStringLiteral("Die Anwendungsdaten wurden geladen.") + neustartfrage : zuWenige);
+        QCOMPARE(formgeladen<Form1>(), antwort != vbYes);
+        QCOMPARE(fakes().shell.programs.size(), antwort == vbYes ? 1 : 0);
+    }
+
+    void quittingTakesTheHiddenDialogsAlong()
+    {
+        Form1& f = fenster<Form1>();
+        fakes().modal.onModal<Form7>([](Form7& d) { d.VBUSoftButton5.click(); });
+        fakes().modal.onModal<Form8>([](Form8& d) { d.VBUSoftButton5.click(); });
+        f.VBUSoftButton3.click();
+        f.VBUSoftButton6.click();
+        QVERIFY(formgeladen<Form7>() && formgeladen<Form8>());
+        f.VBUSoftButton4.click();
+        QVERIFY(geladeneFenster().empty());
+        QVERIFY(fakes().shell.programs.isEmpty());
+    }
+
+    void everyHelpButtonOpensTopic69()
+    {
+        Form1& f = fenster<Form1>();
+        fakes().modal.onModal<Form7>([](Form7& d) {
+            d.VBUSoftButton2.click();
+            d.VBUSoftButton5.click();
+        });
+        fakes().modal.onModal<Form8>([](Form8& d) {
+            d.VBUSoftButton2.click();
+            d.VBUSoftButton5.click();
+        });
+        f.VBUSoftButton5.click();
+        f.VBUSoftButton3.click();
+        f.VBUSoftButton6.click();
+        QCOMPARE(fakes().help.shown.size(), 3);
+        for (const auto& hilfe : fakes().help.shown) {
+            QCOMPARE(hilfe.context, 69);
+            QCOMPARE(hilfe.file, programm() + QStringLiteral("/haushalt.chm"));
+        }
+    }
+};
+
+QTEST_MAIN(RestoreWindowsTest)
+#include "test_restore_windows.moc"
