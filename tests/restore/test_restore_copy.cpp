@@ -5,41 +5,17 @@
 #include "common/runtime_error.h"
 #include "restore/restore_copy.h"
 #include "restore/restore_sources.h"
+#include "support/full_disk.h"
 #include "support/test_environment.h"
 
 #include <QFile>
 #include <QtTest>
 
-#include <sys/mount.h>
 #include <unistd.h>
 
 using namespace Sicherheitskopie;
 
 namespace {
-
-// A small file system of its own, to run out of space on purpose. Needs the
-// right to mount; the test is skipped where that is missing.
-class KleinerDatenträger {
-public:
-    explicit KleinerDatenträger(int kilobytes)
-    {
-        const QByteArray optionen = "size=" + QByteArray::number(kilobytes) + "k";
-        m_eingehängt = ordner.isValid()
-            && ::mount("tmpfs", QFile::encodeName(ordner.path()).constData(), "tmpfs", 0, optionen.constData()) == 0;
-    }
-    ~KleinerDatenträger()
-    {
-        if (m_eingehängt) ::umount(QFile::encodeName(ordner.path()).constData());
-    }
-    KleinerDatenträger(const KleinerDatenträger&) = delete;
-    KleinerDatenträger& operator=(const KleinerDatenträger&) = delete;
-    bool eingehängt() const { return m_eingehängt; }
-
-    TestDataFolder ordner;
-
-private:
-    bool m_eingehängt = false;
-};
 
 QStringList plan(const QList<FileCopy>& kopien)
 {
@@ -127,23 +103,26 @@ private slots:
     void aCopyFailingHalfWayLeavesTheDataFolderAsItWas()
     {
         QFETCH(QString, fehler);
-        KleinerDatenträger datenträger(256);
-        TestDataFolder* ziel = daten.get();
+        VollerDatenträger datenträger(256 * 1024);
+        QString ziel = daten->path();
         sicherungMit(7);
         if (fehler == QLatin1String("voll")) {
-            if (!datenträger.eingehängt()) QSKIP("mounting a small file system is not allowed here");
-            ziel = &datenträger.ordner;
+            if (!datenträger.bereit()) QSKIP(qPrintable(datenträger.grund()));
+            ziel = datenträger.pfad();
             QVERIFY(sicherung->write(QStringLiteral("datei4.dat"), QByteArray(512 * 1024, 'x')));
         } else {
             if (::geteuid() == 0) QSKIP("file permissions do not stop the superuser");
             QVERIFY(QFile::setPermissions(sicherung->filePath(QStringLiteral("datei4.dat")), {}));
         }
-        for (int i = 1; i <= 7; ++i) QVERIFY(ziel->write(QStringLiteral("datei%1.dat").arg(i), "alt"));
-        const auto vorher = ziel->contents();
+        for (int i = 1; i <= 7; ++i) {
+            QFile datei(ziel + QStringLiteral("/datei%1.dat").arg(i));
+            QVERIFY(datei.open(QIODevice::WriteOnly) && datei.write("alt") == 3);
+        }
+        const auto vorher = ordnerinhalt(ziel);
 
         QVERIFY_THROWS_EXCEPTION(Laufzeitfehler,
-                                 ordnerkopieren(sicherung->path(), ziel->path(), mindestdateienEinerSicherung));
-        QCOMPARE(ziel->contents(), vorher);
+                                 ordnerkopieren(sicherung->path(), ziel, mindestdateienEinerSicherung));
+        QCOMPARE(ordnerinhalt(ziel), vorher);
     }
 
     void theDataFolderIsNeverItsOwnSource_data()

@@ -26,21 +26,23 @@ QByteArray TestDataFolder::read(const QString& name) const
 
 bool TestDataFolder::exists(const QString& name) const { return QFileInfo::exists(filePath(name)); }
 
-QMap<QString, QByteArray> TestDataFolder::contents() const
+QMap<QString, QByteArray> TestDataFolder::contents() const { return ordnerinhalt(path()); }
+
+QMap<QString, QByteArray> ordnerinhalt(const QString& folder)
 {
     QMap<QString, QByteArray> inhalt;
-    const QDir wurzel(path());
-    QDirIterator it(path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
+    const QDir wurzel(folder);
+    const auto alles = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    QDirIterator it(folder, alles, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo info(it.next());
         const QString name = wurzel.relativeFilePath(info.filePath());
         if (info.isDir()) {
-            if (QDir(info.filePath()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-                inhalt.insert(name + QLatin1Char('/'), {});
-        } else {
-            inhalt.insert(name, read(name));
+            if (QDir(info.filePath()).isEmpty(alles)) inhalt.insert(name + QLatin1Char('/'), {});
+            continue;
         }
+        QFile datei(info.filePath());
+        inhalt.insert(name, datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("<unreadable>"));
     }
     return inhalt;
 }

@@ -21,8 +21,7 @@ public:
     // The file's bytes, empty when it does not exist.
     QByteArray read(const QString& name) const;
     bool exists(const QString& name) const;
-    // Every file below the folder by its relative path, with its bytes; a
-    // folder without files shows as "<path>/".
+    // See ordnerinhalt.
     QMap<QString, QByteArray> contents() const;
 
 private:
@@ -42,3 +41,7 @@ public:
 // The template folder's parent that the build generates beside the test programs
 // (or the one ZLV_TEMPLATE_DIR names).
 QString vorlagenOberordner();
+
+// Every file below `folder` by its relative path, with its bytes; a folder
+// without files shows as "<path>/". For checking that a folder was left as it was.
+QMap<QString, QByteArray> ordnerinhalt(const QString& folder);
