@@ -14,8 +14,17 @@ public:
 
     QString Caption() const { return text(); }
     void setCaption(const QString& caption) { setText(caption); }
+    // A caption too long for one line breaks between words (the text itself
+    // stays one line, as screen readers read it).
+    void setWordWrap(bool on);
 
     std::function<void()> Click;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool wordWrap_ = false;
 };
 
 } // namespace platform

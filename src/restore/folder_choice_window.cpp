@@ -5,35 +5,40 @@
 
 #include <QDir>
 
+#include <utility>
+
 using namespace platform;
 
 namespace Sicherheitskopie {
 
-Ordnerwahlfenster::Ordnerwahlfenster(const QString& caption, const QString& text, int textHöhe, int oben)
+Ordnerwahlfenster::Ordnerwahlfenster(const QString& caption, const QString& text, int breite, int textHöhe, int oben)
+    : m_innenbreite(breite - 360) // the frame and a margin on either side
 {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setCaption(caption);
-    Move(0, 0, 5220, oben + 1755);
+    Move(0, 0, breite, oben + 1755);
 
     Label1.setWordWrap(true);
     Label1.setCaption(text);
-    Label1.Move(120, 120, 4935, textHöhe);
+    Label1.Move(120, 120, m_innenbreite, textHöhe);
 
-    folderBox.Move(120, oben + 30, 3255, 315);
+    constexpr int wählerbreite = 1665;
+    folderBox.Move(120, oben + 30, m_innenbreite - wählerbreite - 120, 315);
     folderBox.setLocked(true);
     folderBox.setFocusPolicy(Qt::NoFocus);
     chooseFolderButton.setCaption(QStringLiteral("Ordner wählen ..."));
-    chooseFolderButton.Move(3495, oben, 1560, 375);
+    chooseFolderButton.Move(120 + m_innenbreite - wählerbreite, oben, wählerbreite, 375);
 
-    Frame1.Move(120, oben + 495, 4935, 735);
-    const struct {
-        CommandButton& knopf;
-        const char* text;
-        int links;
-    } knöpfe[] = {{VBUSoftButton1, "Laden", 120}, {VBUSoftButton5, "Abbrechen", 1740}, {VBUSoftButton2, "Hilfe", 3360}};
-    for (const auto& k : knöpfe) {
-        k.knopf.setCaption(QString::fromUtf8(k.text));
-        k.knopf.Move(k.links, 225, 1455, 375);
+    // Three equal buttons with equal gaps.
+    Frame1.Move(120, oben + 495, m_innenbreite, 735);
+    const int knopfbreite = (m_innenbreite - 4 * 120) / 3;
+    int links = 120;
+    for (const auto& [knopf, text] : {std::pair<CommandButton*, const char*>{&VBUSoftButton1, "Laden"},
+                                      {&VBUSoftButton5, "Abbrechen"},
+                                      {&VBUSoftButton2, "Hilfe"}}) {
+        knopf->setCaption(QString::fromUtf8(text));
+        knopf->Move(links, 225, knopfbreite, 375);
+        links += knopfbreite + 120;
     }
 
     chooseFolderButton.Click = [this] { chooseFolderButton_Click(); };

@@ -31,11 +31,14 @@ public:
     platform::CommandButton VBUSoftButton2{&Frame1}; // "Hilfe"
 
 protected:
-    // `oben`: where the folder row starts below the text, in twips.
-    Ordnerwahlfenster(const QString& caption, const QString& text, int textHöhe, int oben);
+    // Twips: the window's width, the text's height, and where the folder row starts.
+    Ordnerwahlfenster(const QString& caption, const QString& text, int breite, int textHöhe, int oben);
+    // Width of the text and of the rows below it.
+    int innenbreite() const { return m_innenbreite; }
 
 private:
     QString m_folderPath;
+    int m_innenbreite;
 };
 
 } // namespace Sicherheitskopie

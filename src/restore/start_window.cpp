@@ -39,14 +39,15 @@ Form1::Form1()
     for (const auto& z : zeilen) {
         z.rahmen.Move(120, oben, 7980, 735);
         z.knopf.setCaption(QString::fromUtf8(z.text));
-        z.knopf.Move(120, 195, 7740, 435);
+        z.knopf.setWordWrap(true);
+        z.knopf.Move(90, 90, 7800, 585);
         oben += 795;
     }
     Frame5.Move(120, oben, 7980, 735);
     VBUSoftButton4.setCaption(QStringLiteral("Beenden"));
-    VBUSoftButton4.Move(120, 195, 1935, 435);
+    VBUSoftButton4.Move(90, 165, 1935, 435);
     VBUSoftButton5.setCaption(QStringLiteral("Hilfe"));
-    VBUSoftButton5.Move(5925, 195, 1935, 435);
+    VBUSoftButton5.Move(5955, 165, 1935, 435);
 
     VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
     VBUSoftButton2.Click = [this] { VBUSoftButton2_Click(); };
