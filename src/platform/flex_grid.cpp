@@ -479,6 +479,14 @@ void FlexGrid::applyFont(const QFont& f)
     horizontalHeader()->setFixedHeight(twipsToPixels(m_headerHeightTwips));
 }
 
+void FlexGrid::setRowHeight(int twips)
+{
+    m_rowHeightTwips = twips;
+    m_headerHeightTwips = twips;
+    verticalHeader()->setDefaultSectionSize(twipsToPixels(twips));
+    horizontalHeader()->setFixedHeight(twipsToPixels(twips));
+}
+
 QString FlexGrid::FontName() const
 {
     return font().family();

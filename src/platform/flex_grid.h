@@ -128,6 +128,8 @@ public:
     double FontSize() const;
     void setFontSize(double points);
     int RowHeight() const { return m_rowHeightTwips; }
+    // Every row, the header row included, this many twips high (until the font changes).
+    void setRowHeight(int twips);
     int HeaderHeight() const { return m_headerHeightTwips; }
 
     // Colours of marked rows (BGR; -1: the palette's highlight colours). A

@@ -123,8 +123,6 @@ public:
     void Label15_DblClick(int index);
     // Saving on entry tab 0, 1 or 2 (entry/entry_panel_save.cpp)
     void buchungSpeichern(int tab);
-    // Import hand-off after a save (entry/import_hooks.cpp)
-    void Timer7_Timer();
     // Creates the entry frames and connects the handlers above (end of ereignisseVerbinden).
     void eingabepanelVerbinden();
     // The frames around the entry tabs 0, 1, 2.
@@ -181,6 +179,17 @@ public:
     void eingabebefehleVerbinden();
     // The grid's context menu: the hidden top-level menu "unsichtbar" (created at the end of menüsAnlegen).
     platform::MenuItem mnuunsichtbar, mnuvorlage, mnubearbeiten, mnuausgabe, mnueinnahme, mnutransfer, mnulöschen1;
+
+    // --- Import (exchange/)
+    void mnuimport1_Click();
+    // First showing of the import assistant, 500 ms after the import start.
+    void Timer6_Timer();
+    // The next import row, 2 s after a save.
+    void Timer7_Timer();
+    // The first hint in the import assistant.
+    void importbeschr();
+    // Connects the import's menu entry and timers (end of ereignisseVerbinden).
+    void importVerbinden();
 
     // --- Extras (extras/)
     void meldungen1();

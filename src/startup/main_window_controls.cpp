@@ -407,4 +407,5 @@ void Form1::ereignisseVerbinden()
     eingabefelderVerbinden();
     eingabepanelVerbinden();
     eingabebefehleVerbinden();
+    importVerbinden();
 }

@@ -1,5 +1,6 @@
 #include "test_environment.h"
 
+#include "common/import_state.h"
 #include "common/shared_state.h"
 
 #include <QDir>
@@ -50,6 +51,7 @@ QMap<QString, QByteArray> ordnerinhalt(const QString& folder)
 TestBook::TestBook()
 {
     zustandZurücksetzen();
+    importzustandZurücksetzen();
     zustand().datenpfad = ordner.path();
     zustand().buchname = QStringLiteral("Test");
 }

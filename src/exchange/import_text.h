@@ -1,0 +1,43 @@
+#pragma once
+// Turning the bytes of a bank or program export file into lines and fields.
+// Pure functions, shared by the file analysis and the row display.
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+namespace importtext {
+
+// Highest field index a line may fill (101 fields, 0 to 100).
+constexpr int höchsterFeldindex = 100;
+
+// The file's text: UTF-8 or UTF-16 with a byte-order mark (the mark dropped),
+// UTF-8 without one when the bytes are valid UTF-8 holding non-ASCII
+// characters, and Windows-1252 otherwise.
+QString dekodieren(QByteArrayView bytes);
+
+// The text split into lines at CR LF, LF or a lone CR; the line ends are not
+// kept. A line break inside double quotes becomes one blank, so a quoted field
+// stays on its line; this holds only when the text's double quotes are
+// balanced, otherwise every line break ends a line. The last element is what
+// follows the final line end (empty when the text ends with one); an empty
+// text gives no lines.
+QStringList zeilen(const QString& text);
+
+struct Felder {
+    QStringList werte;
+    bool zuViele = false; // more than 101 fields: `werte` holds the first 101
+};
+
+// The fields of one line. A field that opens with a double quote runs to its
+// closing quote, separators and doubled quotes ("" for one ") inside; what
+// follows the closing quote up to the separator is appended. An unclosed quote
+// takes the rest of the line. Double quotes inside an unquoted field are
+// dropped. A last field that is empty (a line ending in the separator) is not
+// a field; an empty line has none. An empty separator gives one field.
+Felder felder(const QString& zeile, const QString& trenner);
+
+// The text with leading and trailing blanks removed (blanks only, as cells are shown).
+QString ohneRandblanks(const QString& text);
+
+} // namespace importtext

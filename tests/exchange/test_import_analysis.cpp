@@ -1,0 +1,305 @@
+// The analysis of bank and program export files: decoding, lines, separator,
+// header line, titles, preselection and the count of data rows. The files are
+// written byte by byte as banks write them.
+
+#include "exchange/import_analysis.h"
+#include "exchange/import_text.h"
+
+#include <QtTest>
+
+using Auswahl = std::array<int, anzahlSpaltenwahlen>;
+Q_DECLARE_METATYPE(Auswahl)
+
+namespace {
+
+QByteArray latin(const char* text) { return QByteArray(text); }
+
+Importanalyse analysieren(const QByteArray& bytes, Importeinstellungen e = {}) { return importdateiAnalysieren(bytes, e); }
+
+// A savings bank export: account lines, an empty line, then the table; Windows-1252, CR LF.
+const QByteArray sparkasse = QByteArray(
+    "\"Kontonummer:\";\"1234567890\";\"Girokonto\";;;;\r\n"
+    "\"Zeitraum:\";\"01.03.2024 - 31.03.2024\";;;;;\r\n"
+    "\"Kontostand vom 31.03.2024:\";\"1.234,56 EUR\";;;;;\r\n"
+    "\r\n"
+    "\"Buchungstag\";\"Valuta\";\"Auftraggeber/Empf\xe4nger\";\"Buchungstext\";\"Verwendungszweck\";\"Betrag\";\"W\xe4hrung\"\r\n"
+    "\"28.03.2024\";\"28.03.2024\";\"Stadtwerke M\xfcnchen\";\"Lastschrift\";\"Abschlag M\xe4rz; Strom\";\"-84,00\";\"EUR\"\r\n"
+    "\"27.03.2024\";\"27.03.2024\";\"Arbeitgeber GmbH\";\"Gutschrift\";\"Gehalt 03/2024\";\"2.450,00\";\"EUR\"\r\n");
+
+} // namespace
+
+class ImportAnalysisTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void decodesTheCommonEncodings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Windows-1252") << latin("Empf\xe4nger;Betrag \x80") << QStringLiteral("Empfänger;Betrag €");
+        QTest::newRow("UTF-8 with byte-order mark")
+            << latin("\xef\xbb\xbf" "Empf\xc3\xa4nger;Betrag") << QStringLiteral("Empfänger;Betrag");
+        QTest::newRow("UTF-8 without byte-order mark") << latin("Empf\xc3\xa4nger;\xe2\x82\xac") << QStringLiteral("Empfänger;€");
+        QTest::newRow("byte-order mark before ASCII") << latin("\xef\xbb\xbf" "Datum;Betrag") << QStringLiteral("Datum;Betrag");
+        QTest::newRow("UTF-16 little endian with mark")
+            << QByteArray("\xff\xfe" "D\0a\0t\0\xe4\0", 10) << QStringLiteral("Datä");
+        QTest::newRow("invalid UTF-8 is Windows-1252") << latin("\xc3\xa4\xe4") << QStringLiteral("Ã¤ä");
+        QTest::newRow("ASCII") << latin("a;b") << QStringLiteral("a;b");
+    }
+    void decodesTheCommonEncodings()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(importtext::dekodieren(bytes), text);
+    }
+
+    void splitsLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::newRow("CR LF, final line end") << QStringLiteral("a;b\r\nc;d\r\n") << QStringList{"a;b", "c;d", ""};
+        QTest::newRow("LF, no final line end") << QStringLiteral("a;b\nc;d") << QStringList{"a;b", "c;d"};
+        QTest::newRow("CR alone") << QStringLiteral("a\rb\r") << QStringList{"a", "b", ""};
+        QTest::newRow("empty line kept") << QStringLiteral("a\r\n\r\nb") << QStringList{"a", "", "b"};
+        QTest::newRow("line break in quotes becomes a blank")
+            << QStringLiteral("\"Miete\r\nJuni\";-500\r\nx") << QStringList{"\"Miete Juni\";-500", "x"};
+        QTest::newRow("unbalanced quotes: every break ends a line")
+            << QStringLiteral("\"Miete\r\nJuni;-500\r\n") << QStringList{"\"Miete", "Juni;-500", ""};
+        QTest::newRow("empty text") << QString() << QStringList{};
+    }
+    void splitsLines()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, zeilen);
+        QCOMPARE(importtext::zeilen(text), zeilen);
+    }
+
+    void cutsFields_data()
+    {
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<QString>("trenner");
+        QTest::addColumn<QStringList>("felder");
+        QTest::newRow("plain") << QStringLiteral("a;b;c") << QStringLiteral(";") << QStringList{"a", "b", "c"};
+        QTest::newRow("separator inside quotes")
+            << QStringLiteral("\"a\";\"Strom; Gas; Wasser\";\"-1,00\"") << QStringLiteral(";")
+            << QStringList{"a", "Strom; Gas; Wasser", "-1,00"};
+        QTest::newRow("doubled quote") << QStringLiteral("\"Firma \"\"Eck\"\" KG\",5") << QStringLiteral(",")
+                                       << QStringList{"Firma \"Eck\" KG", "5"};
+        QTest::newRow("decimal comma in comma file") << QStringLiteral("01.03.2024,\"-12,50\",Bäcker")
+                                                     << QStringLiteral(",") << QStringList{"01.03.2024", "-12,50", "Bäcker"};
+        QTest::newRow("trailing separator") << QStringLiteral("a;b;") << QStringLiteral(";") << QStringList{"a", "b"};
+        QTest::newRow("empty quoted last field") << QStringLiteral("a;\"\"") << QStringLiteral(";") << QStringList{"a", ""};
+        QTest::newRow("empty middle field") << QStringLiteral("a;;c") << QStringLiteral(";") << QStringList{"a", "", "c"};
+        QTest::newRow("unclosed quote takes the rest") << QStringLiteral("a;\"b;c") << QStringLiteral(";")
+                                                       << QStringList{"a", "b;c"};
+        QTest::newRow("stray quotes in an unquoted field") << QStringLiteral("an \"Otto\";1") << QStringLiteral(";")
+                                                           << QStringList{"an Otto", "1"};
+        QTest::newRow("tab") << QStringLiteral("a\tb c\t") << QStringLiteral("\t") << QStringList{"a", "b c"};
+        QTest::newRow("empty line") << QString() << QStringLiteral(";") << QStringList{};
+    }
+    void cutsFields()
+    {
+        QFETCH(QString, zeile);
+        QFETCH(QString, trenner);
+        QFETCH(QStringList, felder);
+        const importtext::Felder f = importtext::felder(zeile, trenner);
+        QCOMPARE(f.werte, felder);
+        QVERIFY(!f.zuViele);
+    }
+
+    void moreThan101FieldsAreTooMany()
+    {
+        const QString hunderteins = QStringLiteral("x;").repeated(100) + QStringLiteral("x");
+        QVERIFY(!importtext::felder(hunderteins, QStringLiteral(";")).zuViele);
+        QVERIFY(!importtext::felder(hunderteins + QStringLiteral(";"), QStringLiteral(";")).zuViele);
+        const importtext::Felder f = importtext::felder(hunderteins + QStringLiteral(";x"), QStringLiteral(";"));
+        QVERIFY(f.zuViele);
+        QCOMPARE(f.werte.size(), 101);
+    }
+
+    void detectsTheSeparator_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("trenner");
+        QTest::newRow("semicolons") << QStringLiteral("a;b;c,d") << QStringLiteral(";");
+        QTest::newRow("tabs") << QStringLiteral("a\tb\tc;d") << QStringLiteral("\t");
+        QTest::newRow("commas only") << QStringLiteral("a,b,c") << QStringLiteral(",");
+        QTest::newRow("tie of semicolon and tab") << QStringLiteral("a;b\tc,") << QStringLiteral(";");
+        QTest::newRow("tie of tab and comma") << QStringLiteral("a\tb,c") << QStringLiteral("\t");
+        QTest::newRow("none") << QStringLiteral("abc") << QStringLiteral(";");
+        // Beyond the first 2000 characters only the first occurrence counts.
+        QTest::newRow("late commas count once")
+            << QString(QStringLiteral(";")).repeated(2) + QString(1998, QLatin1Char('x')) + QStringLiteral(",,,,,")
+            << QStringLiteral(";");
+        QTest::newRow("commas within the limit")
+            << QString(QStringLiteral(";")).repeated(2) + QString(1995, QLatin1Char('x')) + QStringLiteral(",,,")
+            << QStringLiteral(",");
+    }
+    void detectsTheSeparator()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, trenner);
+        QCOMPARE(trennerErkennen(text).trenner, trenner);
+    }
+
+    void findsTheHeaderLine_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<int>("kopfzeile");
+        QTest::addColumn<QStringList>("titel");
+        QTest::addColumn<int>("buchungen");
+        QTest::newRow("account lines and an empty line before the header")
+            << sparkasse << 5
+            << QStringList{"Buchungstag", "Valuta", "Auftraggeber/Empfänger", "Buchungstext", "Verwendungszweck",
+                           "Betrag", "Währung"}
+            << 2;
+        QTest::newRow("header in line 1, no final line break")
+            << latin("Datum;Empf\xe4nger;Zweck;Kategorie;Betrag\r\n01.03.24;A;x;y;-1,00\r\n02.03.24;B;x;y;2,00")
+            << 1 << QStringList{"Datum", "Empfänger", "Zweck", "Kategorie", "Betrag"} << 2;
+        QTest::newRow("tab separated with LF")
+            << latin("Datum\tText\tKonto\tKategorie\tBetrag\n01.03.2024\ta\tb\tc\t1.00\n") << 1
+            << QStringList{"Datum", "Text", "Konto", "Kategorie", "Betrag"} << 1;
+        QTest::newRow("empty header cells keep their places")
+            << latin("Datum;;Betrag;;Text;\r\n01.03.24;x;-1,00;y;z;\r\n") << 1
+            << QStringList{"Datum", "", "Betrag", "", "Text"} << 1;
+        QTest::newRow("no qualifying line: line 1") << latin("a;b\r\nc;d\r\n") << 1 << QStringList{"a", "b"} << 1;
+        QTest::newRow("empty line at the very end does not matter")
+            << latin("Datum;Text;Konto;Kat;Betrag\r\n1;2;3;4;5\r\n\r\n") << 1
+            << QStringList{"Datum", "Text", "Konto", "Kat", "Betrag"} << 1;
+        QTest::newRow("data ends at the first empty line")
+            << latin("Datum;Text;Konto;Kat;Betrag\r\n1;2;3;4;5\r\n6;7;8;9;0\r\n\r\nSumme\r\n") << 1
+            << QStringList{"Datum", "Text", "Konto", "Kat", "Betrag"} << 2;
+        QTest::newRow("quoted line break in a data row")
+            << latin("Datum;Text;Konto;Kat;Betrag\r\n1;\"zwei\r\nZeilen\";3;4;5\r\n6;7;8;9;0\r\n") << 1
+            << QStringList{"Datum", "Text", "Konto", "Kat", "Betrag"} << 2;
+    }
+    void findsTheHeaderLine()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(int, kopfzeile);
+        QFETCH(QStringList, titel);
+        QFETCH(int, buchungen);
+        const Importanalyse a = analysieren(datei);
+        QVERIFY2(!a.fehlgeschlagen(), qPrintable(a.fehlertext()));
+        QCOMPARE(a.kopfzeile, kopfzeile);
+        QCOMPARE(a.importzeile, kopfzeile); // the line after the header, counted from 0
+        QCOMPARE(a.importbuchung, 1);
+        QCOMPARE(a.überschriften, titel);
+        QCOMPARE(a.listeneinträge, titel + QStringList{QString()});
+        QCOMPARE(a.buchungsanzahl, buchungen);
+    }
+
+    void preselectsByKeywords_data()
+    {
+        QTest::addColumn<QStringList>("titel");
+        QTest::addColumn<Auswahl>("auswahl");
+        // Buchungsart, Datum, Kategorie, Konto, Gegenkonto, Betrag, Stichwort, Person, Luxusklasse
+        QTest::newRow("savings bank")
+            << QStringList{"Buchungstag", "Valuta", "Auftraggeber/Empfänger", "Buchungstext", "Verwendungszweck",
+                           "Betrag", "Währung"}
+            << Auswahl{3, 1, -1, -1, -1, 5, 3, 2, -1};
+        QTest::newRow("KONTO and GEGENKONTO") << QStringList{"KONTO", "GEGENKONTO"}
+                                               << Auswahl{-1, -1, -1, 1, 1, -1, -1, -1, -1};
+        QTest::newRow("Gegenkonto is no Konto, Kontonummer is")
+            << QStringList{"Gegenkonto", "Kontonummer"} << Auswahl{-1, -1, -1, 1, 0, -1, -1, -1, -1};
+        QTest::newRow("Wert only as the whole title")
+            << QStringList{"Wertstellung", "Wert in EUR", "Wert"} << Auswahl{-1, 0, -1, -1, -1, 2, -1, -1, -1};
+        QTest::newRow("own program export")
+            << QStringList{"Art", "Datum", "Kategorie", "Konto1", "Konto2", "Stichwort", "Person", "Luxusklasse", "Betrag"}
+            << Auswahl{0, 1, 2, 4, 4, 8, 5, 6, 7};
+        QTest::newRow("nothing known") << QStringList{"a", "b"} << Auswahl{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    }
+    void preselectsByKeywords()
+    {
+        QFETCH(QStringList, titel);
+        QFETCH(Auswahl, auswahl);
+        QCOMPARE(spaltenVorauswählen(titel), auswahl);
+    }
+
+    void withoutHeaderLineOffersNumberedFields()
+    {
+        Importeinstellungen e;
+        e.ohnekopfzeile = 1;
+        const Importanalyse a = analysieren(latin("01.03.24;Miete;-500,00;Konto\r\n02.03.24;Brot;-2,00;Konto\r\n"), e);
+        QVERIFY(!a.fehlgeschlagen());
+        QCOMPARE(a.listeneinträge, (QStringList{"Eingabefeld 1", "Eingabefeld 2", "Eingabefeld 3", "Eingabefeld 4", ""}));
+        QCOMPARE(a.auswahl, (Auswahl{0, 1, 2, 3, -1, -1, -1, -1, -1}));
+        QCOMPARE(a.importzeile, 0);
+        QCOMPARE(a.importbuchung, 0);
+        QCOMPARE(a.kopfzeile, 1);
+        QCOMPARE(a.buchungsanzahl, 2);
+    }
+
+    void givenSettingsAreUsedUnchanged()
+    {
+        Importeinstellungen e;
+        e.trenner = QStringLiteral("|");
+        e.kopfzeile = 2;
+        e.mitProfil = true;
+        e.spaltenzuordnung = {1, 0, -1, -1, -1, 2, 3, -1, -1};
+        const Importanalyse a = analysieren(latin("Bank XY\r\nDatum|Typ|Betrag\r\n01.03.24|L|-1,00\r\n"), e);
+        QVERIFY(!a.fehlgeschlagen());
+        QCOMPARE(a.trenner, QStringLiteral("|"));
+        QCOMPARE(a.überschriften, (QStringList{"Datum", "Typ", "Betrag"}));
+        QCOMPARE(a.auswahl, e.spaltenzuordnung); // position 3 is the final empty entry
+        QCOMPARE(a.importzeile, 2);
+        QCOMPARE(a.buchungsanzahl, 1);
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<int>("kopfzeile");
+        QTest::addColumn<int>("profilspalte");
+        QTest::addColumn<QString>("fehlertext");
+        QTest::newRow("empty file") << QByteArray() << 0 << -1 << QStringLiteral(" 62 / Die Datei ist leer.");
+        QTest::newRow("header line beyond the end")
+            << latin("a;b\r\n") << 5 << -1 << QStringLiteral(" 9 / Die Zeile 5 liegt hinter dem Ende der Datei (2 Zeilen).");
+        QTest::newRow("102 header cells") << (QByteArray("x;").repeated(101) + "x\r\n1\r\n") << 0 << -1
+                                          << QStringLiteral(" 9 / Die Zeile 1 hat mehr als 101 Felder.");
+        QTest::newRow("profile column beyond the list")
+            << latin("Datum;Betrag\r\n1;2\r\n") << 0 << 3
+            << QStringLiteral(" 380 / Das Profil wählt die Spalte 4, die Datei hat nur 2 Spalten.");
+        QTest::newRow("header line only") << latin("Datum;Text;Konto;Kat;Betrag\r\n") << 0 << -1
+                                          << QStringLiteral(" 62 / Unter der Überschriftenzeile 1 steht keine Buchungszeile.");
+    }
+    void failures()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(int, kopfzeile);
+        QFETCH(int, profilspalte);
+        QFETCH(QString, fehlertext);
+        Importeinstellungen e;
+        e.kopfzeile = kopfzeile;
+        if (profilspalte >= 0) {
+            e.mitProfil = true;
+            e.spaltenzuordnung.fill(-1);
+            e.spaltenzuordnung[5] = profilspalte;
+        }
+        const Importanalyse a = analysieren(datei, e);
+        QVERIFY(a.fehlgeschlagen());
+        QCOMPARE(a.fehlertext(), fehlertext);
+    }
+
+    void steppingReachesTheLastLineWithoutLineBreak_data()
+    {
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<bool>("weiter");
+        QTest::newRow("next data line") << QStringList{"H", "1", "2", ""} << 1 << true;
+        QTest::newRow("final line end") << QStringList{"H", "1", "2", ""} << 2 << false;
+        QTest::newRow("last line without line break") << QStringList{"H", "1", "2"} << 1 << true;
+        QTest::newRow("end of the list") << QStringList{"H", "1", "2"} << 2 << false;
+        QTest::newRow("empty line ends the data") << QStringList{"H", "1", "", "3"} << 1 << false;
+    }
+    void steppingReachesTheLastLineWithoutLineBreak()
+    {
+        QFETCH(QStringList, zeilen);
+        QFETCH(int, zeile);
+        QFETCH(bool, weiter);
+        QCOMPARE(nächsteZeileVorhanden(zeilen, zeile), weiter);
+    }
+};
+
+QTEST_GUILESS_MAIN(ImportAnalysisTest)
+#include "test_import_analysis.moc"

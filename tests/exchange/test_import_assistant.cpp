@@ -1,0 +1,260 @@
+// The import assistant window: the start from the main window's menu, the
+// first showing, stepping through the rows, the hand-off after a save, the
+// failure path and closing.
+
+#include "common/import_state.h"
+#include "entry/entry_window_fixture.h"
+#include "exchange/import_assistant_window.h"
+#include "platform/twips.h"
+
+#include <QGuiApplication>
+
+#include <QtTest>
+
+using platform::entladen;
+using platform::fenster;
+using platform::formgeladen;
+
+namespace {
+
+// A savings bank export: account lines, an empty line, the table; Windows-1252, CR LF.
+const QByteArray sparkasse = QByteArray(
+    "\"Kontonummer:\";\"1234567890\";\"Girokonto\";;;;\r\n"
+    "\"Kontostand vom 31.03.2024:\";\"1.234,56 EUR\";;;;;\r\n"
+    "\r\n"
+    "\"Buchungstag\";\"Valuta\";\"Auftraggeber/Empf\xe4nger\";\"Buchungstext\";\"Verwendungszweck\";\"Betrag\";\"W\xe4hrung\"\r\n"
+    "\"28.03.2024\";\"28.03.2024\";\"Stadtwerke M\xfcnchen\";\"Lastschrift\";\"Abschlag M\xe4rz; Strom\";\"-84,00\";\"EUR\"\r\n"
+    "\"27.03.2024\";\"27.03.2024\";\"Arbeitgeber GmbH\";\"Gutschrift\";\"Gehalt 03/2024\";\"2.450,00\";\"EUR\"\r\n"
+    "\"26.03.2024\";\"26.03.2024\";\"Bargeld\";\"Kartenverf\xfcgung\";\"Automat 123\";\"-50,00\";\"EUR\"\r\n");
+
+const QString letzteZeile = QStringLiteral("Dies war die letzte Zeile der importierten Datei.");
+
+} // namespace
+
+class ImportAssistantTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EntryWindow> w;
+    FakeServices& fakes() { return w->buch->fakes; }
+    Form1& f() { return *w->f; }
+    Form27& assistent() { return fenster<Form27>(); }
+
+    // Chooses the file in the import start and shows the assistant as the timer would.
+    void importieren(const QByteArray& inhalt, const QString& name = QStringLiteral("umsaetze.csv"))
+    {
+        QVERIFY(w->buch->ordner.write(name, inhalt));
+        fakes().fileDialogs.setNextPath(w->buch->ordner.filePath(name));
+        f().mnuimport1_Click();
+        if (formgeladen<Form27>()) f().Timer6_Timer();
+    }
+    QString inhalt(int zeile) { return assistent().tab1.TextMatrix(zeile, 2); }
+    QString position() { return inhalt(0); }
+
+private slots:
+    void init() { w = std::make_unique<EntryWindow>(QDate(2024, 4, 2)); }
+    void cleanup()
+    {
+        if (formgeladen<Form27>()) entladen<Form27>();
+        QVERIFY2(fakes().messageBox.unexpected.isEmpty(), qPrintable(fakes().messageBox.unexpected.join('\n')));
+        QCOMPARE(fakes().messageBox.pendingAnswers(), 0);
+        w.reset();
+    }
+
+    void startShowsTheFirstDataRow()
+    {
+        importieren(sparkasse);
+        QVERIFY(formgeladen<Form27>());
+        Form27& a = assistent();
+        QVERIFY(a.isVisible());
+        QCOMPARE(a.Caption(), QStringLiteral("Import \"umsaetze.csv\""));
+        QCOMPARE(fakes().fileDialogs.calls.size(), 1);
+        QCOMPARE(fakes().fileDialogs.calls[0].title, QStringLiteral("Wählen Sie bitte die zu importierende Datei"));
+        QVERIFY(!f().Timer6.isArmed());
+        QVERIFY(a.tab1.Visible());
+        QCOMPARE(position(), QStringLiteral("Buchung 1 von 3"));
+        QCOMPARE(a.Combo1[5].Text(), QStringLiteral("Betrag"));
+        QCOMPARE(inhalt(2), QStringLiteral("28.03.2024"));                // the Valuta column
+        QCOMPARE(inhalt(6), QStringLiteral("-84,00"));
+        QCOMPARE(inhalt(7), QStringLiteral("Lastschrift"));
+        QCOMPARE(inhalt(8), QStringLiteral("Stadtwerke München"));
+        QCOMPARE(inhalt(10), QString());
+        QCOMPARE(f().kartei.Tab(), 1);                                     // the minus sign: an expense
+        QVERIFY(a.Text1.Text().startsWith(QStringLiteral("Das Format Ihrer Datei wurde offensichtlich erkannt.")));
+        QVERIFY(!a.VBUSoftButton6.isVisibleTo(&a));
+        QVERIFY(a.VBUSoftButton7.isVisibleTo(&a));
+        const auto& z = importzustand();
+        QCOMPARE(z.importtrenner[10], QStringLiteral(";"));
+        QCOMPARE(z.kopfzeile, 4);
+        QCOMPARE(z.importübernahme, 0);
+        QVERIFY(fakes().messageBox.shown.isEmpty());
+    }
+
+    void steppingThroughTheRows()
+    {
+        importieren(sparkasse);
+        Form27& a = assistent();
+        a.VBUSoftButton7.click(); // "Weiter"
+        QVERIFY(!a.VBUSoftButton7.isVisibleTo(&a));
+        QVERIFY(a.Text1.Text().contains(QStringLiteral("\r\n\r\nSie können dieses Hinweisfeld nun ausblenden")));
+
+        a.VBUSoftButton2.click();
+        QCOMPARE(position(), QStringLiteral("Buchung 2 von 3"));
+        QCOMPARE(f().kartei.Tab(), 2); // Gutschrift with a positive amount
+        QCOMPARE(importzustand().importübernahme, 1);
+        a.VBUSoftButton2.click();
+        QCOMPARE(position(), QStringLiteral("Buchung 3 von 3"));
+        QCOMPARE(f().kartei.Tab(), 3); // Kartenverfügung: a transfer
+        QCOMPARE(inhalt(7), QStringLiteral("Kartenverfügung"));
+
+        a.VBUSoftButton2.click(); // beyond the last row: the notice, the row stays
+        QCOMPARE(fakes().messageBox.prompts(), QStringList{letzteZeile});
+        QCOMPARE(fakes().messageBox.shown[0].title, QStringLiteral("Import"));
+        QCOMPARE(position(), QStringLiteral("Buchung 3 von 3"));
+        QCOMPARE(a.VBUSoftButton2.ForeColor(), platform::qcolorToBgr(QGuiApplication::palette().color(QPalette::WindowText)));
+
+        for (int i = 0; i < 4; ++i) a.VBUSoftButton1.click(); // "<<" stops at the first data row
+        QCOMPARE(position(), QStringLiteral("Buchung 1 von 3"));
+        QCOMPARE(importzustand().importzeile, 4);
+        QCOMPARE(inhalt(6), QStringLiteral("-84,00"));
+    }
+
+    // The last line of a file without a final line break is a row like the others.
+    void fileWithoutHeaderOrFinalLineBreak_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<int>("ohnekopfzeile");
+        QTest::addColumn<QString>("letzterBetrag");
+        QTest::newRow("header, no final line break")
+            << QByteArray("Datum;Empf\xe4nger;Zweck;Kategorie;Betrag\r\n01.03.24;A;x;y;-1,00\r\n02.03.24;B;x;y;2,00") << 0
+            << QStringLiteral("2,00");
+        QTest::newRow("no header, LF") << QByteArray("01.03.24;Miete;Wohnung;-500,00\n02.03.24;Brot;Essen;-2,00\n") << 1
+                                       << QStringLiteral("Essen");
+    }
+    void fileWithoutHeaderOrFinalLineBreak()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(int, ohnekopfzeile);
+        QFETCH(QString, letzterBetrag);
+        importzustand().ohnekopfzeile = ohnekopfzeile;
+        importzustand().kopfzeile = 1;
+        importzustand().profilname = QStringLiteral("Einstellungen"); // keeps the given settings
+        importzustand().spaltenzuordnung = {-1, 0, -1, -1, -1, ohnekopfzeile ? 2 : 4, 1, -1, -1};
+        importieren(datei);
+        Form27& a = assistent();
+        QCOMPARE(position(), QStringLiteral("Buchung 1 von 2"));
+        a.VBUSoftButton2.click();
+        QCOMPARE(position(), QStringLiteral("Buchung 2 von 2"));
+        QCOMPARE(inhalt(6), letzterBetrag);
+        a.VBUSoftButton2.click();
+        QCOMPARE(fakes().messageBox.prompts(), QStringList{letzteZeile});
+        a.VBUSoftButton1.click();
+        a.VBUSoftButton1.click();
+        QCOMPARE(position(), QStringLiteral("Buchung 1 von 2"));
+        if (ohnekopfzeile) QCOMPARE(a.Combo1[0].List(0), QStringLiteral("Eingabefeld 1"));
+    }
+
+    void aChangedChoiceShowsTheRowAgain()
+    {
+        importieren(sparkasse);
+        Form27& a = assistent();
+        a.Combo1[6].setListIndex(4); // Stichwort from Verwendungszweck
+        QCOMPARE(inhalt(7), QStringLiteral("Abschlag März; Strom"));
+        a.Combo1[6].setListIndex(a.Combo1[6].ListCount() - 1); // the empty entry
+        QCOMPARE(inhalt(7), QString());
+    }
+
+    void saveHandsOverTheNextRowTwoSecondsLater()
+    {
+        importieren(sparkasse);
+        Form27& a = assistent();
+        a.VBUSoftButton7.click();
+        w->eingeben(0, QDate(2024, 3, 28), QStringLiteral("Miete"), QStringLiteral("Girokonto"), QStringLiteral("84,00"));
+        f().vbu10_Click();
+        QCOMPARE(fakes().messageBox.shown.size(), 1);
+        QCOMPARE(fakes().messageBox.shown[0].title, QStringLiteral("Erster Datensatz gespeichert - einmaliger Hinweis"));
+        QCOMPARE(importzustand().importübernahme, 1);
+        QCOMPARE(a.VBUSoftButton2.ForeColor(), 0x00FF00);
+        QCOMPARE(f().Timer7.Interval(), 2000);
+
+        f().Timer7_Timer();
+        QCOMPARE(position(), QStringLiteral("Buchung 2 von 3"));
+        QVERIFY(!f().Timer7.isArmed());
+        QCOMPARE(a.VBUSoftButton2.ForeColor(), platform::qcolorToBgr(QGuiApplication::palette().color(QPalette::ButtonText)));
+
+        // A second save brings no notice.
+        w->eingeben(1, QDate(2024, 3, 27), QStringLiteral("Gehalt"), QStringLiteral("Girokonto"), QStringLiteral("2.450,00"));
+        f().vbu15_Click();
+        QCOMPARE(fakes().messageBox.shown.size(), 1);
+
+        // A tick after the assistant has closed does nothing.
+        a.VBUSoftButton3.click();
+        QVERIFY(!formgeladen<Form27>());
+        f().Timer7_Timer();
+        QVERIFY(!formgeladen<Form27>());
+        QCOMPARE(importzustand().importübernahme, 0);
+    }
+
+    void secondStartAndCancelledDialogAreRefused()
+    {
+        fakes().fileDialogs.setNextPath(QString());
+        f().mnuimport1_Click();
+        QVERIFY(!formgeladen<Form27>());
+        QCOMPARE(fakes().messageBox.shown.last().title, QStringLiteral("Importdatei Öffnen"));
+
+        importieren(sparkasse);
+        f().VBUSoftButton1_Click(1); // the toolbar's import button
+        QCOMPARE(fakes().messageBox.shown.last().title, QStringLiteral("Import-Fenster geöffnet"));
+        QCOMPARE(fakes().fileDialogs.calls.size(), 2);
+    }
+
+    void failureWithoutProfilesClosesOnCancel()
+    {
+        fakes().messageBox.setNextAnswer(platform::vbCancel);
+        importieren(QByteArray());
+        QCOMPARE(fakes().messageBox.shown.size(), 1);
+        QCOMPARE(fakes().messageBox.shown[0].title, QStringLiteral("Fehler 62 / Die Datei ist leer."));
+        QCOMPARE(fakes().messageBox.shown[0].style, int(platform::vbExclamation | platform::vbOKCancel));
+        QVERIFY(!formgeladen<Form27>());
+        QVERIFY(!f().Timer6.isArmed());
+    }
+
+    void failureWithTheOnlyProfileRetriesWithout()
+    {
+        auto& z = importzustand();
+        z.profilanzahl = 1;
+        z.profilname = QStringLiteral("Bank");
+        z.importtrenner[10] = QStringLiteral(";");
+        z.kopfzeile = 40; // the profile was made for another file
+        z.spaltenzuordnung.fill(-1);
+        fakes().messageBox.setNextAnswer(platform::vbOK);
+        QVERIFY(w->buch->ordner.write(QStringLiteral("umsaetze.csv"), sparkasse));
+        z.importdatei = w->buch->ordner.filePath(QStringLiteral("umsaetze.csv"));
+        fenster<Form27>(); // as the profile start loads it
+        QCOMPARE(fakes().messageBox.shown.size(), 1);
+        QVERIFY(fakes().messageBox.shown[0].title.startsWith(QStringLiteral("Fehler 9 / ")));
+        QVERIFY(z.profilname.isEmpty());
+        QCOMPARE(z.kopfzeile, 4);
+        QCOMPARE(position(), QStringLiteral("Buchung 1 von 3"));
+    }
+
+    void hintBoxCanBeHidden()
+    {
+        importieren(sparkasse);
+        Form27& a = assistent();
+        a.VBUSoftButton8.click();
+        QCOMPARE(a.Height(), 4800);
+        entladen<Form27>();
+        importieren(sparkasse);
+        QCOMPARE(assistent().Height(), 6540);
+    }
+
+    void closesWithTheMainWindow()
+    {
+        importieren(sparkasse);
+        entladen<Form1>();
+        QVERIFY(!formgeladen<Form27>());
+        QCOMPARE(importzustand().importübernahme, 0);
+    }
+};
+
+QTEST_MAIN(ImportAssistantTest)
+#include "test_import_assistant.moc"

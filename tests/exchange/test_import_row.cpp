@@ -1,0 +1,121 @@
+// One import row as the assistant shows it: contents per input field, the
+// position text and the entry tab the row's type and amount point to.
+
+#include "exchange/import_row.h"
+
+#include <QtTest>
+
+using Auswahl = std::array<int, anzahlSpaltenwahlen>;
+
+class ImportRowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void contentsFollowTheChoices_data()
+    {
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<int>("betragsspalte");
+        QTest::addColumn<QString>("betrag");
+        QTest::addColumn<QString>("stichwort");
+        // Stichwort always takes column 1.
+        QTest::newRow("quoted separator") << QStringLiteral("\"28.03.2024\";\"Abschlag; Strom\";\"-84,00\"") << 2
+                                          << QStringLiteral("-84,00") << QStringLiteral("Abschlag; Strom");
+        QTest::newRow("blanks trimmed") << QStringLiteral("x;  Brot  ; -2,50 ") << 2 << QStringLiteral("-2,50")
+                                        << QStringLiteral("Brot");
+        QTest::newRow("the final empty entry") << QStringLiteral("x;Brot;-2,50") << 3 << QString() << QStringLiteral("Brot");
+        QTest::newRow("more fields than titles") << QStringLiteral("x;Brot;-2,50;9") << 3 << QStringLiteral("9")
+                                                 << QStringLiteral("Brot");
+        QTest::newRow("no choice") << QStringLiteral("x;Brot;-2,50") << -1 << QString() << QStringLiteral("Brot");
+        QTest::newRow("empty line") << QString() << 2 << QString() << QString();
+    }
+    void contentsFollowTheChoices()
+    {
+        QFETCH(QString, zeile);
+        QFETCH(int, betragsspalte);
+        QFETCH(QString, betrag);
+        QFETCH(QString, stichwort);
+        Auswahl auswahl;
+        auswahl.fill(-1);
+        auswahl[5] = betragsspalte;
+        auswahl[6] = 1;
+        const Zeileninhalt z = zeileninhalt(zeile, QStringLiteral(";"), auswahl, 7);
+        QVERIFY(!z.problem);
+        QCOMPARE(z.inhalte[5], betrag);
+        QCOMPARE(z.inhalte[6], stichwort);
+        QCOMPARE(z.inhalte[9], QString()); // "Extra-Feld" has no choice
+    }
+
+    void aRowOf102FieldsFails()
+    {
+        Auswahl auswahl;
+        auswahl.fill(0);
+        const Zeileninhalt z = zeileninhalt(QStringLiteral("1;").repeated(101), QStringLiteral(";"), auswahl, 12);
+        QVERIFY(!z.problem); // 101 fields: the empty piece after the last separator is none
+        const Zeileninhalt zuLang = zeileninhalt(QStringLiteral("1;").repeated(101) + QStringLiteral("1"),
+                                                 QStringLiteral(";"), auswahl, 12);
+        QVERIFY(zuLang.problem);
+        QCOMPARE(zuLang.problem->nummer, 9);
+        QCOMPARE(zuLang.problem->zeile, 12);
+    }
+
+    void positionText_data()
+    {
+        QTest::addColumn<int>("importbuchung");
+        QTest::addColumn<int>("ohnekopfzeile");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("first row with header") << 1 << 0 << QStringLiteral("Buchung 1 von 20");
+        QTest::newRow("first row without header") << 0 << 1 << QStringLiteral("Buchung 1 von 20");
+        QTest::newRow("last row") << 20 << 0 << QStringLiteral("Buchung 20 von 20");
+    }
+    void positionText()
+    {
+        QFETCH(int, importbuchung);
+        QFETCH(int, ohnekopfzeile);
+        QFETCH(QString, text);
+        QCOMPARE(positionstext(importbuchung, 20, ohnekopfzeile), text);
+    }
+
+    void bookingType_data()
+    {
+        QTest::addColumn<QString>("typ");
+        QTest::addColumn<QString>("betrag");
+        QTest::addColumn<int>("vorher");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("negative amount, no type") << QString() << QStringLiteral("-12,50") << 2 << 1;
+        QTest::newRow("positive amount, Gutschrift") << QStringLiteral("Gutschrift") << QStringLiteral("12,50") << 1 << 2;
+        QTest::newRow("positive amount, Kartenverfügung") << QStringLiteral("Kartenverfügung") << QStringLiteral("50,00")
+                                                          << 0 << 3;
+        QTest::newRow("positive amount, Lastschrift: the sign decides") << QStringLiteral("Lastschrift")
+                                                                        << QStringLiteral("12,50") << 1 << 2;
+        QTest::newRow("no amount, Überweisungsgutschrift") << QStringLiteral("Überweisungsgutschrift") << QString() << 1 << 2;
+        QTest::newRow("no amount, Lastschrift") << QStringLiteral("Lastschrift") << QString() << 2 << 1;
+        QTest::newRow("no amount, LASTSCHRIFT") << QStringLiteral("LASTSCHRIFT") << QString() << 2 << 1;
+        QTest::newRow("no amount, Bareinzahlung") << QStringLiteral("Bareinzahlung") << QString() << 1 << 3;
+        QTest::newRow("no amount, Kapitalertragsteuer") << QStringLiteral("Kapitalertragsteuer") << QString() << 2 << 1;
+        QTest::newRow("no amount, SCHECKEINREICHUNG") << QStringLiteral("SCHECKEINREICHUNG") << QString() << 1 << 2;
+        QTest::newRow("no amount, unknown: the tab stays") << QStringLiteral("Sonstiges") << QString() << 2 << 2;
+        QTest::newRow("no amount, unknown, overview open") << QStringLiteral("Sonstiges") << QString() << 0 << 1;
+        QTest::newRow("code with 1 only") << QStringLiteral("105") << QString() << 2 << 1;
+        QTest::newRow("code with 1, 2 and 3") << QStringLiteral("123") << QString() << 1 << 3;
+        QTest::newRow("code with amount") << QStringLiteral("20") << QStringLiteral("-5,00") << 0 << 2;
+    }
+    void bookingType()
+    {
+        QFETCH(QString, typ);
+        QFETCH(QString, betrag);
+        QFETCH(int, vorher);
+        QFETCH(int, tab);
+        QCOMPARE(buchungsartTab(typ, betrag, vorher), tab);
+    }
+
+    void gridTooltipsByColumn()
+    {
+        QVERIFY(rastertipp(100, 5).contains(QStringLiteral("Eingabefelder im Zelvora-Haushaltsbuch")));
+        QVERIFY(rastertipp(1300, 5).contains(QStringLiteral("Spalten der importierten Datei")));
+        QCOMPARE(rastertipp(3801, 5), QStringLiteral("Das sind die Inhalte der 5. Zeile der importierten Datei, die "
+                                                     "automatisch in das Hauptfenster übertragen werden."));
+    }
+};
+
+QTEST_GUILESS_MAIN(ImportRowTest)
+#include "test_import_row.moc"
