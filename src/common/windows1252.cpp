@@ -18,6 +18,13 @@ constexpr char16_t toUnicode(unsigned char byte)
     return byte >= 0x80 && byte < 0xA0 ? upperControlRange[byte - 0x80] : char16_t(byte);
 }
 
+// The whole page as one table, so decoding a large file needs no branch per byte.
+constexpr std::array<char16_t, 256> page = [] {
+    std::array<char16_t, 256> t{};
+    for (int b = 0; b < 256; ++b) t[size_t(b)] = toUnicode(static_cast<unsigned char>(b));
+    return t;
+}();
+
 } // namespace
 
 QString decode(QByteArrayView bytes)
@@ -25,7 +32,7 @@ QString decode(QByteArrayView bytes)
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
     for (qsizetype i = 0; i < bytes.size(); ++i)
-        out[i] = QChar(toUnicode(static_cast<unsigned char>(bytes[i])));
+        out[i] = QChar(page[static_cast<unsigned char>(bytes[i])]);
     return text;
 }
 

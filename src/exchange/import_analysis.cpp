@@ -93,7 +93,7 @@ bool kannÜberschriftSein(const QString& zeile, const QString& trenner)
 // The first line that may hold titles and is not followed by an empty line
 // (one at the very end excepted), so a preamble ended by an empty line is
 // skipped; line 0 when none qualifies.
-qint32 überschriftSuchen(const QStringList& zeilen, const QString& trenner)
+qint32 überschriftSuchen(const importtext::Zeilen& zeilen, const QString& trenner)
 {
     const qsizetype letzte = zeilen.size() - 1;
     qsizetype v = 0;
@@ -104,7 +104,7 @@ qint32 überschriftSuchen(const QStringList& zeilen, const QString& trenner)
         }
         qsizetype leer = -1;
         for (qsizetype w = v + 1; w <= letzte - 2; ++w) {
-            if (zeilen[w].isEmpty()) {
+            if (zeilen.leer(w)) {
                 leer = w;
                 break;
             }
@@ -164,10 +164,10 @@ std::array<int, anzahlSpaltenwahlen> spaltenVorauswählen(const QStringList& tit
     return position;
 }
 
-bool nächsteZeileVorhanden(const QStringList& dateizeilen, qint32 importzeile)
+bool nächsteZeileVorhanden(const importtext::Zeilen& dateizeilen, qint32 importzeile)
 {
     const qsizetype nächste = qsizetype(importzeile) + 1;
-    return nächste < dateizeilen.size() && !dateizeilen[nächste].isEmpty();
+    return nächste < dateizeilen.size() && !dateizeilen.leer(nächste);
 }
 
 QByteArray importdateiLesen(const QString& pfad)
@@ -192,7 +192,7 @@ Importanalyse importdateiAnalysieren(const QByteArray& bytes, const Importeinste
         a.trennerzähler = erkannt.zähler;
     }
 
-    a.dateizeilen = importtext::zeilen(text);
+    a.dateizeilen = importtext::Zeilen(text);
     if (a.dateizeilen.isEmpty()) {
         a.probleme << problem(62, QStringLiteral("Die Datei ist leer."));
         return a;
@@ -253,7 +253,7 @@ Importanalyse importdateiAnalysieren(const QByteArray& bytes, const Importeinste
     // The data rows run from the first data line to the first empty line or the
     // file's end; a last line without a line break is a row as well.
     qint32 anzahl = 0;
-    for (qsizetype z = a.importzeile; z < a.dateizeilen.size() && !a.dateizeilen[z].isEmpty(); ++z) ++anzahl;
+    for (qsizetype z = a.importzeile; z < a.dateizeilen.size() && !a.dateizeilen.leer(z); ++z) ++anzahl;
     a.buchungsanzahl = anzahl;
     if (anzahl == 0) {
         a.probleme << problem(62,

@@ -4,6 +4,8 @@
 // A pure function over the file's bytes; what went wrong is listed with the
 // line it concerns, and the first entry ends the analysis.
 
+#include "exchange/import_text.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -32,7 +34,7 @@ struct Importproblem {
 QString importfehlertext(int nummer, const QString& beschreibung);
 
 struct Importanalyse {
-    QStringList dateizeilen;          // the file's lines without line ends
+    importtext::Zeilen dateizeilen;   // the file's lines
     QString trenner;                  // the separator in use
     std::array<int, 4> trennerzähler{}; // [1..3] counts of ";", Tab, "," when detected
     qint32 kopfzeile = 0;             // 1-based header line (first data line without one)
@@ -68,4 +70,4 @@ Trennererkennung trennerErkennen(const QString& text);
 std::array<int, anzahlSpaltenwahlen> spaltenVorauswählen(const QStringList& titel);
 
 // Whether a line after `importzeile` can still be shown (stepping forward).
-bool nächsteZeileVorhanden(const QStringList& dateizeilen, qint32 importzeile);
+bool nächsteZeileVorhanden(const importtext::Zeilen& dateizeilen, qint32 importzeile);

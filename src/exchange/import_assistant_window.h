@@ -55,7 +55,7 @@ public:
     void weiterknopfFarbe(QPalette::ColorRole rolle);
 
     // The window's own state.
-    QStringList dateizeilen;
+    importtext::Zeilen dateizeilen;
     std::array<QString, 101> überschriften;
     std::array<QString, 101> zeilenfelder;
     QString fehlertext;

@@ -4,6 +4,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace importtext {
 
 namespace {
@@ -13,14 +15,6 @@ bool nurAscii(QByteArrayView bytes)
     for (char c : bytes)
         if (static_cast<unsigned char>(c) >= 0x80) return false;
     return true;
-}
-
-std::optional<QString> alsUtf8(QByteArrayView bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError()) return std::nullopt;
-    return text;
 }
 
 } // namespace
@@ -33,35 +27,57 @@ QString dekodieren(QByteArrayView bytes)
         return decoder.decode(bytes.sliced(2));
     }
     // Windows-1252 text with umlauts is practically never valid UTF-8.
-    if (!nurAscii(bytes))
-        if (auto utf8 = alsUtf8(bytes)) return *utf8;
+    if (!nurAscii(bytes) && bytes.isValidUtf8()) return QString::fromUtf8(bytes);
     return cp1252::decode(bytes);
 }
 
-QStringList zeilen(const QString& text)
+Zeilen::Zeilen(QString text) : m_text(std::move(text))
 {
-    QStringList ergebnis;
-    if (text.isEmpty()) return ergebnis;
-    const bool anführungAusgeglichen = text.count(QLatin1Char('"')) % 2 == 0;
+    const auto* z = reinterpret_cast<const char16_t*>(m_text.constData());
+    const qsizetype n = m_text.size();
+    if (n == 0) return;
+    const bool anführungBeachten = std::count(z, z + n, u'"') % 2 == 0;
+
     bool inAnführung = false;
-    QString zeile;
-    const qsizetype n = text.size();
+    bool umbruch = false;
+    qsizetype anfang = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
-            if (inAnführung) {
-                zeile += QLatin1Char(' ');
-            } else {
-                ergebnis << zeile;
-                zeile.clear();
-            }
+        const char16_t c = z[i];
+        if (c > u'"') continue; // the common case: none of '"', CR, LF
+        if (c == u'"') {
+            inAnführung = anführungBeachten && !inAnführung;
             continue;
         }
-        if (c == u'"' && anführungAusgeglichen) inAnführung = !inAnführung;
-        zeile += c;
+        if (c != u'\n' && c != u'\r') continue;
+        const qsizetype ende = i;
+        if (c == u'\r' && i + 1 < n && z[i + 1] == u'\n') ++i;
+        if (inAnführung) {
+            umbruch = true;
+            continue;
+        }
+        m_bereiche.push_back({anfang, ende - anfang, umbruch});
+        umbruch = false;
+        anfang = i + 1;
     }
-    ergebnis << zeile;
+    m_bereiche.push_back({anfang, n - anfang, umbruch});
+}
+
+QString Zeilen::operator[](qsizetype index) const
+{
+    const Bereich& b = m_bereiche[size_t(index)];
+    QString zeile = m_text.mid(b.anfang, b.länge);
+    if (b.umbruch) {
+        zeile.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        zeile.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        zeile.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
+    return zeile;
+}
+
+QStringList Zeilen::alle() const
+{
+    QStringList ergebnis;
+    for (qsizetype i = 0; i < size(); ++i) ergebnis << (*this)[i];
     return ergebnis;
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace importtext {
 
@@ -16,13 +17,33 @@ constexpr int höchsterFeldindex = 100;
 // characters, and Windows-1252 otherwise.
 QString dekodieren(QByteArrayView bytes);
 
-// The text split into lines at CR LF, LF or a lone CR; the line ends are not
-// kept. A line break inside double quotes becomes one blank, so a quoted field
-// stays on its line; this holds only when the text's double quotes are
-// balanced, otherwise every line break ends a line. The last element is what
+// The text's lines. A line ends at CR LF, LF or a lone CR; the line ends are
+// not kept. A line break inside double quotes becomes one blank, so a quoted
+// field stays on its line; this holds only when the text's double quotes are
+// balanced, otherwise every line break ends a line. The last line is what
 // follows the final line end (empty when the text ends with one); an empty
-// text gives no lines.
-QStringList zeilen(const QString& text);
+// text has no lines. Lines are cut from the text when asked for, so a large
+// file costs one scan.
+class Zeilen {
+public:
+    Zeilen() = default;
+    explicit Zeilen(QString text);
+
+    qsizetype size() const { return qsizetype(m_bereiche.size()); }
+    bool isEmpty() const { return m_bereiche.empty(); }
+    QString operator[](qsizetype index) const;
+    bool leer(qsizetype index) const { return m_bereiche[size_t(index)].länge == 0; }
+    QStringList alle() const;
+
+private:
+    struct Bereich {
+        qsizetype anfang;
+        qsizetype länge;
+        bool umbruch; // holds a line break inside quotes
+    };
+    QString m_text;
+    std::vector<Bereich> m_bereiche;
+};
 
 struct Felder {
     QStringList werte;

@@ -71,7 +71,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QStringList, zeilen);
-        QCOMPARE(importtext::zeilen(text), zeilen);
+        QCOMPARE(importtext::Zeilen(text).alle(), zeilen);
     }
 
     void cutsFields_data()
@@ -297,7 +297,7 @@ private slots:
         QFETCH(QStringList, zeilen);
         QFETCH(int, zeile);
         QFETCH(bool, weiter);
-        QCOMPARE(nächsteZeileVorhanden(zeilen, zeile), weiter);
+        QCOMPARE(nächsteZeileVorhanden(importtext::Zeilen(zeilen.join('\n')), zeile), weiter);
     }
 };
 

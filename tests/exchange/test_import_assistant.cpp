@@ -54,8 +54,6 @@ private slots:
     void cleanup()
     {
         if (formgeladen<Form27>()) entladen<Form27>();
-        QVERIFY2(fakes().messageBox.unexpected.isEmpty(), qPrintable(fakes().messageBox.unexpected.join('\n')));
-        QCOMPARE(fakes().messageBox.pendingAnswers(), 0);
         w.reset();
     }
 

@@ -1,0 +1,56 @@
+// Analysis of a large bank export: 20,000 rows, semicolons, every field quoted,
+// Windows-1252, against reading the file's bytes.
+//   bench_import_analysis [folder for the generated file]
+
+#include "exchange/import_analysis.h"
+#include "timing.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray bankdatei(int zeilen)
+{
+    QByteArray b;
+    b += "\"Kontonummer:\";\"1234567890\";\"Girokonto\";;;;\r\n"
+         "\"Zeitraum:\";\"01.01.2020 - 31.12.2024\";;;;;\r\n\r\n"
+         "\"Buchungstag\";\"Valuta\";\"Auftraggeber/Empf\xe4nger\";\"Buchungstext\";\"Verwendungszweck\";\"Betrag\";"
+         "\"W\xe4hrung\"\r\n";
+    const char* texte[] = {"Lastschrift", "Gutschrift", "Kartenverf\xfcgung", "Dauerauftrag", "\xdc" "berweisung"};
+    for (int i = 0; i < zeilen; ++i) {
+        const QByteArray datum = QByteArray::number(1 + i % 28).rightJustified(2, '0') + '.'
+                                 + QByteArray::number(1 + i / 28 % 12).rightJustified(2, '0') + ".2024";
+        b += '"' + datum + "\";\"" + datum + "\";\"Empf\xe4nger Nr. " + QByteArray::number(i % 500) + "\";\""
+             + texte[i % 5] + "\";\"Rechnung " + QByteArray::number(i) + "; Kunde 4711 M\xfcller\";\"-"
+             + QByteArray::number(i % 1000) + ',' + QByteArray::number(10 + i % 90) + "\";\"EUR\"\r\n";
+    }
+    return b;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir temp;
+    const QString ordner = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temp.path();
+    QDir().mkpath(ordner);
+    const QString pfad = ordner + QStringLiteral("/bank_20000.csv");
+    {
+        QFile f(pfad);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bankdatei(20000)) < 0) return 2;
+    }
+    const int runs = 21;
+    qint64 sink = 0;
+    const double lesen = timeMedianMs("read the file's bytes", runs, [&] { sink += importdateiLesen(pfad).size(); });
+    const double analyse = timeMedianMs("read and analyse", runs, [&] {
+        const Importanalyse a = importdateiAnalysieren(importdateiLesen(pfad), Importeinstellungen());
+        sink += a.buchungsanzahl;
+    });
+    QTextStream(stdout) << QString::asprintf("analysis %.2f ms (goal <= 100), analysis / read: %.1f (goal <= 5)\n",
+                                             analyse, analyse / lesen);
+    return sink == 42 ? 1 : 0;
+}
