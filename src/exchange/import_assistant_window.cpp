@@ -81,7 +81,6 @@ Form27::Form27()
     VBUSoftButton2.setFontSize(13.5);
     VBUSoftButton2.setToolTipText(QStringLiteral("Nächster Datensatz"));
     VBUSoftButton2.setAccessibleName(QStringLiteral("Nächster Datensatz"));
-    VBUSoftButton7.raise();
 
     Text1.Move(180, 4260, 7515, 1665);
     Text1.setLocked(true);
@@ -137,6 +136,14 @@ void Form27::rasterAnlegen()
         tab1.setTextMatrix(i + 1, 0, QString::fromUtf8(eingabefeldnamen[size_t(i)]));
 }
 
+// "Weiter" stands where "<<" and ">>" are until the first row is handed over.
+void Form27::weiterZeigen(bool zeigen)
+{
+    VBUSoftButton7.setVisible(zeigen);
+    VBUSoftButton1.setVisible(!zeigen);
+    VBUSoftButton2.setVisible(!zeigen);
+}
+
 void Form27::fensterhöheSetzen(int twips)
 {
     setMinimumSize(0, 0);
@@ -148,7 +155,7 @@ void Form27::fensterhöheSetzen(int twips)
 void Form27::Form_Load()
 {
     auto& z = importzustand();
-    VBUSoftButton7.setVisible(true);
+    weiterZeigen(true);
     fenster<Form1>().kartei.setTab(0);
     setCaption(QStringLiteral("Import \"") + QFileInfo(z.importdatei).fileName() + QStringLiteral("\""));
 
@@ -195,7 +202,7 @@ void Form27::VBUSoftButton7_Click()
                                    "importierten Eingaben und speichern diese ab.")
                   + absatz
                   + QStringLiteral("Sie können dieses Hinweisfeld nun ausblenden, um das Fenster zu verkleinern."));
-    VBUSoftButton7.setVisible(false);
+    weiterZeigen(false);
     karteifüllen();
 }
 

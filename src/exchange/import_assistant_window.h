@@ -73,7 +73,7 @@ public:
     platform::SoftButton VBUSoftButton5{&Frame1};
     platform::SoftButton VBUSoftButton3{&Frame1};
     platform::SoftButton VBUSoftButton4{&Frame1};
-    platform::SoftButton VBUSoftButton7{&Frame1};       // "Weiter", over "<<" and ">>"
+    platform::SoftButton VBUSoftButton7{&Frame1};       // "Weiter", in place of "<<" and ">>"
     platform::MultiLineTextBox Text1{this};             // hint box
     platform::PictureBox Frame2{this};
     platform::SoftButton VBUSoftButton8{&Frame2};
@@ -89,6 +89,7 @@ private:
     void rasterAnlegen();
     void listenFüllen(const Importanalyse& analyse);
     void fensterhöheSetzen(int twips);
+    void weiterZeigen(bool zeigen);
 
     // Set while the analysis fills the choices: their clicks show nothing yet.
     bool auswahlFüllen = false;

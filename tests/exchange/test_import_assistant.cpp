@@ -79,6 +79,7 @@ private slots:
         QVERIFY(a.Text1.Text().startsWith(QStringLiteral("Das Format Ihrer Datei wurde offensichtlich erkannt.")));
         QVERIFY(!a.VBUSoftButton6.isVisibleTo(&a));
         QVERIFY(a.VBUSoftButton7.isVisibleTo(&a));
+        QVERIFY(!a.VBUSoftButton1.isVisibleTo(&a) && !a.VBUSoftButton2.isVisibleTo(&a));
         const auto& z = importzustand();
         QCOMPARE(z.importtrenner[10], QStringLiteral(";"));
         QCOMPARE(z.kopfzeile, 4);
@@ -92,6 +93,7 @@ private slots:
         Form27& a = assistent();
         a.VBUSoftButton7.click(); // "Weiter"
         QVERIFY(!a.VBUSoftButton7.isVisibleTo(&a));
+        QVERIFY(a.VBUSoftButton1.isVisibleTo(&a) && a.VBUSoftButton2.isVisibleTo(&a));
         QVERIFY(a.Text1.Text().contains(QStringLiteral("\r\n\r\nSie können dieses Hinweisfeld nun ausblenden")));
 
         a.VBUSoftButton2.click();
