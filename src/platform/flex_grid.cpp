@@ -1,6 +1,7 @@
 #include "platform/flex_grid.h"
 
 #include "platform/flex_grid_sort.h"
+#include "platform/handler_scope.h"
 #include "platform/twips.h"
 #include "platform/vb_keys.h"
 
@@ -210,8 +211,7 @@ void FlexGrid::moveCurrent(int row, int col)
     if (!changed)
         return;
     scheduleCurrentSync();
-    if (RowColChange)
-        RowColChange();
+    fire(RowColChange);
 }
 
 void FlexGrid::setRow(int row)
@@ -547,8 +547,7 @@ void FlexGrid::markGesture(int row, Qt::KeyboardModifiers modifiers)
 
 void FlexGrid::firePress(int button, int shift, const QPoint& gridPos)
 {
-    if (MouseDown)
-        MouseDown(button, shift, toTwips(gridPos.x()), toTwips(gridPos.y()));
+    fire(MouseDown, button, shift, toTwips(gridPos.x()), toTwips(gridPos.y()));
 }
 
 void FlexGrid::fireRelease(int button, int shift, const QPoint& gridPos)
@@ -559,10 +558,9 @@ void FlexGrid::fireRelease(int button, int shift, const QPoint& gridPos)
     m_pressWasDouble = false;
     m_headerPress = false;
     m_dragMarking = false;
-    if (MouseUp)
-        MouseUp(button, shift, toTwips(gridPos.x()), toTwips(gridPos.y()));
-    if (self && click && Click)
-        Click();
+    fire(MouseUp, button, shift, toTwips(gridPos.x()), toTwips(gridPos.y()));
+    if (self && click)
+        fire(Click);
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent* event)
@@ -614,8 +612,8 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event)
     const int col = columnAt(pos.x());
     if (row >= 0)
         moveCurrent(row, col >= 0 ? col : m_col);
-    if (m_pressButton == 1 && DblClick)
-        DblClick();
+    if (m_pressButton == 1)
+        fire(DblClick);
 }
 
 bool FlexGrid::onHeaderHandle(int x) const
@@ -661,8 +659,8 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event)
         const int col = header->logicalIndexAt(pos.x());
         moveCurrent(0, col >= 0 ? col : m_col);
         if (m_pressWasDouble) {
-            if (button == 1 && DblClick)
-                DblClick();
+            if (button == 1)
+                fire(DblClick);
         } else {
             firePress(button, vbShiftState(e->modifiers()), header->viewport()->mapTo(this, pos));
         }
@@ -678,10 +676,7 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event)
             m_userResizedCol = -1;
             if (col >= 0) {
                 // After the header has finished the drag.
-                QMetaObject::invokeMethod(this, [this, col] {
-                    if (UserResized)
-                        UserResized(-1, col);
-                }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(this, [this, col] { fire(UserResized, -1, col); }, Qt::QueuedConnection);
             }
             return false;
         }
@@ -743,7 +738,7 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
     const int shift = vbShiftState(event->modifiers());
     if (KeyDown && code != 0) {
         QPointer<FlexGrid> self(this);
-        KeyDown(code, shift);
+        fire(KeyDown, code, shift);
         if (!self)
             return;
     }
@@ -767,8 +762,8 @@ void FlexGrid::keyReleaseEvent(QKeyEvent* event)
     if (event->isAutoRepeat())
         return;
     int code = vbKeyCode(event);
-    if (KeyUp && code != 0)
-        KeyUp(code, vbShiftState(event->modifiers()));
+    if (code != 0)
+        fire(KeyUp, code, vbShiftState(event->modifiers()));
     event->accept();
 }
 

@@ -4,7 +4,11 @@
 
 #include "platform/flex_grid.h"
 #include "platform/flex_grid_sort.h"
+#include "platform/form.h"
+#include "platform/services.h"
 #include "platform/vb_keys.h"
+#include "platform/window_registry.h"
+#include "support/fake_services.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
@@ -14,6 +18,7 @@
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 
 using platform::FlexGrid;
 
@@ -55,6 +60,53 @@ QPoint cellCentre(FlexGrid& grid, int row, int col)
                   grid.rowViewportPosition(row) + grid.rowHeight(row) / 2);
 }
 
+// A window holding only a grid, as the windows with lists hold theirs.
+class GridWindow : public platform::Form {
+public:
+    GridWindow()
+    {
+        grid.setCols(3);
+        grid.setFixedRows(1);
+        grid.setRows(8);
+        grid.setGeometry(0, 0, 400, 300);
+        resize(400, 300);
+    }
+    FlexGrid grid{this};
+};
+
+// Drives the grid by mouse or key so that the named event is raised.
+void raiseGridEvent(FlexGrid& grid, const QString& event)
+{
+    const QPoint cell = cellCentre(grid, 4, 1);
+    if (event == "DblClick") {
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell);
+    } else if (event == "KeyDown" || event == "KeyUp" || event == "RowColChange") {
+        QTest::keyClick(&grid, Qt::Key_Down);
+    } else if (event == "UserResized") {
+        QWidget* header = grid.horizontalHeader()->viewport();
+        const int border = grid.horizontalHeader()->sectionViewportPosition(0) + grid.columnWidth(0) - 1;
+        QTest::mousePress(header, Qt::LeftButton, {}, QPoint(border, 7));
+        QTest::mouseMove(header, QPoint(border + 40, 7));
+        QTest::mouseRelease(header, Qt::LeftButton, {}, QPoint(border + 40, 7));
+        QCoreApplication::processEvents(); // the report is queued until the drag ends
+    } else {
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell);
+    }
+}
+
+// Sets the named event's handler to `action`.
+void setGridHandler(FlexGrid& grid, const QString& event, const std::function<void()>& action)
+{
+    if (event == "Click") grid.Click = action;
+    if (event == "DblClick") grid.DblClick = action;
+    if (event == "KeyDown") grid.KeyDown = [action](int&, int) { action(); };
+    if (event == "KeyUp") grid.KeyUp = [action](int&, int) { action(); };
+    if (event == "MouseDown") grid.MouseDown = [action](int, int, float, float) { action(); };
+    if (event == "MouseUp") grid.MouseUp = [action](int, int, float, float) { action(); };
+    if (event == "RowColChange") grid.RowColChange = action;
+    if (event == "UserResized") grid.UserResized = [action](int, int) { action(); };
+}
+
 } // namespace
 
 class TestFlexGrid : public QObject {
@@ -86,6 +138,13 @@ private slots:
     void mouseEventsOrderAndHeaderPress();
     void keysReachHandlerAndMoveCurrentRow();
     void fontSizeSetsRowHeight();
+    void failingHandlerIsReportedOnce_data() { gridEvents(); }
+    void failingHandlerIsReportedOnce();
+    void handlerMayUnloadItsWindow_data() { gridEvents(); }
+    void handlerMayUnloadItsWindow();
+
+private:
+    static void gridEvents();
 };
 
 void TestFlexGrid::parseNumber_data()
@@ -846,6 +905,57 @@ void TestFlexGrid::fontSizeSetsRowHeight()
     QCOMPARE(grid.rowHeight(2) * 15, 240);
     grid.setFontName(QStringLiteral("Courier New"));
     QCOMPARE(grid.FontName(), QStringLiteral("Courier New"));
+}
+
+void TestFlexGrid::gridEvents()
+{
+    QTest::addColumn<QString>("event");
+    for (const char* event :
+         {"Click", "DblClick", "KeyDown", "KeyUp", "MouseDown", "MouseUp", "RowColChange", "UserResized"})
+        QTest::newRow(event) << QString::fromLatin1(event);
+}
+
+void TestFlexGrid::failingHandlerIsReportedOnce()
+{
+    QFETCH(QString, event);
+    FakeServices fakes;
+    GridWindow& window = platform::fenster<GridWindow>();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.grid.setFocus();
+    setGridHandler(window.grid, event, [] { throw std::runtime_error("Die Datei ist gesperrt."); });
+
+    raiseGridEvent(window.grid, event);
+
+    QTRY_COMPARE(fakes.messageBox.shown.size(), 1);
+    QCOMPARE(fakes.messageBox.shown.first().title, QStringLiteral("Fehler"));
+    QCOMPARE(fakes.messageBox.shown.first().prompt, QStringLiteral("Die Datei ist gesperrt."));
+    // The grid goes on working.
+    QTest::mouseClick(window.grid.viewport(), Qt::LeftButton, {}, cellCentre(window.grid, 6, 1));
+    QCOMPARE(window.grid.Row(), 6);
+    platform::entladen(&window);
+}
+
+void TestFlexGrid::handlerMayUnloadItsWindow()
+{
+    QFETCH(QString, event);
+    FakeServices fakes;
+    GridWindow& window = platform::fenster<GridWindow>();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.grid.setFocus();
+    QPointer<GridWindow> alive(&window);
+    int calls = 0;
+    setGridHandler(window.grid, event, [&] {
+        if (++calls == 1) platform::entladen(alive.data());
+    });
+
+    raiseGridEvent(window.grid, event);
+
+    QTRY_COMPARE(calls, 1);
+    QVERIFY(!platform::formgeladen<GridWindow>());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(alive.isNull());
 }
 
 QTEST_MAIN(TestFlexGrid)
