@@ -41,7 +41,9 @@ QByteArray ItemReader::rohesItem()
     } else {
         const qsizetype anfang = m_pos;
         while (m_pos < ende && m_bytes[m_pos] != ',' && m_bytes[m_pos] != '\r' && m_bytes[m_pos] != '\n') ++m_pos;
-        item = m_bytes.mid(anfang, m_pos - anfang);
+        qsizetype schluss = m_pos; // the blanks before the item's end are no part of it
+        while (schluss > anfang && (m_bytes[schluss - 1] == ' ' || m_bytes[schluss - 1] == '\t')) --schluss;
+        item = m_bytes.mid(anfang, schluss - anfang);
     }
     if (m_pos < ende && m_bytes[m_pos] == ',') ++m_pos;
     else überZeilenende();

@@ -1,6 +1,7 @@
 #pragma once
 // Reads a text data file item by item: blanks before an item are skipped, an unquoted
-// item ends at a comma or the line end, a quoted item ends at its closing quote.
+// item ends at a comma or the line end and loses the blanks before that end, a quoted
+// item ends at its closing quote and keeps its blanks.
 // Reading past the last item raises error 62 (input past end).
 
 #include <QByteArray>

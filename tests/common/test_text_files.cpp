@@ -63,7 +63,11 @@ private slots:
         QTest::addColumn<QStringList>("items");
         QTest::newRow("CR LF lines") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
         QTest::newRow("bare LF") << QByteArray("a\nb") << QStringList{"a", "b"};
-        QTest::newRow("leading blanks skipped") << QByteArray("   a b \r\n") << QStringList{"a b "};
+        QTest::newRow("blanks around an item dropped") << QByteArray("   a b \r\n") << QStringList{"a b"};
+        QTest::newRow("blanks before a comma dropped") << QByteArray("Haushalt  ,\t x \t,y\r\n")
+                                                       << QStringList{"Haushalt", "x", "y"};
+        QTest::newRow("quoted item keeps its blanks") << QByteArray("\" a \" \r\n") << QStringList{" a "};
+        QTest::newRow("blank line is an empty item") << QByteArray("   \r\nb") << QStringList{"", "b"};
         QTest::newRow("comma ends an item") << QByteArray("a,b\r\nc") << QStringList{"a", "b", "c"};
         QTest::newRow("quoted item keeps its comma") << QByteArray("\"a,b\"\r\nc") << QStringList{"a,b", "c"};
         QTest::newRow("rest after the closing quote dropped") << QByteArray("\"a\"xy\r\nc") << QStringList{"a", "c"};

@@ -69,6 +69,8 @@ private slots:
         QTest::newRow("bare LF, no last line end") << QByteArray("A\nA\nB") << "A" << QStringList{"A", "B"};
         QTest::newRow("blank line and trailing blanks are no books")
             << QByteArray("A\r\nA\r\n\r\nB\r\n  ") << "A" << QStringList{"A", "B"};
+        QTest::newRow("blanks around a name dropped")
+            << QByteArray("Haushalt  \r\nHaushalt \t\r\n Urlaub \r\n") << "Haushalt" << QStringList{"Haushalt", "Urlaub"};
         QTest::newRow("only line 1") << QByteArray("A\r\n") << "A" << QStringList{};
         QTest::newRow("empty file") << QByteArray() << "" << QStringList{};
         QStringList viele;
