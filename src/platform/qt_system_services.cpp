@@ -19,9 +19,12 @@ namespace platform {
 
 bool QtShell::openUrl(const QString& url)
 {
-    const QUrl target(url);
-    if (target.scheme() != QLatin1String("http") && target.scheme() != QLatin1String("https")) return false;
-    return QDesktopServices::openUrl(target);
+    return mayOpenUrl(url, UrlOrigin::FetchedContent) && QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode));
+}
+
+bool QtShell::openProgramAddress(const QString& url)
+{
+    return mayOpenUrl(url, UrlOrigin::ProgramAddress) && QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode));
 }
 
 bool QtShell::startProgram(const QString& path) { return QProcess::startDetached(path, {}); }

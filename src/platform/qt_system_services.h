@@ -8,7 +8,8 @@ namespace platform {
 
 class QtShell : public ShellService {
 public:
-    bool openUrl(const QString& url) override; // http and https only
+    bool openUrl(const QString& url) override;
+    bool openProgramAddress(const QString& url) override;
     bool startProgram(const QString& path) override;
 };
 

@@ -47,10 +47,19 @@ public:
     virtual QString chooseFolder(const QString& title, const QString& folder) = 0;
 };
 
+// Where an address to open comes from. Links taken from fetched content are
+// opened only as web pages; the program's own fixed addresses (its web pages,
+// its support e-mail) may also be e-mail addresses.
+enum class UrlOrigin { FetchedContent, ProgramAddress };
+bool mayOpenUrl(const QString& url, UrlOrigin origin);
+
 class ShellService {
 public:
     virtual ~ShellService() = default;
+    // A link from fetched content; false when refused or not opened.
     virtual bool openUrl(const QString& url) = 0;
+    // One of the program's own fixed addresses; false when refused or not opened.
+    virtual bool openProgramAddress(const QString& url) = 0;
     // Starts another program without arguments; false when it could not be started.
     virtual bool startProgram(const QString& path) = 0;
 };

@@ -138,7 +138,7 @@ void Form1::Form_Activate()
         QStringLiteral("Soll die entsprechende Webseite jetzt geöffnet werden?")}
                              .join(QStringLiteral("\r\n\r\n"));
     if (MsgBox(text, vbInformation | vbYesNo, QStringLiteral("Wichtige Update-Information")) == vbYes)
-        services().shell->openUrl(seite);
+        services().shell->openProgramAddress(seite);
     updatestufeSchreiben(stufe);
 }
 

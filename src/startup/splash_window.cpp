@@ -245,7 +245,7 @@ void Form18::VBUSoftButton2_Click() { Hide(); }
 void Form18::Text7_GotFocus()
 {
     Picture1.SetFocus();
-    services().shell->openUrl(heimseite());
+    services().shell->openProgramAddress(heimseite());
 }
 
 void Form18::Text8_Click()
@@ -259,8 +259,10 @@ void Form18::Text8_Click()
         + QStringLiteral("Soll diese Webseite jetzt aufgerufen werden (Ja) oder haben Sie diese bereits aufgerufen und "
                          "Sie möchten uns eine E-Mail schreiben (Nein)?");
     const int antwort = MsgBox(text, vbInformation | vbYesNoCancel, QStringLiteral("Ihre Anfrage"));
-    if (antwort == vbYes) services().shell->openUrl(herstellerseite(QStringLiteral("/faq-laufzeitfehler")));
-    else if (antwort == vbNo) services().shell->openUrl(QStringLiteral("mailto:") + supportadresse());
+    if (antwort == vbYes)
+        services().shell->openProgramAddress(herstellerseite(QStringLiteral("/faq-laufzeitfehler")));
+    else if (antwort == vbNo)
+        services().shell->openProgramAddress(QStringLiteral("mailto:") + supportadresse());
 }
 
 void Form18::Text1_GotFocus() { Picture1.SetFocus(); }

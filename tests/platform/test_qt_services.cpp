@@ -24,6 +24,8 @@ private slots:
     void fourDigitYear_data();
     void fourDigitYear();
     void folders();
+    void whichAddressesOpen_data();
+    void whichAddressesOpen();
 };
 
 void TestQtServices::messageBoxButtons_data()
@@ -120,6 +122,32 @@ void TestQtServices::folders()
     QVERIFY(folders.folder(12345).isEmpty());
     QtShell shell;
     QVERIFY(!shell.openUrl("file:///etc/passwd")); // only web pages are opened
+}
+
+void TestQtServices::whichAddressesOpen_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("fromFetchedContent");
+    QTest::addColumn<bool>("asProgramAddress");
+    QTest::newRow("web page") << "https://www.zelvora-haushaltsbuch.de/faq" << true << true;
+    QTest::newRow("plain http") << "http://example.org" << true << true;
+    QTest::newRow("scheme in capitals") << "HTTPS://example.org" << true << true;
+    QTest::newRow("e-mail") << "mailto:support@zelvora-haushaltsbuch.de" << false << true;
+    QTest::newRow("e-mail without address") << "mailto:" << false << false;
+    QTest::newRow("local file") << "file:///etc/passwd" << false << false;
+    QTest::newRow("script") << "javascript:alert(1)" << false << false;
+    QTest::newRow("web page without host") << "https:///etc/passwd" << false << false;
+    QTest::newRow("no scheme") << "www.example.org" << false << false;
+    QTest::newRow("empty") << "" << false << false;
+}
+
+void TestQtServices::whichAddressesOpen()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, fromFetchedContent);
+    QFETCH(bool, asProgramAddress);
+    QCOMPARE(mayOpenUrl(url, UrlOrigin::FetchedContent), fromFetchedContent);
+    QCOMPARE(mayOpenUrl(url, UrlOrigin::ProgramAddress), asProgramAddress);
 }
 
 QTEST_MAIN(TestQtServices)

@@ -79,11 +79,19 @@ QString FakeFileDialogs::chooseFolder(const QString& title, const QString& folde
     return answer({QStringLiteral("folder"), title, folder, {}});
 }
 
-bool FakeShell::openUrl(const QString& url)
+bool FakeShell::open(const QString& url, platform::UrlOrigin origin)
 {
+    if (!platform::mayOpenUrl(url, origin)) {
+        refused << url;
+        return false;
+    }
     urls << url;
     return succeeds;
 }
+
+bool FakeShell::openUrl(const QString& url) { return open(url, platform::UrlOrigin::FetchedContent); }
+
+bool FakeShell::openProgramAddress(const QString& url) { return open(url, platform::UrlOrigin::ProgramAddress); }
 
 bool FakeShell::startProgram(const QString& path)
 {

@@ -69,12 +69,20 @@ private:
     QStringList paths_;
 };
 
+// Keeps the real service's rule on which addresses may be opened, so a flow that
+// opens its own address as if it came from fetched content is caught.
 class FakeShell : public platform::ShellService {
 public:
     bool openUrl(const QString& url) override;
+    bool openProgramAddress(const QString& url) override;
     bool startProgram(const QString& path) override;
-    QStringList urls, programs;
+    QStringList urls;    // opened addresses of either origin
+    QStringList refused; // addresses the rule refused
+    QStringList programs;
     bool succeeds = true;
+
+private:
+    bool open(const QString& url, platform::UrlOrigin origin);
 };
 
 class FakeSound : public platform::SoundService {
