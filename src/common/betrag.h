@@ -5,12 +5,13 @@
 #include <compare>
 #include <optional>
 #include <cstdint>
+#include <limits>
 
 class Betrag {
 public:
     constexpr Betrag() = default;
     static constexpr Betrag ausZehntausendsteln(qint64 wert) { return Betrag(wert); }
-    static constexpr Betrag ausCent(qint64 cent) { return Betrag(cent * 100); }
+    static constexpr Betrag ausCent(qint64 cent) { return Betrag(gesättigt(cent, 100)); }
 
     constexpr qint64 zehntausendstel() const { return m_wert; }
     constexpr bool istNull() const { return m_wert == 0; }
@@ -18,14 +19,33 @@ public:
     // Whole cents, rounded half away from zero.
     qint64 gerundeteCent() const;
 
-    constexpr Betrag operator-() const { return Betrag(-m_wert); }
-    constexpr Betrag operator+(Betrag b) const { return Betrag(m_wert + b.m_wert); }
-    constexpr Betrag operator-(Betrag b) const { return Betrag(m_wert - b.m_wert); }
-    constexpr Betrag& operator+=(Betrag b) { m_wert += b.m_wert; return *this; }
-    constexpr Betrag& operator-=(Betrag b) { m_wert -= b.m_wert; return *this; }
+    // Results beyond the 64-bit range stop at its ends (hostile files can hold any value).
+    constexpr Betrag operator-() const { return Betrag(m_wert == kleinster ? größter : -m_wert); }
+    constexpr Betrag operator+(Betrag b) const
+    {
+        qint64 summe = 0;
+        if (!__builtin_add_overflow(m_wert, b.m_wert, &summe)) return Betrag(summe);
+        return Betrag(b.m_wert > 0 ? größter : kleinster);
+    }
+    constexpr Betrag operator-(Betrag b) const
+    {
+        qint64 differenz = 0;
+        if (!__builtin_sub_overflow(m_wert, b.m_wert, &differenz)) return Betrag(differenz);
+        return Betrag(b.m_wert < 0 ? größter : kleinster);
+    }
+    constexpr Betrag& operator+=(Betrag b) { return *this = *this + b; }
+    constexpr Betrag& operator-=(Betrag b) { return *this = *this - b; }
     constexpr auto operator<=>(const Betrag&) const = default;
 
 private:
+    static constexpr qint64 kleinster = std::numeric_limits<qint64>::min();
+    static constexpr qint64 größter = std::numeric_limits<qint64>::max();
+    static constexpr qint64 gesättigt(qint64 a, qint64 b)
+    {
+        qint64 produkt = 0;
+        if (!__builtin_mul_overflow(a, b, &produkt)) return produkt;
+        return (a < 0) != (b < 0) ? kleinster : größter;
+    }
     constexpr explicit Betrag(qint64 wert) : m_wert(wert) {}
     qint64 m_wert = 0;
 };

@@ -9,6 +9,13 @@ namespace buchungsdatei {
 
 QString pfad() { return zustand().datenpfad + QLatin1Char('/') + zustand().buchname + QLatin1String("_db.dat"); }
 
+void dateiartPrüfen(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    if (info.isFile() || (!info.exists() && !info.isSymLink())) return;
+    throw Laufzeitfehler::zugriffsfehler(pfad, QStringLiteral("Die Buchungsdatei ist keine gewöhnliche Datei."));
+}
+
 qint64 anzahl(const QString& pfad)
 {
     const QFileInfo info(pfad);
@@ -17,6 +24,7 @@ qint64 anzahl(const QString& pfad)
 
 Buchungssatz lesen(const QString& pfad, qint64 nummer)
 {
+    dateiartPrüfen(pfad);
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
@@ -33,6 +41,7 @@ Buchungssatz lesen(const QString& pfad, qint64 nummer)
 void schreiben(const QString& pfad, qint64 nummer, const Buchungssatz& satz)
 {
     Q_ASSERT(nummer >= 1);
+    dateiartPrüfen(pfad);
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadWrite))
         throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
@@ -57,6 +66,7 @@ qint64 durchlaufen(const QString& pfad, const std::function<bool(qint64, Satzans
 
 Blockleser::Blockleser(const QString& pfad) : m_datei(pfad)
 {
+    dateiartPrüfen(pfad);
     if (!m_datei.exists()) return;
     // Unbuffered: a torn tail overwritten by an append during the scan must be read anew.
     if (!m_datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered))

@@ -12,6 +12,11 @@ namespace buchungsdatei {
 
 QString pfad(); // of the open book
 
+// Raises error 75 naming the file when something lies at the path that is no
+// regular file (a folder, a pipe, a link to nowhere): opening a pipe would block,
+// and creating through a dangling link would write elsewhere.
+void dateiartPrüfen(const QString& pfad);
+
 qint64 anzahl(const QString& pfad);
 
 // Record n (1-based) of the file; raises error 62 past the last record.

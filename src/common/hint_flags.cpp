@@ -26,5 +26,8 @@ void tippsLaden()
     } catch (const Laufzeitfehler&) {
         // Missing, short or damaged: keep what was read, the rest stays 0.
     }
-    if (!vollständig) tipps_speichern();
+    if (!vollständig) {
+        alsNeuAngelegtMerken(tippdateiPfad());
+        tipps_speichern();
+    }
 }

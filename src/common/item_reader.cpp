@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <cmath>
+
 ItemReader::ItemReader(QByteArray bytes) : m_bytes(std::move(bytes)) {}
 
 ItemReader ItemReader::ausDatei(const QString& pfad)
@@ -60,8 +62,10 @@ qint64 ItemReader::zahl()
     const qint64 wert = item.toLongLong(&ok);
     if (ok) return wert;
     const double gebrochen = item.toDouble(&ok);
-    if (ok) return qRound64(gebrochen);
-    throw Laufzeitfehler(Laufzeitfehler::Typenunverträglich, QStringLiteral("Typen unverträglich"));
+    if (!ok) throw Laufzeitfehler(Laufzeitfehler::Typenunverträglich, QStringLiteral("Typen unverträglich"));
+    // "nan", "inf" or 1e300 in a damaged file: no 64-bit number, so the file counts as damaged.
+    if (!(std::fabs(gebrochen) < 9.2e18)) throw Laufzeitfehler(Laufzeitfehler::Überlauf, QStringLiteral("Überlauf"));
+    return qRound64(gebrochen);
 }
 
 double ItemReader::datum()

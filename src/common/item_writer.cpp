@@ -8,7 +8,16 @@
 
 namespace {
 constexpr char zeilenende[] = "\r\n";
+
+// An item never holds a line break: it would end the item there and shift every
+// later line of the file by one.
+QByteArray einzeilig(const QString& wert)
+{
+    QByteArray bytes = cp1252::encode(wert);
+    bytes.replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ');
+    return bytes;
 }
+} // namespace
 
 ItemWriter& ItemWriter::zahl(qint64 wert)
 {
@@ -21,7 +30,7 @@ ItemWriter& ItemWriter::zahl(qint64 wert)
 
 ItemWriter& ItemWriter::text(const QString& wert)
 {
-    m_bytes += cp1252::encode(wert);
+    m_bytes += einzeilig(wert);
     m_bytes += zeilenende;
     return *this;
 }
@@ -32,7 +41,7 @@ ItemWriter& ItemWriter::zitiert(const QString& wert)
     QString ohneAnführung = wert;
     ohneAnführung.replace(QLatin1Char('"'), QLatin1Char('\''));
     m_bytes += '"';
-    m_bytes += cp1252::encode(ohneAnführung);
+    m_bytes += einzeilig(ohneAnführung);
     m_bytes += '"';
     m_bytes += zeilenende;
     return *this;

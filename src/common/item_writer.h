@@ -1,7 +1,7 @@
 #pragma once
 // Writes a text data file one item a line, as the print statement does:
 // " 1 " / "-1 " for numbers, texts raw or quoted, dates as "dd.mm.yyyy".
-// The whole file is replaced at once through QSaveFile.
+// A line break inside a text becomes a blank. The whole file is replaced at once.
 
 #include <QByteArray>
 #include <QString>

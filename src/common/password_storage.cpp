@@ -12,6 +12,8 @@ namespace {
 const QString kennung = QStringLiteral("PBKDF2-SHA256");
 constexpr int iterationen = 100000;
 constexpr int schlüssellänge = 32;
+// A stored count above this would keep the check busy for hours: such a value is damage.
+constexpr int höchsteIterationen = 10'000'000;
 
 QByteArray ableiten(const QString& klartext, const QByteArray& salz, int runden)
 {
@@ -40,9 +42,13 @@ std::optional<Hashform> alsHash(const QString& gespeichert)
     if (teile.size() != 4 || teile[0] != kennung) return std::nullopt;
     bool ok = false;
     Hashform form{teile[1].toInt(&ok), QByteArray::fromHex(teile[2].toLatin1()), QByteArray::fromHex(teile[3].toLatin1())};
-    if (!ok || form.runden <= 0 || form.salz.isEmpty() || form.hash.size() != schlüssellänge) return std::nullopt;
+    if (!ok || form.runden <= 0 || form.runden > höchsteIterationen || form.salz.isEmpty()
+        || form.hash.size() != schlüssellänge)
+        return std::nullopt;
     return form;
 }
+
+bool istHashform(const QString& gespeichert) { return gespeichert.startsWith(kennung + QLatin1Char(':')); }
 
 } // namespace
 
@@ -59,13 +65,16 @@ QString passwortHashen(const QString& klartext)
 bool passwortStimmt(const QString& eingabe, const QString& gespeichert)
 {
     if (gespeichert.isEmpty()) return eingabe.isEmpty(); // mode 2 without a password ever set
-    if (const auto form = alsHash(gespeichert))
-        return gleichInKonstanterZeit(ableiten(eingabe, form->salz, form->runden), form->hash);
+    if (istHashform(gespeichert)) {
+        const auto form = alsHash(gespeichert);
+        // A damaged hash lets no entry pass.
+        return form && gleichInKonstanterZeit(ableiten(eingabe, form->salz, form->runden), form->hash);
+    }
     return gleichInKonstanterZeit(passwortkodieren(eingabe).toUtf8(), gespeichert.toUtf8());
 }
 
 QString passwortSpeicherform(const QString& gespeichert)
 {
-    if (gespeichert.isEmpty() || alsHash(gespeichert)) return gespeichert;
+    if (gespeichert.isEmpty() || istHashform(gespeichert)) return gespeichert;
     return passwortHashen(passwortkodieren(gespeichert));
 }

@@ -7,6 +7,7 @@
 class Laufzeitfehler : public std::runtime_error {
 public:
     enum Nummer : int {
+        Überlauf = 6,
         Typenunverträglich = 13,
         DateiNichtGefunden = 53,
         EinlesenHinterDateiende = 62,

@@ -65,7 +65,7 @@ private:
     {
         weiter();
         const qint64 wert = m_r.zahl();
-        if (wert < min || wert > max) throw Laufzeitfehler(6, QStringLiteral("Überlauf"));
+        if (wert < min || wert > max) throw Laufzeitfehler(Laufzeitfehler::Überlauf, QStringLiteral("Überlauf"));
         return static_cast<int>(wert);
     }
 
@@ -197,7 +197,10 @@ void opt_laden()
         return;
     }
     // Outside the reading's error handling: a failed write is no damaged file.
-    if (!vollständig) opt_speichern();
+    if (!vollständig) {
+        alsNeuAngelegtMerken(pfad);
+        opt_speichern();
+    }
 }
 
 void opt_laden_alt()

@@ -1,5 +1,7 @@
 #include "common/shared_state.h"
 
+#include <QFileInfo>
+
 #include <memory>
 
 namespace {
@@ -14,3 +16,9 @@ std::unique_ptr<GemeinsamerZustand>& instanz()
 GemeinsamerZustand& zustand() { return *instanz(); }
 
 void zustandZurücksetzen() { instanz() = std::make_unique<GemeinsamerZustand>(); }
+
+void alsNeuAngelegtMerken(const QString& pfad)
+{
+    const QString name = QFileInfo(pfad).fileName();
+    if (!zustand().neuAngelegteDateien.contains(name)) zustand().neuAngelegteDateien << name;
+}

@@ -6,6 +6,7 @@
 #include "common/booking_record.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 struct GemeinsamerZustand {
@@ -82,11 +83,20 @@ struct GemeinsamerZustand {
     int kopfzeilenklick = 0;
     int tabellesortiert = 0;
 
+    // Snapshots: data files this run rebuilt or created because they were missing or
+    // damaged (their snapshot copies are kept), the data files seen at each start of
+    // the main window, and whether a snapshot failure was reported in this run.
+    QStringList neuAngelegteDateien;
+    QStringList dateienBeimStart;
+    bool sicherungsfehlerGemeldet = false;
+
     // The shared record buffers through which bookings are read and written
     Buchungssatz datensatz;
     BuchungssatzAlt datensatzalt;
 };
 
 GemeinsamerZustand& zustand();
+// Notes a data file that this run rebuilt or created in place of a missing one.
+void alsNeuAngelegtMerken(const QString& pfad);
 // Back to the start values (for tests).
 void zustandZurücksetzen();

@@ -88,9 +88,11 @@ void einmalFüllen(Form1& f)
     auto& locale = *services().locale;
     übersicht::Anfrage anfrage;
     anfrage.pfad = buchungsdatei::pfad();
+    buchungsdatei::dateiartPrüfen(anfrage.pfad);
     if (!QFileInfo::exists(anfrage.pfad)) {
         // The fill opens the book's file as a random-access file, which leaves a missing one created empty.
         QFile datei(anfrage.pfad);
+        alsNeuAngelegtMerken(anfrage.pfad);
         if (!datei.open(QIODevice::ReadWrite)) throw Laufzeitfehler::zugriffsfehler(anfrage.pfad, datei.errorString());
     }
     anfrage.beginn = oledate::dayNumber(z.zeitraumbeginn);

@@ -84,6 +84,7 @@ void erststartMarkeSetzen()
 
 void beispielbuchungenVerschieben(const QString& pfad, const QDate& heute)
 {
+    buchungsdatei::dateiartPrüfen(pfad);
     QFile datei(pfad);
     if (!datei.exists()) return;
     if (!datei.open(QIODevice::ReadOnly)) throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());

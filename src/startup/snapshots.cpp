@@ -5,25 +5,45 @@
 #include "startup/data_copy.h"
 
 #include <QDir>
-
-#include <exception>
+#include <QFileInfo>
 
 using namespace platform;
 
 namespace {
 
-// Copies first and deletes the names that no longer exist only afterwards, so a
-// failed copy never costs the previous snapshot. False when the copy failed.
-bool schnappschuss(const QString& datenpfad, const QString& ziel, const QStringList& veraltet)
+// The data files of the folder that can be copied: regular files only (a pipe
+// would block the copy).
+QStringList datendateien(const QString& ordner)
 {
-    QStringList kopiert;
-    try {
-        kopiert = copyDatFiles(datenpfad, ziel);
-    } catch (const std::exception&) {
-        return false;
+    QStringList namen;
+    for (const QString& name : datFileNames(ordner))
+        if (QFileInfo(QDir(ordner).filePath(name)).isFile()) namen << name;
+    return namen;
+}
+
+struct Fehlschlag {
+    QString datei;
+    QString grund;
+};
+
+// Copies each data file on its own, so one that fails keeps its previous copy and
+// the others are still renewed. A file this run had to rebuild never replaces a
+// copy: that copy may be the last good one.
+QList<Fehlschlag> schnappschuss(const QString& datenpfad, const QStringList& namen, const QString& ziel)
+{
+    QList<Fehlschlag> fehler;
+    if (!QDir().mkpath(ziel) || !QFileInfo(ziel).isDir()) {
+        fehler.append({QDir::toNativeSeparators(ziel), QStringLiteral("Der Ordner kann nicht angelegt werden.")});
+        return fehler;
     }
-    removeFiles(ziel, namesMissingFrom(veraltet, kopiert));
-    return true;
+    const auto& neu = zustand().neuAngelegteDateien;
+    for (const QString& name : namen) {
+        if (neu.contains(name) && QFileInfo::exists(QDir(ziel).filePath(name))) continue;
+        QString grund;
+        if (!replaceCopy(QDir(datenpfad).filePath(name), ziel, grund))
+            fehler.append({QDir::toNativeSeparators(QDir(ziel).filePath(name)), grund});
+    }
+    return fehler;
 }
 
 void sicherungFehlgeschlagen()
@@ -31,6 +51,20 @@ void sicherungFehlgeschlagen()
     MsgBox(QStringLiteral("Die Sicherheitskopie konnte nicht oder nicht vollständig erstellt werden.\r\n\r\n"
                           "Überprüfen Sie bitte den Pfad Ihrer Sicherheitskopie im Menü 'Einstellungen'/'Optionen'."),
            vbExclamation, QStringLiteral("Automatische Sicherheitskopie"));
+}
+
+// Once per run: the files whose copy could not be renewed (their previous copy stays).
+void schnappschussfehlerMelden(const QList<Fehlschlag>& fehler)
+{
+    auto& z = zustand();
+    if (fehler.isEmpty() || z.sicherungsfehlerGemeldet) return;
+    z.sicherungsfehlerGemeldet = true;
+    QStringList zeilen;
+    for (const auto& f : fehler) zeilen << f.datei + QStringLiteral(": ") + f.grund;
+    MsgBox(QStringLiteral("Die folgenden Dateien konnten nicht gesichert werden; ihre vorige Kopie bleibt erhalten:"
+                          "\r\n\r\n")
+               + zeilen.join(QStringLiteral("\r\n")),
+           vbExclamation, QStringLiteral("Sicherheitskopie"));
 }
 
 } // namespace
@@ -43,11 +77,21 @@ bool sicherungsordnerBrauchbar(const QString& ordner, const QString& datenpfad)
 
 void sichstart()
 {
-    const QString datenpfad = zustand().datenpfad;
+    auto& z = zustand();
+    const QString datenpfad = z.datenpfad;
     if (datenpfad.isEmpty()) return;
     const QString start = QDir(datenpfad).filePath(QStringLiteral("start"));
-    QDir().mkpath(start);
-    schnappschuss(datenpfad, start, datFileNames(start));
+    const QStringList namen = datendateien(datenpfad);
+    for (const QString& name : namen)
+        if (!z.dateienBeimStart.contains(name)) z.dateienBeimStart << name;
+
+    const QList<Fehlschlag> fehler = schnappschuss(datenpfad, namen, start);
+    // A copy whose file is gone goes only once the exit snapshot dropped it too;
+    // until then the file may be missing by damage, and this copy the one to restore.
+    const QStringList inEnde = datFileNames(QDir(datenpfad).filePath(QStringLiteral("ende")));
+    const QStringList veraltet = namesMissingFrom(namesMissingFrom(datFileNames(start), namen), inEnde);
+    removeFiles(start, veraltet);
+    schnappschussfehlerMelden(fehler);
 }
 
 void sichende()
@@ -56,17 +100,29 @@ void sichende()
     const QString datenpfad = z.datenpfad;
     if (datenpfad.isEmpty()) return;
     const QString ende = QDir(datenpfad).filePath(QStringLiteral("ende"));
-    QDir().mkpath(ende);
-    // The backup folder holds the data files of the previous exit under the
-    // names that `ende` still lists; only those may be removed there.
-    const QStringList vorige = datFileNames(ende);
+    const QStringList namen = datendateien(datenpfad);
+    // Only files that were there when this run started and are gone now were
+    // removed on purpose (a deleted or renamed book); a copy of any other missing
+    // file stays. The backup folder holds the files of the previous exit under
+    // the names `ende` lists; only those may be removed there.
+    QStringList veraltet;
+    for (const QString& name : namesMissingFrom(datFileNames(ende), namen))
+        if (z.dateienBeimStart.contains(name)) veraltet << name;
 
-    bool fehlgeschlagen = !schnappschuss(datenpfad, ende, vorige);
+    const QList<Fehlschlag> fehler = schnappschuss(datenpfad, namen, ende);
+    if (QFileInfo(ende).isDir()) removeFiles(ende, veraltet);
     if (z.autosicherung == 1) {
-        if (!sicherungsordnerBrauchbar(z.sicherungsordner, datenpfad))
+        bool fehlgeschlagen = !fehler.isEmpty();
+        if (!sicherungsordnerBrauchbar(z.sicherungsordner, datenpfad) || !QFileInfo(z.sicherungsordner).isDir()) {
             fehlgeschlagen = true;
-        else if (!schnappschuss(datenpfad, z.sicherungsordner, vorige))
-            fehlgeschlagen = true;
-        if (fehlgeschlagen) sicherungFehlgeschlagen();
+        } else {
+            fehlgeschlagen |= !schnappschuss(datenpfad, namen, z.sicherungsordner).isEmpty();
+            removeFiles(z.sicherungsordner, veraltet);
+        }
+        if (fehlgeschlagen) {
+            sicherungFehlgeschlagen();
+            return;
+        }
     }
+    schnappschussfehlerMelden(fehler);
 }

@@ -4,6 +4,7 @@
 #include "common/ole_date.h"
 
 #include <QtTest>
+#include <limits>
 
 class AmountsAndDatesTest : public QObject {
     Q_OBJECT
@@ -60,6 +61,67 @@ private slots:
         QCOMPARE(oledate::parse(QStringLiteral("31.02.2008"), 2026), std::nullopt);
         QCOMPARE(oledate::parse(QStringLiteral("15.03."), 2026), std::nullopt);
         QCOMPARE(oledate::parse(QStringLiteral("heute"), 2026), std::nullopt);
+    }
+
+    // Hostile amounts in a booking file: sums stop at the ends of the range.
+    void amountArithmeticSaturates_data()
+    {
+        QTest::addColumn<qint64>("a");
+        QTest::addColumn<qint64>("b");
+        QTest::addColumn<qint64>("summe");
+        QTest::addColumn<qint64>("differenz");
+        constexpr qint64 max = std::numeric_limits<qint64>::max(), min = std::numeric_limits<qint64>::min();
+        QTest::newRow("in range") << qint64(125000) << qint64(-5000) << qint64(120000) << qint64(130000);
+        QTest::newRow("above the top") << max << qint64(1) << max << max - 1;
+        QTest::newRow("below the bottom") << min << qint64(-1) << min << min + 1;
+        QTest::newRow("both ends") << max << min << qint64(-1) << max;
+        QTest::newRow("bottom minus top") << min << max << qint64(-1) << min;
+    }
+    void amountArithmeticSaturates()
+    {
+        QFETCH(qint64, a);
+        QFETCH(qint64, b);
+        QFETCH(qint64, summe);
+        QFETCH(qint64, differenz);
+        const Betrag x = Betrag::ausZehntausendsteln(a), y = Betrag::ausZehntausendsteln(b);
+        QCOMPARE((x + y).zehntausendstel(), summe);
+        QCOMPARE((x - y).zehntausendstel(), differenz);
+        Betrag z = x;
+        z += y;
+        QCOMPARE(z.zehntausendstel(), summe);
+    }
+
+    void extremeAmountsNegateAndShow()
+    {
+        constexpr qint64 max = std::numeric_limits<qint64>::max(), min = std::numeric_limits<qint64>::min();
+        QCOMPARE((-Betrag::ausZehntausendsteln(min)).zehntausendstel(), max);
+        QCOMPARE(Betrag::ausCent(max / 10).zehntausendstel(), max);
+        QCOMPARE(Betrag::ausCent(min / 10).zehntausendstel(), min);
+        QCOMPARE(betragFormat(Betrag::ausZehntausendsteln(min), betragsmusterTabelle, ',', '.'),
+                 QStringLiteral("-922.337.203.685.477,58"));
+        QCOMPARE(betragFormat(Betrag::ausZehntausendsteln(max), betragsmusterTabelle, ',', '.'),
+                 QStringLiteral("922.337.203.685.477,58"));
+    }
+
+    void storedDatesOutsideTheCalendarAreNoDate_data()
+    {
+        QTest::addColumn<double>("wert");
+        QTest::addColumn<qint64>("tag");
+        QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << qint64(0);
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << qint64(0);
+        QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << qint64(0);
+        QTest::newRow("1e308") << 1e308 << qint64(0);
+        QTest::newRow("-1e308") << -1e308 << qint64(0);
+        QTest::newRow("after 9999") << 2958466.0 << qint64(0);
+        QTest::newRow("31.12.9999") << 2958465.5 << qint64(2958465);
+        QTest::newRow("1.1.100") << -657434.0 << qint64(-657434);
+    }
+    void storedDatesOutsideTheCalendarAreNoDate()
+    {
+        QFETCH(double, wert);
+        QFETCH(qint64, tag);
+        QCOMPARE(oledate::dayNumber(wert), tag);
+        if (tag == 0) QCOMPARE(oledate::toQDate(wert), QDate(1899, 12, 30));
     }
 
     void dayCountsAndMonthArithmetic()

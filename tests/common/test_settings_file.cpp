@@ -199,6 +199,23 @@ private slots:
         QVERIFY(fakes().process.ends.isEmpty());
     }
 
+    // An opening quote without its closing one reads many lines as one item; the
+    // rewrite still writes one line per value.
+    void strayQuoteKeepsTheFileAt237Lines()
+    {
+        beispielwerte();
+        opt_speichern();
+        auto liste = zeilen(optionsdatei());
+        liste[0] = "\"" + liste[0];
+        QVERIFY(ordner().write(QStringLiteral("Testopt1.dat"), datei(liste)));
+
+        neuerZustand();
+        opt_laden();
+        opt_speichern();
+        QCOMPARE(zeilen(optionsdatei()).size(), 237);
+        QVERIFY(fakes().process.ends.isEmpty());
+    }
+
     void emptyDateLineLeavesTheDate()
     {
         beispielwerte();
@@ -219,6 +236,9 @@ private slots:
         QTest::addColumn<QByteArray>("inhalt");
         QTest::newRow("letter in line 202") << 202 << QByteArray("x");
         QTest::newRow("number out of range") << 204 << QByteArray(" 40000 ");
+        QTest::newRow("nan") << 206 << QByteArray(" nan ");
+        QTest::newRow("infinity") << 201 << QByteArray(" inf ");
+        QTest::newRow("beyond 64 bits") << 201 << QByteArray(" 1e300 ");
         QTest::newRow("no date in line 235") << 235 << QByteArray("31.02.2024");
         QTest::newRow("missing file") << 0 << QByteArray();
     }

@@ -57,6 +57,21 @@ private slots:
         QCOMPARE(w.bytes(), QByteArray(" 1 \r\n-1 \r\n 0 \r\nGirokonto\r\n\r\n\"1,5 \x80\"\r\n15.03.2024\r\n00:00:00\r\n"));
     }
 
+    void writerNeverBreaksAnItem_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("CR LF") << QStringLiteral("Giro\r\nkonto");
+        QTest::newRow("LF") << QStringLiteral("Giro\nkonto");
+        QTest::newRow("CR") << QStringLiteral("Giro\rkonto");
+    }
+    void writerNeverBreaksAnItem()
+    {
+        QFETCH(QString, text);
+        ItemWriter w;
+        w.text(text).zitiert(text);
+        QCOMPARE(w.bytes(), QByteArray("Giro konto\r\n\"Giro konto\"\r\n"));
+    }
+
     void readerTakesItemsByTheirRules_data()
     {
         QTest::addColumn<QByteArray>("bytes");

@@ -15,6 +15,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 Buchungssatz buchung(const QDate& datum, qint16 art = Ausgabe)
@@ -240,6 +242,59 @@ private slots:
         QCOMPARE(platform::formgeladen<Form1>(), !beendet);
         QCOMPARE(fakes().sound.played.size(), beendet && sounds ? 1 : 0);
         if (beendet && sounds) QVERIFY(fakes().sound.played.first().wait);
+    }
+
+    // A start after damage must not wipe out the last good copies the restore
+    // program would bring back; a booking file that is no regular file is
+    // reported at once instead of blocking the start.
+    void damagedStartKeepsTheLastGoodCopies_data()
+    {
+        QTest::addColumn<QString>("schaden");
+        QTest::addColumn<bool>("fehlerbox");
+        QTest::newRow("booking file missing") << QStringLiteral("fehlt") << false;
+        QTest::newRow("settings file cut short") << QStringLiteral("kurz") << false;
+        QTest::newRow("booking file is a pipe") << QStringLiteral("pipe") << true;
+        QTest::newRow("booking file is a folder") << QStringLiteral("ordner") << true;
+        QTest::newRow("booking file is a dangling link") << QStringLiteral("link") << true;
+    }
+    void damagedStartKeepsTheLastGoodCopies()
+    {
+        QFETCH(QString, schaden);
+        QFETCH(bool, fehlerbox);
+        const QString buchungen = QStringLiteral("Test_db.dat"), optionen = QStringLiteral("Testopt1.dat");
+        buchungsdatei::anhängen(ordner().filePath(buchungen), buchung(QDate(2026, 12, 1)));
+        for (const QString& ort : {QStringLiteral("start/"), QStringLiteral("ende/")})
+            for (const QString& name : {buchungen, optionen})
+                QVERIFY(ordner().write(ort + name, ordner().read(name)));
+        const QByteArray guteBuchungen = ordner().read(buchungen), guteOptionen = ordner().read(optionen);
+
+        const QString pfad = ordner().filePath(buchungen);
+        QFile::remove(pfad);
+        if (schaden == QLatin1String("kurz")) {
+            QVERIFY(ordner().write(buchungen, guteBuchungen));
+            QVERIFY(ordner().write(optionen, guteOptionen.left(guteOptionen.indexOf("\r\n", 300))));
+        } else if (schaden == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0644), 0);
+        } else if (schaden == QLatin1String("ordner")) {
+            QVERIFY(QDir().mkdir(pfad));
+        } else if (schaden == QLatin1String("link")) {
+            QVERIFY(QFile::link(ordner().filePath(QStringLiteral("nirgends/x.dat")), pfad));
+        }
+
+        QVERIFY(laden());
+        QVERIFY(platform::entladen<Form1>());
+
+        QStringList fehler;
+        for (const auto& box : fakes().messageBox.shown)
+            if (box.title == QLatin1String("Fehler")) fehler << box.prompt;
+        QCOMPARE(fehler.size(), fehlerbox ? 1 : 0);
+        if (fehlerbox) QVERIFY2(fehler.first().contains(pfad), qPrintable(fehler.first()));
+        QVERIFY(!QFileInfo::exists(ordner().filePath(QStringLiteral("nirgends"))));
+        for (const QString& ort : {QStringLiteral("start/"), QStringLiteral("ende/")}) {
+            QCOMPARE(ordner().read(ort + buchungen), guteBuchungen);
+            // The settings file is rewritten at every start; only a rebuilt one keeps away from its copies.
+            if (schaden == QLatin1String("kurz")) QCOMPARE(ordner().read(ort + optionen), guteOptionen);
+        }
     }
 
     void oldBookingFileIsConvertedOnce()

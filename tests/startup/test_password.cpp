@@ -42,6 +42,13 @@ private slots:
         QTest::newRow("case matters") << hash << QStringLiteral("sommer") << false << Startpasswort::Falsch;
         QTest::newRow("wrong") << alt << QStringLiteral("Winter") << false << Startpasswort::Falsch;
         QTest::newRow("cancelled") << hash << QString() << true << Startpasswort::Abgebrochen;
+        // A damaged hash matches nothing, and an absurd round count is not worked through.
+        QString endlos = hash;
+        endlos.replace(QStringLiteral(":100000:"), QStringLiteral(":2147483647:"));
+        QTest::newRow("rounds beyond the bound") << endlos << QStringLiteral("Sommer") << false << Startpasswort::Falsch;
+        QString ohneRunden = hash;
+        ohneRunden.replace(QStringLiteral(":100000:"), QStringLiteral(":x:"));
+        QTest::newRow("damaged hash") << ohneRunden << QStringLiteral("Sommer") << false << Startpasswort::Falsch;
         QTest::newRow("mode 2 without password: empty passes") << QString() << QString() << false << Startpasswort::Richtig;
     }
     void startPromptChecksAndWritesNothing()

@@ -180,6 +180,10 @@ private slots:
             wo.write(ort + QStringLiteral("Test_db.dat"), "buchungen alt");
         }
         aussen->write(QStringLiteral("stick/eigene.dat"), "gehört dem Anwender"); // never in ende
+        // The book was deleted during this run.
+        daten().write(QStringLiteral("Weg_db.dat"), "gelöschtes Buch");
+        sichstart();
+        QVERIFY(QFile::remove(daten().filePath(QStringLiteral("Weg_db.dat"))));
 
         sichende();
 
@@ -239,17 +243,17 @@ private slots:
         QVERIFY(!QFileInfo::exists(QDir::current().filePath(QStringLiteral("stick"))));
     }
 
-    void exitFailuresShowOneBoxOnlyWithTheBackupOn_data()
+    void exitFailuresShowOneBox_data()
     {
         QTest::addColumn<int>("autosicherung");
-        QTest::addColumn<int>("boxen");
-        QTest::newRow("backup off") << 0 << 0;
-        QTest::newRow("backup on") << 1 << 1;
+        QTest::addColumn<QString>("titel");
+        QTest::newRow("backup off") << 0 << QStringLiteral("Sicherheitskopie");
+        QTest::newRow("backup on") << 1 << QStringLiteral("Automatische Sicherheitskopie");
     }
-    void exitFailuresShowOneBoxOnlyWithTheBackupOn()
+    void exitFailuresShowOneBox()
     {
         QFETCH(int, autosicherung);
-        QFETCH(int, boxen);
+        QFETCH(QString, titel);
         // A file named `ende` lets the exit snapshot fail; the backup folder is missing too.
         daten().write(QStringLiteral("ende"), "kein Ordner");
         zustand().autosicherung = autosicherung;
@@ -257,16 +261,59 @@ private slots:
 
         sichende();
 
-        QCOMPARE(fakes().messageBox.shown.size(), boxen);
+        QCOMPARE(boxTitel(), QStringList{titel});
         datenUnverändert();
+        QCOMPARE(daten().read(QStringLiteral("ende")), QByteArray("kein Ordner"));
     }
 
-    void startSnapshotFailureIsSilent()
+    void snapshotFailuresAreReportedOncePerRun()
     {
         daten().write(QStringLiteral("start"), "kein Ordner");
+        daten().write(QStringLiteral("ende"), "kein Ordner");
         sichstart();
-        QVERIFY(fakes().messageBox.shown.isEmpty());
+        sichstart();
+        sichende();
+        QCOMPARE(boxTitel(), QStringList{QStringLiteral("Sicherheitskopie")});
+        QVERIFY(fakes().messageBox.shown.first().prompt.contains(QDir::toNativeSeparators(daten().filePath("start"))));
         QCOMPARE(daten().read(QStringLiteral("start")), QByteArray("kein Ordner"));
+    }
+
+    // One file that cannot be copied keeps its old copy; the others are renewed.
+    void aFailedFileKeepsItsPreviousCopy_data()
+    {
+        QTest::addColumn<QString>("ordner");
+        QTest::newRow("start") << QStringLiteral("start");
+        QTest::newRow("ende") << QStringLiteral("ende");
+    }
+    void aFailedFileKeepsItsPreviousCopy()
+    {
+        QFETCH(QString, ordner);
+        daten().write(ordner + QStringLiteral("/db.dat"), "buchliste alt");
+        daten().write(ordner + QStringLiteral("/Test_db.dat"), "buchungen alt");
+        // A folder where the copy of db.dat has to go first makes that copy fail.
+        QVERIFY(QDir().mkpath(daten().filePath(ordner + QStringLiteral("/db.dat.partial/x"))));
+
+        if (ordner == QLatin1String("start")) sichstart();
+        else sichende();
+
+        QCOMPARE(daten().read(ordner + QStringLiteral("/db.dat")), QByteArray("buchliste alt"));
+        QCOMPARE(daten().read(ordner + QStringLiteral("/Test_db.dat")), QByteArray("buchungen neu"));
+        QCOMPARE(daten().read(ordner + QStringLiteral("/tips.dat")), QByteArray(" 0 \r\n"));
+        QCOMPARE(boxTitel(), QStringList{QStringLiteral("Sicherheitskopie")});
+        QVERIFY(fakes().messageBox.shown.first().prompt.contains(QStringLiteral("db.dat")));
+    }
+
+    // A file gone since before this run may be lost by damage: its copies stay
+    // for the restore program.
+    void copiesOfFilesMissingBeforeTheStartStay()
+    {
+        for (const QString& ort : {QStringLiteral("start/"), QStringLiteral("ende/")})
+            daten().write(ort + QStringLiteral("Verloren_db.dat"), "letzte gute Kopie");
+        sichstart();
+        sichende();
+        QCOMPARE(daten().read(QStringLiteral("start/Verloren_db.dat")), QByteArray("letzte gute Kopie"));
+        QCOMPARE(daten().read(QStringLiteral("ende/Verloren_db.dat")), QByteArray("letzte gute Kopie"));
+        QVERIFY(fakes().messageBox.shown.isEmpty());
     }
 
     void backupPathFileRoundTrip_data()
