@@ -23,29 +23,6 @@ QStringList copyDatFiles(const QString& source, const QString& target)
     return namen;
 }
 
-bool replaceCopy(const QString& sourceFile, const QString& targetFolder, QString& reason)
-{
-    const QFileInfo info(sourceFile);
-    if (!info.isFile()) {
-        reason = QStringLiteral("keine gewöhnliche Datei");
-        return false;
-    }
-    const QString ziel = QDir(targetFolder).filePath(info.fileName());
-    const QString zwischen = ziel + zwischenendung;
-    QFile::remove(zwischen);
-    QFile datei(sourceFile);
-    if (!datei.copy(zwischen)) {
-        reason = datei.errorString();
-        QFile::remove(zwischen);
-        return false;
-    }
-    if (!ersetzen(zwischen, ziel, reason)) {
-        QFile::remove(zwischen);
-        return false;
-    }
-    return true;
-}
-
 int removeFiles(const QString& folder, const QStringList& names)
 {
     const QDir ordner(folder);

@@ -14,11 +14,6 @@
 // the target is the source folder, does not exist, or a file cannot be copied.
 QStringList copyDatFiles(const QString& source, const QString& target);
 
-// Copies one file into `targetFolder` under its own name: first under a temporary
-// name, then renamed over the old copy in one step, so a failure leaves the old
-// copy whole. Only a regular file is copied. False with the reason on failure.
-bool replaceCopy(const QString& sourceFile, const QString& targetFolder, QString& reason);
-
 // Deletes the named files from `folder`; returns how many could not be deleted
 // (a file that is already gone counts as deleted).
 int removeFiles(const QString& folder, const QStringList& names);

@@ -1,5 +1,6 @@
 #include "startup/snapshots.h"
 
+#include "common/runtime_error.h"
 #include "common/shared_state.h"
 #include "platform/services.h"
 #include "startup/data_copy.h"
@@ -21,27 +22,24 @@ QStringList datendateien(const QString& ordner)
     return namen;
 }
 
-struct Fehlschlag {
-    QString datei;
-    QString grund;
-};
-
 // Copies each data file on its own, so one that fails keeps its previous copy and
 // the others are still renewed. A file this run had to rebuild never replaces a
 // copy: that copy may be the last good one.
-QList<Fehlschlag> schnappschuss(const QString& datenpfad, const QStringList& namen, const QString& ziel)
+QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, const QString& ziel)
 {
-    QList<Fehlschlag> fehler;
+    QStringList fehler;
     if (!QDir().mkpath(ziel) || !QFileInfo(ziel).isDir()) {
-        fehler.append({QDir::toNativeSeparators(ziel), QStringLiteral("Der Ordner kann nicht angelegt werden.")});
+        fehler << QStringLiteral("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ziel));
         return fehler;
     }
     const auto& neu = zustand().neuAngelegteDateien;
     for (const QString& name : namen) {
         if (neu.contains(name) && QFileInfo::exists(QDir(ziel).filePath(name))) continue;
-        QString grund;
-        if (!replaceCopy(QDir(datenpfad).filePath(name), ziel, grund))
-            fehler.append({QDir::toNativeSeparators(QDir(ziel).filePath(name)), grund});
+        try {
+            copyFilesThenSwitch(datenpfad, ziel, {{name, name}});
+        } catch (const Laufzeitfehler& f) {
+            fehler << f.meldung();
+        }
     }
     return fehler;
 }
@@ -54,16 +52,14 @@ void sicherungFehlgeschlagen()
 }
 
 // Once per run: the files whose copy could not be renewed (their previous copy stays).
-void schnappschussfehlerMelden(const QList<Fehlschlag>& fehler)
+void schnappschussfehlerMelden(const QStringList& fehler)
 {
     auto& z = zustand();
     if (fehler.isEmpty() || z.sicherungsfehlerGemeldet) return;
     z.sicherungsfehlerGemeldet = true;
-    QStringList zeilen;
-    for (const auto& f : fehler) zeilen << f.datei + QStringLiteral(": ") + f.grund;
     MsgBox(QStringLiteral("Die folgenden Dateien konnten nicht gesichert werden; ihre vorige Kopie bleibt erhalten:"
                           "\r\n\r\n")
-               + zeilen.join(QStringLiteral("\r\n")),
+               + fehler.join(QStringLiteral("\r\n")),
            vbExclamation, QStringLiteral("Sicherheitskopie"));
 }
 
@@ -85,7 +81,7 @@ void sichstart()
     for (const QString& name : namen)
         if (!z.dateienBeimStart.contains(name)) z.dateienBeimStart << name;
 
-    const QList<Fehlschlag> fehler = schnappschuss(datenpfad, namen, start);
+    const QStringList fehler = schnappschuss(datenpfad, namen, start);
     // A copy whose file is gone goes only once the exit snapshot dropped it too;
     // until then the file may be missing by damage, and this copy the one to restore.
     const QStringList inEnde = datFileNames(QDir(datenpfad).filePath(QStringLiteral("ende")));
@@ -109,7 +105,7 @@ void sichende()
     for (const QString& name : namesMissingFrom(datFileNames(ende), namen))
         if (z.dateienBeimStart.contains(name)) veraltet << name;
 
-    const QList<Fehlschlag> fehler = schnappschuss(datenpfad, namen, ende);
+    const QStringList fehler = schnappschuss(datenpfad, namen, ende);
     if (QFileInfo(ende).isDir()) removeFiles(ende, veraltet);
     if (z.autosicherung == 1) {
         bool fehlgeschlagen = !fehler.isEmpty();
