@@ -1,3 +1,4 @@
+#include "platform/fonts.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
 #include "restore/start_window.h"
@@ -9,6 +10,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sicherheitskopie"));
+    // Standard dialogs and context menus in German, whatever the desktop's language.
+    platform::installGermanQtTranslations();
+    platform::installStandardFont();
     // The program ends when its start window is unloaded (which takes the
     // dialogs with it), not when the last visible window closes.
     QApplication::setQuitOnLastWindowClosed(false);

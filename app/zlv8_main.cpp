@@ -1,3 +1,4 @@
+#include "platform/fonts.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
 #include "startup/start_window.h"
@@ -9,6 +10,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelvora-Haushaltsbuch"));
+    // Standard dialogs and context menus in German, whatever the desktop's language.
+    platform::installGermanQtTranslations();
+    platform::installStandardFont();
     // The start runs through hidden windows and boxes before the main window
     // shows, and a book switch unloads the main window for a moment: the
     // program ends when its last window is unloaded, not when a window closes.

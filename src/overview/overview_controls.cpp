@@ -9,11 +9,11 @@ void Form1::übersichtErgänzen()
 {
     // Both lie right of the free-period boxes, hidden until the period asks for them.
     VBUSoftButton5 = new SoftButton(seite(0));
-    VBUSoftButton5->Move(5100, 435, 2080, 315);
+    VBUSoftButton5->Move(5040, 600, 1200, 315);
     VBUSoftButton5->setCaption(QStringLiteral("Übernehmen"));
     VBUSoftButton5->setVisible(false);
     VBUSoftButton7 = new SoftButton(seite(0));
-    VBUSoftButton7->Move(4620, 120, 375, 315);
+    VBUSoftButton7->Move(4620, 600, 375, 315);
     VBUSoftButton7->setCaption(QStringLiteral("!"));
     VBUSoftButton7->setForeColor(255);
     VBUSoftButton7->setVisible(false);

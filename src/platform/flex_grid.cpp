@@ -1,6 +1,7 @@
 #include "platform/flex_grid.h"
 
 #include "platform/flex_grid_sort.h"
+#include "platform/fonts.h"
 #include "platform/handler_scope.h"
 #include "platform/twips.h"
 #include "platform/vb_keys.h"
@@ -148,9 +149,7 @@ FlexGrid::FlexGrid(QWidget* parent)
             m_topRow = clampTop(std::min(m_topRow, maximum + FixedRows()));
     });
 
-    QFont f = font();
-    f.setPointSizeF(8);
-    applyFont(f);
+    applyFont();
 }
 
 FlexGrid::~FlexGrid() = default;
@@ -466,11 +465,12 @@ void FlexGrid::setRedraw(bool redraw)
 
 // ---- font and size ------------------------------------------------------------------------
 
-void FlexGrid::applyFont(const QFont& f)
+void FlexGrid::applyFont()
 {
+    const QFont f = vbFont(m_fontName, m_fontSize);
     setFont(f);
     horizontalHeader()->setFont(f);
-    const bool large = f.pointSizeF() > 9.0;
+    const bool large = m_fontSize > 9.0;
     m_rowHeightTwips = large ? 285 : 240;
     m_headerHeightTwips = large ? 270 : 225;
     const int rowPx = twipsToPixels(m_rowHeightTwips);
@@ -489,26 +489,24 @@ void FlexGrid::setRowHeight(int twips)
 
 QString FlexGrid::FontName() const
 {
-    return font().family();
+    return m_fontName;
 }
 
 void FlexGrid::setFontName(const QString& name)
 {
-    QFont f = font();
-    f.setFamily(name);
-    applyFont(f);
+    m_fontName = name;
+    applyFont();
 }
 
 double FlexGrid::FontSize() const
 {
-    return font().pointSizeF();
+    return m_fontSize;
 }
 
 void FlexGrid::setFontSize(double points)
 {
-    QFont f = font();
-    f.setPointSizeF(points);
-    applyFont(f);
+    m_fontSize = points;
+    applyFont();
 }
 
 int FlexGrid::Width() const

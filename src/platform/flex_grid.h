@@ -191,7 +191,7 @@ private:
     bool onHeaderHandle(int x) const;
     void firePress(int button, int shift, const QPoint& gridPos);
     void fireRelease(int button, int shift, const QPoint& gridPos);
-    void applyFont(const QFont& font);
+    void applyFont();
 
     FlexGridModel* m_model;
     std::vector<int> m_colWidth; // twips, as set
@@ -204,6 +204,8 @@ private:
     int m_anchorRow = -1;
     int m_rowHeightTwips = 240;
     int m_headerHeightTwips = 225;
+    QString m_fontName = QStringLiteral("MS Sans Serif");
+    double m_fontSize = 8;
     int m_pressButton = 0;      // button of the press that awaits its release
     bool m_pressWasDouble = false;
     bool m_dragMarking = false;

@@ -1,5 +1,6 @@
 #include "platform/vb_control.h"
 
+#include "platform/fonts.h"
 #include "platform/handler_scope.h"
 #include "platform/twips.h"
 #include "platform/vb_keys.h"
@@ -54,6 +55,7 @@ int toPixels(int twips) { return twipsToPixels(std::max(0, twips)); }
 VbControl::VbControl(QWidget* self) : self_(self), events_(std::make_unique<VbControlEvents>(this))
 {
     self_->installEventFilter(events_.get());
+    applyFont();
 }
 
 VbControl::~VbControl()
@@ -130,19 +132,26 @@ void VbControl::setFontBold(bool bold)
     self_->setFont(f);
 }
 
-double VbControl::FontSize() const { return self_->font().pointSizeF(); }
+double VbControl::FontSize() const { return fontSize_; }
 void VbControl::setFontSize(double points)
 {
-    QFont f = self_->font();
-    f.setPointSizeF(points);
-    self_->setFont(f);
+    fontSize_ = points;
+    applyFont();
 }
 
-QString VbControl::FontName() const { return self_->font().family(); }
-void VbControl::setFontName(const QString& family)
+QString VbControl::FontName() const { return fontName_; }
+void VbControl::setFontName(const QString& name)
 {
-    QFont f = self_->font();
-    f.setFamily(family);
+    fontName_ = name;
+    applyFont();
+}
+
+void VbControl::applyFont()
+{
+    const QFont current = self_->font();
+    QFont f = vbFont(fontName_, fontSize_);
+    f.setBold(current.bold());
+    f.setUnderline(current.underline());
     self_->setFont(f);
 }
 

@@ -51,6 +51,8 @@ public:
     void setToolTipText(const QString& text);
     bool FontBold() const;
     void setFontBold(bool bold);
+    // The name and size as set ("MS Sans Serif" 8.25 until changed); drawn in
+    // the installed font with its metrics (fonts.h).
     double FontSize() const;
     void setFontSize(double points);
     QString FontName() const;
@@ -96,12 +98,15 @@ private:
     void fireMouse(const std::function<void(int, int, float, float)>& handler, QObject* watched,
                    const QMouseEvent* event);
     void applyGeometry();
+    void applyFont();
 
     QWidget* self_;
     std::unique_ptr<QObject> events_;
     std::optional<int> left_, top_, width_, height_;
     std::optional<int> foreColor_, backColor_;
     QString tag_;
+    QString fontName_ = QStringLiteral("MS Sans Serif");
+    double fontSize_ = 8.25;
 };
 
 // Sends `target` the key that types `keyAscii` (Windows-1252); used when a

@@ -28,10 +28,10 @@ Form6::Form6()
 {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setCaption(QStringLiteral("Haushaltsbücher"));
-    Move(0, 0, 5460, 4575);
+    Move(0, 0, 6300, 4575);
     setFixedSize(size());
 
-    tab1.Move(120, 120, 5100, 3240);
+    tab1.Move(120, 120, 5940, 3240);
     tab1.setFixedRows(0);
     tab1.setCols(1);
     tab1.setRows(0);
@@ -43,8 +43,8 @@ Form6::Form6()
     int links = 120;
     for (const auto& k : knöpfe) {
         k.knopf.setCaption(QString::fromUtf8(k.text));
-        k.knopf.Move(links, 3480, 975, 375);
-        links += 1032;
+        k.knopf.Move(links, 3480, 1140, 375);
+        links += 1200;
     }
 
     vbu1.Click = [this] { vbu1_Click(); };

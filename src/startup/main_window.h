@@ -372,6 +372,7 @@ public:
     QWidget* seite(int index) const { return kartei.page(index); }
 
 private:
+    void editorknopf(platform::SoftButton& knopf, int links, int feldOben);
     void menüsAnlegen();
     void werkzeugleisteAnlegen();
     void übersichtAnlegen();

@@ -3,7 +3,10 @@
 
 #include "startup/main_window.h"
 
+#include "platform/caption_metrics.h"
+
 #include <QMenuBar>
+#include <algorithm>
 #include <QVBoxLayout>
 
 using namespace platform;
@@ -199,21 +202,42 @@ void Form1::werkzeugleisteAnlegen()
     ei.setBackColor(0xFFFFFF);
 }
 
+void Form1::editorknopf(SoftButton& knopf, int links, int feldOben)
+{
+    // Small "E" beside its field, centred on the field's height.
+    knopf.Move(links, feldOben + 60, 195, 195);
+    knopf.setCaption(QStringLiteral("E"));
+    knopf.setFontName(QStringLiteral("Small Fonts"));
+    knopf.setFontSize(6.75);
+}
+
 void Form1::übersichtAnlegen()
 {
-    Combo3.Move(120, 600, 3600, 315);
-    vbu3.Move(3780, 600, 375, 315);
+    vbu3.Move(120, 600, 375, 315);
     vbu3.setCaption(QStringLiteral("<"));
+    Combo3.Move(540, 600, 3600, 315);
     VBU6.Move(4200, 600, 375, 315);
     VBU6.setCaption(QStringLiteral(">"));
     VBUSoftButton10.Move(4620, 600, 375, 315);
     VBUSoftButton10.setCaption(QStringLiteral("o"));
-    Text14.add(0, seite(0)).Move(5100, 600, 1000, 315);
-    Text14.add(1, seite(0)).Move(6180, 600, 1000, 315);
-    Text14[0].setVisible(false);
-    Text14[1].setVisible(false);
-    Combo1.Move(7260, 600, 4000, 315);
-    tab3.Move(7260, 915, 4000, 2400);
+    // The free period's date boxes lie over the two dates of the list's text "Zeitraum: dd.mm.yy - dd.mm.yy".
+    const int textfeld = Combo3.Left() + 60;
+    int links = textfeld + textWidthTwips(Combo3, QStringLiteral("Zeitraum: ")) - 30;
+    for (int i = 0; i < 2; ++i) {
+        TextBox& datum = Text14.add(i, seite(0));
+        datum.setFrame(false);
+        datum.setFontSize(9.75);
+        datum.setAlignment(Qt::AlignCenter);
+        datum.setMaxLength(8);
+        datum.setBackColor(0xFFFFFF);
+        const int breite = textWidthTwips(datum, QStringLiteral("00.00.00")) + 90;
+        datum.Move(links, 630, breite, 255);
+        datum.setVisible(false);
+        links = std::max(links + breite,
+                         textfeld + textWidthTwips(Combo3, QStringLiteral("Zeitraum: 00.00.00 - ")) - 30);
+    }
+    Combo1.Move(6300, 600, 4000, 315);
+    tab3.Move(6300, 915, 4000, 2400);
     tab3.setBorderStyle(true);
     List1.Move(0, 0, 4000, 2000);
     VBU30.Move(30, 2040, 3940, 330);
@@ -281,7 +305,7 @@ void Form1::eingabeseitenAnlegen()
 
         // The transfer tab puts the amount first and its two accounts below it.
         const int betragOben = k == 2 ? 0 : 1800;
-        Label6.add(k, &haupt).Move(4560, betragOben, 3000, 240);
+        Label6.add(k, &haupt).Move(4560, betragOben, 4200, 240);
         Text3.add(k, &haupt).Move(4560, betragOben + 270, 2400, 315);
         Text3[k].setAlignment(Qt::AlignRight);
         if (k < 2) {
@@ -291,8 +315,7 @@ void Form1::eingabeseitenAnlegen()
         kategoriecombo[k].setSorted(true);
             Text5.add(k, &haupt).Move(4590, 300, 3840, 255);
             Text5[k].setFrame(false);
-            vbu45.add(k, &haupt).Move(8820, 270, 315, 315);
-            vbu45[k].setCaption(QStringLiteral("E"));
+            editorknopf(vbu45.add(k, &haupt), 8820, 270);
             Label2.add(k, &haupt).Move(4560, 900, 3000, 240);
             Label2[k].setCaption(QStringLiteral("Konto"));
         }
@@ -301,8 +324,7 @@ void Form1::eingabeseitenAnlegen()
         kontocombo[k].setSorted(true);
         Text6.add(k, &haupt).Move(4590, kontoOben + 30, 3840, 255);
         Text6[k].setFrame(false);
-        vbu46.add(k, &haupt).Move(8820, kontoOben, 315, 315);
-        vbu46[k].setCaption(QStringLiteral("E"));
+        editorknopf(vbu46.add(k, &haupt), 8820, kontoOben);
         if (k == 2) {
             Label5.add(2, &haupt).Move(4560, 630, 3000, 240);
             Label5[2].setCaption(QStringLiteral("Von Konto"));
@@ -317,8 +339,7 @@ void Form1::eingabeseitenAnlegen()
         Label7.add(k, &zusatz).Move(120, 60, 3000, 240);
         Label7[k].setCaption(QStringLiteral("Stichwort (Unterkategorie)"));
         stichwortcombo.add(k, &zusatz, ComboBox::DropdownCombo).Move(120, 330, 3000, 315);
-        vbu40.add(k, &zusatz).Move(3180, 330, 315, 315);
-        vbu40[k].setCaption(QStringLiteral("E"));
+        editorknopf(vbu40.add(k, &zusatz), 3180, 330);
         Label14.add(k, &zusatz).Move(3660, 60, 2400, 240);
         Text10.add(k, &zusatz).Move(3660, 330, 2400, 315);
         Text10[k].setMaxLength(100);
@@ -331,8 +352,7 @@ void Form1::eingabeseitenAnlegen()
         personcombo[k].setSorted(true);
         Text9.add(k, &zusatz).Move(8730, 360, 2040, 255);
         Text9[k].setFrame(false);
-        vbu41.add(k, &zusatz).Move(11160, 330, 315, 315);
-        vbu41[k].setCaption(QStringLiteral("E"));
+        editorknopf(vbu41.add(k, &zusatz), 11160, 330);
         if (k == 0) {
             Label8.add(0, &zusatz).Move(11580, 60, 2000, 240);
             Label8[0].setCaption(QStringLiteral("Luxusklasse"));
@@ -340,14 +360,21 @@ void Form1::eingabeseitenAnlegen()
         }
         VBUSoftButton11.add(k, &zusatz).Move(120, 1560, 3000, 375);
         VBUSoftButton11[k].setCaption(QStringLiteral("Felder hinzufügen/entfernen"));
+        VBUSoftButton11[k].setFontName(QStringLiteral("Small Fonts"));
+        VBUSoftButton11[k].setFontSize(6);
 
-        Check1.add(k, &zusatz).Move(120, 900, 3600, 255);
+        // One sentence: "Diese Ausgabe am 21. jedes" [1.] "Monats" [mode] "eintragen. Letzte Buchung: ...".
+        Check1.add(k, &zusatz).Move(120, 900, 2700, 255);
         Check1[k].setCaption(QStringLiteral("Wiederkehrende Buchung"));
-        Combo2.add(k, &zusatz, ComboBox::DropdownList).Move(3780, 870, 900, 315);
-        Label1.add(k, &zusatz).Move(4740, 900, 4200, 240);
-        Combo6.add(k, &zusatz, ComboBox::DropdownList).Move(9000, 870, 2100, 315);
-        HScroll1.put(k, std::make_unique<ScrollBar>(Qt::Horizontal, &zusatz)).Move(11160, 900, 2400, 255);
-        vbu2.add(k, &zusatz).Move(120, 870, 3540, 315);
+        Combo2.add(k, &zusatz, ComboBox::DropdownList).Move(2880, 870, 720, 315);
+        Label1.add(k, &zusatz).Move(3660, 930, 5700, 240);
+        Label1[k].setWordWrap(false);
+        // The mode list lies over the 37 blanks after "Monats".
+        Combo6.add(k, &zusatz, ComboBox::DropdownList)
+            .Move(Label1[k].Left() + captionOffsetTwips(Label1[k], QStringLiteral("Monats ")), 870,
+                  textWidthTwips(Label1[k], QString(35, QLatin1Char(' '))), 315);
+        HScroll1.put(k, std::make_unique<ScrollBar>(Qt::Horizontal, &zusatz)).Move(9480, 900, 2400, 255);
+        vbu2.add(k, &zusatz).Move(120, 870, 3480, 315);
         vbu2[k].setVisible(false);
 
         const QStringList beschriftungen = {QStringLiteral("Ausgabe speichern"), QStringLiteral("Einnahme speichern"),

@@ -7,6 +7,7 @@
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
 #include "entry/amount_box.h"
+#include "platform/caption_metrics.h"
 #include "platform/handler_scope.h"
 #include "platform/services.h"
 #include "platform/twips.h"
@@ -113,7 +114,7 @@ Form5::Form5()
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setCaption(QStringLiteral("Optionen"));
-    Move(0, 0, 10920, 7905);
+    Move(0, 0, 14880, 7905);
     setFixedSize(size());
     anlegen();
     verbinden();
@@ -122,13 +123,13 @@ Form5::Form5()
 void Form5::anlegen()
 {
     Frame1.setCaption(QStringLiteral("Währung"));
-    Frame1.Move(120, 120, 4800, 735);
+    Frame1.Move(120, 120, 6000, 735);
     Combo1.Move(120, 300, 3300, 315);
     Text1.Move(3540, 300, 1140, 315);
     Text1.setMaxLength(3);
 
     Frame2.setCaption(QStringLiteral("Trennung der Datenfelder beim Export"));
-    Frame2.Move(120, 960, 4800, 615);
+    Frame2.Move(120, 960, 6000, 615);
     Option1.setCaption(QStringLiteral("Tab"));
     Option1.Move(120, 270, 1200, 255);
     Option2.setCaption(QStringLiteral("Komma"));
@@ -150,9 +151,9 @@ void Form5::anlegen()
         s->setMax(40);
     }
     Check4.setCaption(QStringLiteral("Datenbank-Bezeichnung auf jedem Ausdruck"));
-    Check4.Move(120, 2100, 4800, 255);
+    Check4.Move(120, 2100, 6000, 255);
     Check6.setCaption(QStringLiteral("Beträge der Übersichtstabelle in Farbe drucken"));
-    Check6.Move(120, 2400, 4800, 255);
+    Check6.Move(120, 2400, 6000, 255);
     Label3.setCaption(QStringLiteral("Schriftgröße des Einkaufszettels:"));
     Label3.Move(120, 2760, 3000, 255);
     Text2.Move(3240, 2700, 495, 315);
@@ -165,7 +166,7 @@ void Form5::anlegen()
     }
 
     Frame3.setCaption(QStringLiteral("Tabelle in der Hauptübersicht"));
-    Frame3.Move(120, 3120, 4800, 1455);
+    Frame3.Move(120, 3120, 6000, 1455);
     Option5.setCaption(QStringLiteral("Kleine Schrift"));
     Option5.Move(120, 270, 2160, 255);
     Option6.setCaption(QStringLiteral("Große Schrift"));
@@ -179,23 +180,23 @@ void Form5::anlegen()
         farbe.setBackColor(markierungsfarben()[i]);
     }
     Check8.setCaption(QStringLiteral("Anzahl der Buchungen anzeigen"));
-    Check8.Move(120, 1050, 4560, 255);
+    Check8.Move(120, 1050, 5760, 255);
 
     Frame4.setCaption(QStringLiteral("Felder und Spalten in der Tabelle der Hauptübersicht und im Buchungsfenster"));
-    Frame4.Move(120, 4680, 4800, 2055);
+    Frame4.Move(120, 4680, 6000, 2055);
     const char* felder[] = {"Stichwort", "", "", "Person", "Luxusklasse"};
     for (int i = 0; i <= 4; ++i) {
         CheckBox& feld = Check10.add(i, &Frame4);
         feld.setCaption(QString::fromUtf8(felder[i]));
-        feld.Move(120, 300 + i * 345, i == 1 || i == 2 ? 255 : 4560, 255);
+        feld.Move(120, 300 + i * 345, i == 1 || i == 2 ? 255 : 5760, 255);
     }
     Text7.Move(420, 600, 2880, 315);
     Text8.Move(420, 945, 2880, 315);
 
     Frame5.setCaption(QStringLiteral("Buchungsfenster"));
-    Frame5.Move(5040, 120, 5640, 1335);
+    Frame5.Move(6240, 120, 8400, 1335);
     Check1.setCaption(QStringLiteral("Nach Auswahl einer Kategorie die Daten der letzten Buchung einfügen"));
-    Check1.Move(120, 300, 5400, 255);
+    Check1.Move(120, 300, 8160, 255);
     Label5.setCaption(QStringLiteral("Voreinstellung des Kontos:"));
     Label5.Move(120, 690, 2400, 255);
     Option9.setCaption(QStringLiteral("Standardkonto"));
@@ -204,28 +205,30 @@ void Form5::anlegen()
     Option10.Move(2640, 960, 2880, 255);
 
     Frame6.setCaption(QStringLiteral("Verschiedenes"));
-    Frame6.Move(5040, 1560, 5640, 5175);
+    Frame6.Move(6240, 1560, 8400, 5175);
     Check5.setCaption(QStringLiteral("Zelvora-Tipps anzeigen"));
-    Check5.Move(120, 300, 5400, 255);
+    Check5.Move(120, 300, 8160, 255);
     Command1.setCaption(QStringLiteral("Alle bereits aufgerufenen Tipps erneut anzeigen"));
-    Command1.Move(120, 600, 5400, 375);
+    Command1.Move(120, 600, 8160, 375);
     Check2.setCaption(QStringLiteral("Sounds abspielen"));
-    Check2.Move(120, 1080, 5400, 255);
-    Check7.Move(120, 1410, 5400, 255);
-    // Lies over the blanks of Check7's caption.
-    Text6.Move(1380, 1380, 1320, 315);
+    Check2.Move(120, 1080, 8160, 255);
+    Check7.Move(120, 1410, 8160, 255);
+    // Lies over the blank stretch of Check7's caption, between "über" and the currency.
+    Text6.Move(Check7.Left() + captionOffsetTwips(Check7, QStringLiteral("Ausgaben über ")), 1380,
+               textWidthTwips(Check7, QString(16, QLatin1Char(' ')) + QStringLiteral("--") + QString(6, QLatin1Char(' '))),
+               315);
     Text6.setAlignment(Qt::AlignRight);
     Text6.setMaxLength(13);
     Text6.setText(QStringLiteral("10.000.000,00"));
     Text6.setEnabled(false);
     Check9.setCaption(QStringLiteral("Programm und Daten auf externem Datenträger (USB-Stick o. Ä.)"));
-    Check9.Move(120, 1800, 5400, 255);
+    Check9.Move(120, 1800, 8160, 255);
     Check3.setCaption(QStringLiteral("Automatische Sicherheitskopie aller Daten bei jedem Beenden des Programms in "
                                      "folgendes Verzeichnis:"));
-    Check3.Move(120, 2130, 5400, 255);
+    Check3.Move(120, 2130, 8160, 255);
     Drive1.Move(120, 2490, 2400, 315);
-    Dir1.Move(120, 2865, 5400, 1620);
-    Text5.Move(120, 4560, 5400, 315);
+    Dir1.Move(120, 2865, 8160, 1620);
+    Text5.Move(120, 4560, 8160, 315);
     Text5.setLocked(true);
     for (const QFileInfo& laufwerk : QDir::drives()) Drive1.AddItem(laufwerkVon(laufwerk.absoluteFilePath()));
     for (QWidget* w : {static_cast<QWidget*>(&Drive1), static_cast<QWidget*>(&Dir1), static_cast<QWidget*>(&Text5)})

@@ -33,31 +33,31 @@ void passwortfeld(TextBox& feld)
 Form15::Form15()
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    Move(0, 0, 5280, 3660);
+    Move(0, 0, 5820, 3660);
     setFixedSize(size());
 
     Frame1.setCaption(QStringLiteral("Bitte Passwort eingeben (5 bis 10 Zeichen):"));
-    Frame1.Move(120, 120, 4980, 735);
-    Text1.Move(120, 300, 4740, 315);
+    Frame1.Move(120, 120, 5460, 735);
+    Text1.Move(120, 300, 5220, 315);
     passwortfeld(Text1);
     Frame2.setCaption(QStringLiteral("Passwort-Wiederholung (bei Neueingabe):"));
-    Frame2.Move(120, 960, 4980, 735);
-    Text3.Move(120, 300, 4740, 315);
+    Frame2.Move(120, 960, 5460, 735);
+    Text3.Move(120, 300, 5220, 315);
     passwortfeld(Text3);
     Check1.setCaption(QStringLiteral("Passwort nach jedem Start abfragen"));
-    Check1.Move(120, 1800, 4980, 255);
+    Check1.Move(120, 1800, 5460, 255);
 
     const struct {
         SoftButton& knopf;
         const char* text;
         int links;
     } knöpfe[] = {{VBUSoftButton1, "OK", 120},
-                  {VBUSoftButton2, "Passwort ändern", 1380},
-                  {VBUSoftButton3, "Abbrechen", 2640},
-                  {VBUSoftButton4, "Hilfe", 3900}};
+                  {VBUSoftButton2, "Passwort ändern", 1500},
+                  {VBUSoftButton3, "Abbrechen", 2880},
+                  {VBUSoftButton4, "Hilfe", 4260}};
     for (const auto& k : knöpfe) {
         k.knopf.setCaption(QString::fromUtf8(k.text));
-        k.knopf.Move(k.links, 2400, 1200, 375);
+        k.knopf.Move(k.links, 2400, 1320, 375);
     }
 
     Check1.Click = [this] { Check1_Click(); };

@@ -123,6 +123,8 @@ Form18::Form18()
         zelle.setFontName(QStringLiteral("Arial"));
         zelle.setFontSize(14.25);
         zelle.setAlignment(Qt::AlignCenter);
+        // A cell is as narrow as a wide capital; the edit's own 2-pixel side margins would cut it.
+        zelle.setTextMargins(-1, 0, -1, 0);
         zelle.Move(293 + i * 255, 3780, 255, 435);
         zelle.setText(entwurf.mid(i, 1));
     }

@@ -1,0 +1,118 @@
+#include "example_book_windows.h"
+
+#include "common/settings_file.h"
+#include "common/shared_state.h"
+#include "platform/handler_scope.h"
+#include "platform/window_registry.h"
+#include "startup/backup_window.h"
+#include "startup/book_list_window.h"
+#include "startup/hint_texts.h"
+#include "startup/hint_window.h"
+#include "startup/main_window.h"
+#include "startup/options_window.h"
+#include "startup/password_window.h"
+#include "startup/splash_window.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+using namespace platform;
+
+namespace {
+
+QString templateFolder()
+{
+    const QString env = qEnvironmentVariable("ZLV_TEMPLATE_DIR");
+    return !env.isEmpty() ? env : QCoreApplication::applicationDirPath() + QStringLiteral("/../share/Zelvora-Haushaltsbuch");
+}
+
+Form1& mainWindow()
+{
+    Form1& f = fenster<Form1>();
+    f.show();
+    QApplication::processEvents();
+    return f;
+}
+
+void showTab(Form1& f, int tab, bool extraFields)
+{
+    f.kartei.setTab(tab);
+    if (tab > 0 && f.Picture12[tab - 1].isVisibleTo(&f) != extraFields) f.zusatzfelderUmschalten(tab - 1);
+    QApplication::processEvents();
+}
+
+template <class T>
+ExampleWindow modal(const QString& name, std::function<void(Form1&)> opener)
+{
+    return {name, [opener](ExampleBook& book, const std::function<void(QWidget&)>& check) {
+                book.buch.fakes.modal.onModal<T>([&](T& window) {
+                    QApplication::processEvents();
+                    check(window);
+                    entladen(&window);
+                });
+                opener(mainWindow());
+            }};
+}
+
+} // namespace
+
+ExampleBook::ExampleBook()
+{
+    buch.fakes.clock.setToday(QDate(2026, 12, 1));
+    buch.fakes.screen.width = 1366;
+    buch.fakes.screen.height = 768;
+    const QDir vorlage(templateFolder());
+    for (const QString& name : vorlage.entryList(QDir::Files))
+        if (!QFile::copy(vorlage.filePath(name), buch.ordner.filePath(name))) return;
+    zustand().buchname = QStringLiteral("_Beispiel_");
+    valid_ = QFile::exists(buch.ordner.filePath(QStringLiteral("_Beispiel__db.dat")));
+}
+
+std::vector<ExampleWindow> exampleBookWindows()
+{
+    std::vector<ExampleWindow> windows;
+    const QString tabs[] = {QStringLiteral("overview"), QStringLiteral("expense"), QStringLiteral("income"),
+                            QStringLiteral("transfer")};
+    for (int tab = 0; tab < 4; ++tab)
+        for (bool extra : {false, true}) {
+            if (tab == 0 && extra) continue;
+            const QString name = QStringLiteral("main window, %1%2").arg(tabs[tab], extra ? QStringLiteral(", extra fields") : QString());
+            windows.push_back({name, [tab, extra](ExampleBook&, const std::function<void(QWidget&)>& check) {
+                                   Form1& f = mainWindow();
+                                   showTab(f, tab, extra);
+                                   check(f);
+                               }});
+        }
+    windows.push_back({QStringLiteral("main window, overview in large print"),
+                       [](ExampleBook&, const std::function<void(QWidget&)>& check) {
+                           Form1& f = mainWindow();
+                           zustand().großeschrift = 1;
+                           f.tab1.setFontSize(10);
+                           f.VBUSoftButton4_Click();
+                           f.tabellefüllen();
+                           showTab(f, 0, false);
+                           check(f);
+                       }});
+    windows.push_back(modal<Form5>(QStringLiteral("options"), [](Form1& f) { f.mnuoptionen_Click(); }));
+    windows.push_back(modal<Form6>(QStringLiteral("book list, open"), [](Form1& f) { f.mnuöffnen_Click(); }));
+    windows.push_back(modal<Form6>(QStringLiteral("book list, rename"), [](Form1& f) { f.mnuumbenennen_Click(); }));
+    windows.push_back(modal<Form6>(QStringLiteral("book list, delete"), [](Form1& f) { f.mnulöschen_Click(); }));
+    windows.push_back(modal<Form7>(QStringLiteral("backup"), [](Form1& f) { f.mnusicherheitskopie1_Click(); }));
+    windows.push_back(modal<Form15>(QStringLiteral("password"), [](Form1& f) { f.mnupaßwort_Click(); }));
+    windows.push_back(modal<Form18>(QStringLiteral("info"), [](Form1& f) { f.mnuinfo_Click(); }));
+    for (int n = 1; n <= 200; ++n) {
+        if (tipptext(n).isEmpty()) continue;
+        windows.push_back({QStringLiteral("hint %1").arg(n), [n](ExampleBook&, const std::function<void(QWidget&)>& check) {
+                               mainWindow();
+                               zustand().tippsanzeigen = 1;
+                               tippzeigen(n);
+                               Form25& hint = fenster<Form25>();
+                               QApplication::processEvents();
+                               check(hint);
+                               entladen(&hint);
+                           }});
+    }
+    return windows;
+}

@@ -1,0 +1,41 @@
+// Every window on the example book, in the fonts it was laid out for: each
+// caption, label, button, check box, tab, text box and grid header shows its
+// whole text, and no text lies under another control.
+
+#include "example_book_windows.h"
+#include "startup/main_window.h"
+#include "support/window_checks.h"
+
+#include <QtTest>
+
+class WindowLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyTextFits_data()
+    {
+        QTest::addColumn<int>("index");
+        const auto windows = exampleBookWindows();
+        for (int i = 0; i < int(windows.size()); ++i) QTest::newRow(qPrintable(windows[std::size_t(i)].name)) << i;
+    }
+    void everyTextFits()
+    {
+        QFETCH(int, index);
+        ExampleBook book;
+        QVERIFY(book.isValid());
+        QStringList problems;
+        bool checked = false;
+        exampleBookWindows()[std::size_t(index)].open(book, [&](QWidget& window) {
+            problems = clippedTexts(window);
+            // The overview's date, type, luxury-class and amount columns hold texts of fixed form.
+            if (auto* haupt = dynamic_cast<Form1*>(&window); haupt && haupt->tab1.isVisibleTo(haupt))
+                problems << clippedCells(haupt->tab1, {0, 2, 9, 10});
+            checked = true;
+        });
+        QVERIFY2(checked, "the window did not open");
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(WindowLayoutTest)
+#include "test_window_layout.moc"

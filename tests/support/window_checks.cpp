@@ -1,0 +1,352 @@
+#include "support/window_checks.h"
+
+#include "platform/flex_grid.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace {
+
+// The text as drawn: "&" marks a shortcut letter, "&&" is one ampersand.
+QString shown(const QString& text)
+{
+    QString result;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        result += text[i];
+    }
+    return result;
+}
+
+// Width and height the text needs without wrapping (lines split at line breaks).
+QSize needed(const QFontMetrics& fm, const QString& text)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int width = 0;
+    for (const QString& line : lines) width = std::max(width, fm.horizontalAdvance(line));
+    return {width, int(lines.size()) * fm.height()};
+}
+
+QString problem(const QWidget& w, const QString& text, const QString& why)
+{
+    return QStringLiteral("%1 \"%2\": %3").arg(describeControl(w), text, why);
+}
+
+QString tooSmall(QSize need, QSize room)
+{
+    return QStringLiteral("needs %1x%2 px, has %3x%4").arg(need.width()).arg(need.height()).arg(room.width()).arg(
+        room.height());
+}
+
+void checkFit(const QWidget& w, const QString& text, const QFontMetrics& fm, QSize room, QStringList& out)
+{
+    if (text.trimmed().isEmpty()) return;
+    const QSize need = needed(fm, text);
+    if (need.width() > room.width() || need.height() > room.height())
+        out << problem(w, text, tooSmall(need, room));
+}
+
+void checkLabel(const QLabel& label, QStringList& out)
+{
+    const QString text = label.buddy() ? shown(label.text()) : label.text();
+    if (text.trimmed().isEmpty() || label.textFormat() == Qt::RichText) return;
+    const QRect room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
+    const QFontMetrics fm = label.fontMetrics();
+    if (!label.wordWrap()) {
+        checkFit(label, text, fm, room.size(), out);
+        return;
+    }
+    // A wrapped label needs every word on a line and every line in its height.
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        if (fm.horizontalAdvance(word) > room.width()) {
+            out << problem(label, text, QStringLiteral("word \"%1\" is wider than %2 px").arg(word).arg(room.width()));
+            return;
+        }
+    const QRect used = fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap | label.alignment(), text);
+    if (used.height() > room.height())
+        out << problem(label, text, QStringLiteral("wraps to %1 px, has %2").arg(used.height()).arg(room.height()));
+}
+
+void checkButton(const QAbstractButton& button, QStringList& out)
+{
+    const QString text = shown(button.text());
+    QRect room = button.rect();
+    if (auto* push = qobject_cast<const QPushButton*>(&button)) {
+        QStyleOptionButton opt;
+        opt.initFrom(push);
+        opt.text = push->text();
+        room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, push);
+    } else if (qobject_cast<const QCheckBox*>(&button) || qobject_cast<const QRadioButton*>(&button)) {
+        QStyleOptionButton opt;
+        opt.initFrom(&button);
+        opt.text = button.text();
+        const bool check = qobject_cast<const QCheckBox*>(&button);
+        room = button.style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                                              &opt, &button);
+    }
+    checkFit(button, text, button.fontMetrics(), room.size(), out);
+}
+
+void checkLineEdit(const QLineEdit& edit, QStringList& out)
+{
+    if (edit.echoMode() != QLineEdit::Normal) return;
+    QStyleOptionFrame opt;
+    opt.initFrom(&edit);
+    opt.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &edit) : 0;
+    QRect room = edit.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &edit);
+    const QMargins m = edit.textMargins();
+    room = room.marginsRemoved(m).adjusted(2, 0, -2, 0); // the line edit's own side margin
+    checkFit(edit, edit.text(), edit.fontMetrics(), room.size(), out);
+}
+
+void checkComboBox(const QComboBox& combo, QStringList& out)
+{
+    if (combo.isEditable()) return; // its line edit is checked
+    QStyleOptionComboBox opt;
+    opt.initFrom(&combo);
+    opt.editable = false;
+    opt.frame = combo.hasFrame();
+    const QRect room = combo.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &combo);
+    checkFit(combo, combo.currentText(), combo.fontMetrics(), room.adjusted(2, 0, -2, 0).size(), out);
+}
+
+void checkTabBar(const QTabBar& bar, QStringList& out)
+{
+    for (int i = 0; i < bar.count(); ++i) {
+        if (!bar.isTabVisible(i)) continue;
+        const QString text = shown(bar.tabText(i));
+        const QRect tab = bar.tabRect(i);
+        if (!bar.rect().contains(tab))
+            out << problem(bar, text, QStringLiteral("tab lies outside the tab row"));
+        else
+            checkFit(bar, text, bar.fontMetrics(), tab.size(), out);
+    }
+}
+
+void checkGroupBox(const QGroupBox& box, QStringList& out)
+{
+    checkFit(box, shown(box.title()), box.fontMetrics(), box.rect().adjusted(8, 0, -8, 0).size(), out);
+}
+
+void checkGrid(const platform::FlexGrid& grid, QStringList& out)
+{
+    if (grid.FixedRows() < 1) return;
+    const QHeaderView* header = grid.horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const QFontMetrics fm(header->font());
+    for (int c = 0; c < grid.Cols(); ++c) {
+        const int width = grid.columnWidth(c) - 2 * margin;
+        // Blanks that pad a header to the side it is not aligned to may be cut.
+        QString text = grid.TextMatrix(0, c);
+        const auto alignment = header->model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt();
+        if (!(alignment & Qt::AlignRight)) while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+        if (!(alignment & Qt::AlignLeft)) while (text.startsWith(QLatin1Char(' '))) text.remove(0, 1);
+        if (grid.columnWidth(c) <= 0 || grid.isColumnHidden(c) || text.isEmpty()) continue;
+        if (fm.horizontalAdvance(text) > width)
+            out << problem(grid, text,
+                           QStringLiteral("header of column %1 needs %2 px, has %3").arg(c).arg(fm.horizontalAdvance(text)).arg(width));
+    }
+}
+
+// A word a user reads; filler such as "--" in a caption's gap may be covered.
+bool readable(const QString& word)
+{
+    return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+// The rectangles (in the parent's coordinates) where a control shows text. A
+// one-line caption counts word by word, so a box laid over its blank stretch is
+// no fault; a wrapped label counts as a whole.
+QList<QRect> textAreas(const QWidget& w)
+{
+    QString text;
+    int start = 0;
+    QRect room;
+    if (auto* label = qobject_cast<const QLabel*>(&w)) {
+        text = label->text();
+        room = label->contentsRect();
+        start = room.left() + label->margin() + std::max(0, label->indent());
+        const QFontMetrics fm = label->fontMetrics();
+        if (text.trimmed().isEmpty()) return {};
+        if (label->wordWrap() && fm.horizontalAdvance(text) > room.width()) {
+            const int flags = int(label->alignment()) | Qt::TextWordWrap;
+            return {fm.boundingRect(room, flags, text).intersected(room).translated(w.pos())};
+        }
+        if (label->alignment() & (Qt::AlignRight | Qt::AlignHCenter)) {
+            const int flags = int(label->alignment());
+            return {fm.boundingRect(room, flags, text).intersected(room).translated(w.pos())};
+        }
+    } else if (qobject_cast<const QCheckBox*>(&w) || qobject_cast<const QRadioButton*>(&w)) {
+        auto* button = static_cast<const QAbstractButton*>(&w);
+        QStyleOptionButton opt;
+        opt.initFrom(button);
+        opt.text = button->text();
+        const bool check = qobject_cast<const QCheckBox*>(&w);
+        room = button->style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                                               &opt, button);
+        text = shown(button->text());
+        start = room.left();
+        // The box or circle itself.
+        QList<QRect> areas{QRect(w.pos(), QSize(room.left(), w.height()))};
+        const QFontMetrics fm = button->fontMetrics();
+        static const QRegularExpression word(QStringLiteral("\\S+"));
+        for (auto it = word.globalMatch(text); it.hasNext();) {
+            const auto m = it.next();
+            if (!readable(m.captured())) continue;
+            const int x = start + fm.horizontalAdvance(text.left(m.capturedStart()));
+            areas << QRect(x, 0, fm.horizontalAdvance(m.captured()), w.height()).translated(w.pos());
+        }
+        return areas;
+    } else if (qobject_cast<const QAbstractButton*>(&w) || qobject_cast<const QComboBox*>(&w) ||
+               qobject_cast<const QLineEdit*>(&w)) {
+        return {w.geometry()};
+    } else {
+        return {};
+    }
+    const QFontMetrics fm = w.fontMetrics();
+    QList<QRect> areas;
+    static const QRegularExpression word(QStringLiteral("\\S+"));
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        if (!readable(m.captured())) continue;
+        const int x = start + fm.horizontalAdvance(text.left(m.capturedStart()));
+        areas << QRect(x, room.top(), fm.horizontalAdvance(m.captured()), fm.height()).translated(w.pos());
+    }
+    return areas;
+}
+
+QString captionOf(const QWidget& w)
+{
+    if (auto* label = qobject_cast<const QLabel*>(&w)) return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(&w)) return button->text();
+    if (auto* combo = qobject_cast<const QComboBox*>(&w)) return combo->currentText();
+    if (auto* edit = qobject_cast<const QLineEdit*>(&w)) return edit->text();
+    return {};
+}
+
+// A text lying partly under a sibling stacked above it. A sibling laid wholly
+// inside the control (a display box over its list) is part of it.
+void checkCovered(const QWidget& w, QStringList& out)
+{
+    const QList<QRect> areas = textAreas(w);
+    const QWidget* parent = w.parentWidget();
+    if (areas.isEmpty() || !parent) return;
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(&w) + 1; i < siblings.size(); ++i) {
+        auto* above = qobject_cast<const QWidget*>(siblings[i]);
+        if (!above || above->isWindow() || !above->isVisibleTo(parent)) continue;
+        const QRect g = above->geometry();
+        if (w.geometry().contains(g) && !qobject_cast<const QLabel*>(&w) && !qobject_cast<const QCheckBox*>(&w))
+            continue;
+        // Empty labels and bare containers draw nothing over the text.
+        if (qobject_cast<const QLabel*>(above) && textAreas(*above).isEmpty()) continue;
+        const bool hit = std::any_of(areas.begin(), areas.end(), [&](const QRect& a) { return a.intersects(g); });
+        if (hit) out << problem(w, captionOf(w), QStringLiteral("lies under %1").arg(describeControl(*above)));
+    }
+}
+
+bool shownIn(const QWidget& w, const QWidget& window)
+{
+    return w.isVisibleTo(&window) && w.width() > 0 && w.height() > 0;
+}
+
+} // namespace
+
+QStringList clippedCells(const platform::FlexGrid& grid, const QList<int>& columns)
+{
+    QStringList out;
+    // The rows on display; cells are drawn 2 px in from each side.
+    const int first = grid.rowAt(0), last = grid.rowAt(grid.viewport()->height() - 1);
+    for (int r = std::max(first, grid.FixedRows()); r >= 0 && r <= (last < 0 ? grid.Rows() - 1 : last); ++r) {
+        for (int c : columns) {
+            const QString text = grid.TextMatrix(r, c).trimmed();
+            if (grid.columnWidth(c) <= 0 || grid.isColumnHidden(c) || text.isEmpty()) continue;
+            QFont font = grid.font();
+            font.setBold(grid.gridModel()->cell(r, c).bold);
+            const int need = QFontMetrics(font).horizontalAdvance(text);
+            if (need > grid.columnWidth(c) - 4)
+                out << problem(grid, text,
+                               QStringLiteral("cell %1,%2 needs %3 px, has %4").arg(r).arg(c).arg(need).arg(grid.columnWidth(c) - 4));
+        }
+    }
+    return out;
+}
+
+QString describeControl(const QWidget& widget)
+{
+    QStringList chain;
+    for (const QWidget* w = &widget; w && !w->isWindow(); w = w->parentWidget())
+        chain.prepend(!w->objectName().isEmpty() ? w->objectName()
+                                                 : QString::fromLatin1(w->metaObject()->className()));
+    const QRect g = widget.geometry();
+    return QStringLiteral("%1 at %2,%3 (%4x%5 px)")
+        .arg(chain.join(QLatin1Char('/')))
+        .arg(g.x())
+        .arg(g.y())
+        .arg(g.width())
+        .arg(g.height());
+}
+
+QStringList clippedTexts(const QWidget& window)
+{
+    QStringList out;
+    const auto widgets = window.findChildren<QWidget*>();
+    for (const QWidget* w : widgets) {
+        if (w->isWindow() || !shownIn(*w, window)) continue;
+        // The calendar's own navigation bar and the grid's headers are checked through their owners.
+        if (auto* label = qobject_cast<const QLabel*>(w)) checkLabel(*label, out);
+        else if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
+            if (!qobject_cast<const QToolButton*>(w)) checkButton(*button, out);
+        } else if (auto* edit = qobject_cast<const QLineEdit*>(w)) {
+            if (!qobject_cast<const QAbstractSpinBox*>(w->parentWidget())) checkLineEdit(*edit, out);
+        } else if (auto* combo = qobject_cast<const QComboBox*>(w)) checkComboBox(*combo, out);
+        else if (auto* bar = qobject_cast<const QTabBar*>(w)) checkTabBar(*bar, out);
+        else if (auto* box = qobject_cast<const QGroupBox*>(w)) checkGroupBox(*box, out);
+        else if (auto* grid = qobject_cast<const platform::FlexGrid*>(w)) checkGrid(*grid, out);
+        checkCovered(*w, out);
+    }
+    return out;
+}
+
+QStringList unnamedControls(const QWidget& window)
+{
+    QStringList out;
+    const auto widgets = window.findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        if (w->isWindow() || !shownIn(*w, window)) continue;
+        const bool interactive = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                                 qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w) ||
+                                 qobject_cast<QAbstractSlider*>(w) || qobject_cast<QCalendarWidget*>(w);
+        if (!interactive || w->focusPolicy() == Qt::NoFocus && !qobject_cast<QAbstractButton*>(w)) continue;
+        // Parts of a composite control (a list's scroll bars, a combo's line edit, the calendar's
+        // navigation) are announced with their owner.
+        bool part = false;
+        for (QWidget* p = w->parentWidget(); p && p != &window; p = p->parentWidget())
+            if (qobject_cast<QAbstractItemView*>(p) || qobject_cast<QComboBox*>(p) ||
+                qobject_cast<QCalendarWidget*>(p) || qobject_cast<QAbstractScrollArea*>(p))
+                part = true;
+        if (part) continue;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty()) out << describeControl(*w);
+    }
+    return out;
+}

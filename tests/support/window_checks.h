@@ -1,0 +1,27 @@
+#pragma once
+// Checks a window the way a user reads it: every caption, label, button,
+// check box, tab, text box and grid header must show its whole text, and no
+// control may lie under another one. Each problem comes back as one line
+// naming the control and its text, so a failure says what to fix.
+
+#include <QStringList>
+
+class QWidget;
+namespace platform {
+class FlexGrid;
+}
+
+// Texts that do not fit their control (or lie under a sibling) among the
+// shown controls of `window`.
+QStringList clippedTexts(const QWidget& window);
+
+// Cells of the given columns on display that do not fit their width (columns
+// whose texts the program writes; names users type may be longer than a column).
+QStringList clippedCells(const platform::FlexGrid& grid, const QList<int>& columns);
+
+// Controls the user can focus or click that a screen reader would announce
+// without a name.
+QStringList unnamedControls(const QWidget& window);
+
+// Short description of a control for messages: object name or class, and parent chain.
+QString describeControl(const QWidget& widget);
