@@ -9,6 +9,7 @@
 #include "startup/hint_texts.h"
 #include "startup/hint_window.h"
 #include "startup/main_window.h"
+#include "startup/main_window_rules.h"
 #include "startup/options_window.h"
 #include "startup/password_window.h"
 #include "startup/splash_window.h"
@@ -67,6 +68,10 @@ ExampleBook::ExampleBook()
     for (const QString& name : vorlage.entryList(QDir::Files))
         if (!QFile::copy(vorlage.filePath(name), buch.ordner.filePath(name))) return;
     zustand().buchname = QStringLiteral("_Beispiel_");
+    // Past the first start and the update reminder: the windows as on any later day.
+    zustand().datenpfad = buch.ordner.path();
+    erststartMarkeSetzen();
+    updatestufeSchreiben(erinnerungsstufe(buch.fakes.clock.today()));
     valid_ = QFile::exists(buch.ordner.filePath(QStringLiteral("_Beispiel__db.dat")));
 }
 

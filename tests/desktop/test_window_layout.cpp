@@ -3,6 +3,7 @@
 // whole text, and no text lies under another control.
 
 #include "example_book_windows.h"
+#include "platform/window_registry.h"
 #include "startup/main_window.h"
 #include "support/window_checks.h"
 
@@ -32,6 +33,7 @@ private slots:
                 problems << clippedCells(haupt->tab1, {0, 2, 9, 10});
             checked = true;
         });
+        platform::entladenAlle();
         QVERIFY2(checked, "the window did not open");
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
