@@ -95,8 +95,12 @@ void zeileLaden(Form1& f, int r)
     const int zeile = grid.Row();
     auto zelle = [&](int spalte) { return grid.TextMatrix(zeile, spalte); };
 
-    std::optional<QDate> datum = datumAus(zelle(0));
-    if (!datum) datum = oledate::toQDate(zelle(14).toDouble());
+    // Column 14 holds the booking's exact day; column 0's two-digit year would move
+    // a booking outside the hundred-year window by a century.
+    bool tagGelesen = false;
+    const qint64 tag = zelle(14).trimmed().toLongLong(&tagGelesen);
+    std::optional<QDate> datum = tagGelesen ? std::optional(oledate::toQDate(double(tag))) : datumAus(zelle(0));
+    if (!datum) datum = oledate::toQDate(0);
     z.tabdatum[r] = oledate::fromQDate(*datum);
     f.kalenderSetzen(r, *datum);
 

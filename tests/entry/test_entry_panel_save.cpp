@@ -240,6 +240,46 @@ private slots:
         for (qint64 n : {1, 2, 3, 4, 6, 7, 8, 9}) QCOMPARE(buchungsdatei::lesen(w->pfad(), n).betrag, Betrag::ausCent(100000));
     }
 
+    // The grid shows two-digit years; loading and overwriting keep the exact day.
+    void loadedRowKeepsItsCentury_data()
+    {
+        QTest::addColumn<QDate>("datum");
+        QTest::addColumn<QString>("letzte"); // last occurrence of a monthly origin, "" for a single booking
+        QTest::addColumn<int>("wiederholungen");
+        QTest::newRow("1940, single") << QDate(1940, 5, 10) << QString() << 0;
+        QTest::newRow("2050, single") << QDate(2050, 3, 15) << QString() << 0;
+        QTest::newRow("1940, monthly origin") << QDate(1940, 5, 10) << "10.05.1941" << 12;
+        QTest::newRow("2050, monthly origin") << QDate(2050, 3, 15) << "15.09.2050" << 6;
+    }
+    void loadedRowKeepsItsCentury()
+    {
+        QFETCH(QDate, datum);
+        QFETCH(QString, letzte);
+        QFETCH(int, wiederholungen);
+        Buchungssatz s = testbuchung(Ausgabe, datum, QStringLiteral("Miete"), QStringLiteral("Girokonto"), 50000);
+        if (!letzte.isEmpty()) {
+            s.wiederkehr = 1;
+            s.wiederkehrmodus = 1;
+            s.letztebuchung = letzte;
+        }
+        buchungsdatei::anhängen(w->pfad(), s);
+        zustand().zeitraumbeginn = oledate::fromQDate(QDate(1900, 1, 1));
+        zustand().zeitraumende = oledate::fromQDate(QDate(2099, 12, 31));
+        f().tabellefüllen();
+
+        QVERIFY(w->öffnen(1, 0));
+        QCOMPARE(oledate::toQDate(zustand().eingabedatum), datum);
+        QCOMPARE(oledate::toQDate(zustand().tabdatum[0]), datum);
+        QCOMPARE(f().HScroll1[0].Value(), wiederholungen);
+        if (!letzte.isEmpty()) return;
+
+        f().Text3[0].setText(QStringLiteral("450,00"));
+        f().vbu10_Click();
+        const Buchungssatz gespeichert = buchungsdatei::lesen(w->pfad(), 1);
+        QCOMPARE(gespeichert.betrag, Betrag::ausCent(45000));
+        QCOMPARE(oledate::toQDate(gespeichert.datum), datum);
+    }
+
     void overwriteOfAMissingRecordIsRefused()
     {
         neunBuchungen();
