@@ -21,4 +21,10 @@ void reportHandlerError(const std::exception& error)
         MsgBox(QString::fromLocal8Bit(error.what()), vbCritical, QStringLiteral("Fehler"));
 }
 
+void endAfterFailure(const std::exception& error)
+{
+    reportHandlerError(error);
+    services().process->end(1);
+}
+
 } // namespace platform

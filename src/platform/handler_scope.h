@@ -23,6 +23,10 @@ int handlerDepth();
 // Shows an unexpected failure in a box titled "Fehler".
 void reportHandlerError(const std::exception& error);
 
+// Reports an unexpected failure like the boundary, then ends the program at once
+// without unload handlers: for handlers whose failure leaves nothing usable behind.
+[[noreturn]] void endAfterFailure(const std::exception& error);
+
 // Calls a handler when one is set; std::exception failures end up in the box.
 template <class Signature, class... Args>
 void fire(const std::function<Signature>& handler, Args&&... args)

@@ -8,6 +8,7 @@
 #include "common/settings_file.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
+#include "platform/handler_scope.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/vb_keys.h"
@@ -40,8 +41,10 @@ QString buchpfad(const QString& endung) { return zustand().datenpfad + QLatin1Ch
 
 } // namespace
 
+// A failure while the window is built leaves a half-filled window that shows wrong
+// balances: report it and end, as for the missing-file case.
 void Form1::Form_Load()
-{
+try {
     auto& z = zustand();
     z.fensterstatus = fensterzustand(*this);
     z.startphase = 1;
@@ -106,6 +109,8 @@ void Form1::Form_Load()
     tabellefüllen();
     Text12.forEach([this](int n, TextBox& text) { text.setToolTipText(VBUSoftButton1[n].ToolTipText()); });
     kartei_Click(0);
+} catch (const std::exception& fehler) {
+    endAfterFailure(fehler);
 }
 
 void Form1::länder()

@@ -84,8 +84,9 @@ private slots:
 
         QVERIFY(platte->füllen());
         fakes().clock.setToday(QDate(2026, 5, 16));
-        starten();
-        QVERIFY(platform::entladen<Form1>());
+        // A failure while the main window loads ends the program after the report.
+        QVERIFY(beendetProgramm([&] { starten(); }));
+        QCOMPARE(fakes().process.ends, QList<int>{1});
 
         QCOMPARE(inhalt(daten), vorher);
         const QStringList fehler = boxen(QStringLiteral("Fehler"));
@@ -110,10 +111,10 @@ private slots:
         const auto vorher = inhalt(platte->pfad());
 
         QVERIFY(platte->füllen());
-        platform::fenster<Form1>();
+        QVERIFY(beendetProgramm([] { platform::fenster<Form1>(); }));
         QCOMPARE(inhalt(platte->pfad()), vorher);
         QCOMPARE(boxen(QStringLiteral("Fehler")).size(), 1);
-        QVERIFY(platform::entladen<Form1>());
+        platform::entladenAlle(); // the program ended: no unload handler runs
 
         platte->leeren();
         fakes().messageBox.shown.clear();

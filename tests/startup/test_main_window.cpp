@@ -13,6 +13,7 @@
 #include "support/book_files.h"
 #include "support/test_environment.h"
 
+#include <QDir>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -187,6 +188,20 @@ private slots:
         platform::fenster<Form1>().Form_Activate();
         QCOMPARE(fakes().shell.urls.size(), 1);
         QCOMPARE(ordner().read(QStringLiteral("upd.dat")), QByteArray("26\r\n"));
+    }
+
+    void failureWhileLoadingEndsAfterTheReport()
+    {
+        QVERIFY(QDir(ordner().path()).mkdir(QStringLiteral("tips.dat"))); // the hint flags cannot be written
+        QVERIFY(!laden());
+
+        QCOMPARE(fakes().process.ends, QList<int>{1});
+        QCOMPARE(fakes().messageBox.shown.size(), 1);
+        QCOMPARE(fakes().messageBox.shown.first().title, QStringLiteral("Fehler"));
+        QVERIFY(fakes().messageBox.shown.first().prompt.contains(QStringLiteral("tips.dat")));
+        // Neither the start snapshot nor, without the unload handler, the exit snapshot.
+        QVERIFY(!ordner().exists(QStringLiteral("start")));
+        QVERIFY(!ordner().exists(QStringLiteral("ende")));
     }
 
     void firstStartMovesTheExampleBookIntoThePresent()
