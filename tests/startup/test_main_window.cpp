@@ -261,7 +261,7 @@ private slots:
 
     // A start after damage must not wipe out the last good copies the restore
     // program would bring back; a booking file that is no regular file is
-    // reported at once instead of blocking the start.
+    // reported at once instead of blocking the start, and the program ends.
     void damagedStartKeepsTheLastGoodCopies_data()
     {
         QTest::addColumn<QString>("schaden");
@@ -296,8 +296,11 @@ private slots:
             QVERIFY(QFile::link(ordner().filePath(QStringLiteral("nirgends/x.dat")), pfad));
         }
 
-        QVERIFY(laden());
-        QVERIFY(platform::entladen<Form1>());
+        // A booking file that cannot be read ends the start after its report.
+        const bool beendet = !laden();
+        QCOMPARE(beendet, fehlerbox);
+        if (beendet) QCOMPARE(fakes().process.ends, QList<int>{1});
+        else QVERIFY(platform::entladen<Form1>());
 
         QStringList fehler;
         for (const auto& box : fakes().messageBox.shown)
