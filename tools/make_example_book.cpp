@@ -290,6 +290,7 @@ void einstellungenSchreiben(const Quellen& q, const QString& ordner)
     for (int i = 0; i < q.personen.size(); ++i) z.personen[i + 1] = q.personen[i];
 
     z.heute = static_cast<qint32>(oledate::dayNumber(oledate::fromQDate(letzterTag)));
+    z.letzterlauf = z.heute; // line 201: the last run
     z.passwortmodus = 0;
     z.passwort.clear();
     z.währungsindex = 3; // "Euro" in the options dialog's currency list

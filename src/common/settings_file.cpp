@@ -134,7 +134,9 @@ void opt_speichern()
     ItemWriter w;
     for (int i = 1; i <= 100; ++i) textZeile(w, z.kontenalle[i]);
     for (int i = 1; i <= 100; ++i) textZeile(w, z.personen[i]);
-    w.zahl(z.heute);
+    // The day of the last completed due pass: it becomes today only once the pass
+    // of this run went through, so a failed append is offered again next start.
+    w.zahl(z.letzterlauf);
     w.zahl(z.passwortmodus);
     w.text(passwortSpeicherform(z.passwort));
     w.zahl(z.währungsindex);

@@ -6,6 +6,7 @@
 #include "common/ole_date.h"
 #include "common/runtime_error.h"
 #include "common/shared_procedures.h"
+#include "common/settings_file.h"
 #include "common/shared_state.h"
 #include "overview/due_recurring.h"
 #include "overview/overview_fill.h"
@@ -107,6 +108,9 @@ void einmalFüllen(Form1& f)
             fälligeBuchungenAnbieten(anfrage.pfad, nummer, ursprung, lauf);
         };
     const übersicht::Ergebnis ergebnis = übersicht::berechnen(anfrage);
+    // Only a pass that ran through moves the last run on: after a failed append the
+    // settings file keeps the previous day, and the next start offers again.
+    const bool laufNeu = z.letzterlauf != z.heute;
     z.letzterlauf = z.heute;
 
     zeilenSchreiben(f.tab1, ergebnis.zeilen);
@@ -155,6 +159,7 @@ void einmalFüllen(Form1& f)
                               "gewählten Zeitraum diese Grenze überschreitet, werden nur die ersten 21.000 Buchungen "
                               "angezeigt."),
                vbExclamation | vbOKOnly, QStringLiteral("Maximale Buchungsanzahl überschritten"));
+    if (laufNeu) opt_speichern();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/services.h"
 #include "platform/window_registry.h"
 #include "startup/account_selection.h"
+#include "startup/book_list.h"
 #include "startup/main_window.h"
 #include "startup/missing_file_dialog.h"
 #include "startup/options_rules.h"
@@ -42,7 +43,9 @@ int eintragMitText(const ComboBox& box, const QString& text)
 // A failure that ends the program: a missing file offers the restore program.
 [[noreturn]] void abbrechen(const Laufzeitfehler& fehler, const QString& pfad)
 {
-    if (fehler.nummer() == Laufzeitfehler::DateiNichtGefunden) dateifehler53(pfad, dateifehlerTextBuch());
+    // Without a book name the files were looked for under a name that db.dat failed to give.
+    if (fehler.nummer() == Laufzeitfehler::DateiNichtGefunden)
+        dateifehler53(zustand().buchname.isEmpty() ? bookListPath() : pfad, dateifehlerTextBuch());
     MsgBox(QStringLiteral("Laufzeitfehler %1 in Sub 'dbeinlesen'\r\n\r\n").arg(fehler.nummer()) + fehler.meldung(),
            vbExclamation | vbOKOnly, QStringLiteral("Fehler"));
     services().process->end(1);

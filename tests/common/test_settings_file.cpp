@@ -35,7 +35,7 @@ void beispielwerte()
     z.kontenalle[100] = z.konten[100] = QStringLiteral("Letztes");
     z.personen[1] = QStringLiteral("Jürgen");
     z.personen[100] = QStringLiteral("Zoë");
-    z.heute = 45366;
+    z.letzterlauf = 45366;
     z.passwortmodus = 2;
     z.währungsindex = 12;
     z.währung = QStringLiteral("€");
@@ -193,7 +193,8 @@ private slots:
         const auto neu = zeilen(optionsdatei());
         QCOMPARE(neu.size(), 237);
         QCOMPARE(neu.mid(0, std::min(zeilenImFile, 200)), zeilen(gekürzt).mid(0, 200));
-        QCOMPARE(neu[200], QByteArray(" 0 ")); // line 201 is always today's run
+        // Line 201, the last run, as read or as held in memory.
+        QCOMPARE(neu[200], zeilenImFile > 200 ? QByteArray(" 45366 ") : QByteArray(" 0 "));
         if (zeilenImFile > 201) QCOMPARE(neu.mid(201, zeilenImFile - 201), zeilen(gekürzt).mid(201));
         QVERIFY(fakes().messageBox.shown.isEmpty());
         QVERIFY(fakes().process.ends.isEmpty());

@@ -11,6 +11,7 @@
 #include "startup/main_window.h"
 #include "support/bookings.h"
 #include "support/book_files.h"
+#include "support/full_disk.h"
 #include "support/test_environment.h"
 
 #include <QDir>
@@ -26,11 +27,12 @@ class ReentrantBox : public platform::MessageBoxService {
 public:
     std::function<void()> beiFrage;
     QStringList titel;
+    int antwort = platform::vbNo;
     int msgBox(const QString&, int, const QString& title) override
     {
         titel << title;
         if (beiFrage) std::exchange(beiFrage, nullptr)();
-        return platform::vbNo;
+        return antwort;
     }
     QString inputBox(const QString&, const QString&, const QString&) override { return QString(); }
 };
@@ -89,7 +91,7 @@ private slots:
         z.währung = QStringLiteral("EUR");
         z.anzahlzeigen = 1;
         z.mehrfachauswahl = QStringLiteral("11");
-        z.heute = tag(QDate(2019, 8, 20)); // written as the last run: no questions at load
+        z.letzterlauf = tag(QDate(2019, 8, 20)); // written as the last run: no questions at load
     }
 
     void accountFilterChangesRowsColoursAndBalances()
@@ -245,7 +247,7 @@ private slots:
         ursprung.wiederkehr = 1;
         ursprung.wiederkehrmodus = 0;
         buchungsdateiSchreiben({ursprung});
-        zustand().heute = tag(QDate(2019, 7, 1)); // the settings file's last run
+        zustand().letzterlauf = tag(QDate(2019, 7, 1)); // the settings file's last run
         fakes().messageBox.setNextAnswer(platform::vbYes);
         fakes().messageBox.setNextAnswer(platform::vbYes);
         Form1& f = laden();
@@ -285,6 +287,51 @@ private slots:
         QCOMPARE(spalte(f, 0), QStringList{QStringLiteral("10.06.19")});
         QVERIFY(f.tab1.Visible());
         QVERIFY(!f.füllungLäuft);
+    }
+
+    // An occurrence whose append fails is offered again at the next start: the
+    // settings file keeps the previous last run.
+    void failedAppendKeepsTheLastRun()
+    {
+        VollerDatenträger platte(1024 * 1024);
+        if (!platte.bereit()) QSKIP(qPrintable(platte.grund()));
+        zustand().datenpfad = platte.pfad();
+        Buchungssatz ursprung = buchung(Ausgabe, QDate(2019, 6, 10), QStringLiteral("Giro"), 50000, QStringLiteral("Miete"));
+        ursprung.wiederkehr = 1;
+        ursprung.wiederkehrmodus = 0;
+        // 17 records leave less than one record's room in the file's last block.
+        QList<Buchungssatz> sätze{ursprung};
+        Buchungssatz gelöscht;
+        gelöscht.art = Gelöscht;
+        for (int i = 0; i < 16; ++i) sätze << gelöscht;
+        buchungsdateiSchreiben(sätze);
+        const qint32 vorigerLauf = tag(QDate(2019, 7, 20));
+        zustand().letzterlauf = vorigerLauf;
+        const QString optionen = optionsdateiPfad();
+
+        ReentrantBox box;
+        box.antwort = platform::vbYes;
+        platform::services().messageBox = &box;
+        box.beiFrage = [&] { QVERIFY(platte.füllen()); };
+        Form1& f = laden();
+
+        QCOMPARE(box.titel, (QStringList{QStringLiteral("Wiederkehrende Buchung"), QStringLiteral("Fehler")}));
+        QCOMPARE(buchungsdatei::anzahl(buchungsdatei::pfad()), qint64(17));
+        QCOMPARE(zustand().letzterlauf, vorigerLauf);
+        const auto zeile201 = [&] {
+            QFile datei(optionen);
+            return datei.open(QIODevice::ReadOnly) ? datei.readAll().split('\n').value(200) : QByteArray();
+        };
+        QCOMPARE(zeile201(), QByteArray(" ") + QByteArray::number(vorigerLauf) + " \r");
+
+        // With room again the next fill offers the occurrence once more and moves the last run on.
+        platte.leeren();
+        box.titel.clear();
+        f.tabellefüllen();
+        QCOMPARE(box.titel, QStringList{QStringLiteral("Wiederkehrende Buchung")});
+        QCOMPARE(buchungsdatei::anzahl(buchungsdatei::pfad()), qint64(18));
+        QCOMPARE(zeile201(), QByteArray(" ") + QByteArray::number(zustand().heute) + " \r");
+        platform::services().messageBox = &fakes().messageBox;
     }
 
     void fileErrorShowsTheBoxAndTheGrid()

@@ -170,6 +170,21 @@ private slots:
         QCOMPARE(fakes().shell.programs, QStringList{QStringLiteral("/opt/zlv/Sicherheitskopie")});
     }
 
+    // Without a book name (db.dat empty or unreadable) the book's files cannot be
+    // found; the box names the book list, not a file of a nameless book.
+    void noBookNameNamesTheBookList()
+    {
+        buchdateienSchreiben();
+        zustand().buchname.clear();
+        QVERIFY(buch->ordner.write(QStringLiteral("db.dat"), QByteArray()));
+        fakes().messageBox.setNextAnswer(platform::vbNo);
+        Form1 f;
+        QVERIFY(!einlesen(f));
+        QCOMPARE(fakes().messageBox.shown.size(), 2);
+        for (const auto& box : fakes().messageBox.shown)
+            QCOMPARE(box.title, QStringLiteral("Laufzeitfehler 53 für Datei ") + buch->ordner.filePath("db.dat"));
+    }
+
     void passwordIsAskedOnlyAtStart_data()
     {
         QTest::addColumn<int>("neuladen");
