@@ -313,7 +313,8 @@ private slots:
         box.antwort = platform::vbYes;
         platform::services().messageBox = &box;
         box.beiFrage = [&] { QVERIFY(platte.füllen()); };
-        Form1& f = laden();
+        QVERIFY(beendetProgramm([&] { laden(); })); // a failure while loading ends the program
+        platform::entladenAlle();
 
         QCOMPARE(box.titel, (QStringList{QStringLiteral("Wiederkehrende Buchung"), QStringLiteral("Fehler")}));
         QCOMPARE(buchungsdatei::anzahl(buchungsdatei::pfad()), qint64(17));
@@ -324,10 +325,10 @@ private slots:
         };
         QCOMPARE(zeile201(), QByteArray(" ") + QByteArray::number(vorigerLauf) + " \r");
 
-        // With room again the next fill offers the occurrence once more and moves the last run on.
+        // With room again the next start offers the occurrence once more and moves the last run on.
         platte.leeren();
         box.titel.clear();
-        f.tabellefüllen();
+        platform::fenster<Form1>();
         QCOMPARE(box.titel, QStringList{QStringLiteral("Wiederkehrende Buchung")});
         QCOMPARE(buchungsdatei::anzahl(buchungsdatei::pfad()), qint64(18));
         QCOMPARE(zeile201(), QByteArray(" ") + QByteArray::number(zustand().heute) + " \r");
