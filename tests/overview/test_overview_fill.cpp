@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QtTest>
+#include <limits>
 
 using namespace übersicht;
 
@@ -226,6 +227,31 @@ private slots:
         const Ergebnis e = berechnen(anfrage(august, augustEnde, QStringLiteral("Giro")));
         QCOMPARE(e.anfangsstand.zehntausendstel(), qint64(-100));
         QCOMPARE(e.zeitraumsumme.zehntausendstel(), qint64(100000));
+    }
+
+    // Values no program writes, as a damaged file holds them: dates that are no
+    // number or out of range count as no date (day 0, before any period), and sums
+    // stop at the end of the amount range.
+    void hostileValuesCountAsNoDateAndSaturate()
+    {
+        constexpr qint64 max = std::numeric_limits<qint64>::max();
+        QList<Buchungssatz> sätze;
+        for (int i = 0; i < 2; ++i) {
+            Buchungssatz groß = buchung(Einnahme, august, QStringLiteral("Giro"), 0);
+            groß.betrag = Betrag::ausZehntausendsteln(max);
+            sätze << groß;
+        }
+        for (double datum : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1e308}) {
+            Buchungssatz s = buchung(Ausgabe, august, QStringLiteral("Giro"), 100);
+            s.datum = datum;
+            sätze << s;
+        }
+        buchungsdateiSchreiben(sätze);
+        const Ergebnis e = berechnen(anfrage(august, augustEnde, QStringLiteral("Giro")));
+        QCOMPARE(zeilenbild(e), (QStringList{"1:32768", "2:32768"}));
+        QCOMPARE(e.zeitraumsumme.zehntausendstel(), max);
+        QCOMPARE(e.anfangsstand.zehntausendstel(), qint64(-30000));
+        QCOMPARE(e.endstand().zehntausendstel(), max - 30000);
     }
 
     void tornTailIsIgnoredAndMissingFileIsEmpty()
