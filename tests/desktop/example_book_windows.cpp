@@ -4,6 +4,9 @@
 #include "common/shared_state.h"
 #include "platform/handler_scope.h"
 #include "platform/window_registry.h"
+#include "restore/backup_restore_window.h"
+#include "restore/earlier_data_window.h"
+#include "restore/start_window.h"
 #include "startup/backup_window.h"
 #include "startup/book_list_window.h"
 #include "startup/hint_texts.h"
@@ -54,6 +57,32 @@ ExampleWindow modal(const QString& name, std::function<void(Form1&)> opener)
                     entladen(&window);
                 });
                 opener(mainWindow());
+            }};
+}
+
+// The restore program's start window on the example book's data folder.
+Sicherheitskopie::Form1& restoreWindow(ExampleBook& book)
+{
+    book.buch.fakes.specialFolders.program = book.buch.ordner.path();
+    book.buch.ordner.write(QStringLiteral("dpf.dat"), {});
+    auto& f = fenster<Sicherheitskopie::Form1>();
+    f.show();
+    QApplication::processEvents();
+    return f;
+}
+
+template <class T>
+ExampleWindow restoreDialog(const QString& name, platform::CommandButton Sicherheitskopie::Form1::*opener)
+{
+    return {name, [opener](ExampleBook& book, const std::function<void(QWidget&)>& check) {
+                book.buch.fakes.modal.onModal<T>([&](T& window) {
+                    QApplication::processEvents();
+                    check(window);
+                    window.VBUSoftButton5.click();
+                });
+                auto& f = restoreWindow(book);
+                (f.*opener).click();
+                entladen(&f);
             }};
 }
 
@@ -119,5 +148,14 @@ std::vector<ExampleWindow> exampleBookWindows()
                                entladen(&hint);
                            }});
     }
+    windows.push_back({QStringLiteral("restore program"), [](ExampleBook& book, const std::function<void(QWidget&)>& check) {
+                           auto& f = restoreWindow(book);
+                           check(f);
+                           entladen(&f);
+                       }});
+    windows.push_back(restoreDialog<Sicherheitskopie::Form7>(QStringLiteral("restore program, backup"),
+                                                             &Sicherheitskopie::Form1::VBUSoftButton3));
+    windows.push_back(restoreDialog<Sicherheitskopie::Form8>(QStringLiteral("restore program, earlier version"),
+                                                             &Sicherheitskopie::Form1::VBUSoftButton6));
     return windows;
 }
