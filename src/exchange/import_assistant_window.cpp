@@ -44,7 +44,7 @@ Form27::Form27()
 
     for (int i = 0; i < anzahlSpaltenwahlen; ++i) {
         ComboBox& wahl = Combo1.add(i, &tab1, ComboBox::DropdownList);
-        wahl.Move(1300, zeilenoberkante(i + 1), 2535, zeilenhöhe);
+        wahl.Move(15 + tab1.ColWidth(0), zeilenoberkante(i + 1), tab1.ColWidth(1), zeilenhöhe);
         wahl.setAccessibleName(QString::fromUtf8(eingabefeldnamen[size_t(i)]));
         wahl.Click = [this, i] { Combo1_Click(i); };
     }
@@ -122,6 +122,7 @@ bool Form27::eventFilter(QObject* watched, QEvent* event)
 void Form27::rasterAnlegen()
 {
     tab1.Move(180, 210, 7575, 3360);
+    tab1.setAccessibleName(QStringLiteral("Zuordnung der Eingabefelder"));
     tab1.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tab1.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tab1.setCols(3);

@@ -87,6 +87,23 @@ private slots:
         QVERIFY(fakes().messageBox.shown.isEmpty());
     }
 
+    // The drop-downs lie over column 1 of their rows, and all eleven rows show without scrolling.
+    void choicesLieOverTheirRows()
+    {
+        importieren(sparkasse);
+        Form27& a = assistent();
+        for (int i = 0; i < 9; ++i) {
+            const QRect zelle = a.tab1.visualRect(a.tab1.gridModel()->index(i + 1, 1));
+            const QRect zelleImRaster(a.tab1.viewport()->mapTo(&a.tab1, zelle.topLeft()), zelle.size());
+            const QRect wahl = a.Combo1[i].geometry();
+            QVERIFY2(qAbs(wahl.top() - zelleImRaster.top()) <= 1 && qAbs(wahl.bottom() - zelleImRaster.bottom()) <= 1,
+                     qPrintable(QStringLiteral("choice %1").arg(i)));
+            QVERIFY2(qAbs(wahl.left() - zelleImRaster.left()) <= 1, qPrintable(QStringLiteral("%1 %2").arg(wahl.left()).arg(zelleImRaster.left())));
+        }
+        const QRect letzte = a.tab1.visualRect(a.tab1.gridModel()->index(10, 0));
+        QVERIFY(a.tab1.viewport()->rect().contains(letzte));
+    }
+
     void steppingThroughTheRows()
     {
         importieren(sparkasse);
