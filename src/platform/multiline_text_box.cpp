@@ -2,12 +2,16 @@
 
 #include "platform/handler_scope.h"
 
+#include <QTextDocument>
+
 namespace platform {
 
 MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent), VbControl(this)
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(true);
+    // Windows text boxes keep a one-pixel gap to their text, not Qt's four.
+    document()->setDocumentMargin(1);
     connect(this, &QPlainTextEdit::textChanged, this, [this] { fire(Change); });
 }
 
