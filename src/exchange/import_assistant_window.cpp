@@ -224,7 +224,14 @@ void Form27::VBUSoftButton6_Click()
         importoptionenZeigen();
 }
 
-void Form27::VBUSoftButton8_Click() { fensterhöheSetzen(4800); }
+// The hint box and this button end up below the window's edge; hidden, no
+// strip of them shows there.
+void Form27::VBUSoftButton8_Click()
+{
+    fensterhöheSetzen(4800);
+    Text1.setVisible(false);
+    Frame2.setVisible(false);
+}
 
 void Form27::VBUSoftButton9_Click()
 {

@@ -259,9 +259,11 @@ private slots:
         Form27& a = assistent();
         a.VBUSoftButton8.click();
         QCOMPARE(a.Height(), 4800);
+        QVERIFY(!a.Text1.isVisibleTo(&a));
         entladen<Form27>();
         importieren(sparkasse);
         QCOMPARE(assistent().Height(), 6540);
+        QVERIFY(assistent().Text1.isVisibleTo(&assistent()));
     }
 
     void closesWithTheMainWindow()
