@@ -72,7 +72,8 @@ Form27::Form27()
     };
     for (const auto& k : knöpfe) {
         k.knopf.setCaption(QString::fromUtf8(k.text));
-        k.knopf.Move(k.links, 120, k.breite, 315);
+        // 345 high instead of 315: the 13.5-point arrows need that height.
+        k.knopf.Move(k.links, 90, k.breite, 345);
     }
     VBUSoftButton1.setFontSize(13.5);
     VBUSoftButton1.setFontBold(true);

@@ -2,6 +2,7 @@
 
 #include "common/settings_file.h"
 #include "common/shared_state.h"
+#include "exchange/import_assistant_window.h"
 #include "platform/handler_scope.h"
 #include "platform/window_registry.h"
 #include "restore/backup_restore_window.h"
@@ -134,6 +135,30 @@ std::vector<ExampleWindow> exampleBookWindows()
     windows.push_back(modal<Form6>(QStringLiteral("book list, rename"), [](Form1& f) { f.mnuumbenennen_Click(); }));
     windows.push_back(modal<Form6>(QStringLiteral("book list, delete"), [](Form1& f) { f.mnulöschen_Click(); }));
     windows.push_back(modal<Form7>(QStringLiteral("backup"), [](Form1& f) { f.mnusicherheitskopie1_Click(); }));
+    for (bool weiter : {false, true}) {
+        const QString name = weiter ? QStringLiteral("import assistant, rows handed over") : QStringLiteral("import assistant");
+        windows.push_back({name, [weiter](ExampleBook& book, const std::function<void(QWidget&)>& check) {
+                               // A savings bank export with long titles and an umlaut in a quoted field.
+                               const QString datei = book.buch.ordner.filePath(QStringLiteral("umsaetze.csv"));
+                               QFile bank(datei);
+                               if (!bank.open(QIODevice::WriteOnly)) return;
+                               bank.write("\"Kontonummer:\";\"1234567890\";;;;;\r\n\r\n"
+                                          "\"Buchungstag\";\"Valuta\";\"Auftraggeber/Empf\xe4nger\";\"Buchungstext\";"
+                                          "\"Verwendungszweck\";\"Betrag\";\"W\xe4hrung\"\r\n"
+                                          "\"28.03.2024\";\"28.03.2024\";\"Stadtwerke M\xfcnchen\";\"Lastschrift\";"
+                                          "\"Abschlag M\xe4rz; Strom\";\"-84,00\";\"EUR\"\r\n");
+                               bank.close();
+                               Form1& f = mainWindow();
+                               book.buch.fakes.fileDialogs.setNextPath(datei);
+                               f.mnuimport1_Click();
+                               f.Timer6_Timer();
+                               Form27& assistent = fenster<Form27>();
+                               if (weiter) assistent.VBUSoftButton7_Click();
+                               QApplication::processEvents();
+                               check(assistent);
+                               entladen(&assistent);
+                           }});
+    }
     windows.push_back(modal<Form15>(QStringLiteral("password"), [](Form1& f) { f.mnupaßwort_Click(); }));
     windows.push_back(modal<Form18>(QStringLiteral("info"), [](Form1& f) { f.mnuinfo_Click(); }));
     for (int n = 1; n <= 200; ++n) {
