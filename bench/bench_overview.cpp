@@ -7,8 +7,8 @@
 #include "common/ole_date.h"
 #include "common/shared_state.h"
 #include "overview/overview_fill.h"
-#include "platform/services.h"
-#include "startup/main_window.h"
+#include "platform/qt_services.h"
+#include "main_window/main_window.h"
 #include "timing.h"
 
 #include <QApplication>

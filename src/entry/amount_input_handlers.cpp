@@ -7,7 +7,7 @@
 #include "entry/amount_input.h"
 #include "platform/services.h"
 #include "startup/hint_window.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 
 using namespace platform;
 

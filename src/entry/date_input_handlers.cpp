@@ -7,7 +7,7 @@
 #include "entry/date_input.h"
 #include "platform/services.h"
 #include "platform/vb_keys.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 
 using namespace platform;
 

@@ -12,7 +12,7 @@
 #include "entry/recurring_occurrences.h"
 #include "platform/services.h"
 #include "startup/hint_window.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 #include "startup/options_window.h"
 
 #include <QDate>
@@ -248,8 +248,8 @@ void Form1::eingabebefehleVerbinden()
                                              [this] { vbu23_Click(); }};
     const std::function<void()> hilfeKnopf[3] = {[this] { vbu14_Click(); }, [this] { vbu19_Click(); },
                                                  [this] { vbu24_Click(); }};
-    SoftButton* neuKnöpfe[3] = {vbu12, vbu17, vbu22};
-    SoftButton* hilfeKnöpfe[3] = {VBU14, vbu19, vbu24};
+    SoftButton* neuKnöpfe[3] = {vbu12.get(), vbu17.get(), vbu22.get()};
+    SoftButton* hilfeKnöpfe[3] = {VBU14.get(), vbu19.get(), vbu24.get()};
     for (int k = 0; k < 3; ++k) {
         const Neutext& t = neutexte[k];
         löschknopf(*this, k).setCaption(buchungsartText(k) + QStringLiteral(" löschen"));

@@ -3,7 +3,7 @@
 
 #include "entry/recurrence_input.h"
 #include "platform/vb_control.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 
 #include <QTextCharFormat>
 

@@ -1,22 +1,14 @@
-// Connects the entry tabs' name fields, save buttons' neighbours and frames to
+// Connects the entry tabs' name fields and save buttons' neighbours to
 // their handlers (the amount, date and recurrence controls are connected by
 // eingabefelderVerbinden).
 
-#include "platform/frame.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 
 using namespace platform;
 
 void Form1::eingabepanelVerbinden()
 {
-    Frame** rahmen[3] = {&Frame11, &Frame12, &Frame13};
     for (int k = 0; k < 3; ++k) {
-        // The frame lies behind the tab's panels.
-        *rahmen[k] = new Frame(seite(k + 1));
-        (*rahmen[k])->Move(0, 0, 11355, 7000);
-        (*rahmen[k])->setVisible(false);
-        (*rahmen[k])->lower();
-
         TextBox& status = Text8[k];
         status.setFrame(false);
         status.setAlignment(Qt::AlignCenter);

@@ -10,7 +10,7 @@
 #include "entry/entry_panel_modes.h"
 #include "entry/recurring_occurrences.h"
 #include "platform/services.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 
 #include <QStringList>
 

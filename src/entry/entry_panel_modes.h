@@ -27,16 +27,16 @@ inline QString letzteBuchungPräfix()
     return QStringLiteral("Monats") + QString(37, QLatin1Char(' ')) + QStringLiteral("eintragen. Letzte Buchung: ");
 }
 
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 
 inline platform::SoftButton& speicherknopf(const Form1& f, int k)
 {
-    platform::SoftButton* knöpfe[3] = {f.vbu10, f.vbu15, f.vbu20};
+    platform::SoftButton* knöpfe[3] = {f.vbu10.get(), f.vbu15.get(), f.vbu20.get()};
     return *knöpfe[k];
 }
 inline platform::SoftButton& löschknopf(const Form1& f, int k)
 {
-    platform::SoftButton* knöpfe[3] = {f.vbu11, f.vbu16, f.vbu21};
+    platform::SoftButton* knöpfe[3] = {f.vbu11.get(), f.vbu16.get(), f.vbu21.get()};
     return *knöpfe[k];
 }
 inline bool imÜberschreibmodus(const Form1& f, int k) { return speicherknopf(f, k).Caption() == überschreibenBeschriftung(k); }

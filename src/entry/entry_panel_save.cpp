@@ -15,7 +15,7 @@
 #include "entry/recurring_occurrences.h"
 #include "platform/services.h"
 #include "startup/hint_window.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 
 #include <QStringList>
 

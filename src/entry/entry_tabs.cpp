@@ -10,7 +10,7 @@
 #include "entry/name_rules.h"
 #include "entry/recurrence_input.h"
 #include "platform/services.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 
 #include <algorithm>
 #include <cmath>
@@ -175,7 +175,7 @@ void zeileLaden(Form1& f, int r)
 
 Frame& Form1::eingaberahmen(int k)
 {
-    Frame* rahmen[3] = {Frame11, Frame12, Frame13};
+    Frame* rahmen[3] = {&Frame11, &Frame12, &Frame13};
     return *rahmen[k];
 }
 

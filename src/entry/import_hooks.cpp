@@ -1,5 +1,5 @@
 #include "entry/import_hooks.h"
 
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 
 void sucheWiederholen(Form1& hauptfenster) { hauptfenster.tabellefüllen(); }

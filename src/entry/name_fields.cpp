@@ -15,7 +15,7 @@
 #include "platform/services.h"
 #include "platform/vb_keys.h"
 #include "startup/hint_window.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 
 #include <QApplication>
 #include <QLineEdit>

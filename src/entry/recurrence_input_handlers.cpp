@@ -6,7 +6,7 @@
 #include "entry/recurrence_input.h"
 #include "entry/date_input.h"
 #include "startup/hint_window.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 
 namespace {
 

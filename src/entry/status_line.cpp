@@ -1,6 +1,6 @@
 // The status line of an entry tab slides in from the right after a save.
 
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 
 void Form1::Timer5_Timer()
 {

@@ -6,7 +6,7 @@
 #include "exchange/import_assistant_window.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 
 using namespace platform;
 

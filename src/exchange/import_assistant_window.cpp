@@ -7,7 +7,7 @@
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/window_registry.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

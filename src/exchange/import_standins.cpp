@@ -7,7 +7,7 @@
 #include "common/import_state.h"
 #include "exchange/import_assistant_window.h"
 #include "platform/window_registry.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 
 void importoptionenZeigen() {}
 

@@ -1,4 +1,4 @@
 // Stand-in until the notices from the maker's page arrive.
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 
 void Form1::meldungen1() {}

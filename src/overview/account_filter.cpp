@@ -6,7 +6,7 @@
 #include "overview/multi_selection.h"
 #include "overview/overview_fill.h"
 #include "overview/overview_standins.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 
 void Form1::Combo1_Click()
 {

@@ -6,7 +6,7 @@
 #include "common/shared_state.h"
 #include "overview/overview_fill.h"
 #include "platform/services.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 
 using namespace platform;
 

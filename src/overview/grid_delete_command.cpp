@@ -2,7 +2,7 @@
 // row's entry tab runs without asking again.
 
 #include "platform/services.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 
 using namespace platform;
 

@@ -1,7 +1,7 @@
 // The toolbar: each button does what its menu entry does.
 
 #include "common/shared_procedures.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 
 void Form1::VBUSoftButton1_Click(int index)
 {

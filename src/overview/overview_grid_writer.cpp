@@ -13,7 +13,7 @@
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "startup/hint_window.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 
 #include <QApplication>
 #include <QFile>
@@ -151,7 +151,7 @@ void einmalFüllen(Form1& f)
     f.kontostandbeschriften();
     f.tab1.setRow(ganzeZeile(minimum(buchungszeilen + 1, f.tab1.Rows() - 1)));
     f.tab1.setVisible(true);
-    if (f.tab1.Rows() > 3000 && f.Combo3.ListIndex() == 4 && f.VBUSoftButton7) f.VBUSoftButton7->setVisible(true);
+    if (f.tab1.Rows() > 3000 && f.Combo3.ListIndex() == 4 ) f.VBUSoftButton7.setVisible(true);
     if (f.tab2.Height() > f.VBUSoftButton2.Height() + 100) f.minitabfüllen();
     if (ergebnis.tipp11) tippzeigen(11);
     if (ergebnis.grenzeErreicht)

@@ -3,7 +3,7 @@
 
 #include "common/shared_state.h"
 #include "overview/overview_standins.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 
 #include <cmath>
 

@@ -9,7 +9,7 @@
 #include "common/shared_state.h"
 #include "overview/period_list.h"
 #include "platform/services.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 
 using namespace platform;
 
@@ -48,7 +48,7 @@ void Form1::Combo3_Click()
         vbu3.setToolTipText(jahresweise ? QString() : QStringLiteral("Rechte Maustaste = Minus ein Jahr"));
         VBU6.setToolTipText(jahresweise ? QString() : QStringLiteral("Rechte Maustaste = Plus ein Jahr"));
     }
-    if (VBUSoftButton7) VBUSoftButton7->setVisible(false);
+    VBUSoftButton7.setVisible(false);
 
     if (art < 5) {
         VBUSoftButton10.setVisible(false);
@@ -83,5 +83,5 @@ void Form1::Combo3_Click()
             opt_speichern();
         }
     }
-    if (VBUSoftButton5) VBUSoftButton5->setVisible(false);
+    VBUSoftButton5.setVisible(false);
 }

@@ -2,33 +2,12 @@
 
 #include <QUrl>
 
-#include "platform/modal_event_loop.h"
-#include "platform/qt_dialogs.h"
-#include "platform/qt_system_services.h"
-
 namespace platform {
 
 Services& services()
 {
     static Services installed;
     return installed;
-}
-
-void installQtServices()
-{
-    static QtMessageBox messageBox;
-    static QtFileDialogs fileDialogs;
-    static QtShell shell;
-    static QtSound sound;
-    static QtHelp help;
-    static QtClock clock;
-    static QtLocale locale;
-    static QtSpecialFolders specialFolders;
-    static QtScreen screen;
-    static QtProcess process;
-    static ModalEventLoop modal;
-    services() = Services{&messageBox, &fileDialogs, &shell, &sound, &help, &clock,
-                          &locale, &specialFolders, &screen, &process, &modal};
 }
 
 bool mayOpenUrl(const QString& url, UrlOrigin origin)

@@ -1,6 +1,6 @@
 #pragma once
 // The platform's services behind small interfaces. Production installs the Qt
-// implementations (installQtServices); tests install recording fakes.
+// implementations (platform/qt_services.h); tests install recording fakes.
 // Only QtCore here, so core files may use the services without widgets.
 
 #include <QDate>
@@ -149,7 +149,6 @@ struct Services {
 };
 
 Services& services();
-void installQtServices();
 
 // MsgBox and InputBox as callers write them.
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());

@@ -5,7 +5,7 @@
 #include "platform/services.h"
 #include "platform/window_registry.h"
 #include "startup/backup_window.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 
 using namespace platform;
 

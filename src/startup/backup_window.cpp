@@ -9,7 +9,7 @@
 #include "startup/backup_path_file.h"
 #include "startup/data_copy.h"
 #include "startup/hint_window.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 #include "platform/twips.h"
 #include "platform/window_registry.h"
 #include "startup/book_list.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 
 using namespace platform;
 

@@ -1,6 +1,6 @@
 // Help menu "&Info": the splash window becomes the info box by its visible "OK".
 #include "platform/window_registry.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 #include "startup/splash_window.h"
 
 void Form1::mnuinfo_Click()

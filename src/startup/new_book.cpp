@@ -7,7 +7,7 @@
 #include "platform/services.h"
 #include "startup/account_setup_hook.h"
 #include "startup/book_list.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 // Menu "&Optionen": the options window.
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 #include "startup/options_window.h"
 
 void Form1::mnuoptionen_Click() { optionenZeigen(); }

@@ -2,7 +2,7 @@
 
 #include "common/shared_state.h"
 #include "platform/window_registry.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 
 void währungsbeschriftungenAktualisieren()
 {

@@ -14,7 +14,7 @@
 #include "platform/window_registry.h"
 #include "startup/data_copy.h"
 #include "startup/data_move.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 #include "startup/options_followups.h"
 #include "startup/options_rules.h"
 

@@ -5,7 +5,7 @@
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/window_registry.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 #include "startup/main_window_rules.h"
 #include "startup/missing_file_dialog.h"
 #include "startup/splash_reading.h"

@@ -12,7 +12,7 @@
 #include "startup/book_list_window.h"
 #include "startup/hint_texts.h"
 #include "startup/hint_window.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 #include "startup/main_window_rules.h"
 #include "startup/options_window.h"
 #include "startup/password_window.h"

@@ -4,7 +4,7 @@
 
 #include "example_book_windows.h"
 #include "platform/window_registry.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 #include "support/window_checks.h"
 
 #include <QtTest>

@@ -5,7 +5,7 @@
 #include "common/ole_date.h"
 #include "common/shared_state.h"
 #include "platform/window_registry.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 #include "support/book_files.h"
 #include "support/test_environment.h"
 

@@ -116,7 +116,7 @@ private slots:
         for (int antwort : antworten) fakes().messageBox.setNextAnswer(antwort);
         const QByteArray vorher = w->datei();
 
-        platform::SoftButton* löschen[3] = {f().vbu11, f().vbu16, f().vbu21};
+        platform::SoftButton* löschen[3] = {f().vbu11.get(), f().vbu16.get(), f().vbu21.get()};
         löschen[tab]->Click();
 
         QStringList titel;

@@ -131,7 +131,7 @@ private slots:
         f().nurlayout = 1;
         f().kartei_Click(1);
         f().nurlayout = 0;
-        QCOMPARE(f().Frame11->Visible(), rahmen);
+        QCOMPARE(f().Frame11.Visible(), rahmen);
         QCOMPARE(f().Text5[0].Text(), QStringLiteral("typed")); // layout only
         const int g = int(std::lround((höhe - 6500) / 10.0f + 350));
         QCOMPARE(f().Picture12[0].Top(), f().Picture9[0].Top() + f().Picture9[0].Height() + g);

@@ -6,7 +6,7 @@
 #include "entry/recurrence_input.h"
 #include "platform/window_registry.h"
 #include "startup/hint_window.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 #include "support/test_environment.h"
 
 #include <QtTest>

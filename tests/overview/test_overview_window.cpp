@@ -7,8 +7,8 @@
 #include "common/shared_state.h"
 #include "platform/handler_scope.h"
 #include "platform/window_registry.h"
+#include "main_window/main_window.h"
 #include "startup/hint_window.h"
-#include "startup/main_window.h"
 #include "support/bookings.h"
 #include "support/book_files.h"
 #include "support/full_disk.h"
@@ -379,7 +379,7 @@ private slots:
         QCOMPARE(fakes().messageBox.shown.first().style, platform::vbExclamation | platform::vbOKOnly);
         QCOMPARE(spalte(f, 2).size(), 21000);
         QCOMPARE(f.Label10.Caption(), QStringLiteral("-210,01 EUR"));
-        QVERIFY(f.VBUSoftButton7->Visible());
+        QVERIFY(f.VBUSoftButton7.Visible());
         QCOMPARE(zustand().tippnummer, 11);
         platform::entladen<Form25>();
     }

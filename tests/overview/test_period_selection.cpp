@@ -7,7 +7,7 @@
 #include "common/shared_state.h"
 #include "overview/period_list.h"
 #include "platform/window_registry.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 #include "support/bookings.h"
 #include "support/book_files.h"
 #include "support/test_environment.h"
@@ -187,8 +187,8 @@ private slots:
         QCOMPARE(datum(zustand().zeitraumbeginn), von);
         QCOMPARE(datum(zustand().zeitraumende), bis);
         QCOMPARE(f.VBUSoftButton10.Visible(), knopf);
-        QVERIFY(!f.VBUSoftButton5->Visible());
-        QVERIFY(!f.VBUSoftButton7->Visible());
+        QVERIFY(!f.VBUSoftButton5.Visible());
+        QVERIFY(!f.VBUSoftButton7.Visible());
     }
 
     void duringTheStartNothingIsFilledOrSaved()

@@ -5,7 +5,7 @@
 #include "startup/backup_path_file.h"
 #include "startup/backup_window.h"
 #include "startup/hint_window.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 #include "support/book_files.h"
 #include "support/test_environment.h"
 

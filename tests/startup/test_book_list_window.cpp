@@ -10,7 +10,7 @@
 #include "common/password_storage.h"
 #include "startup/book_list_window.h"
 #include "startup/password_window.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 #include "support/book_files.h"
 #include "support/test_environment.h"
 

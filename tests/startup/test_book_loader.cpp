@@ -8,7 +8,7 @@
 #include "overview/period_list.h"
 #include "platform/window_registry.h"
 #include "startup/account_selection.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 #include "startup/password_window.h"
 #include "support/book_files.h"
 #include "support/test_environment.h"

@@ -8,7 +8,7 @@
 #include "common/shared_state.h"
 #include "platform/window_registry.h"
 #include "startup/hint_window.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 #include "startup/main_window_rules.h"
 #include "support/book_files.h"
 #include "support/test_environment.h"

@@ -9,7 +9,7 @@
 #include "common/shared_state.h"
 #include "platform/window_registry.h"
 #include "startup/data_move.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 #include "startup/options_rules.h"
 #include "startup/options_window.h"
 #include "support/book_files.h"

@@ -3,7 +3,7 @@
 
 #include "common/shared_state.h"
 #include "platform/window_registry.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 #include "startup/splash_window.h"
 #include "startup/start_window.h"
 #include "support/test_environment.h"

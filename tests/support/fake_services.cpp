@@ -3,7 +3,10 @@
 #include "platform/form.h"
 #include "platform/window_registry.h"
 
+#include <QPointer>
 #include <QTest>
+#include <QWidget>
+
 #include <cxxabi.h>
 #include <cstdlib>
 #include <memory>

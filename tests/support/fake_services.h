@@ -7,12 +7,12 @@
 #include <QList>
 #include <QLocale>
 #include <QMap>
-#include <QPointer>
 #include <QStringList>
-#include <QWidget>
 #include <functional>
 #include <typeindex>
 #include <typeinfo>
+
+class QWidget;
 
 // Thrown by FakeProcess::end so a test can catch the program's end.
 struct ProcessEnded {

@@ -21,46 +21,66 @@
 #include "platform/text_box.h"
 #include "platform/timer.h"
 
+#include <QMenuBar>
 #include <QString>
 #include <array>
+#include <memory>
 
-class QMenuBar;
 
 class Form1 : public platform::Form {
 public:
     Form1();
     ~Form1() override;
 
-    // --- Life cycle (startup/main_window_lifecycle.cpp)
+    // Each section below names the file that defines it; a new handler goes into
+    // the section of its file, a new file gets its own section.
+
+    // ===== main_window/ =====
+    // --- main_window/main_window_lifecycle.cpp: life cycle, settings reader, exit
     void Form_Load() override;
     void Form_Activate() override;
     void Form_KeyDown(int& keyCode, int shift) override;
     void Form_Resize() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
     void mnubeenden_Click();
+    void mnupaßwort_Click();
     void Timer1_Timer();
     void länder();
     // Asks, plays the exit sound, unloads and ends (menu "&Beenden", toolbar exit).
     void programmBeenden();
-
-    // --- Loading a book (startup/book_loader.cpp)
-    void dbeinlesen();
-
-    // --- Settings reader as a procedure of the window
     void opt_laden();
     void opt_laden_alt();
 
-    // --- Overview (overview/)
-    void tabellefüllen();
-    void kontostandbeschriften();
-    void Combo3_Click();
-    void Combo1_Click();
-    void resiz();
-    void resiz1();
-    void VBUSoftButton4_Click();
-    void vbu5_Click();
+    // --- main_window/main_window_controls.cpp: controls, menus, toolbar, connections
+    // The extra-field on/off button of entry tab k.
+    platform::SoftButton& zusatzfeldknopf(int k);
+    // Page of tab `index` of `kartei` (inline).
+    QWidget* seite(int index) const { return kartei.page(index); }
 
-    // --- Overview (declarations added by their owner)
+    // ===== startup/ =====
+    // --- startup/book_loader.cpp
+    void dbeinlesen();
+    // --- startup/book_list_commands.cpp
+    void mnuöffnen_Click();
+    void mnuumbenennen_Click();
+    void mnulöschen_Click();
+    // --- startup/new_book.cpp
+    void mnuneu_Click();
+    // --- startup/options_command.cpp
+    void mnuoptionen_Click();
+    // --- startup/info_command.cpp
+    void mnuinfo_Click();
+    // --- startup/backup_commands.cpp
+    void mnusicherheitskopie1_Click();
+    void mnusicherheitskopie2_Click();
+
+    // ===== overview/ =====
+    // --- overview/overview_controls.cpp: the overview's own buttons and handler connections
+    void übersichtErgänzen();
+    // --- overview/overview_grid_writer.cpp
+    void tabellefüllen();
+    // --- overview/balance_labels.cpp
+    void kontostandbeschriften();
     void dsanzahl1();
     void Label4_Change();
     void Label10_Change();
@@ -68,31 +88,37 @@ public:
     void Label4_Click();
     void Label10_Click();
     void Label12_Click();
+    void vbu5_Click();
+    // --- overview/period_selection.cpp
+    void Combo3_Click();
+    // --- overview/account_filter.cpp
+    void Combo1_Click();
     void VBU30_Click();
+    // --- overview/overview_standins.cpp
+    void resiz();
+    void resiz1();
+    void VBUSoftButton4_Click();
     void minitabfüllen();
-    // Creates the overview's buttons below and connects the overview's handlers.
-    void übersichtErgänzen();
-    platform::SoftButton* VBUSoftButton5 = nullptr; // "Übernehmen" of the free period
-    platform::SoftButton* VBUSoftButton7 = nullptr; // warning of a long total period
-    // The balance before the period that the last fill computed (ten-thousandths).
+    // --- overview/menu_dispatch.cpp: the toolbar
+    void VBUSoftButton1_Click(int index);
+    // --- overview/grid_delete_command.cpp: the grid's delete command
+    void mnulöschen1_Click();
+    // Overview state: the balance before the period that the last fill computed (ten-thousandths).
     qint64 anfangskontostand = 0;
     // A fill that is asked for while one runs waits until it has ended.
     bool füllungLäuft = false;
     bool füllungNachholen = false;
 
-    // --- Entry panel (entry/)
+    // ===== entry/ =====  (control arrays are indexed 0 expense, 1 income, 2 transfer)
+    // --- entry/entry_tabs.cpp: tab switch and layout
     void kartei_Click(int previousTab);
-    void vbu10_Click();
-    void vbu15_Click();
-    void vbu20_Click();
-
-    // --- Entry panel: tabs, names, saving (declarations added by their owner)
-    // Tabs and layout (entry/entry_tabs.cpp)
     void zusatzfelder();
     void kartei_MouseUp(int button, int shift, float x, float y);
     // Selects the tab's default account in its account list and shows it (tab 2: the from-account).
     void standardkontoWählen(int k);
-    // Name fields (entry/name_fields.cpp)
+    // The frame around entry tab 0, 1 or 2.
+    platform::Frame& eingaberahmen(int k);
+    // --- entry/name_fields.cpp
     void kategoriecombo_Click(int index);
     void kategoriecombo_KeyDown(int index, int& keyCode, int shift);
     void kategoriecombo_LostFocus(int index);
@@ -121,30 +147,24 @@ public:
     void Label7_DblClick(int index);
     void Label14_DblClick(int index);
     void Label15_DblClick(int index);
-    // Saving on entry tab 0, 1 or 2 (entry/entry_panel_save.cpp)
+    // The user was told that the keyword list is full.
+    bool stichwortlisteVollGemeldet = false;
+    // --- entry/entry_panel_save.cpp: saving on entry tab 0, 1 or 2
+    void vbu10_Click();
+    void vbu15_Click();
+    void vbu20_Click();
     void buchungSpeichern(int tab);
-    // Creates the entry frames and connects the handlers above (end of ereignisseVerbinden).
-    void eingabepanelVerbinden();
-    // The frames around the entry tabs 0, 1, 2.
-    platform::Frame* Frame11 = nullptr;
-    platform::Frame* Frame12 = nullptr;
-    platform::Frame* Frame13 = nullptr;
-    platform::Frame& eingaberahmen(int k);
     // Per entry tab the record number of the booking loaded for overwriting (0: none).
     // Whoever puts a tab into overwrite mode sets it; the save checks it against the file.
     std::array<qint64, 3> bearbeiteterDatensatz{};
-    // The user was told that the keyword list is full.
-    bool stichwortlisteVollGemeldet = false;
-
-    // --- Entry: delete, origin, commands (declarations added by their owner)
-    // Deleting the booking loaded into entry tab 0, 1 or 2 (entry/entry_panel_delete.cpp)
+    // --- entry/entry_panel_delete.cpp: deleting the booking loaded into entry tab 0, 1 or 2
     void vbu11_Click();
     void vbu16_Click();
     void vbu21_Click();
     void buchungLöschen(int tab);
-    // Origin of the occurrence loaded into entry tab `index` (entry/recurring_origin.cpp)
+    // --- entry/recurring_origin.cpp: origin of the occurrence loaded into entry tab `index`
     void vbu2_Click(int index);
-    // New booking, context-menu entries, extra fields, help, list editors (entry/entry_commands.cpp)
+    // --- entry/entry_commands.cpp: new booking, context-menu entries, extra fields, help, list editors
     void vbu12_Click();
     void vbu17_Click();
     void vbu22_Click();
@@ -171,55 +191,9 @@ public:
     void boing();
     // Selects tab n of `kartei`; when it is open already, its row is taken over again.
     void karteiÖffnen(int tab);
-    // Status line slide (entry/status_line.cpp)
-    void Timer5_Timer();
-    // The grid's delete command (overview/grid_delete_command.cpp)
-    void mnulöschen1_Click();
     // Connects the handlers above (end of ereignisseVerbinden).
     void eingabebefehleVerbinden();
-    // The grid's context menu: the hidden top-level menu "unsichtbar" (created at the end of menüsAnlegen).
-    platform::MenuItem mnuunsichtbar, mnuvorlage, mnubearbeiten, mnuausgabe, mnueinnahme, mnutransfer, mnulöschen1;
-
-    // --- Import (exchange/)
-    void mnuimport1_Click();
-    // First showing of the import assistant, 500 ms after the import start.
-    void Timer6_Timer();
-    // The next import row, 2 s after a save.
-    void Timer7_Timer();
-    // The first hint in the import assistant.
-    void importbeschr();
-    // Connects the import's menu entry and timers (end of ereignisseVerbinden).
-    void importVerbinden();
-
-    // --- Extras (extras/)
-    void meldungen1();
-
-    // --- Menu commands of the start-up subsystem
-    void mnuöffnen_Click();
-    void mnuumbenennen_Click();
-    void mnulöschen_Click();
-    void mnuoptionen_Click();
-    void mnuinfo_Click();
-    void mnupaßwort_Click();
-    void mnusicherheitskopie1_Click();
-    void mnusicherheitskopie2_Click();
-    void mnuneu_Click();
-
-    // Toolbar
-    void VBUSoftButton1_Click(int index);
-
-    // --- Backup and snapshots (declarations added by their owner)
-    // [backup section]
-
-    // --- Splash and info window hand-over (declarations added by their owner)
-    // [splash section]
-
-    // --- Book list and new book (declarations added by their owner)
-    // [book list section]
-
-    // --- Entry: amount, date and recurrence input (declarations added by their owner)
-    // [entry input section]
-    // Amount boxes Text3 (entry/amount_input_handlers.cpp)
+    // --- entry/amount_input_handlers.cpp: amount boxes Text3
     void Text3_Change(int index);
     void Text3_GotFocus(int index);
     void Text3_KeyPress(int index, int& keyAscii);
@@ -228,8 +202,7 @@ public:
     // Calculator of the amount boxes, shared by the three tabs.
     QString rechenzeichen;  // pending operator: "+", "-" or ""
     qint64 rechenwert = 0;  // first operand or taken-over result, in ten-thousandths (a Betrag's value)
-
-    // Booking date: calendar, date box and "heute" (entry/date_input_handlers.cpp)
+    // --- entry/date_input_handlers.cpp: calendar, date box and "heute"
     void Calendar1_DateChange(int index);
     void Calendar1_Click(int index);
     void Text2_Click(int index);
@@ -241,8 +214,7 @@ public:
     // Sets the calendar of tab `index` to the date and refreshes it: its date change
     // runs also when the calendar already showed that date.
     void kalenderSetzen(int index, const QDate& datum);
-
-    // Recurrence row (entry/recurrence_input_handlers.cpp)
+    // --- entry/recurrence_input_handlers.cpp: the recurrence row
     void Check1_Click(int index);
     void Combo2_Click(int index);
     void Combo6_Click(int index);
@@ -252,9 +224,34 @@ public:
     void letzteBuchungZeigen(int index);
     // After a new booking date: the day in the Check1 caption, repetitions 0, the label.
     void buchungsdatumÜbernehmen(int index, const QDate& datum);
-
+    // --- entry/entry_input_connections.cpp
     // Connects the entry tabs' amount, date and recurrence controls (end of ereignisseVerbinden).
     void eingabefelderVerbinden();
+    // --- entry/entry_panel_connections.cpp
+    // Connects the name fields and the save buttons' neighbours (end of ereignisseVerbinden).
+    void eingabepanelVerbinden();
+    // --- entry/status_line.cpp: status line slide
+    void Timer5_Timer();
+
+    // ===== exchange/ =====
+    // --- exchange/import_main_window.cpp: the import's menu entry and timers
+    void mnuimport1_Click();
+    // First showing of the import assistant, 500 ms after the import start.
+    void Timer6_Timer();
+    // The next import row, 2 s after a save.
+    void Timer7_Timer();
+    // Connects the import's menu entry and timers (end of ereignisseVerbinden).
+    void importVerbinden();
+    // --- exchange/import_standins.cpp
+    // The first hint in the import assistant.
+    void importbeschr();
+
+    // ===== extras/ =====
+    // --- extras/notices.cpp
+    void meldungen1();
+
+    // ===== Members: controls are created in main_window/main_window_controls.cpp
+    // (the overview's extra buttons set up in overview/overview_controls.cpp).
 
     // --- Window state (a new window object starts with these)
     int aktiviert = 0;
@@ -262,8 +259,10 @@ public:
     int löschenohnefrage = 0;
     std::array<QString, 3> tabkonto;
 
-    // --- Menus
-    QMenuBar* menuBar = nullptr;
+    // --- Menus (main_window/main_window_controls.cpp creates them; the bar before its entries)
+    QMenuBar menuBar{this};
+    // The grid's context menu: the hidden top-level menu "unsichtbar" (created at the end of menüsAnlegen).
+    platform::MenuItem mnuunsichtbar, mnuvorlage, mnubearbeiten, mnuausgabe, mnueinnahme, mnutransfer, mnulöschen1;
     platform::MenuItem mnudatei, mnuneu, mnuöffnen, mnuumbenennen, mnulöschen, mnu1, mnudrucken,
         mnudruckerinrichtung, mnu2, mnusicherheitskopie1, mnusicherheitskopie2, mnu3, mnuimport, mnuimport1,
         mnuimport2, mnuexport, mnu513, mnubeenden;
@@ -323,8 +322,11 @@ public:
     platform::SoftButton vbu5{seite(0)};            // "Suchergebnisse ausblenden"
     platform::SoftButton vbu3{seite(0)};            // period arrows
     platform::SoftButton VBU6{seite(0)};
+    platform::SoftButton VBUSoftButton5{seite(0)}; // "Übernehmen" of the free period
+    platform::SoftButton VBUSoftButton7{seite(0)}; // warning of a long total period
 
     // --- Entry tabs (tabs 1-3)
+    platform::Frame Frame11{seite(1)}, Frame12{seite(2)}, Frame13{seite(3)}; // behind the tabs' panels
     platform::ControlArray<platform::PictureBox> Picture9;  // main panel per tab (0..2)
     platform::ControlArray<platform::PictureBox> Picture12; // extra-field panel
     platform::ControlArray<platform::PictureBox> Picture15; // button row
@@ -359,17 +361,12 @@ public:
     platform::ControlArray<platform::ScrollBar> HScroll1;      // repetitions
     platform::ControlArray<platform::SoftButton> vbu2;         // origin of an occurrence
     // Button rows: save, delete, new, extra fields on/off, help (created on Picture15(k)).
-    platform::SoftButton *vbu10, *vbu11, *vbu12, *VBU13, *VBU14;  // expense
-    platform::SoftButton *vbu15, *vbu16, *vbu17, *vbu18, *vbu19;  // income
-    platform::SoftButton *vbu20, *vbu21, *vbu22, *vbu23, *vbu24;  // transfer
+    std::unique_ptr<platform::SoftButton> vbu10, vbu11, vbu12, VBU13, VBU14; // expense
+    std::unique_ptr<platform::SoftButton> vbu15, vbu16, vbu17, vbu18, vbu19; // income
+    std::unique_ptr<platform::SoftButton> vbu20, vbu21, vbu22, vbu23, vbu24; // transfer
 
     // --- Timers
     platform::Timer Timer1{this}, Timer2{this}, Timer3{this}, Timer4{this}, Timer5{this}, Timer6{this}, Timer7{this};
-
-    // The extra-field on/off button of entry tab k.
-    platform::SoftButton& zusatzfeldknopf(int k);
-    // Page of tab `index` of `kartei`.
-    QWidget* seite(int index) const { return kartei.page(index); }
 
 private:
     void editorknopf(platform::SoftButton& knopf, int links, int feldOben);

@@ -14,7 +14,7 @@
 #include "platform/vb_keys.h"
 #include "platform/window_registry.h"
 #include "startup/hint_window.h"
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 #include "startup/main_window_rules.h"
 #include "startup/password_window.h"
 #include "startup/snapshots.h"

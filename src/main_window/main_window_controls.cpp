@@ -1,7 +1,7 @@
 // Builds the main window's controls, menus and toolbar and connects their events.
 // Positions are the initial ones; the resize handler and the tab layout move them.
 
-#include "startup/main_window.h"
+#include "main_window/main_window.h"
 
 #include "platform/caption_metrics.h"
 
@@ -37,21 +37,20 @@ Form1::~Form1() = default;
 
 SoftButton& Form1::zusatzfeldknopf(int k)
 {
-    SoftButton* knöpfe[] = {VBU13, vbu18, vbu23};
+    SoftButton* knöpfe[] = {VBU13.get(), vbu18.get(), vbu23.get()};
     return *knöpfe[k];
 }
 
 void Form1::menüsAnlegen()
 {
-    menuBar = new QMenuBar(this);
     // The menu bar sits above the client area, as a window's own menu does.
     auto* rahmen = new QVBoxLayout(this);
     rahmen->setContentsMargins(0, 0, 0, 0);
-    rahmen->setMenuBar(menuBar);
+    rahmen->setMenuBar(&menuBar);
     rahmen->addWidget(&clientbereich);
     setFrameTwips(120, 405 + 300);
 
-    mnudatei.attach(menuBar, QStringLiteral("&Datei"));
+    mnudatei.attach(&menuBar, QStringLiteral("&Datei"));
     mnuneu.attach(mnudatei, QStringLiteral("&Neues Haushaltsbuch"), QStringLiteral("Ctrl+N"));
     mnuöffnen.attach(mnudatei, QStringLiteral("Haushaltsbuch &öffnen"), QStringLiteral("Ctrl+O"));
     mnuumbenennen.attach(mnudatei, QStringLiteral("Haushaltsbuch &umbenennen"));
@@ -70,7 +69,7 @@ void Form1::menüsAnlegen()
     mnu513.attach(mnudatei, QStringLiteral("-"));
     mnubeenden.attach(mnudatei, QStringLiteral("&Beenden"));
 
-    mnusuchen.attach(menuBar, QStringLiteral("&Suche/Filter"));
+    mnusuchen.attach(&menuBar, QStringLiteral("&Suche/Filter"));
     mnuart.attach(mnusuchen, QStringLiteral("Buchungs&art"));
     mnukonto.attach(mnusuchen, QStringLiteral("&Konto"));
     mnukategorie.attach(mnusuchen, QStringLiteral("Ka&tegorie"));
@@ -81,7 +80,7 @@ void Form1::menüsAnlegen()
     mnuluxusklasse.attach(mnusuchen, QStringLiteral("&Luxusklasse"));
     mnubetrag.attach(mnusuchen, QStringLiteral("&Betrag"));
 
-    mnudiagramme.attach(menuBar, QStringLiteral("&Auswertungen"));
+    mnudiagramme.attach(&menuBar, QStringLiteral("&Auswertungen"));
     mnumoatsdiagramm.attach(mnudiagramme, QStringLiteral("&Jahresübersicht"));
     mnu12jahresübersicht.attach(mnudiagramme, QStringLiteral("20-Ja&hresübersicht"));
     mnu223.attach(mnudiagramme, QStringLiteral("-"));
@@ -103,7 +102,7 @@ void Form1::menüsAnlegen()
     mnu287.attach(mnudiagramme, QStringLiteral("-"));
     mnusparticker.attach(mnudiagramme, QStringLiteral("Der &Sparticker"));
 
-    mnukontostände.attach(menuBar, QStringLiteral("&Vermögen"));
+    mnukontostände.attach(&menuBar, QStringLiteral("&Vermögen"));
     mnukontostände1.attach(mnukontostände, QStringLiteral("&Kontostände"));
     mnu119.attach(mnukontostände, QStringLiteral("-"));
     mnujahresübersicht1.attach(mnukontostände, QStringLiteral("&Monatsverlauf"));
@@ -111,13 +110,13 @@ void Form1::menüsAnlegen()
     mnu120.attach(mnukontostände, QStringLiteral("-"));
     mnuprognose.attach(mnukontostände, QStringLiteral("&Prognose"));
 
-    mnurekorde.attach(menuBar, QStringLiteral("&Rekorde"));
+    mnurekorde.attach(&menuBar, QStringLiteral("&Rekorde"));
     mnueinnahmen.attach(mnurekorde, QStringLiteral("&Einnahmen"));
     mnuausgaben1.attach(mnurekorde, QStringLiteral("&Ausgaben"));
     mnukategorien1.attach(mnurekorde, QStringLiteral("&Kategorien (Einnahmen)"));
     mnukategorien2.attach(mnurekorde, QStringLiteral("Ka&tegorien (Ausgaben)"));
 
-    mnueinstellungen.attach(menuBar, QStringLiteral("Ei&nstellungen"));
+    mnueinstellungen.attach(&menuBar, QStringLiteral("Ei&nstellungen"));
     mnukategorien.attach(mnueinstellungen, QStringLiteral("&Kategorien"));
     mnukonten.attach(mnueinstellungen, QStringLiteral("Kon&ten"));
     mnupersonen.attach(mnueinstellungen, QStringLiteral("&Personen"));
@@ -125,7 +124,7 @@ void Form1::menüsAnlegen()
     mnu573.attach(mnueinstellungen, QStringLiteral("-"));
     mnuoptionen.attach(mnueinstellungen, QStringLiteral("&Optionen"));
 
-    mnuextras.attach(menuBar, QStringLiteral("E&xtras"));
+    mnuextras.attach(&menuBar, QStringLiteral("E&xtras"));
     mnupaßwort.attach(mnuextras, QStringLiteral("&Passwort"));
     mnu310.attach(mnuextras, QStringLiteral("-"));
     mnusparen.attach(mnuextras, QStringLiteral("&Sparzinsrechner"));
@@ -137,10 +136,10 @@ void Form1::menüsAnlegen()
     mnu10.attach(mnuextras, QStringLiteral("-"));
     mnueinkaufszettel.attach(mnuextras, QStringLiteral("&Einkaufszettel"));
 
-    mnuweitere.attach(menuBar, QStringLiteral("W&eitere..."));
+    mnuweitere.attach(&menuBar, QStringLiteral("W&eitere..."));
     mnusoftware.attach(mnuweitere, QStringLiteral("...&Software"));
 
-    mnuhilfe.attach(menuBar, QStringLiteral("&?"));
+    mnuhilfe.attach(&menuBar, QStringLiteral("&?"));
     mnuhilfethemen.attach(mnuhilfe, QStringLiteral("Hilfe&themen"), QStringLiteral("F1"));
     mnubuchungsbeispiele.attach(mnuhilfe, QStringLiteral("B&uchungsbeispiele"));
     mnufaq.attach(mnuhilfe, QStringLiteral("&FAQ - Fragen && Antworten"));
@@ -156,7 +155,7 @@ void Form1::menüsAnlegen()
     mnuinfo.attach(mnuhilfe, QStringLiteral("&Info"));
 
     // The grid's context menu: a top-level menu that is never shown in the bar.
-    mnuunsichtbar.attach(menuBar, QStringLiteral("unsichtbar"));
+    mnuunsichtbar.attach(&menuBar, QStringLiteral("unsichtbar"));
     mnuunsichtbar.setVisible(false);
     mnuvorlage.attach(mnuunsichtbar, QStringLiteral("Buchung als &Vorlage verwenden"));
     mnubearbeiten.attach(mnuunsichtbar, QStringLiteral("Buchung &bearbeiten"), QStringLiteral("Ctrl+B"));
@@ -288,6 +287,11 @@ void Form1::eingabeseitenAnlegen()
 {
     for (int k = 0; k < 3; ++k) {
         QWidget* seiteK = seite(k + 1);
+        // The frame lies behind the tab's panels.
+        Frame& rahmen = eingaberahmen(k);
+        rahmen.Move(0, 0, 11355, 7000);
+        rahmen.setVisible(false);
+        rahmen.lower();
         PictureBox& haupt = Picture9.add(k, seiteK);
         haupt.Move(360, 240, 13800, 3300);
         PictureBox& zusatz = Picture12.add(k, seiteK);
@@ -379,25 +383,23 @@ void Form1::eingabeseitenAnlegen()
 
         const QStringList beschriftungen = {QStringLiteral("Ausgabe speichern"), QStringLiteral("Einnahme speichern"),
                                             QStringLiteral("Transfer speichern")};
-        auto knopf = [&](int links, int breite, const QString& text) {
-            auto* b = new SoftButton(&knopfzeile);
+        std::unique_ptr<SoftButton>* zeile[3][5] = {{&vbu10, &vbu11, &vbu12, &VBU13, &VBU14},
+                                                    {&vbu15, &vbu16, &vbu17, &vbu18, &vbu19},
+                                                    {&vbu20, &vbu21, &vbu22, &vbu23, &vbu24}};
+        auto knopf = [&](int i, int links, int breite, const QString& text) -> SoftButton& {
+            auto& b = *zeile[k][i];
+            b = std::make_unique<SoftButton>(&knopfzeile);
             b->Move(links, 60, breite, 420);
             b->setCaption(text);
-            return b;
+            return *b;
         };
-        SoftButton* speichern = knopf(0, 3000, beschriftungen[k]);
-        SoftButton* löschen = knopf(3120, 2000, QStringLiteral("Löschen"));
-        SoftButton* neu = knopf(5240, 2000, QStringLiteral("Neu"));
-        SoftButton* zusatzfelder = knopf(7360, 3000, QStringLiteral("Zusatzfelder einblenden"));
-        zusatzfelder->setToolTipText(zusatzfelderTooltip);
-        SoftButton* hilfe = knopf(10480, 1200, QStringLiteral("Hilfe"));
-        löschen->setEnabled(false);
-        löschen->setForeColor(0x808080);
-        SoftButton** ziele[3][5] = {{&vbu10, &vbu11, &vbu12, &VBU13, &VBU14},
-                                    {&vbu15, &vbu16, &vbu17, &vbu18, &vbu19},
-                                    {&vbu20, &vbu21, &vbu22, &vbu23, &vbu24}};
-        SoftButton* erzeugt[5] = {speichern, löschen, neu, zusatzfelder, hilfe};
-        for (int i = 0; i < 5; ++i) *ziele[k][i] = erzeugt[i];
+        knopf(0, 0, 3000, beschriftungen[k]);
+        SoftButton& löschen = knopf(1, 3120, 2000, QStringLiteral("Löschen"));
+        knopf(2, 5240, 2000, QStringLiteral("Neu"));
+        knopf(3, 7360, 3000, QStringLiteral("Zusatzfelder einblenden")).setToolTipText(zusatzfelderTooltip);
+        knopf(4, 10480, 1200, QStringLiteral("Hilfe"));
+        löschen.setEnabled(false);
+        löschen.setForeColor(0x808080);
     }
 }
 
