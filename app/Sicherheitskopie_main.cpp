@@ -1,5 +1,5 @@
 #include "platform/fonts.h"
-#include "platform/services.h"
+#include "platform/qt_services.h"
 #include "platform/window_registry.h"
 #include "restore/start_window.h"
 
