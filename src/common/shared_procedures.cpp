@@ -1,5 +1,7 @@
 #include "common/shared_procedures.h"
 
+#include "common/leading_number.h"
+
 #include "common/ole_date.h"
 #include "common/runtime_error.h"
 #include "common/shared_state.h"
@@ -22,21 +24,6 @@ const std::array<QString, 12>& monatsnamen()
         QStringLiteral("Juli"), QStringLiteral("August"), QStringLiteral("September"),
         QStringLiteral("Oktober"), QStringLiteral("November"), QStringLiteral("Dezember")};
     return namen;
-}
-
-// Leading-number reading: blanks skipped, '.' the only decimal point, stops at the
-// first other character.
-double führendeZahl(const QString& text)
-{
-    QString zahl;
-    bool punkt = false;
-    for (const QChar c : text) {
-        if (c == QLatin1Char(' ')) continue;
-        if (c.isDigit()) zahl += c;
-        else if (c == QLatin1Char('.') && !punkt) { punkt = true; zahl += c; }
-        else break;
-    }
-    return zahl.toDouble();
 }
 
 QString passwortschlüssel()

@@ -1,5 +1,7 @@
 #include "entry/booking_builder.h"
 
+#include "common/leading_number.h"
+
 Buchungssatz leererSatz()
 {
     Buchungssatz s;
@@ -20,13 +22,7 @@ QString luxusklasseText(int index) { return index >= 0 && index <= 2 ? QString::
 
 int luxusklasseIndex(const QString& gespeichert)
 {
-    // The numeric value of the text's leading digits, as a number reader takes it.
-    int wert = 0;
-    for (const QChar c : gespeichert.trimmed()) {
-        if (!c.isDigit()) break;
-        wert = wert * 10 + c.digitValue();
-        if (wert > 3) break;
-    }
+    const int wert = führendeGanzzahl(gespeichert);
     return wert >= 1 && wert <= 3 ? wert - 1 : -1;
 }
 

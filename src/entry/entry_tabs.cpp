@@ -2,6 +2,7 @@
 // tabs and loading the overview row of the tab's type for overwriting; the
 // extra-field panel's arrangement; the hand-back to the import assistant.
 
+#include "common/leading_number.h"
 #include "common/ole_date.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
@@ -26,14 +27,6 @@ QString ohneNachgestellteBlanks(const QString& text)
     qsizetype n = text.size();
     while (n > 0 && text[n - 1] == QLatin1Char(' ')) --n;
     return text.left(n);
-}
-
-// Leading number of a cell, as a number reader takes it (0 when there is none).
-int zahlAus(const QString& text)
-{
-    bool ok = false;
-    const int wert = text.trimmed().toInt(&ok);
-    return ok ? wert : 0;
 }
 
 std::optional<QDate> datumAus(const QString& text)
@@ -125,7 +118,7 @@ void zeileLaden(Form1& f, int r)
     }
     f.Text3[r].setText(zelle(10));
 
-    const int v = zahlAus(zelle(11));
+    const int v = führendeGanzzahl(zelle(11));
     if (v > 0 && v < 14) {
         f.Check1[r].setValue(1);
         f.Combo2[r].setListIndex(v - 1);
@@ -140,7 +133,7 @@ void zeileLaden(Form1& f, int r)
     f.Combo2[r].setVisible(!vorkommen);
     if (vorkommen) f.Picture12[r].setVisible(true);
 
-    f.Combo6[r].setListIndex(zahlAus(zelle(12)));
+    f.Combo6[r].setListIndex(führendeGanzzahl(zelle(12)));
 
     const QString letzte = zelle(13);
     const QDate eingabedatum = oledate::toQDate(z.eingabedatum);

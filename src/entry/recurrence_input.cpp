@@ -1,27 +1,12 @@
 #include "entry/recurrence_input.h"
 
+#include "common/leading_number.h"
 #include "common/ole_date.h"
-
-namespace {
-
-// Leading number of a text, as a number reader takes it: blanks skipped, digits up to the first other character.
-int führendeZahl(const QString& text)
-{
-    int zahl = 0;
-    for (const QChar c : text) {
-        if (c == QLatin1Char(' ')) continue;
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) break;
-        zahl = zahl * 10 + (c.unicode() - '0');
-    }
-    return zahl;
-}
-
-} // namespace
 
 QString wiederkehrBeschriftung(int k, const QString& kurzdatum)
 {
     static const char* const anfänge[] = {"Diese Ausgabe am", "Diese Einnahme am", "Diesen Transfer am"};
-    const int tag = führendeZahl(kurzdatum.left(2));
+    const int tag = führendeGanzzahl(kurzdatum.left(2));
     return QString::fromUtf8(anfänge[k]) + QLatin1Char(' ') + QString::number(tag) + QStringLiteral(". jedes");
 }
 

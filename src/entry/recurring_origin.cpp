@@ -3,6 +3,7 @@
 
 #include "common/betrag.h"
 #include "common/booking_file.h"
+#include "common/leading_number.h"
 #include "common/ole_date.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
@@ -16,6 +17,8 @@
 #include "startup/hint_window.h"
 #include "main_window/main_window.h"
 
+#include <algorithm>
+
 using namespace platform;
 
 namespace {
@@ -23,9 +26,7 @@ namespace {
 // The link in column 11 of the current row, as a number reader takes the cell.
 qint16 verknüpfungAusZelle(const QString& text)
 {
-    bool ok = false;
-    const int wert = text.trimmed().toInt(&ok);
-    return ok ? static_cast<qint16>(wert) : qint16(0);
+    return static_cast<qint16>(std::clamp(führendeGanzzahl(text), -32768, 32767));
 }
 
 void alleTabsLeeren(Form1& f)

@@ -1,6 +1,7 @@
 #include "overview/due_recurring.h"
 
 #include "common/booking_file.h"
+#include "common/series_end.h"
 #include "common/ole_date.h"
 #include "overview/overview_fill.h"
 #include "platform/services.h"
@@ -14,8 +15,7 @@ qint64 ursprungAusVerweis(qint16 verweis) { return verweis >= 0 ? qint64(verweis
 
 std::optional<qint64> letzterSerientag(const QString& letztebuchung, int aktuellesJahr)
 {
-    if (zahlwert(letztebuchung.left(2)) <= 0) return std::nullopt;
-    const std::optional<QDate> tag = oledate::parse(letztebuchung.left(10), aktuellesJahr);
+    const std::optional<QDate> tag = serienende(letztebuchung, aktuellesJahr);
     if (!tag) return std::nullopt;
     return oledate::dayNumber(oledate::fromQDate(*tag));
 }

@@ -1,6 +1,7 @@
 #include "overview/overview_fill.h"
 
 #include "common/booking_file.h"
+#include "common/leading_number.h"
 #include "common/ole_date.h"
 #include "common/windows1252.h"
 
@@ -8,25 +9,9 @@
 #include <QtEndian>
 #include <algorithm>
 
-double zahlwert(const QString& text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
-    qsizetype anfang = i;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) ++i;
-    while (i < text.size() && text[i].isDigit()) ++i;
-    if (i < text.size() && text[i] == u'.') {
-        ++i;
-        while (i < text.size() && text[i].isDigit()) ++i;
-    }
-    bool ok = false;
-    const double wert = text.mid(anfang, i - anfang).toDouble(&ok);
-    return ok ? wert : 0;
-}
-
 QString luxusklassentext(const QString& luxusklasse)
 {
-    const double wert = zahlwert(luxusklasse);
+    const double wert = führendeZahl(luxusklasse);
     if (wert == 1) return QStringLiteral("Notwendigkeit");
     if (wert == 2) return QStringLiteral("Standard");
     if (wert == 3) return QStringLiteral("Luxus");

@@ -69,8 +69,5 @@ QString kopfzeile(const QString& zusatzfeld1, const QString& zusatzfeld2, const 
 
 } // namespace übersicht
 
-// The numeric value of a text as the stored fields are read: leading blanks, a sign,
-// digits and a decimal point; 0 when it starts with anything else.
-double zahlwert(const QString& text);
 // "Notwendigkeit", "Standard" or "Luxus" for a luxury class of value 1, 2 or 3, else "".
 QString luxusklassentext(const QString& luxusklasse);

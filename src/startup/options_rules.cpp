@@ -1,5 +1,7 @@
 #include "startup/options_rules.h"
 
+#include "common/leading_number.h"
+
 #include "common/runtime_error.h"
 
 #include <QDir>
@@ -66,14 +68,7 @@ Währungswechsel währungswechselPrüfen(int neuerIndex, int bisherigerIndex, qi
 
 QString aufHöchstwertBegrenzt(const QString& text, int höchstwert)
 {
-    // The leading whole number of the text, as the box's numeric reading takes it.
-    qint64 wert = 0;
-    for (const QChar c : text.trimmed()) {
-        if (!c.isDigit()) break;
-        wert = wert * 10 + c.digitValue();
-        if (wert > höchstwert) return QString::number(höchstwert);
-    }
-    return text;
+    return führendeZahl(text) > höchstwert ? QString::number(höchstwert) : text;
 }
 
 QString laufwerkVon(const QString& pfad)

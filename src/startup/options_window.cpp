@@ -1,5 +1,7 @@
 #include "startup/options_window.h"
 
+#include "common/leading_number.h"
+
 #include "common/booking_file.h"
 #include "common/hint_flags.h"
 #include "common/runtime_error.h"
@@ -48,18 +50,6 @@ void schritt(Schritt&& s)
     } catch (const std::exception& fehler) {
         reportHandlerError(fehler);
     }
-}
-
-// The leading whole number of a box's text.
-int ganzzahl(const QString& text)
-{
-    int wert = 0;
-    for (const QChar c : text.trimmed()) {
-        if (!c.isDigit()) break;
-        wert = wert * 10 + c.digitValue();
-        if (wert > 100000) break;
-    }
-    return wert;
 }
 
 QString ordnerpfad(const QString& pfad) { return QDir::cleanPath(QDir::fromNativeSeparators(pfad)); }
@@ -639,9 +629,9 @@ void Form5::VBUSoftButton1_Click()
     if (Option1.Value()) z.exporttrennung = 1;
     if (Option2.Value()) z.exporttrennung = 2;
     if (Option3.Value()) z.exporttrennung = 3;
-    z.randlinks = ganzzahl(Text3.Text());
-    z.randoben = ganzzahl(Text4.Text());
-    z.einkaufsschrift = ganzzahl(Text2.Text());
+    z.randlinks = führendeGanzzahl(Text3.Text());
+    z.randoben = führendeGanzzahl(Text4.Text());
+    z.einkaufsschrift = führendeGanzzahl(Text2.Text());
     z.letztebuchungeinfügen = Check1.Value();
     z.sounds = Check2.Value();
     z.buchnamedrucken = Check4.Value();
