@@ -100,3 +100,13 @@ GemeinsamerZustand& zustand();
 void alsNeuAngelegtMerken(const QString& pfad);
 // Back to the start values (for tests).
 void zustandZurücksetzen();
+
+// Marks a reload of the open book (read again without the password prompt)
+// for its lifetime, so the flag does not stay set when reading fails.
+class Neuladen {
+public:
+    Neuladen() { zustand().neuladen = 1; }
+    ~Neuladen() { zustand().neuladen = 0; }
+    Neuladen(const Neuladen&) = delete;
+    Neuladen& operator=(const Neuladen&) = delete;
+};

@@ -20,16 +20,6 @@ using namespace platform;
 
 namespace {
 
-// The book is read again without the password prompt; the flag must not stay
-// set when reading fails.
-class Neuladen {
-public:
-    Neuladen() { zustand().neuladen = 1; }
-    ~Neuladen() { zustand().neuladen = 0; }
-    Neuladen(const Neuladen&) = delete;
-    Neuladen& operator=(const Neuladen&) = delete;
-};
-
 bool istProgrammordner(const QString& ordner)
 {
     const QString programm = programmordner();

@@ -116,12 +116,10 @@ void Form1::mnuneu_Click()
         throw;
     }
 
-    z.neuladen = 1;
-    struct NeuladenZurück {
-        ~NeuladenZurück() { zustand().neuladen = 0; }
-    } neuladenZurück;
-    dbeinlesen();
-    z.neuladen = 0;
+    {
+        Neuladen neuladen;
+        dbeinlesen();
+    }
 
     kartei.setTab(0);
 

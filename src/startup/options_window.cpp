@@ -31,16 +31,6 @@ constexpr int grün = 0x8000;
 
 const QString titelExtern = QStringLiteral("Programm und Daten auf externem Datenträger");
 
-// The book is read again without the password prompt; the flag must not stay
-// set when reading fails.
-class Neuladen {
-public:
-    Neuladen() { zustand().neuladen = 1; }
-    ~Neuladen() { zustand().neuladen = 0; }
-    Neuladen(const Neuladen&) = delete;
-    Neuladen& operator=(const Neuladen&) = delete;
-};
-
 // One step of the filling: a failure is shown and the filling goes on.
 template <class Schritt>
 void schritt(Schritt&& s)
