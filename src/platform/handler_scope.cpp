@@ -11,7 +11,18 @@ int depth = 0;
 }
 
 HandlerScope::HandlerScope() { ++depth; }
-HandlerScope::~HandlerScope() { --depth; }
+std::function<void()>& outermostExit()
+{
+    static std::function<void()> callback;
+    return callback;
+}
+
+HandlerScope::~HandlerScope()
+{
+    if (--depth == 0 && outermostExit()) outermostExit()();
+}
+
+void setOnOutermostHandlerExit(std::function<void()> callback) { outermostExit() = std::move(callback); }
 
 int handlerDepth() { return depth; }
 

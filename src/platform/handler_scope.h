@@ -20,6 +20,10 @@ public:
 // Number of handlers currently on the stack.
 int handlerDepth();
 
+// Called each time the outermost handler returns (the window registry deletes
+// the windows unloaded meanwhile then).
+void setOnOutermostHandlerExit(std::function<void()> callback);
+
 // Shows an unexpected failure in a box titled "Fehler".
 void reportHandlerError(const std::exception& error);
 

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <utility>
 #include <vector>
@@ -46,35 +47,55 @@ std::vector<std::pair<QString, int>> buttonsOf(int style)
 
 QWidget* dialogParent() { return QApplication::activeWindow(); }
 
+// A box lives on the heap under its parent window: the window may be unloaded
+// and deleted while the box is open (a screen reader can still press its
+// buttons), which takes the box with it. The guard then reads as null.
+template <class Dialog>
+class GuardedDialog {
+public:
+    explicit GuardedDialog(Dialog* dialog) : dialog_(dialog) {}
+    ~GuardedDialog() { delete dialog_.data(); }
+    GuardedDialog(const GuardedDialog&) = delete;
+    GuardedDialog& operator=(const GuardedDialog&) = delete;
+    Dialog* operator->() const { return dialog_.data(); }
+    explicit operator bool() const { return !dialog_.isNull(); }
+
+private:
+    QPointer<Dialog> dialog_;
+};
+
 } // namespace
 
 int QtMessageBox::msgBox(const QString& prompt, int style, const QString& title)
 {
-    QMessageBox box(iconOf(style), boxTitle(title), prompt, QMessageBox::NoButton, dialogParent());
+    GuardedDialog<QMessageBox> box(
+        new QMessageBox(iconOf(style), boxTitle(title), prompt, QMessageBox::NoButton, dialogParent()));
     const auto buttons = buttonsOf(style);
     std::vector<QPushButton*> shown;
     for (const auto& [text, answer] : buttons) {
-        QPushButton* button = box.addButton(text, QMessageBox::ActionRole);
+        QPushButton* button = box->addButton(text, QMessageBox::ActionRole);
         shown.push_back(button);
-        if (answer == vbCancel || (buttons.size() == 1)) box.setEscapeButton(button);
+        if (answer == vbCancel || (buttons.size() == 1)) box->setEscapeButton(button);
     }
     const std::size_t defaultIndex = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
-    box.setDefaultButton(shown[std::min(defaultIndex, shown.size() - 1)]);
-    box.exec();
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        if (box.clickedButton() == shown[i]) return buttons[i].second;
+    box->setDefaultButton(shown[std::min(defaultIndex, shown.size() - 1)]);
+    box->exec();
+    if (box)
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            if (box->clickedButton() == shown[i]) return buttons[i].second;
     return buttons.size() == 1 ? vbOK : vbCancel;
 }
 
 QString QtMessageBox::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
-    QInputDialog dialog(dialogParent());
-    dialog.setWindowTitle(boxTitle(title));
-    dialog.setLabelText(prompt);
-    dialog.setTextValue(defaultText);
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
-    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+    GuardedDialog<QInputDialog> dialog(new QInputDialog(dialogParent()));
+    dialog->setWindowTitle(boxTitle(title));
+    dialog->setLabelText(prompt);
+    dialog->setTextValue(defaultText);
+    dialog->setOkButtonText(QStringLiteral("OK"));
+    dialog->setCancelButtonText(QStringLiteral("Abbrechen"));
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    return accepted && dialog ? dialog->textValue() : QString();
 }
 
 QString qtFileFilter(const QString& filter)

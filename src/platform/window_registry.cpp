@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <algorithm>
 
 namespace platform {
@@ -42,13 +43,33 @@ std::function<void()>& allUnloaded()
     return callback;
 }
 
+// Windows unloaded while a handler runs. They are deleted only once the
+// outermost handler has returned: a plain deleteLater would run inside the
+// nested loop of a box opened by an outer handler (a screen reader can unload a
+// window while a box is open), deleting the box's parent under it.
+std::vector<QPointer<Form>>& waitingForDeletion()
+{
+    static std::vector<QPointer<Form>> list;
+    return list;
+}
+
+void deleteWaitingLater()
+{
+    std::vector<QPointer<Form>> waiting;
+    waiting.swap(waitingForDeletion());
+    for (const QPointer<Form>& window : waiting)
+        if (window) window->deleteLater(); // the handler's control may still be on the stack
+}
+
 void dispose(Form* window)
 {
     window->hide();
-    if (handlerDepth() == 0)
+    if (handlerDepth() == 0) {
         delete window;
-    else
-        window->deleteLater();
+        return;
+    }
+    setOnOutermostHandlerExit(deleteWaitingLater);
+    waitingForDeletion().emplace_back(window);
 }
 
 } // namespace
@@ -106,7 +127,10 @@ void entladenAlle()
     const std::vector<Form*> windows = geladeneFenster();
     entries().clear();
     for (Form* window : windows) dispose(window);
-    if (handlerDepth() == 0) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (handlerDepth() == 0) {
+        deleteWaitingLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 void forgetWindow(const Form* window) { remove(window); }

@@ -9,8 +9,9 @@
 //
 // When the window object is deleted: at once when no event handler is running
 // (test code, start-up code); otherwise, since the window unloading might be the
-// one whose handler is on the stack ("Unload Me"), when control returns to the
-// event loop. A handler may therefore unload its own window and go on running;
+// one whose handler is on the stack ("Unload Me"), when the outermost handler
+// has returned and control is back in the event loop (not inside the nested
+// loop of a box an outer handler opened). A handler may therefore unload its own window and go on running;
 // it must not expect the old instance's controls to be fresh afterwards.
 // A window's variables that must survive an unload live outside the class.
 

@@ -4,12 +4,18 @@
 
 #include "support/fake_services.h"
 
+#include "platform/handler_scope.h"
 #include "platform/modal_event_loop.h"
+#include "platform/qt_dialogs.h"
 #include "platform/soft_button.h"
 #include "platform/text_box.h"
 #include "platform/vb_keys.h"
 #include "platform/window_registry.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -131,6 +137,7 @@ private slots:
     void unscriptedModalIsReported();
     void modalEventLoopEndsWhenHidden();
     void modalEventLoopEndsWhenUnloaded();
+    void windowUnloadedThroughAccessibilityDuringABox();
 };
 
 void TestWindowRegistry::firstTouchLoadsOnce()
@@ -353,6 +360,49 @@ void TestWindowRegistry::modalEventLoopEndsWhenUnloaded()
     QVERIFY(!formgeladen<Form7>());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!dialog);
+}
+
+// A screen reader presses a small window's OK while real boxes are open over it
+// (its own input is blocked, the accessibility action is not); the window unloads
+// itself, and the boxes are answered afterwards.
+void TestWindowRegistry::windowUnloadedThroughAccessibilityDuringABox()
+{
+    QtMessageBox boxes;
+    Form5& hint = fenster<Form5>();
+    hint.setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+    hint.show();
+    hint.activateWindow();
+    QApplication::setActiveWindow(&hint);
+    QVERIFY(QTest::qWaitForWindowActive(&hint));
+    QPointer<Form5> alive(&hint);
+
+    int answered = 0;
+    // The press clicks after a short animation; the user answers later still.
+    auto answerBoxLater = [&answered] {
+        QTimer::singleShot(300, [&answered] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++answered;
+                box->buttons().first()->click();
+            }
+        });
+    };
+    QTimer::singleShot(0, [&] {
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(&alive->vbu1);
+        QVERIFY(button && button->actionInterface());
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        answerBoxLater();
+    });
+    guarded([&] {
+        boxes.msgBox("Erster Start", vbOKOnly, "Erster Start des Programms");
+        answerBoxLater();
+        boxes.msgBox("Noch ein Hinweis", vbOKOnly, "Erster Start des Programms");
+    });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(answered, 2);
+    QVERIFY(!formgeladen<Form5>());
+    QVERIFY(alive.isNull());
 }
 
 QTEST_MAIN(TestWindowRegistry)
