@@ -12,6 +12,8 @@ void Form1::eingabepanelVerbinden()
         TextBox& status = Text8[k];
         status.setFrame(false);
         status.setAlignment(Qt::AlignCenter);
+        status.setForeColor(0x676F0B);
+        status.setWidth(11040);
         status.setLocked(true);
         status.setFocusPolicy(Qt::NoFocus);
         status.setVisible(false);

@@ -259,6 +259,8 @@ void Form1::übersichtAnlegen()
 
     Frame1.Move(360, 6730, 9305, 285);
     Label11.Move(30, 30, 9260, 240);
+    Label11.setForeColor(0x404040);
+    Label11.setAlignment(Qt::AlignCenter);
 
     vbu5.Move(360, 7040, 13880, 330);
     vbu5.setCaption(QStringLiteral("Suchergebnisse ausblenden"));
