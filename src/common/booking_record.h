@@ -112,6 +112,8 @@ public:
     QByteArrayView kategorie() const { return text(10, 30); }
     QByteArrayView konto1() const { return text(40, 30); }
     QByteArrayView konto2() const { return text(70, 30); }
+    QByteArrayView stichwort() const { return text(100, 100); }
+    QByteArrayView person() const { return text(200, 30); }
     const char* daten() const { return m_satz; }
 
 private:

@@ -7,8 +7,11 @@
 // The items of a category file; raises error 53 when it is missing and error 9
 // when it holds more than 80 items.
 QStringList kategoriedateiLesen(const QString& pfad);
-// At most the first 5000 items of the keyword file; error 53 when it is missing.
+// At most the first 5000 items of the keyword file, empty items skipped; error 53
+// when it is missing.
 QStringList stichwortdateiLesen(const QString& pfad);
+// Every non-empty item of the keyword file, also those beyond 5000.
+QStringList stichwortdateiAlleLesen(const QString& pfad);
 
 QString kategoriedateiPfad(int spalte); // 0 expenses (k_a), 1 incomes (k_e)
 QString stichwortdateiPfad();

@@ -90,6 +90,12 @@ struct GemeinsamerZustand {
     QStringList dateienBeimStart;
     bool sicherungsfehlerGemeldet = false;
 
+    // List editors: the account editor is open; the set-up dialog's mode (0 new
+    // account, 1 change) and the changed account's name before the change
+    int kontenfensteraktiv = 0;
+    int kontomodus = 0;
+    QString kontoaltname;
+
     // The shared record buffers through which bookings are read and written
     Buchungssatz datensatz;
     BuchungssatzAlt datensatzalt;

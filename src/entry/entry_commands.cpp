@@ -8,7 +8,7 @@
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
 #include "entry/entry_panel_modes.h"
-#include "entry/list_editor_hooks.h"
+#include "lists/list_editors.h"
 #include "entry/recurring_occurrences.h"
 #include "platform/services.h"
 #include "startup/hint_window.h"

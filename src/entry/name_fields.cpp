@@ -10,7 +10,7 @@
 #include "entry/booking_builder.h"
 #include "entry/entry_panel_modes.h"
 #include "entry/import_hooks.h"
-#include "entry/list_editor_hooks.h"
+#include "lists/list_editors.h"
 #include "entry/name_rules.h"
 #include "platform/services.h"
 #include "platform/vb_keys.h"

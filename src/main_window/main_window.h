@@ -250,6 +250,13 @@ public:
     // --- extras/notices.cpp
     void meldungen1();
 
+    // ===== lists/ =====
+    // --- lists/list_editors.cpp: the menu entries of the list editors
+    void mnukategorien_Click();
+    void mnukonten_Click();
+    void mnupersonen_Click();
+    void mnustichwörter1_Click();
+
     // ===== Members: controls are created in main_window/main_window_controls.cpp
     // (the overview's extra buttons set up in overview/overview_controls.cpp).
 

@@ -413,6 +413,10 @@ void Form1::ereignisseVerbinden()
     mnulöschen.Click = [this] { mnulöschen_Click(); };
     mnuneu.Click = [this] { mnuneu_Click(); };
     mnuoptionen.Click = [this] { mnuoptionen_Click(); };
+    mnukategorien.Click = [this] { mnukategorien_Click(); };
+    mnukonten.Click = [this] { mnukonten_Click(); };
+    mnupersonen.Click = [this] { mnupersonen_Click(); };
+    mnustichwörter1.Click = [this] { mnustichwörter1_Click(); };
     mnuinfo.Click = [this] { mnuinfo_Click(); };
     mnupaßwort.Click = [this] { mnupaßwort_Click(); };
     mnusicherheitskopie1.Click = [this] { mnusicherheitskopie1_Click(); };

@@ -5,7 +5,6 @@
 #include "common/shared_state.h"
 #include "overview/multi_selection.h"
 #include "overview/overview_fill.h"
-#include "overview/overview_standins.h"
 #include "main_window/main_window.h"
 
 void Form1::Combo1_Click()
@@ -13,7 +12,7 @@ void Form1::Combo1_Click()
     auto& z = zustand();
     // This fill uses the ticks the list holds now.
     if (z.startphase != 1) tabellefüllen();
-    if (Combo1.Text() != übersicht::mehrfachauswahlEintrag || kontenfensterAktivStandIn() != 0) return;
+    if (Combo1.Text() != übersicht::mehrfachauswahlEintrag || z.kontenfensteraktiv != 0) return;
     List1.Clear();
     for (int i = 1; i <= 100; ++i)
         if (!z.konten[i].isEmpty()) List1.AddItem(z.konten[i]);

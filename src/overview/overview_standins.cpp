@@ -1,8 +1,7 @@
-// Stand-ins until the column layout, the summary panel and the accounts editor
+// Stand-ins until the column layout and the summary panel
 // arrive: default column widths, no saved layout, no panel refill.
 
 #include "common/shared_state.h"
-#include "overview/overview_standins.h"
 #include "main_window/main_window.h"
 
 #include <cmath>
@@ -30,8 +29,6 @@ void standardbreitenSetzen(Form1& f)
 }
 
 } // namespace
-
-int kontenfensterAktivStandIn() { return 0; }
 
 void Form1::resiz() {}
 void Form1::resiz1() { standardbreitenSetzen(*this); }

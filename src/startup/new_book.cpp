@@ -5,7 +5,7 @@
 #include "common/settings_file.h"
 #include "common/shared_state.h"
 #include "platform/services.h"
-#include "startup/account_setup_hook.h"
+#include "lists/list_editors.h"
 #include "startup/book_list.h"
 #include "main_window/main_window.h"
 
@@ -130,7 +130,7 @@ void Form1::mnuneu_Click()
                    + QStringLiteral("\r\n\r\nNun können Sie die Eingabe der Konten vornehmen. Erfassen Sie hier am "
                                     "besten auch Ihr Bargeld als ein Extra-Konto 'Bargeld'."),
                vbInformation | vbOKOnly, erstelltTitel);
-        kontenEinrichten();
+        konteneditorZeigen();
     } else {
         MsgBox(erstellt, vbInformation | vbOKOnly, erstelltTitel);
     }

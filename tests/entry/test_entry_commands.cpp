@@ -5,6 +5,7 @@
 #include "common/hint_flags.h"
 #include "common/settings_file.h"
 #include "startup/options_followups.h"
+#include "lists/category_window.h"
 #include "startup/options_window.h"
 #include "entry_window_fixture.h"
 
@@ -288,7 +289,13 @@ private slots:
     {
         zustand().tippnichtmehr[6] = 0;
         tipps_speichern();
+        int reiter = -1;
+        fakes().modal.onModal<Form2>([&](Form2& kategorien) {
+            reiter = kategorien.kartei.Tab();
+            kategorien.VBUSoftButton3_Click();
+        });
         f().vbu45[1].Click();
+        QCOMPARE(reiter, 1); // the income categories
         QCOMPARE(zustand().tippnichtmehr[6], 1);
         zustand().tippnichtmehr[6] = 0;
         tippsLaden();

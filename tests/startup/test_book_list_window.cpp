@@ -4,6 +4,8 @@
 #include "common/booking_file.h"
 #include "common/settings_file.h"
 #include "common/shared_state.h"
+#include "lists/account_setup_window.h"
+#include "lists/account_window.h"
 #include "platform/handler_scope.h"
 #include "platform/window_registry.h"
 #include "startup/book_list.h"
@@ -445,6 +447,8 @@ private slots:
         const auto vorher = stand();
         for (const QString& a : antworten) fakes().messageBox.setNextInput(a);
         if (übernehmen) fakes().messageBox.setNextAnswer(übernehmen);
+        fakes().modal.onModal<Form24>([](Form24& einrichten) { einrichten.VBUSoftButton5_Click(); });
+        fakes().modal.onModal<Form3>([](Form3& konten) { platform::entladen(&konten); });
 
         haupt.mnuneu.action()->trigger();
 
@@ -482,6 +486,8 @@ private slots:
             QCOMPARE(z.personen[1], QStringLiteral("Anna"));
         } else {
             QVERIFY(letzteBox().prompt.startsWith(erfolg + QStringLiteral("\r\n\r\nNun können Sie die Eingabe der Konten")));
+            // The account editor asks for the first account before it shows its list.
+            QCOMPARE(fakes().modal.shown, (QStringList{"Form24", "Form3"}));
             QCOMPARE(ordner().read(neu + "st.dat"), QByteArray());
             QVERIFY(ordner().exists(neu + "opt1.dat"));
             QVERIFY(z.konten[1].isEmpty());

@@ -1,0 +1,281 @@
+#include "lists/account_setup_window.h"
+
+#include "common/booking_file.h"
+#include "common/ole_date.h"
+#include "common/shared_procedures.h"
+#include "common/shared_state.h"
+#include "entry/amount_box.h"
+#include "entry/date_input.h"
+#include "lists/account_list.h"
+#include "lists/account_window.h"
+#include "lists/booking_name_scans.h"
+#include "lists/list_names.h"
+#include "lists/name_prompt.h"
+#include "platform/services.h"
+#include "platform/vb_keys.h"
+#include "platform/window_registry.h"
+#include "main_window/main_window.h"
+#include "startup/options_window.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int grün = 0x8000;
+constexpr int rot = 0xFF;
+
+void beschriften(Label& label, const char* text, int links, int oben, int breite, int höhe, bool unterstrichen = false)
+{
+    label.setCaption(QString::fromUtf8(text));
+    label.Move(links, oben, breite, höhe);
+    label.setFontUnderline(unterstrichen);
+}
+
+} // namespace
+
+Form24::Form24()
+{
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setCaption(QStringLiteral("Konto einrichten"));
+    Move(0, 0, 4215, 5655);
+    setFixedSize(size());
+
+    beschriften(Label3, "Kontobezeichnung", 390, 330, 3435, 240, true);
+    beschriften(Label1,
+                "Bitte geben Sie eine aussagekräftige Bezeichnung ein, z.B. \"Girokonto\", \"Bargeld\" oder "
+                "\"Sparbuch\".",
+                390, 600, 3495, 645);
+    Label1.setWordWrap(true);
+    Text1.Move(390, 1260, 3435, 360);
+    Text1.setMaxLength(30);
+    beschriften(Label6, "Datum", 390, 1830, 3435, 240, true);
+    beschriften(Label5, "Ab welchem Datum möchten Sie mit der Erfassung von Daten für dieses Konto beginnen?", 390,
+                2100, 3435, 450);
+    Label5.setWordWrap(true);
+    Text3.Move(390, 2550, 3435, 360);
+    Text3.setMaxLength(10);
+    beschriften(Label2, "Anfangsbestand", 390, 3150, 3435, 240, true);
+    beschriften(Label4, "Wie hoch war der Kontostand bzw. der Bargeldbestand an diesem Tag?", 390, 3420, 3435, 450);
+    Label4.setWordWrap(true);
+
+    const QString knopfstil = QStringLiteral(
+        "QRadioButton { border: 1px solid palette(mid); background: palette(button); }"
+        "QRadioButton:checked { background: palette(midlight); border: 2px inset palette(dark); }"
+        "QRadioButton::indicator { width: 0; height: 0; }");
+    Option1.setCaption(QStringLiteral("+"));
+    Option1.Move(390, 3900, 375, 375);
+    Option2.setCaption(QStringLiteral("-"));
+    Option2.Move(810, 3900, 375, 375);
+    for (OptionButton* o : {&Option1, &Option2}) {
+        o->setStyleSheet(knopfstil);
+        o->setFontBold(true);
+        o->setFontName(QStringLiteral("MS Sans Serif"));
+        o->setFontSize(9.75);
+    }
+    Option1.setValue(true);
+    Text2.Move(1230, 3900, 1905, 375);
+    Text2.setMaxLength(13);
+    Text2.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Text2.setForeColor(grün);
+    Text2.setText(QStringLiteral("0,00"));
+    for (TextBox* t : {&Text1, &Text3, &Text2}) {
+        t->setFontName(QStringLiteral("MS Sans Serif"));
+        t->setFontSize(9.75);
+    }
+    Command1.Move(3180, 3900, 645, 375);
+
+    Frame1.Move(390, 4680, 3435, 555);
+    VBUSoftButton1.setCaption(QStringLiteral("Speichern"));
+    VBUSoftButton1.Move(45, 120, 1095, 375);
+    VBUSoftButton5.setCaption(QStringLiteral("Abbrechen"));
+    VBUSoftButton5.Move(1170, 120, 1095, 375);
+    VBUSoftButton2.setCaption(QStringLiteral("Hilfe"));
+    VBUSoftButton2.Move(2295, 120, 1095, 375);
+
+    Command1.Click = [this] { Command1_Click(); };
+    Option1.Click = [this] { Option1_Click(); };
+    Option1.MouseDown = [this](int, int, float, float) { Option1_MouseDown(); };
+    Option2.Click = [this] { Option2_Click(); };
+    Option2.MouseDown = [this](int, int, float, float) { Option2_MouseDown(); };
+    Text1.GotFocus = [this] { Text1_GotFocus(); };
+    Text1.KeyPress = [this](int& k) { Text1_KeyPress(k); };
+    Text2.Change = [this] { Text2_Change(); };
+    Text2.GotFocus = [this] { Text2_GotFocus(); };
+    Text2.KeyPress = [this](int& k) { Text2_KeyPress(k); };
+    Text3.MouseUp = [this](int, int, float, float) { Text3_Click(); };
+    Text3.GotFocus = [this] { Text3_GotFocus(); };
+    Text3.KeyDown = [this](int& k, int s) { Text3_KeyDown(k, s); };
+    Text3.KeyPress = [this](int& k) { Text3_KeyPress(k); };
+    Text3.KeyUp = [this](int& k, int s) { Text3_KeyUp(k, s); };
+    Text3.LostFocus = [this] { Text3_LostFocus(); };
+    VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
+    VBUSoftButton2.Click = [this] { VBUSoftButton2_Click(); };
+    VBUSoftButton5.Click = [this] { VBUSoftButton5_Click(); };
+}
+
+void Form24::Form_Load() { centerOnScreen(); }
+
+void Form24::Form_Activate() { Command1.setCaption(zustand().währung); }
+
+void Form24::Command1_Click() { optionenZeigen(); }
+
+void Form24::Option1_Click()
+{
+    Text2.setForeColor(grün);
+    if (isVisible()) Text2.SetFocus();
+}
+
+void Form24::Option2_Click()
+{
+    Text2.setForeColor(rot);
+    if (isVisible()) Text2.SetFocus();
+}
+
+void Form24::Option1_MouseDown()
+{
+    if (zustand().sounds == 1) klangspielen(klangdatei(12));
+}
+
+void Form24::Option2_MouseDown()
+{
+    if (zustand().sounds == 1) klangspielen(klangdatei(11));
+}
+
+void Form24::Text1_GotFocus() { Text1.selectAll(); }
+
+void Form24::Text1_KeyPress(int& keyAscii)
+{
+    if (keyAscii == ',') keyAscii = 0;
+}
+
+void Form24::Text2_Change() { betragsfeldGeändert(Text2); }
+
+void Form24::Text2_GotFocus() { Text2.setCursorPosition(0); }
+
+void Form24::Text2_KeyPress(int& keyAscii)
+{
+    if (keyAscii == '-')
+        MsgBox(QStringLiteral("Wenn Sie einen negativen Betrag eingeben wollen, wählen Sie bitte den Minus-Button links "
+                              "neben dem Betragsfeld und geben Sie den Wert ohne Minus-Zeichen ein."),
+               vbInformation, QStringLiteral("Negativer Anfangsbestand"));
+    betragstasteFiltern(Text2, keyAscii);
+}
+
+void Form24::Text3_Click()
+{
+    Text3.setSelStart(Text3.cursorPosition());
+    Text3.setSelLength(1);
+}
+
+void Form24::Text3_GotFocus()
+{
+    Text3.setSelStart(0);
+    Text3.setSelLength(1);
+}
+
+void Form24::Text3_KeyDown(int& keyCode, int shift)
+{
+    if (keyCode == vbKeyDelete) {
+        keyCode = 0;
+        return;
+    }
+    // An arrow moves one step from the selection's end; the key-up rule takes it from there.
+    if ((keyCode == vbKeyLeft || keyCode == vbKeyRight) && shift == 0) {
+        const int neu = Text3.cursorPosition() + (keyCode == vbKeyLeft ? -1 : 1);
+        Text3.setCursorPosition(qBound(0, neu, int(Text3.Text().size())));
+        keyCode = 0;
+    }
+}
+
+void Form24::Text3_KeyPress(int& keyAscii)
+{
+    if (keyAscii == vbKeyBack) {
+        Text3.setSelLength(1);
+        keyAscii = 0;
+    } else if (keyAscii < '0' || keyAscii > '9') {
+        keyAscii = 0;
+    }
+}
+
+void Form24::Text3_KeyUp(int& keyCode, int)
+{
+    Text3.setSelStart(datumsfeldAuswahl(Text3.Text(), Text3.SelStart(), keyCode));
+    Text3.setSelLength(1);
+}
+
+void Form24::Text3_LostFocus() { datumPrüfen(); }
+
+bool Form24::datumPrüfen()
+{
+    const auto datum = datumLesen(Text3.Text());
+    if (datum && jahrErlaubt(*datum)) return true;
+    if (datum) MsgBox(ungültigesJahrText(), vbExclamation, QStringLiteral("Ungültiges Jahr"));
+    else MsgBox(ungültigesFormatText(), vbExclamation, QStringLiteral("Ungültiges Format"));
+    Text3.setText(kurzesDatum(services().clock->today()));
+    return false;
+}
+
+void Form24::VBUSoftButton1_Click()
+{
+    auto& z = zustand();
+    Form3& konten = fenster<Form3>();
+    const QString name = ohneNachgestellteLeerzeichen(Text1.Text());
+    if (name.isEmpty()) {
+        MsgBox(QStringLiteral("Es wurde keine Kontobezeichnung angegeben."), vbCritical,
+               QStringLiteral("Kontobezeichnung fehlt"));
+        Text1.SetFocus();
+        return;
+    }
+    if (Text3.Text().isEmpty()) {
+        MsgBox(QStringLiteral("Es wurde kein Datum eingegeben angegeben."), vbCritical, QStringLiteral("Datum fehlt"));
+        Text3.SetFocus();
+        return;
+    }
+    const QStringList zeilen = konten.zeilen();
+    const int geändert = z.kontomodus == 1 ? konten.aktuelleZeile() : -1;
+    if (z.kontomodus == 1 && geändert < 0) return;
+    if (const auto fehler = nameprüfen(name, kontoRegeln())) {
+        melden(*fehler);
+        return;
+    }
+    if (kontonameVergeben(zeilen, name, geändert)) {
+        melden(kontoRegeln().vorhanden);
+        return;
+    }
+    if (!datumPrüfen()) return;
+
+    listenscan::Anfangsbestand bestand;
+    bestand.datum = oledate::fromQDate(*datumLesen(Text3.Text()));
+    bestand.negativ = Option2.Value();
+    const Betrag betrag = betragwert(Text2.Text());
+    bestand.betrag = betrag < Betrag() ? -betrag : betrag;
+
+    QStringList neu = zeilen;
+    bool neuerBestand = true;
+    if (z.kontomodus == 0) {
+        neu.append(neu.isEmpty() ? name + standardmarke : name);
+    } else {
+        neu[geändert] = hatStandardmarke(zeilen[geändert]) ? name + standardmarke : name;
+    }
+    const QString gewählt = neu.last();
+    konten.zeilenSetzen(neu, z.kontomodus == 0 ? gewählt : neu[geändert]);
+    konten.speichern();
+    konten.tabellefüllen();
+    if (z.kontomodus == 1)
+        neuerBestand = listenscan::kontoÄndern(buchungsdatei::pfad(), z.kontoaltname, name, bestand) == 0;
+    if (neuerBestand) buchungsdatei::anhängen(buchungsdatei::pfad(), listenscan::anfangsbestandSatz(name, bestand));
+
+    if (formgeladen<Form1>()) fenster<Form1>().tabellefüllen();
+    Text2.setText(z.nullbetrag);
+    Hide();
+    entladen(this);
+}
+
+void Form24::VBUSoftButton5_Click()
+{
+    Text2.setText(zustand().nullbetrag);
+    Hide();
+    entladen(this);
+}
+
+void Form24::VBUSoftButton2_Click() { hilfe(47); }

@@ -1,0 +1,360 @@
+#include "lists/account_window.h"
+
+#include "common/booking_file.h"
+#include "common/ole_date.h"
+#include "common/settings_file.h"
+#include "common/shared_procedures.h"
+#include "common/shared_state.h"
+#include "entry/date_input.h"
+#include "lists/account_list.h"
+#include "lists/account_setup_window.h"
+#include "lists/booking_name_scans.h"
+#include "lists/list_file.h"
+#include "lists/list_grid.h"
+#include "lists/list_names.h"
+#include "lists/name_prompt.h"
+#include "platform/services.h"
+#include "platform/window_registry.h"
+#include "startup/account_selection.h"
+#include "main_window/main_window.h"
+
+#include <QFrame>
+
+using namespace platform;
+
+namespace {
+
+const QString kopfzeile = QStringLiteral("     Konto    ");
+const QString inaktivSetzenText = QStringLiteral("Markiertes Konto inaktiv setzen");
+const QString reaktivierenText = QStringLiteral("Markiertes Konto reaktivieren");
+
+void linie(QWidget* eltern, int oben)
+{
+    auto* l = new QFrame(eltern);
+    l->setFrameShape(QFrame::HLine);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setGeometry(4, oben / 15, 4005 / 15 - 8, 2);
+}
+
+} // namespace
+
+Form3::Form3()
+{
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setCaption(QStringLiteral("Konten bearbeiten"));
+    Move(0, 0, 4605, 6765);
+    setFixedSize(size());
+
+    tab1.Move(315, 315, 3975, 2460);
+    Frame1.Move(300, 2910, 4005, 1380);
+    const struct {
+        SoftButton& knopf;
+        const char* text;
+        int links, oben, breite, höhe;
+    } knöpfe[] = {
+        {VBUSoftButton1, "Hinzufügen", 60, 150, 1260, 375},
+        {VBUSoftButton5, "Ändern", 1373, 150, 1260, 375},
+        {VBUSoftButton2, "Entfernen", 2685, 150, 1260, 375},
+        {VBUSoftButton6, "Markiertes Konto zum Standard machen", 60, 645, 3885, 315},
+        {VBUSoftButton7, "Markiertes Konto inaktiv setzen", 60, 1020, 3885, 315},
+    };
+    for (const auto& k : knöpfe) {
+        k.knopf.setCaption(QString::fromUtf8(k.text));
+        k.knopf.Move(k.links, k.oben, k.breite, k.höhe);
+    }
+    linie(&Frame1, 570);
+    linie(&Frame1, 975);
+
+    Frame3.setCaption(QStringLiteral("Vor-Auswahl in der Hauptübersicht"));
+    Frame3.Move(315, 4395, 3975, 1050);
+    Option1.setCaption(QStringLiteral("Alle Konten (meist bevorzugt)"));
+    Option1.Move(240, 270, 3600, 255);
+    Option2.setCaption(QStringLiteral("Standardkonto"));
+    Option2.Move(240, 525, 3600, 255);
+    Option3.setCaption(QStringLiteral("Mehrfachauswahl"));
+    Option3.Move(240, 780, 3600, 255);
+    Option1.setValue(true);
+
+    Frame2.Move(315, 5550, 3975, 600);
+    VBUSoftButton3.setCaption(QStringLiteral("Zurück"));
+    VBUSoftButton3.Move(60, 135, 1890, 405);
+    VBUSoftButton4.setCaption(QStringLiteral("Hilfe"));
+    VBUSoftButton4.Move(2025, 135, 1890, 405);
+
+    Option1.Click = [this] { Option1_Click(); };
+    Option2.Click = [this] { Option2_Click(); };
+    Option3.Click = [this] { Option3_Click(); };
+    tab1.DblClick = [this] { tab1_DblClick(); };
+    tab1.RowColChange = [this] { tab1_RowColChange(); };
+    VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
+    VBUSoftButton2.Click = [this] { VBUSoftButton2_Click(); };
+    VBUSoftButton3.Click = [this] { VBUSoftButton3_Click(); };
+    VBUSoftButton4.Click = [this] { VBUSoftButton4_Click(); };
+    VBUSoftButton5.Click = [this] { VBUSoftButton5_Click(); };
+    VBUSoftButton6.Click = [this] { VBUSoftButton6_Click(); };
+    VBUSoftButton7.Click = [this] { VBUSoftButton7_Click(); };
+}
+
+void Form3::Form_Load()
+{
+    zustand().kontenfensteraktiv = 1;
+    centerOnScreen();
+    tabellefüllen();
+    if (zeilen().isEmpty()) neuesKonto();
+    beschriftungSetzen();
+}
+
+void Form3::Form_Activate() { zustand().kontenfensteraktiv = 1; }
+
+void Form3::Form_Unload(int&) { zustand().kontenfensteraktiv = 0; }
+
+QStringList Form3::zeilen() const { return listengitterZeilen(tab1); }
+
+int Form3::aktuelleZeile() const { return gewählteZeile(tab1); }
+
+void Form3::zeilenSetzen(QStringList neu, const QString& gewählt)
+{
+    textSortieren(neu);
+    listengitterFüllen(tab1, neu);
+    zeileWählen(tab1, int(neu.indexOf(gewählt)));
+    beschriftungSetzen();
+}
+
+void Form3::speichern()
+{
+    auto& z = zustand();
+    const QChar modus = Option2.Value() ? QLatin1Char('1') : Option3.Value() ? QLatin1Char('2') : QLatin1Char('0');
+    const QStringList z1 = zeilen();
+    const Kontoslots alle = kontenalleAusZeilen(z1);
+    for (int i = 1; i <= kontoHöchstzahl; ++i) z.kontenalle[i] = alle[i];
+    z.kontovorauswahl = kontovorauswahlAusZeilen(z1, modus);
+    opt_speichern();
+}
+
+void Form3::tabellefüllen()
+{
+    auto& z = zustand();
+    z.konten = aktiveKonten(z.kontenalle);
+    const QStringList z1 = kontozeilen(z.kontenalle, z.kontovorauswahl);
+    listengitterEinrichten(tab1, 3910, kopfzeile);
+    listengitterFüllen(tab1, z1);
+    zeileWählen(tab1, z1.isEmpty() ? -1 : 0);
+
+    if (formgeladen<Form1>()) {
+        Form1& f = fenster<Form1>();
+        f.Combo1.Clear();
+        f.Combo1.AddItem(QStringLiteral("Alle Konten"));
+        for (int i = 1; i <= kontoHöchstzahl; ++i)
+            if (!z.konten[i].isEmpty()) f.Combo1.AddItem(z.konten[i]);
+        f.Combo1.AddItem(QStringLiteral("Konto: Mehrfachauswahl"));
+        const int eintrag = kontofilterEintrag(z.kontovorauswahl, z.konten, z.kontenalle, f.Combo1.ListCount());
+        if (eintrag >= 0) f.Combo1.setListIndex(eintrag);
+
+        const QString standard = z.kontovorauswahl.mid(1);
+        for (int t = 0; t <= 3; ++t) {
+            ComboBox& box = f.kontocombo[t];
+            box.Clear();
+            f.Text6[t].setText(QString());
+            for (int i = 1; i <= kontoHöchstzahl; ++i)
+                if (!z.konten[i].isEmpty()) box.AddItem(z.konten[i]);
+            if (t == 3 || box.ListCount() == 0) continue;
+            box.setListIndex(0);
+            const int s = box.findText(standard, Qt::MatchExactly);
+            if (!standard.isEmpty() && s >= 0) box.setListIndex(s);
+        }
+    }
+
+    const QChar modus = z.kontovorauswahl.isEmpty() ? QLatin1Char('0') : z.kontovorauswahl.at(0);
+    if (modus == QLatin1Char('1')) Option2.setValue(true);
+    else if (modus == QLatin1Char('2')) Option3.setValue(true);
+    else Option1.setValue(true);
+}
+
+void Form3::beschriftungSetzen()
+{
+    const int zeile = aktuelleZeile();
+    const bool inaktiv = zeile >= 0 && istInaktiv(zeilen()[zeile]);
+    VBUSoftButton7.setCaption(inaktiv ? reaktivierenText : inaktivSetzenText);
+}
+
+void Form3::Option1_Click() { speichern(); }
+
+void Form3::Option2_Click()
+{
+    for (const QString& zeile : zeilen())
+        if (hatStandardmarke(zeile)) {
+            speichern();
+            return;
+        }
+    if (zeilen().isEmpty())
+        MsgBox(QStringLiteral("Es ist kein Konto vorhanden, das Sie zum Standardkonto machen können.\r\n\r\nErfassen "
+                              "Sie zunächst mindestens ein Konto ('Hinzufügen')."),
+               vbExclamation, QStringLiteral("Kein Konto vorhanden"));
+    else
+        MsgBox(QStringLiteral("Sie haben bisher noch kein Standardkonto gewählt.\r\n\r\nWählen Sie oben ein Konto aus "
+                              "und klicken Sie dann auf 'Markiertes Konto zum Standard machen', um das Konto zum "
+                              "Standardkonto zu machen."),
+               vbExclamation, QStringLiteral("Kein Standardkonto gewählt"));
+    Option1.setValue(true);
+}
+
+void Form3::Option3_Click() { speichern(); }
+
+void Form3::tab1_DblClick() { VBUSoftButton5_Click(); }
+
+void Form3::tab1_RowColChange() { beschriftungSetzen(); }
+
+void Form3::neuesKonto()
+{
+    auto& z = zustand();
+    z.kontomodus = 0;
+    Form24& einrichten = fenster<Form24>();
+    einrichten.Text1.setText(QString());
+    einrichten.Text3.setText(kurzesDatum(services().clock->today()));
+    einrichten.Text2.setText(z.nullbetrag);
+    einrichten.Option1.setValue(true);
+    einrichten.Show(vbModal);
+}
+
+void Form3::VBUSoftButton1_Click()
+{
+    if (zeilen().size() >= kontoHöchstzahl) {
+        MsgBox(QStringLiteral("Es können höchstens 100 Konten verwaltet werden. Bitte löschen Sie ein Konto, um eine "
+                              "neues hinzuzufügen."));
+        return;
+    }
+    neuesKonto();
+}
+
+void Form3::VBUSoftButton5_Click()
+{
+    const int zeile = aktuelleZeile();
+    if (zeile < 0) return;
+    const QString text = zeilen()[zeile];
+    if (istInaktiv(text)) {
+        MsgBox(QStringLiteral("Vor einer Änderung müssen inaktive Konten reaktiviert werden. Klicken Sie dazu auf den "
+                              "Button 'Markiertes Konto reaktivieren'"),
+               vbExclamation, QStringLiteral("Konto ändern"));
+        return;
+    }
+    auto& z = zustand();
+    z.kontomodus = 1;
+    z.kontoaltname = ohneStandardmarke(text);
+    Form24& einrichten = fenster<Form24>();
+    einrichten.Text1.setText(z.kontoaltname);
+    einrichten.Text3.setText(QString());
+    einrichten.Text2.setText(QStringLiteral("0,00"));
+    einrichten.Option1.setValue(true);
+    if (const auto satz = listenscan::letzterAnfangsbestand(buchungsdatei::pfad(), z.kontoaltname)) {
+        einrichten.Text3.setText(kurzesDatum(oledate::toQDate(satz->datum)));
+        einrichten.Text2.setText(QLocale().toString(satz->betrag.alsDouble(), 'f', 2).remove(QLocale().groupSeparator()));
+        if (satz->art == Ausgabe) einrichten.Option2.setValue(true);
+    }
+    einrichten.Show(vbModal);
+}
+
+void Form3::VBUSoftButton2_Click()
+{
+    const int zeile = aktuelleZeile();
+    if (zeile < 0) return;
+    QStringList z1 = zeilen();
+    const bool warStandard = hatStandardmarke(z1[zeile]);
+    const QString name = klarname(ohneStandardmarke(z1[zeile]));
+    const auto nutzung = listenscan::kontonutzung(buchungsdatei::pfad(), name);
+    if (nutzung != listenscan::Kontonutzung::Frei && beispielbuchGeladen()) {
+        melden(beispielbuchMeldung());
+        return;
+    }
+    if (nutzung == listenscan::Kontonutzung::Verwendet) {
+        MsgBox(QStringLiteral("Das ausgewählte Konto wurde bereits (mindestens) in einer Buchung verwendet und kann "
+                              "deshalb nicht gelöscht werden."),
+               vbCritical, QStringLiteral("Konto löschen"));
+        return;
+    }
+    if (MsgBox(QStringLiteral("Soll das Konto '") + name
+                   + QStringLiteral("' sowie der eingegebene Anfangsbestand wirklich gelöscht werden?"),
+               vbYesNo | vbQuestion)
+        != vbYes)
+        return;
+    listenscan::anfangsbeständeLöschen(buchungsdatei::pfad(), name);
+    z1.removeAt(zeile);
+    textSortieren(z1);
+    if (warStandard && !z1.isEmpty()) z1[0] += standardmarke;
+    zeilenSetzen(z1, QString());
+    if (z1.isEmpty()) Option1.setValue(true);
+    speichern();
+    tabellefüllen();
+    VBUSoftButton3.SetFocus();
+}
+
+void Form3::VBUSoftButton6_Click()
+{
+    const int zeile = aktuelleZeile();
+    if (zeile < 0) return;
+    QStringList z1 = zeilen();
+    if (istInaktiv(z1[zeile])) {
+        MsgBox(QStringLiteral("Um ein inaktives Konto zum Standardkonto zu machen, muss es zunächst reaktiviert "
+                              "werden. Klicken Sie dazu bitte auf den Button 'Markiertes Konto reaktivieren'"),
+               vbExclamation, QStringLiteral("Konto zum Standard machen"));
+        return;
+    }
+    for (QString& z : z1) z = ohneStandardmarke(z);
+    z1[zeile] += standardmarke;
+    listengitterFüllen(tab1, z1);
+    zeileWählen(tab1, zeile);
+    speichern();
+    tabellefüllen();
+    zeileWählen(tab1, int(zeilen().indexOf(z1[zeile])));
+    beschriftungSetzen();
+}
+
+void Form3::VBUSoftButton7_Click()
+{
+    const int zeile = aktuelleZeile();
+    QStringList z1 = zeilen();
+    QString neu;
+    if (zeile >= 0 && istInaktiv(z1[zeile])) {
+        neu = reaktivieren(z1[zeile]);
+    } else {
+        int andereAktive = 0;
+        for (int i = 0; i < z1.size(); ++i)
+            if (i != zeile && !istInaktiv(z1[i])) ++andereAktive;
+        if (zeile < 0 || andereAktive == 0) {
+            MsgBox(QStringLiteral("Das Konto kann nicht inaktiv gesetzt werden, da mindestens ein aktives Konto "
+                                  "vorhanden sein muss.\r\n\r\nErfassen Sie bitte zunächst mindestens ein weiteres "
+                                  "Konto ('Hinzufügen')."),
+                   vbExclamation, QStringLiteral("Konto inaktiv setzen"));
+            return;
+        }
+        neu = inaktivSetzen(ohneStandardmarke(z1[zeile]));
+    }
+    z1[zeile] = neu;
+    zeilenSetzen(z1, neu);
+    speichern();
+    tabellefüllen();
+    zeileWählen(tab1, int(zeilen().indexOf(neu)));
+    beschriftungSetzen();
+}
+
+void Form3::VBUSoftButton3_Click()
+{
+    bool standard = false;
+    for (const QString& zeile : zeilen()) standard = standard || hatStandardmarke(zeile);
+    if (!standard
+        && MsgBox(QStringLiteral("Sie können das Konto, das Sie am häufigsten nutzen, als Standardkonto wählen. Das "
+                                 "Standardkonto ist in den Konto-Eingabefeldern vor-ausgewählt und erhöht damit die "
+                                 "Erfassungsgeschwindigkeit.\r\n\r\nWenn Sie ein Standardkonto bestimmen möchten, "
+                                 "klicken Sie bitte auf 'Ja' und klicken anschließend auf ein Konto, so dass es "
+                                 "markiert wird. Abschließend klicken Sie auf die Schaltfläche 'Markiertes Konto zum "
+                                 "Standard machen'."),
+                  vbYesNo | vbInformation, QStringLiteral("Standardkonto wählen?"))
+               == vbYes)
+        return;
+    tabellefüllen();
+    speichern();
+    if (formgeladen<Form1>()) fenster<Form1>().tabellefüllen();
+    Hide();
+    entladen(this);
+}
+
+void Form3::VBUSoftButton4_Click() { hilfe(47); }

@@ -1,0 +1,207 @@
+#include "lists/booking_name_scans.h"
+
+#include "common/booking_file.h"
+#include "common/runtime_error.h"
+#include "common/windows1252.h"
+
+#include <QFile>
+#include <functional>
+#include <vector>
+
+namespace listenscan {
+
+namespace {
+
+using Filter = std::function<bool(const Satzansicht&)>;
+
+bool irgendeiner(const QString& pfad, const Filter& passt)
+{
+    bool gefunden = false;
+    buchungsdatei::durchlaufenSchnell(pfad, [&](qint64, Satzansicht satz) {
+        gefunden = passt(satz);
+        return !gefunden;
+    });
+    return gefunden;
+}
+
+// Reads the file in blocks and writes back, at its own place, every record the
+// filter picks after `ändern` has changed it. Returns the number written.
+qint64 umschreiben(const QString& pfad, const Filter& passt, const std::function<void(Buchungssatz&)>& ändern)
+{
+    std::vector<qint64> nummern;
+    buchungsdatei::durchlaufenSchnell(pfad, [&](qint64 nummer, Satzansicht satz) {
+        if (passt(satz)) nummern.push_back(nummer);
+        return true;
+    });
+    if (nummern.empty()) return 0;
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadWrite)) throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+    QByteArray puffer(Buchungssatz::länge, '\0');
+    for (const qint64 nummer : nummern) {
+        const qint64 stelle = (nummer - 1) * Buchungssatz::länge;
+        if (!datei.seek(stelle) || datei.read(puffer.data(), puffer.size()) != puffer.size())
+            throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+        Buchungssatz satz;
+        satz.ausBytes(puffer.constData());
+        ändern(satz);
+        satz.inBytes(puffer.data());
+        if (!datei.seek(stelle) || datei.write(puffer) != puffer.size())
+            throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+    }
+    if (!datei.flush()) throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+    return qint64(nummern.size());
+}
+
+bool lebt(const Satzansicht& s) { return s.art() != Gelöscht; }
+
+} // namespace
+
+bool kategorieVerwendet(const QString& pfad, qint16 art, const QString& name)
+{
+    const QByteArray n = cp1252::encode(name);
+    return irgendeiner(pfad, [&](const Satzansicht& s) { return s.art() == art && s.kategorie() == n; });
+}
+
+qint64 kategorieUmbenennen(const QString& pfad, qint16 art, const QString& alt, const QString& neu)
+{
+    const QByteArray a = cp1252::encode(alt);
+    return umschreiben(
+        pfad, [&](const Satzansicht& s) { return s.art() == art && s.kategorie() == a; },
+        [&](Buchungssatz& satz) { satz.kategorie = neu; });
+}
+
+bool personVerwendet(const QString& pfad, const QString& name)
+{
+    const QByteArray n = cp1252::encode(name);
+    return irgendeiner(pfad, [&](const Satzansicht& s) { return lebt(s) && s.person() == n; });
+}
+
+qint64 personUmbenennen(const QString& pfad, const QString& alt, const QString& neu)
+{
+    const QByteArray a = cp1252::encode(alt);
+    return umschreiben(
+        pfad, [&](const Satzansicht& s) { return lebt(s) && s.person() == a; },
+        [&](Buchungssatz& satz) { satz.person = neu; });
+}
+
+namespace {
+
+Filter stichwortFilter(qint16 art, const QString& kategorie, const QString& stichwort)
+{
+    return [art, k = cp1252::encode(kategorie), w = cp1252::encode(stichwort)](const Satzansicht& s) {
+        return s.art() == art && (art == Transfer || s.kategorie() == k) && s.stichwort() == w;
+    };
+}
+
+} // namespace
+
+bool stichwortVerwendet(const QString& pfad, qint16 art, const QString& kategorie, const QString& stichwort)
+{
+    return irgendeiner(pfad, stichwortFilter(art, kategorie, stichwort));
+}
+
+qint64 stichwortUmbenennen(const QString& pfad, qint16 art, const QString& kategorie, const QString& alt,
+                           const QString& neu)
+{
+    return umschreiben(pfad, stichwortFilter(art, kategorie, alt), [&](Buchungssatz& satz) { satz.stichwort = neu; });
+}
+
+bool irgendeinStichwortVerwendet(const QString& pfad)
+{
+    return irgendeiner(pfad, [](const Satzansicht& s) { return lebt(s) && !s.stichwort().isEmpty(); });
+}
+
+namespace {
+
+const QByteArray anfangsbestandBytes = cp1252::encode(anfangsbestandKategorie);
+
+bool istAnfangsbestand(const Satzansicht& s, const QByteArray& konto)
+{
+    return lebt(s) && s.kategorie() == anfangsbestandBytes && s.konto1() == konto;
+}
+
+void bestandEintragen(Buchungssatz& satz, const Anfangsbestand& bestand)
+{
+    const QString leer;
+    satz.art = bestand.negativ ? Ausgabe : Einnahme;
+    satz.datum = bestand.datum;
+    satz.konto2 = leer;
+    satz.stichwort = leer;
+    satz.person = leer;
+    satz.luxusklasse = leer;
+    satz.zusatzfeld1 = leer;
+    satz.zusatzfeld2 = leer;
+    satz.betrag = bestand.betrag;
+    satz.wiederkehr = 0;
+}
+
+} // namespace
+
+Kontonutzung kontonutzung(const QString& pfad, const QString& konto)
+{
+    const QByteArray k = cp1252::encode(konto);
+    Kontonutzung nutzung = Kontonutzung::Frei;
+    buchungsdatei::durchlaufenSchnell(pfad, [&](qint64, Satzansicht s) {
+        if (!lebt(s) || (s.konto1() != k && s.konto2() != k)) return true;
+        if (s.kategorie() == anfangsbestandBytes && s.konto1() == k) {
+            nutzung = Kontonutzung::NurAnfangsbestand;
+            return true;
+        }
+        nutzung = Kontonutzung::Verwendet;
+        return false;
+    });
+    return nutzung;
+}
+
+qint64 anfangsbeständeLöschen(const QString& pfad, const QString& konto)
+{
+    const QByteArray k = cp1252::encode(konto);
+    return umschreiben(
+        pfad, [&](const Satzansicht& s) { return istAnfangsbestand(s, k); },
+        [](Buchungssatz& satz) { satz.art = Gelöscht; });
+}
+
+std::optional<Buchungssatz> letzterAnfangsbestand(const QString& pfad, const QString& konto)
+{
+    const QByteArray k = cp1252::encode(konto);
+    std::optional<Buchungssatz> gefunden;
+    buchungsdatei::durchlaufenSchnell(pfad, [&](qint64, Satzansicht s) {
+        if (istAnfangsbestand(s, k)) {
+            gefunden.emplace();
+            gefunden->ausBytes(s.daten());
+        }
+        return true;
+    });
+    return gefunden;
+}
+
+Buchungssatz anfangsbestandSatz(const QString& konto, const Anfangsbestand& bestand)
+{
+    Buchungssatz satz; // the reserve fields stay zero bytes, as in every record written
+    satz.kategorie = anfangsbestandKategorie;
+    satz.konto1 = konto;
+    satz.letztebuchung = QString();
+    bestandEintragen(satz, bestand);
+    return satz;
+}
+
+qint64 kontoÄndern(const QString& pfad, const QString& alt, const QString& neu, const Anfangsbestand& bestand)
+{
+    const QByteArray a = cp1252::encode(alt);
+    qint64 bestände = 0;
+    umschreiben(
+        pfad, [&](const Satzansicht& s) { return lebt(s) && (s.konto1() == a || s.konto2() == a); },
+        [&](Buchungssatz& satz) {
+            if (satz.konto1.ohneBlanks() == a) {
+                if (satz.kategorie.ohneBlanks() == anfangsbestandBytes) {
+                    bestandEintragen(satz, bestand);
+                    ++bestände;
+                }
+                satz.konto1 = neu;
+            }
+            if (satz.konto2.ohneBlanks() == a) satz.konto2 = neu;
+        });
+    return bestände;
+}
+
+} // namespace listenscan

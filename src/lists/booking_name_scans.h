@@ -1,0 +1,59 @@
+#pragma once
+// The list editors' scans of the booking file: is a name used, and carrying a
+// new name into every booking that has the old one. Names are compared with the
+// record's field without trailing blanks, exactly (case counts); deleted slots
+// (art 4) never count and are never changed. Only whole records are read.
+// QtCore only.
+
+#include "common/betrag.h"
+#include "common/booking_record.h"
+
+#include <QString>
+#include <optional>
+
+namespace listenscan {
+
+// Expense (art 1) or income (art 2) category.
+bool kategorieVerwendet(const QString& pfad, qint16 art, const QString& name);
+// Returns the number of records changed.
+qint64 kategorieUmbenennen(const QString& pfad, qint16 art, const QString& alt, const QString& neu);
+
+bool personVerwendet(const QString& pfad, const QString& name);
+qint64 personUmbenennen(const QString& pfad, const QString& alt, const QString& neu);
+
+// A keyword of the bookings of type `art` with category `kategorie`; for
+// transfers (art 3) the category plays no part.
+bool stichwortVerwendet(const QString& pfad, qint16 art, const QString& kategorie, const QString& stichwort);
+qint64 stichwortUmbenennen(const QString& pfad, qint16 art, const QString& kategorie, const QString& alt,
+                           const QString& neu);
+// Any live booking of any type with a keyword.
+bool irgendeinStichwortVerwendet(const QString& pfad);
+
+inline const QString anfangsbestandKategorie = QStringLiteral("Anfangsbestand");
+
+enum class Kontonutzung {
+    Frei,                  // no live booking names the account
+    NurAnfangsbestand,     // only its opening-balance bookings
+    Verwendet,             // some other booking, as konto1 or konto2
+};
+Kontonutzung kontonutzung(const QString& pfad, const QString& konto);
+// Marks every live opening-balance booking of the account deleted; returns how many.
+qint64 anfangsbeständeLöschen(const QString& pfad, const QString& konto);
+// The last live opening-balance booking of the account in file order.
+std::optional<Buchungssatz> letzterAnfangsbestand(const QString& pfad, const QString& konto);
+
+// Date, sign and amount of an account's opening balance.
+struct Anfangsbestand {
+    double datum = 0;
+    bool negativ = false;
+    Betrag betrag; // not negative
+};
+// A new opening-balance booking, every field defined.
+Buchungssatz anfangsbestandSatz(const QString& konto, const Anfangsbestand& bestand);
+
+// A changed account: every live booking naming `alt` as konto1 or konto2 names
+// `neu`, and its opening-balance bookings get the given values (their other
+// fields stay). Returns the number of opening-balance bookings rewritten.
+qint64 kontoÄndern(const QString& pfad, const QString& alt, const QString& neu, const Anfangsbestand& bestand);
+
+} // namespace listenscan

@@ -1,0 +1,206 @@
+#include "lists/category_window.h"
+
+#include "common/booking_file.h"
+#include "common/shared_procedures.h"
+#include "common/shared_state.h"
+#include "lists/booking_name_scans.h"
+#include "lists/category_list.h"
+#include "lists/list_file.h"
+#include "lists/list_grid.h"
+#include "lists/list_names.h"
+#include "lists/name_prompt.h"
+#include "platform/services.h"
+#include "platform/window_registry.h"
+#include "startup/hint_window.h"
+#include "main_window/main_window.h"
+
+using namespace platform;
+
+namespace {
+
+const QString inaktivSetzenText = QStringLiteral("Markierte Kategorie inaktiv setzen");
+const QString reaktivierenText = QStringLiteral("Markierte Kategorie reaktivieren");
+const QString ändernTitel = QStringLiteral("Kategorie ändern");
+
+} // namespace
+
+Form2::Form2()
+{
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setCaption(QStringLiteral("Kategorien bearbeiten"));
+    Move(0, 0, 4545, 6075);
+    setFixedSize(size());
+
+    kartei.Move(120, 120, 4185, 3360);
+    kartei.setTabCaption(0, QStringLiteral("&Ausgaben"));
+    kartei.setTabCaption(1, QStringLiteral("&Einnahmen"));
+    for (int k = 0; k <= 1; ++k) {
+        FlexGrid& liste = tab1.add(k, kartei.page(k));
+        liste.Move(240, 480, 3705, 2700);
+        liste.DblClick = [this, k] { tab1_DblClick(k); };
+        liste.RowColChange = [this, k] { tab1_RowColChange(k); };
+    }
+
+    const struct {
+        SoftButton& knopf;
+        const char* text;
+        int links, oben, breite, höhe;
+    } knöpfe[] = {
+        {VBUSoftButton1, "Hinzufügen", 120, 3600, 1335, 375},
+        {VBUSoftButton5, "Ändern", 1545, 3600, 1335, 375},
+        {VBUSoftButton2, "Entfernen", 2970, 3600, 1335, 375},
+        {VBUSoftButton6, "Markierte Kategorie inaktiv setzen", 120, 4080, 4185, 375},
+        {VBUSoftButton3, "Zurück", 120, 4920, 2040, 405},
+        {VBUSoftButton4, "Hilfe", 2265, 4920, 2040, 405},
+    };
+    for (const auto& k : knöpfe) {
+        k.knopf.setCaption(QString::fromUtf8(k.text));
+        k.knopf.Move(k.links, k.oben, k.breite, k.höhe);
+    }
+
+    kartei.Click = [this](int) { kartei_Click(); };
+    VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
+    VBUSoftButton2.Click = [this] { VBUSoftButton2_Click(); };
+    VBUSoftButton3.Click = [this] { VBUSoftButton3_Click(); };
+    VBUSoftButton4.Click = [this] { VBUSoftButton4_Click(); };
+    VBUSoftButton5.Click = [this] { VBUSoftButton5_Click(); };
+    VBUSoftButton6.Click = [this] { VBUSoftButton6_Click(); };
+}
+
+void Form2::Form_Load()
+{
+    for (int k = 0; k <= 1; ++k) listengitterEinrichten(tab1[k], 3300);
+    centerOnScreen();
+    tabellefüllen();
+    beschriftungSetzen(0);
+}
+
+void Form2::zeigen(int spalte)
+{
+    // Another book may have been read since the last showing.
+    tabellefüllen();
+    kartei.setTab(spalte);
+    beschriftungSetzen(spalte);
+    Show(vbModal);
+}
+
+void Form2::tabellefüllen()
+{
+    const auto& z = zustand();
+    Form1* f = formgeladen<Form1>() ? &fenster<Form1>() : nullptr;
+    for (int k = 0; k <= 1; ++k) {
+        const QStringList zeilen = kategoriezeilen(k);
+        listengitterFüllen(tab1[k], zeilen);
+        if (!zeilen.isEmpty()) zeileWählen(tab1[k], 0);
+        if (!f) continue;
+        f->kategoriecombo[k].Clear();
+        f->Text5[k].setText(QString());
+        for (int i = 1; i <= kategorieHöchstzahl; ++i)
+            if (!z.kategorien[i][k].isEmpty()) f->kategoriecombo[k].AddItem(z.kategorien[i][k]);
+    }
+}
+
+void Form2::übernehmen(const QStringList& zeilen, const QString& gewählt)
+{
+    QStringList sortiert = zeilen;
+    textSortieren(sortiert);
+    kategorienSpeichern(kartei.Tab(), sortiert);
+    tabellefüllen();
+    zeileWählen(liste(), int(sortiert.indexOf(gewählt)));
+    beschriftungSetzen(kartei.Tab());
+}
+
+void Form2::beschriftungSetzen(int index)
+{
+    const int zeile = gewählteZeile(tab1[index]);
+    const bool inaktiv = zeile >= 0 && istInaktiv(tab1[index].TextMatrix(tab1[index].Row(), 0));
+    VBUSoftButton6.setCaption(inaktiv ? reaktivierenText : inaktivSetzenText);
+}
+
+void Form2::kartei_Click() { beschriftungSetzen(kartei.Tab()); }
+
+void Form2::tab1_DblClick(int) { VBUSoftButton5_Click(); }
+
+void Form2::tab1_RowColChange(int index) { beschriftungSetzen(index); }
+
+void Form2::VBUSoftButton1_Click()
+{
+    QStringList zeilen = listengitterZeilen(liste());
+    if (zeilen.size() >= kategorieHöchstzahl) {
+        MsgBox(QStringLiteral("Es können höchstens 80 Kategorien verwaltet werden. Bitte löschen Sie eine Kategorie, "
+                              "um eine neue hinzuzufügen."));
+        return;
+    }
+    const QString name = nameErfragen(QStringLiteral("Bitte geben Sie die Kategorie ein, die Sie hinzufügen möchten."),
+                                      QStringLiteral("Kategorie hinzufügen"), QString(), [&](const QString& n) {
+                                          return nameprüfen(n, kategorieRegeln(false), zeilen);
+                                      });
+    if (name.isEmpty()) return;
+    zeilen.append(name);
+    übernehmen(zeilen, name);
+}
+
+void Form2::VBUSoftButton5_Click()
+{
+    const int zeile = gewählteZeile(liste());
+    if (zeile < 0) return;
+    QStringList zeilen = listengitterZeilen(liste());
+    const QString alt = zeilen[zeile];
+    if (istInaktiv(alt)) {
+        MsgBox(QStringLiteral("Vor einer Änderung müssen inaktive Kategorien reaktiviert werden. Klicken Sie dazu auf "
+                              "den Button 'Markierte Kategorie reaktivieren'"),
+               vbExclamation, ändernTitel);
+        return;
+    }
+    const QString neu = nameErfragen(QStringLiteral("Sie können die folgende Kategorie nun ändern. Die Änderung wird "
+                                                    "in allen bisherigen Buchungen vorgenommen."),
+                                     ändernTitel, alt,
+                                     [](const QString& n) { return nameprüfen(n, kategorieRegeln(true)); });
+    if (neu.isEmpty()) return;
+    const int spalte = kartei.Tab();
+    listenscan::kategorieUmbenennen(buchungsdatei::pfad(), spalte == 0 ? Ausgabe : Einnahme, alt, neu);
+    zeilen[zeile] = neu;
+    übernehmen(zeilen, neu);
+    if (formgeladen<Form1>()) fenster<Form1>().tabellefüllen();
+}
+
+void Form2::VBUSoftButton2_Click()
+{
+    const int zeile = gewählteZeile(liste());
+    if (zeile < 0) return;
+    QStringList zeilen = listengitterZeilen(liste());
+    const QString name = klarname(zeilen[zeile]);
+    if (listenscan::kategorieVerwendet(buchungsdatei::pfad(), kartei.Tab() == 0 ? Ausgabe : Einnahme, name)) {
+        if (beispielbuchGeladen()) melden(beispielbuchMeldung());
+        else
+            MsgBox(QStringLiteral("Die ausgewählte Kategorie wurde bereits (mindestens) in einer Buchung verwendet und "
+                                  "kann deshalb nicht gelöscht werden."),
+                   vbCritical, QStringLiteral("Kategorie löschen"));
+        return;
+    }
+    if (MsgBox(QStringLiteral("Soll die Kategorie '") + name + QStringLiteral("' wirklich gelöscht werden?"),
+               vbYesNo | vbQuestion)
+        != vbYes)
+        return;
+    zeilen.removeAt(zeile);
+    übernehmen(zeilen, zeilen.isEmpty() ? QString() : zeilen.last());
+}
+
+void Form2::VBUSoftButton6_Click()
+{
+    const int zeile = gewählteZeile(liste());
+    if (zeile < 0) return;
+    QStringList zeilen = listengitterZeilen(liste());
+    const QString neu = istInaktiv(zeilen[zeile]) ? reaktivieren(zeilen[zeile]) : inaktivSetzen(zeilen[zeile]);
+    zeilen[zeile] = neu;
+    übernehmen(zeilen, neu);
+}
+
+void Form2::VBUSoftButton3_Click()
+{
+    Hide();
+    const auto& z = zustand();
+    if (tab1[0].Rows() > 40 && z.tippnichtmehr[9] == 0 && z.tippsanzeigen == 1) tippzeigen(9);
+}
+
+void Form2::VBUSoftButton4_Click() { hilfe(48); }

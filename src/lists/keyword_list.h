@@ -1,0 +1,36 @@
+#pragma once
+// The keyword list of a book: entries "<owner><keyword>" where the owner is a
+// category name or "Transfer", with no separator. The editor files an entry
+// under exactly one owner: the longest category name (or "Transfer") that
+// begins it, so "AutoversicherungX" belongs to "Autoversicherung", not to
+// "Auto". QtCore only.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+using Stichwortslots = std::array<QString, 5001>; // slots 1 to 5000
+
+inline constexpr int stichwortHöchstzahl = 5000;
+
+// The owner of an entry among the given names ("" when none begins it).
+QString stichwortEigner(const QString& eintrag, const QStringList& eigner);
+
+// The keywords whose owner is exactly `eigner`, sorted as the editor lists them.
+// Entries are taken from slot 1 up to the first empty slot.
+QStringList stichwörterVon(const Stichwortslots& liste, const QString& eigner, const QStringList& alleEigner);
+
+// Every name that can own a keyword: the plain names of all categories of both
+// kinds, active or not, and "Transfer".
+QStringList stichwortEignerAusKategorien(const std::array<std::array<QString, 2>, 81>& kategorienalle);
+
+// The filled slots in order (slot 1 up to the first empty one).
+QStringList stichworteinträge(const Stichwortslots& liste);
+// Slots 1.. get the entries (at most 5000), the rest "".
+void stichwortslotsSetzen(Stichwortslots& liste, const QStringList& einträge);
+
+// Changes of the keyword file. Each works on every entry of the file (also those
+// beyond the 5000 that are kept in memory), rewrites it whole and returns the
+// file's entries afterwards. Empty items are dropped.
+QStringList stichworteinträgeUmbenennen(const QString& pfad, const QString& alt, const QString& neu);
+QStringList stichworteinträgeEntfernen(const QString& pfad, const QString& eintrag);

@@ -1,0 +1,243 @@
+#include "lists/keyword_window.h"
+
+#include "common/booking_file.h"
+#include "common/list_files.h"
+#include "common/shared_procedures.h"
+#include "common/shared_state.h"
+#include "entry/name_rules.h"
+#include "lists/booking_name_scans.h"
+#include "lists/keyword_list.h"
+#include "lists/list_file.h"
+#include "lists/list_grid.h"
+#include "lists/list_names.h"
+#include "lists/name_prompt.h"
+#include "platform/services.h"
+#include "platform/window_registry.h"
+#include "main_window/main_window.h"
+
+#include <QFile>
+
+using namespace platform;
+
+Form22::Form22()
+{
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setCaption(QStringLiteral("Stichwörter bearbeiten"));
+    Move(0, 0, 4545, 5820);
+    setFixedSize(size());
+
+    kartei.Move(120, 120, 4185, 3600);
+    const char* reiter[] = {"&Ausgaben", "&Einnahmen", "&Transfer"};
+    for (int k = 0; k <= 2; ++k) {
+        kartei.setTabCaption(k, QString::fromUtf8(reiter[k]));
+        QWidget* seite = kartei.page(k);
+        Label& kategorien = Label1.add(k, seite);
+        kategorien.setCaption(QStringLiteral("Kategorien"));
+        kategorien.Move(240, 480, 3705, 240);
+        ComboBox& box = Combo1.add(k, seite, ComboBox::DropdownList);
+        box.Move(240, 720, 3705, 315);
+        Label& stichwörter = Label2.add(k, seite);
+        stichwörter.setCaption(QStringLiteral("Stichwörter"));
+        stichwörter.Move(240, 1140, 3705, 240);
+        FlexGrid& liste = tab1.add(k, seite);
+        liste.Move(240, 1380, 3705, 2100);
+        box.Click = [this, k] { Combo1_Click(k); };
+        liste.DblClick = [this, k] { tab1_DblClick(k); };
+    }
+
+    const struct {
+        SoftButton& knopf;
+        const char* text;
+        int links, oben, breite, höhe;
+    } knöpfe[] = {
+        {VBUSoftButton1, "Hinzufügen", 120, 3840, 1335, 375},
+        {VBUSoftButton5, "Ändern", 1545, 3840, 1335, 375},
+        {VBUSoftButton2, "Entfernen", 2970, 3840, 1335, 375},
+        {VBUSoftButton6, "Gesamte Stichwort-Datei löschen", 120, 4320, 4185, 375},
+        {VBUSoftButton3, "Zurück", 120, 4860, 2040, 405},
+        {VBUSoftButton4, "Hilfe", 2265, 4860, 2040, 405},
+    };
+    for (const auto& k : knöpfe) {
+        k.knopf.setCaption(QString::fromUtf8(k.text));
+        k.knopf.Move(k.links, k.oben, k.breite, k.höhe);
+    }
+
+    VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
+    VBUSoftButton2.Click = [this] { VBUSoftButton2_Click(); };
+    VBUSoftButton3.Click = [this] { VBUSoftButton3_Click(); };
+    VBUSoftButton4.Click = [this] { VBUSoftButton4_Click(); };
+    VBUSoftButton5.Click = [this] { VBUSoftButton5_Click(); };
+    VBUSoftButton6.Click = [this] { VBUSoftButton6_Click(); };
+}
+
+void Form22::Form_Load()
+{
+    for (int k = 0; k <= 2; ++k) listengitterEinrichten(tab1[k], 3300);
+    centerOnScreen();
+}
+
+void Form22::zeigen(int tab)
+{
+    kartei.setTab(tab);
+    if (!combofüllen()) return;
+    tabellefüllen();
+    Show(vbModal);
+}
+
+bool Form22::combofüllen()
+{
+    const auto& z = zustand();
+    for (int k = 0; k <= 1; ++k) {
+        Combo1[k].Clear();
+        for (int i = 1; i <= 80; ++i)
+            if (!ohneNachgestellteLeerzeichen(z.kategorien[i][k]).isEmpty()) Combo1[k].AddItem(z.kategorien[i][k]);
+        if (Combo1[k].ListCount() == 0) {
+            MsgBox(QStringLiteral("Bevor Sie Stichwörter erfassen, müssen zunächst Kategorien vorhanden sein."));
+            Hide();
+            return false;
+        }
+        Combo1[k].setListIndex(0);
+    }
+    Combo1[2].Clear();
+    Combo1[2].AddItem(transferPräfix);
+    Combo1[2].setListIndex(0);
+    return true;
+}
+
+QString Form22::eigner() const
+{
+    return kartei.Tab() == 2 ? transferPräfix : ohneNachgestellteLeerzeichen(Combo1[kartei.Tab()].Text());
+}
+
+void Form22::tabellefüllen()
+{
+    const auto& z = zustand();
+    const QStringList alleEigner = stichwortEignerAusKategorien(z.kategorienalle);
+    for (int k = 0; k <= 2; ++k) {
+        const QString name = k == 2 ? transferPräfix : ohneNachgestellteLeerzeichen(Combo1[k].Text());
+        const QStringList zeilen = stichwörterVon(z.stichwörter, name, alleEigner);
+        listengitterFüllen(tab1[k], zeilen);
+        if (!zeilen.isEmpty()) zeileWählen(tab1[k], 0);
+    }
+    hauptfensterAuffrischen();
+}
+
+void Form22::hauptfensterAuffrischen()
+{
+    if (!formgeladen<Form1>()) return;
+    Form1& f = fenster<Form1>();
+    const int e = f.kartei.Tab() - 1;
+    if (e < 0) return;
+    ComboBox& liste = f.stichwortcombo[e];
+    QString präfix = transferPräfix;
+    if (e < 2) {
+        präfix = ohneNachgestellteLeerzeichen(f.Text5[e].Text());
+        if (f.Text5[e].Text().isEmpty()) {
+            liste.setEnabled(false);
+            return;
+        }
+        liste.setEnabled(true);
+    }
+    liste.Clear();
+    for (const QString& stichwort : stichwörterMitPräfix(zustand().stichwörter, präfix)) liste.AddItem(stichwort);
+}
+
+void Form22::neuEinlesen(const QStringList& einträge)
+{
+    stichwortslotsSetzen(zustand().stichwörter, einträge);
+    tabellefüllen();
+}
+
+void Form22::Combo1_Click(int) { tabellefüllen(); }
+
+void Form22::tab1_DblClick(int) { VBUSoftButton5_Click(); }
+
+void Form22::VBUSoftButton1_Click()
+{
+    auto& z = zustand();
+    const QString o = eigner();
+    const QStringList zeilen = listengitterZeilen(tab1[kartei.Tab()]);
+    const QString antwort =
+        nameErfragen(QStringLiteral("Bitte geben Sie das Stichwort ein, das Sie der Kategorie ") + o
+                         + QStringLiteral(" hinzufügen möchten."),
+                     QStringLiteral("Stichwort hinzufügen"), QString(),
+                     [&](const QString& n) { return nameprüfen(n, stichwortRegeln(), zeilen); });
+    if (antwort.isEmpty()) return;
+    const QString eintrag = o + antwort;
+    const QStringList einträge = stichworteinträge(z.stichwörter);
+    if (einträge.contains(eintrag)) {
+        tabellefüllen();
+        return;
+    }
+    if (einträge.size() >= stichwortHöchstzahl) {
+        MsgBox(QStringLiteral("Es können höchstens 5000 Stichwörter verwaltet werden. Bitte löschen Sie ein Stichwort, "
+                              "um ein neues hinzuzufügen."));
+        return;
+    }
+    stichwortAnhängen(stichwortdateiPfad(), eintrag);
+    z.stichwörter[einträge.size() + 1] = eintrag;
+    tabellefüllen();
+}
+
+void Form22::VBUSoftButton5_Click()
+{
+    FlexGrid& liste = tab1[kartei.Tab()];
+    const int zeile = gewählteZeile(liste);
+    if (zeile < 0) return;
+    const QStringList zeilen = listengitterZeilen(liste);
+    const QString alt = zeilen[zeile];
+    const QString o = eigner();
+    const int gewählt = kartei.Tab() < 2 ? Combo1[kartei.Tab()].ListIndex() : 0;
+    const QString neu = nameErfragen(QStringLiteral("Sie können das folgende Stichwort nun ändern. Die Änderung wird in "
+                                                    "allen bisherigen Buchungen vorgenommen."),
+                                     QStringLiteral("Stichwort ändern"), alt,
+                                     [&](const QString& n) { return nameprüfen(n, stichwortRegeln(), zeilen); });
+    if (neu.isEmpty()) return;
+    listenscan::stichwortUmbenennen(buchungsdatei::pfad(), art(), o, alt, neu);
+    neuEinlesen(stichworteinträgeUmbenennen(stichwortdateiPfad(), o + alt, o + neu));
+    if (formgeladen<Form1>()) fenster<Form1>().tabellefüllen();
+    if (kartei.Tab() < 2) Combo1[kartei.Tab()].setListIndex(gewählt);
+}
+
+void Form22::VBUSoftButton2_Click()
+{
+    FlexGrid& liste = tab1[kartei.Tab()];
+    const int zeile = gewählteZeile(liste);
+    if (zeile < 0) return;
+    const QString k = listengitterZeilen(liste)[zeile];
+    const QString o = eigner();
+    if (listenscan::stichwortVerwendet(buchungsdatei::pfad(), art(), o, k)) {
+        if (beispielbuchGeladen()) melden(beispielbuchMeldung());
+        else
+            MsgBox(QStringLiteral("Das ausgewählte Stichwort wurde bereits (mindestens) in einer Buchung verwendet und "
+                                  "kann deshalb nicht gelöscht werden."),
+                   vbCritical, QStringLiteral("Stichwort löschen"));
+        return;
+    }
+    if (MsgBox(QStringLiteral("Soll das Stichwort '") + k + QStringLiteral("' wirklich gelöscht werden?"),
+               vbYesNo | vbQuestion)
+        != vbYes)
+        return;
+    neuEinlesen(stichworteinträgeEntfernen(stichwortdateiPfad(), o + k));
+}
+
+void Form22::VBUSoftButton6_Click()
+{
+    if (listenscan::irgendeinStichwortVerwendet(buchungsdatei::pfad())) {
+        MsgBox(QStringLiteral("Es wurden bereits Stichwörter aus der Stichwort-Datei in bisherigen Buchungen verwendet. "
+                              "Ein Löschen der Stichwort-Datei ist daher nicht möglich."),
+               vbCritical, QStringLiteral("Stichwort-Datei löschen"));
+        return;
+    }
+    if (MsgBox(QStringLiteral("Soll die Stichwort-Datei tatsächlich gelöscht werden?"), vbYesNo | vbQuestion,
+               QStringLiteral("Stichwörter löschen"))
+        != vbYes)
+        return;
+    listendateiSchreiben(stichwortdateiPfad(), {});
+    zustand().stichwörter.fill(QString());
+    if (combofüllen()) tabellefüllen();
+}
+
+void Form22::VBUSoftButton3_Click() { Hide(); }
+
+void Form22::VBUSoftButton4_Click() { hilfe(85); }

@@ -1,0 +1,45 @@
+#include "lists/list_grid.h"
+
+#include "platform/flex_grid.h"
+
+using platform::FlexGrid;
+
+void listengitterEinrichten(FlexGrid& gitter, int spaltenbreite, const QString& kopf)
+{
+    gitter.setCols(1);
+    gitter.setFixedRows(kopf.isEmpty() ? 0 : 1);
+    gitter.setRows(gitter.FixedRows());
+    if (!kopf.isEmpty()) {
+        gitter.setTextMatrix(0, 0, kopf);
+        gitter.setRow(0);
+        gitter.setCellAlignment(4); // centred header
+    }
+    gitter.setColWidth(0, spaltenbreite);
+    gitter.setColAlignment(0, 1);
+}
+
+void listengitterFüllen(FlexGrid& gitter, const QStringList& zeilen)
+{
+    const int kopf = gitter.FixedRows();
+    gitter.setRows(kopf + int(zeilen.size()));
+    for (int i = 0; i < zeilen.size(); ++i) gitter.setTextMatrix(kopf + i, 0, zeilen[i]);
+}
+
+QStringList listengitterZeilen(const FlexGrid& gitter)
+{
+    QStringList zeilen;
+    for (int r = gitter.FixedRows(); r < gitter.Rows(); ++r) zeilen.append(gitter.TextMatrix(r, 0));
+    return zeilen;
+}
+
+int gewählteZeile(const FlexGrid& gitter)
+{
+    const int index = gitter.Row() - gitter.FixedRows();
+    return index >= 0 && gitter.Row() < gitter.Rows() ? index : -1;
+}
+
+void zeileWählen(FlexGrid& gitter, int index)
+{
+    gitter.setRow(index < 0 ? 0 : gitter.FixedRows() + index);
+    gitter.setCol(0);
+}

@@ -1,0 +1,86 @@
+#include "lists/list_names.h"
+
+#include "platform/services.h"
+
+using namespace platform;
+
+bool istInaktiv(const QString& eintrag) { return eintrag.contains(inaktivMarke); }
+
+QString inaktivSetzen(const QString& name) { return QLatin1Char('[') + name + inaktivMarke; }
+
+QString reaktivieren(const QString& eintrag)
+{
+    QString text = eintrag;
+    text.remove(inaktivMarke);
+    return text.mid(1);
+}
+
+QString klarname(const QString& eintrag) { return istInaktiv(eintrag) ? reaktivieren(eintrag) : eintrag; }
+
+QString ohneNachgestellteLeerzeichen(const QString& text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text[n - 1] == QLatin1Char(' ')) --n;
+    return text.left(n);
+}
+
+namespace {
+
+Meldung ohneSymbol(const char* text) { return {QString::fromUtf8(text), vbOKOnly, QString()}; }
+
+} // namespace
+
+Namensregeln kategorieRegeln(bool ändern)
+{
+    return {30,
+            {QStringLiteral("Die eingegebene Kategorie ist bereits vorhanden. Bitte ändern Sie die Eingabe ab."),
+             vbCritical, QString()},
+            ändern ? ohneSymbol("Bitte geben Sie eine Bezeichnung ohne Kommatas ein.")
+                   : ohneSymbol("Bitte geben Sie eine Bezeichnung ohne Kommas ein."),
+            ohneSymbol("Eine Kategorie darf nicht mit einem Leerzeichen beginnen."),
+            ohneSymbol("Die Bezeichnung einer Kategorie darf höchstens 30 Zeichen lang sein. Bitte berichtigen Sie "
+                       "Ihre Eingabe entsprechend.")};
+}
+
+Namensregeln personRegeln()
+{
+    return {30,
+            {QStringLiteral("Die eingegebene Person ist bereits vorhanden. Bitte ändern Sie die Eingabe ab."),
+             vbCritical, QString()},
+            ohneSymbol("Bitte geben Sie keine Kommatas ein."),
+            ohneSymbol("Der Name einer Person darf nicht mit einem Leerzeichen beginnen."),
+            ohneSymbol("Der Name einer Person darf höchstens 30 Zeichen lang sein. Bitte berichtigen Sie Ihre "
+                       "Eingabe entsprechend.")};
+}
+
+Namensregeln stichwortRegeln()
+{
+    return {100,
+            {QStringLiteral("Das eingegebene Stichwort ist bereits vorhanden. Bitte ändern Sie die Eingabe ab."),
+             vbCritical, QString()},
+            ohneSymbol("Bitte geben Sie eine Bezeichnung ohne Kommatas ein."),
+            ohneSymbol("Ein Stichwort darf nicht mit einem Leerzeichen beginnen."),
+            ohneSymbol("Ein Stichwort darf höchstens 100 Zeichen lang sein. Bitte berichtigen Sie Ihre Eingabe "
+                       "entsprechend.")};
+}
+
+Namensregeln kontoRegeln()
+{
+    return {30,
+            {QStringLiteral("Die eingegebene Kontobezeichnung ist bereits vorhanden. Bitte ändern Sie die Eingabe."),
+             vbCritical, QStringLiteral("Konto vorhanden")},
+            ohneSymbol("Bitte geben Sie eine Bezeichnung ohne Kommas ein."),
+            ohneSymbol("Eine Kontobezeichnung darf nicht mit einem Leerzeichen beginnen."),
+            ohneSymbol("Die Kontobezeichnung darf höchstens 30 Zeichen lang sein.")};
+}
+
+std::optional<Meldung> nameprüfen(const QString& name, const Namensregeln& regeln, const QStringList& vorhandene)
+{
+    for (const QString& eintrag : vorhandene)
+        if (ohneNachgestellteLeerzeichen(eintrag) == name) return regeln.vorhanden;
+    if (name.contains(QLatin1Char(',')) || name.startsWith(QLatin1Char('"')) || name.contains(inaktivMarke))
+        return regeln.komma;
+    if (name.startsWith(QLatin1Char(' '))) return regeln.leerzeichen;
+    if (name.size() > regeln.höchstlänge) return regeln.zuLang;
+    return std::nullopt;
+}

@@ -1,0 +1,156 @@
+#include "lists/person_window.h"
+
+#include "common/booking_file.h"
+#include "common/settings_file.h"
+#include "common/shared_procedures.h"
+#include "common/shared_state.h"
+#include "lists/booking_name_scans.h"
+#include "lists/list_file.h"
+#include "lists/list_grid.h"
+#include "lists/name_prompt.h"
+#include "platform/services.h"
+#include "platform/window_registry.h"
+#include "main_window/main_window.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int personenHöchstzahl = 100;
+
+} // namespace
+
+Form4::Form4()
+{
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setCaption(QStringLiteral("Personennamen bearbeiten"));
+    Move(0, 0, 3780, 4695);
+    setFixedSize(size());
+
+    tab1.Move(315, 315, 3165, 2460);
+    Frame2.Move(315, 2970, 3165, 510);
+    VBUSoftButton1.setCaption(QStringLiteral("Hinzufügen"));
+    VBUSoftButton1.Move(45, 135, 1005, 315);
+    VBUSoftButton5.setCaption(QStringLiteral("Ändern"));
+    VBUSoftButton5.Move(1070, 135, 970, 315);
+    VBUSoftButton2.setCaption(QStringLiteral("Entfernen"));
+    VBUSoftButton2.Move(2055, 135, 1050, 315);
+    Frame1.Move(315, 3780, 3165, 600);
+    VBUSoftButton3.setCaption(QStringLiteral("Zurück"));
+    VBUSoftButton3.Move(45, 135, 1520, 405);
+    VBUSoftButton4.setCaption(QStringLiteral("Hilfe"));
+    VBUSoftButton4.Move(1580, 135, 1520, 405);
+
+    tab1.DblClick = [this] { tab1_DblClick(); };
+    VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
+    VBUSoftButton2.Click = [this] { VBUSoftButton2_Click(); };
+    VBUSoftButton3.Click = [this] { VBUSoftButton3_Click(); };
+    VBUSoftButton4.Click = [this] { VBUSoftButton4_Click(); };
+    VBUSoftButton5.Click = [this] { VBUSoftButton5_Click(); };
+}
+
+void Form4::Form_Load()
+{
+    listengitterEinrichten(tab1, 3300);
+    centerOnScreen();
+    tabellefüllen();
+}
+
+void Form4::speichern()
+{
+    auto& z = zustand();
+    const QStringList zeilen = listengitterZeilen(tab1);
+    for (int i = 1; i <= personenHöchstzahl; ++i) z.personen[i] = i <= zeilen.size() ? zeilen[i - 1] : QString();
+    opt_speichern();
+}
+
+void Form4::tabellefüllen()
+{
+    const auto& z = zustand();
+    QStringList zeilen;
+    for (int i = 1; i <= personenHöchstzahl; ++i)
+        if (!ohneNachgestellteLeerzeichen(z.personen[i]).isEmpty()) zeilen.append(z.personen[i]);
+    textSortieren(zeilen);
+    listengitterFüllen(tab1, zeilen);
+    if (!zeilen.isEmpty()) zeileWählen(tab1, 0);
+    if (!formgeladen<Form1>()) return;
+    Form1& f = fenster<Form1>();
+    for (int k = 0; k <= 2; ++k) {
+        f.personcombo[k].Clear();
+        for (const QString& person : zeilen) f.personcombo[k].AddItem(person);
+    }
+}
+
+void Form4::übernehmen(QStringList zeilen, const QString& gewählt)
+{
+    textSortieren(zeilen);
+    listengitterFüllen(tab1, zeilen);
+    speichern();
+    tabellefüllen();
+    zeileWählen(tab1, int(zeilen.indexOf(gewählt)));
+}
+
+void Form4::tab1_DblClick() { VBUSoftButton5_Click(); }
+
+void Form4::VBUSoftButton1_Click()
+{
+    QStringList zeilen = listengitterZeilen(tab1);
+    if (zeilen.size() >= personenHöchstzahl) {
+        MsgBox(QStringLiteral("Es können höchstens 100 Personen verwaltet werden. Bitte löschen Sie einen Eintrag, um "
+                              "eine neue Person hinzuzufügen."));
+        return;
+    }
+    const QString name = nameErfragen(QStringLiteral("Bitte geben Sie die Person ein, die Sie hinzufügen möchten."),
+                                      QStringLiteral("Person hinzufügen"), QString(),
+                                      [&](const QString& n) { return nameprüfen(n, personRegeln(), zeilen); });
+    if (name.isEmpty()) return;
+    zeilen.append(name);
+    übernehmen(zeilen, name);
+}
+
+void Form4::VBUSoftButton2_Click()
+{
+    const int zeile = gewählteZeile(tab1);
+    if (zeile < 0) return;
+    QStringList zeilen = listengitterZeilen(tab1);
+    const QString name = zeilen[zeile];
+    if (listenscan::personVerwendet(buchungsdatei::pfad(), name)) {
+        if (beispielbuchGeladen()) melden(beispielbuchMeldung());
+        else
+            MsgBox(QStringLiteral("Der Name der ausgewählten Person wurde bereits (mindestens) in einer Buchung "
+                                  "verwendet und kann deshalb nicht gelöscht werden."),
+                   vbCritical, QStringLiteral("Löschen"));
+        return;
+    }
+    if (MsgBox(QStringLiteral("Soll der Eintrag '") + name + QStringLiteral("' wirklich gelöscht werden?"),
+               vbYesNo | vbQuestion)
+        != vbYes)
+        return;
+    zeilen.removeAt(zeile);
+    übernehmen(zeilen, QString());
+}
+
+void Form4::VBUSoftButton5_Click()
+{
+    const int zeile = gewählteZeile(tab1);
+    if (zeile < 0) return;
+    QStringList zeilen = listengitterZeilen(tab1);
+    const QString alt = zeilen[zeile];
+    const QString neu = nameErfragen(QStringLiteral("Sie können den folgenden Eintrag nun ändern. Die Änderung wird in "
+                                                    "allen bisherigen Buchungen vorgenommen."),
+                                     QStringLiteral("Person ändern"), alt,
+                                     [](const QString& n) { return nameprüfen(n, personRegeln()); });
+    if (neu.isEmpty()) return;
+    listenscan::personUmbenennen(buchungsdatei::pfad(), alt, neu);
+    zeilen[zeile] = neu;
+    übernehmen(zeilen, neu);
+    if (formgeladen<Form1>()) fenster<Form1>().tabellefüllen();
+}
+
+void Form4::VBUSoftButton3_Click()
+{
+    Hide();
+    entladen(this);
+}
+
+void Form4::VBUSoftButton4_Click() { hilfe(46); }

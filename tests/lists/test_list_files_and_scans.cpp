@@ -1,0 +1,191 @@
+// The list editors' file work without windows: the usage and rename scans of
+// the booking file, the opening-balance booking, and the list and keyword
+// files written whole.
+
+#include "booking_helpers.h"
+#include "common/booking_file.h"
+#include "common/list_files.h"
+#include "common/shared_state.h"
+#include "lists/booking_name_scans.h"
+#include "lists/keyword_list.h"
+#include "lists/list_file.h"
+#include "support/bookings.h"
+#include "support/test_environment.h"
+
+#include <QtTest>
+
+using namespace listenscan;
+
+namespace {
+
+const QDate tag(2024, 5, 1);
+
+} // namespace
+
+class ListFilesAndScansTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestBook> buch;
+
+private slots:
+    void init() { buch = std::make_unique<TestBook>(); }
+    void cleanup() { buch.reset(); }
+
+    void categoryRenameTouchesOnlyLiveBookingsOfItsType()
+    {
+        const QList<Buchungssatz> vorher{
+            buchung(Ausgabe, tag, "Giro", 1000, "Kfz"),        buchung(Einnahme, tag, "Giro", 2000, "Kfz"),
+            buchung(Gelöscht, tag, "Giro", 3000, "Kfz"),       buchung(Ausgabe, tag, "Giro", 4000, "Kfz-Steuer"),
+            buchung(Ausgabe, tag, "Giro", 5000, "Kfz"),
+        };
+        buchungsdateiSchreiben(vorher);
+        const QString pfad = buchungsdatei::pfad();
+        QVERIFY(kategorieVerwendet(pfad, Einnahme, "Kfz"));
+        QVERIFY(!kategorieVerwendet(pfad, Ausgabe, "Kf"));
+
+        QCOMPARE(kategorieUmbenennen(pfad, Ausgabe, "Kfz", "Auto"), 2);
+
+        const QList<Buchungssatz> nachher = alleSätze();
+        QCOMPARE(nachher.size(), vorher.size());
+        for (int i : {0, 4}) {
+            Buchungssatz erwartet = vorher[i];
+            erwartet.kategorie = QStringLiteral("Auto");
+            QCOMPARE(nachher[i], erwartet); // nothing else of the record changed
+        }
+        for (int i : {1, 2, 3}) QCOMPARE(nachher[i], vorher[i]);
+    }
+
+    void personScansReachTheLastRecordAndSkipDeletedOnes()
+    {
+        buchungsdateiSchreiben({mit(buchung(Gelöscht, tag, "Giro", 100), "", "Bernd"),
+                                mit(buchung(Transfer, tag, "Giro", 100, "", "Bar"), "", "Anna")},
+                               QByteArray(300, 'x')); // a torn tail is no record
+        const QString pfad = buchungsdatei::pfad();
+        QVERIFY(personVerwendet(pfad, "Anna"));
+        QVERIFY(!personVerwendet(pfad, "Bernd"));
+        QCOMPARE(personUmbenennen(pfad, "Anna", "Anne"), 1);
+        QCOMPARE(personUmbenennen(pfad, "Bernd", "Berta"), 0);
+        const QList<Buchungssatz> sätze = alleSätze();
+        QCOMPARE(sätze[1].person.text(), QStringLiteral("Anne"));
+        QCOMPARE(sätze[0].person.text(), QStringLiteral("Bernd"));
+    }
+
+    void keywordScansFollowTypeAndCategory()
+    {
+        buchungsdateiSchreiben({mit(buchung(Ausgabe, tag, "Giro", 100, "Auto"), "Reifen"),
+                                mit(buchung(Ausgabe, tag, "Giro", 100, "Autoversicherung"), "Reifen"),
+                                mit(buchung(Transfer, tag, "Giro", 100, "", "Bar"), "Umbuchung")});
+        const QString pfad = buchungsdatei::pfad();
+        QVERIFY(stichwortVerwendet(pfad, Ausgabe, "Auto", "Reifen"));
+        QVERIFY(!stichwortVerwendet(pfad, Einnahme, "Auto", "Reifen"));
+        QVERIFY(stichwortVerwendet(pfad, Transfer, "egal", "Umbuchung"));
+        QCOMPARE(stichwortUmbenennen(pfad, Ausgabe, "Auto", "Reifen", "Winterreifen"), 1);
+        QCOMPARE(alleSätze()[1].stichwort.text(), QStringLiteral("Reifen"));
+        QVERIFY(irgendeinStichwortVerwendet(pfad));
+        buchungsdateiSchreiben({mit(buchung(Gelöscht, tag, "Giro", 100), "Alt"), buchung(Ausgabe, tag, "Giro", 1)});
+        QVERIFY(!irgendeinStichwortVerwendet(pfad));
+    }
+
+    void accountUse_data()
+    {
+        QTest::addColumn<QList<Buchungssatz>>("sätze");
+        QTest::addColumn<int>("nutzung");
+        const Buchungssatz bestand = buchung(Einnahme, tag, "Giro", 100, "Anfangsbestand");
+        QTest::newRow("no booking") << QList<Buchungssatz>{buchung(Ausgabe, tag, "Bar", 1)} << int(Kontonutzung::Frei);
+        QTest::newRow("only its opening balance")
+            << QList<Buchungssatz>{bestand, buchung(Ausgabe, tag, "Bar", 1)} << int(Kontonutzung::NurAnfangsbestand);
+        QTest::newRow("a booking after the opening balance")
+            << QList<Buchungssatz>{bestand, buchung(Ausgabe, tag, "Giro", 1)} << int(Kontonutzung::Verwendet);
+        QTest::newRow("target of a transfer")
+            << QList<Buchungssatz>{buchung(Transfer, tag, "Bar", 1, "", "Giro")} << int(Kontonutzung::Verwendet);
+        QTest::newRow("deleted bookings do not count")
+            << QList<Buchungssatz>{buchung(Gelöscht, tag, "Giro", 1)} << int(Kontonutzung::Frei);
+    }
+    void accountUse()
+    {
+        QFETCH(QList<Buchungssatz>, sätze);
+        QFETCH(int, nutzung);
+        buchungsdateiSchreiben(sätze);
+        QCOMPARE(int(kontonutzung(buchungsdatei::pfad(), "Giro")), nutzung);
+    }
+
+    void openingBalanceIsBuiltFromDefinedValues()
+    {
+        // Leftovers in the shared buffer must not reach the new record.
+        zustand().datensatz.stichwort = QStringLiteral("Rest");
+        zustand().datensatz.reserve1 = QStringLiteral("Rest");
+        const Anfangsbestand bestand{43831, true, Betrag::ausCent(15000)};
+        const Buchungssatz satz = anfangsbestandSatz("Giro", bestand);
+        Buchungssatz erwartet = buchung(Ausgabe, QDate(2020, 1, 1), "Giro", 15000, "Anfangsbestand");
+        QCOMPARE(satz, erwartet);
+    }
+
+    void accountChangeRenamesEveryLiveBookingAndItsOpeningBalances()
+    {
+        const QList<Buchungssatz> vorher{
+            buchung(Einnahme, tag, "Giro", 100, "Anfangsbestand"),
+            buchung(Ausgabe, tag, "Giro", 200, "Miete"),
+            buchung(Transfer, tag, "Bar", 300, "", "Giro"),
+            buchung(Gelöscht, tag, "Giro", 400),
+            buchung(Ausgabe, tag, "Bar", 500, "Miete"),
+        };
+        buchungsdateiSchreiben(vorher);
+        const Anfangsbestand bestand{45000, true, Betrag::ausCent(999)};
+        QCOMPARE(kontoÄndern(buchungsdatei::pfad(), "Giro", "Girokonto", bestand), 1);
+        const QList<Buchungssatz> nachher = alleSätze();
+        QCOMPARE(nachher[0].konto1.text(), QStringLiteral("Girokonto"));
+        QCOMPARE(nachher[0].art, qint16(Ausgabe));
+        QCOMPARE(nachher[0].datum, 45000.0);
+        QCOMPARE(nachher[0].betrag, Betrag::ausCent(999));
+        QCOMPARE(nachher[1].konto1.text(), QStringLiteral("Girokonto"));
+        QCOMPARE(nachher[1].betrag, vorher[1].betrag);
+        QCOMPARE(nachher[2].konto2.text(), QStringLiteral("Girokonto"));
+        QCOMPARE(nachher[3], vorher[3]);
+        QCOMPARE(nachher[4], vorher[4]);
+    }
+
+    void removingOpeningBalancesMarksThemDeleted()
+    {
+        buchungsdateiSchreiben({buchung(Einnahme, tag, "Giro", 100, "Anfangsbestand"),
+                                buchung(Einnahme, tag, "Bar", 100, "Anfangsbestand")});
+        QCOMPARE(anfangsbeständeLöschen(buchungsdatei::pfad(), "Giro"), 1);
+        QCOMPARE(alleSätze()[0].art, qint16(Gelöscht));
+        QCOMPARE(alleSätze()[1].art, qint16(Einnahme));
+        QVERIFY(!letzterAnfangsbestand(buchungsdatei::pfad(), "Giro"));
+        QCOMPARE(letzterAnfangsbestand(buchungsdatei::pfad(), "Bar")->konto1.text(), QStringLiteral("Bar"));
+    }
+
+    void listFileHasOneLinePerEntryEndedByCrLf()
+    {
+        const QString pfad = buch->ordner.filePath("Testk_a.dat");
+        listendateiSchreiben(pfad, {"Auto", "Ärzte", "a,b", "[Kfz] - inaktiv -"});
+        QCOMPARE(buch->ordner.read("Testk_a.dat"), QByteArray("Auto\r\n\xC4rzte\r\n\"a,b\"\r\n[Kfz] - inaktiv -\r\n"));
+        QCOMPARE(stichwortdateiLesen(pfad), (QStringList{"Auto", "Ärzte", "a,b", "[Kfz] - inaktiv -"}));
+        listendateiSchreiben(pfad, {});
+        QCOMPARE(buch->ordner.read("Testk_a.dat"), QByteArray());
+    }
+
+    void keywordFileChangesKeepEveryLine()
+    {
+        // Empty items (a line ending in a comma) neither end the list nor survive a rewrite;
+        // entries beyond the 5000 kept in memory stay in the file.
+        QByteArray inhalt = "AutoReifen,\r\n\r\nTransferUmbuchung\r\n";
+        for (int i = 0; i < 5000; ++i) inhalt += "MieteX" + QByteArray::number(i) + "\r\n";
+        QVERIFY(buch->ordner.write("Testst.dat", inhalt));
+        const QString pfad = buch->ordner.filePath("Testst.dat");
+        const QStringList gelesen = stichwortdateiLesen(pfad);
+        QCOMPARE(gelesen.size(), 5000);
+        QCOMPARE(gelesen.mid(0, 2), (QStringList{"AutoReifen", "TransferUmbuchung"}));
+
+        const QStringList umbenannt = stichworteinträgeUmbenennen(pfad, "AutoReifen", "AutoFelgen");
+        QCOMPARE(umbenannt.size(), 5002);
+        QCOMPARE(umbenannt.first(), QStringLiteral("AutoFelgen"));
+        QCOMPARE(umbenannt.last(), QStringLiteral("MieteX4999"));
+        const QStringList entfernt = stichworteinträgeEntfernen(pfad, "TransferUmbuchung");
+        QCOMPARE(entfernt.size(), 5001);
+        QCOMPARE(stichwortdateiAlleLesen(pfad), entfernt);
+        QVERIFY(buch->ordner.read("Testst.dat").startsWith("AutoFelgen\r\nMieteX0\r\n"));
+    }
+};
+
+QTEST_MAIN(ListFilesAndScansTest)
+#include "test_list_files_and_scans.moc"

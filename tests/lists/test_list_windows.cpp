@@ -1,0 +1,455 @@
+// The list editors as a user drives them: the boxes they ask, what they write
+// into the list files, the settings and the bookings, and what the main
+// window shows afterwards.
+
+#include "booking_helpers.h"
+#include "common/booking_file.h"
+#include "common/settings_file.h"
+#include "common/shared_state.h"
+#include "lists/account_setup_window.h"
+#include "lists/account_window.h"
+#include "lists/category_window.h"
+#include "lists/keyword_list.h"
+#include "lists/keyword_window.h"
+#include "lists/list_editors.h"
+#include "lists/list_grid.h"
+#include "lists/person_window.h"
+#include "platform/window_registry.h"
+#include "main_window/main_window.h"
+#include "support/book_files.h"
+#include "support/bookings.h"
+#include "support/test_environment.h"
+
+#include <QtTest>
+
+using namespace platform;
+
+namespace {
+
+const QDate tag(2024, 6, 3);
+
+// Line n (from 1) of the settings file.
+QString einstellung(int zeile)
+{
+    QFile datei(optionsdateiPfad());
+    if (!datei.open(QIODevice::ReadOnly)) return QStringLiteral("<missing>");
+    return QString::fromLatin1(datei.readAll()).split(QStringLiteral("\r\n")).value(zeile - 1);
+}
+
+void zeileMitText(FlexGrid& gitter, const QString& text)
+{
+    const int index = int(listengitterZeilen(gitter).indexOf(text));
+    QVERIFY2(index >= 0, qPrintable(text));
+    zeileWählen(gitter, index);
+}
+
+QStringList combo(const ComboBox& box)
+{
+    QStringList einträge;
+    for (int i = 0; i < box.ListCount(); ++i) einträge.append(box.List(i));
+    return einträge;
+}
+
+} // namespace
+
+class ListWindowsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestBook> buch;
+    Form1* f = nullptr;
+
+    FakeServices& fakes() { return buch->fakes; }
+
+    // A loaded main window on a book with these lists and bookings.
+    void öffnen(const Buchinhalt& inhalt, const QList<Buchungssatz>& sätze = {},
+                const QString& kontovorauswahl = QStringLiteral("0"))
+    {
+        buch = std::make_unique<TestBook>();
+        fakes().clock.setToday(QDate(2024, 6, 15));
+        zustand().währung = QStringLiteral("EUR");
+        zustand().nullbetrag = QStringLiteral("0,00");
+        zustand().kontovorauswahl = kontovorauswahl;
+        buch->ordner.write(QStringLiteral("1.dat"), QByteArray()); // not the first start
+        buchdateienSchreiben(inhalt);
+        buchungsdateiSchreiben(sätze);
+        f = &fenster<Form1>();
+    }
+
+    QStringList boxtitel() const
+    {
+        QStringList titel;
+        for (const auto& b : buch->fakes.messageBox.shown) titel.append(b.title);
+        return titel;
+    }
+
+private slots:
+    void cleanup()
+    {
+        f = nullptr;
+        buch.reset();
+    }
+
+    void categoryRenameReachesTheBookingsOfItsTypeOnly()
+    {
+        Buchinhalt inhalt;
+        inhalt.ausgaben = QStringList{"Miete", "Kfz", "Lebensmittel"};
+        inhalt.einnahmen = QStringList{"Kfz"};
+        öffnen(inhalt, {buchung(Ausgabe, tag, "Girokonto", 1000, "Kfz"), buchung(Einnahme, tag, "Girokonto", 2000, "Kfz"),
+                        buchung(Gelöscht, tag, "Girokonto", 3000, "Kfz")});
+        fakes().messageBox.setNextInput(QStringLiteral("Auto"));
+        fakes().modal.onModal<Form2>([](Form2& w) {
+            QCOMPARE(w.kartei.Tab(), 0);
+            zeileMitText(w.tab1[0], QStringLiteral("Kfz"));
+            w.tab1_DblClick(0);
+            QCOMPARE(listengitterZeilen(w.tab1[0]), (QStringList{"Auto", "Lebensmittel", "Miete"}));
+            w.VBUSoftButton3_Click();
+        });
+
+        f->mnukategorien.action()->trigger();
+
+        const QList<Buchungssatz> sätze = alleSätze();
+        QCOMPARE(sätze[0].kategorie.text(), QStringLiteral("Auto"));
+        QCOMPARE(sätze[1].kategorie.text(), QStringLiteral("Kfz"));
+        QCOMPARE(sätze[2].kategorie.text(), QStringLiteral("Kfz"));
+        QCOMPARE(buch->ordner.read("Testk_a.dat"), QByteArray("Auto\r\nLebensmittel\r\nMiete\r\n"));
+        QCOMPARE(buch->ordner.read("Testk_e.dat"), QByteArray("Kfz\r\n"));
+        QCOMPARE(combo(f->kategoriecombo[0]), (QStringList{"Auto", "Lebensmittel", "Miete"}));
+        QCOMPARE(f->tab1.TextMatrix(1, 4).trimmed(), QStringLiteral("Auto"));
+        QCOMPARE(f->tab1.TextMatrix(2, 4).trimmed(), QStringLiteral("Kfz"));
+    }
+
+    void categoryAddTrimsAndAsksAgainAfterARefusal()
+    {
+        öffnen(Buchinhalt());
+        for (const char* eingabe : {" Urlaub", "Miete", "Urlaub  "}) fakes().messageBox.setNextInput(QString::fromUtf8(eingabe));
+        fakes().modal.onModal<Form2>([](Form2& w) {
+            w.VBUSoftButton1_Click();
+            QCOMPARE(w.tab1[0].TextMatrix(w.tab1[0].Row(), 0), QStringLiteral("Urlaub"));
+            w.VBUSoftButton3_Click();
+        });
+        kategorieneditorZeigen(0);
+        const QStringList meldungen = fakes().messageBox.prompts();
+        QCOMPARE(meldungen.size(), 5); // three inputs, two refusals
+        QCOMPARE(meldungen[1], QStringLiteral("Eine Kategorie darf nicht mit einem Leerzeichen beginnen."));
+        QCOMPARE(meldungen[3],
+                 QStringLiteral("Die eingegebene Kategorie ist bereits vorhanden. Bitte ändern Sie die Eingabe ab."));
+        QCOMPARE(buch->ordner.read("Testk_a.dat"), QByteArray("Lebensmittel\r\nMiete\r\nUrlaub\r\n"));
+        QCOMPARE(zustand().kategorien[3][0], QStringLiteral("Urlaub"));
+    }
+
+    void categoryEditorIsFilledAnewAtEveryShowing()
+    {
+        öffnen(Buchinhalt());
+        fakes().modal.onModal<Form2>([](Form2& w) { w.VBUSoftButton3_Click(); });
+        kategorieneditorZeigen(0);
+        // Another book's lists are read meanwhile; the hidden editor must not keep the old ones.
+        zustand().kategorienalle[1][0] = QStringLiteral("Bücher");
+        zustand().kategorienalle[2][0] = QString();
+        fakes().messageBox.setNextInput(QStringLiteral("Zeitung"));
+        fakes().modal.onModal<Form2>([](Form2& w) {
+            w.VBUSoftButton1_Click();
+            w.VBUSoftButton3_Click();
+        });
+        kategorieneditorZeigen(0);
+        QCOMPARE(buch->ordner.read("Testk_a.dat"), QByteArray("Bücher\r\nZeitung\r\n").replace("ü", "\xFC"));
+    }
+
+    void categoryInUseStaysAndAnUnusedOneGoes()
+    {
+        öffnen(Buchinhalt(), {buchung(Ausgabe, tag, "Girokonto", 1000, "Miete")});
+        fakes().messageBox.setNextAnswer(vbYes);
+        fakes().modal.onModal<Form2>([](Form2& w) {
+            zeileMitText(w.tab1[0], QStringLiteral("Miete"));
+            w.VBUSoftButton2_Click();
+            zeileMitText(w.tab1[0], QStringLiteral("Lebensmittel"));
+            w.VBUSoftButton2_Click();
+            w.VBUSoftButton3_Click();
+        });
+        kategorieneditorZeigen(0);
+        QCOMPARE(boxtitel(), (QStringList{"Kategorie löschen", ""}));
+        QCOMPARE(fakes().messageBox.prompts().last(),
+                 QStringLiteral("Soll die Kategorie 'Lebensmittel' wirklich gelöscht werden?"));
+        QCOMPARE(buch->ordner.read("Testk_a.dat"), QByteArray("Miete\r\n"));
+    }
+
+    void inactiveCategoryKeepsItsSelectionAndLeavesTheEntryList()
+    {
+        öffnen(Buchinhalt());
+        fakes().modal.onModal<Form2>([](Form2& w) {
+            zeileMitText(w.tab1[1], QStringLiteral("Gehalt"));
+            w.VBUSoftButton6_Click();
+            QCOMPARE(w.tab1[1].TextMatrix(w.tab1[1].Row(), 0), QStringLiteral("[Gehalt] - inaktiv -"));
+            QCOMPARE(w.VBUSoftButton6.Caption(), QStringLiteral("Markierte Kategorie reaktivieren"));
+            w.VBUSoftButton3_Click();
+        });
+        kategorieneditorZeigen(1);
+        QCOMPARE(buch->ordner.read("Testk_e.dat"), QByteArray("[Gehalt] - inaktiv -\r\n"));
+        QCOMPARE(f->kategoriecombo[1].ListCount(), 0);
+    }
+
+    void personNameLosesTrailingBlanksAndAUsedPersonStays()
+    {
+        Buchinhalt inhalt;
+        inhalt.personen = QStringList{"Bernd"};
+        öffnen(inhalt, {mit(buchung(Ausgabe, tag, "Girokonto", 1000, "Miete"), "", "Bernd")});
+        fakes().messageBox.setNextInput(QStringLiteral("Anna "));
+        fakes().modal.onModal<Form4>([](Form4& w) {
+            w.VBUSoftButton1_Click();
+            zeileMitText(w.tab1, QStringLiteral("Bernd"));
+            w.VBUSoftButton2_Click();
+            w.VBUSoftButton3_Click();
+        });
+        f->mnupersonen.action()->trigger();
+        QCOMPARE(einstellung(101), QStringLiteral("Anna"));
+        QCOMPARE(einstellung(102), QStringLiteral("Bernd"));
+        QCOMPARE(boxtitel(), (QStringList{"Person hinzufügen", "Löschen"}));
+        for (int k = 0; k <= 2; ++k) QCOMPARE(combo(f->personcombo[k]), (QStringList{"Anna", "Bernd"}));
+    }
+
+    void personRenameReachesEveryBooking()
+    {
+        öffnen(Buchinhalt(), {mit(buchung(Einnahme, tag, "Girokonto", 1000, "Gehalt"), "", "Anna"),
+                              mit(buchung(Transfer, tag, "Girokonto", 1000, "", "Bargeld"), "", "Anna")});
+        fakes().messageBox.setNextInput(QStringLiteral("Anne"));
+        fakes().modal.onModal<Form4>([](Form4& w) {
+            w.tab1_DblClick();
+            w.VBUSoftButton3_Click();
+        });
+        personeneditorZeigen();
+        for (const Buchungssatz& s : alleSätze()) QCOMPARE(s.person.text(), QStringLiteral("Anne"));
+        QCOMPARE(einstellung(101), QStringLiteral("Anne"));
+    }
+
+    void keywordsAreListedUnderTheirOwnCategoryOnly()
+    {
+        Buchinhalt inhalt;
+        inhalt.ausgaben = QStringList{"Auto", "Autoversicherung"};
+        inhalt.stichwörter = QStringList{"AutoversicherungKasko", "AutoReifen"};
+        öffnen(inhalt, {mit(buchung(Ausgabe, tag, "Girokonto", 1000, "Auto"), "Reifen")});
+        fakes().modal.onModal<Form22>([](Form22& w) {
+            QCOMPARE(w.Combo1[0].Text(), QStringLiteral("Auto"));
+            QCOMPARE(listengitterZeilen(w.tab1[0]), QStringList{"Reifen"});
+            w.Combo1[0].setListIndex(1);
+            QCOMPARE(listengitterZeilen(w.tab1[0]), QStringList{"Kasko"});
+            w.Combo1[0].setListIndex(0);
+            w.VBUSoftButton2_Click();
+            w.VBUSoftButton3_Click();
+        });
+        f->mnustichwörter1.action()->trigger();
+        QCOMPARE(boxtitel(), QStringList{"Stichwort löschen"});
+        QCOMPARE(buch->ordner.read("Testst.dat"), QByteArray("AutoversicherungKasko\r\nAutoReifen\r\n"));
+    }
+
+    void keywordRenameAndAddOnTheTransferTab()
+    {
+        Buchinhalt inhalt;
+        inhalt.stichwörter = QStringList{"TransferUmbuchung", "LebensmittelBäcker"};
+        öffnen(inhalt, {mit(buchung(Transfer, tag, "Girokonto", 1000, "", "Bargeld"), "Umbuchung"),
+                        mit(buchung(Ausgabe, tag, "Girokonto", 1000, "Lebensmittel"), "Umbuchung")});
+        fakes().messageBox.setNextInput(QStringLiteral("Sparen"));
+        fakes().messageBox.setNextInput(QStringLiteral("Abhebung"));
+        fakes().modal.onModal<Form22>([](Form22& w) {
+            QCOMPARE(w.kartei.Tab(), 2);
+            w.tab1_DblClick(2);
+            w.VBUSoftButton1_Click();
+            QCOMPARE(listengitterZeilen(w.tab1[2]), (QStringList{"Abhebung", "Sparen"}));
+            w.VBUSoftButton3_Click();
+        });
+        f->vbu40[2].Click();
+        QCOMPARE(alleSätze()[0].stichwort.text(), QStringLiteral("Sparen"));
+        QCOMPARE(alleSätze()[1].stichwort.text(), QStringLiteral("Umbuchung"));
+        QCOMPARE(buch->ordner.read("Testst.dat"), QByteArray("TransferSparen\r\nLebensmittelB\xE4" "cker\r\nTransferAbhebung\r\n"));
+        QCOMPARE(zustand().stichwörter[3], QStringLiteral("TransferAbhebung"));
+    }
+
+    void fullKeywordListRefusesAnotherEntry()
+    {
+        öffnen(Buchinhalt());
+        QStringList einträge;
+        for (int i = 0; i < stichwortHöchstzahl; ++i) einträge.append(QStringLiteral("Miete%1").arg(i));
+        stichwortslotsSetzen(zustand().stichwörter, einträge);
+        const QByteArray vorher = buch->ordner.read("Testst.dat");
+        fakes().messageBox.setNextInput(QStringLiteral("Neu"));
+        fakes().modal.onModal<Form22>([](Form22& w) {
+            w.VBUSoftButton1_Click();
+            w.VBUSoftButton3_Click();
+        });
+        stichworteditorZeigen(0);
+        QVERIFY(fakes().messageBox.prompts().last().startsWith(QStringLiteral("Es können höchstens 5000 Stichwörter")));
+        QCOMPARE(buch->ordner.read("Testst.dat"), vorher);
+    }
+
+    void firstAccountOfANewBookWithItsOpeningBalance()
+    {
+        Buchinhalt leer;
+        leer.konten.clear();
+        öffnen(leer);
+        fakes().modal.onModal<Form24>([](Form24& w) {
+            QCOMPARE(w.Text3.Text(), QStringLiteral("15.06.2024"));
+            w.Text1.setText(QStringLiteral("Giro"));
+            w.Text3.setText(QStringLiteral("01.01.2020"));
+            w.Option2.setValue(true);
+            w.Text2.setText(QStringLiteral("150,00"));
+            w.VBUSoftButton1_Click();
+        });
+        fakes().modal.onModal<Form3>([](Form3& w) {
+            QCOMPARE(w.zeilen(), QStringList{"Giro (Standard)"});
+            w.VBUSoftButton3_Click();
+        });
+        f->mnukonten.action()->trigger();
+
+        QCOMPARE(fakes().modal.shown, (QStringList{"Form24", "Form3"}));
+        const QList<Buchungssatz> sätze = alleSätze();
+        QCOMPARE(sätze.size(), 1);
+        QCOMPARE(sätze[0], buchung(Ausgabe, QDate(2020, 1, 1), "Giro", 15000, "Anfangsbestand"));
+        QCOMPARE(einstellung(1), QStringLiteral("Giro"));
+        QCOMPARE(einstellung(218), QStringLiteral("0Giro"));
+        QCOMPARE(combo(f->kontocombo[0]), QStringList{"Giro"});
+        QCOMPARE(f->Text6[0].Text(), QStringLiteral("Giro"));
+        QCOMPARE(zustand().kontenfensteraktiv, 0);
+    }
+
+    void accountSetupRefusesTakenAndBadNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("titel");
+        QTest::newRow("empty") << "  " << "Kontobezeichnung fehlt";
+        QTest::newRow("taken by the standard account") << "Girokonto" << "Konto vorhanden";
+        QTest::newRow("taken by an inactive account") << "Alt" << "Konto vorhanden";
+        QTest::newRow("leading blank") << " Neu" << "";
+        QTest::newRow("comma pasted in") << "Spar,buch" << "";
+    }
+    void accountSetupRefusesTakenAndBadNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, titel);
+        Buchinhalt inhalt;
+        inhalt.konten = QStringList{"Girokonto", "[Alt] - inaktiv -"};
+        öffnen(inhalt, {}, QStringLiteral("0Girokonto"));
+        const QByteArray einstellungen = buch->ordner.read("Testopt1.dat");
+        fakes().modal.onModal<Form24>([&](Form24& w) {
+            w.Text1.setText(name);
+            w.VBUSoftButton1_Click();
+            QVERIFY(w.isVisible());
+            w.VBUSoftButton5_Click();
+        });
+        fakes().modal.onModal<Form3>([](Form3& w) {
+            w.VBUSoftButton1_Click();
+            entladen(&w);
+        });
+        konteneditorZeigen();
+        QCOMPARE(boxtitel(), QStringList{titel});
+        QCOMPARE(buchungsdatei::anzahl(buchungsdatei::pfad()), 0);
+        QCOMPARE(buch->ordner.read("Testopt1.dat"), einstellungen);
+    }
+
+    void accountRenameReachesEveryLiveBookingAndStaysStandard()
+    {
+        Buchinhalt inhalt;
+        inhalt.konten = QStringList{"Giro", "Bargeld"};
+        öffnen(inhalt,
+               {buchung(Einnahme, QDate(2020, 1, 1), "Giro", 10000, "Anfangsbestand"),
+                buchung(Ausgabe, tag, "Giro", 1000, "Miete"), buchung(Transfer, tag, "Bargeld", 500, "", "Giro"),
+                buchung(Gelöscht, tag, "Giro", 700, "Miete")},
+               QStringLiteral("1Giro"));
+        fakes().modal.onModal<Form24>([](Form24& w) {
+            QCOMPARE(w.Text1.Text(), QStringLiteral("Giro"));
+            QCOMPARE(w.Text3.Text(), QStringLiteral("01.01.2020"));
+            QCOMPARE(w.Text2.Text(), QStringLiteral("100,00"));
+            QVERIFY(w.Option1.Value());
+            w.Text1.setText(QStringLiteral("Girokonto"));
+            w.VBUSoftButton1_Click();
+        });
+        fakes().modal.onModal<Form3>([](Form3& w) {
+            QVERIFY(w.Option2.Value());
+            w.tab1.setRow(2); // "Giro (Standard)" after "Bargeld"
+            w.tab1_DblClick();
+            QCOMPARE(w.zeilen(), (QStringList{"Bargeld", "Girokonto (Standard)"}));
+            w.VBUSoftButton3_Click();
+        });
+        f->vbu46[0].Click();
+        const QList<Buchungssatz> sätze = alleSätze();
+        QCOMPARE(sätze[0].konto1.text(), QStringLiteral("Girokonto"));
+        QCOMPARE(sätze[0].betrag, Betrag::ausCent(10000));
+        QCOMPARE(sätze[1].konto1.text(), QStringLiteral("Girokonto"));
+        QCOMPARE(sätze[2].konto1.text(), QStringLiteral("Bargeld"));
+        QCOMPARE(sätze[2].konto2.text(), QStringLiteral("Girokonto"));
+        QCOMPARE(sätze[3].konto1.text(), QStringLiteral("Giro"));
+        QCOMPARE(einstellung(218), QStringLiteral("1Girokonto"));
+        QCOMPARE(f->Combo1.Text(), QStringLiteral("Girokonto"));
+    }
+
+    void removingAnAccountTakesItsOpeningBalanceAndPassesTheStandardOn()
+    {
+        Buchinhalt inhalt;
+        inhalt.konten = QStringList{"Giro", "Bargeld", "Sparbuch"};
+        öffnen(inhalt,
+               {buchung(Einnahme, QDate(2020, 1, 1), "Giro", 10000, "Anfangsbestand"),
+                buchung(Ausgabe, tag, "Sparbuch", 1000, "Miete")},
+               QStringLiteral("0Giro"));
+        fakes().messageBox.setNextAnswer(vbYes);
+        fakes().modal.onModal<Form3>([](Form3& w) {
+            w.tab1.setRow(3); // Sparbuch
+            w.VBUSoftButton2_Click();
+            w.tab1.setRow(2); // Giro (Standard)
+            w.VBUSoftButton2_Click();
+            QCOMPARE(w.zeilen(), (QStringList{"Bargeld (Standard)", "Sparbuch"}));
+            w.VBUSoftButton3_Click();
+        });
+        konteneditorZeigen();
+        QCOMPARE(boxtitel(), (QStringList{"Konto löschen", ""}));
+        QCOMPARE(alleSätze()[0].art, qint16(Gelöscht));
+        QCOMPARE(einstellung(1), QStringLiteral("Bargeld"));
+        QCOMPARE(einstellung(2), QStringLiteral("Sparbuch"));
+        QCOMPARE(einstellung(3), QString());
+        QCOMPARE(einstellung(218), QStringLiteral("0Bargeld"));
+    }
+
+    void lastActiveAccountCannotBeSetInactive()
+    {
+        Buchinhalt inhalt;
+        inhalt.konten = QStringList{"Giro", "[Alt] - inaktiv -"};
+        öffnen(inhalt, {}, QStringLiteral("0Giro"));
+        fakes().messageBox.setNextAnswer(vbNo);
+        fakes().modal.onModal<Form3>([](Form3& w) {
+            w.tab1.setRow(1); // Giro (Standard)
+            w.VBUSoftButton7_Click();
+            w.tab1.setRow(2);
+            w.VBUSoftButton7_Click(); // reactivated
+            w.tab1.setRow(1); // Alt
+            QCOMPARE(w.zeilen(), (QStringList{"Alt", "Giro (Standard)"}));
+            w.tab1.setRow(2);
+            w.VBUSoftButton7_Click(); // Giro inactive, the standard gone
+            w.VBUSoftButton3_Click(); // asks for a standard account: "Nein"
+        });
+        konteneditorZeigen();
+        QCOMPARE(boxtitel(), (QStringList{"Konto inaktiv setzen", "Standardkonto wählen?"}));
+        QCOMPARE(einstellung(1), QStringLiteral("Alt"));
+        QCOMPARE(einstellung(2), QStringLiteral("[Giro] - inaktiv -"));
+        QCOMPARE(einstellung(218), QStringLiteral("0"));
+        QCOMPARE(combo(f->kontocombo[0]), QStringList{"Alt"});
+    }
+
+    void menuEntriesAndEntryButtonsOpenTheEditors()
+    {
+        öffnen(Buchinhalt());
+        fakes().modal.onModal<Form2>([](Form2& w) { w.VBUSoftButton3_Click(); });
+        fakes().modal.onModal<Form3>([](Form3& w) { w.VBUSoftButton3_Click(); });
+        fakes().modal.onModal<Form4>([](Form4& w) { w.VBUSoftButton3_Click(); });
+        fakes().modal.onModal<Form22>([](Form22& w) { w.VBUSoftButton3_Click(); });
+        // Without a standard account, each "Zurück" asks "Standardkonto wählen?".
+        fakes().messageBox.setNextAnswer(vbNo);
+        fakes().messageBox.setNextAnswer(vbNo);
+        for (MenuItem* m : {&f->mnukategorien, &f->mnukonten, &f->mnupersonen, &f->mnustichwörter1})
+            m->action()->trigger();
+        f->vbu45[0].Click();
+        f->vbu46[1].Click();
+        f->vbu41[2].Click();
+        f->vbu40[1].Click();
+        QCOMPARE(fakes().modal.shown,
+                 (QStringList{"Form2", "Form3", "Form4", "Form22", "Form2", "Form3", "Form4", "Form22"}));
+        QCOMPARE(boxtitel(), (QStringList{"Standardkonto wählen?", "Standardkonto wählen?"}));
+    }
+};
+
+QTEST_MAIN(ListWindowsTest)
+#include "test_list_windows.moc"
