@@ -49,13 +49,14 @@ Form24::Form24()
     Text1.Move(390, 1260, 3435, 360);
     Text1.setMaxLength(30);
     beschriften(Label6, "Datum", 390, 1830, 3435, 240, true);
-    beschriften(Label5, "Ab welchem Datum möchten Sie mit der Erfassung von Daten für dieses Konto beginnen?", 390,
-                2100, 3435, 450);
+    // Two lines must fit above the date box; the break after "Erfas-" is the caption's own.
+    beschriften(Label5, "Ab welchem Datum möchten Sie mit der Erfas- sung von Daten für dieses Konto beginnen?", 390,
+                2100, 3705, 450);
     Label5.setWordWrap(true);
     Text3.Move(390, 2550, 3435, 360);
     Text3.setMaxLength(10);
     beschriften(Label2, "Anfangsbestand", 390, 3150, 3435, 240, true);
-    beschriften(Label4, "Wie hoch war der Kontostand bzw. der Bargeldbestand an diesem Tag?", 390, 3420, 3435, 450);
+    beschriften(Label4, "Wie hoch war der Kontostand bzw. der Bargeld- bestand an diesem Tag?", 390, 3420, 3705, 450);
     Label4.setWordWrap(true);
 
     const QString knopfstil = QStringLiteral(
