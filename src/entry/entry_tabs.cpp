@@ -210,6 +210,8 @@ void Form1::kartei_Click(int)
     if (tab >= 1) kalenderSetzen(tab - 1, oledate::toQDate(z.tabdatum[tab - 1]));
 
     eingabeseitenLeeren(*this);
+    // The amount box took the focus before it was emptied; a new text drops its selection.
+    betragsauswahlErneuern(tab);
 
     tab1.setCol(2);
     const QString art = tab1.Text();
@@ -220,7 +222,13 @@ void Form1::kartei_Click(int)
     if (art == QLatin1String("Transfer")) r = 2;
     if (r < 0 || tab != r + 1) return;
     zeileLaden(*this, r);
+    betragsauswahlErneuern(tab);
     tab1.setCol(13);
+}
+
+void Form1::betragsauswahlErneuern(int tab)
+{
+    if (tab >= 1 && Text3[tab - 1].hasFocus()) Text3_GotFocus(tab - 1);
 }
 
 void Form1::zusatzfelder()

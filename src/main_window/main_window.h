@@ -46,6 +46,8 @@ public:
     void mnupaßwort_Click();
     void Timer1_Timer();
     void länder();
+    // The caption names the open book.
+    void fenstertitelSetzen();
     // Asks, plays the exit sound, unloads and ends (menu "&Beenden", toolbar exit).
     void programmBeenden();
     void opt_laden();
@@ -112,6 +114,8 @@ public:
     // ===== entry/ =====  (control arrays are indexed 0 expense, 1 income, 2 transfer)
     // --- entry/entry_tabs.cpp: tab switch and layout
     void kartei_Click(int previousTab);
+    // The focused amount box of `tab` selects its text again after a refill.
+    void betragsauswahlErneuern(int tab);
     void zusatzfelder();
     void kartei_MouseUp(int button, int shift, float x, float y);
     // Selects the tab's default account in its account list and shows it (tab 2: the from-account).

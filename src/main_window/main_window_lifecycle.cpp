@@ -61,7 +61,7 @@ try {
     tab2.setColWidth(0, 3265);
     tab2.setColWidth(1, 1065);
     vbu5.setWidth(kartei.Width() - 720);
-    setCaption(QStringLiteral("Zelvora-Haushaltsbuch 8   •   Haushaltsbuch: \"") + z.buchname + QLatin1Char('"'));
+    fenstertitelSetzen();
     Move(Left(), Top(), 14800, 10305);
     kartei.setTab(0);
     länder();
@@ -111,6 +111,11 @@ try {
     kartei_Click(0);
 } catch (const std::exception& fehler) {
     endAfterFailure(fehler);
+}
+
+void Form1::fenstertitelSetzen()
+{
+    setCaption(QStringLiteral("Zelvora-Haushaltsbuch 8   •   Haushaltsbuch: \"") + zustand().buchname + QLatin1Char('"'));
 }
 
 void Form1::länder()

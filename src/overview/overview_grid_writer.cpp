@@ -10,6 +10,7 @@
 #include "common/shared_state.h"
 #include "overview/due_recurring.h"
 #include "overview/overview_fill.h"
+#include "overview/period_list.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "startup/hint_window.h"
@@ -63,6 +64,12 @@ void zeilenSchreiben(FlexGrid& grid, const std::vector<übersicht::Zeile>& zeile
 void einmalFüllen(Form1& f)
 {
     auto& z = zustand();
+    // "Gesamt (bis heute)" follows the book: bookings saved since the choice,
+    // earlier ones included, are in the period.
+    if (z.zeitraumlistenindex == 4) {
+        z.zeitraumende = oledate::fromQDate(services().clock->today());
+        z.zeitraumbeginn = gesamtzeitraumBeginn(buchungsdatei::pfad(), z.zeitraumende);
+    }
 
     // Reset: search-result mode ends, the summary button shows its own caption again.
     f.vbu5.setVisible(false);

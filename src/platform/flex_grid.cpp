@@ -23,6 +23,13 @@ namespace platform {
 
 namespace {
 
+// Black on light colours, white on dark ones (by perceived brightness).
+QColor lesbarAuf(const QColor& grund)
+{
+    const int helligkeit = (299 * grund.red() + 587 * grund.green() + 114 * grund.blue()) / 1000;
+    return helligkeit >= 128 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 // Paints straight from the cell store: marked background, bar, text, focus frame.
 class FlexGridDelegate : public QAbstractItemDelegate {
 public:
@@ -39,9 +46,11 @@ public:
         const FlexGridModel::Cell& cell = m_model->cell(row, col);
         const bool marked = m_model->isMarked(row);
         const QRect rect = option.rect;
+        QColor markBack;
         if (marked) {
             const int back = m_model->markBackColor();
-            painter->fillRect(rect, back >= 0 ? bgrToQColor(back) : option.palette.color(QPalette::Highlight));
+            markBack = back >= 0 ? bgrToQColor(back) : option.palette.color(QPalette::Highlight);
+            painter->fillRect(rect, markBack);
         }
         if (cell.barPercent > 0) {
             QRect bar = rect.adjusted(1, 2, -1, -2);
@@ -52,7 +61,8 @@ public:
             QColor pen = bgrToQColor(cell.foreColor);
             if (marked && cell.foreColor == 0) {
                 const int fore = m_model->markForeColor();
-                pen = fore >= 0 ? bgrToQColor(fore) : option.palette.color(QPalette::HighlightedText);
+                // Without a colour of its own, marked text is black or white, whichever reads on the mark.
+                pen = fore >= 0 ? bgrToQColor(fore) : lesbarAuf(markBack);
             }
             painter->save();
             QFont font = option.font;

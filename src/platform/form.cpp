@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <utility>
 
 namespace platform {
 
@@ -100,6 +101,14 @@ void Form::Show(int modal)
         services().modal->showModal(this);
         return;
     }
+    // A notice that pops up while the user types leaves the keyboard where it is;
+    // where the system activates it anyway, the window the user works in gets it back.
+    if (testAttribute(Qt::WA_ShowWithoutActivating)) {
+        focusReturn_ = QApplication::activeWindow();
+        shownAt_.start();
+        show();
+        return;
+    }
     show();
     raise();
     activateWindow();
@@ -139,6 +148,14 @@ void Form::notifyActivated()
 
 bool Form::event(QEvent* event)
 {
+    if (event->type() == QEvent::WindowActivate && focusReturn_ && focusReturn_ != this) {
+        // Only the activation that comes with showing; a later click activates the window as usual.
+        const QPointer<QWidget> zurück = std::exchange(focusReturn_, nullptr);
+        if (shownAt_.isValid() && shownAt_.elapsed() < 500) {
+            zurück->activateWindow();
+            return QWidget::event(event);
+        }
+    }
     if (event->type() == QEvent::WindowActivate) notifyActivated();
     if (event->type() == QEvent::Hide && activeForm == this) activeForm = nullptr; // showing again activates
     return QWidget::event(event);

@@ -6,6 +6,8 @@
 
 #include "platform/vb_control.h"
 
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QWidget>
 
 namespace platform {
@@ -58,6 +60,9 @@ protected:
 
 private:
     bool keyPreview_ = false;
+    // Shown without activation: the window that keeps the keyboard.
+    QPointer<QWidget> focusReturn_;
+    QElapsedTimer shownAt_;
     int frameWidth_ = 120;
     int frameHeight_ = 405;
 };

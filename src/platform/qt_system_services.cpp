@@ -90,6 +90,7 @@ QString QtSpecialFolders::folder(int id)
     }
     case CommonAppData: return QDir(programFolder() + QStringLiteral("/../../share")).canonicalPath();
     case ProgramFiles: return QStringLiteral("/usr"); // where system-wide installs put their programs
+    case Profile: return QDir::cleanPath(QDir::homePath());
     default: return QString();
     }
 }

@@ -109,8 +109,15 @@ void VbControl::Move(int left, int top, int width, int height)
 
 void VbControl::applyGeometry()
 {
-    self_->setGeometry(twipsToPixels(*left_), twipsToPixels(*top_), toPixels(*width_ - frameWidthTwips()),
-                       toPixels(*height_ - frameHeightTwips()));
+    const int w = toPixels(*width_ - frameWidthTwips());
+    const int h = toPixels(*height_ - frameHeightTwips());
+    if (!self_->isWindow()) {
+        self_->setGeometry(twipsToPixels(*left_), twipsToPixels(*top_), w, h);
+        return;
+    }
+    // A window's Left and Top are its frame's corner, and its title bar stays on the screen.
+    self_->resize(w, h);
+    self_->move(std::max(0, twipsToPixels(*left_)), std::max(0, twipsToPixels(*top_)));
 }
 
 bool VbControl::Visible() const
@@ -188,15 +195,20 @@ void VbControl::setBackColor(int bgr)
 void VbControl::applyColours()
 {
     QPalette p = self_->palette();
+    // A window's colours are its own background and text; the controls on it
+    // keep their standard faces (a button on a black window stays readable).
+    const bool fenster = self_->isWindow();
     if (foreColor_) {
         const QColor c = bgrToQColor(*foreColor_);
-        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            p.setColor(role, c);
+        p.setColor(QPalette::WindowText, c);
+        if (!fenster)
+            for (auto role : {QPalette::Text, QPalette::ButtonText}) p.setColor(role, c);
     }
     if (backColor_) {
         const QColor c = bgrToQColor(*backColor_);
-        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-            p.setColor(role, c);
+        p.setColor(QPalette::Window, c);
+        if (!fenster)
+            for (auto role : {QPalette::Base, QPalette::Button}) p.setColor(role, c);
         self_->setAutoFillBackground(true);
     }
     self_->setPalette(p);

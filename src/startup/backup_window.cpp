@@ -65,7 +65,8 @@ Form7::Form7()
 void Form7::Form_Load()
 {
     centerOnScreen();
-    setFolderPath(QDir::currentPath());
+    // Without a stored folder the user's home is the first suggestion, not wherever the program was started.
+    setFolderPath(services().specialFolders->folder(Profile));
 }
 
 void Form7::Form_Activate()

@@ -73,6 +73,7 @@ private:
 void Form1::dbeinlesen()
 {
     auto& z = zustand();
+    fenstertitelSetzen();
     QString aktuelleDatei;
     try {
         for (auto& zeile : z.kategorien) zeile = {};

@@ -14,6 +14,8 @@ using namespace platform;
 Form25::Form25()
 {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    // Hints appear while the user types; the keystrokes stay in the window they were typed in.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setCaption(QStringLiteral("Zelvora-Tipp"));
     Move(0, 0, 4620, 3300);
     setFixedSize(size());

@@ -68,6 +68,15 @@ struct OffenesBuch {
     }
 };
 
+// A new book opens on the current month, not on the period the old one showed:
+// bookings entered today must be on display.
+void neuesBuchAufDenMonat()
+{
+    auto& z = zustand();
+    z.zeitraumart = 0;
+    z.zeitraumlistenindex = 0;
+}
+
 } // namespace
 
 void Form1::mnuneu_Click()
@@ -95,6 +104,9 @@ void Form1::mnuneu_Click()
             copyBookFiles(z.datenpfad, z.buchname, name,
                           {QStringLiteral("k_a.dat"), QStringLiteral("k_e.dat"), QStringLiteral("opt1.dat"),
                            QStringLiteral("st.dat")});
+            z.buchname = name;
+            neuesBuchAufDenMonat();
+            opt_speichern(); // the copied settings, but on the current month
         } else {
             copyBookFiles(z.datenpfad, z.buchname, name, {QStringLiteral("k_a.dat"), QStringLiteral("k_e.dat")});
             dateiErsetzen(z.datenpfad + QLatin1Char('/') + name + QStringLiteral("st.dat"), {});
@@ -102,6 +114,7 @@ void Form1::mnuneu_Click()
             z.konten.fill(QString());
             z.kontenalle.fill(QString());
             z.personen.fill(QString());
+            neuesBuchAufDenMonat();
             opt_speichern(); // the new book's settings: the open book's options, no accounts, no persons
             kontenEingeben = true;
         }

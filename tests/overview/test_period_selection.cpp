@@ -167,6 +167,23 @@ private slots:
         QCOMPARE(z.zeitraumart, art);
     }
 
+    void totalPeriodTakesInBookingsSavedAfterTheChoice()
+    {
+        schreibenMitAbriss({buchung(Ausgabe, QDate(2019, 8, 15))});
+        Form1& f = laden();
+        f.Combo3.setListIndex(4);
+        QCOMPARE(datum(zustand().zeitraumbeginn), QDate(2019, 8, 15));
+        // A booking dated before the period's start is saved; the next fill lists it.
+        schreibenMitAbriss({buchung(Ausgabe, QDate(2019, 8, 15)), buchung(Ausgabe, QDate(2017, 3, 1))});
+        f.tabellefüllen();
+        QCOMPARE(datum(zustand().zeitraumbeginn), QDate(2017, 3, 1));
+        QCOMPARE(datum(zustand().zeitraumende), QDate(2019, 8, 15));
+        QStringList daten;
+        for (int r = 1; r < f.tab1.Rows(); ++r)
+            if (!f.tab1.TextMatrix(r, 0).trimmed().isEmpty()) daten << f.tab1.TextMatrix(r, 0).trimmed();
+        QCOMPARE(daten, (QStringList{QStringLiteral("01.03.17"), QStringLiteral("15.08.19")}));
+    }
+
     void freeRangeShowsTheBackButtonOutsideToday_data()
     {
         QTest::addColumn<QDate>("von");

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using platform::fenster;
@@ -171,16 +172,20 @@ private slots:
     void windowStartsAtTheLastBackupFolder_data()
     {
         QTest::addColumn<QString>("gespeichert"); // "<stick>" an existing folder
-        QTest::addColumn<bool>("übernommen");
-        QTest::newRow("existing folder") << QStringLiteral("<stick>") << true;
-        QTest::newRow("folder gone") << QStringLiteral("<stick>/fehlt") << false;
+        QTest::addColumn<QString>("erwartet");    // "<home>" the user's home folder
+        QTest::newRow("existing folder") << QStringLiteral("<stick>") << QStringLiteral("<stick>");
+        QTest::newRow("folder gone") << QStringLiteral("<stick>/fehlt") << QStringLiteral("<home>");
+        QTest::newRow("none stored") << QString() << QStringLiteral("<home>");
     }
     void windowStartsAtTheLastBackupFolder()
     {
         QFETCH(QString, gespeichert);
-        QFETCH(bool, übernommen);
-        gespeichert.replace(QStringLiteral("<stick>"), stick());
-        sicherheitskopiepfadSpeichern(gespeichert);
+        QFETCH(QString, erwartet);
+        QTemporaryDir home;
+        fakes().specialFolders.folders[platform::Profile] = home.path();
+        for (QString* pfad : {&gespeichert, &erwartet})
+            pfad->replace(QStringLiteral("<stick>"), stick()).replace(QStringLiteral("<home>"), home.path());
+        if (!gespeichert.isEmpty()) sicherheitskopiepfadSpeichern(gespeichert);
         QString vorgewählt, angeboten;
         fakes().modal.onModal<Form7>([&](Form7& f) {
             vorgewählt = f.folderPath();
@@ -191,7 +196,7 @@ private slots:
             f.VBUSoftButton5.click();
         });
         fenster<Form1>().mnusicherheitskopie1_Click();
-        QCOMPARE(vorgewählt == gespeichert, übernommen);
+        QCOMPARE(vorgewählt, erwartet);
         QCOMPARE(angeboten, vorgewählt);
         QCOMPARE(fakes().fileDialogs.calls.value(0).kind, QStringLiteral("folder"));
     }

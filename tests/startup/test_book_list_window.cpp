@@ -3,13 +3,13 @@
 
 #include "common/booking_file.h"
 #include "common/settings_file.h"
+#include "common/password_storage.h"
 #include "common/shared_state.h"
 #include "lists/account_setup_window.h"
 #include "lists/account_window.h"
 #include "platform/handler_scope.h"
 #include "platform/window_registry.h"
 #include "startup/book_list.h"
-#include "common/password_storage.h"
 #include "startup/book_list_window.h"
 #include "startup/password_window.h"
 #include "main_window/main_window.h"
@@ -514,7 +514,16 @@ private slots:
         QCOMPARE(z.buchname, QStringLiteral("Zweitbuch"));
         QCOMPARE(z.passwortmodus, 2);
         QVERIFY(!fakes().modal.shown.contains(QStringLiteral("Form15")));
-        QCOMPARE(ordner().read(QStringLiteral("Zweitbuchopt1.dat")), ordner().read(QStringLiteral("Testopt1.dat")));
+        // Everything is taken over except the period: a new book opens on the current month (line 234).
+        // The password is written anew, with a salt of its own (line 203).
+        QList<QByteArray> erwartet = ordner().read(QStringLiteral("Testopt1.dat")).split('\n');
+        QList<QByteArray> neu = ordner().read(QStringLiteral("Zweitbuchopt1.dat")).split('\n');
+        QVERIFY(erwartet.size() > 233 && neu.size() == erwartet.size());
+        erwartet[233] = " 0 \r";
+        QVERIFY(neu[202].startsWith("PBKDF2"));
+        neu[202] = erwartet[202];
+        QCOMPARE(neu, erwartet);
+        QCOMPARE(z.zeitraumart, 0);
     }
 };
 
