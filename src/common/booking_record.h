@@ -114,6 +114,7 @@ public:
     QByteArrayView konto2() const { return text(70, 30); }
     QByteArrayView stichwort() const { return text(100, 100); }
     QByteArrayView person() const { return text(200, 30); }
+    QByteArrayView luxusklasse() const { return text(230, 13); }
     const char* daten() const { return m_satz; }
 
 private:

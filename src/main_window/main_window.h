@@ -250,6 +250,16 @@ public:
     // The first hint in the import assistant.
     void importbeschr();
 
+    // ===== statistics/ =====
+    // --- statistics/statistics_menu.cpp: the five statistics entries of "&Auswertungen"
+    void mnutagesstatistik_Click();
+    void mnupersonenstatistik_Click();
+    void mnukategoriestatistik_Click();
+    void mnustichwortstatistik_Click();
+    void mnuluxusstatistik_Click();
+    // Connects the five entries (end of ereignisseVerbinden).
+    void statistikmenüVerbinden();
+
     // ===== extras/ =====
     // --- extras/notices.cpp
     void meldungen1();

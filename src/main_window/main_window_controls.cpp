@@ -443,4 +443,5 @@ void Form1::ereignisseVerbinden()
     eingabepanelVerbinden();
     eingabebefehleVerbinden();
     importVerbinden();
+    statistikmenüVerbinden();
 }

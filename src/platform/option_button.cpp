@@ -2,6 +2,9 @@
 
 #include "platform/handler_scope.h"
 
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
 namespace platform {
 
 OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent), VbControl(this)
@@ -23,5 +26,28 @@ void OptionButton::setValue(bool value)
     setChecked(false);
     setAutoExclusive(true);
 }
+
+void OptionButton::setGraphical(bool graphical)
+{
+    graphical_ = graphical;
+    update();
+}
+
+void OptionButton::paintEvent(QPaintEvent* event)
+{
+    if (!graphical_) {
+        QRadioButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    option.initFrom(this);
+    option.text = text();
+    option.state |= isChecked() ? QStyle::State_On | QStyle::State_Sunken : QStyle::State_Raised;
+    painter.drawControl(QStyle::CE_PushButton, option);
+}
+
+// The whole face takes the click, not just the indicator and its text.
+bool OptionButton::hitButton(const QPoint& pos) const { return graphical_ ? rect().contains(pos) : QRadioButton::hitButton(pos); }
 
 } // namespace platform

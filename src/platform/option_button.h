@@ -1,6 +1,7 @@
 #pragma once
 // Option button; the buttons of one container exclude each other. Click
 // follows the button becoming chosen, by the user or by setValue(true).
+// A graphical one looks like a push button that stays pressed while chosen.
 
 #include "platform/vb_control.h"
 
@@ -17,7 +18,17 @@ public:
     bool Value() const { return isChecked(); }
     void setValue(bool value);
 
+    bool Graphical() const { return graphical_; }
+    void setGraphical(bool graphical);
+
     std::function<void()> Click;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+
+private:
+    bool graphical_ = false;
 };
 
 } // namespace platform

@@ -1,0 +1,198 @@
+#include "platform/chart.h"
+
+#include "platform/twips.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QLegend>
+#include <QLineSeries>
+#include <QLinearGradient>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QTimer>
+#include <QValueAxis>
+#include <algorithm>
+
+namespace platform {
+
+Chart::Chart(QWidget* parent) : QChartView(new QChart(), parent), VbControl(this)
+{
+    setRenderHint(QPainter::Antialiasing);
+    chart()->setBackgroundRoundness(0);
+    chart()->legend()->setAlignment(Qt::AlignRight);
+    applyBackdrop();
+}
+
+Chart::~Chart() = default;
+
+void Chart::setChartType(ChartType type)
+{
+    if (type == m_type) return;
+    m_type = type;
+    changed();
+}
+
+void Chart::setRowCount(int rows)
+{
+    rows = std::max(rows, 0);
+    if (rows == m_rows) return;
+    std::vector<double> values(size_t(rows) * size_t(m_columns), 0.0);
+    for (int r = 0; r < std::min(rows, m_rows); ++r)
+        std::copy_n(m_values.begin() + r * m_columns, m_columns, values.begin() + r * m_columns);
+    m_values = std::move(values);
+    m_rows = rows;
+    m_rowLabels.resize(rows);
+    changed();
+}
+
+void Chart::setColumnCount(int columns)
+{
+    columns = std::max(columns, 1);
+    if (columns == m_columns) return;
+    std::vector<double> values(size_t(m_rows) * size_t(columns), 0.0);
+    for (int r = 0; r < m_rows; ++r)
+        for (int c = 0; c < std::min(columns, m_columns); ++c) values[r * columns + c] = m_values[r * m_columns + c];
+    m_values = std::move(values);
+    m_columns = columns;
+    m_columnLabels.resize(columns);
+    changed();
+}
+
+double Chart::value(int row, int column) const
+{
+    if (row < 1 || row > m_rows || column < 1 || column > m_columns) return 0;
+    return m_values[size_t(row - 1) * m_columns + (column - 1)];
+}
+
+void Chart::setValue(int row, int column, double value)
+{
+    if (row < 1 || row > m_rows || column < 1 || column > m_columns) return;
+    m_values[size_t(row - 1) * m_columns + (column - 1)] = value;
+    changed();
+}
+
+QString Chart::rowLabel(int row) const { return row >= 1 && row <= m_rows ? m_rowLabels[row - 1] : QString(); }
+
+void Chart::setRowLabel(int row, const QString& label)
+{
+    if (row < 1 || row > m_rows) return;
+    m_rowLabels[row - 1] = label;
+    changed();
+}
+
+QString Chart::columnLabel(int column) const
+{
+    return column >= 1 && column <= m_columns ? m_columnLabels.value(column - 1) : QString();
+}
+
+void Chart::setColumnLabel(int column, const QString& label)
+{
+    if (column < 1 || column > m_columns) return;
+    m_columnLabels.resize(m_columns);
+    m_columnLabels[column - 1] = label;
+    changed();
+}
+
+void Chart::setBackdropGradient(int fromBgr, int toBgr)
+{
+    m_backdropFrom = fromBgr;
+    m_backdropTo = toBgr;
+    applyBackdrop();
+}
+
+QChart* Chart::qtChart()
+{
+    if (m_dirty) draw();
+    return chart();
+}
+
+void Chart::showEvent(QShowEvent* event)
+{
+    if (m_dirty) draw();
+    QChartView::showEvent(event);
+}
+
+// Many cells are written one by one: draw once, after the writer is done.
+void Chart::changed()
+{
+    m_dirty = true;
+    if (m_drawPending || !isVisible()) return;
+    m_drawPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_drawPending = false;
+        if (m_dirty) draw();
+    });
+}
+
+void Chart::draw()
+{
+    m_dirty = false;
+    QChart* c = chart();
+    c->removeAllSeries();
+    for (QAbstractAxis* axis : c->axes()) {
+        c->removeAxis(axis);
+        delete axis;
+    }
+    if (m_type == Pie) drawPie();
+    else drawSeries();
+}
+
+void Chart::drawPie()
+{
+    auto* series = new QPieSeries();
+    for (int r = 1; r <= m_rows; ++r) series->append(rowLabel(r), std::max(value(r, 1), 0.0));
+    chart()->addSeries(series);
+    chart()->legend()->setVisible(true);
+}
+
+void Chart::drawSeries()
+{
+    QChart* c = chart();
+    auto* xAxis = new QBarCategoryAxis();
+    xAxis->append(m_rowLabels);
+    auto* yAxis = new QValueAxis();
+    c->addAxis(xAxis, Qt::AlignBottom);
+    c->addAxis(yAxis, Qt::AlignLeft);
+
+    double low = 0, high = 0;
+    for (double v : m_values) {
+        low = std::min(low, v);
+        high = std::max(high, v);
+    }
+    yAxis->setRange(low, high > low ? high : low + 1);
+
+    if (m_type == Bar) {
+        auto* series = new QBarSeries();
+        for (int col = 1; col <= m_columns; ++col) {
+            auto* set = new QBarSet(columnLabel(col));
+            for (int r = 1; r <= m_rows; ++r) set->append(value(r, col));
+            series->append(set);
+        }
+        c->addSeries(series);
+        series->attachAxis(xAxis);
+        series->attachAxis(yAxis);
+    } else {
+        for (int col = 1; col <= m_columns; ++col) {
+            auto* series = new QLineSeries();
+            series->setName(columnLabel(col));
+            for (int r = 1; r <= m_rows; ++r) series->append(r - 1, value(r, col));
+            c->addSeries(series);
+            series->attachAxis(xAxis);
+            series->attachAxis(yAxis);
+        }
+    }
+    c->legend()->setVisible(m_columns > 1);
+}
+
+void Chart::applyBackdrop()
+{
+    QLinearGradient gradient(0, 0, 0, 1);
+    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+    gradient.setColorAt(0, bgrToQColor(m_backdropFrom));
+    gradient.setColorAt(1, bgrToQColor(m_backdropTo));
+    chart()->setBackgroundBrush(gradient);
+    setBackgroundBrush(bgrToQColor(m_backdropTo));
+}
+
+} // namespace platform

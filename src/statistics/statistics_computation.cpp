@@ -1,0 +1,357 @@
+#include "statistics/statistics_computation.h"
+
+#include "common/booking_file.h"
+#include "common/ole_date.h"
+#include "common/leading_number.h"
+#include "common/shared_procedures.h"
+#include "common/windows1252.h"
+#include "platform/services.h"
+
+#include <QDate>
+#include <QHash>
+#include <algorithm>
+#include <array>
+
+namespace statistik {
+
+namespace {
+
+const QByteArray anfangsbestand = QByteArrayLiteral("Anfangsbestand");
+const QString gesamtesJahr = QStringLiteral("Gesamtes Jahr");
+
+// Sums per distinct name. A name listed in two slots shares one sum, as
+// every slot of that name gets each booking.
+class Namenssummen {
+public:
+    // Index of the name's sum; -1 for a name that is empty without its trailing blanks.
+    // Names compare as the stored fields do: bytes, trailing blanks cut.
+    int anmelden(const QString& name)
+    {
+        const QByteArray bytes = ohneNachgestellteBlanks(cp1252::encode(name)).toByteArray();
+        if (bytes.isEmpty()) return -1;
+        auto it = m_index.constFind(bytes);
+        if (it != m_index.constEnd()) return *it;
+        m_index.insert(bytes, int(m_summen.size()));
+        m_summen.emplace_back();
+        return int(m_summen.size()) - 1;
+    }
+    void addieren(QByteArrayView name, Betrag betrag)
+    {
+        auto it = m_index.constFind(QByteArray::fromRawData(name.data(), name.size()));
+        if (it != m_index.constEnd()) m_summen[*it] += betrag;
+    }
+    Betrag summe(int index) const { return m_summen[index]; }
+
+private:
+    QHash<QByteArray, int> m_index;
+    std::vector<Betrag> m_summen;
+};
+
+// Pairs of keyword and category in the order of their first booking; unbounded.
+class Paartabelle {
+public:
+    void addieren(QByteArrayView stichwort, QByteArrayView kategorie, Betrag betrag)
+    {
+        m_schlüssel.resize(0);
+        m_schlüssel.append(stichwort.data(), stichwort.size());
+        m_schlüssel.append('\0'); // no field holds it after its text: the pair stays unambiguous
+        m_schlüssel.append(kategorie.data(), kategorie.size());
+        auto it = m_index.constFind(m_schlüssel);
+        if (it != m_index.constEnd()) {
+            m_paare[*it].summe += betrag;
+            return;
+        }
+        m_index.insert(m_schlüssel, int(m_paare.size()));
+        m_paare.push_back({stichwort.toByteArray(), kategorie.toByteArray(), betrag});
+    }
+
+    struct Paar {
+        QByteArray stichwort, kategorie;
+        Betrag summe;
+    };
+    const std::vector<Paar>& paare() const { return m_paare; }
+
+private:
+    QHash<QByteArray, int> m_index;
+    std::vector<Paar> m_paare;
+    QByteArray m_schlüssel;
+};
+
+// The class number a luxury-class field begins with; most fields are one digit.
+double klassennummer(QByteArrayView feld)
+{
+    if (feld.isEmpty()) return 0;
+    if (feld.size() == 1 && feld[0] >= '0' && feld[0] <= '9') return feld[0] - '0';
+    return führendeZahl(cp1252::decode(feld));
+}
+
+bool leer(const QString& name)
+{
+    return std::all_of(name.begin(), name.end(), [](QChar c) { return c == QLatin1Char(' '); });
+}
+
+QChar dezimaltrenner() { return platform::services().locale->decimalSeparator(); }
+
+// Cents of sum / count, rounded half away from zero; sum and count above 0.
+Betrag mittel(Betrag summe, qint64 anzahl)
+{
+    const qint64 teiler = anzahl * 100; // ten-thousandths per cent, per row
+    return Betrag::ausCent((summe.zehntausendstel() * 2 + teiler) / (teiler * 2));
+}
+
+struct Periode {
+    qint64 beginn = 1; // whole days, both included; empty when beginn > ende
+    qint64 ende = 0;
+};
+
+Periode periode(const Zeitraum& z)
+{
+    const int monat = z.monat;
+    const QDate erster(z.jahr, monat == 0 ? 1 : monat, 1);
+    if (!erster.isValid() || monat < 0 || monat > 12) return {};
+    const QDate letzter = monat == 0 ? QDate(z.jahr, 12, 31) : erster.addDays(erster.daysInMonth() - 1);
+    return {qint64(oledate::fromQDate(erster)), qint64(oledate::fromQDate(letzter))};
+}
+
+Zeile zeile(const QString& name, const QString& kategorie, Betrag summe)
+{
+    Zeile z;
+    z.name = name;
+    z.kategorie = kategorie;
+    z.summe = summe;
+    return z;
+}
+
+void balkenSetzen(std::vector<Zeile>& zeilen, double anteil)
+{
+    Betrag größte;
+    for (const Zeile& z : zeilen) größte = std::max(größte, z.summe);
+    if (größte <= Betrag()) return;
+    for (Zeile& z : zeilen)
+        if (z.summe > Betrag())
+            z.balken = double(z.summe.zehntausendstel()) * 100.0 / double(größte.zehntausendstel()) * anteil;
+}
+
+void absteigendSortieren(std::vector<Zeile>& zeilen)
+{
+    std::stable_sort(zeilen.begin(), zeilen.end(), [](const Zeile& a, const Zeile& b) { return a.summe > b.summe; });
+}
+
+// Slices from the listed rows, filled up with empty rows, and the rest as one slice.
+std::vector<Segment> kreis(const std::vector<Zeile>& zeilen, int genommen, const QString& restname)
+{
+    const QChar trenner = dezimaltrenner();
+    Betrag gesamt;
+    for (const Zeile& z : zeilen) gesamt += z.summe;
+    std::vector<Segment> segmente;
+    Betrag rest = gesamt;
+    for (int i = 0; i < genommen; ++i) {
+        const bool gelistet = i < int(zeilen.size());
+        const Betrag wert = gelistet ? zeilen[i].summe : Betrag();
+        const QString name = gelistet ? zeilen[i].name : QString();
+        segmente.push_back({wert, segmentbeschriftung(name, wert, gesamt, trenner)});
+        rest -= wert;
+    }
+    if (!restname.isEmpty()) segmente.push_back({rest, segmentbeschriftung(restname, rest, gesamt, trenner)});
+    return segmente;
+}
+
+void wertezeile(Ergebnis& e, const QString& nullbetrag)
+{
+    if (e.zeilen.empty()) {
+        e.maximum = e.minimum = e.summe = betragFormat(Betrag());
+        e.mittelwert = nullbetrag;
+        return;
+    }
+    Betrag größte, kleinste = e.zeilen.front().summe, summe;
+    for (const Zeile& z : e.zeilen) {
+        größte = std::max(größte, z.summe);
+        kleinste = std::min(kleinste, z.summe);
+        summe += z.summe;
+    }
+    e.maximum = betragFormat(größte);
+    e.minimum = betragFormat(kleinste);
+    e.summe = betragFormat(summe);
+    const qint64 anzahl = qint64(e.zeilen.size());
+    e.mittelwert = summe > Betrag() ? betragFormat(mittel(summe, anzahl)) : nullbetrag;
+}
+
+// Listed rows followed by empty ones up to the visible height of the grid.
+int sortierteZeilenanzahl(const std::vector<Zeile>& zeilen) { return std::max(19, int(zeilen.size()) + 1); }
+
+} // namespace
+
+std::optional<Modus> modusAusTitel(const QString& t)
+{
+    for (Modus m : {Modus::Tag, Modus::Person, Modus::Kategorie, Modus::Stichwort, Modus::Luxus})
+        if (titel(m) == t) return m;
+    return std::nullopt;
+}
+
+QString titel(Modus modus)
+{
+    switch (modus) {
+    case Modus::Tag: return QStringLiteral("Tagesstatistik");
+    case Modus::Person: return QStringLiteral("Personenstatistik");
+    case Modus::Kategorie: return QStringLiteral("Kategoriestatistik");
+    case Modus::Stichwort: return QStringLiteral("Stichwortstatistik");
+    case Modus::Luxus: return QStringLiteral("Luxusstatistik");
+    }
+    return QString();
+}
+
+Spaltenbild spaltenbild(Modus modus, const QString& währung)
+{
+    const QString betrag = QStringLiteral("Betrag in ") + währung;
+    switch (modus) {
+    case Modus::Tag: return {QStringLiteral("Datum   |") + betrag, {900, 6765, 0}, 0, 1, 2};
+    case Modus::Person: return {QStringLiteral("|Person   |") + betrag, {0, 2400, 5460}};
+    case Modus::Kategorie: return {QStringLiteral("|Kategorie   |") + betrag, {0, 2400, 5460}};
+    case Modus::Stichwort: return {QStringLiteral("|Stichwort|Kategorie|") + betrag, {0, 2600, 2600, 2660}, 1, 3, 0};
+    case Modus::Luxus: return {QStringLiteral("|Luxusklasse      |") + betrag, {0, 2400, 5460}};
+    }
+    return {};
+}
+
+Zeitraum zeitraumAusText(Modus modus, const QString& text, const QString& monatseintrag)
+{
+    Zeitraum z;
+    z.jahr = int(führendeZahl(text.right(4)));
+    z.jahrKurz = text.right(2);
+    const bool monatGewählt = modus == Modus::Tag || monatseintrag != gesamtesJahr;
+    if (monatGewählt) {
+        z.monat = monatsnummer(modus == Modus::Tag ? text.left(std::max<qsizetype>(0, text.size() - 5)) : monatseintrag);
+        // A text that names no month keeps no booking, as no date has month 0.
+        if (z.monat == 0) z.monat = -1;
+    }
+    return z;
+}
+
+QString segmentbeschriftung(const QString& name, Betrag wert, Betrag gesamt, QChar dezimaltrenner)
+{
+    if (gesamt <= Betrag()) return name + QStringLiteral(" (0") + dezimaltrenner + QStringLiteral("0 %)");
+    const double prozent = double(wert.zehntausendstel()) * 100.0 / double(gesamt.zehntausendstel());
+    QString p = QString::number(prozent, 'f', 1);
+    p.replace(QLatin1Char('.'), dezimaltrenner);
+    return name + QStringLiteral(" (") + p + QStringLiteral("%)");
+}
+
+Ergebnis berechnen(const Anfrage& a)
+{
+    const Modus modus = a.modus;
+    const Periode p = periode(a.zeitraum);
+    const QByteArray person = cp1252::encode(a.person);
+
+    // Accumulators of every mode; only the mode's own is filled.
+    std::array<Betrag, 32> tage{};
+    std::array<Betrag, 5> klassen{};
+    Namenssummen namen;
+    std::vector<int> slotsumme; // per listed slot: index into `namen`
+    QStringList slotnamen;
+    if (modus == Modus::Person) {
+        // Used slots come first: the list ends before the first free slot, but lists slot 1 in any case.
+        for (int i = 0; i < a.personen.size() && i < 100; ++i) {
+            if (i > 0 && leer(a.personen[i])) break;
+            slotnamen << a.personen[i];
+        }
+        if (slotnamen.isEmpty()) slotnamen << QString();
+    } else if (modus == Modus::Kategorie) {
+        // Every used slot, also behind an inactive one; bookings of inactive categories match none.
+        for (int i = 0; i < a.kategorien.size() && i < 80; ++i) {
+            const QString& name = a.kategorien[i];
+            if (!leer(name) && ohneNachgestellteBlanks(cp1252::encode(name)) != anfangsbestand) slotnamen << name;
+        }
+    }
+    for (const QString& name : slotnamen) slotsumme.push_back(namen.anmelden(name));
+    Paartabelle paare;
+
+    buchungsdatei::durchlaufenSchnell(a.pfad, [&](qint64, const Satzansicht& s) {
+        const qint16 art = s.art();
+        if (art == Gelöscht || art == Transfer) return true;
+        if (s.kategorie() == anfangsbestand) return true;
+        const qint64 tag = oledate::dayNumber(s.datum());
+        if (tag < p.beginn || tag > p.ende) return true;
+        if (modus == Modus::Luxus) {
+            if (art != Ausgabe) return true;
+        } else if ((art == Ausgabe && a.einnahmen) || (art == Einnahme && !a.einnahmen)) {
+            return true;
+        }
+        switch (modus) {
+        case Modus::Tag: {
+            if (!person.isEmpty() && s.person() != person) return true;
+            if (a.luxusklasse != 0 && klassennummer(s.luxusklasse()) != a.luxusklasse) return true;
+            tage[tag - p.beginn + 1] += s.betrag();
+            break;
+        }
+        case Modus::Person: namen.addieren(s.person(), s.betrag()); break;
+        case Modus::Kategorie: namen.addieren(s.kategorie(), s.betrag()); break;
+        case Modus::Stichwort: paare.addieren(s.stichwort(), s.kategorie(), s.betrag()); break;
+        case Modus::Luxus: {
+            const double klasse = klassennummer(s.luxusklasse());
+            if (klasse == 0) klassen[4] += s.betrag();
+            else if (klasse == 1 || klasse == 2 || klasse == 3) klassen[int(klasse)] += s.betrag();
+            break;
+        }
+        }
+        return true;
+    });
+
+    Ergebnis e;
+    auto& zeilen = e.zeilen;
+    switch (modus) {
+    case Modus::Tag: {
+        const QDate erster(a.zeitraum.jahr, std::max(a.zeitraum.monat, 1), 1);
+        const int tageImMonat = a.zeitraum.monat >= 1 && erster.isValid() ? erster.daysInMonth() : 31;
+        const QString monat = QStringLiteral("%1").arg(std::max(a.zeitraum.monat, 0), 2, 10, QLatin1Char('0'));
+        for (int d = 1; d <= tageImMonat; ++d)
+            zeilen.push_back(zeile(QStringLiteral("%1.").arg(d, 2, 10, QLatin1Char('0')) + monat + QLatin1Char('.')
+                                       + a.zeitraum.jahrKurz,
+                                   {}, tage[d]));
+        balkenSetzen(zeilen, 0.95);
+        e.zeilenanzahl = tageImMonat + 1;
+        break;
+    }
+    case Modus::Person:
+    case Modus::Kategorie: {
+        for (qsizetype i = 0; i < slotnamen.size(); ++i) {
+            Zeile z = zeile(slotnamen[i], {}, slotsumme[i] < 0 ? Betrag() : namen.summe(slotsumme[i]));
+            z.betragZeigen = !leer(slotnamen[i]);
+            zeilen.push_back(z);
+        }
+        balkenSetzen(zeilen, 0.95);
+        absteigendSortieren(zeilen);
+        e.zeilenanzahl = sortierteZeilenanzahl(zeilen);
+        if (modus == Modus::Person) {
+            const int n = int(zeilen.size());
+            e.kreis = kreis(zeilen, std::min(n, 9), n >= 10 ? QStringLiteral("Andere Personen") : QString());
+        } else {
+            e.kreis = kreis(zeilen, 9, QStringLiteral("Andere Kategorien"));
+        }
+        break;
+    }
+    case Modus::Stichwort: {
+        for (const auto& paar : paare.paare()) {
+            const QString stichwort = cp1252::decode(paar.stichwort);
+            zeilen.push_back(zeile(stichwort.isEmpty() ? QStringLiteral("Stichwortfeld leer") : stichwort,
+                                   cp1252::decode(paar.kategorie), paar.summe));
+        }
+        balkenSetzen(zeilen, 0.90);
+        absteigendSortieren(zeilen);
+        e.zeilenanzahl = zeilen.empty() ? 81 : sortierteZeilenanzahl(zeilen);
+        e.kreis = kreis(zeilen, 9, QStringLiteral("Andere Stichwörter"));
+        break;
+    }
+    case Modus::Luxus: {
+        const char* namen[] = {"Notwendigkeit", "Standard", "Luxus", "Ohne Angabe"};
+        for (int k = 1; k <= 4; ++k) zeilen.push_back(zeile(QString::fromUtf8(namen[k - 1]), {}, klassen[k]));
+        balkenSetzen(zeilen, 0.95);
+        e.zeilenanzahl = 5;
+        e.kreis = kreis(zeilen, 4, QString());
+        break;
+    }
+    }
+    wertezeile(e, a.nullbetrag);
+    return e;
+}
+
+} // namespace statistik

@@ -1,0 +1,137 @@
+// The chart control: its data, what it draws of them per type, and the backdrop.
+
+#include "platform/chart.h"
+#include "platform/twips.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QLineSeries>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QtTest>
+
+using platform::Chart;
+
+namespace {
+
+// Two rows of two columns: "Jan" 10/20, "Feb" 30/40.
+void füllen(Chart& c)
+{
+    c.setRowCount(2);
+    c.setColumnCount(2);
+    const double werte[2][2] = {{10, 20}, {30, 40}};
+    for (int r = 1; r <= 2; ++r) {
+        c.setRow(r);
+        c.setRowLabel(r == 1 ? QStringLiteral("Jan") : QStringLiteral("Feb"));
+        for (int col = 1; col <= 2; ++col) {
+            c.setColumn(col);
+            c.setData(werte[r - 1][col - 1]);
+        }
+    }
+    c.setColumnLabel(1, QStringLiteral("Einnahmen"));
+    c.setColumnLabel(2, QStringLiteral("Ausgaben"));
+}
+
+} // namespace
+
+class ChartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pieDrawsColumnOneWithRowLabels()
+    {
+        Chart c;
+        c.setChartType(Chart::Pie);
+        füllen(c);
+        c.setValue(2, 1, -5); // a pie has no negative slices
+        const auto series = c.qtChart()->series();
+        QCOMPARE(series.size(), 1);
+        auto* pie = qobject_cast<QPieSeries*>(series.first());
+        QVERIFY(pie);
+        QCOMPARE(pie->count(), 2);
+        QCOMPARE(pie->slices().at(0)->label(), QStringLiteral("Jan"));
+        QCOMPARE(pie->slices().at(0)->value(), 10.0);
+        QCOMPARE(pie->slices().at(1)->label(), QStringLiteral("Feb"));
+        QCOMPARE(pie->slices().at(1)->value(), 0.0);
+        QCOMPARE(c.value(2, 1), -5.0); // the data keep what was written
+    }
+
+    void typeSwitchRedrawsTheSameData_data()
+    {
+        QTest::addColumn<int>("typ");
+        QTest::newRow("bar") << int(Chart::Bar);
+        QTest::newRow("line") << int(Chart::Line);
+    }
+    void typeSwitchRedrawsTheSameData()
+    {
+        QFETCH(int, typ);
+        Chart c;
+        füllen(c);
+        QCOMPARE(c.qtChart()->series().size(), 1); // drawn as a pie first
+        c.setChartType(Chart::ChartType(typ));
+        const auto series = c.qtChart()->series();
+        if (typ == Chart::Bar) {
+            QCOMPARE(series.size(), 1);
+            auto* bars = qobject_cast<QBarSeries*>(series.first());
+            QVERIFY(bars);
+            QCOMPARE(bars->count(), 2);
+            QCOMPARE(bars->barSets().at(1)->label(), QStringLiteral("Ausgaben"));
+            QCOMPARE(bars->barSets().at(1)->at(0), 20.0);
+            QCOMPARE(bars->barSets().at(1)->at(1), 40.0);
+        } else {
+            QCOMPARE(series.size(), 2);
+            auto* linie = qobject_cast<QLineSeries*>(series.at(0));
+            QVERIFY(linie);
+            QCOMPARE(linie->name(), QStringLiteral("Einnahmen"));
+            QCOMPARE(linie->points(), (QList<QPointF>{{0, 10}, {1, 30}}));
+        }
+        c.setChartType(Chart::Pie);
+        auto* pie = qobject_cast<QPieSeries*>(c.qtChart()->series().value(0));
+        QVERIFY(pie);
+        QCOMPARE(pie->slices().at(1)->value(), 30.0);
+    }
+
+    void dimensionsKeepWhatFits()
+    {
+        Chart c;
+        füllen(c);
+        c.setRowCount(3);
+        QCOMPARE(c.value(2, 2), 40.0);
+        QCOMPARE(c.value(3, 1), 0.0);
+        QCOMPARE(c.rowLabel(3), QString());
+        c.setColumnCount(1);
+        QCOMPARE(c.value(2, 1), 30.0);
+        QCOMPARE(c.value(2, 2), 0.0); // outside reads 0
+        c.setValue(4, 1, 99);        // outside is not written
+        c.setRowLabel(0, QStringLiteral("x"));
+        QCOMPARE(c.RowCount(), 3);
+        QCOMPARE(c.rowLabel(0), QString());
+    }
+
+    void backdropGradientKeepsItsColours()
+    {
+        Chart c;
+        c.setBackdropGradient(platform::rgbToBgr(255, 255, 255), platform::rgbToBgr(255, 255, 238));
+        QCOMPARE(c.BackdropColorFrom(), 0xFFFFFF);
+        QCOMPARE(c.BackdropColorTo(), 0xEEFFFF);
+        const QGradient* verlauf = c.qtChart()->backgroundBrush().gradient();
+        QVERIFY(verlauf);
+        QCOMPARE(verlauf->stops().first().second, QColor(255, 255, 255));
+        QCOMPARE(verlauf->stops().last().second, QColor(255, 255, 238));
+    }
+
+    void changesWhileShownAreDrawnOnce()
+    {
+        Chart c;
+        c.resize(300, 200);
+        c.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&c));
+        c.setRowCount(3);
+        for (int r = 1; r <= 3; ++r) c.setValue(r, 1, r);
+        QTRY_COMPARE(qobject_cast<QPieSeries*>(c.chart()->series().value(0))->count(), 3);
+        QCOMPARE(qobject_cast<QPieSeries*>(c.chart()->series().value(0))->slices().at(2)->value(), 3.0);
+    }
+};
+
+QTEST_MAIN(ChartTest)
+#include "test_chart.moc"
