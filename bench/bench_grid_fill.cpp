@@ -39,7 +39,10 @@ std::vector<SampleRow> makeSamples()
         SampleRow& r = rows[size_t(i)];
         const int day = 40000 + int(random.bounded(3650));
         const int type = int(random.bounded(3));
-        r.cells[0] = QStringLiteral("%1.%2.%3").arg(1 + day % 28, 2, 10, QChar(u'0')).arg(1 + day % 12, 2, 10, QChar(u'0')).arg(day % 100, 2, 10, QChar(u'0'));
+        r.cells[0] = QStringLiteral("%1.%2.%3")
+                         .arg(1 + day % 28, 2, 10, QChar(u'0'))
+                         .arg(1 + day % 12, 2, 10, QChar(u'0'))
+                         .arg(day % 100, 2, 10, QChar(u'0'));
         r.cells[1] = QString::number(i + 1);
         r.cells[2] = QString::fromLatin1(types[type]);
         r.cells[3] = QStringLiteral("Girokonto").leftJustified(30);
@@ -63,12 +66,12 @@ std::vector<SampleRow> makeSamples()
 
 void fill(FlexGrid& grid, const std::vector<SampleRow>& samples, bool hide)
 {
-    if (hide)
-        grid.setVisible(false);
+    if (hide) grid.setVisible(false);
     grid.Clear();
     grid.setRows(1);
     grid.setRow(0);
-    grid.setFormatString(QStringLiteral("Datum   ||Art      |Konto                |Kategorie|  Stichwort  |  Zusatz1  |  Zusatz2  |  Person  |  Luxusklasse  |Betrag in EUR|"));
+    grid.setFormatString(QStringLiteral("Datum   ||Art      |Konto                |Kategorie|  Stichwort  |  Zusatz1  "
+                                        "|  Zusatz2  |  Person  |  Luxusklasse  |Betrag in EUR|"));
     for (int c = 0; c <= 10; ++c) {
         grid.setCol(c);
         grid.setCellAlignment(4);
@@ -76,8 +79,7 @@ void fill(FlexGrid& grid, const std::vector<SampleRow>& samples, bool hide)
     grid.setColAlignment(0, 1);
     grid.setColAlignment(10, 7);
     static const int widths[columns] = {900, 0, 1000, 2000, 2000, 1500, 0, 0, 1200, 1200, 1400, 0, 0, 0, 0, 0};
-    for (int c = 0; c < columns; ++c)
-        grid.setColWidth(c, widths[c]);
+    for (int c = 0; c < columns; ++c) grid.setColWidth(c, widths[c]);
 
     for (int n = 1; n <= bookingRows; ++n) {
         const SampleRow& s = samples[size_t(n % distinctRows)];
@@ -90,10 +92,8 @@ void fill(FlexGrid& grid, const std::vector<SampleRow>& samples, bool hide)
         for (int c = 0; c < columns; ++c) {
             grid.setCol(c);
             grid.setText(s.cells[c]);
-            if (c == 2)
-                grid.setCellFontBold(s.origin);
-            if (c == 10)
-                grid.setCellForeColor(s.amountColor);
+            if (c == 2) grid.setCellFontBold(s.origin);
+            if (c == 10) grid.setCellForeColor(s.amountColor);
         }
     }
     grid.setCol(14);
@@ -101,8 +101,7 @@ void fill(FlexGrid& grid, const std::vector<SampleRow>& samples, bool hide)
     grid.setSort(3);
     const int last = grid.Row();
     const int visibleRows = grid.Height() / 240;
-    if (visibleRows > grid.Rows())
-        grid.setRows(visibleRows);
+    if (visibleRows > grid.Rows()) grid.setRows(visibleRows);
     grid.setRows(grid.Rows() + 1);
     grid.setTopRow(std::max(1, last - (visibleRows - 3)));
     grid.setRow(std::min(bookingRows + 1, grid.Rows() - 1));
@@ -138,7 +137,8 @@ int main(int argc, char** argv)
     }
     std::sort(times.begin(), times.end());
     std::printf("%s grid fill of %d rows x %d columns, %d runs: median %.1f ms, min %.1f ms, max %.1f ms\n",
-                hide ? "hidden" : "shown", bookingRows, columns, runs, times[times.size() / 2], times.front(), times.back());
+                hide ? "hidden" : "shown", bookingRows, columns, runs, times[times.size() / 2], times.front(),
+                times.back());
     std::printf("check: rows %d, top row %d, row 1 day %s, last booking day %s\n", grid.Rows(), grid.TopRow(),
                 qPrintable(grid.TextMatrix(1, 14)), qPrintable(grid.TextMatrix(bookingRows, 14)));
     return 0;

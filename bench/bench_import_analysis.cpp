@@ -19,13 +19,15 @@ QByteArray bankdatei(int zeilen)
          "\"Zeitraum:\";\"01.01.2020 - 31.12.2024\";;;;;\r\n\r\n"
          "\"Buchungstag\";\"Valuta\";\"Auftraggeber/Empf\xe4nger\";\"Buchungstext\";\"Verwendungszweck\";\"Betrag\";"
          "\"W\xe4hrung\"\r\n";
-    const char* texte[] = {"Lastschrift", "Gutschrift", "Kartenverf\xfcgung", "Dauerauftrag", "\xdc" "berweisung"};
+    const char* texte[] = {"Lastschrift", "Gutschrift", "Kartenverf\xfcgung", "Dauerauftrag",
+                           "\xdc"
+                           "berweisung"};
     for (int i = 0; i < zeilen; ++i) {
         const QByteArray datum = QByteArray::number(1 + i % 28).rightJustified(2, '0') + '.'
-                                 + QByteArray::number(1 + i / 28 % 12).rightJustified(2, '0') + ".2024";
+            + QByteArray::number(1 + i / 28 % 12).rightJustified(2, '0') + ".2024";
         b += '"' + datum + "\";\"" + datum + "\";\"Empf\xe4nger Nr. " + QByteArray::number(i % 500) + "\";\""
-             + texte[i % 5] + "\";\"Rechnung " + QByteArray::number(i) + "; Kunde 4711 M\xfcller\";\"-"
-             + QByteArray::number(i % 1000) + ',' + QByteArray::number(10 + i % 90) + "\";\"EUR\"\r\n";
+            + texte[i % 5] + "\";\"Rechnung " + QByteArray::number(i) + "; Kunde 4711 M\xfcller\";\"-"
+            + QByteArray::number(i % 1000) + ',' + QByteArray::number(10 + i % 90) + "\";\"EUR\"\r\n";
     }
     return b;
 }

@@ -67,8 +67,11 @@ int main(int argc, char* argv[])
     const struct {
         Modus modus;
         const char* name;
-    } modi[] = {{Modus::Tag, "day"},           {Modus::Person, "persons"},        {Modus::Kategorie, "categories"},
-                {Modus::Stichwort, "keywords"}, {Modus::Luxus, "luxury classes"}};
+    } modi[] = {{Modus::Tag, "day"},
+                {Modus::Person, "persons"},
+                {Modus::Kategorie, "categories"},
+                {Modus::Stichwort, "keywords"},
+                {Modus::Luxus, "luxury classes"}};
     for (const auto& m : modi) {
         for (const bool ganzesJahr : {true, false}) {
             statistik::Anfrage a;
@@ -82,8 +85,8 @@ int main(int argc, char* argv[])
             for (int i = 1; i <= 100; ++i) a.personen << z.personen[i];
             for (int i = 1; i <= 80; ++i) a.kategorien << z.kategorien[i][0];
             size_t zeilen = 0;
-            const QString name = QStringLiteral("%1, %2").arg(QLatin1String(m.name),
-                                                              ganzesJahr ? QStringLiteral("2015") : QStringLiteral("June 2015"));
+            const QString name = QStringLiteral("%1, %2").arg(
+                QLatin1String(m.name), ganzesJahr ? QStringLiteral("2015") : QStringLiteral("June 2015"));
             const double ms = timeMedianMs(name.toUtf8().constData(), runs, [&] {
                 const statistik::Ergebnis e = statistik::berechnen(a);
                 zeilen = e.zeilen.size();
@@ -102,8 +105,9 @@ int main(int argc, char* argv[])
         const bool diagramm = m.modus != Modus::Tag;
         if (diagramm) f.VBUSoftButton2_Click(); // the pie in view
         QApplication::processEvents();
-        const QString name = QStringLiteral("window %1 (%2)").arg(QLatin1String(m.name),
-                                                                  diagramm ? QStringLiteral("pie") : QStringLiteral("table"));
+        const QString name =
+            QStringLiteral("window %1 (%2)")
+                .arg(QLatin1String(m.name), diagramm ? QStringLiteral("pie") : QStringLiteral("table"));
         timeMedianMs(name.toUtf8().constData(), runs, [&] {
             f.tabellefüllen();
             f.repaint();
@@ -112,11 +116,12 @@ int main(int argc, char* argv[])
         });
         if (diagramm) {
             f.VBUSoftButton2_Click(); // back to the table
-            timeMedianMs(QStringLiteral("window %1 (table)").arg(QLatin1String(m.name)).toUtf8().constData(), runs, [&] {
-                f.tabellefüllen();
-                f.repaint();
-                QApplication::processEvents();
-            });
+            timeMedianMs(QStringLiteral("window %1 (table)").arg(QLatin1String(m.name)).toUtf8().constData(), runs,
+                         [&] {
+                             f.tabellefüllen();
+                             f.repaint();
+                             QApplication::processEvents();
+                         });
         }
         platform::entladen(&f);
         QApplication::processEvents();

@@ -19,6 +19,7 @@ inline double timeMedianMs(const char* name, int runs, const std::function<void(
     }
     std::sort(ms.begin(), ms.end());
     const double median = ms[ms.size() / 2];
-    QTextStream(stdout) << QString::asprintf("%-34s median %8.2f ms   min %8.2f ms   (%d runs)\n", name, median, ms.front(), runs);
+    QTextStream(stdout) << QString::asprintf("%-34s median %8.2f ms   min %8.2f ms   (%d runs)\n", name, median,
+                                             ms.front(), runs);
     return median;
 }

@@ -7,10 +7,7 @@
 
 namespace {
 
-QByteArray kontoschlüssel(const QString& konto)
-{
-    return ohneNachgestellteBlanks(cp1252::encode(konto)).toByteArray();
-}
+QByteArray kontoschlüssel(const QString& konto) { return ohneNachgestellteBlanks(cp1252::encode(konto)).toByteArray(); }
 
 // Callers may look at the buffer afterwards, as after a record-by-record scan.
 void letztenSatzBehalten(const QString& pfad, qint64 nummer)
@@ -39,10 +36,7 @@ Betrag kontostand(const QString& pfad, const QString& konto, double stichtag)
     return saldo;
 }
 
-Betrag kontostand(const QString& konto, double stichtag)
-{
-    return kontostand(buchungsdatei::pfad(), konto, stichtag);
-}
+Betrag kontostand(const QString& konto, double stichtag) { return kontostand(buchungsdatei::pfad(), konto, stichtag); }
 
 double anfangsdatum(const QString& pfad, const QString& konto)
 {

@@ -74,7 +74,10 @@ std::optional<qint64> centAusBetragstext(const QString& text, QChar dezimal, QCh
         }
     }
     if (!ziffern) return std::nullopt;
-    while (stellen < 3) { nachkomma *= 10; ++stellen; }
+    while (stellen < 3) {
+        nachkomma *= 10;
+        ++stellen;
+    }
     qint64 cent = ganz * 100 + nachkomma / 10 + (nachkomma % 10 >= 5 ? 1 : 0);
     return negativ ? -cent : cent;
 }

@@ -26,8 +26,7 @@ Buchungssatz lesen(const QString& pfad, qint64 nummer)
 {
     dateiartPrüfen(pfad);
     QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+    if (!datei.open(QIODevice::ReadOnly)) throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
     char bytes[Buchungssatz::länge];
     if (nummer < 1 || !datei.seek((nummer - 1) * Buchungssatz::länge)
         || datei.read(bytes, Buchungssatz::länge) != Buchungssatz::länge)
@@ -43,8 +42,7 @@ void schreiben(const QString& pfad, qint64 nummer, const Buchungssatz& satz)
     Q_ASSERT(nummer >= 1);
     dateiartPrüfen(pfad);
     QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadWrite))
-        throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+    if (!datei.open(QIODevice::ReadWrite)) throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
     char bytes[Buchungssatz::länge];
     satz.inBytes(bytes);
     if (!datei.seek((nummer - 1) * Buchungssatz::länge)

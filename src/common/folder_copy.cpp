@@ -77,10 +77,8 @@ public:
         }
         QString grund;
         for (auto g = m_getauscht.crbegin(); g != m_getauscht.crend(); ++g) {
-            if (g->hatteAlt)
-                umbenennen(pfad(g->name) + altendung, pfad(g->name), grund);
-            else
-                QFile::remove(pfad(g->name));
+            if (g->hatteAlt) umbenennen(pfad(g->name) + altendung, pfad(g->name), grund);
+            else QFile::remove(pfad(g->name));
         }
     }
 
@@ -140,7 +138,8 @@ public:
         if (!datei.copy(zwischen))
             throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(m_ziel.filePath(name)), datei.errorString());
         // A copy from a write-protected medium must stay writable as data.
-        QFile::setPermissions(zwischen, QFile::permissions(zwischen) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::setPermissions(zwischen,
+                              QFile::permissions(zwischen) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
     const QStringList& namen() const { return m_namen; }

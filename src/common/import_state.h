@@ -17,11 +17,11 @@ struct Importzustand {
     int ohnekopfzeile = 0;                 // 1 = the file has no header line
     std::array<QString, 101> profildateien;
     int profilanzahl = 0;
-    QString profilname;                    // profile in use, "" for none
+    QString profilname;                     // profile in use, "" for none
     std::array<int, 11> spaltenzuordnung{}; // [0..8] column choices read from a profile
-    int importkonto = -1;                  // list position of the account last saved during this import
-    int importperson = -1;                 // list position of the person last saved during this import
-    int importübernahme = 0;               // 1 once rows are handed over one by one
+    int importkonto = -1;                   // list position of the account last saved during this import
+    int importperson = -1;                  // list position of the person last saved during this import
+    int importübernahme = 0;                // 1 once rows are handed over one by one
 };
 
 Importzustand& importzustand();

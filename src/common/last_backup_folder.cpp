@@ -11,7 +11,7 @@
 namespace {
 // Far beyond any path; a damaged file is not read whole.
 constexpr qint64 längsteZeile = 64 * 1024;
-}
+} // namespace
 
 QString sicherheitskopiepfadDatei(const QString& datenpfad)
 {

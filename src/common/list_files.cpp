@@ -36,4 +36,7 @@ QString kategoriedateiPfad(int spalte)
         + (spalte == 0 ? QStringLiteral("k_a.dat") : QStringLiteral("k_e.dat"));
 }
 
-QString stichwortdateiPfad() { return zustand().datenpfad + QLatin1Char('/') + zustand().buchname + QStringLiteral("st.dat"); }
+QString stichwortdateiPfad()
+{
+    return zustand().datenpfad + QLatin1Char('/') + zustand().buchname + QStringLiteral("st.dat");
+}

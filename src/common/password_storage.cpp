@@ -18,7 +18,7 @@ constexpr int höchsteIterationen = 10'000'000;
 QByteArray ableiten(const QString& klartext, const QByteArray& salz, int runden)
 {
     return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, klartext.toUtf8(), salz, runden,
-                                             schlüssellänge);
+                                              schlüssellänge);
 }
 
 bool gleichInKonstanterZeit(const QByteArray& a, const QByteArray& b)
@@ -41,7 +41,8 @@ std::optional<Hashform> alsHash(const QString& gespeichert)
     const QStringList teile = gespeichert.split(QLatin1Char(':'));
     if (teile.size() != 4 || teile[0] != kennung) return std::nullopt;
     bool ok = false;
-    Hashform form{teile[1].toInt(&ok), QByteArray::fromHex(teile[2].toLatin1()), QByteArray::fromHex(teile[3].toLatin1())};
+    Hashform form{teile[1].toInt(&ok), QByteArray::fromHex(teile[2].toLatin1()),
+                  QByteArray::fromHex(teile[3].toLatin1())};
     if (!ok || form.runden <= 0 || form.runden > höchsteIterationen || form.salz.isEmpty()
         || form.hash.size() != schlüssellänge)
         return std::nullopt;

@@ -16,7 +16,8 @@ public:
     };
 
     Laufzeitfehler(int nummer, const QString& meldung)
-        : std::runtime_error(meldung.toStdString()), m_nummer(nummer), m_meldung(meldung) {}
+        : std::runtime_error(meldung.toStdString()), m_nummer(nummer), m_meldung(meldung)
+    {}
 
     int nummer() const { return m_nummer; }
     const QString& meldung() const { return m_meldung; }

@@ -116,17 +116,25 @@ QString beschädigtMeldung(const QString& pfad)
     const QString q = QStringLiteral("\"");
     return QStringLiteral("Leider ist die Datei ") + q + pfad + q
         + QStringLiteral(" in Ihren Daten beschädigt. Wenn Sie unten auf ") + q + QStringLiteral("OK") + q
-        + QStringLiteral(" klicken wird das Programm beendet und das Programm ") + q + QStringLiteral("Sicherheitskopie") + q
-        + QStringLiteral(" gestartet. Laden Sie dann bitte eine Sicherheitskopie, die angelegt wurde, bevor das Problem "
-                         "auftrat. Sie können die ")
+        + QStringLiteral(" klicken wird das Programm beendet und das Programm ") + q
+        + QStringLiteral("Sicherheitskopie") + q
+        + QStringLiteral(
+               " gestartet. Laden Sie dann bitte eine Sicherheitskopie, die angelegt wurde, bevor das Problem "
+               "auftrat. Sie können die ")
         + q + QStringLiteral("Sicherheitskopie.exe") + q + QStringLiteral(" auch in Ihrem Haushaltsbuch-Ordner (") + q
         + programmordner() + QStringLiteral("/") + q + QStringLiteral(") aufrufen.") + QStringLiteral("\r\n\r\n");
 }
 
 } // namespace
 
-QString optionsdateiPfad() { return zustand().datenpfad + QLatin1Char('/') + zustand().buchname + QStringLiteral("opt1.dat"); }
-QString optionsdateiAltPfad() { return zustand().datenpfad + QLatin1Char('/') + zustand().buchname + QStringLiteral("opt.dat"); }
+QString optionsdateiPfad()
+{
+    return zustand().datenpfad + QLatin1Char('/') + zustand().buchname + QStringLiteral("opt1.dat");
+}
+QString optionsdateiAltPfad()
+{
+    return zustand().datenpfad + QLatin1Char('/') + zustand().buchname + QStringLiteral("opt.dat");
+}
 
 void opt_speichern()
 {

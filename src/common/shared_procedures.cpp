@@ -19,10 +19,9 @@ namespace {
 const std::array<QString, 12>& monatsnamen()
 {
     static const std::array<QString, 12> namen = {
-        QStringLiteral("Januar"), QStringLiteral("Februar"), QStringLiteral("März"),
-        QStringLiteral("April"), QStringLiteral("Mai"), QStringLiteral("Juni"),
-        QStringLiteral("Juli"), QStringLiteral("August"), QStringLiteral("September"),
-        QStringLiteral("Oktober"), QStringLiteral("November"), QStringLiteral("Dezember")};
+        QStringLiteral("Januar"),    QStringLiteral("Februar"), QStringLiteral("März"),     QStringLiteral("April"),
+        QStringLiteral("Mai"),       QStringLiteral("Juni"),    QStringLiteral("Juli"),     QStringLiteral("August"),
+        QStringLiteral("September"), QStringLiteral("Oktober"), QStringLiteral("November"), QStringLiteral("Dezember")};
     return namen;
 }
 
@@ -35,8 +34,8 @@ QString passwortschlüssel()
 bool istWortbuchstabe(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == u'Ä' || u == u'Ö' || u == u'Ü'
-        || u == u'ä' || u == u'ö' || u == u'ü' || u == u'ß';
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == u'Ä' || u == u'Ö' || u == u'Ü' || u == u'ä'
+        || u == u'ö' || u == u'ü' || u == u'ß';
 }
 
 } // namespace
@@ -141,8 +140,7 @@ QStringList zerlegen(const QString& text, const QString& trenner, int grenze, in
     const Qt::CaseSensitivity fall = vergleich == 1 ? Qt::CaseInsensitive : Qt::CaseSensitive;
     QStringList teile;
     qsizetype anfang = 0;
-    for (qsizetype pos = text.indexOf(trenner, 0, fall);
-         pos >= 0 && (grenze < 0 || teile.size() < grenze - 1);
+    for (qsizetype pos = text.indexOf(trenner, 0, fall); pos >= 0 && (grenze < 0 || teile.size() < grenze - 1);
          pos = text.indexOf(trenner, anfang, fall)) {
         teile << text.mid(anfang, pos - anfang);
         anfang = pos + trenner.size();

@@ -11,17 +11,17 @@
 
 struct GemeinsamerZustand {
     // Data location and the open book
-    QString datenpfad;        // without trailing separator
-    QString vorlagenordner;   // with trailing separator
+    QString datenpfad;      // without trailing separator
+    QString vorlagenordner; // with trailing separator
     int externerdatenträger = 0;
     QString buchname;
-    int buchaktion = 0;       // 1 open, 2 rename, 3 delete
-    qint32 heute = 0;         // day number, taken when the main window loads
+    int buchaktion = 0; // 1 open, 2 rename, 3 delete
+    qint32 heute = 0;   // day number, taken when the main window loads
     qint32 letzterlauf = 0;
     int startphase = 0;
     int neuladen = 0;
     int fensterstatus = 0;
-    int dezimalpunkt = 0;     // 1 when the decimal separator is not ','
+    int dezimalpunkt = 0; // 1 when the decimal separator is not ','
     QString nullbetrag;
 
     // Lists of the open book; slot 0 is never used
@@ -56,8 +56,8 @@ struct GemeinsamerZustand {
     QString gruppenname;
     int markierungsfarbe = 0;
     int anzahlzeigen = 0;
-    std::array<int, 7> zusatzfeldaktiv{};     // 1 keyword, 2/3 extra fields, 4 person, 5 luxury class
-    std::array<QString, 7> zusatzfeldname;    // 2 and 3 used
+    std::array<int, 7> zusatzfeldaktiv{};  // 1 keyword, 2/3 extra fields, 4 person, 5 luxury class
+    std::array<QString, 7> zusatzfeldname; // 2 and 3 used
     int zeitraumart = 0;
     int zeitraumlistenindex = -1; // selected entry of the main window's period list, written as line 234
     double freibeginn = 0;

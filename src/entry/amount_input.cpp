@@ -105,7 +105,8 @@ RechnerSchritt rechnerTasteLos(Rechner& rechner, int taste, const QString& besch
         && (taste == tasteEnter || taste == tastePlusBlock || taste == tasteMinusBlock)) {
         const Betrag ergebnis =
             rechner.rechenzeichen == QLatin1String("+") ? rechner.rechenwert + x : rechner.rechenwert - x;
-        schritt.beschriftung = rechenzeile(rechner, feldtext, ergebnis, QStringLiteral(" (Taste ENTF: Ergebnis löschen)"));
+        schritt.beschriftung =
+            rechenzeile(rechner, feldtext, ergebnis, QStringLiteral(" (Taste ENTF: Ergebnis löschen)"));
         schritt.feldtext = formatiert(ergebnis);
         schritt.cursorAnfang = true;
         rechner.rechenwert = betragwert(*schritt.feldtext);

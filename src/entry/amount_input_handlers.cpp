@@ -33,7 +33,8 @@ void Form1::Text3_GotFocus(int index)
     TextBox& feld = Text3[index];
     feld.setSelStart(0);
     feld.setSelLength(int(feld.Text().size()));
-    Label6[index].setCaption(QStringLiteral("Betrag in ") + zustand().währung + QStringLiteral(" (Rechnen: Plus-/Minustaste)"));
+    Label6[index].setCaption(QStringLiteral("Betrag in ") + zustand().währung
+                             + QStringLiteral(" (Rechnen: Plus-/Minustaste)"));
 }
 
 void Form1::Text3_KeyPress(int index, int& keyAscii)

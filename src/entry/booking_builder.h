@@ -9,16 +9,16 @@
 
 // What the entry tab holds at the moment of saving.
 struct Buchungseingabe {
-    int tab = 0;            // 0 expense, 1 income, 2 transfer
-    double datum = 0;       // the booking date
-    QString kategorie;      // expense and income
-    QString konto1;         // the account; the from-account of a transfer
-    QString konto2;         // the to-account of a transfer
+    int tab = 0;       // 0 expense, 1 income, 2 transfer
+    double datum = 0;  // the booking date
+    QString kategorie; // expense and income
+    QString konto1;    // the account; the from-account of a transfer
+    QString konto2;    // the to-account of a transfer
     QString stichwort;
     QString person;
     QString zusatzfeld1;
     QString zusatzfeld2;
-    int luxusIndex = -1;    // expense: 0 "Notwendigkeit", 1 "Standard", 2 "Luxus", -1 none
+    int luxusIndex = -1; // expense: 0 "Notwendigkeit", 1 "Standard", 2 "Luxus", -1 none
     Betrag betrag;
     bool wiederkehrend = false;
     int intervallIndex = 0; // entry of "1." ... "12.", -1 none

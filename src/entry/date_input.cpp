@@ -46,7 +46,8 @@ QString trennzeichenKlasse(const QString& muster)
 std::optional<QDate> kurzLesen(const QString& text, const QString& muster)
 {
     const QString trenner = trennzeichenKlasse(muster);
-    const QRegularExpression form(QStringLiteral(R"(^\s*(\d{1,4})\s*%1\s*(\d{1,4})\s*%1\s*(\d{1,4})\s*$)").arg(trenner));
+    const QRegularExpression form(
+        QStringLiteral(R"(^\s*(\d{1,4})\s*%1\s*(\d{1,4})\s*%1\s*(\d{1,4})\s*$)").arg(trenner));
     const auto treffer = form.match(text);
     if (!treffer.hasMatch()) return std::nullopt;
     const auto folge = reihenfolge(muster);

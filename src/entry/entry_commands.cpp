@@ -36,7 +36,8 @@ struct Neutext {
     const char* knopf;      // caption of the new-booking button
 };
 const Neutext neutexte[3] = {
-    {"Neue Ausgabe", "Achtung: Die eingegebene Ausgabe wurde noch nicht gespeichert.", "eine neue Ausgabe", "Neue Ausgabe"},
+    {"Neue Ausgabe", "Achtung: Die eingegebene Ausgabe wurde noch nicht gespeichert.", "eine neue Ausgabe",
+     "Neue Ausgabe"},
     {"Neue Einnahme", "Achtung: Die eingegebene Einnahme wurde noch nicht gespeichert.", "eine neue Einnahme",
      "Neue Einnahme"},
     {"Neuer Transfer", "Achtung: Der eingegebene Transfer wurde noch nicht gespeichert.", "ein neuer Transfer",
@@ -125,8 +126,7 @@ void Form1::neueBuchung(int k)
     // The expense tab renews the captions of all three tabs.
     if (k == 0)
         for (int j = 0; j < 3; ++j) Label6[j].setCaption(betragIn);
-    else
-        Label6[k].setCaption(betragIn);
+    else Label6[k].setCaption(betragIn);
 
     if (ungespeicherteEingabe(*this, k)) {
         const Neutext& t = neutexte[k];

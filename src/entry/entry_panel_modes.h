@@ -39,7 +39,10 @@ inline platform::SoftButton& löschknopf(const Form1& f, int k)
     platform::SoftButton* knöpfe[3] = {f.vbu11.get(), f.vbu16.get(), f.vbu21.get()};
     return *knöpfe[k];
 }
-inline bool imÜberschreibmodus(const Form1& f, int k) { return speicherknopf(f, k).Caption() == überschreibenBeschriftung(k); }
+inline bool imÜberschreibmodus(const Form1& f, int k)
+{
+    return speicherknopf(f, k).Caption() == überschreibenBeschriftung(k);
+}
 
 // New-booking mode: caption "... speichern", delete button disabled and grey, no record loaded.
 inline void neuerBuchungsmodus(Form1& f, int k)

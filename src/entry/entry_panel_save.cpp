@@ -38,12 +38,13 @@ bool beispielbuchAbgelehnt(Form1& f)
 {
     if (zustand().buchname != QLatin1String("_Beispiel_")) return false;
     const QString text =
-        QStringList{QStringLiteral("Momentan ist das Haushaltsbuch '_Beispiel_' geladen. Sie können mit diesen "
-                                   "Beispieldaten Funktionen des Programms testen, ohne erst selbst Eingaben erfassen zu "
-                                   "müssen. In dieses Haushaltsbuch können jedoch keine Eingaben gespeichert werden."),
-                    QStringLiteral("Um eigene Daten zu erfassen, rufen Sie bitte ein neues Haushaltsbuch auf (Menü "
-                                   "'Datei'/'Neues Haushaltsbuch')."),
-                    QStringLiteral("Möchten Sie jetzt ein neues Haushaltsbuch aufrufen?")}
+        QStringList{
+            QStringLiteral("Momentan ist das Haushaltsbuch '_Beispiel_' geladen. Sie können mit diesen "
+                           "Beispieldaten Funktionen des Programms testen, ohne erst selbst Eingaben erfassen zu "
+                           "müssen. In dieses Haushaltsbuch können jedoch keine Eingaben gespeichert werden."),
+            QStringLiteral("Um eigene Daten zu erfassen, rufen Sie bitte ein neues Haushaltsbuch auf (Menü "
+                           "'Datei'/'Neues Haushaltsbuch')."),
+            QStringLiteral("Möchten Sie jetzt ein neues Haushaltsbuch aufrufen?")}
             .join(absatz);
     if (MsgBox(text, vbYesNo | vbInformation, QStringLiteral("Eigene Daten erfassen")) == vbYes) f.mnuneu_Click();
     return true;
@@ -52,11 +53,12 @@ bool beispielbuchAbgelehnt(Form1& f)
 bool ohneWiederholungAbgelehnt(Form1& f, int i)
 {
     if (f.Check1[i].Value() != 1 || f.HScroll1[i].Value() != 0) return false;
-    MsgBox(QStringLiteral("Nach der momentanen Einstellung sind Beginn und Ende der wiederkehrenden Buchung identisch (= ")
-               + datumLang(zustand().eingabedatum)
-               + QStringLiteral("). Somit würde es nur zu einer einzigen und keiner weiteren Buchung kommen.") + absatz
-               + QStringLiteral("Verändern Sie bitte das Datum für die 'Letzte Buchung' mit Hilfe des Scrollbalkens."),
-           vbOKOnly | vbExclamation, QStringLiteral("Wiederkehrende Buchung: Erster Buchungstag = Letzter Buchungstag!"));
+    MsgBox(
+        QStringLiteral("Nach der momentanen Einstellung sind Beginn und Ende der wiederkehrenden Buchung identisch (= ")
+            + datumLang(zustand().eingabedatum)
+            + QStringLiteral("). Somit würde es nur zu einer einzigen und keiner weiteren Buchung kommen.") + absatz
+            + QStringLiteral("Verändern Sie bitte das Datum für die 'Letzte Buchung' mit Hilfe des Scrollbalkens."),
+        vbOKOnly | vbExclamation, QStringLiteral("Wiederkehrende Buchung: Erster Buchungstag = Letzter Buchungstag!"));
     f.HScroll1[i].SetFocus();
     return true;
 }
@@ -81,12 +83,13 @@ bool überschreibenBestätigt(Form1& f, int i)
     }
     if (f.vbu2[i].Visible()) {
         const QString text =
-            QStringList{QStringLiteral("Achtung: Sie möchten gerade einen Datensatz einer wiederkehrenden Buchung ändern. "
-                                       "Es wird nur diese aufgerufene Buchung geändert. Sie steht dann in keinem "
-                                       "Zusammenhang mehr mit der Ursprungsbuchung!"),
-                        QStringLiteral("Soll die Änderung ALLE Datensätze dieser wiederkehrenden Buchung betreffen, "
-                                       "müssen Sie den Ursprungsdatensatz ändern (Anzeige des Ursprungsdatensatzes)."),
-                        QStringLiteral("Soll die Änderung dieser einzelnen Buchung trotzdem erfolgen?")}
+            QStringList{
+                QStringLiteral("Achtung: Sie möchten gerade einen Datensatz einer wiederkehrenden Buchung ändern. "
+                               "Es wird nur diese aufgerufene Buchung geändert. Sie steht dann in keinem "
+                               "Zusammenhang mehr mit der Ursprungsbuchung!"),
+                QStringLiteral("Soll die Änderung ALLE Datensätze dieser wiederkehrenden Buchung betreffen, "
+                               "müssen Sie den Ursprungsdatensatz ändern (Anzeige des Ursprungsdatensatzes)."),
+                QStringLiteral("Soll die Änderung dieser einzelnen Buchung trotzdem erfolgen?")}
                 .join(absatz);
         return MsgBox(text, vbYesNo | vbExclamation, QStringLiteral("Wiederkehrende Buchung")) != vbNo;
     }
@@ -98,7 +101,8 @@ bool eingabenUnvollständig(Form1& f, int i)
     const QString speichernNur = QStringLiteral("Der Datensatz kann nur gespeichert werden, wenn Sie ");
     if (i < 2 ? f.Text6[i].Text().isEmpty() : f.Text6[2].Text().isEmpty() || f.Text6[3].Text().isEmpty()) {
         MsgBox(speichernNur
-                   + (i < 2 ? QStringLiteral("ein Konto ausgewählt haben.") : QStringLiteral("beide Konten ausgewählt haben.")),
+                   + (i < 2 ? QStringLiteral("ein Konto ausgewählt haben.")
+                            : QStringLiteral("beide Konten ausgewählt haben.")),
                vbOKOnly | vbExclamation, QStringLiteral("Konto"));
         return true;
     }
@@ -108,8 +112,8 @@ bool eingabenUnvollständig(Form1& f, int i)
         return true;
     }
     if (betragwert(f.Text3[i].Text()) <= Betrag()) {
-        MsgBox(speichernNur + QStringLiteral("einen Betrag eingeben, der größer ist als Null."), vbOKOnly | vbExclamation,
-               QStringLiteral("Betrag"));
+        MsgBox(speichernNur + QStringLiteral("einen Betrag eingeben, der größer ist als Null."),
+               vbOKOnly | vbExclamation, QStringLiteral("Betrag"));
         return true;
     }
     return false;
@@ -240,7 +244,8 @@ void Form1::buchungSpeichern(int i)
         statuszeile.setLeft(Picture12[i].Left());
     }
     const double jetzt = oledate::fromQDate(services().clock->today());
-    QString status = buchungsartText(i) + (überschreiben ? QStringLiteral(" überschrieben --- ") : QStringLiteral(" gespeichert --- "))
+    QString status = buchungsartText(i)
+        + (überschreiben ? QStringLiteral(" überschrieben --- ") : QStringLiteral(" gespeichert --- "))
         + QStringLiteral("Aktueller Kontostand ") + kontostandText(Text6[i].Text(), jetzt);
     if (i == 2) status += QStringLiteral(" / ") + kontostandText(Text6[3].Text(), jetzt);
     statuszeile.setText(status);

@@ -29,10 +29,7 @@ QString ohneNachgestellteBlanks(const QString& text)
     return text.left(n);
 }
 
-std::optional<QDate> datumAus(const QString& text)
-{
-    return oledate::parse(text, services().clock->today().year());
-}
+std::optional<QDate> datumAus(const QString& text) { return oledate::parse(text, services().clock->today().year()); }
 
 // Months from one date to another, days ignored.
 int monatsabstand(const QDate& von, const QDate& bis)
@@ -149,9 +146,9 @@ void zeileLaden(Form1& f, int r)
             wiederholungen = int(std::min<double>(wiederholungenHöchstens, gerundet));
         }
         f.HScroll1[r].setValue(wiederholungen);
-        f.Label1[r].setCaption(letzteBuchungPräfix()
-                               + oledate::addMonths(eingabedatum, (i + 1) * f.HScroll1[r].Value())
-                                     .toString(QStringLiteral("dd.MM.yyyy")));
+        f.Label1[r].setCaption(
+            letzteBuchungPräfix()
+            + oledate::addMonths(eingabedatum, (i + 1) * f.HScroll1[r].Value()).toString(QStringLiteral("dd.MM.yyyy")));
     } else {
         f.HScroll1[r].setValue(0);
     }
@@ -240,9 +237,9 @@ void Form1::zusatzfelder()
     const bool luxusEin = z.zusatzfeldaktiv[5] == 1;
     if (k > 0 && luxusEin) --n;
 
-    const std::initializer_list<VbControl*> alle = {&Label7[k], &stichwortcombo[k], &vbu40[k], &Label14[k], &Text10[k],
-                                                     &Label15[k], &Text11[k], &Label9[k], &Text9[k], &personcombo[k],
-                                                     &vbu41[k]};
+    const std::initializer_list<VbControl*> alle = {&Label7[k], &stichwortcombo[k], &vbu40[k],  &Label14[k],
+                                                    &Text10[k], &Label15[k],        &Text11[k], &Label9[k],
+                                                    &Text9[k],  &personcombo[k],    &vbu41[k]};
     for (VbControl* feld : alle) feld->controlWidget()->setVisible(false);
     if (k == 0) {
         Label8[0].setVisible(false);

@@ -33,15 +33,15 @@ QString ohneNachgestellteBlanks(const QString& text)
     return text.left(n);
 }
 
-const QString kategorieFrage = QStringLiteral(
-    "Für diese Datenbank wurden noch keine Kategorien erfasst.\r\n\r\nSie können Kategorien im Menü "
-    "'Einstellungen'/'Kategorien' eintragen. Soll das Fenster jetzt aufgerufen werden?");
-const QString kontoFrageAnzeige = QStringLiteral(
-    "Für diese Datenbank wurden noch keine Konten erfasst.\r\n\r\nSie können Konten im Menü "
-    "'Einstellungen'/'Konten' anlegen. Soll das Fenster jetzt aufgerufen werden?");
-const QString kontoFrageListe = QStringLiteral(
-    "Für dieses Haushaltsbuch wurden noch keine Konten erfasst.\r\n\r\nSie können Konten im Menü "
-    "'Einstellungen'/'Konten' anlegen. Soll das Fenster jetzt aufgerufen werden?");
+const QString kategorieFrage =
+    QStringLiteral("Für diese Datenbank wurden noch keine Kategorien erfasst.\r\n\r\nSie können Kategorien im Menü "
+                   "'Einstellungen'/'Kategorien' eintragen. Soll das Fenster jetzt aufgerufen werden?");
+const QString kontoFrageAnzeige =
+    QStringLiteral("Für diese Datenbank wurden noch keine Konten erfasst.\r\n\r\nSie können Konten im Menü "
+                   "'Einstellungen'/'Konten' anlegen. Soll das Fenster jetzt aufgerufen werden?");
+const QString kontoFrageListe =
+    QStringLiteral("Für dieses Haushaltsbuch wurden noch keine Konten erfasst.\r\n\r\nSie können Konten im Menü "
+                   "'Einstellungen'/'Konten' anlegen. Soll das Fenster jetzt aufgerufen werden?");
 
 // The category's latest booking fills a new booking of tab k.
 void ausLetzterBuchungFüllen(Form1& f, int k)

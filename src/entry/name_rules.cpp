@@ -27,7 +27,8 @@ QString stichwortVervollständigen(const QStringList& einträge, const QString& 
 
 QString stichwortFehler(const QString& text)
 {
-    if (text.startsWith(QLatin1Char(' '))) return QStringLiteral("Ein Stichwort darf nicht mit einem Leerzeichen beginnen.");
+    if (text.startsWith(QLatin1Char(' ')))
+        return QStringLiteral("Ein Stichwort darf nicht mit einem Leerzeichen beginnen.");
     if (text.startsWith(QLatin1Char('\''))) return QStringLiteral("Ein Stichwort darf nicht mit einem ' beginnen.");
     if (text.startsWith(QLatin1Char('-'))) return QStringLiteral("Ein Stichwort darf nicht mit einem - beginnen.");
     return QString();

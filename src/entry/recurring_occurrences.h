@@ -22,8 +22,8 @@ qint16 verknüpfung(qint64 ursprung);
 // Origin record number of an occurrence's link (the inverse of verknüpfung).
 qint64 ursprungVon(qint16 verknüpfung);
 
-bool istUrsprung(qint16 wert);   // 1 ... 12 (13 and 14 are read as an origin by the tab loader only)
-bool istVorkommen(qint16 wert);  // above 14 or below 0
+bool istUrsprung(qint16 wert);  // 1 ... 12 (13 and 14 are read as an origin by the tab loader only)
+bool istVorkommen(qint16 wert); // above 14 or below 0
 
 // Date of the k-th occurrence: the origin's date plus k × interval months,
 // clamped to the end of a shorter month (never from the previous occurrence).

@@ -78,9 +78,9 @@ void wiederkehrFüllen(Form1& f, int i, const Buchungssatz& s)
     const int intervall = f.Combo2[i].ListIndex() + 1;
     f.HScroll1[i].setValue(ursprungsregeln::wiederholungen(datum, letzte, intervall));
     if (f.Check1[i].Value() == 1)
-        f.Label1[i].setCaption(letzteBuchungPräfix()
-                               + oledate::addMonths(datum, intervall * f.HScroll1[i].Value())
-                                     .toString(QStringLiteral("dd.MM.yyyy")));
+        f.Label1[i].setCaption(
+            letzteBuchungPräfix()
+            + oledate::addMonths(datum, intervall * f.HScroll1[i].Value()).toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 } // namespace
@@ -125,8 +125,8 @@ void Form1::vbu2_Click(int i)
     Check1[i].setVisible(true);
     Combo2[i].setVisible(true);
 
-    Combo3.setList(0, QStringLiteral("Zeitraum: ") + monatsname(datum.month()) + QLatin1Char(' ')
-                          + QString::number(datum.year()));
+    Combo3.setList(
+        0, QStringLiteral("Zeitraum: ") + monatsname(datum.month()) + QLatin1Char(' ') + QString::number(datum.year()));
     Combo3.setListIndex(0);
     const QDate erster(datum.year(), datum.month(), 1);
     z.zeitraumbeginn = oledate::fromQDate(erster);

@@ -19,57 +19,138 @@ const QString tab = QStringLiteral("\t");
 struct Stichwort {
     int wahl;
     int priorität;
-    const char* text;  // UTF-8
-    bool ganzerTitel;  // matches only a title equal to it
+    const char* text; // UTF-8
+    bool ganzerTitel; // matches only a title equal to it
 };
 
 // German column titles of common bank and program exports, by choice and
 // priority: the highest priority wins, then the rightmost title.
 const Stichwort stichwörter[] = {
-    {0, 1, "ART", false}, {0, 2, "GESCHÄFTSVORFALL", false}, {0, 3, "Geschaeftsvorfall", false},
-    {0, 4, "BUCHUNGSTEXT", false}, {0, 5, "BUCHUNGSART", false}, {0, 6, "art", false},
-    {0, 7, "geschäftsvorfall", false}, {0, 8, "Geschäftsvorfall", false}, {0, 9, "buchungstext", false},
-    {0, 10, "Buchungstext", false}, {0, 11, "Art", false}, {0, 12, "buchungsart", false},
-    {0, 13, "Buchungsart", false}, {0, 13, "Textschlüssel", false}, {0, 14, "Vorgang", false},
-    {0, 15, "VORGANG", false}, {0, 16, "Transaktion", false},
+    {0, 1, "ART", false},
+    {0, 2, "GESCHÄFTSVORFALL", false},
+    {0, 3, "Geschaeftsvorfall", false},
+    {0, 4, "BUCHUNGSTEXT", false},
+    {0, 5, "BUCHUNGSART", false},
+    {0, 6, "art", false},
+    {0, 7, "geschäftsvorfall", false},
+    {0, 8, "Geschäftsvorfall", false},
+    {0, 9, "buchungstext", false},
+    {0, 10, "Buchungstext", false},
+    {0, 11, "Art", false},
+    {0, 12, "buchungsart", false},
+    {0, 13, "Buchungsart", false},
+    {0, 13, "Textschlüssel", false},
+    {0, 14, "Vorgang", false},
+    {0, 15, "VORGANG", false},
+    {0, 16, "Transaktion", false},
 
-    {1, 1, "TAG", false}, {1, 2, "DATUM", false}, {1, 3, "BUCHDATUM", false}, {1, 4, "BUCHUNGSTAG", false},
-    {1, 5, "BUCHUNGSDATUM", false}, {1, 6, "WERTSTELLUNG", false}, {1, 7, "VALUTA", false},
-    {1, 8, "WERTDATUM", false}, {1, 9, "VALUTADATUM", false}, {1, 10, "WERTSTELLUNGSTAG", false},
-    {1, 11, "tag", false}, {1, 12, "datum", false}, {1, 13, "Datum", false}, {1, 14, "BuchDatum", false},
-    {1, 15, "Buchungstag", false}, {1, 16, "Buchungsdatum", false}, {1, 17, "wertstellung", false},
-    {1, 18, "valuta", false}, {1, 19, "WertDatum", false}, {1, 20, "Valuta", false},
-    {1, 21, "Valutadatum", false}, {1, 22, "Wertstellung", false}, {1, 23, "Wertstellungstag", false},
-    {1, 24, "Belegdatum", false}, {1, 25, "Date", false}, {1, 26, "date", false},
+    {1, 1, "TAG", false},
+    {1, 2, "DATUM", false},
+    {1, 3, "BUCHDATUM", false},
+    {1, 4, "BUCHUNGSTAG", false},
+    {1, 5, "BUCHUNGSDATUM", false},
+    {1, 6, "WERTSTELLUNG", false},
+    {1, 7, "VALUTA", false},
+    {1, 8, "WERTDATUM", false},
+    {1, 9, "VALUTADATUM", false},
+    {1, 10, "WERTSTELLUNGSTAG", false},
+    {1, 11, "tag", false},
+    {1, 12, "datum", false},
+    {1, 13, "Datum", false},
+    {1, 14, "BuchDatum", false},
+    {1, 15, "Buchungstag", false},
+    {1, 16, "Buchungsdatum", false},
+    {1, 17, "wertstellung", false},
+    {1, 18, "valuta", false},
+    {1, 19, "WertDatum", false},
+    {1, 20, "Valuta", false},
+    {1, 21, "Valutadatum", false},
+    {1, 22, "Wertstellung", false},
+    {1, 23, "Wertstellungstag", false},
+    {1, 24, "Belegdatum", false},
+    {1, 25, "Date", false},
+    {1, 26, "date", false},
 
-    {2, 1, "KATEGORIE", false}, {2, 2, "kategorie", false}, {2, 3, "Kategorie", false},
+    {2, 1, "KATEGORIE", false},
+    {2, 2, "kategorie", false},
+    {2, 3, "Kategorie", false},
 
-    {3, 1, "KTO", false}, {3, 2, "AUFTRAGSKONTO", false}, {3, 3, "AGKTO", false}, {3, 4, "KONTO", false},
-    {3, 5, "KONTONUMMER", false}, {3, 6, "kto", false}, {3, 7, "Kto", false}, {3, 8, "Auftragskonto", false},
-    {3, 9, "AgKto", false}, {3, 10, "konto", false}, {3, 11, "Kontonummer", false}, {3, 12, "Konto", false},
+    {3, 1, "KTO", false},
+    {3, 2, "AUFTRAGSKONTO", false},
+    {3, 3, "AGKTO", false},
+    {3, 4, "KONTO", false},
+    {3, 5, "KONTONUMMER", false},
+    {3, 6, "kto", false},
+    {3, 7, "Kto", false},
+    {3, 8, "Auftragskonto", false},
+    {3, 9, "AgKto", false},
+    {3, 10, "konto", false},
+    {3, 11, "Kontonummer", false},
+    {3, 12, "Konto", false},
 
-    {4, 1, "GEGENSTELLE", false}, {4, 2, "GEGENKONTO", false}, {4, 3, "KONTO2", false},
-    {4, 4, "GegenStelle", false}, {4, 5, "gegenkonto", false}, {4, 6, "GegenKonto", false},
-    {4, 7, "Gegenkonto", false}, {4, 8, "Konto2", false}, {4, 9, "konto2", false},
+    {4, 1, "GEGENSTELLE", false},
+    {4, 2, "GEGENKONTO", false},
+    {4, 3, "KONTO2", false},
+    {4, 4, "GegenStelle", false},
+    {4, 5, "gegenkonto", false},
+    {4, 6, "GegenKonto", false},
+    {4, 7, "Gegenkonto", false},
+    {4, 8, "Konto2", false},
+    {4, 9, "konto2", false},
 
-    {5, 1, "UMSATZ", false}, {5, 2, "WERT", true}, {5, 3, "BETRAG", false}, {5, 4, "umsatz", false},
-    {5, 5, "Umsatz", false}, {5, 6, "Wert", true}, {5, 7, "betrag", false}, {5, 8, "Betrag", false},
+    {5, 1, "UMSATZ", false},
+    {5, 2, "WERT", true},
+    {5, 3, "BETRAG", false},
+    {5, 4, "umsatz", false},
+    {5, 5, "Umsatz", false},
+    {5, 6, "Wert", true},
+    {5, 7, "betrag", false},
+    {5, 8, "Betrag", false},
 
-    {6, 1, "PRIMANOTA", false}, {6, 2, "VORGANG", false}, {6, 3, "BUCHUNGSHINWEIS", false},
-    {6, 4, "INFO", false}, {6, 5, "VERWENDUNGSZWECK", false}, {6, 6, "VERWENDUNGSZWECK1", false},
-    {6, 7, "UNTERKAT", false}, {6, 8, "STICHWORT", false}, {6, 9, "Primanota", false},
-    {6, 10, "Vorgang", false}, {6, 11, "Buchungshinweis", false}, {6, 12, "Info", false},
-    {6, 13, "vwz", false}, {6, 14, "Vwz", false}, {6, 15, "VWZ", false}, {6, 16, "verwendungszweck", false},
-    {6, 17, "Verwendungszweck", false}, {6, 18, "vwz1", false}, {6, 19, "Vwz1", false}, {6, 20, "VWZ1", false},
-    {6, 21, "verwendungszweck1", false}, {6, 22, "Verwendungszweck1", false}, {6, 23, "Unterkat", false},
-    {6, 24, "Stichwort", false}, {6, 25, "Buchungstext", false}, {6, 26, "Geschäftsvorfall", false},
+    {6, 1, "PRIMANOTA", false},
+    {6, 2, "VORGANG", false},
+    {6, 3, "BUCHUNGSHINWEIS", false},
+    {6, 4, "INFO", false},
+    {6, 5, "VERWENDUNGSZWECK", false},
+    {6, 6, "VERWENDUNGSZWECK1", false},
+    {6, 7, "UNTERKAT", false},
+    {6, 8, "STICHWORT", false},
+    {6, 9, "Primanota", false},
+    {6, 10, "Vorgang", false},
+    {6, 11, "Buchungshinweis", false},
+    {6, 12, "Info", false},
+    {6, 13, "vwz", false},
+    {6, 14, "Vwz", false},
+    {6, 15, "VWZ", false},
+    {6, 16, "verwendungszweck", false},
+    {6, 17, "Verwendungszweck", false},
+    {6, 18, "vwz1", false},
+    {6, 19, "Vwz1", false},
+    {6, 20, "VWZ1", false},
+    {6, 21, "verwendungszweck1", false},
+    {6, 22, "Verwendungszweck1", false},
+    {6, 23, "Unterkat", false},
+    {6, 24, "Stichwort", false},
+    {6, 25, "Buchungstext", false},
+    {6, 26, "Geschäftsvorfall", false},
     {6, 27, "Umsatzbeschreibung", false},
 
-    {7, 1, "PERSON", false}, {7, 2, "NAME", false}, {7, 3, "EMPFÄNGER", false}, {7, 4, "AGNAME", false},
-    {7, 5, "AUFTRAGGEBER", false}, {7, 6, "person", false}, {7, 7, "name", false}, {7, 8, "Empfänger", false},
-    {7, 9, "AgName", false}, {7, 10, "Auftraggeber", false}, {7, 11, "Name", false}, {7, 12, "Person", false},
+    {7, 1, "PERSON", false},
+    {7, 2, "NAME", false},
+    {7, 3, "EMPFÄNGER", false},
+    {7, 4, "AGNAME", false},
+    {7, 5, "AUFTRAGGEBER", false},
+    {7, 6, "person", false},
+    {7, 7, "name", false},
+    {7, 8, "Empfänger", false},
+    {7, 9, "AgName", false},
+    {7, 10, "Auftraggeber", false},
+    {7, 11, "Name", false},
+    {7, 12, "Person", false},
 
-    {8, 1, "LUXUSKLASSE", false}, {8, 2, "Luxusklasse", false}, {8, 3, "luxusklasse", false},
+    {8, 1, "LUXUSKLASSE", false},
+    {8, 2, "Luxusklasse", false},
+    {8, 3, "luxusklasse", false},
 };
 
 int vorkommenBisGrenze(const QString& text, QChar zeichen)
@@ -121,7 +202,8 @@ Importproblem problem(int nummer, const QString& text, qint32 zeile = 0) { retur
 
 QString importfehlertext(int nummer, const QString& beschreibung)
 {
-    return (nummer >= 0 ? QStringLiteral(" ") : QString()) + QString::number(nummer) + QStringLiteral(" / ") + beschreibung;
+    return (nummer >= 0 ? QStringLiteral(" ") : QString()) + QString::number(nummer) + QStringLiteral(" / ")
+        + beschreibung;
 }
 
 QString Importanalyse::fehlertext() const
@@ -201,9 +283,10 @@ Importanalyse importdateiAnalysieren(const QByteArray& bytes, const Importeinste
     a.kopfzeile = einstellungen.kopfzeile;
     if (a.kopfzeile > 0) {
         if (a.kopfzeile > a.dateizeilen.size()) {
-            a.probleme << problem(9, QStringLiteral("Die Zeile %1 liegt hinter dem Ende der Datei (%2 Zeilen).")
-                                         .arg(a.kopfzeile)
-                                         .arg(a.dateizeilen.size()));
+            a.probleme << problem(9,
+                                  QStringLiteral("Die Zeile %1 liegt hinter dem Ende der Datei (%2 Zeilen).")
+                                      .arg(a.kopfzeile)
+                                      .arg(a.dateizeilen.size()));
             return a;
         }
         a.importzeile = a.kopfzeile - 1;
@@ -232,9 +315,10 @@ Importanalyse importdateiAnalysieren(const QByteArray& bytes, const Importeinste
         for (int c = 0; c < anzahlSpaltenwahlen; ++c) {
             const int position = einstellungen.spaltenzuordnung[size_t(c)];
             if (position < -1 || position >= a.listeneinträge.size()) {
-                a.probleme << problem(380, QStringLiteral("Das Profil wählt die Spalte %1, die Datei hat nur %2 Spalten.")
-                                               .arg(position + 1)
-                                               .arg(n));
+                a.probleme << problem(380,
+                                      QStringLiteral("Das Profil wählt die Spalte %1, die Datei hat nur %2 Spalten.")
+                                          .arg(position + 1)
+                                          .arg(n));
                 return a;
             }
             a.auswahl[size_t(c)] = position;
@@ -256,11 +340,11 @@ Importanalyse importdateiAnalysieren(const QByteArray& bytes, const Importeinste
     for (qsizetype z = a.importzeile; z < a.dateizeilen.size() && !a.dateizeilen.leer(z); ++z) ++anzahl;
     a.buchungsanzahl = anzahl;
     if (anzahl == 0) {
-        a.probleme << problem(62,
-                              mitKopfzeile ? QStringLiteral("Unter der Überschriftenzeile %1 steht keine Buchungszeile.")
-                                                 .arg(a.kopfzeile)
-                                           : QStringLiteral("Die Zeile %1 enthält keine Buchung.").arg(a.kopfzeile),
-                              a.importzeile + 1);
+        a.probleme << problem(
+            62,
+            mitKopfzeile ? QStringLiteral("Unter der Überschriftenzeile %1 steht keine Buchungszeile.").arg(a.kopfzeile)
+                         : QStringLiteral("Die Zeile %1 enthält keine Buchung.").arg(a.kopfzeile),
+            a.importzeile + 1);
     }
     return a;
 }

@@ -16,17 +16,17 @@
 constexpr int anzahlSpaltenwahlen = 9;
 
 struct Importeinstellungen {
-    QString trenner;             // "" = detect
-    qint32 kopfzeile = 0;        // 1-based; 0 = detect
-    int ohnekopfzeile = 0;       // 1 = no header line
-    bool mitProfil = false;      // the choices come from `spaltenzuordnung`
+    QString trenner;        // "" = detect
+    qint32 kopfzeile = 0;   // 1-based; 0 = detect
+    int ohnekopfzeile = 0;  // 1 = no header line
+    bool mitProfil = false; // the choices come from `spaltenzuordnung`
     std::array<int, anzahlSpaltenwahlen> spaltenzuordnung{};
 };
 
 struct Importproblem {
-    int nummer = 0;  // the failure's number as the failure box shows it
-    QString text;    // German description
-    int zeile = 0;   // 1-based line of the file it concerns, 0 for the whole file
+    int nummer = 0; // the failure's number as the failure box shows it
+    QString text;   // German description
+    int zeile = 0;  // 1-based line of the file it concerns, 0 for the whole file
 };
 
 // A failure as the failure box's title shows it: the number (with a leading
@@ -34,16 +34,16 @@ struct Importproblem {
 QString importfehlertext(int nummer, const QString& beschreibung);
 
 struct Importanalyse {
-    importtext::Zeilen dateizeilen;   // the file's lines
-    QString trenner;                  // the separator in use
-    std::array<int, 4> trennerzähler{}; // [1..3] counts of ";", Tab, "," when detected
-    qint32 kopfzeile = 0;             // 1-based header line (first data line without one)
-    qint32 importzeile = 0;           // index of the first data line
-    qint32 importbuchung = 0;         // 1 with a header line, 0 without
-    QStringList überschriften;        // the header's cells, empty ones in place
-    QStringList listeneinträge;       // what each choice offers: titles or "Eingabefeld n", then ""
+    importtext::Zeilen dateizeilen;               // the file's lines
+    QString trenner;                              // the separator in use
+    std::array<int, 4> trennerzähler{};           // [1..3] counts of ";", Tab, "," when detected
+    qint32 kopfzeile = 0;                         // 1-based header line (first data line without one)
+    qint32 importzeile = 0;                       // index of the first data line
+    qint32 importbuchung = 0;                     // 1 with a header line, 0 without
+    QStringList überschriften;                    // the header's cells, empty ones in place
+    QStringList listeneinträge;                   // what each choice offers: titles or "Eingabefeld n", then ""
     std::array<int, anzahlSpaltenwahlen> auswahl; // chosen list position per choice, -1 none
-    qint32 buchungsanzahl = 0;        // data rows from the first data line to the first empty line
+    qint32 buchungsanzahl = 0;                    // data rows from the first data line to the first empty line
     QList<Importproblem> probleme;
 
     Importanalyse() { auswahl.fill(-1); }

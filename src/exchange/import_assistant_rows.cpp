@@ -92,8 +92,7 @@ void Form27::feldinhalte()
     for (int i = 0; i < anzahlEingabefelder; ++i) tab1.setTextMatrix(i + 1, 2, inhalt.inhalte[size_t(i)]);
 
     TabStrip& kartei = fenster<Form1>().kartei;
-    const int tab =
-        buchungsartTab(inhalt.inhalte[zeileBuchungsart - 1], inhalt.inhalte[zeileBetrag - 1], kartei.Tab());
+    const int tab = buchungsartTab(inhalt.inhalte[zeileBuchungsart - 1], inhalt.inhalte[zeileBetrag - 1], kartei.Tab());
     if (tab != kartei.Tab()) kartei.setTab(tab);
 
     if (z.importübernahme == 1) karteifüllen();
@@ -110,7 +109,8 @@ void Form27::nextds()
         return;
     }
     VBUSoftButton2.setForeColor(255);
-    MsgBox(QStringLiteral("Dies war die letzte Zeile der importierten Datei."), vbExclamation, QStringLiteral("Import"));
+    MsgBox(QStringLiteral("Dies war die letzte Zeile der importierten Datei."), vbExclamation,
+           QStringLiteral("Import"));
     weiterknopfFarbe(QPalette::WindowText);
 }
 

@@ -24,7 +24,8 @@ const QString analyseFehlgeschlagen = QStringLiteral(
     "Das Programm hat versucht, Ihre Datei durch eine Analyse der Datenstruktur zu importieren. Offensichtlich "
     "enthält die Datei jedoch nur wenig oder keine Daten, die einwandfrei zugeordnet werden können. Es wird daher "
     "empfohlen, eine Anpassung der Einstellungen vorzunehmen. ");
-const QString fensterÖffnenFrage = QStringLiteral("Soll das entsprechende Fenster für die Import-Einstellungen geöffnet werden?");
+const QString fensterÖffnenFrage =
+    QStringLiteral("Soll das entsprechende Fenster für die Import-Einstellungen geöffnet werden?");
 
 constexpr int rot = 255;
 constexpr int grün = 0x00FF00;
@@ -66,9 +67,9 @@ Form27::Form27()
         const char* text;
         int links, breite;
     } knöpfe[] = {
-        {VBUSoftButton1, "<<", 30, 1485},       {VBUSoftButton2, ">>", 1515, 1485},
+        {VBUSoftButton1, "<<", 30, 1485},         {VBUSoftButton2, ">>", 1515, 1485},
         {VBUSoftButton5, "Optionen", 3000, 1485}, {VBUSoftButton3, "Schließen", 4485, 1485},
-        {VBUSoftButton4, "Hilfe", 5970, 1545},  {VBUSoftButton7, "Weiter", 30, 2955},
+        {VBUSoftButton4, "Hilfe", 5970, 1545},    {VBUSoftButton7, "Weiter", 30, 2955},
     };
     for (const auto& k : knöpfe) {
         k.knopf.setCaption(QString::fromUtf8(k.text));
@@ -241,10 +242,7 @@ void Form27::VBUSoftButton9_Click()
            vbExclamation, QStringLiteral("Ungültiges Datumsformat"));
 }
 
-void Form27::tab1_MouseMove(int, int, float x, float)
-{
-    tab1.setToolTip(rastertipp(x, importzustand().importbuchung));
-}
+void Form27::tab1_MouseMove(int, int, float x, float) { tab1.setToolTip(rastertipp(x, importzustand().importbuchung)); }
 
 void Form27::weiterknopfFarbe(QPalette::ColorRole rolle) { VBUSoftButton2.setForeColor(systemfarbe(rolle)); }
 
@@ -262,15 +260,15 @@ void Form27::fehlerbehandlung1()
         importoptionenSchließen();
         if (MsgBox(analyseFehlgeschlagen + absatz + fensterÖffnenFrage, vbExclamation | vbOKCancel, titel) == vbOK)
             importoptionenZeigen();
-        else
-            schließen();
+        else schließen();
     } else if (z.profilanzahl == 1) {
-        if (MsgBox(QStringLiteral("Beim Import der Daten ist ein Fehler aufgetreten. Offensichtlich gibt es ein Problem "
-                                  "mit dem Profil, das beim Importieren der letzten Datei erstellt wurde.")
-                       + absatz
-                       + QStringLiteral("Es wird daher nun versucht, die Datei durch eine Analyse der Datenstruktur zu "
-                                        "importieren."),
-                   vbExclamation | vbOKCancel, titel)
+        if (MsgBox(
+                QStringLiteral("Beim Import der Daten ist ein Fehler aufgetreten. Offensichtlich gibt es ein Problem "
+                               "mit dem Profil, das beim Importieren der letzten Datei erstellt wurde.")
+                    + absatz
+                    + QStringLiteral("Es wird daher nun versucht, die Datei durch eine Analyse der Datenstruktur zu "
+                                     "importieren."),
+                vbExclamation | vbOKCancel, titel)
             != vbOK) {
             schließen();
             return;
@@ -289,11 +287,11 @@ void Form27::fehlerbehandlung1()
         z.ohnekopfzeile = 0;
         tabellefüllen();
     } else {
-        MsgBox(QStringLiteral("Beim Import der Daten ist ein Fehler aufgetreten. Offensichtlich gibt es ein Problem mit "
-                              "dem von Ihnen gewählten Profil.")
-                   + absatz
-                   + QStringLiteral("Rufen Sie den Import bitte erneut auf und wählen Sie ein anderes Profil."),
-               vbExclamation, titel);
+        MsgBox(
+            QStringLiteral("Beim Import der Daten ist ein Fehler aufgetreten. Offensichtlich gibt es ein Problem mit "
+                           "dem von Ihnen gewählten Profil.")
+                + absatz + QStringLiteral("Rufen Sie den Import bitte erneut auf und wählen Sie ein anderes Profil."),
+            vbExclamation, titel);
         importoptionenSchließen();
         profilnichtspeichern = 1;
         entladen(this);

@@ -64,17 +64,17 @@ public:
 
     // Controls (twips as laid out in the constructor).
     platform::FlexGrid tab1{this};
-    platform::ControlArray<platform::ComboBox> Combo1;  // 0..8 over column 1 of grid rows 1..9
+    platform::ControlArray<platform::ComboBox> Combo1; // 0..8 over column 1 of grid rows 1..9
     platform::SoftButton VBUSoftButton6{&tab1};
     platform::SoftButton VBUSoftButton9{&tab1};
-    platform::PictureBox Frame1{this};                  // button row
+    platform::PictureBox Frame1{this}; // button row
     platform::SoftButton VBUSoftButton1{&Frame1};
     platform::SoftButton VBUSoftButton2{&Frame1};
     platform::SoftButton VBUSoftButton5{&Frame1};
     platform::SoftButton VBUSoftButton3{&Frame1};
     platform::SoftButton VBUSoftButton4{&Frame1};
-    platform::SoftButton VBUSoftButton7{&Frame1};       // "Weiter", in place of "<<" and ">>"
-    platform::MultiLineTextBox Text1{this};             // hint box
+    platform::SoftButton VBUSoftButton7{&Frame1}; // "Weiter", in place of "<<" and ">>"
+    platform::MultiLineTextBox Text1{this};       // hint box
     platform::PictureBox Frame2{this};
     platform::SoftButton VBUSoftButton8{&Frame2};
 

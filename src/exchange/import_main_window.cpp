@@ -30,8 +30,8 @@ void Form1::mnuimport1_Click()
     }
     auto& z = importzustand();
     z.profilanzahl = 0;
-    const QString datei = services().fileDialogs->openFile(QStringLiteral("Wählen Sie bitte die zu importierende Datei"),
-                                                           z.importdatei, QString());
+    const QString datei = services().fileDialogs->openFile(
+        QStringLiteral("Wählen Sie bitte die zu importierende Datei"), z.importdatei, QString());
     if (datei.isEmpty() || !QFileInfo(datei).isFile()) {
         MsgBox(QStringLiteral("Das Öffnen der Datei ist fehlgeschlagen. Vermutlich haben Sie den Vorgang abgebrochen "
                               "oder einen ungültigen Pfad angegeben."),

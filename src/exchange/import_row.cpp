@@ -3,7 +3,7 @@
 #include "exchange/import_text.h"
 
 const std::array<const char*, anzahlEingabefelder> eingabefeldnamen = {
-    "Buchungsart", "Buchungsdatum", "Kategorie", "Konto", "Gegenkonto",
+    "Buchungsart", "Buchungsdatum", "Kategorie", "Konto",       "Gegenkonto",
     "Betrag",      "Stichwort",     "Person",    "Luxusklasse", "Extra-Feld",
 };
 
@@ -14,8 +14,8 @@ Zeileninhalt zeileninhalt(const QString& zeile, const QString& trenner,
     const importtext::Felder felder = importtext::felder(zeile, trenner);
     ergebnis.zeilenfelder = felder.werte;
     if (felder.zuViele) {
-        ergebnis.problem = Importproblem{9, QStringLiteral("Die Zeile %1 hat mehr als 101 Felder.").arg(zeilennummer),
-                                         zeilennummer};
+        ergebnis.problem =
+            Importproblem{9, QStringLiteral("Die Zeile %1 hat mehr als 101 Felder.").arg(zeilennummer), zeilennummer};
         return ergebnis;
     }
     for (int i = 0; i < anzahlSpaltenwahlen; ++i) {
@@ -41,13 +41,26 @@ struct Typwort {
 
 // Searched in this order; the last match decides.
 const Typwort umbuchungswörter[] = {
-    {"inzahlung", 3}, {"artenverfügung", 3}, {"INZAHLUNG", 3}, {"ARTENVERFÜGUNG", 3},
+    {"inzahlung", 3},
+    {"artenverfügung", 3},
+    {"INZAHLUNG", 3},
+    {"ARTENVERFÜGUNG", 3},
 };
 const Typwort textwörter[] = {
-    {"ASTSCHRIFT", 1}, {"AUERAUFTRAG", 1}, {"BERWEISUNG", 1}, {"APITALERTRAGSTEUER", 1},
-    {"astschrift", 1}, {"auerauftrag", 1}, {"berweisung", 1}, {"apitalertragsteuer", 1},
-    {"utschrift", 2}, {"berweisungsgutschrift", 2}, {"checkeinreichung", 2},
-    {"UTSCHRIFT", 2}, {"BERWEISUNGSGUTSCHRIFT", 2}, {"CHECKEINREICHUNG", 2},
+    {"ASTSCHRIFT", 1},
+    {"AUERAUFTRAG", 1},
+    {"BERWEISUNG", 1},
+    {"APITALERTRAGSTEUER", 1},
+    {"astschrift", 1},
+    {"auerauftrag", 1},
+    {"berweisung", 1},
+    {"apitalertragsteuer", 1},
+    {"utschrift", 2},
+    {"berweisungsgutschrift", 2},
+    {"checkeinreichung", 2},
+    {"UTSCHRIFT", 2},
+    {"BERWEISUNGSGUTSCHRIFT", 2},
+    {"CHECKEINREICHUNG", 2},
 };
 
 void ziffernUndUmbuchungen(const QString& typ, int& tab)
@@ -79,8 +92,9 @@ QString rastertipp(double xTwips, qint32 importbuchung)
 {
     QString tipp = QStringLiteral("Das sind die Überschriften der Eingabefelder im Zelvora-Haushaltsbuch.");
     if (xTwips >= 1300)
-        tipp = QStringLiteral("Das sind die Überschriften der einzelnen Spalten der importierten Datei, die oft nicht so "
-                              "heißen wie im Programm und daher ggf. zugeordnet werden müssen.");
+        tipp =
+            QStringLiteral("Das sind die Überschriften der einzelnen Spalten der importierten Datei, die oft nicht so "
+                           "heißen wie im Programm und daher ggf. zugeordnet werden müssen.");
     if (xTwips > 3800)
         tipp = QStringLiteral("Das sind die Inhalte der %1. Zeile der importierten Datei, die automatisch in das "
                               "Hauptfenster übertragen werden.")

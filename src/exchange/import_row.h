@@ -20,9 +20,9 @@ constexpr int zeileBuchungsart = 1;
 constexpr int zeileBetrag = 6;
 
 struct Zeileninhalt {
-    QStringList zeilenfelder;                            // the row's fields
-    std::array<QString, anzahlEingabefelder> inhalte;    // contents cells, blanks trimmed
-    std::optional<Importproblem> problem;                // more than 101 fields
+    QStringList zeilenfelder;                         // the row's fields
+    std::array<QString, anzahlEingabefelder> inhalte; // contents cells, blanks trimmed
+    std::optional<Importproblem> problem;             // more than 101 fields
 };
 
 // Cuts the line and picks, per choice, the field at the chosen position.

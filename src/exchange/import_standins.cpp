@@ -15,10 +15,7 @@ void importoptionenSchließen() {}
 
 void Form27::profilspeichern() {}
 
-void Form27::karteifüllen()
-{
-    VBUSoftButton9.setVisible(false);
-}
+void Form27::karteifüllen() { VBUSoftButton9.setVisible(false); }
 
 // The first hint: the hint box tells whether the format was recognised.
 void Form1::importbeschr()
@@ -38,7 +35,8 @@ void Form1::importbeschr()
                            "getroffen, die Sie in vielen Fällen übernehmen können! Die Zuordnung kann nachträglich "
                            "jederzeit geändert werden. Eine ausführliche Beschreibung dazu und Tipps zur Zuordnung "
                            "können Sie jederzeit über den 'Hilfe'-Button aufrufen.")
-            + absatz + QStringLiteral("Klicken Sie bitte auf 'Weiter', wenn Sie die Importüberschriften zugeordnet haben."));
+            + absatz
+            + QStringLiteral("Klicken Sie bitte auf 'Weiter', wenn Sie die Importüberschriften zugeordnet haben."));
         return;
     }
     assistent.VBUSoftButton6.setVisible(true);

@@ -59,10 +59,10 @@ Form24::Form24()
     beschriften(Label4, "Wie hoch war der Kontostand bzw. der Bargeld- bestand an diesem Tag?", 390, 3420, 3705, 450);
     Label4.setWordWrap(true);
 
-    const QString knopfstil = QStringLiteral(
-        "QRadioButton { border: 1px solid palette(mid); background: palette(button); }"
-        "QRadioButton:checked { background: palette(midlight); border: 2px inset palette(dark); }"
-        "QRadioButton::indicator { width: 0; height: 0; }");
+    const QString knopfstil =
+        QStringLiteral("QRadioButton { border: 1px solid palette(mid); background: palette(button); }"
+                       "QRadioButton:checked { background: palette(midlight); border: 2px inset palette(dark); }"
+                       "QRadioButton::indicator { width: 0; height: 0; }");
     Option1.setCaption(QStringLiteral("+"));
     Option1.Move(390, 3900, 375, 375);
     Option2.setCaption(QStringLiteral("-"));
@@ -156,9 +156,10 @@ void Form24::Text2_GotFocus() { Text2.setCursorPosition(0); }
 void Form24::Text2_KeyPress(int& keyAscii)
 {
     if (keyAscii == '-')
-        MsgBox(QStringLiteral("Wenn Sie einen negativen Betrag eingeben wollen, wählen Sie bitte den Minus-Button links "
-                              "neben dem Betragsfeld und geben Sie den Wert ohne Minus-Zeichen ein."),
-               vbInformation, QStringLiteral("Negativer Anfangsbestand"));
+        MsgBox(
+            QStringLiteral("Wenn Sie einen negativen Betrag eingeben wollen, wählen Sie bitte den Minus-Button links "
+                           "neben dem Betragsfeld und geben Sie den Wert ohne Minus-Zeichen ein."),
+            vbInformation, QStringLiteral("Negativer Anfangsbestand"));
     betragstasteFiltern(Text2, keyAscii);
 }
 

@@ -247,7 +247,8 @@ void Form3::VBUSoftButton5_Click()
     einrichten.Option1.setValue(true);
     if (const auto satz = listenscan::letzterAnfangsbestand(buchungsdatei::pfad(), z.kontoaltname)) {
         einrichten.Text3.setText(kurzesDatum(oledate::toQDate(satz->datum)));
-        einrichten.Text2.setText(QLocale().toString(satz->betrag.alsDouble(), 'f', 2).remove(QLocale().groupSeparator()));
+        einrichten.Text2.setText(
+            QLocale().toString(satz->betrag.alsDouble(), 'f', 2).remove(QLocale().groupSeparator()));
         if (satz->art == Ausgabe) einrichten.Option2.setValue(true);
     }
     einrichten.Show(vbModal);
@@ -348,7 +349,7 @@ void Form3::VBUSoftButton3_Click()
                                  "markiert wird. Abschließend klicken Sie auf die Schaltfläche 'Markiertes Konto zum "
                                  "Standard machen'."),
                   vbYesNo | vbInformation, QStringLiteral("Standardkonto wählen?"))
-               == vbYes)
+            == vbYes)
         return;
     tabellefüllen();
     speichern();

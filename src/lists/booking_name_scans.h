@@ -32,9 +32,9 @@ bool irgendeinStichwortVerwendet(const QString& pfad);
 inline const QString anfangsbestandKategorie = QStringLiteral("Anfangsbestand");
 
 enum class Kontonutzung {
-    Frei,                  // no live booking names the account
-    NurAnfangsbestand,     // only its opening-balance bookings
-    Verwendet,             // some other booking, as konto1 or konto2
+    Frei,              // no live booking names the account
+    NurAnfangsbestand, // only its opening-balance bookings
+    Verwendet,         // some other booking, as konto1 or konto2
 };
 Kontonutzung kontonutzung(const QString& pfad, const QString& konto);
 // Marks every live opening-balance booking of the account deleted; returns how many.

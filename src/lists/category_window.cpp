@@ -132,9 +132,8 @@ void Form2::VBUSoftButton1_Click()
         return;
     }
     const QString name = nameErfragen(QStringLiteral("Bitte geben Sie die Kategorie ein, die Sie hinzufügen möchten."),
-                                      QStringLiteral("Kategorie hinzufügen"), QString(), [&](const QString& n) {
-                                          return nameprüfen(n, kategorieRegeln(false), zeilen);
-                                      });
+                                      QStringLiteral("Kategorie hinzufügen"), QString(),
+                                      [&](const QString& n) { return nameprüfen(n, kategorieRegeln(false), zeilen); });
     if (name.isEmpty()) return;
     zeilen.append(name);
     übernehmen(zeilen, name);
@@ -152,10 +151,10 @@ void Form2::VBUSoftButton5_Click()
                vbExclamation, ändernTitel);
         return;
     }
-    const QString neu = nameErfragen(QStringLiteral("Sie können die folgende Kategorie nun ändern. Die Änderung wird "
-                                                    "in allen bisherigen Buchungen vorgenommen."),
-                                     ändernTitel, alt,
-                                     [](const QString& n) { return nameprüfen(n, kategorieRegeln(true)); });
+    const QString neu =
+        nameErfragen(QStringLiteral("Sie können die folgende Kategorie nun ändern. Die Änderung wird "
+                                    "in allen bisherigen Buchungen vorgenommen."),
+                     ändernTitel, alt, [](const QString& n) { return nameprüfen(n, kategorieRegeln(true)); });
     if (neu.isEmpty()) return;
     const int spalte = kartei.Tab();
     listenscan::kategorieUmbenennen(buchungsdatei::pfad(), spalte == 0 ? Ausgabe : Einnahme, alt, neu);

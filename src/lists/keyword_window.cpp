@@ -157,11 +157,10 @@ void Form22::VBUSoftButton1_Click()
     auto& z = zustand();
     const QString o = eigner();
     const QStringList zeilen = listengitterZeilen(tab1[kartei.Tab()]);
-    const QString antwort =
-        nameErfragen(QStringLiteral("Bitte geben Sie das Stichwort ein, das Sie der Kategorie ") + o
-                         + QStringLiteral(" hinzufügen möchten."),
-                     QStringLiteral("Stichwort hinzufügen"), QString(),
-                     [&](const QString& n) { return nameprüfen(n, stichwortRegeln(), zeilen); });
+    const QString antwort = nameErfragen(QStringLiteral("Bitte geben Sie das Stichwort ein, das Sie der Kategorie ") + o
+                                             + QStringLiteral(" hinzufügen möchten."),
+                                         QStringLiteral("Stichwort hinzufügen"), QString(),
+                                         [&](const QString& n) { return nameprüfen(n, stichwortRegeln(), zeilen); });
     if (antwort.isEmpty()) return;
     const QString eintrag = o + antwort;
     const QStringList einträge = stichworteinträge(z.stichwörter);
@@ -188,10 +187,11 @@ void Form22::VBUSoftButton5_Click()
     const QString alt = zeilen[zeile];
     const QString o = eigner();
     const int gewählt = kartei.Tab() < 2 ? Combo1[kartei.Tab()].ListIndex() : 0;
-    const QString neu = nameErfragen(QStringLiteral("Sie können das folgende Stichwort nun ändern. Die Änderung wird in "
-                                                    "allen bisherigen Buchungen vorgenommen."),
-                                     QStringLiteral("Stichwort ändern"), alt,
-                                     [&](const QString& n) { return nameprüfen(n, stichwortRegeln(), zeilen); });
+    const QString neu =
+        nameErfragen(QStringLiteral("Sie können das folgende Stichwort nun ändern. Die Änderung wird in "
+                                    "allen bisherigen Buchungen vorgenommen."),
+                     QStringLiteral("Stichwort ändern"), alt,
+                     [&](const QString& n) { return nameprüfen(n, stichwortRegeln(), zeilen); });
     if (neu.isEmpty()) return;
     listenscan::stichwortUmbenennen(buchungsdatei::pfad(), art(), o, alt, neu);
     neuEinlesen(stichworteinträgeUmbenennen(stichwortdateiPfad(), o + alt, o + neu));
@@ -224,9 +224,10 @@ void Form22::VBUSoftButton2_Click()
 void Form22::VBUSoftButton6_Click()
 {
     if (listenscan::irgendeinStichwortVerwendet(buchungsdatei::pfad())) {
-        MsgBox(QStringLiteral("Es wurden bereits Stichwörter aus der Stichwort-Datei in bisherigen Buchungen verwendet. "
-                              "Ein Löschen der Stichwort-Datei ist daher nicht möglich."),
-               vbCritical, QStringLiteral("Stichwort-Datei löschen"));
+        MsgBox(
+            QStringLiteral("Es wurden bereits Stichwörter aus der Stichwort-Datei in bisherigen Buchungen verwendet. "
+                           "Ein Löschen der Stichwort-Datei ist daher nicht möglich."),
+            vbCritical, QStringLiteral("Stichwort-Datei löschen"));
         return;
     }
     if (MsgBox(QStringLiteral("Soll die Stichwort-Datei tatsächlich gelöscht werden?"), vbYesNo | vbQuestion,

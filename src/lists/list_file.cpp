@@ -18,7 +18,7 @@ void listendateiSchreiben(const QString& pfad, const QStringList& einträge)
     QByteArray inhalt;
     for (const QString& eintrag : einträge) {
         const bool zitieren = eintrag.contains(QLatin1Char(',')) || eintrag.startsWith(QLatin1Char(' '))
-                              || eintrag.startsWith(QLatin1Char('"'));
+            || eintrag.startsWith(QLatin1Char('"'));
         inhalt += zitieren ? '"' + cp1252::encode(eintrag) + '"' : cp1252::encode(eintrag);
         inhalt += "\r\n";
     }

@@ -47,5 +47,4 @@ Namensregeln kontoRegeln();
 // forbidden characters, leading blank, length. `vorhandene` are the entries
 // a new name must differ from (compared without their trailing blanks, case
 // counts); pass none where the list allows doubles.
-std::optional<Meldung> nameprüfen(const QString& name, const Namensregeln& regeln,
-                                  const QStringList& vorhandene = {});
+std::optional<Meldung> nameprüfen(const QString& name, const Namensregeln& regeln, const QStringList& vorhandene = {});

@@ -26,7 +26,6 @@
 #include <array>
 #include <memory>
 
-
 class Form1 : public platform::Form {
 public:
     Form1();
@@ -204,8 +203,8 @@ public:
     void Text3_KeyUp(int index, int& keyCode, int shift);
     void Text3_LostFocus(int index);
     // Calculator of the amount boxes, shared by the three tabs.
-    QString rechenzeichen;  // pending operator: "+", "-" or ""
-    qint64 rechenwert = 0;  // first operand or taken-over result, in ten-thousandths (a Betrag's value)
+    QString rechenzeichen; // pending operator: "+", "-" or ""
+    qint64 rechenwert = 0; // first operand or taken-over result, in ten-thousandths (a Betrag's value)
     // --- entry/date_input_handlers.cpp: calendar, date box and "heute"
     void Calendar1_DateChange(int index);
     void Calendar1_Click(int index);
@@ -284,25 +283,24 @@ public:
     QMenuBar menuBar{this};
     // The grid's context menu: the hidden top-level menu "unsichtbar" (created at the end of menüsAnlegen).
     platform::MenuItem mnuunsichtbar, mnuvorlage, mnubearbeiten, mnuausgabe, mnueinnahme, mnutransfer, mnulöschen1;
-    platform::MenuItem mnudatei, mnuneu, mnuöffnen, mnuumbenennen, mnulöschen, mnu1, mnudrucken,
-        mnudruckerinrichtung, mnu2, mnusicherheitskopie1, mnusicherheitskopie2, mnu3, mnuimport, mnuimport1,
-        mnuimport2, mnuexport, mnu513, mnubeenden;
+    platform::MenuItem mnudatei, mnuneu, mnuöffnen, mnuumbenennen, mnulöschen, mnu1, mnudrucken, mnudruckerinrichtung,
+        mnu2, mnusicherheitskopie1, mnusicherheitskopie2, mnu3, mnuimport, mnuimport1, mnuimport2, mnuexport, mnu513,
+        mnubeenden;
     platform::MenuItem mnusuchen, mnuart, mnukonto, mnukategorie, mnustichwort, mnuzusatzfeld1, mnuzusatzfeld2,
         mnuperson, mnuluxusklasse, mnubetrag;
     platform::MenuItem mnudiagramme, mnumoatsdiagramm, mnu12jahresübersicht, mnu223, mnutagesstatistik,
-        mnupersonenstatistik, mnukategoriestatistik, mnustichwortstatistik, mnuluxusstatistik, mnu353,
-        mnubuchungswerte, mnutäglicher, mnumonatlicher, mnudurchschnittlicher, mnugesamter, mnu542, mnutägliche,
-        mnumonatliche, mnugesamte, mnu287, mnusparticker;
+        mnupersonenstatistik, mnukategoriestatistik, mnustichwortstatistik, mnuluxusstatistik, mnu353, mnubuchungswerte,
+        mnutäglicher, mnumonatlicher, mnudurchschnittlicher, mnugesamter, mnu542, mnutägliche, mnumonatliche,
+        mnugesamte, mnu287, mnusparticker;
     platform::MenuItem mnukontostände, mnukontostände1, mnu119, mnujahresübersicht1, mnumonatsübersicht, mnu120,
         mnuprognose;
     platform::MenuItem mnurekorde, mnueinnahmen, mnuausgaben1, mnukategorien1, mnukategorien2;
-    platform::MenuItem mnueinstellungen, mnukategorien, mnukonten, mnupersonen, mnustichwörter1, mnu573,
-        mnuoptionen;
+    platform::MenuItem mnueinstellungen, mnukategorien, mnukonten, mnupersonen, mnustichwörter1, mnu573, mnuoptionen;
     platform::MenuItem mnuextras, mnupaßwort, mnu310, mnusparen, mnutaschenrechner, mnu250, mnugeldsparen, mnu193,
         mnudurchschnitt, mnu10, mnueinkaufszettel;
     platform::MenuItem mnuweitere, mnusoftware;
-    platform::MenuItem mnuhilfe, mnuhilfethemen, mnubuchungsbeispiele, mnufaq, mnu15, mnu691, mnu616,
-        mnudatenschutz, mnuinfo;
+    platform::MenuItem mnuhilfe, mnuhilfethemen, mnubuchungsbeispiele, mnufaq, mnu15, mnu691, mnu616, mnudatenschutz,
+        mnuinfo;
     std::array<platform::MenuItem, 7> mnumeldung;
 
     // The client area below the menu bar; twips positions count from its corner.
@@ -318,20 +316,20 @@ public:
 
     // --- Overview (tab 0)
     platform::FlexGrid tab1{seite(0)};
-    platform::FlexGrid tab2{seite(0)};            // summary panel "Mini-Report"
-    platform::PictureBox tab3{seite(0)};          // multiple account selection
+    platform::FlexGrid tab2{seite(0)};   // summary panel "Mini-Report"
+    platform::PictureBox tab3{seite(0)}; // multiple account selection
     platform::ListBox List1{&tab3, true};
     platform::SoftButton VBU30{&tab3};
     platform::ComboBox Combo1{seite(0), platform::ComboBox::DropdownList}; // account filter
     platform::ComboBox Combo3{seite(0), platform::ComboBox::DropdownList}; // period list
     platform::ControlArray<platform::TextBox> Text14;                      // free period 0, 1
-    platform::PictureBox Picture2{seite(0)};      // start balance line
+    platform::PictureBox Picture2{seite(0)};                               // start balance line
     platform::Label Label3{&Picture2};
     platform::Label Label4{&Picture2};
-    platform::PictureBox Picture3{seite(0)};      // end balance line
+    platform::PictureBox Picture3{seite(0)}; // end balance line
     platform::Label Label12{&Picture3};
     platform::Label Label10{&Picture3};
-    platform::Frame Frame1{seite(0)};             // count line
+    platform::Frame Frame1{seite(0)}; // count line
     platform::Label Label11{&Frame1};
     platform::PictureBox Picture5{seite(0)};
     platform::PictureBox Picture8{seite(0)};
@@ -348,39 +346,39 @@ public:
 
     // --- Entry tabs (tabs 1-3)
     platform::Frame Frame11{seite(1)}, Frame12{seite(2)}, Frame13{seite(3)}; // behind the tabs' panels
-    platform::ControlArray<platform::PictureBox> Picture9;  // main panel per tab (0..2)
-    platform::ControlArray<platform::PictureBox> Picture12; // extra-field panel
-    platform::ControlArray<platform::PictureBox> Picture15; // button row
-    platform::ControlArray<platform::TextBox> Text8;     // status line
+    platform::ControlArray<platform::PictureBox> Picture9;                   // main panel per tab (0..2)
+    platform::ControlArray<platform::PictureBox> Picture12;                  // extra-field panel
+    platform::ControlArray<platform::PictureBox> Picture15;                  // button row
+    platform::ControlArray<platform::TextBox> Text8;                         // status line
     platform::ControlArray<platform::Calendar> Calendar1;
-    platform::ControlArray<platform::TextBox> Text2;     // date box
+    platform::ControlArray<platform::TextBox> Text2;             // date box
     platform::ControlArray<platform::SoftButton> VBUSoftButton6; // "heute"
-    platform::ControlArray<platform::TextBox> Text3;     // amount
-    platform::ControlArray<platform::Label> Label6;      // "Betrag in ..."
-    platform::ControlArray<platform::ComboBox> kategoriecombo; // 0, 1
-    platform::ControlArray<platform::TextBox> Text5;           // 0, 1
-    platform::ControlArray<platform::ComboBox> kontocombo;     // 0..3 (3: transfer target)
-    platform::ControlArray<platform::TextBox> Text6;           // 0..3
-    platform::ControlArray<platform::Label> Label5, Label2;    // account captions
-    platform::ControlArray<platform::SoftButton> vbu45, vbu46; // list editors of category, account
+    platform::ControlArray<platform::TextBox> Text3;             // amount
+    platform::ControlArray<platform::Label> Label6;              // "Betrag in ..."
+    platform::ControlArray<platform::ComboBox> kategoriecombo;   // 0, 1
+    platform::ControlArray<platform::TextBox> Text5;             // 0, 1
+    platform::ControlArray<platform::ComboBox> kontocombo;       // 0..3 (3: transfer target)
+    platform::ControlArray<platform::TextBox> Text6;             // 0..3
+    platform::ControlArray<platform::Label> Label5, Label2;      // account captions
+    platform::ControlArray<platform::SoftButton> vbu45, vbu46;   // list editors of category, account
     platform::ControlArray<platform::Label> Label7;
     platform::ControlArray<platform::ComboBox> stichwortcombo;
     platform::ControlArray<platform::SoftButton> vbu40;
     platform::ControlArray<platform::Label> Label14, Label15;
-    platform::ControlArray<platform::TextBox> Text10, Text11;  // extra fields
+    platform::ControlArray<platform::TextBox> Text10, Text11; // extra fields
     platform::ControlArray<platform::Label> Label9;
     platform::ControlArray<platform::ComboBox> personcombo;
     platform::ControlArray<platform::TextBox> Text9;
     platform::ControlArray<platform::SoftButton> vbu41;
-    platform::ControlArray<platform::Label> Label8;            // 0
-    platform::ControlArray<platform::ComboBox> luxuscombo;     // 0
+    platform::ControlArray<platform::Label> Label8;        // 0
+    platform::ControlArray<platform::ComboBox> luxuscombo; // 0
     platform::ControlArray<platform::SoftButton> VBUSoftButton11;
-    platform::ControlArray<platform::CheckBox> Check1;         // recurring
-    platform::ControlArray<platform::ComboBox> Combo2;         // interval "1." .. "12."
-    platform::ControlArray<platform::Label> Label1;            // last booking
-    platform::ControlArray<platform::ComboBox> Combo6;         // "am Buchungstag" / "sofort"
-    platform::ControlArray<platform::ScrollBar> HScroll1;      // repetitions
-    platform::ControlArray<platform::SoftButton> vbu2;         // origin of an occurrence
+    platform::ControlArray<platform::CheckBox> Check1;    // recurring
+    platform::ControlArray<platform::ComboBox> Combo2;    // interval "1." .. "12."
+    platform::ControlArray<platform::Label> Label1;       // last booking
+    platform::ControlArray<platform::ComboBox> Combo6;    // "am Buchungstag" / "sofort"
+    platform::ControlArray<platform::ScrollBar> HScroll1; // repetitions
+    platform::ControlArray<platform::SoftButton> vbu2;    // origin of an occurrence
     // Button rows: save, delete, new, extra fields on/off, help (created on Picture15(k)).
     std::unique_ptr<platform::SoftButton> vbu10, vbu11, vbu12, VBU13, VBU14; // expense
     std::unique_ptr<platform::SoftButton> vbu15, vbu16, vbu17, vbu18, vbu19; // income

@@ -172,11 +172,16 @@ void Form1::werkzeugleisteAnlegen()
         const char* caption;
         const char* tooltip;
     } knöpfe[] = {
-        {0, "Sicherung", "Sicherheitskopie speichern"}, {1, "Import", "Import - Diverse Formate"},
-        {2, "Drucken", "Hauptübersicht drucken"},       {3, "Jahre", "Jahresübersicht"},
-        {4, "Kontostand", "Aktuelle Kontostände"},      {5, "Verlauf", "Vermögen - Monatsverlauf"},
-        {6, "Sparticker", "Der Sparticker"},            {7, "Einkauf", "Einkaufszettel"},
-        {8, "Hilfe", "Hilfethemen"},                    {10, "Beenden", "Programm verlassen"},
+        {0, "Sicherung", "Sicherheitskopie speichern"},
+        {1, "Import", "Import - Diverse Formate"},
+        {2, "Drucken", "Hauptübersicht drucken"},
+        {3, "Jahre", "Jahresübersicht"},
+        {4, "Kontostand", "Aktuelle Kontostände"},
+        {5, "Verlauf", "Vermögen - Monatsverlauf"},
+        {6, "Sparticker", "Der Sparticker"},
+        {7, "Einkauf", "Einkaufszettel"},
+        {8, "Hilfe", "Hilfethemen"},
+        {10, "Beenden", "Programm verlassen"},
     };
     int links = 60;
     for (const auto& k : knöpfe) {
@@ -232,8 +237,8 @@ void Form1::übersichtAnlegen()
         const int breite = textWidthTwips(datum, QStringLiteral("00.00.00")) + 90;
         datum.Move(links, 630, breite, 255);
         datum.setVisible(false);
-        links = std::max(links + breite,
-                         textfeld + textWidthTwips(Combo3, QStringLiteral("Zeitraum: 00.00.00 - ")) - 30);
+        links =
+            std::max(links + breite, textfeld + textWidthTwips(Combo3, QStringLiteral("Zeitraum: 00.00.00 - ")) - 30);
     }
     Combo1.Move(6300, 600, 4000, 315);
     tab3.Move(6300, 915, 4000, 2400);
@@ -318,7 +323,7 @@ void Form1::eingabeseitenAnlegen()
             Label5.add(k, &haupt).Move(4560, 0, 3000, 240);
             Label5[k].setCaption(QStringLiteral("Kategorie"));
             kategoriecombo.add(k, &haupt, ComboBox::DropdownList).Move(4560, 270, 4200, 315);
-        kategoriecombo[k].setSorted(true);
+            kategoriecombo[k].setSorted(true);
             Text5.add(k, &haupt).Move(4590, 300, 3840, 255);
             Text5[k].setFrame(false);
             editorknopf(vbu45.add(k, &haupt), 8820, 270);
@@ -421,9 +426,8 @@ void Form1::ereignisseVerbinden()
     mnupaßwort.Click = [this] { mnupaßwort_Click(); };
     mnusicherheitskopie1.Click = [this] { mnusicherheitskopie1_Click(); };
     mnusicherheitskopie2.Click = [this] { mnusicherheitskopie2_Click(); };
-    VBUSoftButton1.forEach([this](int index, SoftButton& knopf) {
-        knopf.Click = [this, index] { VBUSoftButton1_Click(index); };
-    });
+    VBUSoftButton1.forEach(
+        [this](int index, SoftButton& knopf) { knopf.Click = [this, index] { VBUSoftButton1_Click(index); }; });
     Text12.forEach([this](int index, TextBox& text) {
         text.MouseDown = [this, index](int, int, float, float) {
             VBUSoftButton1_Click(index);

@@ -51,10 +51,11 @@ try {
     setKeyPreview(true);
 
     if (services().screen->widthPixels() <= 640) {
-        MsgBox(QStringLiteral("Für das Zelvora-Haushaltsbuch ist eine Bildschirmauflösung von mindestens 800x600 Pixeln "
-                              "erforderlich. Bitte ändern Sie Ihre Bildschirmauflösung (in der Systemsteuerung unter "
-                              "'Anzeige/Einstellungen'), bevor Sie das Programm erneut starten."),
-               vbCritical | vbOKOnly, QStringLiteral("Auflösung"));
+        MsgBox(
+            QStringLiteral("Für das Zelvora-Haushaltsbuch ist eine Bildschirmauflösung von mindestens 800x600 Pixeln "
+                           "erforderlich. Bitte ändern Sie Ihre Bildschirmauflösung (in der Systemsteuerung unter "
+                           "'Anzeige/Einstellungen'), bevor Sie das Programm erneut starten."),
+            vbCritical | vbOKOnly, QStringLiteral("Auflösung"));
         services().process->end(0);
     }
 
@@ -115,7 +116,8 @@ try {
 
 void Form1::fenstertitelSetzen()
 {
-    setCaption(QStringLiteral("Zelvora-Haushaltsbuch 8   •   Haushaltsbuch: \"") + zustand().buchname + QLatin1Char('"'));
+    setCaption(QStringLiteral("Zelvora-Haushaltsbuch 8   •   Haushaltsbuch: \"") + zustand().buchname
+               + QLatin1Char('"'));
 }
 
 void Form1::länder()
@@ -125,7 +127,8 @@ void Form1::länder()
     zustand().dezimalpunkt = format.dezimalpunkt;
     zustand().nullbetrag = format.nullbetrag;
     if (format.warnen)
-        MsgBox(zahlenformatWarnung(), vbCritical | vbOKOnly, QStringLiteral("Das Zahlenformat Ihres System ist fehlerhaft"));
+        MsgBox(zahlenformatWarnung(), vbCritical | vbOKOnly,
+               QStringLiteral("Das Zahlenformat Ihres System ist fehlerhaft"));
 }
 
 void Form1::Form_Activate()
@@ -139,14 +142,15 @@ void Form1::Form_Activate()
     const int stufe = erinnerungsstufe(services().clock->today());
     if (*gespeichert >= stufe) return;
     const QString seite = herstellerseite(QStringLiteral("/haushaltsbuch"));
-    const QString text = QStringList{
-        QStringLiteral("Mit großer Wahrscheinlichkeit wurde inzwischen ein Update mit neuen Funktionen für das "
-                       "Zelvora-Haushaltsbuch veröffentlicht."),
-        QStringLiteral("Alle Informationen dazu erhalten Sie unter: ") + seite,
-        QStringLiteral("Fügen Sie die Webseite am besten im Browser zu Ihren Lesezeichen/Favoriten hinzu, da diese "
-                       "Meldung nicht erneut angezeigt wird."),
-        QStringLiteral("Soll die entsprechende Webseite jetzt geöffnet werden?")}
-                             .join(QStringLiteral("\r\n\r\n"));
+    const QString text =
+        QStringList{
+            QStringLiteral("Mit großer Wahrscheinlichkeit wurde inzwischen ein Update mit neuen Funktionen für das "
+                           "Zelvora-Haushaltsbuch veröffentlicht."),
+            QStringLiteral("Alle Informationen dazu erhalten Sie unter: ") + seite,
+            QStringLiteral("Fügen Sie die Webseite am besten im Browser zu Ihren Lesezeichen/Favoriten hinzu, da diese "
+                           "Meldung nicht erneut angezeigt wird."),
+            QStringLiteral("Soll die entsprechende Webseite jetzt geöffnet werden?")}
+            .join(QStringLiteral("\r\n\r\n"));
     if (MsgBox(text, vbInformation | vbYesNo, QStringLiteral("Wichtige Update-Information")) == vbYes)
         services().shell->openProgramAddress(seite);
     updatestufeSchreiben(stufe);
@@ -163,16 +167,19 @@ void Form1::Timer1_Timer()
         tabellefüllen();
         erststartMarkeSetzen();
     }
-    const QString text = QStringList{
-        QStringLiteral("Sollen zunächst Beispiel-Daten geladen werden?"),
-        QStringLiteral("Wenn Sie auf [Ja] klicken, werden Beispiel-Daten geladen. Diese ermöglichen Ihnen, schnell und "
-                       "bequem die Funktionen des Programmes zu testen, ohne eigene Daten erfassen zu müssen. Ein "
-                       "Haushaltsbuch zur Erfassung eigener Daten können Sie dann jederzeit über das Menü 'Datei' / "
-                       "'Neues Haushaltsbuch' (links oben) einrichten."),
-        QStringLiteral("Wenn Sie auf [Nein] klicken, werden keine Beispiel-Daten geladen und Sie können sofort mit der "
-                       "Erfassung eigener Daten beginnen. Der Aufruf des Beispiel-Haushaltsbuchs ist auch nachträglich "
-                       "jederzeit über das Menü 'Datei'/'Haushaltsbuch öffnen' möglich.")}
-                             .join(QStringLiteral("\r\n\r\n"));
+    const QString text =
+        QStringList{
+            QStringLiteral("Sollen zunächst Beispiel-Daten geladen werden?"),
+            QStringLiteral(
+                "Wenn Sie auf [Ja] klicken, werden Beispiel-Daten geladen. Diese ermöglichen Ihnen, schnell und "
+                "bequem die Funktionen des Programmes zu testen, ohne eigene Daten erfassen zu müssen. Ein "
+                "Haushaltsbuch zur Erfassung eigener Daten können Sie dann jederzeit über das Menü 'Datei' / "
+                "'Neues Haushaltsbuch' (links oben) einrichten."),
+            QStringLiteral(
+                "Wenn Sie auf [Nein] klicken, werden keine Beispiel-Daten geladen und Sie können sofort mit der "
+                "Erfassung eigener Daten beginnen. Der Aufruf des Beispiel-Haushaltsbuchs ist auch nachträglich "
+                "jederzeit über das Menü 'Datei'/'Haushaltsbuch öffnen' möglich.")}
+            .join(QStringLiteral("\r\n\r\n"));
     if (MsgBox(text, vbQuestion | vbYesNo, QStringLiteral("Erster Start des Programms")) == vbNo) mnuneu_Click();
     if (z.tippnichtmehr[1] == 0 && z.tippsanzeigen == 1) tippzeigen(1);
 }
@@ -255,7 +262,8 @@ void Form1::mnubeenden_Click() { programmBeenden(); }
 void Form1::programmBeenden()
 {
     if (MsgBox(QStringLiteral("Soll das Programm wirklich beendet werden?"), vbQuestion | vbYesNo,
-               QStringLiteral("Zelvora-Haushaltsbuch")) == vbNo)
+               QStringLiteral("Zelvora-Haushaltsbuch"))
+        == vbNo)
         return;
     if (zustand().sounds == 1) klangspielenwarten(klangdatei(9));
     entladen(this);

@@ -33,11 +33,11 @@ QString wiederkehrFrage(const Buchungssatz& v, QChar dezimaltrenner, QChar tause
                               "noch geändert bzw. gelöscht werden (Untermenü 'Buchungsart' im Menü 'Suche/Filter').");
         break;
     case Transfer:
-        text = QStringLiteral("Soll folgender wiederkehrender Transfer übernommen werden? Dieser kann auch nachträglich "
-                              "noch geändert bzw. gelöscht werden (Untermenü 'Buchungsart' im Menü 'Suche/Filter').");
+        text =
+            QStringLiteral("Soll folgender wiederkehrender Transfer übernommen werden? Dieser kann auch nachträglich "
+                           "noch geändert bzw. gelöscht werden (Untermenü 'Buchungsart' im Menü 'Suche/Filter').");
         break;
-    default:
-        break;
+    default: break;
     }
     QStringList teile{oledate::shortText(v.datum), v.konto2.text().isEmpty() ? v.kategorie.text() : v.konto2.text()};
     for (const QString& feld : {v.stichwort.text(), v.zusatzfeld1.text(), v.zusatzfeld2.text(), v.person.text()})
@@ -55,8 +55,8 @@ Wiederkehrlauf wiederkehrlaufMitRückfrage(qint64 letzterlauf, qint64 heute)
     lauf.heute = heute;
     lauf.systemdatum = [] { return platform::services().clock->today(); };
     lauf.übernehmen = [](const QString& frage) {
-        const int antwort = platform::MsgBox(frage, platform::vbYesNo | platform::vbQuestion,
-                                             QStringLiteral("Wiederkehrende Buchung"));
+        const int antwort =
+            platform::MsgBox(frage, platform::vbYesNo | platform::vbQuestion, QStringLiteral("Wiederkehrende Buchung"));
         return antwort != platform::vbNo;
     };
     return lauf;

@@ -27,9 +27,9 @@ std::optional<qint64> letzterSerientag(const QString& letztebuchung, int aktuell
 QString wiederkehrFrage(const Buchungssatz& vorkommen, QChar dezimaltrenner, QChar tausendertrenner);
 
 struct Wiederkehrlauf {
-    qint64 letzterlauf = 0; // day of the last run, exclusive
-    qint64 heute = 0;       // day the main window was loaded
-    std::function<QDate()> systemdatum;                  // asked at every test
+    qint64 letzterlauf = 0;                               // day of the last run, exclusive
+    qint64 heute = 0;                                     // day the main window was loaded
+    std::function<QDate()> systemdatum;                   // asked at every test
     std::function<bool(const QString& frage)> übernehmen; // false only for "No"
 };
 

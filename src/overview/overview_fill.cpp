@@ -39,8 +39,12 @@ QString tagText(double datum)
     const QDate d = oledate::toQDate(datum);
     if (!d.isValid()) return QString();
     const int jahr = d.year() % 100;
-    const char16_t zeichen[8] = {char16_t(u'0' + d.day() / 10), char16_t(u'0' + d.day() % 10), u'.',
-                                 char16_t(u'0' + d.month() / 10), char16_t(u'0' + d.month() % 10), u'.',
+    const char16_t zeichen[8] = {char16_t(u'0' + d.day() / 10),
+                                 char16_t(u'0' + d.day() % 10),
+                                 u'.',
+                                 char16_t(u'0' + d.month() / 10),
+                                 char16_t(u'0' + d.month() % 10),
+                                 u'.',
                                  char16_t(u'0' + (jahr < 0 ? -jahr : jahr) / 10),
                                  char16_t(u'0' + (jahr < 0 ? -jahr : jahr) % 10)};
     return QString(reinterpret_cast<const QChar*>(zeichen), 8);
@@ -116,7 +120,10 @@ Ergebnis berechnen(const Anfrage& a)
         z.nummer = nummer;
         z.ursprung = s.wiederkehr >= 1 && s.wiederkehr <= 12;
         z.textfarbe = s.kategorie.ohneBlanks() == QByteArrayView("Anfangsbestand") ? grau : schwarz;
-        z.betragsfarbe = s.art == Ausgabe ? rot : s.art == Einnahme ? grün : s.art == Transfer ? transferfarbe : schwarz;
+        z.betragsfarbe = s.art == Ausgabe ? rot
+            : s.art == Einnahme           ? grün
+            : s.art == Transfer           ? transferfarbe
+                                          : schwarz;
         const QString nummerText = QString::number(nummer);
         auto& c = z.zellen;
         c[0] = tagText(s.datum);
@@ -181,8 +188,9 @@ Ergebnis berechnen(const Anfrage& a)
     e.grenzeErreicht = zeilen.size() == size_t(zeilengrenze);
     e.tipp11 = a.tipp11erlaubt && sätze > 90;
     // Rows of one day keep the order of their record numbers (and a transfer's two rows their list order).
-    std::stable_sort(zeilen.begin(), zeilen.end(),
-                     [](const Zeile& x, const Zeile& y) { return x.tag != y.tag ? x.tag < y.tag : x.nummer < y.nummer; });
+    std::stable_sort(zeilen.begin(), zeilen.end(), [](const Zeile& x, const Zeile& y) {
+        return x.tag != y.tag ? x.tag < y.tag : x.nummer < y.nummer;
+    });
     return e;
 }
 

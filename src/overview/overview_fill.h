@@ -33,7 +33,7 @@ struct Kontofilter {
 
 struct Zeile {
     std::array<QString, spalten> zellen;
-    int textfarbe = schwarz;   // columns 0 to 9
+    int textfarbe = schwarz;    // columns 0 to 9
     int betragsfarbe = schwarz; // column 10
     bool ursprung = false;      // origin of a recurring series: column 2 bold
     qint64 tag = 0;             // sort keys: day, then record number

@@ -158,7 +158,7 @@ void einmalFüllen(Form1& f)
     f.kontostandbeschriften();
     f.tab1.setRow(ganzeZeile(minimum(buchungszeilen + 1, f.tab1.Rows() - 1)));
     f.tab1.setVisible(true);
-    if (f.tab1.Rows() > 3000 && f.Combo3.ListIndex() == 4 ) f.VBUSoftButton7.setVisible(true);
+    if (f.tab1.Rows() > 3000 && f.Combo3.ListIndex() == 4) f.VBUSoftButton7.setVisible(true);
     if (f.tab2.Height() > f.VBUSoftButton2.Height() + 100) f.minitabfüllen();
     if (ergebnis.tipp11) tippzeigen(11);
     if (ergebnis.grenzeErreicht)

@@ -9,9 +9,9 @@ QStringList zeitraumeinträge(const QDate& heute, double freibeginn, double frei
     const QString jahr = QString::number(heute.year());
     const int quartal = (heute.month() + 2) / 3;
     const int halbjahr = heute.month() <= 6 ? 1 : 2;
-    const QString frei = freibeginn != 0
-        ? QStringLiteral("Zeitraum: ") + oledate::shortText(freibeginn) + QStringLiteral(" - ") + oledate::shortText(freiende)
-        : freiOhneZeitraum;
+    const QString frei = freibeginn != 0 ? QStringLiteral("Zeitraum: ") + oledate::shortText(freibeginn)
+            + QStringLiteral(" - ") + oledate::shortText(freiende)
+                                         : freiOhneZeitraum;
     return {QStringLiteral("Zeitraum: ") + monatsname(heute.month()) + QLatin1Char(' ') + jahr,
             QStringLiteral("Zeitraum: Quartal %1/%2").arg(quartal).arg(jahr),
             QStringLiteral("Zeitraum: Halbjahr %1/%2").arg(halbjahr).arg(jahr),
@@ -25,9 +25,18 @@ Zeitraum zeitraumDerArt(int art, const QDate& heute)
     int ersterMonat = heute.month();
     int monate = 1;
     switch (art) {
-    case 1: ersterMonat = (heute.month() - 1) / 3 * 3 + 1; monate = 3; break;
-    case 2: ersterMonat = heute.month() <= 6 ? 1 : 7; monate = 6; break;
-    case 3: ersterMonat = 1; monate = 12; break;
+    case 1:
+        ersterMonat = (heute.month() - 1) / 3 * 3 + 1;
+        monate = 3;
+        break;
+    case 2:
+        ersterMonat = heute.month() <= 6 ? 1 : 7;
+        monate = 6;
+        break;
+    case 3:
+        ersterMonat = 1;
+        monate = 12;
+        break;
     default: break;
     }
     const QDate beginn(heute.year(), ersterMonat, 1);

@@ -73,7 +73,8 @@ void Form1::Combo3_Click()
         Text14[0].setVisible(true);
         Text14[1].setVisible(true);
         const qint64 tag = oledate::dayNumber(oledate::fromQDate(heute));
-        VBUSoftButton10.setVisible(tag < oledate::dayNumber(z.zeitraumbeginn) || tag > oledate::dayNumber(z.zeitraumende));
+        VBUSoftButton10.setVisible(tag < oledate::dayNumber(z.zeitraumbeginn)
+                                   || tag > oledate::dayNumber(z.zeitraumende));
         if (z.startphase == 0) {
             if (Text14[0].Enabled()) {
                 Text14[0].SetFocus();

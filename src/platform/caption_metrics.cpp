@@ -19,8 +19,8 @@ int captionStartPixels(const QWidget& control)
         QStyleOptionButton opt;
         opt.initFrom(button);
         opt.text = button->text();
-        const auto element = qobject_cast<const QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
-                                                                        : QStyle::SE_CheckBoxContents;
+        const auto element =
+            qobject_cast<const QRadioButton*>(button) ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents;
         return button->style()->subElementRect(element, &opt, button).left();
     }
     return 0;

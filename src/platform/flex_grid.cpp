@@ -33,16 +33,12 @@ QColor lesbarAuf(const QColor& grund)
 // Paints straight from the cell store: marked background, bar, text, focus frame.
 class FlexGridDelegate : public QAbstractItemDelegate {
 public:
-    FlexGridDelegate(FlexGridModel* model, QObject* parent)
-        : QAbstractItemDelegate(parent), m_model(model)
-    {
-    }
+    FlexGridDelegate(FlexGridModel* model, QObject* parent) : QAbstractItemDelegate(parent), m_model(model) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const int row = index.row(), col = index.column();
-        if (!m_model->contains(row, col))
-            return;
+        if (!m_model->contains(row, col)) return;
         const FlexGridModel::Cell& cell = m_model->cell(row, col);
         const bool marked = m_model->isMarked(row);
         const QRect rect = option.rect;
@@ -66,8 +62,7 @@ public:
             }
             painter->save();
             QFont font = option.font;
-            if (cell.bold)
-                font.setBold(true);
+            if (cell.bold) font.setBold(true);
             painter->setFont(font);
             painter->setPen(pen);
             const int code = m_model->alignmentAt(row, col);
@@ -109,8 +104,7 @@ float toTwips(int pixels) { return float(pixelsToTwips(pixels)); }
 
 } // namespace
 
-FlexGrid::FlexGrid(QWidget* parent)
-    : QTableView(parent), m_model(new FlexGridModel(this))
+FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), m_model(new FlexGridModel(this))
 {
     setModel(m_model);
     setItemDelegate(new FlexGridDelegate(m_model, this));
@@ -144,19 +138,16 @@ FlexGrid::FlexGrid(QWidget* parent)
     horizontal->viewport()->installEventFilter(this);
     horizontal->hide();
     connect(horizontal, &QHeaderView::sectionResized, this, [this](int col, int, int size) {
-        if (m_applyingWidths || col < 0 || col >= int(m_colWidth.size()))
-            return;
+        if (m_applyingWidths || col < 0 || col >= int(m_colWidth.size())) return;
         m_colWidth[size_t(col)] = pixelsToTwips(size);
         m_userResizedCol = col;
     });
 
     QScrollBar* bar = verticalScrollBar();
-    connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar](int) {
-        m_topRow = clampTop(bar->sliderPosition() + FixedRows());
-    });
+    connect(bar, &QAbstractSlider::actionTriggered, this,
+            [this, bar](int) { m_topRow = clampTop(bar->sliderPosition() + FixedRows()); });
     connect(bar, &QAbstractSlider::rangeChanged, this, [this](int, int maximum) {
-        if (!frozen() && isVisible())
-            m_topRow = clampTop(std::min(m_topRow, maximum + FixedRows()));
+        if (!frozen() && isVisible()) m_topRow = clampTop(std::min(m_topRow, maximum + FixedRows()));
     });
 
     applyFont();
@@ -171,15 +162,11 @@ void FlexGrid::setRows(int rows)
     const bool hadNoRows = Rows() == 0;
     m_model->setRows(rows);
     const int last = Rows() - 1;
-    if (m_anchorRow > last)
-        m_anchorRow = -1;
-    if (m_rowSel > last)
-        m_rowSel = std::max(last, 0);
+    if (m_anchorRow > last) m_anchorRow = -1;
+    if (m_rowSel > last) m_rowSel = std::max(last, 0);
     m_topRow = clampTop(m_topRow);
-    if (hadNoRows && !frozen() && FixedRows() > 0 && Rows() > 0)
-        setRowHidden(0, true);
-    if (m_row > last && last >= 0)
-        setRow(last);
+    if (hadNoRows && !frozen() && FixedRows() > 0 && Rows() > 0) setRowHidden(0, true);
+    if (m_row > last && last >= 0) setRow(last);
 }
 
 void FlexGrid::setCols(int cols)
@@ -188,27 +175,20 @@ void FlexGrid::setCols(int cols)
     const size_t old = m_colWidth.size();
     m_colWidth.resize(size_t(Cols()), defaultColWidth);
     if (!frozen())
-        for (size_t c = old; c < m_colWidth.size(); ++c)
-            applyColWidth(int(c));
-    if (m_colSel >= Cols())
-        m_colSel = std::max(Cols() - 1, 0);
-    if (m_col >= Cols() && Cols() > 0)
-        setCol(Cols() - 1);
+        for (size_t c = old; c < m_colWidth.size(); ++c) applyColWidth(int(c));
+    if (m_colSel >= Cols()) m_colSel = std::max(Cols() - 1, 0);
+    if (m_col >= Cols() && Cols() > 0) setCol(Cols() - 1);
 }
 
 void FlexGrid::setFixedRows(int fixedRows)
 {
     m_model->setFixedRows(fixedRows);
     horizontalHeader()->setVisible(FixedRows() > 0);
-    if (!frozen() && Rows() > 0)
-        setRowHidden(0, FixedRows() > 0);
+    if (!frozen() && Rows() > 0) setRowHidden(0, FixedRows() > 0);
     m_topRow = clampTop(m_topRow);
 }
 
-void FlexGrid::Clear()
-{
-    m_model->clearCells();
-}
+void FlexGrid::Clear() { m_model->clearCells(); }
 
 // ---- current cell -------------------------------------------------------------
 
@@ -217,95 +197,64 @@ void FlexGrid::moveCurrent(int row, int col)
     const bool changed = row != m_row || col != m_col;
     m_row = m_rowSel = row;
     m_col = m_colSel = col;
-    if (!changed)
-        return;
+    if (!changed) return;
     scheduleCurrentSync();
     fire(RowColChange);
 }
 
-void FlexGrid::setRow(int row)
-{
-    moveCurrent(row, m_col);
-}
+void FlexGrid::setRow(int row) { moveCurrent(row, m_col); }
 
-void FlexGrid::setCol(int col)
-{
-    moveCurrent(m_row, col);
-}
+void FlexGrid::setCol(int col) { moveCurrent(m_row, col); }
 
 void FlexGrid::scheduleCurrentSync()
 {
     // Handlers walk thousands of rows through the current cell; the view's
     // focus frame follows once, when control returns to the event loop.
-    if (frozen() || m_currentSyncPending)
-        return;
+    if (frozen() || m_currentSyncPending) return;
     m_currentSyncPending = true;
-    QMetaObject::invokeMethod(this, [this] {
-        m_currentSyncPending = false;
-        syncCurrentIndex();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_currentSyncPending = false;
+            syncCurrentIndex();
+        },
+        Qt::QueuedConnection);
 }
 
 void FlexGrid::syncCurrentIndex()
 {
-    if (frozen() || !selectionModel())
-        return;
+    if (frozen() || !selectionModel()) return;
     const QModelIndex index = m_model->index(m_row, m_col);
-    if (index != currentIndex())
-        selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    if (index != currentIndex()) selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
 }
 
 // ---- cells ----------------------------------------------------------------------
 
-QString FlexGrid::Text() const
-{
-    return TextMatrix(m_row, m_col);
-}
+QString FlexGrid::Text() const { return TextMatrix(m_row, m_col); }
 
-void FlexGrid::setText(const QString& text)
-{
-    m_model->setText(m_row, m_col, text);
-}
+void FlexGrid::setText(const QString& text) { m_model->setText(m_row, m_col, text); }
 
 QString FlexGrid::TextMatrix(int row, int col) const
 {
     return m_model->contains(row, col) ? m_model->cell(row, col).text : QString();
 }
 
-void FlexGrid::setTextMatrix(int row, int col, const QString& text)
-{
-    m_model->setText(row, col, text);
-}
+void FlexGrid::setTextMatrix(int row, int col, const QString& text) { m_model->setText(row, col, text); }
 
 int FlexGrid::CellForeColor() const
 {
     return m_model->contains(m_row, m_col) ? m_model->cell(m_row, m_col).foreColor : 0;
 }
 
-void FlexGrid::setCellForeColor(int bgr)
-{
-    m_model->setForeColor(m_row, m_col, bgr);
-}
+void FlexGrid::setCellForeColor(int bgr) { m_model->setForeColor(m_row, m_col, bgr); }
 
-bool FlexGrid::CellFontBold() const
-{
-    return m_model->contains(m_row, m_col) && m_model->cell(m_row, m_col).bold;
-}
+bool FlexGrid::CellFontBold() const { return m_model->contains(m_row, m_col) && m_model->cell(m_row, m_col).bold; }
 
-void FlexGrid::setCellFontBold(bool bold)
-{
-    m_model->setBold(m_row, m_col, bold);
-}
+void FlexGrid::setCellFontBold(bool bold) { m_model->setBold(m_row, m_col, bold); }
 
-int FlexGrid::CellAlignment() const
-{
-    return m_model->alignmentAt(m_row, m_col);
-}
+int FlexGrid::CellAlignment() const { return m_model->alignmentAt(m_row, m_col); }
 
-void FlexGrid::setCellAlignment(int alignment)
-{
-    m_model->setAlignment(m_row, m_col, alignment);
-}
+void FlexGrid::setCellAlignment(int alignment) { m_model->setAlignment(m_row, m_col, alignment); }
 
 double FlexGrid::CellBarPercent() const
 {
@@ -317,19 +266,14 @@ int FlexGrid::CellBarColor() const
     return m_model->contains(m_row, m_col) ? m_model->cell(m_row, m_col).barColor : 0;
 }
 
-void FlexGrid::setCellBar(double percent, int bgr)
-{
-    m_model->setBar(m_row, m_col, float(percent), bgr);
-}
+void FlexGrid::setCellBar(double percent, int bgr) { m_model->setBar(m_row, m_col, float(percent), bgr); }
 
 void FlexGrid::setFormatString(const QString& format)
 {
     m_formatString = format;
     const QStringList texts = format.split(u'|');
-    if (texts.size() > Cols())
-        setCols(int(texts.size()));
-    if (Rows() < 1)
-        setRows(1);
+    if (texts.size() > Cols()) setCols(int(texts.size()));
+    if (Rows() < 1) setRows(1);
     for (int c = 0; c < int(texts.size()); ++c) {
         QString text = texts.at(c);
         if (!text.isEmpty()) {
@@ -343,37 +287,29 @@ void FlexGrid::setFormatString(const QString& format)
     }
 }
 
-void FlexGrid::setSort(int code)
-{
-    m_model->sortRows(FixedRows(), m_col, m_colSel, code);
-}
+void FlexGrid::setSort(int code) { m_model->sortRows(FixedRows(), m_col, m_colSel, code); }
 
 // ---- column widths ----------------------------------------------------------------
 
-int FlexGrid::ColWidth(int col) const
-{
-    return col >= 0 && col < int(m_colWidth.size()) ? m_colWidth[size_t(col)] : 0;
-}
+int FlexGrid::ColWidth(int col) const { return col >= 0 && col < int(m_colWidth.size()) ? m_colWidth[size_t(col)] : 0; }
 
 void FlexGrid::setColWidth(int col, int twips)
 {
-    if (col < 0 || col >= int(m_colWidth.size()))
-        return;
+    if (col < 0 || col >= int(m_colWidth.size())) return;
     m_colWidth[size_t(col)] = twips;
-    if (!frozen())
-        applyColWidth(col);
+    if (!frozen()) applyColWidth(col);
 }
 
 void FlexGrid::applyColWidth(int col)
 {
     QHeaderView* header = horizontalHeader();
-    if (col >= header->count())
-        return;
+    if (col >= header->count()) return;
     const int twips = m_colWidth[size_t(col)];
     m_applyingWidths = true;
     if (twips == -1 || twips > 0) {
         header->setSectionHidden(col, false);
-        header->resizeSection(col, twips == -1 ? twipsToPixels(defaultColWidth) : int(std::lround(twips / double(twipsPerPixel))));
+        header->resizeSection(
+            col, twips == -1 ? twipsToPixels(defaultColWidth) : int(std::lround(twips / double(twipsPerPixel))));
     } else {
         header->setSectionHidden(col, true);
     }
@@ -382,15 +318,9 @@ void FlexGrid::applyColWidth(int col)
 
 // ---- top row and scrolling ------------------------------------------------------------
 
-int FlexGrid::clampTop(int row) const
-{
-    return std::clamp(row, FixedRows(), std::max(FixedRows(), Rows() - 1));
-}
+int FlexGrid::clampTop(int row) const { return std::clamp(row, FixedRows(), std::max(FixedRows(), Rows() - 1)); }
 
-int FlexGrid::TopRow() const
-{
-    return clampTop(m_topRow);
-}
+int FlexGrid::TopRow() const { return clampTop(m_topRow); }
 
 void FlexGrid::setTopRow(int row)
 {
@@ -400,13 +330,11 @@ void FlexGrid::setTopRow(int row)
 
 void FlexGrid::applyTopRow()
 {
-    if (frozen())
-        return;
+    if (frozen()) return;
     executeDelayedItemsLayout();
     QScrollBar* bar = verticalScrollBar();
     bar->setValue(m_topRow - FixedRows());
-    if (isVisible())
-        m_topRow = clampTop(bar->value() + FixedRows());
+    if (isVisible()) m_topRow = clampTop(bar->value() + FixedRows());
 }
 
 int FlexGrid::visibleRowCount() const
@@ -417,12 +345,9 @@ int FlexGrid::visibleRowCount() const
 
 void FlexGrid::ensureRowVisible(int row)
 {
-    if (row < FixedRows())
-        return;
-    if (row < TopRow())
-        setTopRow(row);
-    else if (row >= TopRow() + visibleRowCount())
-        setTopRow(row - visibleRowCount() + 1);
+    if (row < FixedRows()) return;
+    if (row < TopRow()) setTopRow(row);
+    else if (row >= TopRow() + visibleRowCount()) setTopRow(row - visibleRowCount() + 1);
 }
 
 // ---- hiding and painting ---------------------------------------------------------------
@@ -435,10 +360,8 @@ void FlexGrid::publish()
 
 void FlexGrid::restoreViewState()
 {
-    if (Rows() > 0)
-        setRowHidden(0, FixedRows() > 0);
-    for (int c = 0; c < Cols(); ++c)
-        applyColWidth(c);
+    if (Rows() > 0) setRowHidden(0, FixedRows() > 0);
+    for (int c = 0; c < Cols(); ++c) applyColWidth(c);
     syncCurrentIndex();
 }
 
@@ -451,24 +374,21 @@ void FlexGrid::setVisible(bool visible)
         return;
     }
     m_hidden = false;
-    if (m_redraw)
-        publish();
+    if (m_redraw) publish();
     QTableView::setVisible(true);
     applyTopRow();
 }
 
 void FlexGrid::setRedraw(bool redraw)
 {
-    if (redraw == m_redraw)
-        return;
+    if (redraw == m_redraw) return;
     m_redraw = redraw;
     if (!redraw) {
         setUpdatesEnabled(false);
         m_model->freeze();
         return;
     }
-    if (!m_hidden)
-        publish();
+    if (!m_hidden) publish();
     setUpdatesEnabled(true);
     applyTopRow();
 }
@@ -497,10 +417,7 @@ void FlexGrid::setRowHeight(int twips)
     horizontalHeader()->setFixedHeight(twipsToPixels(twips));
 }
 
-QString FlexGrid::FontName() const
-{
-    return m_fontName;
-}
+QString FlexGrid::FontName() const { return m_fontName; }
 
 void FlexGrid::setFontName(const QString& name)
 {
@@ -508,10 +425,7 @@ void FlexGrid::setFontName(const QString& name)
     applyFont();
 }
 
-double FlexGrid::FontSize() const
-{
-    return m_fontSize;
-}
+double FlexGrid::FontSize() const { return m_fontSize; }
 
 void FlexGrid::setFontSize(double points)
 {
@@ -519,37 +433,27 @@ void FlexGrid::setFontSize(double points)
     applyFont();
 }
 
-int FlexGrid::Width() const
-{
-    return pixelsToTwips(width());
-}
+int FlexGrid::Width() const { return pixelsToTwips(width()); }
 
-int FlexGrid::Height() const
-{
-    return pixelsToTwips(height());
-}
+int FlexGrid::Height() const { return pixelsToTwips(height()); }
 
 // ---- mouse ----------------------------------------------------------------------------------
 
 void FlexGrid::markGesture(int row, Qt::KeyboardModifiers modifiers)
 {
-    if (row < FixedRows() || row >= Rows())
-        return;
+    if (row < FixedRows() || row >= Rows()) return;
     const bool ctrl = modifiers & Qt::ControlModifier;
     const bool shift = modifiers & Qt::ShiftModifier;
     if (shift && m_anchorRow >= FixedRows() && m_anchorRow < Rows()) {
         if (ctrl) {
-            for (int r = std::min(row, m_anchorRow); r <= std::max(row, m_anchorRow); ++r)
-                m_model->setMarked(r, true);
+            for (int r = std::min(row, m_anchorRow); r <= std::max(row, m_anchorRow); ++r) m_model->setMarked(r, true);
         } else {
             m_model->markOnly(m_anchorRow, row);
         }
         return;
     }
-    if (ctrl)
-        m_model->setMarked(row, !m_model->isMarked(row));
-    else
-        m_model->markOnly(row, row);
+    if (ctrl) m_model->setMarked(row, !m_model->isMarked(row));
+    else m_model->markOnly(row, row);
     m_anchorRow = row;
 }
 
@@ -567,8 +471,7 @@ void FlexGrid::fireRelease(int button, int shift, const QPoint& gridPos)
     m_headerPress = false;
     m_dragMarking = false;
     fire(MouseUp, button, shift, toTwips(gridPos.x()), toTwips(gridPos.y()));
-    if (self && click)
-        fire(Click);
+    if (self && click) fire(Click);
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent* event)
@@ -581,24 +484,19 @@ void FlexGrid::mousePressEvent(QMouseEvent* event)
     m_headerPress = false;
     const int row = rowAt(pos.y());
     const int col = columnAt(pos.x());
-    if (row >= 0)
-        moveCurrent(row, col >= 0 ? col : m_col);
+    if (row >= 0) moveCurrent(row, col >= 0 ? col : m_col);
     m_dragMarking = button == 1 && row >= FixedRows() && !(event->modifiers() & Qt::ControlModifier);
-    if (button == 1)
-        markGesture(row, event->modifiers());
+    if (button == 1) markGesture(row, event->modifiers());
     firePress(button, vbShiftState(event->modifiers()), viewport()->mapTo(this, pos));
 }
 
 void FlexGrid::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!m_dragMarking || !(event->buttons() & Qt::LeftButton) || m_anchorRow < FixedRows())
-        return;
+    if (!m_dragMarking || !(event->buttons() & Qt::LeftButton) || m_anchorRow < FixedRows()) return;
     const QPoint pos = event->position().toPoint();
     int row = rowAt(pos.y());
-    if (row < 0)
-        row = pos.y() < 0 ? TopRow() : Rows() - 1;
-    if (row < FixedRows() || row == m_row)
-        return;
+    if (row < 0) row = pos.y() < 0 ? TopRow() : Rows() - 1;
+    if (row < FixedRows() || row == m_row) return;
     moveCurrent(row, m_col);
     m_model->markOnly(m_anchorRow, row);
     ensureRowVisible(row);
@@ -606,8 +504,7 @@ void FlexGrid::mouseMoveEvent(QMouseEvent* event)
 
 void FlexGrid::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (m_pressButton == 0 || vbButton(event->button()) != m_pressButton)
-        return;
+    if (m_pressButton == 0 || vbButton(event->button()) != m_pressButton) return;
     fireRelease(m_pressButton, vbShiftState(event->modifiers()), viewport()->mapTo(this, event->position().toPoint()));
 }
 
@@ -618,27 +515,22 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event)
     m_pressWasDouble = true;
     const int row = rowAt(pos.y());
     const int col = columnAt(pos.x());
-    if (row >= 0)
-        moveCurrent(row, col >= 0 ? col : m_col);
-    if (m_pressButton == 1)
-        fire(DblClick);
+    if (row >= 0) moveCurrent(row, col >= 0 ? col : m_col);
+    if (m_pressButton == 1) fire(DblClick);
 }
 
 bool FlexGrid::onHeaderHandle(int x) const
 {
     const QHeaderView* header = horizontalHeader();
     const int visual = header->visualIndexAt(x);
-    if (visual < 0)
-        return false;
+    if (visual < 0) return false;
     const int logical = header->logicalIndex(visual);
     const int start = header->sectionViewportPosition(logical);
     const int grip = style()->pixelMetric(QStyle::PM_HeaderGripMargin, nullptr, header);
-    if (x > start + header->sectionSize(logical) - grip)
-        return true;
+    if (x > start + header->sectionSize(logical) - grip) return true;
     if (x < start + grip) {
         for (int v = visual - 1; v >= 0; --v)
-            if (!header->isSectionHidden(header->logicalIndex(v)))
-                return true;
+            if (!header->isSectionHidden(header->logicalIndex(v))) return true;
     }
     return false;
 }
@@ -646,8 +538,7 @@ bool FlexGrid::onHeaderHandle(int x) const
 bool FlexGrid::eventFilter(QObject* watched, QEvent* event)
 {
     QHeaderView* header = horizontalHeader();
-    if (watched != header->viewport())
-        return QTableView::eventFilter(watched, event);
+    if (watched != header->viewport()) return QTableView::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
@@ -667,15 +558,13 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event)
         const int col = header->logicalIndexAt(pos.x());
         moveCurrent(0, col >= 0 ? col : m_col);
         if (m_pressWasDouble) {
-            if (button == 1)
-                fire(DblClick);
+            if (button == 1) fire(DblClick);
         } else {
             firePress(button, vbShiftState(e->modifiers()), header->viewport()->mapTo(this, pos));
         }
         return true;
     }
-    case QEvent::MouseMove:
-        return m_headerPress;
+    case QEvent::MouseMove: return m_headerPress;
     case QEvent::MouseButtonRelease: {
         auto* e = static_cast<QMouseEvent*>(event);
         if (m_headerResizing) {
@@ -684,16 +573,17 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event)
             m_userResizedCol = -1;
             if (col >= 0) {
                 // After the header has finished the drag.
-                QMetaObject::invokeMethod(this, [this, col] { fire(UserResized, -1, col); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, col] { fire(UserResized, -1, col); }, Qt::QueuedConnection);
             }
             return false;
         }
         if (m_headerPress && vbButton(e->button()) == m_pressButton)
-            fireRelease(m_pressButton, vbShiftState(e->modifiers()), header->viewport()->mapTo(this, e->position().toPoint()));
+            fireRelease(m_pressButton, vbShiftState(e->modifiers()),
+                        header->viewport()->mapTo(this, e->position().toPoint()));
         return true;
     }
-    default:
-        return QTableView::eventFilter(watched, event);
+    default: return QTableView::eventFilter(watched, event);
     }
 }
 
@@ -716,26 +606,22 @@ void FlexGrid::navigate(int keyCode, int shift)
         if (shift & 2) row = last;
         else col = Cols() - 1;
         break;
-    case vbKeyLeft:
-        do { --col; } while (col > 0 && ColWidth(col) == 0);
+    case vbKeyLeft: do { --col;
+        } while (col > 0 && ColWidth(col) == 0);
         break;
-    case vbKeyRight:
-        do { ++col; } while (col < Cols() - 1 && ColWidth(col) == 0);
+    case vbKeyRight: do { ++col;
+        } while (col < Cols() - 1 && ColWidth(col) == 0);
         break;
-    default:
-        return;
+    default: return;
     }
-    if (last < first)
-        return;
+    if (last < first) return;
     row = std::clamp(row, first, last);
     col = std::clamp(col, 0, std::max(Cols() - 1, 0));
     const bool rowMoved = row != m_row;
     moveCurrent(row, col);
     if (rowMoved) {
-        if (shift & 1)
-            markGesture(row, Qt::ShiftModifier);
-        else
-            markGesture(row, Qt::NoModifier);
+        if (shift & 1) markGesture(row, Qt::ShiftModifier);
+        else markGesture(row, Qt::NoModifier);
         ensureRowVisible(row);
     }
 }
@@ -747,31 +633,30 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
     if (KeyDown && code != 0) {
         QPointer<FlexGrid> self(this);
         fire(KeyDown, code, shift);
-        if (!self)
-            return;
+        if (!self) return;
     }
     switch (code) {
-    case vbKeyUp: case vbKeyDown: case vbKeyPageUp: case vbKeyPageDown:
-    case vbKeyHome: case vbKeyEnd: case vbKeyLeft: case vbKeyRight:
+    case vbKeyUp:
+    case vbKeyDown:
+    case vbKeyPageUp:
+    case vbKeyPageDown:
+    case vbKeyHome:
+    case vbKeyEnd:
+    case vbKeyLeft:
+    case vbKeyRight:
         navigate(code, shift);
         event->accept();
         break;
-    case 0:
-        event->accept();
-        break;
-    default:
-        event->ignore();
-        break;
+    case 0: event->accept(); break;
+    default: event->ignore(); break;
     }
 }
 
 void FlexGrid::keyReleaseEvent(QKeyEvent* event)
 {
-    if (event->isAutoRepeat())
-        return;
+    if (event->isAutoRepeat()) return;
     int code = vbKeyCode(event);
-    if (code != 0)
-        fire(KeyUp, code, vbShiftState(event->modifiers()));
+    if (code != 0) fire(KeyUp, code, vbShiftState(event->modifiers()));
     event->accept();
 }
 

@@ -206,10 +206,10 @@ private:
     int m_headerHeightTwips = 225;
     QString m_fontName = QStringLiteral("MS Sans Serif");
     double m_fontSize = 8;
-    int m_pressButton = 0;      // button of the press that awaits its release
+    int m_pressButton = 0; // button of the press that awaits its release
     bool m_pressWasDouble = false;
     bool m_dragMarking = false;
-    bool m_headerPress = false;  // the pending press hit the header (not a border)
+    bool m_headerPress = false; // the pending press hit the header (not a border)
     bool m_headerResizing = false;
     int m_userResizedCol = -1;
     bool m_applyingWidths = false;

@@ -12,49 +12,41 @@
 
 namespace platform {
 
-FlexGridModel::FlexGridModel(QObject* parent)
-    : QAbstractTableModel(parent)
-{
-}
+FlexGridModel::FlexGridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-int FlexGridModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : m_publishedRows;
-}
+int FlexGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_publishedRows; }
 
-int FlexGridModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : m_publishedCols;
-}
+int FlexGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_publishedCols; }
 
 Qt::Alignment FlexGridModel::qtAlignment(int code, bool numericText)
 {
     Qt::Alignment h;
     switch (code) {
-    case 0: case 1: case 2: h = Qt::AlignLeft; break;
-    case 3: case 4: case 5: h = Qt::AlignHCenter; break;
-    case 6: case 7: case 8: h = Qt::AlignRight; break;
+    case 0:
+    case 1:
+    case 2: h = Qt::AlignLeft; break;
+    case 3:
+    case 4:
+    case 5: h = Qt::AlignHCenter; break;
+    case 6:
+    case 7:
+    case 8: h = Qt::AlignRight; break;
     default: h = numericText ? Qt::AlignRight : Qt::AlignLeft; break;
     }
     Qt::Alignment v = Qt::AlignVCenter;
-    if (code == 0 || code == 3 || code == 6)
-        v = Qt::AlignTop;
-    else if (code == 2 || code == 5 || code == 8)
-        v = Qt::AlignBottom;
+    if (code == 0 || code == 3 || code == 6) v = Qt::AlignTop;
+    else if (code == 2 || code == 5 || code == 8) v = Qt::AlignBottom;
     return h | v;
 }
 
 QVariant FlexGridModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || !contains(index.row(), index.column()))
-        return QVariant();
+    if (!index.isValid() || !contains(index.row(), index.column())) return QVariant();
     const Cell& c = cell(index.row(), index.column());
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
-        return c.text;
-    case Qt::ForegroundRole:
-        return bgrToQColor(c.foreColor);
+    case Qt::EditRole: return c.text;
+    case Qt::ForegroundRole: return bgrToQColor(c.foreColor);
     case Qt::FontRole:
         if (c.bold) {
             QFont f;
@@ -73,26 +65,21 @@ QVariant FlexGridModel::data(const QModelIndex& index, int role) const
             return m_markBack >= 0 ? bgrToQColor(m_markBack) : QGuiApplication::palette().color(QPalette::Highlight);
         return QVariant();
     case BarRole:
-        if (c.barPercent > 0)
-            return QPointF(c.barPercent, c.barColor);
+        if (c.barPercent > 0) return QPointF(c.barPercent, c.barColor);
         return QVariant();
-    default:
-        return QVariant();
+    default: return QVariant();
     }
 }
 
 QVariant FlexGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || m_fixedRows < 1 || !contains(0, section))
-        return QVariant();
+    if (orientation != Qt::Horizontal || m_fixedRows < 1 || !contains(0, section)) return QVariant();
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ForegroundRole:
     case Qt::FontRole:
-    case Qt::TextAlignmentRole:
-        return data(createIndex(0, section), role);
-    default:
-        return QVariant();
+    case Qt::TextAlignmentRole: return data(createIndex(0, section), role);
+    default: return QVariant();
     }
 }
 
@@ -104,14 +91,11 @@ Qt::ItemFlags FlexGridModel::flags(const QModelIndex& index) const
 void FlexGridModel::setRows(int rows)
 {
     rows = std::max(rows, m_fixedRows);
-    if (rows == m_rows)
-        return;
+    if (rows == m_rows) return;
     const bool publish = !m_frozen;
     if (publish) {
-        if (rows > m_rows)
-            beginInsertRows(QModelIndex(), m_rows, rows - 1);
-        else
-            beginRemoveRows(QModelIndex(), rows, m_rows - 1);
+        if (rows > m_rows) beginInsertRows(QModelIndex(), m_rows, rows - 1);
+        else beginRemoveRows(QModelIndex(), rows, m_rows - 1);
     }
     const bool growing = rows > m_rows;
     m_cells.resize(size_t(rows) * size_t(m_cols));
@@ -119,25 +103,20 @@ void FlexGridModel::setRows(int rows)
     m_rows = rows;
     if (publish) {
         m_publishedRows = rows;
-        if (growing)
-            endInsertRows();
-        else
-            endRemoveRows();
+        if (growing) endInsertRows();
+        else endRemoveRows();
     }
 }
 
 void FlexGridModel::setCols(int cols)
 {
     cols = std::max(cols, 0);
-    if (cols == m_cols)
-        return;
+    if (cols == m_cols) return;
     const bool publish = !m_frozen;
     const bool growing = cols > m_cols;
     if (publish) {
-        if (growing)
-            beginInsertColumns(QModelIndex(), m_cols, cols - 1);
-        else
-            beginRemoveColumns(QModelIndex(), cols, m_cols - 1);
+        if (growing) beginInsertColumns(QModelIndex(), m_cols, cols - 1);
+        else beginRemoveColumns(QModelIndex(), cols, m_cols - 1);
     }
     std::vector<Cell> cells(size_t(m_rows) * size_t(cols));
     const int keep = std::min(cols, m_cols);
@@ -149,23 +128,18 @@ void FlexGridModel::setCols(int cols)
     m_cols = cols;
     if (publish) {
         m_publishedCols = cols;
-        if (growing)
-            endInsertColumns();
-        else
-            endRemoveColumns();
+        if (growing) endInsertColumns();
+        else endRemoveColumns();
     }
 }
 
 void FlexGridModel::setFixedRows(int fixedRows)
 {
     fixedRows = std::clamp(fixedRows, 0, 1);
-    if (fixedRows == m_fixedRows)
-        return;
+    if (fixedRows == m_fixedRows) return;
     m_fixedRows = fixedRows;
-    if (m_rows < fixedRows)
-        setRows(fixedRows);
-    if (!m_frozen && m_cols > 0)
-        emit headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
+    if (m_rows < fixedRows) setRows(fixedRows);
+    if (!m_frozen && m_cols > 0) emit headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
 }
 
 FlexGridModel::Cell* FlexGridModel::mutableCell(int row, int col)
@@ -181,14 +155,12 @@ void FlexGridModel::cellChanged(int row, int col, int role)
     }
     const QModelIndex i = createIndex(row, col);
     emit dataChanged(i, i, {role});
-    if (row == 0 && m_fixedRows > 0)
-        emit headerDataChanged(Qt::Horizontal, col, col);
+    if (row == 0 && m_fixedRows > 0) emit headerDataChanged(Qt::Horizontal, col, col);
 }
 
 void FlexGridModel::rowsChanged(int first, int last)
 {
-    if (first > last || m_cols == 0)
-        return;
+    if (first > last || m_cols == 0) return;
     if (m_frozen) {
         m_dirty = true;
         return;
@@ -242,22 +214,19 @@ void FlexGridModel::clearCells()
     std::fill(m_cells.begin(), m_cells.end(), Cell());
     std::fill(m_marked.begin(), m_marked.end(), 0);
     rowsChanged(0, m_rows - 1);
-    if (!m_frozen && m_fixedRows > 0 && m_cols > 0)
-        emit headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
+    if (!m_frozen && m_fixedRows > 0 && m_cols > 0) emit headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
 }
 
 void FlexGridModel::setMarked(int row, bool marked)
 {
-    if (row < 0 || row >= m_rows || bool(m_marked[size_t(row)]) == marked)
-        return;
+    if (row < 0 || row >= m_rows || bool(m_marked[size_t(row)]) == marked) return;
     m_marked[size_t(row)] = marked ? 1 : 0;
     rowsChanged(row, row);
 }
 
 void FlexGridModel::markOnly(int first, int last)
 {
-    if (first > last)
-        std::swap(first, last);
+    if (first > last) std::swap(first, last);
     int changedFirst = m_rows, changedLast = -1;
     for (int r = 0; r < m_rows; ++r) {
         const unsigned char want = (r >= first && r <= last) ? 1 : 0;
@@ -277,16 +246,14 @@ int FlexGridModel::colAlignment(int col) const
 
 void FlexGridModel::setColAlignment(int col, int alignment)
 {
-    if (col < 0 || col >= m_cols)
-        return;
+    if (col < 0 || col >= m_cols) return;
     m_colAlignment[size_t(col)] = qint8(std::clamp(alignment, 0, int(generalAlignment)));
     rowsChanged(0, m_rows - 1);
 }
 
 int FlexGridModel::alignmentAt(int row, int col) const
 {
-    if (!contains(row, col))
-        return generalAlignment;
+    if (!contains(row, col)) return generalAlignment;
     const int own = cell(row, col).alignment;
     return own >= 0 ? own : colAlignment(col);
 }
@@ -294,25 +261,20 @@ int FlexGridModel::alignmentAt(int row, int col) const
 void FlexGridModel::sortRows(int first, int keyFirst, int keyLast, int code)
 {
     first = std::max(first, 0);
-    if (keyFirst > keyLast)
-        std::swap(keyFirst, keyLast);
+    if (keyFirst > keyLast) std::swap(keyFirst, keyLast);
     keyFirst = std::max(keyFirst, 0);
     keyLast = std::min(keyLast, m_cols - 1);
     const int count = m_rows - first;
-    if (count < 2 || keyFirst > keyLast)
-        return;
+    if (count < 2 || keyFirst > keyLast) return;
     const std::vector<int> order = flexSortOrder(
-        count, keyLast - keyFirst + 1,
-        [&](int r, int k) { return QStringView(cell(first + r, keyFirst + k).text); }, code);
+        count, keyLast - keyFirst + 1, [&](int r, int k) { return QStringView(cell(first + r, keyFirst + k).text); },
+        code);
     bool moved = false;
-    for (int i = 0; i < count && !moved; ++i)
-        moved = order[size_t(i)] != i;
-    if (!moved)
-        return;
+    for (int i = 0; i < count && !moved; ++i) moved = order[size_t(i)] != i;
+    if (!moved) return;
 
     const bool publish = !m_frozen;
-    if (publish)
-        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    if (publish) emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
 
     std::vector<Cell> cells(size_t(count) * size_t(m_cols));
     std::vector<unsigned char> marks(static_cast<size_t>(count));
@@ -349,15 +311,11 @@ void FlexGridModel::setMarkColors(int backBgr, int foreBgr)
     rowsChanged(0, m_rows - 1);
 }
 
-void FlexGridModel::freeze()
-{
-    m_frozen = true;
-}
+void FlexGridModel::freeze() { m_frozen = true; }
 
 void FlexGridModel::unfreeze()
 {
-    if (!m_frozen)
-        return;
+    if (!m_frozen) return;
     m_frozen = false;
     if (m_publishedCols != m_cols) {
         beginResetModel();
@@ -380,8 +338,7 @@ void FlexGridModel::unfreeze()
         m_dirty = false;
         if (m_rows > 0 && m_cols > 0) {
             emit dataChanged(createIndex(0, 0), createIndex(m_rows - 1, m_cols - 1));
-            if (m_fixedRows > 0)
-                emit headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
+            if (m_fixedRows > 0) emit headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
         }
     }
 }

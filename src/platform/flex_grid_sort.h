@@ -15,7 +15,7 @@ enum FlexSortCode : int {
     flexSortNone = 0,
     flexSortNumericAscending = 3,
     flexSortNumericDescending = 4,
-    flexSortStringAscending = 7,  // capital and small letters distinguished
+    flexSortStringAscending = 7, // capital and small letters distinguished
     flexSortStringDescending = 8,
 };
 
@@ -39,8 +39,7 @@ QByteArray flexTextKey(QStringView text);
 // row that goes to position i. keyText(row, k) gives the text of key column k.
 // Rows with equal keys keep their order, in both directions. A code the grid
 // does not sort by gives the identity.
-std::vector<int> flexSortOrder(int rowCount, int keyCount,
-                               const std::function<QStringView(int row, int key)>& keyText,
+std::vector<int> flexSortOrder(int rowCount, int keyCount, const std::function<QStringView(int row, int key)>& keyText,
                                int code);
 
 } // namespace platform

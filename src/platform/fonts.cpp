@@ -21,15 +21,24 @@ struct FontMapping {
 // in for; the bitmap fonts of old dialogs are closest to Liberation Sans too.
 // DejaVu Sans is the wide Verdana-like family.
 const FontMapping mappings[] = {
-    {"ms sans serif", "Liberation Sans"},   {"ms sansserif", "Liberation Sans"},
-    {"microsoft sans serif", "Liberation Sans"}, {"arial", "Liberation Sans"},
-    {"helvetica", "Liberation Sans"},       {"tahoma", "Liberation Sans"},
-    {"small fonts", "Liberation Sans"},     {"system", "Liberation Sans"},
-    {"segoe ui", "Liberation Sans"},        {"arial narrow", "Liberation Sans Narrow"},
-    {"verdana", "DejaVu Sans"},             {"courier new", "Liberation Mono"},
-    {"courier", "Liberation Mono"},         {"fixedsys", "Liberation Mono"},
-    {"terminal", "Liberation Mono"},        {"lucida console", "Liberation Mono"},
-    {"times new roman", "Liberation Serif"}, {"times", "Liberation Serif"},
+    {"ms sans serif", "Liberation Sans"},
+    {"ms sansserif", "Liberation Sans"},
+    {"microsoft sans serif", "Liberation Sans"},
+    {"arial", "Liberation Sans"},
+    {"helvetica", "Liberation Sans"},
+    {"tahoma", "Liberation Sans"},
+    {"small fonts", "Liberation Sans"},
+    {"system", "Liberation Sans"},
+    {"segoe ui", "Liberation Sans"},
+    {"arial narrow", "Liberation Sans Narrow"},
+    {"verdana", "DejaVu Sans"},
+    {"courier new", "Liberation Mono"},
+    {"courier", "Liberation Mono"},
+    {"fixedsys", "Liberation Mono"},
+    {"terminal", "Liberation Mono"},
+    {"lucida console", "Liberation Mono"},
+    {"times new roman", "Liberation Serif"},
+    {"times", "Liberation Serif"},
     {"ms serif", "Liberation Serif"},
 };
 

@@ -30,9 +30,8 @@ public:
         auto* key = static_cast<QKeyEvent*>(event);
         // The same event handed on to a parent: same object, key and time, and
         // the receiver a strict ancestor of the previous one.
-        if (event == last_ && event->type() == lastType_ && key->key() == lastKey_ &&
-            key->timestamp() == lastTimestamp_ && last_receiver_ && widget != last_receiver_ &&
-            widget->isAncestorOf(last_receiver_))
+        if (event == last_ && event->type() == lastType_ && key->key() == lastKey_ && key->timestamp() == lastTimestamp_
+            && last_receiver_ && widget != last_receiver_ && widget->isAncestorOf(last_receiver_))
             return false;
         last_ = event;
         lastType_ = event->type();
@@ -90,10 +89,7 @@ void installKeyPreview()
 
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window), VbControl(this) {}
 
-Form::~Form()
-{
-    forgetWindow(this);
-}
+Form::~Form() { forgetWindow(this); }
 
 void Form::Show(int modal)
 {

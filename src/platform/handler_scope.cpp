@@ -28,8 +28,7 @@ int handlerDepth() { return depth; }
 
 void reportHandlerError(const std::exception& error)
 {
-    if (services().messageBox)
-        MsgBox(QString::fromLocal8Bit(error.what()), vbCritical, QStringLiteral("Fehler"));
+    if (services().messageBox) MsgBox(QString::fromLocal8Bit(error.what()), vbCritical, QStringLiteral("Fehler"));
 }
 
 void endAfterFailure(const std::exception& error)

@@ -86,10 +86,8 @@ void ListBox::setListIndex(int index)
         return;
     }
     // Moving the focus row of a multiple-choice list toggles nothing.
-    if (MultiSelect())
-        setCurrentRow(index, QItemSelectionModel::NoUpdate);
-    else
-        setCurrentRow(index);
+    if (MultiSelect()) setCurrentRow(index, QItemSelectionModel::NoUpdate);
+    else setCurrentRow(index);
 }
 
 bool ListBox::Selected(int index) const

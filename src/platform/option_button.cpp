@@ -48,6 +48,9 @@ void OptionButton::paintEvent(QPaintEvent* event)
 }
 
 // The whole face takes the click, not just the indicator and its text.
-bool OptionButton::hitButton(const QPoint& pos) const { return graphical_ ? rect().contains(pos) : QRadioButton::hitButton(pos); }
+bool OptionButton::hitButton(const QPoint& pos) const
+{
+    return graphical_ ? rect().contains(pos) : QRadioButton::hitButton(pos);
+}
 
 } // namespace platform

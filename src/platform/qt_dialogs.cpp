@@ -13,10 +13,7 @@ namespace platform {
 
 namespace {
 
-QString boxTitle(const QString& title)
-{
-    return title.isEmpty() ? QCoreApplication::applicationName() : title;
-}
+QString boxTitle(const QString& title) { return title.isEmpty() ? QCoreApplication::applicationName() : title; }
 
 QMessageBox::Icon iconOf(int style)
 {

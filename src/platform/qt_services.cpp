@@ -19,8 +19,8 @@ void installQtServices()
     static QtScreen screen;
     static QtProcess process;
     static ModalEventLoop modal;
-    services() = Services{&messageBox, &fileDialogs, &shell, &sound, &help, &clock,
-                          &locale, &specialFolders, &screen, &process, &modal};
+    services() = Services{&messageBox, &fileDialogs,    &shell,  &sound,   &help, &clock,
+                          &locale,     &specialFolders, &screen, &process, &modal};
 }
 
 } // namespace platform

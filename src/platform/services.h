@@ -99,7 +99,7 @@ enum SpecialFolder : int {
     AppData = 26,       // the user's application-data folder
     CommonAppData = 35, // application data shared by all users
     ProgramFiles = 38,
-    Profile = 40,       // the user's home folder
+    Profile = 40, // the user's home folder
 };
 
 class SpecialFolderService {

@@ -60,10 +60,7 @@ bool TabStrip::TabEnabled(int index) const { return bar_->isTabEnabled(index); }
 void TabStrip::setTabEnabled(int index, bool enabled) { bar_->setTabEnabled(index, enabled); }
 int TabStrip::TabHeight() const { return pixelsToTwips(bar_->sizeHint().height()); }
 
-QWidget* TabStrip::page(int index) const
-{
-    return index >= 0 && index < Tabs() ? pages_[std::size_t(index)] : nullptr;
-}
+QWidget* TabStrip::page(int index) const { return index >= 0 && index < Tabs() ? pages_[std::size_t(index)] : nullptr; }
 
 void TabStrip::showCurrentPage()
 {

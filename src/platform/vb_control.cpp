@@ -16,10 +16,7 @@ namespace platform {
 class VbControlEvents : public QObject {
 public:
     explicit VbControlEvents(VbControl* owner) : owner_(owner) {}
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        return owner_->filterEvent(watched, event);
-    }
+    bool eventFilter(QObject* watched, QEvent* event) override { return owner_->filterEvent(watched, event); }
 
 private:
     VbControl* owner_;
@@ -226,8 +223,7 @@ bool VbControl::filterEvent(QObject* watched, QEvent* event)
         fire(event->type() == QEvent::FocusIn ? GotFocus : LostFocus);
         return false;
     }
-    case QEvent::KeyPress:
-        return watched == self_ && filterKeyPress(static_cast<QKeyEvent*>(event));
+    case QEvent::KeyPress: return watched == self_ && filterKeyPress(static_cast<QKeyEvent*>(event));
     case QEvent::KeyRelease: {
         if (watched != self_ || replaying || !KeyUp) return false;
         auto* key = static_cast<QKeyEvent*>(event);
@@ -236,20 +232,11 @@ bool VbControl::filterEvent(QObject* watched, QEvent* event)
         fire(KeyUp, code, vbShiftState(key->modifiers()));
         return code == 0;
     }
-    case QEvent::MouseButtonPress:
-        fireMouse(MouseDown, watched, static_cast<QMouseEvent*>(event));
-        return false;
-    case QEvent::MouseButtonRelease:
-        fireMouse(MouseUp, watched, static_cast<QMouseEvent*>(event));
-        return false;
-    case QEvent::MouseMove:
-        fireMouse(MouseMove, watched, static_cast<QMouseEvent*>(event));
-        return false;
-    case QEvent::MouseButtonDblClick:
-        fire(DblClick);
-        return false;
-    default:
-        return false;
+    case QEvent::MouseButtonPress: fireMouse(MouseDown, watched, static_cast<QMouseEvent*>(event)); return false;
+    case QEvent::MouseButtonRelease: fireMouse(MouseUp, watched, static_cast<QMouseEvent*>(event)); return false;
+    case QEvent::MouseMove: fireMouse(MouseMove, watched, static_cast<QMouseEvent*>(event)); return false;
+    case QEvent::MouseButtonDblClick: fire(DblClick); return false;
+    default: return false;
     }
 }
 

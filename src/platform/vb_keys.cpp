@@ -23,8 +23,10 @@ int vbKeyCode(const QKeyEvent* event)
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return vbKeyF1 + (key - Qt::Key_F1);
     switch (key) {
     case Qt::Key_Backspace: return vbKeyBack;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return vbKeyTab;
-    case Qt::Key_Return: case Qt::Key_Enter: return vbKeyReturn;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return vbKeyTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return vbKeyReturn;
     case Qt::Key_Shift: return vbKeyShift;
     case Qt::Key_Control: return vbKeyControl;
     case Qt::Key_Alt: return vbKeyMenu;
@@ -54,7 +56,8 @@ int vbKeyAscii(const QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Backspace: return 8;
-    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
     case Qt::Key_Escape: return 27;
     default: break;
     }
@@ -62,7 +65,7 @@ int vbKeyAscii(const QKeyEvent* event)
     if (text.size() != 1) return 0;
     const char16_t c = text.at(0).unicode();
     if (c < 32 && (event->modifiers() & Qt::ControlModifier)) return c; // Ctrl+letter
-    if (c < 256) return c; // Latin-1 covers the letters a German keyboard types
+    if (c < 256) return c;        // Latin-1 covers the letters a German keyboard types
     if (c == 0x20AC) return 0x80; // euro sign in Windows-1252
     return 0;
 }

@@ -28,7 +28,7 @@ namespace platform {
 namespace registry_detail {
 Form* find(std::type_index type);
 void load(std::type_index type, Form* window); // registers, then runs Form_Load
-}
+} // namespace registry_detail
 
 template <class T>
 T& fenster()

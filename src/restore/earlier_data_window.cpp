@@ -23,17 +23,18 @@ void hinweis(const QString& text) { MsgBox(text, vbExclamation, titel); }
 
 Form8::Form8()
     : Ordnerwahlfenster(
-          QStringLiteral("Laden von Anwendungsdaten einer Vorversion"),
-          QStringLiteral("Klicken Sie bitte doppelt auf den Unterordner, in dem Sie die Anwendungsdaten Ihrer "
-                         "bisherigen Version vermuten. Der Unterordner trägt denselben Namen, den Sie bei der "
-                         "Installation der bisherigen Version als Programmordner gewählt haben. Für weitere "
-                         "Informationen klicken Sie bitte unten auf den Button \"Hilfe\"."),
-          6900, 855, 1935)
+        QStringLiteral("Laden von Anwendungsdaten einer Vorversion"),
+        QStringLiteral("Klicken Sie bitte doppelt auf den Unterordner, in dem Sie die Anwendungsdaten Ihrer "
+                       "bisherigen Version vermuten. Der Unterordner trägt denselben Namen, den Sie bei der "
+                       "Installation der bisherigen Version als Programmordner gewählt haben. Für weitere "
+                       "Informationen klicken Sie bitte unten auf den Button \"Hilfe\"."),
+        6900, 855, 1935)
 {
     Label2.setWordWrap(true);
-    Label2.setCaption(QStringLiteral("Beachten Sie bitte, dass mit diesen Anwendungsdaten eventuell vorhandene Daten in "
-                                     "der aktuellen Version überschrieben werden. Im Zweifel sollten Sie zunächst eine "
-                                     "Sicherheitskopie der aktuellen Daten anlegen."));
+    Label2.setCaption(
+        QStringLiteral("Beachten Sie bitte, dass mit diesen Anwendungsdaten eventuell vorhandene Daten in "
+                       "der aktuellen Version überschrieben werden. Im Zweifel sollten Sie zunächst eine "
+                       "Sicherheitskopie der aktuellen Daten anlegen."));
     Label2.Move(120, 1080, innenbreite(), 705);
     VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
 }
@@ -57,8 +58,7 @@ void Form8::VBUSoftButton1_Click()
             hinweis(QStringLiteral("Wählen Sie den gewünschten Unterordner bitte mit einem Doppelklick aus, so dass "
                                    "dieser mit einem geöffneten Symbol dargestellt wird."));
             return;
-        case Vorversionswahl::erlaubt:
-            break;
+        case Vorversionswahl::erlaubt: break;
         }
         if (ordnerkopieren(folderPath(), datenpfad, mindestdateienEinerSicherung) < mindestdateienEinerSicherung) {
             hinweis(QStringLiteral("Im gewählten Verzeichnis sind keine oder nicht genügend *.dat-Dateien vorhanden."));

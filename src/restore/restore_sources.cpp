@@ -13,9 +13,9 @@ QString datenordnerFestlegen()
 {
     const QString pfad = datenordnerNachRegel().pfad;
     if (!QFileInfo(pfad).isDir() && !QDir().mkpath(pfad))
-        throw Laufzeitfehler(Laufzeitfehler::PfadDateiZugriffsfehler,
-                             QStringLiteral("Der Datenordner \"%1\" kann nicht angelegt werden.")
-                                 .arg(QDir::toNativeSeparators(pfad)));
+        throw Laufzeitfehler(
+            Laufzeitfehler::PfadDateiZugriffsfehler,
+            QStringLiteral("Der Datenordner \"%1\" kann nicht angelegt werden.").arg(QDir::toNativeSeparators(pfad)));
     return pfad;
 }
 

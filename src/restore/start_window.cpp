@@ -29,7 +29,8 @@ Form1::Form1()
         CommandButton& knopf;
         const char* text;
     } zeilen[] = {
-        {Frame1, VBUSoftButton1, "Laden der Sicherheitskopie, die beim letzten Programmstart automatisch erstellt wurde"},
+        {Frame1, VBUSoftButton1,
+         "Laden der Sicherheitskopie, die beim letzten Programmstart automatisch erstellt wurde"},
         {Frame2, VBUSoftButton2,
          "Laden der Sicherheitskopie, die beim letzten Beenden des Programms automatisch erstellt wurde"},
         {Frame3, VBUSoftButton3, "Laden einer selbst erstellten Sicherheitskopie mit Angabe des Sicherungspfades"},

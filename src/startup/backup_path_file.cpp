@@ -7,7 +7,10 @@
 
 QString sicherheitskopiepfadDatei() { return sicherheitskopiepfadDatei(zustand().datenpfad); }
 
-void sicherheitskopiepfadSpeichern(const QString& ordner) { sicherheitskopiepfadSpeichern(zustand().datenpfad, ordner); }
+void sicherheitskopiepfadSpeichern(const QString& ordner)
+{
+    sicherheitskopiepfadSpeichern(zustand().datenpfad, ordner);
+}
 
 QString sicherheitskopiepfadLesen()
 {

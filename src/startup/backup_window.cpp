@@ -25,7 +25,8 @@ bool istProgrammordner(const QString& ordner)
     const QString programm = programmordner();
     if (programm.isEmpty()) return false;
     return QDir::cleanPath(QDir::fromNativeSeparators(ordner))
-                   .compare(QDir::cleanPath(QDir::fromNativeSeparators(programm)), Qt::CaseInsensitive) == 0
+               .compare(QDir::cleanPath(QDir::fromNativeSeparators(programm)), Qt::CaseInsensitive)
+        == 0
         || isSameFolder(ordner, programm);
 }
 
@@ -50,7 +51,8 @@ Form7::Form7()
         SoftButton& knopf;
         const char* text;
         int links;
-    } knöpfe[] = {{VBUSoftButton1, "Speichern", 120}, {VBUSoftButton5, "Abbrechen", 2040}, {VBUSoftButton2, "Hilfe", 3960}};
+    } knöpfe[] = {
+        {VBUSoftButton1, "Speichern", 120}, {VBUSoftButton5, "Abbrechen", 2040}, {VBUSoftButton2, "Hilfe", 3960}};
     for (const auto& k : knöpfe) {
         k.knopf.setCaption(QString::fromUtf8(k.text));
         k.knopf.Move(k.links, 1680, 1635, 375);
@@ -118,13 +120,14 @@ void Form7::sichern()
     }
 
     if (istProgrammordner(ordner)
-        && MsgBox(QStringLiteral("Sie sind dabei, die Sicherheitskopie im Programmpfad anzulegen. Bei einer Sicherung in "
-                                 "den Programmpfad werden die Dateien ggf. in den Virtualstore umgeleitet und sind damit "
-                                 "schwer auffindbar.\r\n\r\nWir empfehlen die Sicherung auf einen USB-Stick, eine "
-                                 "externe Festplatte oder zumindest auf eine andere Festplattenpartition.\r\n\r\n"
-                                 "Möchten Sie die Sicherheitskopie trotz dieser Warnung im Programmpfad speichern?"),
-                  vbInformation | vbYesNo, QStringLiteral("Sicherung im Programmpfad"))
-               == vbNo)
+        && MsgBox(
+               QStringLiteral("Sie sind dabei, die Sicherheitskopie im Programmpfad anzulegen. Bei einer Sicherung in "
+                              "den Programmpfad werden die Dateien ggf. in den Virtualstore umgeleitet und sind damit "
+                              "schwer auffindbar.\r\n\r\nWir empfehlen die Sicherung auf einen USB-Stick, eine "
+                              "externe Festplatte oder zumindest auf eine andere Festplattenpartition.\r\n\r\n"
+                              "Möchten Sie die Sicherheitskopie trotz dieser Warnung im Programmpfad speichern?"),
+               vbInformation | vbYesNo, QStringLiteral("Sicherung im Programmpfad"))
+            == vbNo)
         return;
 
     sicherheitskopiepfadSpeichern(QDir::toNativeSeparators(ordner));

@@ -30,8 +30,8 @@ bool trifftGemeinsameDatei(const QString& file, QString* welche = nullptr)
 {
     const QString f = gefaltet(file);
     for (const QString& gemeinsam : sharedDataFiles()) {
-        const bool trifft = gemeinsam.startsWith(QLatin1Char('*')) ? f.endsWith(gefaltet(gemeinsam.mid(1)))
-                                                                  : f == gefaltet(gemeinsam);
+        const bool trifft =
+            gemeinsam.startsWith(QLatin1Char('*')) ? f.endsWith(gefaltet(gemeinsam.mid(1))) : f == gefaltet(gemeinsam);
         if (trifft) {
             if (welche) *welche = gemeinsam.startsWith(QLatin1Char('*')) ? file : gemeinsam;
             return true;
@@ -125,11 +125,11 @@ QStringList Buchdateien(const QString& name)
 const QStringList& sharedDataFiles()
 {
     static const QStringList dateien{
-        QStringLiteral("db.dat"),       QStringLiteral("tips.dat"),     QStringLiteral("sich.dat"),
-        QStringLiteral("upd.dat"),      QStringLiteral("m1.dat"),       QStringLiteral("m2.dat"),
-        QStringLiteral("err.dat"),      QStringLiteral("artikel.dat"),  QStringLiteral("artikel1.dat"),
-        QStringLiteral("resizneu.dat"), QStringLiteral("resiz.dat"),    QStringLiteral("1.dat"),
-        QStringLiteral("dpf.dat"),      QStringLiteral("*_yy.dat"),     QStringLiteral("*_yy_gelöscht.dat")};
+        QStringLiteral("db.dat"),       QStringLiteral("tips.dat"),    QStringLiteral("sich.dat"),
+        QStringLiteral("upd.dat"),      QStringLiteral("m1.dat"),      QStringLiteral("m2.dat"),
+        QStringLiteral("err.dat"),      QStringLiteral("artikel.dat"), QStringLiteral("artikel1.dat"),
+        QStringLiteral("resizneu.dat"), QStringLiteral("resiz.dat"),   QStringLiteral("1.dat"),
+        QStringLiteral("dpf.dat"),      QStringLiteral("*_yy.dat"),    QStringLiteral("*_yy_gelöscht.dat")};
     return dateien;
 }
 
@@ -201,8 +201,7 @@ QString refusalText(const QString& name, const NameCheck& check)
             + check.conflict + QStringLiteral("' zusammenfallen würde.") + QStringLiteral("\r\n\r\n") + anderer;
     case NameProblem::None:
     case NameProblem::Empty:
-    case NameProblem::ForbiddenCharacter:
-        break;
+    case NameProblem::ForbiddenCharacter: break;
     }
     return {};
 }
@@ -233,14 +232,14 @@ QString occupiedRenameTarget(const QString& folder, const QString& from, const Q
 void renameBookFiles(const QString& folder, const QString& from, const QString& to, const QStringList& otherBooks,
                      const FileRenamer& rename)
 {
-    const FileRenamer umbenennen = rename ? rename : [](const QString& a, const QString& b) {
-        return QFile::rename(a, b);
-    };
+    const FileRenamer umbenennen =
+        rename ? rename : [](const QString& a, const QString& b) { return QFile::rename(a, b); };
     const QString belegt = occupiedRenameTarget(folder, from, to, otherBooks);
     if (!belegt.isEmpty())
-        throw Laufzeitfehler(dateiVorhanden, QStringLiteral("Die Datei %1 ist bereits vorhanden. Das Haushaltsbuch "
-                                                            "wurde nicht umbenannt.")
-                                                 .arg(QDir::toNativeSeparators(belegt)));
+        throw Laufzeitfehler(dateiVorhanden,
+                             QStringLiteral("Die Datei %1 ist bereits vorhanden. Das Haushaltsbuch "
+                                            "wurde nicht umbenannt.")
+                                 .arg(QDir::toNativeSeparators(belegt)));
 
     std::vector<std::pair<QString, QString>> erledigt;
     for (const QString& datei : ownBookFiles(from, otherBooks)) {

@@ -110,9 +110,7 @@ void Form1::dbeinlesen()
 
         if (z.passwortmodus == 2 && z.neuladen == 0) {
             switch (startpasswortAbfragen()) {
-            case Startpasswort::Richtig:
-                klang(10);
-                break;
+            case Startpasswort::Richtig: klang(10); break;
             case Startpasswort::Falsch:
             case Startpasswort::Abgebrochen:
                 entladen(this);
@@ -124,7 +122,8 @@ void Form1::dbeinlesen()
         for (int n = 0; n <= 3; ++n) {
             listeFüllen(kontocombo[n], z.konten);
             if (n == 3) continue;
-            const QString gewünscht = !tabkonto[n].isEmpty() && z.letzteskonto == 1 ? tabkonto[n] : z.kontovorauswahl.mid(1);
+            const QString gewünscht =
+                !tabkonto[n].isEmpty() && z.letzteskonto == 1 ? tabkonto[n] : z.kontovorauswahl.mid(1);
             kontocombo[n].setListIndex(eintragMitText(kontocombo[n], gewünscht));
         }
 
@@ -167,7 +166,8 @@ void Form1::dbeinlesen()
         mnuzusatzfeld2.setCaption(z.zusatzfeldname[3]);
 
         luxuscombo[0].Clear();
-        for (const char* klasse : {"Notwendigkeit", "Standard", "Luxus"}) luxuscombo[0].AddItem(QString::fromLatin1(klasse));
+        for (const char* klasse : {"Notwendigkeit", "Standard", "Luxus"})
+            luxuscombo[0].AddItem(QString::fromLatin1(klasse));
 
         aktuelleDatei = stichwortdateiPfad();
         const QStringList stichwörter = stichwortdateiLesen(aktuelleDatei);

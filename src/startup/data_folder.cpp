@@ -15,9 +15,9 @@ using platform::services;
 const QStringList& vorlagendateien()
 {
     static const QStringList dateien = {
-        QStringLiteral("_Beispiel__db.dat"), QStringLiteral("_Beispiel_k_a.dat"), QStringLiteral("_Beispiel_k_e.dat"),
-        QStringLiteral("_Beispiel_opt1.dat"), QStringLiteral("_Beispiel_st.dat"), QStringLiteral("db.dat"),
-        QStringLiteral("artikel.dat"), QStringLiteral("artikel1.dat"), QStringLiteral("m2.dat")};
+        QStringLiteral("_Beispiel__db.dat"),  QStringLiteral("_Beispiel_k_a.dat"), QStringLiteral("_Beispiel_k_e.dat"),
+        QStringLiteral("_Beispiel_opt1.dat"), QStringLiteral("_Beispiel_st.dat"),  QStringLiteral("db.dat"),
+        QStringLiteral("artikel.dat"),        QStringLiteral("artikel1.dat"),      QStringLiteral("m2.dat")};
     return dateien;
 }
 
@@ -29,7 +29,8 @@ bool systemjahrBestätigt()
                                         "Komplikationen bei der Erfassung von Daten führen.\r\n\r\n"
                                         "Möchten Sie trotzdem mit dem Start des Programms fortfahren?")
                              .arg(jahr, 4, 10, QLatin1Char('0'));
-    return platform::MsgBox(text, platform::vbYesNo | platform::vbQuestion, QStringLiteral("Systemdatum")) == platform::vbYes;
+    return platform::MsgBox(text, platform::vbYesNo | platform::vbQuestion, QStringLiteral("Systemdatum"))
+        == platform::vbYes;
 }
 
 void datenordnerEinrichten()
@@ -50,8 +51,9 @@ void datenordnerEinrichten()
         const QString ziel = z.datenpfad + QLatin1Char('/') + datei;
         if (!QFileInfo::exists(quelle) || QFileInfo::exists(ziel)) continue;
         if (!QFile::copy(quelle, ziel))
-            throw Laufzeitfehler(Laufzeitfehler::PfadDateiZugriffsfehler,
-                                 QStringLiteral("Die Datei \"%1\" kann nicht nach \"%2\" kopiert werden.").arg(quelle, ziel));
+            throw Laufzeitfehler(
+                Laufzeitfehler::PfadDateiZugriffsfehler,
+                QStringLiteral("Die Datei \"%1\" kann nicht nach \"%2\" kopiert werden.").arg(quelle, ziel));
         // An installed template may be read-only; the copy is the user's data.
         QFile::setPermissions(ziel, QFile::permissions(ziel) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
     }

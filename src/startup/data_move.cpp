@@ -26,8 +26,9 @@ QString nativ(const QString& pfad) { return QDir::toNativeSeparators(pfad); }
 
 [[noreturn]] void abbrechen(const QString& grund)
 {
-    throw Laufzeitfehler(Laufzeitfehler::PfadDateiZugriffsfehler,
-                         grund + QStringLiteral("\r\n\r\nDie Daten wurden nicht verschoben; alle Dateien sind unverändert."));
+    throw Laufzeitfehler(
+        Laufzeitfehler::PfadDateiZugriffsfehler,
+        grund + QStringLiteral("\r\n\r\nDie Daten wurden nicht verschoben; alle Dateien sind unverändert."));
 }
 
 // Everything the move has changed so far, undone in reverse.
@@ -72,7 +73,8 @@ void kopieren(const QString& von, const QString& nach, Rückbau& rückbau)
         const QString grund = datei.errorString();
         QFile::remove(nach);
         rückbau.zurücknehmen();
-        abbrechen(QStringLiteral("Die Datei \"%1\" kann nicht nach \"%2\" kopiert werden: %3").arg(nativ(von), nativ(nach), grund));
+        abbrechen(QStringLiteral("Die Datei \"%1\" kann nicht nach \"%2\" kopiert werden: %3")
+                      .arg(nativ(von), nativ(nach), grund));
     }
     rückbau.angelegt(nach);
 }
@@ -177,14 +179,13 @@ Datenumzug aufProgrammordnerUmstellen()
 {
     auto& z = zustand();
     const QString programm = programmordner();
-    return datenUmziehen(
-        z.datenpfad, programm,
-        [&] {
-            dateiErsetzen(programmordnermarke(), QByteArrayLiteral("1\r\n"));
-            z.externerdatenträger = 1;
-            z.datenpfad = programm;
-        },
-        {markenname});
+    return datenUmziehen(z.datenpfad, programm,
+                         [&] {
+                             dateiErsetzen(programmordnermarke(), QByteArrayLiteral("1\r\n"));
+                             z.externerdatenträger = 1;
+                             z.datenpfad = programm;
+                         },
+                         {markenname});
 }
 
 Datenumzug aufBenutzerordnerUmstellen()
@@ -204,8 +205,9 @@ Datenumzug aufBenutzerordnerUmstellen()
             [&] {
                 const QString marke = programmordnermarke();
                 if (!QFile::remove(marke) && QFileInfo::exists(marke))
-                    throw Laufzeitfehler(Laufzeitfehler::PfadDateiZugriffsfehler,
-                                         QStringLiteral("Die Datei \"%1\" kann nicht gelöscht werden.").arg(nativ(marke)));
+                    throw Laufzeitfehler(
+                        Laufzeitfehler::PfadDateiZugriffsfehler,
+                        QStringLiteral("Die Datei \"%1\" kann nicht gelöscht werden.").arg(nativ(marke)));
                 z.externerdatenträger = 0;
                 z.datenpfad = benutzer;
             },

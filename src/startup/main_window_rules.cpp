@@ -43,8 +43,11 @@ int erinnerungsstufe(const QDate& heute)
     static const struct {
         QDate ab;
         int stufe;
-    } stufen[] = {{QDate(2023, 12, 27), 24}, {QDate(2024, 12, 27), 25}, {QDate(2025, 12, 29), 26},
-                  {QDate(2026, 12, 28), 27}, {QDate(2027, 12, 28), 28}};
+    } stufen[] = {{QDate(2023, 12, 27), 24},
+                  {QDate(2024, 12, 27), 25},
+                  {QDate(2025, 12, 29), 26},
+                  {QDate(2026, 12, 28), 27},
+                  {QDate(2027, 12, 28), 28}};
     int erreicht = 0;
     for (const auto& s : stufen)
         if (heute >= s.ab) erreicht = s.stufe;

@@ -23,8 +23,9 @@ void dateifehler53(const QString& pfad, const QString& ersterText)
         QStringLiteral("1. Rufen Sie die 'Sicherheitskopie.exe' in Ihrem Haushaltsbuch-Ordner (") + programmordner()
             + QStringLiteral("/) auf, um eine Sicherheitskopie zu laden. Sie können die 'Sicherheitskopie.exe' auch "
                              "aufrufen, indem Sie unten auf [Ja] klicken."),
-        QStringLiteral("2. Sollte dies nicht zum Erfolg führen, ist eine Neuinstallation notwendig. Installieren Sie das "
-                       "Programm in den bisherigen Haushaltsbuch-Ordner, um Ihre Daten zu erhalten."),
+        QStringLiteral(
+            "2. Sollte dies nicht zum Erfolg führen, ist eine Neuinstallation notwendig. Installieren Sie das "
+            "Programm in den bisherigen Haushaltsbuch-Ordner, um Ihre Daten zu erhalten."),
         QStringLiteral("3. Sollte der Fehler weiterhin auftreten, installieren Sie das Programm in einen neuen Ordner. "
                        "Sie können dann im Programm-Menü 'Datei' / 'Sicherheitskopie laden' versuchen, eine "
                        "Sicherheitskopie zu laden."),

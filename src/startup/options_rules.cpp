@@ -54,7 +54,7 @@ QString ausgabengrenzeBeschriftung(const QString& währung)
 const std::array<int, 8>& markierungsfarben()
 {
     static const std::array<int, 8> farben = {0xDCFEFE, 0xC0FFFF, 0x80FFFF, 0xC0FFC0,
-                                               0x80FF80, 0xFFFFC0, 0xFFFF80, 0xE0E0E0};
+                                              0x80FF80, 0xFFFFC0, 0xFFFF80, 0xE0E0E0};
     return farben;
 }
 

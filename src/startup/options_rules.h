@@ -8,8 +8,8 @@
 #include <optional>
 
 struct Währungseintrag {
-    QString name;    // the list entry
-    QString kürzel;  // what choosing it puts into the currency text ("" for "Sonstige")
+    QString name;   // the list entry
+    QString kürzel; // what choosing it puts into the currency text ("" for "Sonstige")
 };
 
 // The 13 entries of the currency list in list order.

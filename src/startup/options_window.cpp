@@ -60,7 +60,8 @@ void Ordnerliste::setPath(const QString& pfad)
 {
     const QString neu = ordnerpfad(pfad);
     if (neu.isEmpty() || !QFileInfo(neu).isDir())
-        throw Laufzeitfehler(Laufzeitfehler::PfadNichtGefunden, QStringLiteral("Pfad nicht gefunden: %1").arg(QDir::toNativeSeparators(pfad)));
+        throw Laufzeitfehler(Laufzeitfehler::PfadNichtGefunden,
+                             QStringLiteral("Pfad nicht gefunden: %1").arg(QDir::toNativeSeparators(pfad)));
     if (neu == m_pfad) return;
     m_pfad = neu;
     füllen();
@@ -194,9 +195,10 @@ void Form5::anlegen()
     Check2.Move(120, 1080, 8160, 255);
     Check7.Move(120, 1410, 8160, 255);
     // Lies over the blank stretch of Check7's caption, between "über" and the currency.
-    Text6.Move(Check7.Left() + captionOffsetTwips(Check7, QStringLiteral("Ausgaben über ")), 1380,
-               textWidthTwips(Check7, QString(16, QLatin1Char(' ')) + QStringLiteral("--") + QString(6, QLatin1Char(' '))),
-               315);
+    Text6.Move(
+        Check7.Left() + captionOffsetTwips(Check7, QStringLiteral("Ausgaben über ")), 1380,
+        textWidthTwips(Check7, QString(16, QLatin1Char(' ')) + QStringLiteral("--") + QString(6, QLatin1Char(' '))),
+        315);
     Text6.setAlignment(Qt::AlignRight);
     Text6.setMaxLength(13);
     Text6.setText(QStringLiteral("10.000.000,00"));
@@ -218,7 +220,8 @@ void Form5::anlegen()
         SoftButton& knopf;
         const char* text;
         int links;
-    } knöpfe[] = {{VBUSoftButton1, "Speichern", 120}, {VBUSoftButton5, "Abbrechen", 1920}, {VBUSoftButton2, "Hilfe", 3720}};
+    } knöpfe[] = {
+        {VBUSoftButton1, "Speichern", 120}, {VBUSoftButton5, "Abbrechen", 1920}, {VBUSoftButton2, "Hilfe", 3720}};
     for (const auto& k : knöpfe) {
         k.knopf.setCaption(QString::fromUtf8(k.text));
         k.knopf.Move(k.links, 6960, 1680, 375);
@@ -259,10 +262,7 @@ void Form5::verbinden()
     VScroll4.Change = [this] { VScroll4_Change(); };
 }
 
-void Form5::Form_Load()
-{
-    centerOnScreen();
-}
+void Form5::Form_Load() { centerOnScreen(); }
 
 void Form5::Form_Activate()
 {
@@ -349,7 +349,10 @@ void Form5::füllen()
     schritt([&] { Text1.SetFocus(); });
 }
 
-void Form5::ausgabengrenzeBeschriften(const QString& währung) { Check7.setCaption(ausgabengrenzeBeschriftung(währung)); }
+void Form5::ausgabengrenzeBeschriften(const QString& währung)
+{
+    Check7.setCaption(ausgabengrenzeBeschriftung(währung));
+}
 
 void Form5::laufwerkWählen(const QString& pfad)
 {
@@ -429,9 +432,10 @@ void Form5::Check9_Click()
         }
     } else if (programm.size() <= 3 && zustand().externerdatenträger == 1) {
         titel = QStringLiteral("Kein eigener Programmordner");
-        warnung = QStringLiteral("Wenn sich das Zelvora-Haushaltsbuch direkt auf einer Partition oder einem Datenträger "
-                                 "und nicht in einem eigenen Ordner befindet, kann die Option 'Programm und Daten auf "
-                                 "externem Datenträger' nicht deaktiviert werden.");
+        warnung =
+            QStringLiteral("Wenn sich das Zelvora-Haushaltsbuch direkt auf einer Partition oder einem Datenträger "
+                           "und nicht in einem eigenen Ordner befindet, kann die Option 'Programm und Daten auf "
+                           "externem Datenträger' nicht deaktiviert werden.");
         zurück = 1;
     }
     if (warnung.isEmpty()) return;
@@ -453,9 +457,10 @@ void Form5::Combo1_KeyPress(int& keyAscii) { keyAscii = 0; }
 
 void Form5::Command1_Click()
 {
-    const int antwort = MsgBox(QStringLiteral("Sollen alle bereits aufgerufenen Tipps in den entsprechenden Situationen "
-                                              "erneut angezeigt werden?"),
-                               vbQuestion | vbYesNo, QStringLiteral("Tipps erneut anzeigen?"));
+    const int antwort =
+        MsgBox(QStringLiteral("Sollen alle bereits aufgerufenen Tipps in den entsprechenden Situationen "
+                              "erneut angezeigt werden?"),
+               vbQuestion | vbYesNo, QStringLiteral("Tipps erneut anzeigen?"));
     if (antwort == vbYes) {
         auto& z = zustand();
         for (int n = 1; n <= 200; ++n) z.tippnichtmehr[n] = 0;
@@ -500,15 +505,9 @@ void Form5::Text4_Change()
 
 void Form5::Text5_GotFocus() { Check3.SetFocus(); }
 
-void Form5::Text6_Change()
-{
-    betragsfeldGeändert(Text6);
-}
+void Form5::Text6_Change() { betragsfeldGeändert(Text6); }
 
-void Form5::Text6_KeyPress(int& keyAscii)
-{
-    betragstasteFiltern(Text6, keyAscii);
-}
+void Form5::Text6_KeyPress(int& keyAscii) { betragstasteFiltern(Text6, keyAscii); }
 
 void Form5::Timer1_Timer()
 {
@@ -548,10 +547,7 @@ void Form5::datenverschieben1()
     nachVerschiebung(aufProgrammordnerUmstellen().nichtEntfernt, bisher);
 }
 
-void Form5::datenverschieben()
-{
-    nachVerschiebung(aufBenutzerordnerUmstellen().nichtEntfernt, programmordner());
-}
+void Form5::datenverschieben() { nachVerschiebung(aufBenutzerordnerUmstellen().nichtEntfernt, programmordner()); }
 
 void Form5::nachVerschiebung(const QStringList& nichtEntfernt, const QString& ordner)
 {
@@ -594,19 +590,21 @@ void Form5::VBUSoftButton1_Click()
             z.währung = Text1.Text();
             break;
         case Währungswechsel::Beispielbuch:
-            MsgBox(QStringLiteral("Momentan ist das Haushaltsbuch '_Beispiel_' geladen. Sie können mit diesen "
-                                  "Beispieldaten Funktionen des Programms testen, ohne erst selbst Eingaben erfassen zu "
-                                  "müssen. In dieses Haushaltsbuch können jedoch keine Änderungen gespeichert werden."
-                                  "\r\n\r\nUm eigene Daten zu erfassen, rufen Sie bitte ein neues Haushaltsbuch auf "
-                                  "(Menü 'Datei'/'Neues Haushaltsbuch')."),
-                   vbInformation | vbOKOnly, QStringLiteral("Eigene Daten erfassen"));
+            MsgBox(
+                QStringLiteral("Momentan ist das Haushaltsbuch '_Beispiel_' geladen. Sie können mit diesen "
+                               "Beispieldaten Funktionen des Programms testen, ohne erst selbst Eingaben erfassen zu "
+                               "müssen. In dieses Haushaltsbuch können jedoch keine Änderungen gespeichert werden."
+                               "\r\n\r\nUm eigene Daten zu erfassen, rufen Sie bitte ein neues Haushaltsbuch auf "
+                               "(Menü 'Datei'/'Neues Haushaltsbuch')."),
+                vbInformation | vbOKOnly, QStringLiteral("Eigene Daten erfassen"));
             Combo1.setListIndex(z.währungsindex);
             break;
         case Währungswechsel::Gesperrt:
-            MsgBox(QStringLiteral("Sie haben bereits Datensätze mit einer anderen Währung gespeichert. Eine nachträgliche "
-                                  "Änderung der Währung ist nicht möglich. Bitte legen Sie ggf. ein neues Haushaltsbuch "
-                                  "an (Menü 'Datei' / 'Neues Haushaltsbuch')."),
-                   vbExclamation | vbOKOnly, QStringLiteral("Währung"));
+            MsgBox(
+                QStringLiteral("Sie haben bereits Datensätze mit einer anderen Währung gespeichert. Eine nachträgliche "
+                               "Änderung der Währung ist nicht möglich. Bitte legen Sie ggf. ein neues Haushaltsbuch "
+                               "an (Menü 'Datei' / 'Neues Haushaltsbuch')."),
+                vbExclamation | vbOKOnly, QStringLiteral("Währung"));
             Combo1.setListIndex(z.währungsindex);
             break;
         }

@@ -135,8 +135,8 @@ private:
     void nachVerschiebung(const QStringList& nichtEntfernt, const QString& ordner);
 
     int m_knopftextfarbe = 0;
-    int m_zähler = 0;        // highlight step 0..5
-    bool m_füllt = false;    // the fill shows the state; it requests no switch
+    int m_zähler = 0;     // highlight step 0..5
+    bool m_füllt = false; // the fill shows the state; it requests no switch
     bool m_check9Zurück = false;
 };
 

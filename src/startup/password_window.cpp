@@ -13,8 +13,8 @@ using namespace platform;
 
 namespace {
 
-const QByteArray erlaubteZeichen = cp1252::encode(
-    QStringLiteral("abcdefghijklmnopqrstuvwxyzöäüßABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ"));
+const QByteArray erlaubteZeichen =
+    cp1252::encode(QStringLiteral("abcdefghijklmnopqrstuvwxyzöäüßABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ"));
 
 // Shown in place of a stored password, which never goes into a control.
 const QString platzhalter = QStringLiteral("**********");
@@ -150,9 +150,11 @@ void Form15::passok()
 
     if (Text1.isEnabled() && z.startphase == 0) {
         if (Text3.Text() != Text1.Text())
-            return neuEingeben(QStringLiteral("Das Passwort wurde unterschiedlich eingegeben. Bitte versuchen Sie es erneut."));
+            return neuEingeben(
+                QStringLiteral("Das Passwort wurde unterschiedlich eingegeben. Bitte versuchen Sie es erneut."));
         if (Text1.Text().size() < 5)
-            return neuEingeben(QStringLiteral("Das Passwort muss mindestens fünf Zeichen lang sein. Bitte versuchen Sie es erneut."));
+            return neuEingeben(
+                QStringLiteral("Das Passwort muss mindestens fünf Zeichen lang sein. Bitte versuchen Sie es erneut."));
         z.passwort = passwortHashen(Text1.Text());
         opt_speichern();
     }

@@ -55,13 +55,15 @@ std::optional<Startlesefehler> startdatenLesen()
     auto& z = zustand();
     QString pfad = bookListPath();
     const auto dateiende = [&pfad] {
-        return Startlesefehler{Laufzeitfehler::EinlesenHinterDateiende, pfad, QStringLiteral("Einlesen hinter Dateiende.")};
+        return Startlesefehler{Laufzeitfehler::EinlesenHinterDateiende, pfad,
+                               QStringLiteral("Einlesen hinter Dateiende.")};
     };
     try {
         // Only the first item: an empty list must show as the early end it is.
         const QString name = ItemReader::ausDatei(pfad).text();
         if (hasForbiddenCharacter(name))
-            return Startlesefehler{Laufzeitfehler::DateiNichtGefunden, pfad, QStringLiteral("Unzulässiger Buchname: ") + name};
+            return Startlesefehler{Laufzeitfehler::DateiNichtGefunden, pfad,
+                                   QStringLiteral("Unzulässiger Buchname: ") + name};
         z.buchname = name;
         if (!dateifehlt(optionsdateiPfad())) {
             pfad = optionsdateiPfad();

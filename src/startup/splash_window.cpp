@@ -19,8 +19,8 @@ namespace {
 const QString produktname = QStringLiteral("Zelvora-Haushaltsbuch");
 
 // Character position (1-based) revealed at each step; every position once.
-constexpr int enthüllungsfolge[Form18::zellen] = {3, 22, 15, 18, 2, 6, 24, 1, 13, 11, 17, 21, 16,
-                                                  10, 23, 14, 8, 25, 9, 5, 4, 7, 20, 12, 19};
+constexpr int enthüllungsfolge[Form18::zellen] = {3,  22, 15, 18, 2,  6, 24, 1, 13, 11, 17, 21, 16,
+                                                  10, 23, 14, 8,  25, 9, 5,  4, 7,  20, 12, 19};
 
 QString rechtsbündig(const QString& text)
 {
@@ -102,8 +102,7 @@ Form18::Form18()
     Text1.Move(120, 1860, 6720, 1470);
     Text1.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Text1.setForeColor(0xC0C0C0);
-    Text1.setCaption(QStringList{QStringLiteral("Zelvora Software"),
-                                 QStringLiteral("Lindenweg 12, 12345 Musterstadt"),
+    Text1.setCaption(QStringList{QStringLiteral("Zelvora Software"), QStringLiteral("Lindenweg 12, 12345 Musterstadt"),
                                  QStringLiteral("Telefon: 01234 / 567 89-0   Fax: 01234 / 567 89-9"),
                                  QStringLiteral("E-Mail: info@zelvora-haushaltsbuch.de, ") + supportadresse(),
                                  QStringLiteral("Internet: www.zelvora-haushaltsbuch.de")}
@@ -163,15 +162,16 @@ void Form18::lesefehlerMelden(const Startlesefehler& fehler)
 {
     if (fehler.nummer == 53) dateifehler53(fehler.pfad, dateifehlerText());
     if (fehler.nummer == 62) {
-        MsgBox(QStringLiteral("Die obengenannte Datei konnte nicht gefunden werden oder ist beschädigt (durch Löschung, "
-                              "Absturz o. ä.). Rufen Sie die 'Sicherheitskopie.exe' in Ihrem Haushaltsbuch-Ordner (")
-                   + programmordner() + QStringLiteral("/")
-                   + QStringLiteral(") auf, um eine Sicherheitskopie zu laden. Sollte dies nicht zum Erfolg führen, ist "
-                                    "eine Neuinstallation in einen anderen Ordner notwendig. Die Daten werden dann "
-                                    "nicht übernommen."),
-               vbExclamation | vbOKOnly,
-               QStringLiteral("Laufzeitfehler 62 für Datei ") + fehler.pfad
-                   + QStringLiteral(" (Einlesen nach Dateiende, info)"));
+        MsgBox(
+            QStringLiteral("Die obengenannte Datei konnte nicht gefunden werden oder ist beschädigt (durch Löschung, "
+                           "Absturz o. ä.). Rufen Sie die 'Sicherheitskopie.exe' in Ihrem Haushaltsbuch-Ordner (")
+                + programmordner() + QStringLiteral("/")
+                + QStringLiteral(") auf, um eine Sicherheitskopie zu laden. Sollte dies nicht zum Erfolg führen, ist "
+                                 "eine Neuinstallation in einen anderen Ordner notwendig. Die Daten werden dann "
+                                 "nicht übernommen."),
+            vbExclamation | vbOKOnly,
+            QStringLiteral("Laufzeitfehler 62 für Datei ") + fehler.pfad
+                + QStringLiteral(" (Einlesen nach Dateiende, info)"));
         return;
     }
     MsgBox(QStringLiteral("Laufzeitfehler ") + QString::number(fehler.nummer)
@@ -261,10 +261,8 @@ void Form18::Text8_Click()
         + QStringLiteral("Soll diese Webseite jetzt aufgerufen werden (Ja) oder haben Sie diese bereits aufgerufen und "
                          "Sie möchten uns eine E-Mail schreiben (Nein)?");
     const int antwort = MsgBox(text, vbInformation | vbYesNoCancel, QStringLiteral("Ihre Anfrage"));
-    if (antwort == vbYes)
-        services().shell->openProgramAddress(herstellerseite(QStringLiteral("/faq-laufzeitfehler")));
-    else if (antwort == vbNo)
-        services().shell->openProgramAddress(QStringLiteral("mailto:") + supportadresse());
+    if (antwort == vbYes) services().shell->openProgramAddress(herstellerseite(QStringLiteral("/faq-laufzeitfehler")));
+    else if (antwort == vbNo) services().shell->openProgramAddress(QStringLiteral("mailto:") + supportadresse());
 }
 
 void Form18::Text1_GotFocus() { Picture1.SetFocus(); }

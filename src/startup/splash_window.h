@@ -56,13 +56,13 @@ public:
     static QString heimseite();
     static QString supportadresse();
 
-    platform::PictureBox Picture1{this};          // product picture
+    platform::PictureBox Picture1{this};             // product picture
     platform::ControlArray<platform::TextBox> Text2; // 0 version, 1 product name
-    platform::Label Text1{this};                  // contact block (several lines)
-    platform::TextBox Text7{this};                // home page link
-    platform::TextBox Text8{this};                // e-mail link
+    platform::Label Text1{this};                     // contact block (several lines)
+    platform::TextBox Text7{this};                   // home page link
+    platform::TextBox Text8{this};                   // e-mail link
     platform::ControlArray<platform::TextBox> Text9; // letter cells 0..24
-    platform::SoftButton VBUSoftButton2{this};    // "OK"
+    platform::SoftButton VBUSoftButton2{this};       // "OK"
 
     platform::Timer Timer1{this}; // letter reveal
     platform::Timer Timer5{this}; // hand-over to the main window

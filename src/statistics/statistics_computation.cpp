@@ -220,7 +220,8 @@ Zeitraum zeitraumAusText(Modus modus, const QString& text, const QString& monats
     z.jahrKurz = text.right(2);
     const bool monatGewählt = modus == Modus::Tag || monatseintrag != gesamtesJahr;
     if (monatGewählt) {
-        z.monat = monatsnummer(modus == Modus::Tag ? text.left(std::max<qsizetype>(0, text.size() - 5)) : monatseintrag);
+        z.monat =
+            monatsnummer(modus == Modus::Tag ? text.left(std::max<qsizetype>(0, text.size() - 5)) : monatseintrag);
         // A text that names no month keeps no booking, as no date has month 0.
         if (z.monat == 0) z.monat = -1;
     }

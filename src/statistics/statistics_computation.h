@@ -23,7 +23,7 @@ QString titel(Modus modus);
 struct Spaltenbild {
     QString kopf;
     std::vector<int> breiten;
-    int namensspalte = 1;   // the row's name (the date in day statistics)
+    int namensspalte = 1; // the row's name (the date in day statistics)
     int betragsspalte = 2;
     int schlüsselspalte = 0; // hidden: the sum as a number
 };
@@ -33,8 +33,8 @@ Spaltenbild spaltenbild(Modus modus, const QString& währung);
 // plus the month list's item ("Gesamtes Jahr" or a month name).
 struct Zeitraum {
     int jahr = 0;
-    int monat = 0;      // 1-12; 0 in the year modes: the whole year; -1: a text naming no month
-    QString jahrKurz;   // last two characters of the period text, for the day rows
+    int monat = 0;    // 1-12; 0 in the year modes: the whole year; -1: a text naming no month
+    QString jahrKurz; // last two characters of the period text, for the day rows
 };
 Zeitraum zeitraumAusText(Modus modus, const QString& zeitraumtext, const QString& monatseintrag);
 
@@ -42,20 +42,20 @@ struct Anfrage {
     QString pfad; // the booking file
     Modus modus = Modus::Kategorie;
     Zeitraum zeitraum;
-    bool einnahmen = false;     // "Einnahmen" chosen, else "Ausgaben"; not read for luxury classes
-    QString person;             // day statistics: only this person's bookings; "" all
-    int luxusklasse = 0;        // day statistics: only this class (1-3); 0 all
-    QStringList personen;       // slots 1..100 in order, "" for a free slot
-    QStringList kategorien;     // slots 1..80 of the chosen column, "" for a free or inactive slot
+    bool einnahmen = false; // "Einnahmen" chosen, else "Ausgaben"; not read for luxury classes
+    QString person;         // day statistics: only this person's bookings; "" all
+    int luxusklasse = 0;    // day statistics: only this class (1-3); 0 all
+    QStringList personen;   // slots 1..100 in order, "" for a free slot
+    QStringList kategorien; // slots 1..80 of the chosen column, "" for a free or inactive slot
     QString nullbetrag = QStringLiteral("0,00");
 };
 
 struct Zeile {
-    QString name;           // date, person, category, keyword or class
-    QString kategorie;      // keyword statistics: the pair's category
+    QString name;      // date, person, category, keyword or class
+    QString kategorie; // keyword statistics: the pair's category
     Betrag summe;
-    bool betragZeigen = true;         // a person row without a name shows no amount
-    std::optional<double> balken;     // percent of the amount cell; none for a sum of 0
+    bool betragZeigen = true;     // a person row without a name shows no amount
+    std::optional<double> balken; // percent of the amount cell; none for a sum of 0
 };
 
 struct Segment {
@@ -64,8 +64,8 @@ struct Segment {
 };
 
 struct Ergebnis {
-    std::vector<Zeile> zeilen;  // the listed rows in grid order (largest sum first where sorted)
-    int zeilenanzahl = 1;       // grid rows: header, listed rows and empty rows below them
+    std::vector<Zeile> zeilen; // the listed rows in grid order (largest sum first where sorted)
+    int zeilenanzahl = 1;      // grid rows: header, listed rows and empty rows below them
     // The pie's slices; none in day statistics, where the chart is left as it was.
     std::optional<std::vector<Segment>> kreis;
     QString maximum, minimum, mittelwert, summe; // the value line's texts

@@ -135,9 +135,10 @@ Form10::Form10()
     Label2[4].setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (int i : {1, 2, 3}) Label2[i].setCaption(QStringLiteral("999.999,00"));
     Label2[4].setCaption(QStringLiteral("Summe:  999.999,00"));
-    Label2[0].setCaption(wörterVerteilen(Label2[0], {{QStringLiteral("Minimalwert:"), 1170 - 210 - 60},
-                                                     {QStringLiteral("Mittelwert:"), 3200 - 210 - 60},
-                                                     {QStringLiteral("Maximalwert:"), 5415 - 210 - 60}}));
+    Label2[0].setCaption(wörterVerteilen(Label2[0],
+                                         {{QStringLiteral("Minimalwert:"), 1170 - 210 - 60},
+                                          {QStringLiteral("Mittelwert:"), 3200 - 210 - 60},
+                                          {QStringLiteral("Maximalwert:"), 5415 - 210 - 60}}));
     Label2[0].lower(); // the value labels lie on top of the caption line
 
     ereignisseVerbinden();
@@ -198,7 +199,8 @@ void Form10::einrichten(Modus m)
             if (!name.isEmpty()) Combo1.AddItem(name);
         }
         Combo1.setListIndex(0);
-        for (const char* eintrag : {" Gesamt", "Notwendigkeit", "Standard", "Luxus"}) Combo2.AddItem(QString::fromUtf8(eintrag));
+        for (const char* eintrag : {" Gesamt", "Notwendigkeit", "Standard", "Luxus"})
+            Combo2.AddItem(QString::fromUtf8(eintrag));
     } else {
         Combo2.AddItem(QStringLiteral("Gesamtes Jahr"));
         for (int monat = 1; monat <= 12; ++monat) Combo2.AddItem(monatsname(monat));

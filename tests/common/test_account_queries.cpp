@@ -54,35 +54,35 @@ private slots:
         const QString giro = QStringLiteral("Giro");
         const QString spar = QStringLiteral("Sparbuch");
         QTest::newRow("empty book") << Buchungen{} << giro << tag << qint64(0);
-        QTest::newRow("expense and income") << Buchungen{buchung(Einnahme, tag, giro, {}, 100000),
-                                                         buchung(Ausgabe, tag, giro, {}, 2550)}
-                                            << giro << tag << qint64(97450);
+        QTest::newRow("expense and income")
+            << Buchungen{buchung(Einnahme, tag, giro, {}, 100000), buchung(Ausgabe, tag, giro, {}, 2550)} << giro << tag
+            << qint64(97450);
         QTest::newRow("booking on the day counts, next day not")
             << Buchungen{buchung(Einnahme, tag + 0.75, giro, {}, 500), buchung(Einnahme, tag + 1, giro, {}, 700)}
             << giro << tag << qint64(500);
         QTest::newRow("deleted record changes nothing")
-            << Buchungen{buchung(Gelöscht, tag, giro, {}, 999), buchung(Einnahme, tag, giro, {}, 100)}
-            << giro << tag << qint64(100);
-        QTest::newRow("transfer leaves the source") << Buchungen{buchung(Transfer, tag, giro, spar, 10000)}
-                                                    << giro << tag << qint64(-10000);
-        QTest::newRow("transfer reaches the target") << Buchungen{buchung(Transfer, tag, giro, spar, 10000)}
-                                                     << spar << tag << qint64(10000);
-        QTest::newRow("transfer not yet on an earlier day") << Buchungen{buchung(Transfer, tag, giro, spar, 10000)}
-                                                            << spar << tag - 1 << qint64(0);
-        QTest::newRow("transfer to itself") << Buchungen{buchung(Transfer, tag, giro, giro, 10000)}
-                                            << giro << tag << qint64(0);
-        QTest::newRow("case distinguishes accounts") << Buchungen{buchung(Einnahme, tag, QStringLiteral("giro"), {}, 100)}
-                                                     << giro << tag << qint64(0);
-        QTest::newRow("trailing blanks on both sides") << Buchungen{buchung(Einnahme, tag, giro, {}, 100)}
-                                                       << QStringLiteral("Giro   ") << tag << qint64(100);
-        QTest::newRow("konto2 of an expense is ignored") << Buchungen{buchung(Ausgabe, tag, spar, giro, 100)}
-                                                         << giro << tag << qint64(0);
+            << Buchungen{buchung(Gelöscht, tag, giro, {}, 999), buchung(Einnahme, tag, giro, {}, 100)} << giro << tag
+            << qint64(100);
+        QTest::newRow("transfer leaves the source")
+            << Buchungen{buchung(Transfer, tag, giro, spar, 10000)} << giro << tag << qint64(-10000);
+        QTest::newRow("transfer reaches the target")
+            << Buchungen{buchung(Transfer, tag, giro, spar, 10000)} << spar << tag << qint64(10000);
+        QTest::newRow("transfer not yet on an earlier day")
+            << Buchungen{buchung(Transfer, tag, giro, spar, 10000)} << spar << tag - 1 << qint64(0);
+        QTest::newRow("transfer to itself")
+            << Buchungen{buchung(Transfer, tag, giro, giro, 10000)} << giro << tag << qint64(0);
+        QTest::newRow("case distinguishes accounts")
+            << Buchungen{buchung(Einnahme, tag, QStringLiteral("giro"), {}, 100)} << giro << tag << qint64(0);
+        QTest::newRow("trailing blanks on both sides")
+            << Buchungen{buchung(Einnahme, tag, giro, {}, 100)} << QStringLiteral("Giro   ") << tag << qint64(100);
+        QTest::newRow("konto2 of an expense is ignored")
+            << Buchungen{buchung(Ausgabe, tag, spar, giro, 100)} << giro << tag << qint64(0);
         QTest::newRow("opening balance counts")
-            << Buchungen{buchung(Einnahme, tag - 10, giro, {}, 50000, QStringLiteral("Anfangsbestand"))}
-            << giro << tag << qint64(50000);
+            << Buchungen{buchung(Einnahme, tag - 10, giro, {}, 50000, QStringLiteral("Anfangsbestand"))} << giro << tag
+            << qint64(50000);
         QTest::newRow("sum beyond single precision is exact")
-            << Buchungen{buchung(Einnahme, tag, giro, {}, 1'677'721'601), buchung(Einnahme, tag, giro, {}, 1)}
-            << giro << tag << qint64(1'677'721'602);
+            << Buchungen{buchung(Einnahme, tag, giro, {}, 1'677'721'601), buchung(Einnahme, tag, giro, {}, 1)} << giro
+            << tag << qint64(1'677'721'602);
     }
     void kontostandCases()
     {
@@ -108,12 +108,13 @@ private slots:
                          buchung(Einnahme, tag - 99, giro, {}, 1, anfang)}
             << giro << tag - 5;
         QTest::newRow("deleted opening balance is skipped")
-            << Buchungen{buchung(Gelöscht, tag - 7, giro, {}, 1, anfang), buchung(Ausgabe, tag - 3, giro, {}, 1, anfang)}
+            << Buchungen{buchung(Gelöscht, tag - 7, giro, {}, 1, anfang),
+                         buchung(Ausgabe, tag - 3, giro, {}, 1, anfang)}
             << giro << tag - 3;
-        QTest::newRow("other account's opening balance") << Buchungen{buchung(Einnahme, tag, QStringLiteral("Bar"), {}, 1, anfang)}
-                                                         << giro << 0.0;
-        QTest::newRow("argument is compared unchanged") << Buchungen{buchung(Einnahme, tag, giro, {}, 1, anfang)}
-                                                        << QStringLiteral("Giro ") << 0.0;
+        QTest::newRow("other account's opening balance")
+            << Buchungen{buchung(Einnahme, tag, QStringLiteral("Bar"), {}, 1, anfang)} << giro << 0.0;
+        QTest::newRow("argument is compared unchanged")
+            << Buchungen{buchung(Einnahme, tag, giro, {}, 1, anfang)} << QStringLiteral("Giro ") << 0.0;
     }
     void anfangsdatumCases()
     {

@@ -16,13 +16,18 @@ private slots:
         QTest::addColumn<QString>("muster");
         QTest::addColumn<QString>("text");
         QTest::newRow("zero") << qint64(0) << QString(betragsmusterTabelle) << QStringLiteral("0,00");
-        QTest::newRow("grouped") << qint64(12345678900) << QString(betragsmusterTabelle) << QStringLiteral("1.234.567,89");
-        QTest::newRow("entry pattern groups too") << qint64(12345600) << QString(betragsmusterEingabe) << QStringLiteral("1.234,56");
+        QTest::newRow("grouped") << qint64(12345678900) << QString(betragsmusterTabelle)
+                                 << QStringLiteral("1.234.567,89");
+        QTest::newRow("entry pattern groups too")
+            << qint64(12345600) << QString(betragsmusterEingabe) << QStringLiteral("1.234,56");
         QTest::newRow("plain") << qint64(12345600) << QString(betragsmusterSchlicht) << QStringLiteral("1234,56");
         QTest::newRow("negative") << qint64(-12345600) << QString(betragsmusterTabelle) << QStringLiteral("-1.234,56");
-        QTest::newRow("half cent rounds away from zero") << qint64(150) << QString(betragsmusterSchlicht) << QStringLiteral("0,02");
-        QTest::newRow("negative half cent") << qint64(-150) << QString(betragsmusterSchlicht) << QStringLiteral("-0,02");
-        QTest::newRow("below half a cent is zero") << qint64(-49) << QString(betragsmusterSchlicht) << QStringLiteral("0,00");
+        QTest::newRow("half cent rounds away from zero")
+            << qint64(150) << QString(betragsmusterSchlicht) << QStringLiteral("0,02");
+        QTest::newRow("negative half cent")
+            << qint64(-150) << QString(betragsmusterSchlicht) << QStringLiteral("-0,02");
+        QTest::newRow("below half a cent is zero")
+            << qint64(-49) << QString(betragsmusterSchlicht) << QStringLiteral("0,00");
         QTest::newRow("large") << qint64(9'000'000'000'000'000) << QString(betragsmusterTabelle)
                                << QStringLiteral("900.000.000.000,00");
     }
@@ -32,7 +37,9 @@ private slots:
         QFETCH(QString, muster);
         QFETCH(QString, text);
         const QByteArray m = muster.toLatin1();
-        QCOMPARE(betragFormat(Betrag::ausZehntausendsteln(zehntausendstel), m.constData(), QLatin1Char(','), QLatin1Char('.')), text);
+        QCOMPARE(betragFormat(Betrag::ausZehntausendsteln(zehntausendstel), m.constData(), QLatin1Char(','),
+                              QLatin1Char('.')),
+                 text);
     }
 
     void twoDigitYearsFollowTheWindow_data()

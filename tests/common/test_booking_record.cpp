@@ -46,7 +46,8 @@ private slots:
     void expenseRecordHasTheStoredLayout()
     {
         const double datum = 45366; // 15.03.2024
-        buchungsdatei::anhängen(pfad(), ausgabe(datum, 1250, QStringLiteral("Girokonto"), QStringLiteral("Lebensmittel")));
+        buchungsdatei::anhängen(pfad(),
+                                ausgabe(datum, 1250, QStringLiteral("Girokonto"), QStringLiteral("Lebensmittel")));
 
         const QByteArray bytes = dateiinhalt(pfad());
         QCOMPARE(bytes.size(), 717);
@@ -69,13 +70,15 @@ private slots:
                                << QStringLiteral("Miete");
         QTest::newRow("exactly 30") << dreißig << QByteArray(30, 'x') << dreißig;
         QTest::newRow("31 is cut") << dreißig + QLatin1Char('y') << QByteArray(30, 'x') << dreißig;
-        QTest::newRow("umlauts in cp1252") << QStringLiteral("Bäckerei") << QByteArray("B\xE4" "ckerei").leftJustified(30, ' ')
+        QTest::newRow("umlauts in cp1252") << QStringLiteral("Bäckerei")
+                                           << QByteArray("B\xE4"
+                                                         "ckerei")
+                                                  .leftJustified(30, ' ')
                                            << QStringLiteral("Bäckerei");
         QTest::newRow("unknown char") << QStringLiteral("Tee 茶") << QByteArray("Tee ?").leftJustified(30, ' ')
                                       << QStringLiteral("Tee ?");
-        QTest::newRow("trailing blanks dropped on read") << QStringLiteral("  Bus  ")
-                                                         << QByteArray("  Bus").leftJustified(30, ' ')
-                                                         << QStringLiteral("  Bus");
+        QTest::newRow("trailing blanks dropped on read")
+            << QStringLiteral("  Bus  ") << QByteArray("  Bus").leftJustified(30, ' ') << QStringLiteral("  Bus");
     }
     void textFieldsAreCutAndPaddedToTheirWidth()
     {
@@ -117,7 +120,8 @@ private slots:
 
     void overwriteInPlaceKeepsOtherRecords()
     {
-        for (int i = 1; i <= 3; ++i) buchungsdatei::anhängen(pfad(), ausgabe(40000 + i, i, QStringLiteral("K"), QStringLiteral("C")));
+        for (int i = 1; i <= 3; ++i)
+            buchungsdatei::anhängen(pfad(), ausgabe(40000 + i, i, QStringLiteral("K"), QStringLiteral("C")));
         Buchungssatz geändert = buchungsdatei::lesen(pfad(), 2);
         geändert.art = Gelöscht;
         buchungsdatei::schreiben(pfad(), 2, geändert);
@@ -136,7 +140,10 @@ private slots:
         }
         QCOMPARE(buchungsdatei::anzahl(pfad()), 1);
         int besucht = 0;
-        buchungsdatei::durchlaufen(pfad(), [&](qint64, Satzansicht) { ++besucht; return true; });
+        buchungsdatei::durchlaufen(pfad(), [&](qint64, Satzansicht) {
+            ++besucht;
+            return true;
+        });
         QCOMPARE(besucht, 1);
 
         QCOMPARE(buchungsdatei::anhängen(pfad(), ausgabe(40002, 2, QStringLiteral("K"), QStringLiteral("C"))), 2);

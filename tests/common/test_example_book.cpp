@@ -78,7 +78,7 @@ private slots:
         const QString env = qEnvironmentVariable("ZLV_TEMPLATE_DIR");
         ordner.setPath(!env.isEmpty() ? env
                                       : QCoreApplication::applicationDirPath()
-                                            + QStringLiteral("/../share/Zelvora-Haushaltsbuch"));
+                               + QStringLiteral("/../share/Zelvora-Haushaltsbuch"));
         QVERIFY2(ordner.exists(), qPrintable(QStringLiteral("template folder missing: ") + ordner.absolutePath()));
         platform::services().clock = &uhr;
 
@@ -115,8 +115,8 @@ private slots:
     void textFilesWindowsLines_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char* n : {"_Beispiel_k_a.dat", "_Beispiel_k_e.dat", "_Beispiel_opt1.dat", "_Beispiel_st.dat", "db.dat",
-                              "artikel.dat", "m2.dat"})
+        for (const char* n : {"_Beispiel_k_a.dat", "_Beispiel_k_e.dat", "_Beispiel_opt1.dat", "_Beispiel_st.dat",
+                              "db.dat", "artikel.dat", "m2.dat"})
             QTest::newRow(n) << QString::fromLatin1(n);
     }
     void textFilesWindowsLines()
@@ -154,7 +154,8 @@ private slots:
                 QVERIFY2(!s.kategorie.text().isEmpty() && s.konto2.text().isEmpty(), ort);
             }
         }
-        const bool mitTransfer = std::any_of(sätze.begin(), sätze.end(), [](const Buchungssatz& s) { return s.art == Transfer; });
+        const bool mitTransfer =
+            std::any_of(sätze.begin(), sätze.end(), [](const Buchungssatz& s) { return s.art == Transfer; });
         QVERIFY(mitTransfer);
     }
 
@@ -189,9 +190,9 @@ private slots:
             const QString klasse = s.luxusklasse.text();
             if (s.art == Ausgabe)
                 QVERIFY2(klasse.isEmpty() || klasse == QLatin1String("1") || klasse == QLatin1String("2")
-                             || klasse == QLatin1String("3"), ort);
-            else
-                QVERIFY2(klasse == QLatin1String("0"), ort);
+                             || klasse == QLatin1String("3"),
+                         ort);
+            else QVERIFY2(klasse == QLatin1String("0"), ort);
         }
     }
 
@@ -217,8 +218,9 @@ private slots:
         QCOMPARE(anfangsdatum(buchungen(), konto), oledate::fromQDate(ersterTag));
         for (QDate tag = täglich ? ersterTag : letzterTag; tag <= letzterTag; tag = tag.addDays(1)) {
             const Betrag stand = kontostand(buchungen(), konto, oledate::fromQDate(tag));
-            QVERIFY2(stand >= Betrag(), qPrintable(tag.toString(Qt::ISODate) + QStringLiteral(": ")
-                                                   + QString::number(stand.alsDouble(), 'f', 2)));
+            QVERIFY2(stand >= Betrag(),
+                     qPrintable(tag.toString(Qt::ISODate) + QStringLiteral(": ")
+                                + QString::number(stand.alsDouble(), 'f', 2)));
         }
     }
 

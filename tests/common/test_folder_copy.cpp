@@ -32,8 +32,7 @@ private slots:
         QVERIFY(ziel.write(QStringLiteral("b.dat"), "alt b"));
         QVERIFY(ziel.write(QStringLiteral("bleibt.dat"), "bleibt"));
         copyFilesThenSwitch(quelle.path(), ziel.path(), {{"a.dat", "a.dat"}, {"B.DAT", "b.dat"}});
-        const QMap<QString, QByteArray> erwartet{
-            {"a.dat", "neu a"}, {"b.dat", "neu b"}, {"bleibt.dat", "bleibt"}};
+        const QMap<QString, QByteArray> erwartet{{"a.dat", "neu a"}, {"b.dat", "neu b"}, {"bleibt.dat", "bleibt"}};
         QCOMPARE(ziel.contents(), erwartet);
     }
 

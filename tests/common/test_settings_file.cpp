@@ -264,7 +264,8 @@ private slots:
         const auto& box = fakes().messageBox.shown.first();
         QVERIFY(box.title.startsWith(QStringLiteral("Fehler beim Einlesen der Optionen: ")));
         QCOMPARE(box.style, platform::vbExclamation);
-        QVERIFY(box.prompt.startsWith(QStringLiteral("Leider ist die Datei \"") + ordner().filePath(QStringLiteral("Testopt1.dat"))
+        QVERIFY(box.prompt.startsWith(QStringLiteral("Leider ist die Datei \"")
+                                      + ordner().filePath(QStringLiteral("Testopt1.dat"))
                                       + QStringLiteral("\" in Ihren Daten beschädigt.")));
         QVERIFY(box.prompt.endsWith(QStringLiteral("(\"/opt/zlv/\") aufrufen.\r\n\r\n")));
         QCOMPARE(optionsdatei(), vorher); // nothing rewritten
@@ -278,9 +279,9 @@ private slots:
         zustand().autosicherung = 0;
         zustand().tippsanzeigen = 5;
         QVERIFY(optionenEinlesen(optionsdateiPfad(), 214));
-        QCOMPARE(zustand().einkaufsschrift, 14);   // line 211
+        QCOMPARE(zustand().einkaufsschrift, 14);          // line 211
         QCOMPARE(zustand().zusatzfeldereinblenden[3], 1); // line 214
-        QCOMPARE(zustand().autosicherung, 0);     // line 215 not read
+        QCOMPARE(zustand().autosicherung, 0);             // line 215 not read
         QCOMPARE(zustand().tippsanzeigen, 5);
     }
 
@@ -309,7 +310,11 @@ private slots:
         QList<QByteArray> alt;
         for (int i = 1; i <= 30; ++i) alt << (i == 1 ? QByteArray("Bargeld") : QByteArray());
         for (int i = 1; i <= 8; ++i) alt << (i == 2 ? QByteArray("Oma") : QByteArray());
-        alt << " 40000 " << " 0 " << "" << " 1 " << "DM";
+        alt << " 40000 "
+            << " 0 "
+            << ""
+            << " 1 "
+            << "DM";
         QVERIFY(ordner().write(QStringLiteral("Testopt.dat"), datei(alt)));
         opt_laden_alt(); // ends early: completed from memory
         QCOMPARE(zustand().konten[1], QStringLiteral("Bargeld"));

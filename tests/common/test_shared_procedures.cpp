@@ -103,7 +103,8 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("ergebnis");
-        QTest::newRow("hyphen starts a word") << QStringLiteral("bad tölz-wolfratshausen") << QStringLiteral("Bad Tölz-Wolfratshausen");
+        QTest::newRow("hyphen starts a word")
+            << QStringLiteral("bad tölz-wolfratshausen") << QStringLiteral("Bad Tölz-Wolfratshausen");
         QTest::newRow("upper case lowered") << QStringLiteral("GROSSE KÜCHE") << QStringLiteral("Grosse Küche");
         QTest::newRow("accented letter is no letter") << QStringLiteral("andréas") << QStringLiteral("AndréAs");
         QTest::newRow("sharp s stays") << QStringLiteral("ßuper STRASSE") << QStringLiteral("ßuper Strasse");
@@ -124,14 +125,19 @@ private slots:
         QTest::addColumn<int>("grenze");
         QTest::addColumn<int>("modus");
         QTest::addColumn<QStringList>("teile");
-        QTest::newRow("empty fields kept") << QStringLiteral("a;b;;c") << QStringLiteral(";") << -1 << 0 << QStringList{"a", "b", "", "c"};
-        QTest::newRow("limit 2") << QStringLiteral("a;b;;c") << QStringLiteral(";") << 2 << 0 << QStringList{"a", "b;;c"};
+        QTest::newRow("empty fields kept")
+            << QStringLiteral("a;b;;c") << QStringLiteral(";") << -1 << 0 << QStringList{"a", "b", "", "c"};
+        QTest::newRow("limit 2") << QStringLiteral("a;b;;c") << QStringLiteral(";") << 2 << 0
+                                 << QStringList{"a", "b;;c"};
         QTest::newRow("empty text") << QString() << QStringLiteral(";") << -1 << 0 << QStringList{};
         QTest::newRow("limit 0") << QStringLiteral("a;b") << QStringLiteral(";") << 0 << 0 << QStringList{};
         QTest::newRow("empty delimiter") << QStringLiteral("a;b") << QString() << -1 << 0 << QStringList{"a;b"};
-        QTest::newRow("case ignored in mode 1") << QStringLiteral("aXbxc") << QStringLiteral("x") << -1 << 1 << QStringList{"a", "b", "c"};
-        QTest::newRow("exact in mode 0") << QStringLiteral("aXbxc") << QStringLiteral("x") << -1 << 0 << QStringList{"aXb", "c"};
-        QTest::newRow("long delimiter") << QStringLiteral("a--b--") << QStringLiteral("--") << -1 << 0 << QStringList{"a", "b", ""};
+        QTest::newRow("case ignored in mode 1")
+            << QStringLiteral("aXbxc") << QStringLiteral("x") << -1 << 1 << QStringList{"a", "b", "c"};
+        QTest::newRow("exact in mode 0") << QStringLiteral("aXbxc") << QStringLiteral("x") << -1 << 0
+                                         << QStringList{"aXb", "c"};
+        QTest::newRow("long delimiter") << QStringLiteral("a--b--") << QStringLiteral("--") << -1 << 0
+                                        << QStringList{"a", "b", ""};
     }
     void zerlegenAndTrenneranzahl()
     {
@@ -151,14 +157,16 @@ private slots:
         QTest::addColumn<QString>("suche");
         QTest::addColumn<QString>("ersatz");
         QTest::addColumn<QString>("ergebnis");
-        QTest::newRow("inactive marker") << QStringLiteral("[Auto] - inaktiv -") << QStringLiteral("] - inaktiv -") << QString()
-                                         << QStringLiteral("[Auto");
-        QTest::newRow("every occurrence") << QStringLiteral("1.234.567") << QStringLiteral(".") << QString() << QStringLiteral("1234567");
-        QTest::newRow("rescans from the start") << QStringLiteral("aaaa") << QStringLiteral("aa") << QStringLiteral("a")
-                                                << QStringLiteral("a");
-        QTest::newRow("absent") << QStringLiteral("Miete") << QStringLiteral(",") << QStringLiteral(".") << QStringLiteral("Miete");
-        QTest::newRow("replacement holding the search ends") << QStringLiteral("a.b") << QStringLiteral(".") << QStringLiteral("..")
-                                                             << QStringLiteral("a..b");
+        QTest::newRow("inactive marker") << QStringLiteral("[Auto] - inaktiv -") << QStringLiteral("] - inaktiv -")
+                                         << QString() << QStringLiteral("[Auto");
+        QTest::newRow("every occurrence")
+            << QStringLiteral("1.234.567") << QStringLiteral(".") << QString() << QStringLiteral("1234567");
+        QTest::newRow("rescans from the start")
+            << QStringLiteral("aaaa") << QStringLiteral("aa") << QStringLiteral("a") << QStringLiteral("a");
+        QTest::newRow("absent") << QStringLiteral("Miete") << QStringLiteral(",") << QStringLiteral(".")
+                                << QStringLiteral("Miete");
+        QTest::newRow("replacement holding the search ends")
+            << QStringLiteral("a.b") << QStringLiteral(".") << QStringLiteral("..") << QStringLiteral("a..b");
     }
     void ersetzen()
     {

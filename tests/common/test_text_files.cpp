@@ -52,9 +52,16 @@ private slots:
     void writerFollowsThePrintRules()
     {
         ItemWriter w;
-        w.zahl(1).zahl(-1).zahl(0).text(QStringLiteral("Girokonto")).text(QString())
-            .zitiert(QStringLiteral("1,5 €")).datum(45366).datum(0);
-        QCOMPARE(w.bytes(), QByteArray(" 1 \r\n-1 \r\n 0 \r\nGirokonto\r\n\r\n\"1,5 \x80\"\r\n15.03.2024\r\n00:00:00\r\n"));
+        w.zahl(1)
+            .zahl(-1)
+            .zahl(0)
+            .text(QStringLiteral("Girokonto"))
+            .text(QString())
+            .zitiert(QStringLiteral("1,5 €"))
+            .datum(45366)
+            .datum(0);
+        QCOMPARE(w.bytes(),
+                 QByteArray(" 1 \r\n-1 \r\n 0 \r\nGirokonto\r\n\r\n\"1,5 \x80\"\r\n15.03.2024\r\n00:00:00\r\n"));
     }
 
     void writerNeverBreaksAnItem_data()
@@ -79,15 +86,17 @@ private slots:
         QTest::newRow("CR LF lines") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
         QTest::newRow("bare LF") << QByteArray("a\nb") << QStringList{"a", "b"};
         QTest::newRow("blanks around an item dropped") << QByteArray("   a b \r\n") << QStringList{"a b"};
-        QTest::newRow("blanks before a comma dropped") << QByteArray("Haushalt  ,\t x \t,y\r\n")
-                                                       << QStringList{"Haushalt", "x", "y"};
+        QTest::newRow("blanks before a comma dropped")
+            << QByteArray("Haushalt  ,\t x \t,y\r\n") << QStringList{"Haushalt", "x", "y"};
         QTest::newRow("quoted item keeps its blanks") << QByteArray("\" a \" \r\n") << QStringList{" a "};
         QTest::newRow("blank line is an empty item") << QByteArray("   \r\nb") << QStringList{"", "b"};
         QTest::newRow("comma ends an item") << QByteArray("a,b\r\nc") << QStringList{"a", "b", "c"};
         QTest::newRow("quoted item keeps its comma") << QByteArray("\"a,b\"\r\nc") << QStringList{"a,b", "c"};
         QTest::newRow("rest after the closing quote dropped") << QByteArray("\"a\"xy\r\nc") << QStringList{"a", "c"};
         QTest::newRow("empty line is an empty item") << QByteArray("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
-        QTest::newRow("cp1252 decoded") << QByteArray("K\xFC" "che\r\n") << QStringList{QStringLiteral("Küche")};
+        QTest::newRow("cp1252 decoded") << QByteArray("K\xFC"
+                                                      "che\r\n")
+                                        << QStringList{QStringLiteral("Küche")};
     }
     void readerTakesItemsByTheirRules()
     {
@@ -105,7 +114,11 @@ private slots:
         QTemporaryDir dir;
         const QString pfad = dir.filePath(QStringLiteral("opt.dat"));
         ItemWriter w;
-        w.zahl(-32768).text(QStringLiteral("Bäcker")).zitiert(QStringLiteral("D:\\Sicherung, alt")).datum(45366).datum(0);
+        w.zahl(-32768)
+            .text(QStringLiteral("Bäcker"))
+            .zitiert(QStringLiteral("D:\\Sicherung, alt"))
+            .datum(45366)
+            .datum(0);
         w.speichern(pfad);
 
         ItemReader r = ItemReader::ausDatei(pfad);
@@ -119,8 +132,10 @@ private slots:
 
     void badItemsRaiseTheirErrors()
     {
-        QCOMPARE(fehlernummer([] { ItemReader(QByteArray("abc\r\n")).zahl(); }), int(Laufzeitfehler::Typenunverträglich));
-        QCOMPARE(fehlernummer([] { ItemReader(QByteArray("31.02.2024\r\n")).datum(); }), int(Laufzeitfehler::Typenunverträglich));
+        QCOMPARE(fehlernummer([] { ItemReader(QByteArray("abc\r\n")).zahl(); }),
+                 int(Laufzeitfehler::Typenunverträglich));
+        QCOMPARE(fehlernummer([] { ItemReader(QByteArray("31.02.2024\r\n")).datum(); }),
+                 int(Laufzeitfehler::Typenunverträglich));
         QCOMPARE(fehlernummer([] { ItemReader::ausDatei(QStringLiteral("/nonexistent/x.dat")); }),
                  int(Laufzeitfehler::DateiNichtGefunden));
         QCOMPARE(fehlernummer([] { ItemReader(QByteArray()).text(); }), int(Laufzeitfehler::EinlesenHinterDateiende));

@@ -30,7 +30,8 @@ namespace {
 QString templateFolder()
 {
     const QString env = qEnvironmentVariable("ZLV_TEMPLATE_DIR");
-    return !env.isEmpty() ? env : QCoreApplication::applicationDirPath() + QStringLiteral("/../share/Zelvora-Haushaltsbuch");
+    return !env.isEmpty() ? env
+                          : QCoreApplication::applicationDirPath() + QStringLiteral("/../share/Zelvora-Haushaltsbuch");
 }
 
 Form1& mainWindow()
@@ -113,7 +114,8 @@ std::vector<ExampleWindow> exampleBookWindows()
     for (int tab = 0; tab < 4; ++tab)
         for (bool extra : {false, true}) {
             if (tab == 0 && extra) continue;
-            const QString name = QStringLiteral("main window, %1%2").arg(tabs[tab], extra ? QStringLiteral(", extra fields") : QString());
+            const QString name = QStringLiteral("main window, %1%2")
+                                     .arg(tabs[tab], extra ? QStringLiteral(", extra fields") : QString());
             windows.push_back({name, [tab, extra](ExampleBook&, const std::function<void(QWidget&)>& check) {
                                    Form1& f = mainWindow();
                                    showTab(f, tab, extra);
@@ -136,7 +138,8 @@ std::vector<ExampleWindow> exampleBookWindows()
     windows.push_back(modal<Form6>(QStringLiteral("book list, delete"), [](Form1& f) { f.mnulöschen_Click(); }));
     windows.push_back(modal<Form7>(QStringLiteral("backup"), [](Form1& f) { f.mnusicherheitskopie1_Click(); }));
     for (bool weiter : {false, true}) {
-        const QString name = weiter ? QStringLiteral("import assistant, rows handed over") : QStringLiteral("import assistant");
+        const QString name =
+            weiter ? QStringLiteral("import assistant, rows handed over") : QStringLiteral("import assistant");
         windows.push_back({name, [weiter](ExampleBook& book, const std::function<void(QWidget&)>& check) {
                                // A savings bank export with long titles and an umlaut in a quoted field.
                                const QString datei = book.buch.ordner.filePath(QStringLiteral("umsaetze.csv"));
@@ -163,21 +166,23 @@ std::vector<ExampleWindow> exampleBookWindows()
     windows.push_back(modal<Form18>(QStringLiteral("info"), [](Form1& f) { f.mnuinfo_Click(); }));
     for (int n = 1; n <= 200; ++n) {
         if (tipptext(n).isEmpty()) continue;
-        windows.push_back({QStringLiteral("hint %1").arg(n), [n](ExampleBook&, const std::function<void(QWidget&)>& check) {
-                               mainWindow();
-                               zustand().tippsanzeigen = 1;
-                               tippzeigen(n);
-                               Form25& hint = fenster<Form25>();
-                               QApplication::processEvents();
-                               check(hint);
-                               entladen(&hint);
-                           }});
+        windows.push_back(
+            {QStringLiteral("hint %1").arg(n), [n](ExampleBook&, const std::function<void(QWidget&)>& check) {
+                 mainWindow();
+                 zustand().tippsanzeigen = 1;
+                 tippzeigen(n);
+                 Form25& hint = fenster<Form25>();
+                 QApplication::processEvents();
+                 check(hint);
+                 entladen(&hint);
+             }});
     }
-    windows.push_back({QStringLiteral("restore program"), [](ExampleBook& book, const std::function<void(QWidget&)>& check) {
-                           auto& f = restoreWindow(book);
-                           check(f);
-                           entladen(&f);
-                       }});
+    windows.push_back(
+        {QStringLiteral("restore program"), [](ExampleBook& book, const std::function<void(QWidget&)>& check) {
+             auto& f = restoreWindow(book);
+             check(f);
+             entladen(&f);
+         }});
     windows.push_back(restoreDialog<Sicherheitskopie::Form7>(QStringLiteral("restore program, backup"),
                                                              &Sicherheitskopie::Form1::VBUSoftButton3));
     windows.push_back(restoreDialog<Sicherheitskopie::Form8>(QStringLiteral("restore program, earlier version"),

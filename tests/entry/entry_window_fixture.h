@@ -35,7 +35,8 @@ struct EntryWindow {
     }
 
     // Tab k (0 expense, 1 income, 2 transfer) opened and filled.
-    void eingeben(int k, const QDate& datum, const QString& kategorieOderZiel, const QString& konto, const QString& betrag)
+    void eingeben(int k, const QDate& datum, const QString& kategorieOderZiel, const QString& konto,
+                  const QString& betrag)
     {
         f->kartei.setTab(k + 1);
         f->Calendar1[k].setValue(datum);

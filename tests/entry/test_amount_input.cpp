@@ -109,8 +109,7 @@ private slots:
         QTest::newRow("digit at the end") << 0 << "1,75" << 4 << int('9') << "1,75" << 4 << 0;
         // The one decimal separator.
         QTest::newRow("separator cuts the integer part") << 0 << "12,50" << 1 << int(',') << "1,50" << 2 << 0;
-        QTest::newRow("separator directly before the separator")
-            << 0 << "12,50" << 2 << int(',') << "12,50" << 3 << 0;
+        QTest::newRow("separator directly before the separator") << 0 << "12,50" << 2 << int(',') << "12,50" << 3 << 0;
         QTest::newRow("separator behind the separator") << 0 << "12,50" << 3 << int(',') << "12,50" << 3 << 0;
         QTest::newRow("separator in the decimals") << 0 << "12,50" << 4 << int(',') << "12,50" << 4 << 0;
         QTest::newRow("separator at the start") << 0 << "1.234,50" << 0 << int(',') << ",50" << 1 << 0;
@@ -186,8 +185,8 @@ private slots:
         QCOMPARE(r.rechenzeichen, QStringLiteral("+"));
         QCOMPARE(r.rechenwert, Betrag::ausCent(1200));
 
-        RechnerSchritt live = rechnerTasteLos(r, '3', *start, QStringLiteral("3,00"), QStringLiteral("EUR"),
-                                              QStringLiteral("0,00"));
+        RechnerSchritt live =
+            rechnerTasteLos(r, '3', *start, QStringLiteral("3,00"), QStringLiteral("EUR"), QStringLiteral("0,00"));
         QCOMPARE(live.beschriftung.value_or(QString()),
                  QStringLiteral("12,00 + 3,00 = 15,00 (Enter: Ergebnis einfügen)"));
         QVERIFY(!live.feldtext);
@@ -195,9 +194,9 @@ private slots:
         // An offered result ignores the main keyboard's operators.
         QVERIFY(!rechenzeichenGetippt(r, '-', *live.beschriftung, QStringLiteral("3,00")));
 
-        const RechnerSchritt enter = rechnerTasteLos(r, platform::vbKeyReturn, *live.beschriftung,
-                                                     QStringLiteral("3,00"), QStringLiteral("EUR"),
-                                                     QStringLiteral("0,00"));
+        const RechnerSchritt enter =
+            rechnerTasteLos(r, platform::vbKeyReturn, *live.beschriftung, QStringLiteral("3,00"), QStringLiteral("EUR"),
+                            QStringLiteral("0,00"));
         QCOMPARE(enter.feldtext.value_or(QString()), QStringLiteral("15,00"));
         QCOMPARE(enter.beschriftung.value_or(QString()),
                  QStringLiteral("12,00 + 3,00 = 15,00 (Taste ENTF: Ergebnis löschen)"));
@@ -222,13 +221,13 @@ private slots:
         Rechner r;
         const auto start = rechenzeichenGetippt(r, '-', QStringLiteral("Betrag in EUR"), QStringLiteral("10,00"));
         QCOMPARE(start.value_or(QString()), QStringLiteral("10,00 -"));
-        const RechnerSchritt live = rechnerTasteLos(r, '0', *start, QStringLiteral("30,00"), QStringLiteral("EUR"),
-                                                    QStringLiteral("0,00"));
+        const RechnerSchritt live =
+            rechnerTasteLos(r, '0', *start, QStringLiteral("30,00"), QStringLiteral("EUR"), QStringLiteral("0,00"));
         QCOMPARE(live.beschriftung.value_or(QString()),
                  QStringLiteral("10,00 - 30,00 = -20,00 (Enter: Ergebnis einfügen)"));
-        const RechnerSchritt enter = rechnerTasteLos(r, platform::vbKeyReturn, *live.beschriftung,
-                                                     QStringLiteral("30,00"), QStringLiteral("EUR"),
-                                                     QStringLiteral("0,00"));
+        const RechnerSchritt enter =
+            rechnerTasteLos(r, platform::vbKeyReturn, *live.beschriftung, QStringLiteral("30,00"),
+                            QStringLiteral("EUR"), QStringLiteral("0,00"));
         QCOMPARE(enter.feldtext.value_or(QString()), QStringLiteral("-20,00"));
         QCOMPARE(r.rechenwert, -Betrag::ausCent(2000));
     }
@@ -239,11 +238,18 @@ private slots:
         QTest::addColumn<QString>("beschriftung");
         QTest::addColumn<QString>("feldtext");
         QTest::addColumn<int>("taste");
-        QTest::newRow("enter without an offered result")
-            << "+" << "12,00 +" << "3,00" << int(platform::vbKeyReturn);
-        QTest::newRow("keypad plus without an offered result") << "" << "Betrag in EUR" << "3,00" << 107;
-        QTest::newRow("digit with nothing pending") << "" << "Betrag in EUR" << "3,00" << int('3');
-        QTest::newRow("zero amount shows no running result") << "+" << "12,00 +" << "0,00" << int('0');
+        QTest::newRow("enter without an offered result") << "+"
+                                                         << "12,00 +"
+                                                         << "3,00" << int(platform::vbKeyReturn);
+        QTest::newRow("keypad plus without an offered result") << ""
+                                                               << "Betrag in EUR"
+                                                               << "3,00" << 107;
+        QTest::newRow("digit with nothing pending") << ""
+                                                    << "Betrag in EUR"
+                                                    << "3,00" << int('3');
+        QTest::newRow("zero amount shows no running result") << "+"
+                                                             << "12,00 +"
+                                                             << "0,00" << int('0');
     }
     void calculatorKeysWithoutEffect()
     {
@@ -264,8 +270,7 @@ private slots:
     {
         Rechner r{QStringLiteral("+"), Betrag::ausCent(1200)};
         const RechnerSchritt s = rechnerTasteLos(r, platform::vbKeyDelete, QStringLiteral("12,00 +"),
-                                                 QStringLiteral("3,00"), QStringLiteral("CHF"),
-                                                 QStringLiteral("0,00"));
+                                                 QStringLiteral("3,00"), QStringLiteral("CHF"), QStringLiteral("0,00"));
         QCOMPARE(s.beschriftung.value_or(QString()), QStringLiteral("Betrag in CHF"));
         QCOMPARE(s.feldtext.value_or(QString()), QStringLiteral("0,00"));
         QCOMPARE(r.rechenzeichen, QString());
@@ -277,9 +282,9 @@ private slots:
     {
         platform::TextBox& feld = f().Text3[0];
         feldSetzen(0, QStringLiteral("0,00"), 0);
-        const QStringList erwartet = {QStringLiteral("1,00"),       QStringLiteral("12,00"),
-                                      QStringLiteral("123,00"),     QStringLiteral("1.234,00"),
-                                      QStringLiteral("12.345,00"),  QStringLiteral("123.456,00"),
+        const QStringList erwartet = {QStringLiteral("1,00"),        QStringLiteral("12,00"),
+                                      QStringLiteral("123,00"),      QStringLiteral("1.234,00"),
+                                      QStringLiteral("12.345,00"),   QStringLiteral("123.456,00"),
                                       QStringLiteral("1.234.567,00")};
         for (int i = 0; i < erwartet.size(); ++i) {
             QTest::keyClick(&feld, char('1' + i));

@@ -38,9 +38,15 @@ private slots:
         QTest::addColumn<QString>("kategorie");
         QTest::addColumn<QString>("konto2");
         QTest::addColumn<QString>("luxus");
-        QTest::newRow("expense") << 0 << int(Ausgabe) << "Lebensmittel" << "" << "2";
-        QTest::newRow("income") << 1 << int(Einnahme) << "Lebensmittel" << "" << "0";
-        QTest::newRow("transfer") << 2 << int(Transfer) << "" << "Bargeld" << "0";
+        QTest::newRow("expense") << 0 << int(Ausgabe) << "Lebensmittel"
+                                 << ""
+                                 << "2";
+        QTest::newRow("income") << 1 << int(Einnahme) << "Lebensmittel"
+                                << ""
+                                << "0";
+        QTest::newRow("transfer") << 2 << int(Transfer) << ""
+                                  << "Bargeld"
+                                  << "0";
     }
     void fieldsByTab()
     {

@@ -74,23 +74,38 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QDate>("datum"); // invalid = no date
 
-        QTest::newRow("four-digit year") << "dd.MM.yyyy" << "31.12.2005" << QDate(2005, 12, 31);
-        QTest::newRow("single digits, two-digit year") << "dd.MM.yyyy" << "1.2.05" << QDate(2005, 2, 1);
-        QTest::newRow("two-digit year 50 is 1950 in 2024") << "dd.MM.yy" << "01.01.50" << QDate(1950, 1, 1);
-        QTest::newRow("two-digit year 43 is 2043") << "dd.MM.yy" << "01.01.43" << QDate(2043, 1, 1);
-        QTest::newRow("two-digit year 44 is 1944") << "dd.MM.yy" << "01.01.44" << QDate(1944, 1, 1);
-        QTest::newRow("year outside the allowed years still reads") << "dd.MM.yyyy" << "31.12.2101"
-                                                                    << QDate(2101, 12, 31);
-        QTest::newRow("month 13") << "dd.MM.yyyy" << "31.13.2005" << QDate();
-        QTest::newRow("29 February of a common year") << "dd.MM.yyyy" << "29.02.2005" << QDate();
-        QTest::newRow("29 February of a leap year") << "dd.MM.yyyy" << "29.02.2004" << QDate(2004, 2, 29);
-        QTest::newRow("long date") << "dd.MM.yyyy" << "Samstag, 31. Dezember 2005" << QDate(2005, 12, 31);
-        QTest::newRow("letters") << "dd.MM.yyyy" << "3a.12.2005" << QDate();
-        QTest::newRow("no year") << "dd.MM.yyyy" << "31.12." << QDate();
-        QTest::newRow("empty") << "dd.MM.yyyy" << "" << QDate();
-        QTest::newRow("month first") << "MM/dd/yyyy" << "12/31/2005" << QDate(2005, 12, 31);
-        QTest::newRow("month first reads a German date as no date") << "MM/dd/yyyy" << "31.12.2005" << QDate();
-        QTest::newRow("year first") << "yyyy-MM-dd" << "2005-12-31" << QDate(2005, 12, 31);
+        QTest::newRow("four-digit year") << "dd.MM.yyyy"
+                                         << "31.12.2005" << QDate(2005, 12, 31);
+        QTest::newRow("single digits, two-digit year") << "dd.MM.yyyy"
+                                                       << "1.2.05" << QDate(2005, 2, 1);
+        QTest::newRow("two-digit year 50 is 1950 in 2024") << "dd.MM.yy"
+                                                           << "01.01.50" << QDate(1950, 1, 1);
+        QTest::newRow("two-digit year 43 is 2043") << "dd.MM.yy"
+                                                   << "01.01.43" << QDate(2043, 1, 1);
+        QTest::newRow("two-digit year 44 is 1944") << "dd.MM.yy"
+                                                   << "01.01.44" << QDate(1944, 1, 1);
+        QTest::newRow("year outside the allowed years still reads") << "dd.MM.yyyy"
+                                                                    << "31.12.2101" << QDate(2101, 12, 31);
+        QTest::newRow("month 13") << "dd.MM.yyyy"
+                                  << "31.13.2005" << QDate();
+        QTest::newRow("29 February of a common year") << "dd.MM.yyyy"
+                                                      << "29.02.2005" << QDate();
+        QTest::newRow("29 February of a leap year") << "dd.MM.yyyy"
+                                                    << "29.02.2004" << QDate(2004, 2, 29);
+        QTest::newRow("long date") << "dd.MM.yyyy"
+                                   << "Samstag, 31. Dezember 2005" << QDate(2005, 12, 31);
+        QTest::newRow("letters") << "dd.MM.yyyy"
+                                 << "3a.12.2005" << QDate();
+        QTest::newRow("no year") << "dd.MM.yyyy"
+                                 << "31.12." << QDate();
+        QTest::newRow("empty") << "dd.MM.yyyy"
+                               << "" << QDate();
+        QTest::newRow("month first") << "MM/dd/yyyy"
+                                     << "12/31/2005" << QDate(2005, 12, 31);
+        QTest::newRow("month first reads a German date as no date") << "MM/dd/yyyy"
+                                                                    << "31.12.2005" << QDate();
+        QTest::newRow("year first") << "yyyy-MM-dd"
+                                    << "2005-12-31" << QDate(2005, 12, 31);
     }
     void readingDates()
     {
@@ -216,8 +231,8 @@ private slots:
         QTest::keyClick(&feld, Qt::Key_Left);
         const QFontMetrics maße(feld.font());
         const int textAnfang = (feld.width() - maße.horizontalAdvance(feld.Text())) / 2;
-        QTest::mouseClick(&feld, Qt::LeftButton, {}, QPoint(textAnfang + maße.horizontalAdvance(QLatin1Char('2')) / 2,
-                                                            feld.height() / 2));
+        QTest::mouseClick(&feld, Qt::LeftButton, {},
+                          QPoint(textAnfang + maße.horizontalAdvance(QLatin1Char('2')) / 2, feld.height() / 2));
         QCoreApplication::processEvents();
         QCOMPARE(feld.Text(), QStringLiteral("21.03.2005"));
         QCOMPARE(auswahl(0), 0);
@@ -291,10 +306,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("titel");
         QTest::addColumn<QDate>("kalenderVorher");
-        QTest::newRow("year 2101") << "31.12.2101" << "Ungültiges Jahr" << QDate(2005, 3, 21);
-        QTest::newRow("year 1899") << "31.12.1899" << "Ungültiges Jahr" << QDate(2005, 3, 21);
-        QTest::newRow("month 13") << "31.13.2005" << "Ungültiges Format" << QDate(2005, 3, 21);
-        QTest::newRow("month 13, calendar already on today") << "31.13.2005" << "Ungültiges Format" << heute;
+        QTest::newRow("year 2101") << "31.12.2101"
+                                   << "Ungültiges Jahr" << QDate(2005, 3, 21);
+        QTest::newRow("year 1899") << "31.12.1899"
+                                   << "Ungültiges Jahr" << QDate(2005, 3, 21);
+        QTest::newRow("month 13") << "31.13.2005"
+                                  << "Ungültiges Format" << QDate(2005, 3, 21);
+        QTest::newRow("month 13, calendar already on today") << "31.13.2005"
+                                                             << "Ungültiges Format" << heute;
     }
     void invalidEntryBecomesToday()
     {
@@ -365,8 +384,9 @@ private slots:
         QCOMPARE(f().Text2[k].Text(), QStringLiteral("Freitag, 1. April 2005"));
         QTEST(f().Check1[k].Caption(), "beschriftung");
         QCOMPARE(f().HScroll1[k].Value(), 0);
-        QCOMPARE(f().Label1[k].Caption(), QStringLiteral("Monats") + QString(37, QLatin1Char(' '))
-                                              + QStringLiteral("eintragen. Letzte Buchung: 01.04.2005"));
+        QCOMPARE(f().Label1[k].Caption(),
+                 QStringLiteral("Monats") + QString(37, QLatin1Char(' '))
+                     + QStringLiteral("eintragen. Letzte Buchung: 01.04.2005"));
     }
 
     void heuteSetsTheDate_data()

@@ -83,8 +83,7 @@ private slots:
         gelöscht.person = QStringLiteral("Anna"); // what the tab held: stored as given
         const QList<qint64> markiert = löschregeln::buchungLöschen(pfad, ursprung, gelöscht, true);
 
-        const QList<qint64> erwartet =
-            vorkommenGelöscht ? QList<qint64>{ursprung + 1, ursprung + 2} : QList<qint64>{};
+        const QList<qint64> erwartet = vorkommenGelöscht ? QList<qint64>{ursprung + 1, ursprung + 2} : QList<qint64>{};
         QCOMPARE(markiert, erwartet);
         const QByteArray nachher = datei();
         QCOMPARE(nachher.size(), vorher.size());
@@ -103,7 +102,8 @@ private slots:
         // Everything else byte for byte, the empty slots of a sparse file included.
         for (qint64 n = 1; n <= buchungsdatei::anzahl(pfad); ++n) {
             if (n == ursprung || erwartet.contains(n)) continue;
-            if (satzBytes(nachher, n) != satzBytes(vorher, n)) QFAIL(qPrintable(QStringLiteral("record %1 changed").arg(n)));
+            if (satzBytes(nachher, n) != satzBytes(vorher, n))
+                QFAIL(qPrintable(QStringLiteral("record %1 changed").arg(n)));
         }
     }
 
@@ -139,7 +139,8 @@ private slots:
         QTest::addColumn<int>("intervall");
         QTest::addColumn<int>("erwartet");
         QTest::newRow("monthly to December") << QDate(2004, 1, 21) << "21.12.2004" << 1 << 11;
-        QTest::newRow("every two months, with trailing blanks") << QDate(2024, 1, 31) << "31.05.2024          " << 2 << 2;
+        QTest::newRow("every two months, with trailing blanks")
+            << QDate(2024, 1, 31) << "31.05.2024          " << 2 << 2;
         QTest::newRow("a half goes to the even number") << QDate(2024, 1, 15) << "15.04.2024" << 2 << 2;
         QTest::newRow("at most 36") << QDate(2000, 1, 1) << "01.01.2010" << 1 << 36;
         QTest::newRow("no last date") << QDate(2024, 1, 15) << "" << 1 << 36;

@@ -21,7 +21,8 @@ class EntryCommandsTest : public QObject {
     platform::SoftButton& speicherKnopf(int k) { return *(k == 0 ? f().vbu10 : k == 1 ? f().vbu15 : f().vbu20); }
 
     // Every text field assigned, as a save leaves them.
-    static Buchungssatz buchung(qint16 art, const QDate& datum, const QString& kategorie, const QString& konto, qint64 cent)
+    static Buchungssatz buchung(qint16 art, const QDate& datum, const QString& kategorie, const QString& konto,
+                                qint64 cent)
     {
         Buchungssatz s = testbuchung(art, datum, kategorie, konto, cent);
         s.konto2 = QString();
@@ -37,14 +38,16 @@ class EntryCommandsTest : public QObject {
     // Record 1 an expense origin, 2 an income, 3 a transfer, all in the month shown.
     void dreiBuchungen()
     {
-        Buchungssatz ausgabe = buchung(Ausgabe, QDate(2024, 6, 3), QStringLiteral("Miete"), QStringLiteral("Bargeld"), 50000);
+        Buchungssatz ausgabe =
+            buchung(Ausgabe, QDate(2024, 6, 3), QStringLiteral("Miete"), QStringLiteral("Bargeld"), 50000);
         ausgabe.wiederkehr = 1;
         ausgabe.wiederkehrmodus = 1;
         ausgabe.letztebuchung = QStringLiteral("03.08.2024");
         ausgabe.stichwort = QStringLiteral("Wohnung");
         buchungsdatei::anhängen(w->pfad(), ausgabe);
-        buchungsdatei::anhängen(w->pfad(), buchung(Einnahme, QDate(2024, 6, 4), QStringLiteral("Gehalt"),
-                                                   QStringLiteral("Girokonto"), 200000));
+        buchungsdatei::anhängen(
+            w->pfad(),
+            buchung(Einnahme, QDate(2024, 6, 4), QStringLiteral("Gehalt"), QStringLiteral("Girokonto"), 200000));
         Buchungssatz transfer = buchung(Transfer, QDate(2024, 6, 5), QString(), QStringLiteral("Girokonto"), 1000);
         transfer.konto2 = QStringLiteral("Bargeld");
         buchungsdatei::anhängen(w->pfad(), transfer);
@@ -79,10 +82,11 @@ private slots:
                                    "trotzdem neue Daten eingeben (klicken Sie auf 'Nein' und dann auf 'Einnahme "
                                    "speichern', um die eingegeben Daten zu speichern)?";
         // On the transfer tab an amount alone counts as input.
-        QTest::newRow("transfer") << 2 << "Neuer Transfer"
-                                  << "Achtung: Der eingegebene Transfer wurde noch nicht gespeichert.\r\n\r\nMöchten Sie "
-                                     "trotzdem neue Daten eingeben (klicken Sie auf 'Nein' und dann auf 'Transfer "
-                                     "speichern', um die eingegeben Daten zu speichern)?";
+        QTest::newRow("transfer")
+            << 2 << "Neuer Transfer"
+            << "Achtung: Der eingegebene Transfer wurde noch nicht gespeichert.\r\n\r\nMöchten Sie "
+               "trotzdem neue Daten eingeben (klicken Sie auf 'Nein' und dann auf 'Transfer "
+               "speichern', um die eingegeben Daten zu speichern)?";
     }
     void newBookingAsksBeforeDroppingInput()
     {
@@ -139,10 +143,18 @@ private slots:
         QTest::addColumn<QString>("tabkonto");
         QTest::addColumn<QString>("kontovorauswahl");
         QTest::addColumn<QString>("erwartet");
-        QTest::newRow("last account") << 1 << "Bargeld" << "0Girokonto" << "Bargeld";
-        QTest::newRow("nothing saved yet") << 1 << "" << "0Girokonto" << "Girokonto";
-        QTest::newRow("standard account") << 0 << "Bargeld" << "0Girokonto" << "Girokonto";
-        QTest::newRow("standard account not in the list") << 0 << "" << "0Sparbuch" << "";
+        QTest::newRow("last account") << 1 << "Bargeld"
+                                      << "0Girokonto"
+                                      << "Bargeld";
+        QTest::newRow("nothing saved yet") << 1 << ""
+                                           << "0Girokonto"
+                                           << "Girokonto";
+        QTest::newRow("standard account") << 0 << "Bargeld"
+                                          << "0Girokonto"
+                                          << "Girokonto";
+        QTest::newRow("standard account not in the list") << 0 << ""
+                                                          << "0Sparbuch"
+                                                          << "";
     }
     void accountPreset()
     {
@@ -175,9 +187,10 @@ private slots:
         einträge[tab]->Click();
         QVERIFY(fakes().messageBox.shown.isEmpty());
         QCOMPARE(f().kartei.Tab(), tab + 1);
-        QCOMPARE(speicherKnopf(tab).Caption(), tab == 0 ? QStringLiteral("Ausgabe speichern")
-                                               : tab == 1 ? QStringLiteral("Einnahme speichern")
-                                                          : QStringLiteral("Transfer speichern"));
+        QCOMPARE(speicherKnopf(tab).Caption(),
+                 tab == 0       ? QStringLiteral("Ausgabe speichern")
+                     : tab == 1 ? QStringLiteral("Einnahme speichern")
+                                : QStringLiteral("Transfer speichern"));
         QCOMPARE(f().bearbeiteterDatensatz[tab], qint64(0));
         QCOMPARE(f().Text6[tab].Text(), QString());
         QCOMPARE(f().Text3[tab].Text(), zustand().nullbetrag);

@@ -58,8 +58,10 @@ private slots:
         buchungsdatei::anhängen(p, buchung(Ausgabe, QDate(2024, 2, 2), miete, 16, QStringLiteral("02.03.2024")));
         buchungsdatei::anhängen(p, buchung(Ausgabe, QDate(2024, 3, 2), miete, 16, QStringLiteral("02.03.2024")));
         buchungsdatei::anhängen(p, buchung(Ausgabe, QDate(2024, 1, 10), QStringLiteral("Lebensmittel"), 0));
-        buchungsdatei::anhängen(p, buchung(Einnahme, QDate(2024, 1, 5), QStringLiteral("Gehalt"), 1, QStringLiteral("05.02.2024")));
-        buchungsdatei::anhängen(p, buchung(Einnahme, QDate(2024, 2, 5), QStringLiteral("Gehalt"), 20, QStringLiteral("05.02.2024")));
+        buchungsdatei::anhängen(
+            p, buchung(Einnahme, QDate(2024, 1, 5), QStringLiteral("Gehalt"), 1, QStringLiteral("05.02.2024")));
+        buchungsdatei::anhängen(
+            p, buchung(Einnahme, QDate(2024, 2, 5), QStringLiteral("Gehalt"), 20, QStringLiteral("05.02.2024")));
         Buchungssatz schonGelöscht = buchung(Ausgabe, QDate(2024, 4, 2), miete, 16);
         schonGelöscht.art = Gelöscht;
         buchungsdatei::anhängen(p, schonGelöscht);
@@ -86,10 +88,10 @@ private slots:
         QTest::newRow("single, No") << qint64(4) << 0 << -1 << QList<int>{vbNo} << QStringList{frageLöschen} << keine;
         QTest::newRow("occurrence") << qint64(2) << 0 << -1 << QList<int>{vbYes, vbYes}
                                     << QStringList{frageVorkommen, frageLöschen} << QList<qint64>{2, 7};
-        QTest::newRow("occurrence, No first") << qint64(2) << 0 << -1 << QList<int>{vbNo} << QStringList{frageVorkommen}
-                                              << keine;
-        QTest::newRow("occurrence, No last") << qint64(6) << 1 << -1 << QList<int>{vbYes, vbNo}
-                                             << QStringList{frageVorkommen, frageLöschen} << keine;
+        QTest::newRow("occurrence, No first")
+            << qint64(2) << 0 << -1 << QList<int>{vbNo} << QStringList{frageVorkommen} << keine;
+        QTest::newRow("occurrence, No last")
+            << qint64(6) << 1 << -1 << QList<int>{vbYes, vbNo} << QStringList{frageVorkommen, frageLöschen} << keine;
         QTest::newRow("origin") << qint64(1) << 0 << -1 << QList<int>{vbOK, vbYes}
                                 << QStringList{frageUrsprung, frageLöschen} << QList<qint64>{1, 2, 3, 7};
         QTest::newRow("income origin") << qint64(5) << 1 << -1 << QList<int>{vbOK, vbYes}
@@ -98,8 +100,8 @@ private slots:
                                         << keine;
         QTest::newRow("origin, No last") << qint64(1) << 0 << -1 << QList<int>{vbOK, vbNo}
                                          << QStringList{frageUrsprung, frageLöschen} << keine;
-        QTest::newRow("origin unticked by the user") << qint64(1) << 0 << 0 << QList<int>{vbYes}
-                                                     << QStringList{frageLöschen} << QList<qint64>{1, 7};
+        QTest::newRow("origin unticked by the user")
+            << qint64(1) << 0 << 0 << QList<int>{vbYes} << QStringList{frageLöschen} << QList<qint64>{1, 7};
         QTest::newRow("single ticked by the user") << qint64(4) << 0 << 1 << QList<int>{vbOK, vbYes}
                                                    << QStringList{frageUrsprung, frageLöschen} << QList<qint64>{4, 7};
     }
@@ -123,8 +125,8 @@ private slots:
         for (const auto& box : fakes().messageBox.shown) {
             titel << box.title;
             const int stil = box.title == frageUrsprung ? platform::vbOKCancel | platform::vbExclamation
-                : box.title == frageVorkommen          ? platform::vbYesNo | platform::vbExclamation
-                                                       : platform::vbYesNo | platform::vbQuestion;
+                : box.title == frageVorkommen           ? platform::vbYesNo | platform::vbExclamation
+                                                        : platform::vbYesNo | platform::vbQuestion;
             QCOMPARE(box.style, stil);
         }
         QCOMPARE(titel, fragen);

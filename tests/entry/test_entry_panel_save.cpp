@@ -16,8 +16,9 @@ class EntryPanelSaveTest : public QObject {
     void neunBuchungen()
     {
         for (int i = 0; i < 9; ++i)
-            buchungsdatei::anhängen(w->pfad(), testbuchung(Einnahme, QDate(2024, 1, 2), QStringLiteral("Gehalt"),
-                                                           QStringLiteral("Girokonto"), 100000));
+            buchungsdatei::anhängen(w->pfad(),
+                                    testbuchung(Einnahme, QDate(2024, 1, 2), QStringLiteral("Gehalt"),
+                                                QStringLiteral("Girokonto"), 100000));
         f().tabellefüllen();
     }
 
@@ -31,7 +32,8 @@ private slots:
 
     void newSingleBookingsAreAppended()
     {
-        w->eingeben(0, QDate(2024, 1, 15), QStringLiteral("Lebensmittel"), QStringLiteral("Girokonto"), QStringLiteral("12,50"));
+        w->eingeben(0, QDate(2024, 1, 15), QStringLiteral("Lebensmittel"), QStringLiteral("Girokonto"),
+                    QStringLiteral("12,50"));
         f().stichwortcombo[0].setText(QStringLiteral("Bäcker"));
         w->wählen(f().luxuscombo[0], QStringLiteral("Luxus"));
         f().vbu10_Click();
@@ -48,7 +50,8 @@ private slots:
         QVERIFY(!s.zusatzfeld2.bytes().contains('\0')); // defined values, not an earlier read's bytes
         QCOMPARE(s.reserve1.bytes().toByteArray(), QByteArray(100, '\0'));
 
-        w->eingeben(1, QDate(2024, 1, 16), QStringLiteral("Gehalt"), QStringLiteral("Girokonto"), QStringLiteral("100,00"));
+        w->eingeben(1, QDate(2024, 1, 16), QStringLiteral("Gehalt"), QStringLiteral("Girokonto"),
+                    QStringLiteral("100,00"));
         f().vbu15_Click();
         QCOMPARE(buchungsdatei::anzahl(w->pfad()), qint64(2));
         QCOMPARE(buchungsdatei::lesen(w->pfad(), 2).luxusklasse.text(), QStringLiteral("0"));
@@ -61,7 +64,8 @@ private slots:
         QTest::addColumn<int>("stufe");
         QTest::addColumn<QString>("titel");
         QTest::newRow("example book") << 0 << "Eigene Daten erfassen";
-        QTest::newRow("recurrence without repetition") << 1 << "Wiederkehrende Buchung: Erster Buchungstag = Letzter Buchungstag!";
+        QTest::newRow("recurrence without repetition")
+            << 1 << "Wiederkehrende Buchung: Erster Buchungstag = Letzter Buchungstag!";
         QTest::newRow("account") << 2 << "Konto";
         QTest::newRow("category") << 3 << "Kategorie";
         QTest::newRow("amount") << 4 << "Betrag";
@@ -70,7 +74,8 @@ private slots:
     {
         QFETCH(int, stufe);
         QFETCH(QString, titel);
-        w->eingeben(0, QDate(2024, 1, 15), QStringLiteral("Lebensmittel"), QStringLiteral("Girokonto"), QStringLiteral("12,50"));
+        w->eingeben(0, QDate(2024, 1, 15), QStringLiteral("Lebensmittel"), QStringLiteral("Girokonto"),
+                    QStringLiteral("12,50"));
         if (stufe <= 4) f().Text3[0].setText(zustand().nullbetrag);
         if (stufe <= 3) f().Text5[0].setText(QString());
         if (stufe <= 2) f().kontocombo[0].setListIndex(-1);
@@ -90,30 +95,38 @@ private slots:
 
     void transferNeedsBothAccounts()
     {
-        w->eingeben(2, QDate(2024, 1, 15), QStringLiteral("Bargeld"), QStringLiteral("Girokonto"), QStringLiteral("20,00"));
+        w->eingeben(2, QDate(2024, 1, 15), QStringLiteral("Bargeld"), QStringLiteral("Girokonto"),
+                    QStringLiteral("20,00"));
         f().Text6[3].setText(QString());
         f().vbu20_Click();
         QCOMPARE(fakes().messageBox.prompts(),
-                 QStringList{QStringLiteral("Der Datensatz kann nur gespeichert werden, wenn Sie beide Konten ausgewählt haben.")});
+                 QStringList{QStringLiteral(
+                     "Der Datensatz kann nur gespeichert werden, wenn Sie beide Konten ausgewählt haben.")});
         QCOMPARE(buchungsdatei::anzahl(w->pfad()), qint64(0));
     }
 
     void statusLineShowsTheNewBalance()
     {
-        buchungsdatei::anhängen(w->pfad(), testbuchung(Einnahme, QDate(2024, 1, 2), QStringLiteral("Gehalt"),
-                                                       QStringLiteral("Girokonto"), 123456 + 1250));
+        buchungsdatei::anhängen(w->pfad(),
+                                testbuchung(Einnahme, QDate(2024, 1, 2), QStringLiteral("Gehalt"),
+                                            QStringLiteral("Girokonto"), 123456 + 1250));
         // Dated after today: not in the balance.
-        buchungsdatei::anhängen(w->pfad(), testbuchung(Ausgabe, QDate(2024, 2, 1), QStringLiteral("Miete"),
-                                                       QStringLiteral("Girokonto"), 5000));
-        w->eingeben(0, QDate(2024, 1, 15), QStringLiteral("Lebensmittel"), QStringLiteral("Girokonto"), QStringLiteral("12,50"));
+        buchungsdatei::anhängen(
+            w->pfad(),
+            testbuchung(Ausgabe, QDate(2024, 2, 1), QStringLiteral("Miete"), QStringLiteral("Girokonto"), 5000));
+        w->eingeben(0, QDate(2024, 1, 15), QStringLiteral("Lebensmittel"), QStringLiteral("Girokonto"),
+                    QStringLiteral("12,50"));
         f().vbu10_Click();
-        QCOMPARE(f().Text8[0].Text(), QStringLiteral("Ausgabe gespeichert --- Aktueller Kontostand (Girokonto): 1.234,56 EUR"));
+        QCOMPARE(f().Text8[0].Text(),
+                 QStringLiteral("Ausgabe gespeichert --- Aktueller Kontostand (Girokonto): 1.234,56 EUR"));
         QVERIFY(f().Text8[0].Visible());
 
-        w->eingeben(2, QDate(2024, 1, 15), QStringLiteral("Bargeld"), QStringLiteral("Girokonto"), QStringLiteral("34,56"));
+        w->eingeben(2, QDate(2024, 1, 15), QStringLiteral("Bargeld"), QStringLiteral("Girokonto"),
+                    QStringLiteral("34,56"));
         f().vbu20_Click();
-        QCOMPARE(f().Text8[2].Text(), QStringLiteral("Transfer gespeichert --- Aktueller Kontostand (Girokonto): 1.200,00 EUR"
-                                                     " / (Bargeld): 34,56 EUR"));
+        QCOMPARE(f().Text8[2].Text(),
+                 QStringLiteral("Transfer gespeichert --- Aktueller Kontostand (Girokonto): 1.200,00 EUR"
+                                " / (Bargeld): 34,56 EUR"));
         const Buchungssatz t = buchungsdatei::lesen(w->pfad(), 4);
         QCOMPARE(t.art, qint16(Transfer));
         QCOMPARE(t.konto2.text(), QStringLiteral("Bargeld"));
@@ -132,7 +145,8 @@ private slots:
         QFETCH(int, letzteskonto);
         QFETCH(QString, konto);
         zustand().letzteskonto = letzteskonto;
-        w->eingeben(0, QDate(2024, 1, 15), QStringLiteral("Lebensmittel"), QStringLiteral("Bargeld"), QStringLiteral("5,00"));
+        w->eingeben(0, QDate(2024, 1, 15), QStringLiteral("Lebensmittel"), QStringLiteral("Bargeld"),
+                    QStringLiteral("5,00"));
         f().Text10[0].setText(QStringLiteral("Notiz"));
         f().vbu10_Click();
         QCOMPARE(f().tabkonto[0], QStringLiteral("Bargeld"));
@@ -149,7 +163,8 @@ private slots:
     void sofortSeriesAndItsReplacement()
     {
         neunBuchungen();
-        w->eingeben(0, QDate(2024, 1, 31), QStringLiteral("Miete"), QStringLiteral("Girokonto"), QStringLiteral("500,00"));
+        w->eingeben(0, QDate(2024, 1, 31), QStringLiteral("Miete"), QStringLiteral("Girokonto"),
+                    QStringLiteral("500,00"));
         w->wiederkehrend(0, 0, 1, 4);
         f().vbu10_Click();
         QCOMPARE(buchungsdatei::anzahl(w->pfad()), qint64(14));
@@ -186,7 +201,8 @@ private slots:
 
     void amBuchungstagWritesTheOriginOnly()
     {
-        w->eingeben(1, QDate(2024, 1, 31), QStringLiteral("Gehalt"), QStringLiteral("Girokonto"), QStringLiteral("2.000,00"));
+        w->eingeben(1, QDate(2024, 1, 31), QStringLiteral("Gehalt"), QStringLiteral("Girokonto"),
+                    QStringLiteral("2.000,00"));
         w->wiederkehrend(1, 0, 0, 4);
         f().vbu15_Click();
         QCOMPARE(buchungsdatei::anzahl(w->pfad()), qint64(1));
@@ -195,7 +211,8 @@ private slots:
 
     void overwritingAnAmBuchungstagOriginIsRefused()
     {
-        w->eingeben(1, QDate(2024, 1, 10), QStringLiteral("Gehalt"), QStringLiteral("Girokonto"), QStringLiteral("2.000,00"));
+        w->eingeben(1, QDate(2024, 1, 10), QStringLiteral("Gehalt"), QStringLiteral("Girokonto"),
+                    QStringLiteral("2.000,00"));
         w->wiederkehrend(1, 0, 0, 4);
         f().vbu15_Click();
         const QByteArray vorher = w->datei();
@@ -210,7 +227,8 @@ private slots:
     void overwritingAnOccurrenceDetachesIt()
     {
         neunBuchungen();
-        w->eingeben(0, QDate(2023, 12, 20), QStringLiteral("Miete"), QStringLiteral("Girokonto"), QStringLiteral("500,00"));
+        w->eingeben(0, QDate(2023, 12, 20), QStringLiteral("Miete"), QStringLiteral("Girokonto"),
+                    QStringLiteral("500,00"));
         w->wiederkehrend(0, 0, 1, 2); // occurrences on 20.01. and 20.02.2024: records 11, 12
         f().vbu10_Click();
         QVERIFY(w->öffnen(11, 0));
@@ -237,7 +255,8 @@ private slots:
         f().vbu15_Click();
         QCOMPARE(buchungsdatei::anzahl(w->pfad()), qint64(9));
         QCOMPARE(buchungsdatei::lesen(w->pfad(), 5).betrag, Betrag::ausCent(9900));
-        for (qint64 n : {1, 2, 3, 4, 6, 7, 8, 9}) QCOMPARE(buchungsdatei::lesen(w->pfad(), n).betrag, Betrag::ausCent(100000));
+        for (qint64 n : {1, 2, 3, 4, 6, 7, 8, 9})
+            QCOMPARE(buchungsdatei::lesen(w->pfad(), n).betrag, Betrag::ausCent(100000));
     }
 
     // The grid shows two-digit years; loading and overwriting keep the exact day.
@@ -308,7 +327,8 @@ private slots:
             QVERIFY(datei.resize(wiederkehr::höchsterUrsprung * Buchungssatz::länge)); // sparse
         }
         const qint64 länge = QFileInfo(w->pfad()).size();
-        w->eingeben(0, QDate(2024, 1, 31), QStringLiteral("Miete"), QStringLiteral("Girokonto"), QStringLiteral("500,00"));
+        w->eingeben(0, QDate(2024, 1, 31), QStringLiteral("Miete"), QStringLiteral("Girokonto"),
+                    QStringLiteral("500,00"));
         w->wiederkehrend(0, 0, modus, 4);
         f().vbu10_Click();
         QCOMPARE(fakes().messageBox.shown.size(), 1);

@@ -20,9 +20,20 @@ void zeileSetzen(FlexGrid& grid, int zeile, const QStringList& zellen)
 
 QStringList zeile(const QString& art, const QString& wiederkehr, const QString& modus, const QString& letzte)
 {
-    return {QStringLiteral("31.01.24"), QStringLiteral("7"), art, QStringLiteral("Girokonto"),
-            QStringLiteral("Miete"), QStringLiteral("Januar   "), QString(), QString(), QStringLiteral("Anna"),
-            QStringLiteral("Standard"), QStringLiteral("500,00"), wiederkehr, modus, letzte};
+    return {QStringLiteral("31.01.24"),
+            QStringLiteral("7"),
+            art,
+            QStringLiteral("Girokonto"),
+            QStringLiteral("Miete"),
+            QStringLiteral("Januar   "),
+            QString(),
+            QString(),
+            QStringLiteral("Anna"),
+            QStringLiteral("Standard"),
+            QStringLiteral("500,00"),
+            wiederkehr,
+            modus,
+            letzte};
 }
 
 } // namespace
@@ -85,12 +96,18 @@ private slots:
         QTest::addColumn<int>("haken");
         QTest::addColumn<int>("wiederholungen");
         QTest::addColumn<QString>("labeldatum");
-        QTest::newRow("origin, two-monthly") << "2" << "31.05.2024" << false << 1 << 2 << "31.05.2024";
-        QTest::newRow("origin without last date") << "1" << "" << false << 1 << 36 << "31.01.2027";
-        QTest::newRow("half rounds to even") << "2" << "31.03.2024" << false << 1 << 1 << "31.03.2024";
-        QTest::newRow("occurrence") << "25" << "31.05.2024" << true << 0 << 0 << "31.05.2024";
-        QTest::newRow("negative link") << "-1" << "31.05.2024" << true << 0 << 0 << "31.05.2024";
-        QTest::newRow("14 is neither") << "14" << "" << false << 0 << 0 << "31.01.2024";
+        QTest::newRow("origin, two-monthly") << "2"
+                                             << "31.05.2024" << false << 1 << 2 << "31.05.2024";
+        QTest::newRow("origin without last date") << "1"
+                                                  << "" << false << 1 << 36 << "31.01.2027";
+        QTest::newRow("half rounds to even") << "2"
+                                             << "31.03.2024" << false << 1 << 1 << "31.03.2024";
+        QTest::newRow("occurrence") << "25"
+                                    << "31.05.2024" << true << 0 << 0 << "31.05.2024";
+        QTest::newRow("negative link") << "-1"
+                                       << "31.05.2024" << true << 0 << 0 << "31.05.2024";
+        QTest::newRow("14 is neither") << "14"
+                                       << "" << false << 0 << 0 << "31.01.2024";
     }
     void recurrenceColumnsOfALoadedRow()
     {
@@ -168,17 +185,18 @@ private slots:
     void categoryFillsANewBookingFromItsLatest()
     {
         zustand().letztebuchungeinfügen = 1;
-        Buchungssatz ältere = testbuchung(Ausgabe, QDate(2024, 1, 20), QStringLiteral("Lebensmittel"),
-                                          QStringLiteral("Bargeld"), 500);
-        Buchungssatz neuere = testbuchung(Ausgabe, QDate(2023, 5, 1), QStringLiteral("Lebensmittel"),
-                                          QStringLiteral("Bargeld"), 700);
+        Buchungssatz ältere =
+            testbuchung(Ausgabe, QDate(2024, 1, 20), QStringLiteral("Lebensmittel"), QStringLiteral("Bargeld"), 500);
+        Buchungssatz neuere =
+            testbuchung(Ausgabe, QDate(2023, 5, 1), QStringLiteral("Lebensmittel"), QStringLiteral("Bargeld"), 700);
         neuere.stichwort = QStringLiteral("Bäcker");
         neuere.person = QStringLiteral("Anna");
         neuere.luxusklasse = QStringLiteral("3");
         buchungsdatei::anhängen(w->pfad(), ältere);
         buchungsdatei::anhängen(w->pfad(), neuere);
-        buchungsdatei::anhängen(w->pfad(), testbuchung(Einnahme, QDate(2024, 1, 2), QStringLiteral("Lebensmittel"),
-                                                       QStringLiteral("Girokonto"), 900));
+        buchungsdatei::anhängen(
+            w->pfad(),
+            testbuchung(Einnahme, QDate(2024, 1, 2), QStringLiteral("Lebensmittel"), QStringLiteral("Girokonto"), 900));
 
         f().kartei.setTab(1);
         f().Picture12[0].setVisible(false);
@@ -214,7 +232,8 @@ private slots:
         f().stichwortcombo_LostFocus(0);
         f().stichwortcombo_LostFocus(0);
         QCOMPARE(w->buch->ordner.read(QStringLiteral("Testst.dat")),
-                 QByteArray("LebensmittelB\xe4" "cker\r\nLebensmittelMetzger\r\n"));
+                 QByteArray("LebensmittelB\xe4"
+                            "cker\r\nLebensmittelMetzger\r\n"));
         QCOMPARE(zustand().stichwörter[2], QStringLiteral("LebensmittelMetzger"));
 
         f().kartei.setTab(3);
@@ -230,7 +249,8 @@ private slots:
         EntryWindow::wählen(f().kategoriecombo[0], QStringLiteral("Lebensmittel"));
         f().stichwortcombo[0].setText(QStringLiteral("-Metzger"));
         f().stichwortcombo_LostFocus(0);
-        QCOMPARE(fakes().messageBox.prompts(), QStringList{QStringLiteral("Ein Stichwort darf nicht mit einem - beginnen.")});
+        QCOMPARE(fakes().messageBox.prompts(),
+                 QStringList{QStringLiteral("Ein Stichwort darf nicht mit einem - beginnen.")});
         QVERIFY(zustand().stichwörter[2].isEmpty());
     }
 

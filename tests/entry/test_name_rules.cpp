@@ -44,9 +44,9 @@ private slots:
 
     void keywordsOfAPrefix()
     {
-        const Stichwortliste l = liste({QStringLiteral("AutoBenzin"), QStringLiteral("TransferSparen"),
-                                        QStringLiteral("AutowerkstattÖl"), QStringLiteral("AutoReifen"), QString(),
-                                        QStringLiteral("AutoHinterLücke")});
+        const Stichwortliste l =
+            liste({QStringLiteral("AutoBenzin"), QStringLiteral("TransferSparen"), QStringLiteral("AutowerkstattÖl"),
+                   QStringLiteral("AutoReifen"), QString(), QStringLiteral("AutoHinterLücke")});
         // A plain prefix test: the longer category's keyword comes with the rest of its name.
         QCOMPARE(stichwörterMitPräfix(l, QStringLiteral("Auto")),
                  (QStringList{QStringLiteral("Benzin"), QStringLiteral("werkstattÖl"), QStringLiteral("Reifen")}));
@@ -59,12 +59,18 @@ private slots:
         QTest::addColumn<QStringList>("einträge");
         QTest::addColumn<QString>("getippt");
         QTest::addColumn<QString>("ergebnis");
-        QTest::newRow("one entry") << QStringList{"Bäcker", "Metzger"} << "Me" << "Metzger";
-        QTest::newRow("no match") << QStringList{"Bäcker"} << "x" << "x";
-        QTest::newRow("case counts") << QStringList{"Bäcker"} << "b" << "b";
-        QTest::newRow("chain to the last") << QStringList{"Bus", "Busfahrt", "Busfahrtkarte"} << "Bu" << "Busfahrtkarte";
-        QTest::newRow("chain breaks") << QStringList{"Bus", "Bahn", "Busfahrt"} << "B" << "Busfahrt";
-        QTest::newRow("empty text") << QStringList{"Bus"} << "" << "";
+        QTest::newRow("one entry") << QStringList{"Bäcker", "Metzger"} << "Me"
+                                   << "Metzger";
+        QTest::newRow("no match") << QStringList{"Bäcker"} << "x"
+                                  << "x";
+        QTest::newRow("case counts") << QStringList{"Bäcker"} << "b"
+                                     << "b";
+        QTest::newRow("chain to the last") << QStringList{"Bus", "Busfahrt", "Busfahrtkarte"} << "Bu"
+                                           << "Busfahrtkarte";
+        QTest::newRow("chain breaks") << QStringList{"Bus", "Bahn", "Busfahrt"} << "B"
+                                      << "Busfahrt";
+        QTest::newRow("empty text") << QStringList{"Bus"} << ""
+                                    << "";
         QTest::newRow("cut to 100") << QStringList{QString(120, 'a')} << "a" << QString(100, 'a');
     }
     void completion()
@@ -79,11 +85,16 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("meldung");
-        QTest::newRow("blank") << " Bus" << "Ein Stichwort darf nicht mit einem Leerzeichen beginnen.";
-        QTest::newRow("apostrophe") << "'Bus" << "Ein Stichwort darf nicht mit einem ' beginnen.";
-        QTest::newRow("dash") << "-Bus" << "Ein Stichwort darf nicht mit einem - beginnen.";
-        QTest::newRow("fine") << "Bus-Fahrt" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("blank") << " Bus"
+                               << "Ein Stichwort darf nicht mit einem Leerzeichen beginnen.";
+        QTest::newRow("apostrophe") << "'Bus"
+                                    << "Ein Stichwort darf nicht mit einem ' beginnen.";
+        QTest::newRow("dash") << "-Bus"
+                              << "Ein Stichwort darf nicht mit einem - beginnen.";
+        QTest::newRow("fine") << "Bus-Fahrt"
+                              << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void forbiddenFirstCharacters()
     {
@@ -117,7 +128,9 @@ private slots:
         QVERIFY(buch->ordner.write(QStringLiteral("Testst.dat"), "MieteKalt\r\n"));
         const QString pfad = buch->ordner.filePath(QStringLiteral("Testst.dat"));
         stichwortAnhängen(pfad, QStringLiteral("LebensmittelBäcker"));
-        QCOMPARE(buch->ordner.read(QStringLiteral("Testst.dat")), QByteArray("MieteKalt\r\nLebensmittelB\xe4" "cker\r\n"));
+        QCOMPARE(buch->ordner.read(QStringLiteral("Testst.dat")),
+                 QByteArray("MieteKalt\r\nLebensmittelB\xe4"
+                            "cker\r\n"));
     }
 
     void defaultAccount_data()
@@ -157,7 +170,8 @@ private slots:
     {
         const QString pfad = buchungsdatei::pfad();
         buchungsdatei::anhängen(pfad, buchung(Ausgabe, QStringLiteral("Miete"), 100));
-        for (int i = 0; i < 199; ++i) buchungsdatei::anhängen(pfad, buchung(Ausgabe, QStringLiteral("Lebensmittel"), 1));
+        for (int i = 0; i < 199; ++i)
+            buchungsdatei::anhängen(pfad, buchung(Ausgabe, QStringLiteral("Lebensmittel"), 1));
         QVERIFY(letzteBuchungDerKategorie(pfad, QStringLiteral("Miete"), Ausgabe)); // record 1 of 200
         buchungsdatei::anhängen(pfad, buchung(Ausgabe, QStringLiteral("Lebensmittel"), 1));
         QVERIFY(!letzteBuchungDerKategorie(pfad, QStringLiteral("Miete"), Ausgabe)); // now 201 back

@@ -85,7 +85,8 @@ private slots:
     void labelTextEndsWithTheDate()
     {
         const QString text = letzteBuchungBeschriftung(QDate(2004, 12, 28));
-        QCOMPARE(text, QStringLiteral("Monats                                     eintragen. Letzte Buchung: 28.12.2004"));
+        QCOMPARE(text,
+                 QStringLiteral("Monats                                     eintragen. Letzte Buchung: 28.12.2004"));
         QCOMPARE(text.right(10), QStringLiteral("28.12.2004"));
     }
 
@@ -94,9 +95,12 @@ private slots:
         QTest::addColumn<int>("k");
         QTest::addColumn<QString>("kurzdatum");
         QTest::addColumn<QString>("beschriftung");
-        QTest::newRow("expense") << 0 << "21.03.2005" << "Diese Ausgabe am 21. jedes";
-        QTest::newRow("income, first of the month") << 1 << "01.04.2005" << "Diese Einnahme am 1. jedes";
-        QTest::newRow("transfer, one-digit day") << 2 << "5.4.2005" << "Diesen Transfer am 5. jedes";
+        QTest::newRow("expense") << 0 << "21.03.2005"
+                                 << "Diese Ausgabe am 21. jedes";
+        QTest::newRow("income, first of the month") << 1 << "01.04.2005"
+                                                    << "Diese Einnahme am 1. jedes";
+        QTest::newRow("transfer, one-digit day") << 2 << "5.4.2005"
+                                                 << "Diesen Transfer am 5. jedes";
     }
     void checkBoxCaption()
     {

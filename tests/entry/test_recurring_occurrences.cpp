@@ -113,12 +113,12 @@ private slots:
     void removalPassMarksOnlyTheLinkedRecords()
     {
         const qint16 link = wiederkehr::verknüpfung(2);
-        buchungsdatei::anhängen(pfad, satz(Ausgabe, QDate(2024, 1, 1)));          // 1 single
-        buchungsdatei::anhängen(pfad, satz(Ausgabe, QDate(2024, 1, 1), 1));       // 2 origin
-        buchungsdatei::anhängen(pfad, satz(Ausgabe, QDate(2024, 2, 1), link));    // 3 occurrence
-        buchungsdatei::anhängen(pfad, satz(Gelöscht, QDate(2024, 3, 1), link));   // 4 deleted occurrence
+        buchungsdatei::anhängen(pfad, satz(Ausgabe, QDate(2024, 1, 1)));                   // 1 single
+        buchungsdatei::anhängen(pfad, satz(Ausgabe, QDate(2024, 1, 1), 1));                // 2 origin
+        buchungsdatei::anhängen(pfad, satz(Ausgabe, QDate(2024, 2, 1), link));             // 3 occurrence
+        buchungsdatei::anhängen(pfad, satz(Gelöscht, QDate(2024, 3, 1), link));            // 4 deleted occurrence
         buchungsdatei::anhängen(pfad, satz(Ausgabe, QDate(2024, 3, 1), qint16(link + 1))); // 5 another series
-        buchungsdatei::anhängen(pfad, satz(Einnahme, QDate(2024, 4, 1), link));   // 6 occurrence
+        buchungsdatei::anhängen(pfad, satz(Einnahme, QDate(2024, 4, 1), link));            // 6 occurrence
         const QByteArray vorher = buch->ordner.read(QStringLiteral("Test_db.dat"));
 
         QCOMPARE(wiederkehr::vorkommenEntfernen(pfad, 2), (QList<qint64>{3, 4, 6}));

@@ -30,7 +30,8 @@ class RecurringOriginTest : public QObject {
 
     static Buchungssatz miete()
     {
-        Buchungssatz s = testbuchung(Ausgabe, QDate(2024, 3, 31), QStringLiteral("Miete"), QStringLiteral("Girokonto"), 50000);
+        Buchungssatz s =
+            testbuchung(Ausgabe, QDate(2024, 3, 31), QStringLiteral("Miete"), QStringLiteral("Girokonto"), 50000);
         s.stichwort = QStringLiteral("Wohnung");
         s.zusatzfeld1 = QStringLiteral("Notiz");
         s.person = QStringLiteral("Anna");

@@ -14,7 +14,10 @@ namespace {
 
 QByteArray latin(const char* text) { return QByteArray(text); }
 
-Importanalyse analysieren(const QByteArray& bytes, Importeinstellungen e = {}) { return importdateiAnalysieren(bytes, e); }
+Importanalyse analysieren(const QByteArray& bytes, Importeinstellungen e = {})
+{
+    return importdateiAnalysieren(bytes, e);
+}
 
 // A savings bank export: account lines, an empty line, then the table; Windows-1252, CR LF.
 const QByteArray sparkasse = QByteArray(
@@ -22,8 +25,10 @@ const QByteArray sparkasse = QByteArray(
     "\"Zeitraum:\";\"01.03.2024 - 31.03.2024\";;;;;\r\n"
     "\"Kontostand vom 31.03.2024:\";\"1.234,56 EUR\";;;;;\r\n"
     "\r\n"
-    "\"Buchungstag\";\"Valuta\";\"Auftraggeber/Empf\xe4nger\";\"Buchungstext\";\"Verwendungszweck\";\"Betrag\";\"W\xe4hrung\"\r\n"
-    "\"28.03.2024\";\"28.03.2024\";\"Stadtwerke M\xfcnchen\";\"Lastschrift\";\"Abschlag M\xe4rz; Strom\";\"-84,00\";\"EUR\"\r\n"
+    "\"Buchungstag\";\"Valuta\";\"Auftraggeber/"
+    "Empf\xe4nger\";\"Buchungstext\";\"Verwendungszweck\";\"Betrag\";\"W\xe4hrung\"\r\n"
+    "\"28.03.2024\";\"28.03.2024\";\"Stadtwerke M\xfcnchen\";\"Lastschrift\";\"Abschlag M\xe4rz; "
+    "Strom\";\"-84,00\";\"EUR\"\r\n"
     "\"27.03.2024\";\"27.03.2024\";\"Arbeitgeber GmbH\";\"Gutschrift\";\"Gehalt 03/2024\";\"2.450,00\";\"EUR\"\r\n");
 
 } // namespace
@@ -37,12 +42,18 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("text");
         QTest::newRow("Windows-1252") << latin("Empf\xe4nger;Betrag \x80") << QStringLiteral("Empfänger;Betrag €");
-        QTest::newRow("UTF-8 with byte-order mark")
-            << latin("\xef\xbb\xbf" "Empf\xc3\xa4nger;Betrag") << QStringLiteral("Empfänger;Betrag");
-        QTest::newRow("UTF-8 without byte-order mark") << latin("Empf\xc3\xa4nger;\xe2\x82\xac") << QStringLiteral("Empfänger;€");
-        QTest::newRow("byte-order mark before ASCII") << latin("\xef\xbb\xbf" "Datum;Betrag") << QStringLiteral("Datum;Betrag");
-        QTest::newRow("UTF-16 little endian with mark")
-            << QByteArray("\xff\xfe" "D\0a\0t\0\xe4\0", 10) << QStringLiteral("Datä");
+        QTest::newRow("UTF-8 with byte-order mark") << latin("\xef\xbb\xbf"
+                                                             "Empf\xc3\xa4nger;Betrag")
+                                                    << QStringLiteral("Empfänger;Betrag");
+        QTest::newRow("UTF-8 without byte-order mark")
+            << latin("Empf\xc3\xa4nger;\xe2\x82\xac") << QStringLiteral("Empfänger;€");
+        QTest::newRow("byte-order mark before ASCII") << latin("\xef\xbb\xbf"
+                                                               "Datum;Betrag")
+                                                      << QStringLiteral("Datum;Betrag");
+        QTest::newRow("UTF-16 little endian with mark") << QByteArray("\xff\xfe"
+                                                                      "D\0a\0t\0\xe4\0",
+                                                                      10)
+                                                        << QStringLiteral("Datä");
         QTest::newRow("invalid UTF-8 is Windows-1252") << latin("\xc3\xa4\xe4") << QStringLiteral("Ã¤ä");
         QTest::newRow("ASCII") << latin("a;b") << QStringLiteral("a;b");
     }
@@ -85,15 +96,18 @@ private slots:
             << QStringList{"a", "Strom; Gas; Wasser", "-1,00"};
         QTest::newRow("doubled quote") << QStringLiteral("\"Firma \"\"Eck\"\" KG\",5") << QStringLiteral(",")
                                        << QStringList{"Firma \"Eck\" KG", "5"};
-        QTest::newRow("decimal comma in comma file") << QStringLiteral("01.03.2024,\"-12,50\",Bäcker")
-                                                     << QStringLiteral(",") << QStringList{"01.03.2024", "-12,50", "Bäcker"};
+        QTest::newRow("decimal comma in comma file")
+            << QStringLiteral("01.03.2024,\"-12,50\",Bäcker") << QStringLiteral(",")
+            << QStringList{"01.03.2024", "-12,50", "Bäcker"};
         QTest::newRow("trailing separator") << QStringLiteral("a;b;") << QStringLiteral(";") << QStringList{"a", "b"};
-        QTest::newRow("empty quoted last field") << QStringLiteral("a;\"\"") << QStringLiteral(";") << QStringList{"a", ""};
-        QTest::newRow("empty middle field") << QStringLiteral("a;;c") << QStringLiteral(";") << QStringList{"a", "", "c"};
-        QTest::newRow("unclosed quote takes the rest") << QStringLiteral("a;\"b;c") << QStringLiteral(";")
-                                                       << QStringList{"a", "b;c"};
-        QTest::newRow("stray quotes in an unquoted field") << QStringLiteral("an \"Otto\";1") << QStringLiteral(";")
-                                                           << QStringList{"an Otto", "1"};
+        QTest::newRow("empty quoted last field")
+            << QStringLiteral("a;\"\"") << QStringLiteral(";") << QStringList{"a", ""};
+        QTest::newRow("empty middle field")
+            << QStringLiteral("a;;c") << QStringLiteral(";") << QStringList{"a", "", "c"};
+        QTest::newRow("unclosed quote takes the rest")
+            << QStringLiteral("a;\"b;c") << QStringLiteral(";") << QStringList{"a", "b;c"};
+        QTest::newRow("stray quotes in an unquoted field")
+            << QStringLiteral("an \"Otto\";1") << QStringLiteral(";") << QStringList{"an Otto", "1"};
         QTest::newRow("tab") << QStringLiteral("a\tb c\t") << QStringLiteral("\t") << QStringList{"a", "b c"};
         QTest::newRow("empty line") << QString() << QStringLiteral(";") << QStringList{};
     }
@@ -151,11 +165,11 @@ private slots:
         QTest::newRow("account lines and an empty line before the header")
             << sparkasse << 5
             << QStringList{"Buchungstag", "Valuta", "Auftraggeber/Empfänger", "Buchungstext", "Verwendungszweck",
-                           "Betrag", "Währung"}
+                           "Betrag",      "Währung"}
             << 2;
         QTest::newRow("header in line 1, no final line break")
-            << latin("Datum;Empf\xe4nger;Zweck;Kategorie;Betrag\r\n01.03.24;A;x;y;-1,00\r\n02.03.24;B;x;y;2,00")
-            << 1 << QStringList{"Datum", "Empfänger", "Zweck", "Kategorie", "Betrag"} << 2;
+            << latin("Datum;Empf\xe4nger;Zweck;Kategorie;Betrag\r\n01.03.24;A;x;y;-1,00\r\n02.03.24;B;x;y;2,00") << 1
+            << QStringList{"Datum", "Empfänger", "Zweck", "Kategorie", "Betrag"} << 2;
         QTest::newRow("tab separated with LF")
             << latin("Datum\tText\tKonto\tKategorie\tBetrag\n01.03.2024\ta\tb\tc\t1.00\n") << 1
             << QStringList{"Datum", "Text", "Konto", "Kategorie", "Betrag"} << 1;
@@ -194,19 +208,19 @@ private slots:
         QTest::addColumn<QStringList>("titel");
         QTest::addColumn<Auswahl>("auswahl");
         // Buchungsart, Datum, Kategorie, Konto, Gegenkonto, Betrag, Stichwort, Person, Luxusklasse
-        QTest::newRow("savings bank")
-            << QStringList{"Buchungstag", "Valuta", "Auftraggeber/Empfänger", "Buchungstext", "Verwendungszweck",
-                           "Betrag", "Währung"}
-            << Auswahl{3, 1, -1, -1, -1, 5, 3, 2, -1};
-        QTest::newRow("KONTO and GEGENKONTO") << QStringList{"KONTO", "GEGENKONTO"}
-                                               << Auswahl{-1, -1, -1, 1, 1, -1, -1, -1, -1};
+        QTest::newRow("savings bank") << QStringList{"Buchungstag",  "Valuta",           "Auftraggeber/Empfänger",
+                                                     "Buchungstext", "Verwendungszweck", "Betrag",
+                                                     "Währung"}
+                                      << Auswahl{3, 1, -1, -1, -1, 5, 3, 2, -1};
+        QTest::newRow("KONTO and GEGENKONTO")
+            << QStringList{"KONTO", "GEGENKONTO"} << Auswahl{-1, -1, -1, 1, 1, -1, -1, -1, -1};
         QTest::newRow("Gegenkonto is no Konto, Kontonummer is")
             << QStringList{"Gegenkonto", "Kontonummer"} << Auswahl{-1, -1, -1, 1, 0, -1, -1, -1, -1};
         QTest::newRow("Wert only as the whole title")
             << QStringList{"Wertstellung", "Wert in EUR", "Wert"} << Auswahl{-1, 0, -1, -1, -1, 2, -1, -1, -1};
-        QTest::newRow("own program export")
-            << QStringList{"Art", "Datum", "Kategorie", "Konto1", "Konto2", "Stichwort", "Person", "Luxusklasse", "Betrag"}
-            << Auswahl{0, 1, 2, 4, 4, 8, 5, 6, 7};
+        QTest::newRow("own program export") << QStringList{"Art",       "Datum",  "Kategorie",   "Konto1", "Konto2",
+                                                           "Stichwort", "Person", "Luxusklasse", "Betrag"}
+                                            << Auswahl{0, 1, 2, 4, 4, 8, 5, 6, 7};
         QTest::newRow("nothing known") << QStringList{"a", "b"} << Auswahl{-1, -1, -1, -1, -1, -1, -1, -1, -1};
     }
     void preselectsByKeywords()
@@ -222,7 +236,8 @@ private slots:
         e.ohnekopfzeile = 1;
         const Importanalyse a = analysieren(latin("01.03.24;Miete;-500,00;Konto\r\n02.03.24;Brot;-2,00;Konto\r\n"), e);
         QVERIFY(!a.fehlgeschlagen());
-        QCOMPARE(a.listeneinträge, (QStringList{"Eingabefeld 1", "Eingabefeld 2", "Eingabefeld 3", "Eingabefeld 4", ""}));
+        QCOMPARE(a.listeneinträge,
+                 (QStringList{"Eingabefeld 1", "Eingabefeld 2", "Eingabefeld 3", "Eingabefeld 4", ""}));
         QCOMPARE(a.auswahl, (Auswahl{0, 1, 2, 3, -1, -1, -1, -1, -1}));
         QCOMPARE(a.importzeile, 0);
         QCOMPARE(a.importbuchung, 0);
@@ -254,14 +269,16 @@ private slots:
         QTest::addColumn<QString>("fehlertext");
         QTest::newRow("empty file") << QByteArray() << 0 << -1 << QStringLiteral(" 62 / Die Datei ist leer.");
         QTest::newRow("header line beyond the end")
-            << latin("a;b\r\n") << 5 << -1 << QStringLiteral(" 9 / Die Zeile 5 liegt hinter dem Ende der Datei (2 Zeilen).");
+            << latin("a;b\r\n") << 5 << -1
+            << QStringLiteral(" 9 / Die Zeile 5 liegt hinter dem Ende der Datei (2 Zeilen).");
         QTest::newRow("102 header cells") << (QByteArray("x;").repeated(101) + "x\r\n1\r\n") << 0 << -1
                                           << QStringLiteral(" 9 / Die Zeile 1 hat mehr als 101 Felder.");
         QTest::newRow("profile column beyond the list")
             << latin("Datum;Betrag\r\n1;2\r\n") << 0 << 3
             << QStringLiteral(" 380 / Das Profil wählt die Spalte 4, die Datei hat nur 2 Spalten.");
-        QTest::newRow("header line only") << latin("Datum;Text;Konto;Kat;Betrag\r\n") << 0 << -1
-                                          << QStringLiteral(" 62 / Unter der Überschriftenzeile 1 steht keine Buchungszeile.");
+        QTest::newRow("header line only")
+            << latin("Datum;Text;Konto;Kat;Betrag\r\n") << 0 << -1
+            << QStringLiteral(" 62 / Unter der Überschriftenzeile 1 steht keine Buchungszeile.");
     }
     void failures()
     {

@@ -22,8 +22,10 @@ const QByteArray sparkasse = QByteArray(
     "\"Kontonummer:\";\"1234567890\";\"Girokonto\";;;;\r\n"
     "\"Kontostand vom 31.03.2024:\";\"1.234,56 EUR\";;;;;\r\n"
     "\r\n"
-    "\"Buchungstag\";\"Valuta\";\"Auftraggeber/Empf\xe4nger\";\"Buchungstext\";\"Verwendungszweck\";\"Betrag\";\"W\xe4hrung\"\r\n"
-    "\"28.03.2024\";\"28.03.2024\";\"Stadtwerke M\xfcnchen\";\"Lastschrift\";\"Abschlag M\xe4rz; Strom\";\"-84,00\";\"EUR\"\r\n"
+    "\"Buchungstag\";\"Valuta\";\"Auftraggeber/"
+    "Empf\xe4nger\";\"Buchungstext\";\"Verwendungszweck\";\"Betrag\";\"W\xe4hrung\"\r\n"
+    "\"28.03.2024\";\"28.03.2024\";\"Stadtwerke M\xfcnchen\";\"Lastschrift\";\"Abschlag M\xe4rz; "
+    "Strom\";\"-84,00\";\"EUR\"\r\n"
     "\"27.03.2024\";\"27.03.2024\";\"Arbeitgeber GmbH\";\"Gutschrift\";\"Gehalt 03/2024\";\"2.450,00\";\"EUR\"\r\n"
     "\"26.03.2024\";\"26.03.2024\";\"Bargeld\";\"Kartenverf\xfcgung\";\"Automat 123\";\"-50,00\";\"EUR\"\r\n");
 
@@ -70,12 +72,12 @@ private slots:
         QVERIFY(a.tab1.Visible());
         QCOMPARE(position(), QStringLiteral("Buchung 1 von 3"));
         QCOMPARE(a.Combo1[5].Text(), QStringLiteral("Betrag"));
-        QCOMPARE(inhalt(2), QStringLiteral("28.03.2024"));                // the Valuta column
+        QCOMPARE(inhalt(2), QStringLiteral("28.03.2024")); // the Valuta column
         QCOMPARE(inhalt(6), QStringLiteral("-84,00"));
         QCOMPARE(inhalt(7), QStringLiteral("Lastschrift"));
         QCOMPARE(inhalt(8), QStringLiteral("Stadtwerke München"));
         QCOMPARE(inhalt(10), QString());
-        QCOMPARE(f().kartei.Tab(), 1);                                     // the minus sign: an expense
+        QCOMPARE(f().kartei.Tab(), 1); // the minus sign: an expense
         QVERIFY(a.Text1.Text().startsWith(QStringLiteral("Das Format Ihrer Datei wurde offensichtlich erkannt.")));
         QVERIFY(!a.VBUSoftButton6.isVisibleTo(&a));
         QVERIFY(a.VBUSoftButton7.isVisibleTo(&a));
@@ -98,7 +100,8 @@ private slots:
             const QRect wahl = a.Combo1[i].geometry();
             QVERIFY2(qAbs(wahl.top() - zelleImRaster.top()) <= 1 && qAbs(wahl.bottom() - zelleImRaster.bottom()) <= 1,
                      qPrintable(QStringLiteral("choice %1").arg(i)));
-            QVERIFY2(qAbs(wahl.left() - zelleImRaster.left()) <= 1, qPrintable(QStringLiteral("%1 %2").arg(wahl.left()).arg(zelleImRaster.left())));
+            QVERIFY2(qAbs(wahl.left() - zelleImRaster.left()) <= 1,
+                     qPrintable(QStringLiteral("%1 %2").arg(wahl.left()).arg(zelleImRaster.left())));
         }
         const QRect letzte = a.tab1.visualRect(a.tab1.gridModel()->index(10, 0));
         QVERIFY(a.tab1.viewport()->rect().contains(letzte));
@@ -126,7 +129,8 @@ private slots:
         QCOMPARE(fakes().messageBox.prompts(), QStringList{letzteZeile});
         QCOMPARE(fakes().messageBox.shown[0].title, QStringLiteral("Import"));
         QCOMPARE(position(), QStringLiteral("Buchung 3 von 3"));
-        QCOMPARE(a.VBUSoftButton2.ForeColor(), platform::qcolorToBgr(QGuiApplication::palette().color(QPalette::WindowText)));
+        QCOMPARE(a.VBUSoftButton2.ForeColor(),
+                 platform::qcolorToBgr(QGuiApplication::palette().color(QPalette::WindowText)));
 
         for (int i = 0; i < 4; ++i) a.VBUSoftButton1.click(); // "<<" stops at the first data row
         QCOMPARE(position(), QStringLiteral("Buchung 1 von 3"));
@@ -141,8 +145,8 @@ private slots:
         QTest::addColumn<int>("ohnekopfzeile");
         QTest::addColumn<QString>("letzterBetrag");
         QTest::newRow("header, no final line break")
-            << QByteArray("Datum;Empf\xe4nger;Zweck;Kategorie;Betrag\r\n01.03.24;A;x;y;-1,00\r\n02.03.24;B;x;y;2,00") << 0
-            << QStringLiteral("2,00");
+            << QByteArray("Datum;Empf\xe4nger;Zweck;Kategorie;Betrag\r\n01.03.24;A;x;y;-1,00\r\n02.03.24;B;x;y;2,00")
+            << 0 << QStringLiteral("2,00");
         QTest::newRow("no header, LF") << QByteArray("01.03.24;Miete;Wohnung;-500,00\n02.03.24;Brot;Essen;-2,00\n") << 1
                                        << QStringLiteral("Essen");
     }
@@ -184,10 +188,12 @@ private slots:
         importieren(sparkasse);
         Form27& a = assistent();
         a.VBUSoftButton7.click();
-        w->eingeben(0, QDate(2024, 3, 28), QStringLiteral("Miete"), QStringLiteral("Girokonto"), QStringLiteral("84,00"));
+        w->eingeben(0, QDate(2024, 3, 28), QStringLiteral("Miete"), QStringLiteral("Girokonto"),
+                    QStringLiteral("84,00"));
         f().vbu10_Click();
         QCOMPARE(fakes().messageBox.shown.size(), 1);
-        QCOMPARE(fakes().messageBox.shown[0].title, QStringLiteral("Erster Datensatz gespeichert - einmaliger Hinweis"));
+        QCOMPARE(fakes().messageBox.shown[0].title,
+                 QStringLiteral("Erster Datensatz gespeichert - einmaliger Hinweis"));
         QCOMPARE(importzustand().importübernahme, 1);
         QCOMPARE(a.VBUSoftButton2.ForeColor(), 0x00FF00);
         QCOMPARE(f().Timer7.Interval(), 2000);
@@ -195,10 +201,12 @@ private slots:
         f().Timer7_Timer();
         QCOMPARE(position(), QStringLiteral("Buchung 2 von 3"));
         QVERIFY(!f().Timer7.isArmed());
-        QCOMPARE(a.VBUSoftButton2.ForeColor(), platform::qcolorToBgr(QGuiApplication::palette().color(QPalette::ButtonText)));
+        QCOMPARE(a.VBUSoftButton2.ForeColor(),
+                 platform::qcolorToBgr(QGuiApplication::palette().color(QPalette::ButtonText)));
 
         // A second save brings no notice.
-        w->eingeben(1, QDate(2024, 3, 27), QStringLiteral("Gehalt"), QStringLiteral("Girokonto"), QStringLiteral("2.450,00"));
+        w->eingeben(1, QDate(2024, 3, 27), QStringLiteral("Gehalt"), QStringLiteral("Girokonto"),
+                    QStringLiteral("2.450,00"));
         f().vbu15_Click();
         QCOMPARE(fakes().messageBox.shown.size(), 1);
 

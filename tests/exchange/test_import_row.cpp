@@ -22,9 +22,10 @@ private slots:
                                           << QStringLiteral("-84,00") << QStringLiteral("Abschlag; Strom");
         QTest::newRow("blanks trimmed") << QStringLiteral("x;  Brot  ; -2,50 ") << 2 << QStringLiteral("-2,50")
                                         << QStringLiteral("Brot");
-        QTest::newRow("the final empty entry") << QStringLiteral("x;Brot;-2,50") << 3 << QString() << QStringLiteral("Brot");
-        QTest::newRow("more fields than titles") << QStringLiteral("x;Brot;-2,50;9") << 3 << QStringLiteral("9")
-                                                 << QStringLiteral("Brot");
+        QTest::newRow("the final empty entry")
+            << QStringLiteral("x;Brot;-2,50") << 3 << QString() << QStringLiteral("Brot");
+        QTest::newRow("more fields than titles")
+            << QStringLiteral("x;Brot;-2,50;9") << 3 << QStringLiteral("9") << QStringLiteral("Brot");
         QTest::newRow("no choice") << QStringLiteral("x;Brot;-2,50") << -1 << QString() << QStringLiteral("Brot");
         QTest::newRow("empty line") << QString() << 2 << QString() << QString();
     }
@@ -51,8 +52,8 @@ private slots:
         auswahl.fill(0);
         const Zeileninhalt z = zeileninhalt(QStringLiteral("1;").repeated(101), QStringLiteral(";"), auswahl, 12);
         QVERIFY(!z.problem); // 101 fields: the empty piece after the last separator is none
-        const Zeileninhalt zuLang = zeileninhalt(QStringLiteral("1;").repeated(101) + QStringLiteral("1"),
-                                                 QStringLiteral(";"), auswahl, 12);
+        const Zeileninhalt zuLang =
+            zeileninhalt(QStringLiteral("1;").repeated(101) + QStringLiteral("1"), QStringLiteral(";"), auswahl, 12);
         QVERIFY(zuLang.problem);
         QCOMPARE(zuLang.problem->nummer, 9);
         QCOMPARE(zuLang.problem->zeile, 12);
@@ -82,12 +83,14 @@ private slots:
         QTest::addColumn<int>("vorher");
         QTest::addColumn<int>("tab");
         QTest::newRow("negative amount, no type") << QString() << QStringLiteral("-12,50") << 2 << 1;
-        QTest::newRow("positive amount, Gutschrift") << QStringLiteral("Gutschrift") << QStringLiteral("12,50") << 1 << 2;
-        QTest::newRow("positive amount, Kartenverfügung") << QStringLiteral("Kartenverfügung") << QStringLiteral("50,00")
-                                                          << 0 << 3;
-        QTest::newRow("positive amount, Lastschrift: the sign decides") << QStringLiteral("Lastschrift")
-                                                                        << QStringLiteral("12,50") << 1 << 2;
-        QTest::newRow("no amount, Überweisungsgutschrift") << QStringLiteral("Überweisungsgutschrift") << QString() << 1 << 2;
+        QTest::newRow("positive amount, Gutschrift")
+            << QStringLiteral("Gutschrift") << QStringLiteral("12,50") << 1 << 2;
+        QTest::newRow("positive amount, Kartenverfügung")
+            << QStringLiteral("Kartenverfügung") << QStringLiteral("50,00") << 0 << 3;
+        QTest::newRow("positive amount, Lastschrift: the sign decides")
+            << QStringLiteral("Lastschrift") << QStringLiteral("12,50") << 1 << 2;
+        QTest::newRow("no amount, Überweisungsgutschrift")
+            << QStringLiteral("Überweisungsgutschrift") << QString() << 1 << 2;
         QTest::newRow("no amount, Lastschrift") << QStringLiteral("Lastschrift") << QString() << 2 << 1;
         QTest::newRow("no amount, LASTSCHRIFT") << QStringLiteral("LASTSCHRIFT") << QString() << 2 << 1;
         QTest::newRow("no amount, Bareinzahlung") << QStringLiteral("Bareinzahlung") << QString() << 1 << 3;
@@ -112,8 +115,9 @@ private slots:
     {
         QVERIFY(rastertipp(100, 5).contains(QStringLiteral("Eingabefelder im Zelvora-Haushaltsbuch")));
         QVERIFY(rastertipp(1300, 5).contains(QStringLiteral("Spalten der importierten Datei")));
-        QCOMPARE(rastertipp(3801, 5), QStringLiteral("Das sind die Inhalte der 5. Zeile der importierten Datei, die "
-                                                     "automatisch in das Hauptfenster übertragen werden."));
+        QCOMPARE(rastertipp(3801, 5),
+                 QStringLiteral("Das sind die Inhalte der 5. Zeile der importierten Datei, die "
+                                "automatisch in das Hauptfenster übertragen werden."));
     }
 };
 

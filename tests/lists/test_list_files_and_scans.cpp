@@ -33,8 +33,8 @@ private slots:
     void categoryRenameTouchesOnlyLiveBookingsOfItsType()
     {
         const QList<Buchungssatz> vorher{
-            buchung(Ausgabe, tag, "Giro", 1000, "Kfz"),        buchung(Einnahme, tag, "Giro", 2000, "Kfz"),
-            buchung(Gelöscht, tag, "Giro", 3000, "Kfz"),       buchung(Ausgabe, tag, "Giro", 4000, "Kfz-Steuer"),
+            buchung(Ausgabe, tag, "Giro", 1000, "Kfz"),  buchung(Einnahme, tag, "Giro", 2000, "Kfz"),
+            buchung(Gelöscht, tag, "Giro", 3000, "Kfz"), buchung(Ausgabe, tag, "Giro", 4000, "Kfz-Steuer"),
             buchung(Ausgabe, tag, "Giro", 5000, "Kfz"),
         };
         buchungsdateiSchreiben(vorher);

@@ -131,8 +131,9 @@ private slots:
         kategorien[2][0] = QStringLiteral("[Autoversicherung] - inaktiv -"); // still owns its entries
         kategorien[1][1] = QStringLiteral("Transferkosten");
         Stichwortslots liste;
-        stichwortslotsSetzen(liste, {"AutoversicherungKasko", "AutoReifen", "TransferUmbuchung",
-                                     "TransferkostenBank", "AutoversicherungHaftpflicht"});
+        stichwortslotsSetzen(liste,
+                             {"AutoversicherungKasko", "AutoReifen", "TransferUmbuchung", "TransferkostenBank",
+                              "AutoversicherungHaftpflicht"});
         QCOMPARE(stichwörterVon(liste, eigner, stichwortEignerAusKategorien(kategorien)), stichwörter);
     }
 };

@@ -93,8 +93,9 @@ private slots:
         Buchinhalt inhalt;
         inhalt.ausgaben = QStringList{"Miete", "Kfz", "Lebensmittel"};
         inhalt.einnahmen = QStringList{"Kfz"};
-        öffnen(inhalt, {buchung(Ausgabe, tag, "Girokonto", 1000, "Kfz"), buchung(Einnahme, tag, "Girokonto", 2000, "Kfz"),
-                        buchung(Gelöscht, tag, "Girokonto", 3000, "Kfz")});
+        öffnen(inhalt,
+               {buchung(Ausgabe, tag, "Girokonto", 1000, "Kfz"), buchung(Einnahme, tag, "Girokonto", 2000, "Kfz"),
+                buchung(Gelöscht, tag, "Girokonto", 3000, "Kfz")});
         fakes().messageBox.setNextInput(QStringLiteral("Auto"));
         fakes().modal.onModal<Form2>([](Form2& w) {
             QCOMPARE(w.kartei.Tab(), 0);
@@ -120,7 +121,8 @@ private slots:
     void categoryAddTrimsAndAsksAgainAfterARefusal()
     {
         öffnen(Buchinhalt());
-        for (const char* eingabe : {" Urlaub", "Miete", "Urlaub  "}) fakes().messageBox.setNextInput(QString::fromUtf8(eingabe));
+        for (const char* eingabe : {" Urlaub", "Miete", "Urlaub  "})
+            fakes().messageBox.setNextInput(QString::fromUtf8(eingabe));
         fakes().modal.onModal<Form2>([](Form2& w) {
             w.VBUSoftButton1_Click();
             QCOMPARE(w.tab1[0].TextMatrix(w.tab1[0].Row(), 0), QStringLiteral("Urlaub"));
@@ -207,8 +209,9 @@ private slots:
 
     void personRenameReachesEveryBooking()
     {
-        öffnen(Buchinhalt(), {mit(buchung(Einnahme, tag, "Girokonto", 1000, "Gehalt"), "", "Anna"),
-                              mit(buchung(Transfer, tag, "Girokonto", 1000, "", "Bargeld"), "", "Anna")});
+        öffnen(Buchinhalt(),
+               {mit(buchung(Einnahme, tag, "Girokonto", 1000, "Gehalt"), "", "Anna"),
+                mit(buchung(Transfer, tag, "Girokonto", 1000, "", "Bargeld"), "", "Anna")});
         fakes().messageBox.setNextInput(QStringLiteral("Anne"));
         fakes().modal.onModal<Form4>([](Form4& w) {
             w.tab1_DblClick();
@@ -243,8 +246,9 @@ private slots:
     {
         Buchinhalt inhalt;
         inhalt.stichwörter = QStringList{"TransferUmbuchung", "LebensmittelBäcker"};
-        öffnen(inhalt, {mit(buchung(Transfer, tag, "Girokonto", 1000, "", "Bargeld"), "Umbuchung"),
-                        mit(buchung(Ausgabe, tag, "Girokonto", 1000, "Lebensmittel"), "Umbuchung")});
+        öffnen(inhalt,
+               {mit(buchung(Transfer, tag, "Girokonto", 1000, "", "Bargeld"), "Umbuchung"),
+                mit(buchung(Ausgabe, tag, "Girokonto", 1000, "Lebensmittel"), "Umbuchung")});
         fakes().messageBox.setNextInput(QStringLiteral("Sparen"));
         fakes().messageBox.setNextInput(QStringLiteral("Abhebung"));
         fakes().modal.onModal<Form22>([](Form22& w) {
@@ -257,7 +261,9 @@ private slots:
         f->vbu40[2].Click();
         QCOMPARE(alleSätze()[0].stichwort.text(), QStringLiteral("Sparen"));
         QCOMPARE(alleSätze()[1].stichwort.text(), QStringLiteral("Umbuchung"));
-        QCOMPARE(buch->ordner.read("Testst.dat"), QByteArray("TransferSparen\r\nLebensmittelB\xE4" "cker\r\nTransferAbhebung\r\n"));
+        QCOMPARE(buch->ordner.read("Testst.dat"),
+                 QByteArray("TransferSparen\r\nLebensmittelB\xE4"
+                            "cker\r\nTransferAbhebung\r\n"));
         QCOMPARE(zustand().stichwörter[3], QStringLiteral("TransferAbhebung"));
     }
 
@@ -312,11 +318,16 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("titel");
-        QTest::newRow("empty") << "  " << "Kontobezeichnung fehlt";
-        QTest::newRow("taken by the standard account") << "Girokonto" << "Konto vorhanden";
-        QTest::newRow("taken by an inactive account") << "Alt" << "Konto vorhanden";
-        QTest::newRow("leading blank") << " Neu" << "";
-        QTest::newRow("comma pasted in") << "Spar,buch" << "";
+        QTest::newRow("empty") << "  "
+                               << "Kontobezeichnung fehlt";
+        QTest::newRow("taken by the standard account") << "Girokonto"
+                                                       << "Konto vorhanden";
+        QTest::newRow("taken by an inactive account") << "Alt"
+                                                      << "Konto vorhanden";
+        QTest::newRow("leading blank") << " Neu"
+                                       << "";
+        QTest::newRow("comma pasted in") << "Spar,buch"
+                                         << "";
     }
     void accountSetupRefusesTakenAndBadNames()
     {
@@ -415,7 +426,7 @@ private slots:
             w.VBUSoftButton7_Click();
             w.tab1.setRow(2);
             w.VBUSoftButton7_Click(); // reactivated
-            w.tab1.setRow(1); // Alt
+            w.tab1.setRow(1);         // Alt
             QCOMPARE(w.zeilen(), (QStringList{"Alt", "Giro (Standard)"}));
             w.tab1.setRow(2);
             w.VBUSoftButton7_Click(); // Giro inactive, the standard gone

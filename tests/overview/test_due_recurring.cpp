@@ -105,7 +105,8 @@ private slots:
         schreibenMitAbriss({ursprung(QDate(2019, 1, 15))});
         fakes().messageBox.setNextAnswer(platform::vbYes);
         fakes().messageBox.setNextAnswer(platform::vbNo);
-        const übersicht::Ergebnis e = scan(QDate(2019, 3, 10), QDate(2019, 4, 20), QDate(2019, 1, 1), QDate(2019, 4, 30));
+        const übersicht::Ergebnis e =
+            scan(QDate(2019, 3, 10), QDate(2019, 4, 20), QDate(2019, 1, 1), QDate(2019, 4, 30));
 
         QCOMPARE(tage(fragen()), QStringLiteral("15.03.19 15.04.19"));
         const auto& box = fakes().messageBox.shown.first();
@@ -145,33 +146,34 @@ private slots:
         const QDate jan15(2019, 1, 15);
         QTest::newRow("today is offered, the last-run day is not")
             << jan15 << 1 << QString() << 0 << QDate(2019, 3, 15) << QDate(2019, 4, 15) << QStringLiteral("15.04.19");
-        QTest::newRow("end of month, leap year")
-            << QDate(2020, 1, 31) << 1 << QString() << 0 << QDate(2020, 1, 31) << QDate(2020, 4, 30)
-            << QStringLiteral("29.02.20 31.03.20 30.04.20");
+        QTest::newRow("end of month, leap year") << QDate(2020, 1, 31) << 1 << QString() << 0 << QDate(2020, 1, 31)
+                                                 << QDate(2020, 4, 30) << QStringLiteral("29.02.20 31.03.20 30.04.20");
         QTest::newRow("end of month") << QDate(2019, 1, 31) << 1 << QString() << 0 << QDate(2019, 1, 31)
                                       << QDate(2019, 4, 30) << QStringLiteral("28.02.19 31.03.19 30.04.19");
-        QTest::newRow("interval counts from the origin") << jan15 << 2 << QString() << 0 << QDate(2019, 1, 15)
-                                                         << QDate(2019, 7, 20) << QStringLiteral("15.03.19 15.05.19 15.07.19");
+        QTest::newRow("interval counts from the origin")
+            << jan15 << 2 << QString() << 0 << QDate(2019, 1, 15) << QDate(2019, 7, 20)
+            << QStringLiteral("15.03.19 15.05.19 15.07.19");
         QTest::newRow("last day before the next occurrence")
             << jan15 << 1 << QStringLiteral("14.04.2019") << 0 << QDate(2019, 3, 10) << QDate(2019, 4, 20)
             << QStringLiteral("15.03.19");
         QTest::newRow("last day on an occurrence")
             << jan15 << 1 << QStringLiteral("15.04.2019") << 0 << QDate(2019, 3, 10) << QDate(2019, 4, 20)
             << QStringLiteral("15.03.19 15.04.19");
-        QTest::newRow("last day on the last run") << jan15 << 1 << QStringLiteral("10.03.2019") << 0
-                                                  << QDate(2019, 3, 10) << QDate(2019, 4, 20) << QString();
+        QTest::newRow("last day on the last run")
+            << jan15 << 1 << QStringLiteral("10.03.2019") << 0 << QDate(2019, 3, 10) << QDate(2019, 4, 20) << QString();
         QTest::newRow("last day that is no date means none")
             << jan15 << 1 << QStringLiteral("31.02.2019") << 0 << QDate(2019, 3, 10) << QDate(2019, 4, 20)
             << QStringLiteral("15.03.19 15.04.19");
-        QTest::newRow("last day text that is no number") << jan15 << 1 << QStringLiteral("xx.01.2019") << 0
-                                                         << QDate(2019, 3, 10) << QDate(2019, 4, 20)
-                                                         << QStringLiteral("15.03.19 15.04.19");
-        QTest::newRow("sofort offers nothing") << jan15 << 1 << QString() << 1 << QDate(2019, 3, 10)
-                                               << QDate(2019, 4, 20) << QString();
+        QTest::newRow("last day text that is no number")
+            << jan15 << 1 << QStringLiteral("xx.01.2019") << 0 << QDate(2019, 3, 10) << QDate(2019, 4, 20)
+            << QStringLiteral("15.03.19 15.04.19");
+        QTest::newRow("sofort offers nothing")
+            << jan15 << 1 << QString() << 1 << QDate(2019, 3, 10) << QDate(2019, 4, 20) << QString();
         QTest::newRow("no mode chosen counts as am Buchungstag")
-            << jan15 << 1 << QString() << -1 << QDate(2019, 3, 10) << QDate(2019, 4, 20) << QStringLiteral("15.03.19 15.04.19");
-        QTest::newRow("origin in the future") << QDate(2019, 5, 1) << 1 << QString() << 0 << QDate(2019, 3, 10)
-                                              << QDate(2019, 4, 20) << QString();
+            << jan15 << 1 << QString() << -1 << QDate(2019, 3, 10) << QDate(2019, 4, 20)
+            << QStringLiteral("15.03.19 15.04.19");
+        QTest::newRow("origin in the future")
+            << QDate(2019, 5, 1) << 1 << QString() << 0 << QDate(2019, 3, 10) << QDate(2019, 4, 20) << QString();
     }
     void whichDaysAreOffered()
     {
@@ -212,7 +214,8 @@ private slots:
         schreibenMitAbriss({ursprung(QDate(2019, 1, 15))}, 200);
         fakes().messageBox.setNextAnswer(platform::vbYes);
         fakes().messageBox.setNextAnswer(platform::vbYes);
-        const übersicht::Ergebnis e = scan(QDate(2019, 3, 10), QDate(2019, 4, 20), QDate(2019, 1, 1), QDate(2019, 4, 30));
+        const übersicht::Ergebnis e =
+            scan(QDate(2019, 3, 10), QDate(2019, 4, 20), QDate(2019, 1, 1), QDate(2019, 4, 30));
         QCOMPARE(QFileInfo(buchungsdatei::pfad()).size(), qint64(3 * Buchungssatz::länge));
         QCOMPARE(e.zeilen.size(), size_t(3));
     }
@@ -251,7 +254,8 @@ private slots:
         s.stichwort = QString();
         s.person = QString();
         s.luxusklasse = QStringLiteral("0");
-        QVERIFY(wiederkehrFrage(s, QLatin1Char(','), QLatin1Char('.')).endsWith(QStringLiteral(" / Empfänger / 1.650,00")));
+        QVERIFY(
+            wiederkehrFrage(s, QLatin1Char(','), QLatin1Char('.')).endsWith(QStringLiteral(" / Empfänger / 1.650,00")));
     }
 };
 

@@ -46,12 +46,13 @@ class OverviewFillTest : public QObject {
     // 4 transfer Giro -> Bar 15.08., 5 Bar expense on the last day, 6 Giro expense 01.09.
     void beispielbuch()
     {
-        buchungsdateiSchreiben({buchung(Einnahme, QDate(2019, 1, 1), QStringLiteral("Giro"), 100000, QStringLiteral("Anfangsbestand")),
-                   buchung(Ausgabe, QDate(2019, 7, 31), QStringLiteral("Giro"), 5000),
-                   buchung(Einnahme, QDate(2019, 8, 1), QStringLiteral("Giro"), 20000, QStringLiteral("Gehalt")),
-                   buchung(Transfer, QDate(2019, 8, 15), QStringLiteral("Giro"), 3000, QString(), QStringLiteral("Bar")),
-                   buchung(Ausgabe, QDate(2019, 8, 31), QStringLiteral("Bar"), 1000),
-                   buchung(Ausgabe, QDate(2019, 9, 1), QStringLiteral("Giro"), 700)});
+        buchungsdateiSchreiben(
+            {buchung(Einnahme, QDate(2019, 1, 1), QStringLiteral("Giro"), 100000, QStringLiteral("Anfangsbestand")),
+             buchung(Ausgabe, QDate(2019, 7, 31), QStringLiteral("Giro"), 5000),
+             buchung(Einnahme, QDate(2019, 8, 1), QStringLiteral("Giro"), 20000, QStringLiteral("Gehalt")),
+             buchung(Transfer, QDate(2019, 8, 15), QStringLiteral("Giro"), 3000, QString(), QStringLiteral("Bar")),
+             buchung(Ausgabe, QDate(2019, 8, 31), QStringLiteral("Bar"), 1000),
+             buchung(Ausgabe, QDate(2019, 9, 1), QStringLiteral("Giro"), 700)});
     }
 
 private slots:
@@ -72,7 +73,8 @@ private slots:
         const QString mehrfach = QStringLiteral("Konto: Mehrfachauswahl");
         // The 31.07. expense counts in the start balance only, the 01.09. one in neither.
         QTest::newRow("one account: income green, transfer out red")
-            << QStringLiteral("Giro") << QStringList() << QStringList{"3:32768", "4:255"} << qint64(95000) << qint64(112000);
+            << QStringLiteral("Giro") << QStringList() << QStringList{"3:32768", "4:255"} << qint64(95000)
+            << qint64(112000);
         QTest::newRow("to-account: transfer green")
             << QStringLiteral("Bar") << QStringList() << QStringList{"4:32768", "5:255"} << qint64(0) << qint64(2000);
         QTest::newRow("all accounts: transfer black and without effect")
@@ -84,9 +86,10 @@ private slots:
         QTest::newRow("list order decides the transfer's two rows")
             << mehrfach << QStringList{"Bar", "Giro"} << QStringList{"3:32768", "4:32768", "4:255", "5:255"}
             << qint64(95000) << qint64(114000);
-        QTest::newRow("nothing ticked: empty and zero") << mehrfach << QStringList() << QStringList() << qint64(0) << qint64(0);
-        QTest::newRow("names compare with case") << QStringLiteral("giro") << QStringList() << QStringList() << qint64(0)
-                                                 << qint64(0);
+        QTest::newRow("nothing ticked: empty and zero")
+            << mehrfach << QStringList() << QStringList() << qint64(0) << qint64(0);
+        QTest::newRow("names compare with case")
+            << QStringLiteral("giro") << QStringList() << QStringList() << qint64(0) << qint64(0);
     }
     void filterChoosesRowsColoursAndBalances()
     {
@@ -105,10 +108,10 @@ private slots:
 
     void rowCarriesTheGridLayout()
     {
-        Buchungssatz anfang = buchung(Ausgabe, QDate(2019, 8, 2), QStringLiteral("Giro"), 123456789,
-                                      QStringLiteral("Anfangsbestand"));
-        Buchungssatz ursprung = buchung(Transfer, QDate(2019, 8, 3), QStringLiteral("Giro"), 50, QString(),
-                                        QStringLiteral("Bar"));
+        Buchungssatz anfang =
+            buchung(Ausgabe, QDate(2019, 8, 2), QStringLiteral("Giro"), 123456789, QStringLiteral("Anfangsbestand"));
+        Buchungssatz ursprung =
+            buchung(Transfer, QDate(2019, 8, 3), QStringLiteral("Giro"), 50, QString(), QStringLiteral("Bar"));
         ursprung.stichwort = QStringLiteral("Miete");
         ursprung.zusatzfeld1 = QStringLiteral("Kommentar");
         ursprung.person = QStringLiteral("Anna");
@@ -155,10 +158,10 @@ private slots:
     void rowsStandByDayThenRecord()
     {
         buchungsdateiSchreiben({buchung(Ausgabe, QDate(2019, 8, 20), QStringLiteral("Giro"), 100),
-                   buchung(Ausgabe, QDate(2019, 8, 5), QStringLiteral("Giro"), 100),
-                   buchung(Ausgabe, QDate(2019, 8, 20), QStringLiteral("Giro"), 100),
-                   buchung(Ausgabe, QDate(2019, 8, 1), QStringLiteral("Giro"), 100),
-                   buchung(Ausgabe, QDate(2019, 8, 5), QStringLiteral("Giro"), 100)});
+                                buchung(Ausgabe, QDate(2019, 8, 5), QStringLiteral("Giro"), 100),
+                                buchung(Ausgabe, QDate(2019, 8, 20), QStringLiteral("Giro"), 100),
+                                buchung(Ausgabe, QDate(2019, 8, 1), QStringLiteral("Giro"), 100),
+                                buchung(Ausgabe, QDate(2019, 8, 5), QStringLiteral("Giro"), 100)});
         const Ergebnis e = berechnen(anfrage(august, augustEnde, QStringLiteral("Alle Konten")));
         QStringList nummern;
         for (const Zeile& z : e.zeilen) nummern << z.zellen[15];
@@ -241,7 +244,8 @@ private slots:
             groß.betrag = Betrag::ausZehntausendsteln(max);
             sätze << groß;
         }
-        for (double datum : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1e308}) {
+        for (double datum :
+             {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1e308}) {
             Buchungssatz s = buchung(Ausgabe, august, QStringLiteral("Giro"), 100);
             s.datum = datum;
             sätze << s;

@@ -74,10 +74,11 @@ class OverviewWindowTest : public QObject {
     // Opening balance of Giro, Giro expense 31.07., income 01.08., transfer Giro -> Bar 15.08.
     void beispielbuch()
     {
-        buchungsdateiSchreiben({buchung(Einnahme, QDate(2019, 1, 1), QStringLiteral("Giro"), 100000, QStringLiteral("Anfangsbestand")),
-                   buchung(Ausgabe, QDate(2019, 7, 31), QStringLiteral("Giro"), 5000),
-                   buchung(Einnahme, QDate(2019, 8, 1), QStringLiteral("Giro"), 20000, QStringLiteral("Gehalt")),
-                   buchung(Transfer, QDate(2019, 8, 15), QStringLiteral("Giro"), 3000, QString(), QStringLiteral("Bar"))});
+        buchungsdateiSchreiben(
+            {buchung(Einnahme, QDate(2019, 1, 1), QStringLiteral("Giro"), 100000, QStringLiteral("Anfangsbestand")),
+             buchung(Ausgabe, QDate(2019, 7, 31), QStringLiteral("Giro"), 5000),
+             buchung(Einnahme, QDate(2019, 8, 1), QStringLiteral("Giro"), 20000, QStringLiteral("Gehalt")),
+             buchung(Transfer, QDate(2019, 8, 15), QStringLiteral("Giro"), 3000, QString(), QStringLiteral("Bar"))});
     }
 
 private slots:
@@ -109,7 +110,8 @@ private slots:
         QCOMPARE(f.Label4.ForeColor(), 32768);
         QCOMPARE(f.Label10.Caption(), QStringLiteral("1.120,00 EUR"));
         QCOMPARE(f.anfangskontostand, Betrag::ausCent(95000).zehntausendstel());
-        QCOMPARE(f.Label11.Caption(), QStringLiteral("Anzahl der Buchungen der aktuellen Tabelle: 2 (davon markiert:  0)"));
+        QCOMPARE(f.Label11.Caption(),
+                 QStringLiteral("Anzahl der Buchungen der aktuellen Tabelle: 2 (davon markiert:  0)"));
         QVERIFY(f.Frame1.Visible());
         QVERIFY(f.tab1.Visible());
         QCOMPARE(f.tab1.TextMatrix(0, 0), QStringLiteral("Datum   "));
@@ -243,7 +245,8 @@ private slots:
 
     void dueOccurrencesAreAskedOnceAtTheFirstFill()
     {
-        Buchungssatz ursprung = buchung(Ausgabe, QDate(2019, 6, 10), QStringLiteral("Giro"), 50000, QStringLiteral("Miete"));
+        Buchungssatz ursprung =
+            buchung(Ausgabe, QDate(2019, 6, 10), QStringLiteral("Giro"), 50000, QStringLiteral("Miete"));
         ursprung.wiederkehr = 1;
         ursprung.wiederkehrmodus = 0;
         buchungsdateiSchreiben({ursprung});
@@ -262,7 +265,8 @@ private slots:
 
     void fillAskedForDuringAQuestionRunsAfterIt()
     {
-        Buchungssatz ursprung = buchung(Ausgabe, QDate(2019, 6, 10), QStringLiteral("Giro"), 50000, QStringLiteral("Miete"));
+        Buchungssatz ursprung =
+            buchung(Ausgabe, QDate(2019, 6, 10), QStringLiteral("Giro"), 50000, QStringLiteral("Miete"));
         ursprung.wiederkehr = 1;
         ursprung.wiederkehrmodus = 0;
         buchungsdateiSchreiben({ursprung});
@@ -296,7 +300,8 @@ private slots:
         VollerDatenträger platte(1024 * 1024);
         if (!platte.bereit()) QSKIP(qPrintable(platte.grund()));
         zustand().datenpfad = platte.pfad();
-        Buchungssatz ursprung = buchung(Ausgabe, QDate(2019, 6, 10), QStringLiteral("Giro"), 50000, QStringLiteral("Miete"));
+        Buchungssatz ursprung =
+            buchung(Ausgabe, QDate(2019, 6, 10), QStringLiteral("Giro"), 50000, QStringLiteral("Miete"));
         ursprung.wiederkehr = 1;
         ursprung.wiederkehrmodus = 0;
         // 17 records leave less than one record's room in the file's last block.
@@ -368,7 +373,8 @@ private slots:
     void rowLimitWarnsAndLongTotalOffersTheWarningButton()
     {
         QList<Buchungssatz> sätze;
-        for (int i = 0; i < 21001; ++i) sätze << buchung(Ausgabe, QDate(2019, 8, 1 + i % 20), QStringLiteral("Giro"), 1);
+        for (int i = 0; i < 21001; ++i)
+            sätze << buchung(Ausgabe, QDate(2019, 8, 1 + i % 20), QStringLiteral("Giro"), 1);
         buchungsdateiSchreiben(sätze);
         zustand().tippsanzeigen = 1;
         Form1& f = laden();

@@ -161,7 +161,8 @@ private slots:
         QVERIFY(!f.VBUSoftButton10.Visible());
         if (art == 5) QCOMPARE(f.Text14[0].text(), QStringLiteral("15.08.19"));
         // The refill lists the period and the choice is saved as line 234.
-        QCOMPARE(f.Label12.Caption(), QStringLiteral("Kontostand am ") + ende.toString(QStringLiteral("dd.MM.yy")) + ':');
+        QCOMPARE(f.Label12.Caption(),
+                 QStringLiteral("Kontostand am ") + ende.toString(QStringLiteral("dd.MM.yy")) + ':');
         z.zeitraumart = -7;
         optionenEinlesen(optionsdateiPfad());
         QCOMPARE(z.zeitraumart, art);
@@ -198,8 +199,9 @@ private slots:
         QFETCH(QDate, bis);
         QFETCH(bool, knopf);
         Form1& f = laden();
-        f.Combo3.setList(5, QStringLiteral("Zeitraum: ") + von.toString(QStringLiteral("dd.MM.yy")) + QStringLiteral(" - ")
-                                + bis.toString(QStringLiteral("dd.MM.yy")));
+        f.Combo3.setList(5,
+                         QStringLiteral("Zeitraum: ") + von.toString(QStringLiteral("dd.MM.yy")) + QStringLiteral(" - ")
+                             + bis.toString(QStringLiteral("dd.MM.yy")));
         f.Combo3.setListIndex(5);
         QCOMPARE(datum(zustand().zeitraumbeginn), von);
         QCOMPARE(datum(zustand().zeitraumende), bis);

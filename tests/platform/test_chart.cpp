@@ -102,7 +102,7 @@ private slots:
         c.setColumnCount(1);
         QCOMPARE(c.value(2, 1), 30.0);
         QCOMPARE(c.value(2, 2), 0.0); // outside reads 0
-        c.setValue(4, 1, 99);        // outside is not written
+        c.setValue(4, 1, 99);         // outside is not written
         c.setRowLabel(0, QStringLiteral("x"));
         QCOMPARE(c.RowCount(), 3);
         QCOMPARE(c.rowLabel(0), QString());

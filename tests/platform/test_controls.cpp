@@ -309,10 +309,14 @@ void TestControls::keyPressSwallowsOrReplaces_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     // The handler lets digits pass, turns '.' into ',', and swallows everything else.
-    QTest::newRow("digit passes") << "7" << "7";
-    QTest::newRow("point becomes comma") << "." << ",";
-    QTest::newRow("letter swallowed") << "a" << "";
-    QTest::newRow("mixed") << "1.a5" << "1,5";
+    QTest::newRow("digit passes") << "7"
+                                  << "7";
+    QTest::newRow("point becomes comma") << "."
+                                         << ",";
+    QTest::newRow("letter swallowed") << "a"
+                                      << "";
+    QTest::newRow("mixed") << "1.a5"
+                           << "1,5";
 }
 
 void TestControls::keyPressSwallowsOrReplaces()
@@ -350,7 +354,9 @@ void TestControls::keyDownSwallowsKey()
     QTest::keyClick(&box, Qt::Key_Left);
     QCOMPARE(box.SelStart(), 2); // swallowed: the caret did not move
     QTest::keyClick(&box, Qt::Key_C, Qt::ShiftModifier);
-    QCOMPARE(downs, (QList<QPair<int, int>>{qMakePair(int(vbKeyLeft), 0), qMakePair(int(vbKeyShift), 1), qMakePair(int(vbKeyC), 1)}));
+    QCOMPARE(downs,
+             (QList<QPair<int, int>>{qMakePair(int(vbKeyLeft), 0), qMakePair(int(vbKeyShift), 1),
+                                     qMakePair(int(vbKeyC), 1)}));
     QCOMPARE(presses, 1);
     QCOMPARE(box.Text().toLower(), QString("abc")); // QTest types the letter without case
 }
@@ -454,7 +460,7 @@ void TestControls::twipsReadBackExactly()
 void TestControls::coloursReadBackAsWritten()
 {
     Label label;
-    label.setForeColor(0x00FF00 | 0x12);   // BGR
+    label.setForeColor(0x00FF00 | 0x12); // BGR
     label.setBackColor(0xC0C0FF);
     QCOMPARE(label.ForeColor(), 0x00FF12);
     QCOMPARE(label.BackColor(), 0xC0C0FF);

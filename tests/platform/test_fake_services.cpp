@@ -48,8 +48,10 @@ void TestFakeServices::scriptedFlow_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("result");
     QTest::addColumn<int>("boxes");
-    QTest::newRow("yes and a name") << int(vbYes) << "Urlaub" << "Urlaub" << 3;
-    QTest::newRow("yes, input cancelled") << int(vbYes) << "" << "Alt" << 2;
+    QTest::newRow("yes and a name") << int(vbYes) << "Urlaub"
+                                    << "Urlaub" << 3;
+    QTest::newRow("yes, input cancelled") << int(vbYes) << ""
+                                          << "Alt" << 2;
     QTest::newRow("no") << int(vbNo) << QString() << "Alt" << 1;
 }
 
@@ -110,8 +112,7 @@ void TestFakeServices::strictRulesAndTheirAllowances_data()
     QTest::newRow("unused answer") << "answer" << int(FakeServices::UnusedAnswers) << "1 scripted box answer(s) unused";
     QTest::newRow("unused input") << "input" << int(FakeServices::UnusedAnswers) << "1 scripted box answer(s) unused";
     QTest::newRow("unused path") << "path" << int(FakeServices::UnusedAnswers) << "1 scripted dialog path(s) unused";
-    QTest::newRow("unscripted choice") << "choice" << int(FakeServices::UnscriptedBoxes)
-                                       << "unscripted box: Wirklich?";
+    QTest::newRow("unscripted choice") << "choice" << int(FakeServices::UnscriptedBoxes) << "unscripted box: Wirklich?";
     QTest::newRow("unscripted dialog") << "dialog" << int(FakeServices::UnscriptedBoxes)
                                        << "unscripted save dialog: Export";
     QTest::newRow("unscripted modal") << "modal" << int(FakeServices::UnscriptedBoxes)

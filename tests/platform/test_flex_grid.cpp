@@ -33,16 +33,14 @@ void fillKeyed(FlexGrid& grid, const QStringList& rows, int keyColumns)
     grid.setRows(int(rows.size()) + 1);
     for (int r = 0; r < rows.size(); ++r) {
         const QStringList parts = rows.at(r).split(u';');
-        for (int c = 0; c < parts.size(); ++c)
-            grid.setTextMatrix(r + 1, c, parts.at(c));
+        for (int c = 0; c < parts.size(); ++c) grid.setTextMatrix(r + 1, c, parts.at(c));
     }
 }
 
 QString idsInOrder(const FlexGrid& grid)
 {
     QStringList ids;
-    for (int r = 1; r < grid.Rows(); ++r)
-        ids << grid.TextMatrix(r, 0);
+    for (int r = 1; r < grid.Rows(); ++r) ids << grid.TextMatrix(r, 0);
     return ids.join(u',');
 }
 
@@ -176,8 +174,7 @@ void TestFlexGrid::parseNumber()
     QFETCH(double, value);
     double got = -999;
     QCOMPARE(platform::flexParseNumber(text, &got), ok);
-    if (ok)
-        QCOMPARE(got, value);
+    if (ok) QCOMPARE(got, value);
     QCOMPARE(platform::flexNumericKey(text), ok ? value : 0.0);
 }
 
@@ -190,7 +187,8 @@ void TestFlexGrid::sort_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("expected");
 
-    const QStringList amounts{"a;1.234,56", "b;-12,50", "c;99,99", "d;-1.000,00", "e;0,01", "f;1.000.000,00", "g;999.999,99"};
+    const QStringList amounts{"a;1.234,56", "b;-12,50",       "c;99,99",     "d;-1.000,00",
+                              "e;0,01",     "f;1.000.000,00", "g;999.999,99"};
     QTest::newRow("amounts ascending") << amounts << 1 << 1 << 1 << 3 << "d,b,e,c,a,g,f";
     QTest::newRow("amounts descending") << amounts << 1 << 1 << 1 << 4 << "f,g,a,c,e,b,d";
     QTest::newRow("day numbers numerically, not as text")
@@ -208,19 +206,20 @@ void TestFlexGrid::sort_data()
         manyAscending[key] << id;
         manyDescending[2 - key] << id;
     }
-    QTest::newRow("stable over many rows, ascending") << many << 1 << 1 << 1 << 3
-        << (manyAscending[0] + manyAscending[1] + manyAscending[2]).join(u',');
-    QTest::newRow("stable over many rows, descending") << many << 1 << 1 << 1 << 4
-        << (manyDescending[0] + manyDescending[1] + manyDescending[2]).join(u',');
-    QTest::newRow("stable over many rows, text") << many << 1 << 1 << 1 << 7
-        << (manyAscending[0] + manyAscending[1] + manyAscending[2]).join(u',');
+    QTest::newRow("stable over many rows, ascending")
+        << many << 1 << 1 << 1 << 3 << (manyAscending[0] + manyAscending[1] + manyAscending[2]).join(u',');
+    QTest::newRow("stable over many rows, descending")
+        << many << 1 << 1 << 1 << 4 << (manyDescending[0] + manyDescending[1] + manyDescending[2]).join(u',');
+    QTest::newRow("stable over many rows, text")
+        << many << 1 << 1 << 1 << 7 << (manyAscending[0] + manyAscending[1] + manyAscending[2]).join(u',');
     QTest::newRow("empty and words count as zero")
         << QStringList{"a;1", "b;", "c;-1", "d;Ausgabe", "e;0,00"} << 1 << 1 << 1 << 3 << "c,b,d,e,a";
     QTest::newRow("text case-sensitive ascending")
         << QStringList{"a;b", "b;B", "c;a", "d;A"} << 1 << 1 << 1 << 7 << "d,b,c,a";
     QTest::newRow("text descending") << QStringList{"a;b", "b;B", "c;a", "d;A"} << 1 << 1 << 1 << 8 << "a,c,b,d";
     QTest::newRow("umlauts by their Windows-1252 bytes")
-        << QStringList{QString::fromUtf8("a;Äpfel"), "b;Zucker", "c;Apfel", QString::fromUtf8("d;Öl"), QString::fromUtf8("e;ähnlich"), "f;zart"}
+        << QStringList{QString::fromUtf8("a;Äpfel"),   "b;Zucker", "c;Apfel", QString::fromUtf8("d;Öl"),
+                       QString::fromUtf8("e;ähnlich"), "f;zart"}
         << 1 << 1 << 1 << 7 << "c,b,f,a,d,e";
     QTest::newRow("euro sign between ASCII and Latin-1")
         << QStringList{QString::fromUtf8("a;ü"), QString::fromUtf8("b;€uro"), "c;zz"} << 1 << 1 << 1 << 7 << "c,b,a";
@@ -278,8 +277,7 @@ void TestFlexGrid::sortCarriesMarksColoursAndBold()
     QCOMPARE(idsInOrder(grid), QStringLiteral("d,b,c,a"));
 
     QList<bool> marks;
-    for (int r = 1; r < grid.Rows(); ++r)
-        marks << grid.RowIsMarked(r);
+    for (int r = 1; r < grid.Rows(); ++r) marks << grid.RowIsMarked(r);
     QCOMPARE(marks, (QList<bool>{true, false, false, true}));
     grid.setCol(0);
     QList<int> colours;
@@ -436,15 +434,12 @@ void TestFlexGrid::columnWidthsReadBackExactly()
         grid.setRows(3);
         grid.resize(600, 200);
         grid.show();
-        if (whileHidden)
-            grid.setVisible(false);
+        if (whileHidden) grid.setVisible(false);
         grid.setColWidth(2, twips);
         QCOMPARE(grid.ColWidth(2), twips);
-        if (whileHidden)
-            grid.setVisible(true);
+        if (whileHidden) grid.setVisible(true);
         QCOMPARE(grid.isColumnHidden(2), hidden);
-        if (pixels >= 0)
-            QCOMPARE(grid.columnWidth(2), pixels);
+        if (pixels >= 0) QCOMPARE(grid.columnWidth(2), pixels);
         QCOMPARE(grid.ColWidth(2), twips);
         QVERIFY(!grid.isColumnHidden(1));
     }
@@ -561,8 +556,7 @@ void TestFlexGrid::topRowScrollsShownGrid()
     grid.setCols(3);
     grid.setFixedRows(1);
     grid.setRows(101);
-    for (int r = 1; r < 101; ++r)
-        grid.setTextMatrix(r, 0, QString::number(r));
+    for (int r = 1; r < 101; ++r) grid.setTextMatrix(r, 0, QString::number(r));
     grid.resize(400, 15 + 2 + 16 * 10); // header, frame, ten rows
     grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
@@ -647,10 +641,8 @@ void TestFlexGrid::hiddenGridSendsNoCellSignals()
         QSignalSpy layout(model, &QAbstractItemModel::layoutChanged);
         const int published = model->rowCount();
         const int filled = byRedraw ? 120 : 200;
-        if (byRedraw)
-            grid.setRedraw(false);
-        else
-            grid.setVisible(false);
+        if (byRedraw) grid.setRedraw(false);
+        else grid.setVisible(false);
         grid.Clear();
         grid.setRows(1);
         for (int r = 1; r <= filled; ++r) {
@@ -671,10 +663,8 @@ void TestFlexGrid::hiddenGridSendsNoCellSignals()
         QCOMPARE(model->rowCount(), published); // the view still sees the old figures
         QCOMPARE(grid.Rows(), filled + 1);
 
-        if (byRedraw)
-            grid.setRedraw(true);
-        else
-            grid.setVisible(true);
+        if (byRedraw) grid.setRedraw(true);
+        else grid.setVisible(true);
         QCOMPARE(model->rowCount(), filled + 1);
         QCOMPARE(inserted.count() + removed.count(), 1);
         QCOMPARE(changed.count(), 1);
@@ -694,8 +684,7 @@ void TestFlexGrid::modelStaysConsistent()
     grid.setFixedRows(1);
     grid.setRows(30);
     for (int r = 1; r < 30; ++r)
-        for (int c = 0; c < 5; ++c)
-            grid.setTextMatrix(r, c, QString::number((r * 7 + c) % 13));
+        for (int c = 0; c < 5; ++c) grid.setTextMatrix(r, c, QString::number((r * 7 + c) % 13));
     grid.setRowMarked(4, true);
     grid.setCol(1);
     grid.setColSel(2);
@@ -767,7 +756,8 @@ void TestFlexGrid::mouseRowMatchesWindowFormula()
         }
     }
     // The header ends where the window code expects it.
-    QTest::mouseClick(grid.horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(20, grid.horizontalHeader()->height() - 1));
+    QTest::mouseClick(grid.horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      QPoint(20, grid.horizontalHeader()->height() - 1));
     QVERIFY(yTwips <= (large ? 270 : 225));
     QCOMPARE(rowAtPress, 0);
 }
@@ -784,8 +774,7 @@ void TestFlexGrid::mouseGesturesMarkRows()
     auto marked = [&] {
         QList<int> rows;
         for (int r = 0; r < grid.Rows(); ++r)
-            if (grid.RowIsMarked(r))
-                rows << r;
+            if (grid.RowIsMarked(r)) rows << r;
         return rows;
     };
     QWidget* vp = grid.viewport();
@@ -816,13 +805,14 @@ void TestFlexGrid::mouseEventsOrderAndHeaderPress()
     grid.setCols(4);
     grid.setFixedRows(1);
     grid.setRows(10);
-    for (int c = 0; c < 4; ++c)
-        grid.setColWidth(c, 1500);
+    for (int c = 0; c < 4; ++c) grid.setColWidth(c, 1500);
     grid.resize(500, 300);
     grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
     QStringList log;
-    grid.MouseDown = [&](int b, int s, float, float) { log << QStringLiteral("down%1/%2 r%3c%4").arg(b).arg(s).arg(grid.Row()).arg(grid.Col()); };
+    grid.MouseDown = [&](int b, int s, float, float) {
+        log << QStringLiteral("down%1/%2 r%3c%4").arg(b).arg(s).arg(grid.Row()).arg(grid.Col());
+    };
     grid.MouseUp = [&](int b, int, float, float) { log << QStringLiteral("up%1").arg(b); };
     grid.Click = [&] { log << QStringLiteral("click"); };
     grid.DblClick = [&] { log << QStringLiteral("dbl"); };
@@ -858,8 +848,7 @@ void TestFlexGrid::keysReachHandlerAndMoveCurrentRow()
     bool swallow = false;
     grid.KeyDown = [&](int& code, int shift) {
         downs << qMakePair(code, shift);
-        if (swallow)
-            code = 0;
+        if (swallow) code = 0;
     };
     grid.KeyUp = [&](int& code, int shift) { ups << qMakePair(code, shift); };
 

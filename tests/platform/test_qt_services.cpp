@@ -35,15 +35,17 @@ void TestQtServices::messageBoxButtons_data()
     QTest::addColumn<QString>("defaultButton");
     QTest::addColumn<QString>("press");
     QTest::addColumn<int>("answer");
-    QTest::newRow("ok") << int(vbOKOnly) << QStringList{"OK"} << "OK" << "OK" << int(vbOK);
-    QTest::newRow("yes/no") << int(vbYesNo | vbQuestion) << QStringList{"Ja", "Nein"} << "Ja" << "Nein" << int(vbNo);
+    QTest::newRow("ok") << int(vbOKOnly) << QStringList{"OK"} << "OK"
+                        << "OK" << int(vbOK);
+    QTest::newRow("yes/no") << int(vbYesNo | vbQuestion) << QStringList{"Ja", "Nein"} << "Ja"
+                            << "Nein" << int(vbNo);
     QTest::newRow("yes/no, default no") << int(vbYesNo | vbDefaultButton2) << QStringList{"Ja", "Nein"} << "Nein"
                                         << "Ja" << int(vbYes);
-    QTest::newRow("yes/no/cancel, default 3") << int(vbYesNoCancel | vbDefaultButton3)
-                                              << QStringList{"Ja", "Nein", "Abbrechen"} << "Abbrechen"
-                                              << "Abbrechen" << int(vbCancel);
-    QTest::newRow("ok/cancel") << int(vbOKCancel | vbExclamation) << QStringList{"OK", "Abbrechen"} << "OK" << "OK"
-                               << int(vbOK);
+    QTest::newRow("yes/no/cancel, default 3")
+        << int(vbYesNoCancel | vbDefaultButton3) << QStringList{"Ja", "Nein", "Abbrechen"} << "Abbrechen"
+        << "Abbrechen" << int(vbCancel);
+    QTest::newRow("ok/cancel") << int(vbOKCancel | vbExclamation) << QStringList{"OK", "Abbrechen"} << "OK"
+                               << "OK" << int(vbOK);
 }
 
 void TestQtServices::messageBoxButtons()
@@ -82,10 +84,14 @@ void TestQtServices::fileFilter_data()
 {
     QTest::addColumn<QString>("vb");
     QTest::addColumn<QString>("qt");
-    QTest::newRow("pairs") << "Textdateien|*.txt|Alle Dateien|*.*" << "Textdateien (*.txt);;Alle Dateien (*.*)";
-    QTest::newRow("patterns in name") << "CSV (*.csv)|*.csv" << "CSV (*.csv)";
-    QTest::newRow("several patterns") << "Daten|*.dat;*.txt" << "Daten (*.dat *.txt)";
-    QTest::newRow("qt already") << "Bilder (*.png)" << "Bilder (*.png)";
+    QTest::newRow("pairs") << "Textdateien|*.txt|Alle Dateien|*.*"
+                           << "Textdateien (*.txt);;Alle Dateien (*.*)";
+    QTest::newRow("patterns in name") << "CSV (*.csv)|*.csv"
+                                      << "CSV (*.csv)";
+    QTest::newRow("several patterns") << "Daten|*.dat;*.txt"
+                                      << "Daten (*.dat *.txt)";
+    QTest::newRow("qt already") << "Bilder (*.png)"
+                                << "Bilder (*.png)";
 }
 
 void TestQtServices::fileFilter()
@@ -99,9 +105,12 @@ void TestQtServices::fourDigitYear_data()
 {
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("german") << "dd.MM.yy" << "dd.MM.yyyy";
-    QTest::newRow("already") << "dd.MM.yyyy" << "dd.MM.yyyy";
-    QTest::newRow("us") << "M/d/yy" << "M/d/yyyy";
+    QTest::newRow("german") << "dd.MM.yy"
+                            << "dd.MM.yyyy";
+    QTest::newRow("already") << "dd.MM.yyyy"
+                             << "dd.MM.yyyy";
+    QTest::newRow("us") << "M/d/yy"
+                        << "M/d/yyyy";
 }
 
 void TestQtServices::fourDigitYear()

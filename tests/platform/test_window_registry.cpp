@@ -220,7 +220,7 @@ void TestWindowRegistry::unloadingOwnWindowFromHandler()
     QTest::keyClick(&window->vbu1, Qt::Key_Return); // the handler unloads its own window
     QVERIFY(!formgeladen<Form5>());
     QVERIFY(journal.events.contains("after unload, loaded=0"));
-    QVERIFY(window);              // still alive while its handler might be on the stack...
+    QVERIFY(window);               // still alive while its handler might be on the stack...
     QVERIFY(!window->isVisible()); // ...but gone from the screen
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!window);
@@ -287,12 +287,11 @@ void TestWindowRegistry::keyPreviewSeesKeysFirstAndOnce()
 {
     Form8& window = fenster<Form8>();
     window.Text1.KeyDown = [](int& keyCode, int) { journal.events << QString("Text KeyDown %1").arg(keyCode); };
-    QTest::keyClick(&window.Text1, Qt::Key_F12); // swallowed by the window
+    QTest::keyClick(&window.Text1, Qt::Key_F12);    // swallowed by the window
     QTest::keyClick(&window.Text1, Qt::Key_Escape); // unhandled: goes up to the window, previewed once
     QTest::keyClicks(&window.Text1, "1.5");
     QCOMPARE(window.Text1.Text(), QString("1,5"));
-    QCOMPARE(journal.events.mid(0, 3),
-             (QStringList{"Form KeyDown 123", "Form KeyDown 27", "Text KeyDown 27"}));
+    QCOMPARE(journal.events.mid(0, 3), (QStringList{"Form KeyDown 123", "Form KeyDown 27", "Text KeyDown 27"}));
     QCOMPARE(journal.events.count("Form KeyDown 27"), 1);
 }
 

@@ -46,7 +46,8 @@ private slots:
 
     void aSnapshotReplacesExactlyItsDatFiles()
     {
-        for (const char* name : {"a.dat", "b.dat", "c.DAT"}) QVERIFY(daten->write(QStringLiteral("start/") + name, "start"));
+        for (const char* name : {"a.dat", "b.dat", "c.DAT"})
+            QVERIFY(daten->write(QStringLiteral("start/") + name, "start"));
         QVERIFY(daten->write(QStringLiteral("start/x.txt"), "start"));
         QVERIFY(daten->write(QStringLiteral("start/sub/d.dat"), "start"));
         for (const char* name : {"a.dat", "b.dat", "c.dat", "eigen.dat", "x.txt"}) QVERIFY(daten->write(name, "alt"));
@@ -58,7 +59,8 @@ private slots:
         QCOMPARE(erwartet.take("eigen.dat"), QByteArray("alt"));
         QCOMPARE(erwartet.take("x.txt"), QByteArray("alt"));
         // Only the snapshot itself is left: no second c.DAT, no d.dat, no temporary file.
-        for (const QString& name : erwartet.keys()) QVERIFY2(name.startsWith(QLatin1String("start/")), qPrintable(name));
+        for (const QString& name : erwartet.keys())
+            QVERIFY2(name.startsWith(QLatin1String("start/")), qPrintable(name));
     }
 
     void filesAreCountedBeforeAnythingIsCopied_data()
@@ -82,10 +84,8 @@ private slots:
 
         QCOMPARE(ordnerkopieren(sicherung->path(), daten->path(), mindestens), dateien);
 
-        if (kopiert)
-            QCOMPARE(daten->contents(), sicherung->contents());
-        else
-            QCOMPARE(daten->contents(), vorher);
+        if (kopiert) QCOMPARE(daten->contents(), sicherung->contents());
+        else QCOMPARE(daten->contents(), vorher);
     }
 
     void aMissingSnapshotFolderCountsAsEmpty()
@@ -120,8 +120,7 @@ private slots:
         }
         const auto vorher = ordnerinhalt(ziel);
 
-        QVERIFY_THROWS_EXCEPTION(Laufzeitfehler,
-                                 ordnerkopieren(sicherung->path(), ziel, mindestdateienEinerSicherung));
+        QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, ordnerkopieren(sicherung->path(), ziel, mindestdateienEinerSicherung));
         QCOMPARE(ordnerinhalt(ziel), vorher);
     }
 
@@ -152,14 +151,15 @@ private slots:
         QTest::addColumn<QStringList>("daten");
         QTest::addColumn<QStringList>("erwartet");
         QTest::newRow("same name") << QStringList{"db.dat"} << QStringList{"db.dat"} << QStringList{"db.dat -> db.dat"};
-        QTest::newRow("other case") << QStringList{"DB.DAT"} << QStringList{"db.dat"} << QStringList{"DB.DAT -> db.dat"};
+        QTest::newRow("other case") << QStringList{"DB.DAT"} << QStringList{"db.dat"}
+                                    << QStringList{"DB.DAT -> db.dat"};
         QTest::newRow("new file") << QStringList{"Neu.dat"} << QStringList{} << QStringList{"Neu.dat -> Neu.dat"};
         QTest::newRow("two in the source") << QStringList{"DB.dat", "db.DAT"} << QStringList{"db.dat"}
                                            << QStringList{"DB.dat -> DB.dat", "db.DAT -> db.DAT"};
-        QTest::newRow("two in the data folder") << QStringList{"DB.DAT"} << QStringList{"db.dat", "Db.dat"}
-                                                << QStringList{"DB.DAT -> DB.DAT"};
-        QTest::newRow("exact one of two") << QStringList{"db.dat"} << QStringList{"db.dat", "DB.DAT"}
-                                          << QStringList{"db.dat -> db.dat"};
+        QTest::newRow("two in the data folder")
+            << QStringList{"DB.DAT"} << QStringList{"db.dat", "Db.dat"} << QStringList{"DB.DAT -> DB.DAT"};
+        QTest::newRow("exact one of two")
+            << QStringList{"db.dat"} << QStringList{"db.dat", "DB.DAT"} << QStringList{"db.dat -> db.dat"};
     }
     void namesFollowTheDataFolderWhereOnlyLetterCaseDiffers()
     {
@@ -202,8 +202,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("ordner");
         QTest::newRow("quoted") << QByteArray("\"D:\\Sicherung, alt\"\r\n") << QStringLiteral("D:\\Sicherung, alt");
-        QTest::newRow("unquoted with comma") << QByteArray("D:\\Sicherung, alt\r\nzweite Zeile\r\n")
-                                             << QStringLiteral("D:\\Sicherung, alt");
+        QTest::newRow("unquoted with comma")
+            << QByteArray("D:\\Sicherung, alt\r\nzweite Zeile\r\n") << QStringLiteral("D:\\Sicherung, alt");
         QTest::newRow("bare line feed") << QByteArray("/media/stick\n") << QStringLiteral("/media/stick");
         QTest::newRow("Windows-1252") << QByteArray("D:\\M\xe4rz\r\n") << QStringLiteral("D:\\März");
         QTest::newRow("empty") << QByteArray("\r\n") << QString();
@@ -220,12 +220,13 @@ private slots:
     {
         QTest::addColumn<QString>("gewählt"); // below the application-data folder
         QTest::addColumn<int>("wahl");
-        QTest::newRow("current data folder") << QStringLiteral("Zelvora-Haushaltsbuch") << int(Vorversionswahl::aktuellerDatenordner);
-        QTest::newRow("current, trailing separator") << QStringLiteral("Zelvora-Haushaltsbuch/")
-                                                     << int(Vorversionswahl::aktuellerDatenordner);
+        QTest::newRow("current data folder")
+            << QStringLiteral("Zelvora-Haushaltsbuch") << int(Vorversionswahl::aktuellerDatenordner);
+        QTest::newRow("current, trailing separator")
+            << QStringLiteral("Zelvora-Haushaltsbuch/") << int(Vorversionswahl::aktuellerDatenordner);
         QTest::newRow("application data itself") << QString() << int(Vorversionswahl::Anwendungsdatenordner);
-        QTest::newRow("application data, trailing separator") << QStringLiteral("/")
-                                                              << int(Vorversionswahl::Anwendungsdatenordner);
+        QTest::newRow("application data, trailing separator")
+            << QStringLiteral("/") << int(Vorversionswahl::Anwendungsdatenordner);
         QTest::newRow("earlier version") << QStringLiteral("Haushaltsbuch 7") << int(Vorversionswahl::erlaubt);
         QTest::newRow("other letter case") << QStringLiteral("zelvora-haushaltsbuch") << int(Vorversionswahl::erlaubt);
     }

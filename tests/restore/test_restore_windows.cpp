@@ -18,9 +18,10 @@ using Sicherheitskopie::Form8;
 
 namespace {
 
-const QString neustartfrage =
-    QStringLiteral("\r\n\r\nSoll nun das Zelvora-Haushaltsbuch gestartet und das Sicherheitskopie-Programm beendet werden?");
-const QString zuWenige = QStringLiteral("Im gewählten Verzeichnis sind keine oder nicht genügend *.dat-Dateien vorhanden.");
+const QString neustartfrage = QStringLiteral(
+    "\r\n\r\nSoll nun das Zelvora-Haushaltsbuch gestartet und das Sicherheitskopie-Programm beendet werden?");
+const QString zuWenige =
+    QStringLiteral("Im gewählten Verzeichnis sind keine oder nicht genügend *.dat-Dateien vorhanden.");
 
 } // namespace
 
@@ -130,8 +131,9 @@ private slots:
                  antwort == vbYes ? QStringList{programm() + QStringLiteral("/zlv8")} : QStringList());
         QCOMPARE(formgeladen<Form1>(), antwort == vbNo);
         if (antwort == vbNo)
-            QCOMPARE(f.Caption(), start ? QDir::toNativeSeparators(datenpfad() + QStringLiteral("/start/*.dat"))
-                                        : QStringLiteral("Sicherheitskopie laden"));
+            QCOMPARE(f.Caption(),
+                     start ? QDir::toNativeSeparators(datenpfad() + QStringLiteral("/start/*.dat"))
+                           : QStringLiteral("Sicherheitskopie laden"));
     }
 
     void anEmptySnapshotWarnsAndEnds_data()
@@ -149,7 +151,8 @@ private slots:
         if (ordnerDa) QVERIFY(wurzel->write(daten(unterordner + QStringLiteral("/notiz.txt")), "kein Datenfile"));
         (unterordner == QLatin1String("start") ? f.VBUSoftButton1 : f.VBUSoftButton2).click();
         QCOMPARE(fakes().messageBox.prompts(),
-                 QStringList{QStringLiteral("Im Unterverzeichnis '%1' sind keine *.dat-Dateien vorhanden.").arg(unterordner)});
+                 QStringList{
+                     QStringLiteral("Im Unterverzeichnis '%1' sind keine *.dat-Dateien vorhanden.").arg(unterordner)});
         QCOMPARE(fakes().messageBox.shown.first().style, int(vbExclamation));
         QVERIFY(!formgeladen<Form1>());
         QVERIFY(fakes().shell.programs.isEmpty());
@@ -232,9 +235,10 @@ private slots:
     {
         QTest::addColumn<QString>("gewählt"); // "" keeps the preselection
         QTest::addColumn<QString>("meldung");
-        QTest::newRow("current data folder") << QStringLiteral("home/Zelvora-Haushaltsbuch")
-                                             << QStringLiteral("Sie haben den Unterordner gewählt, in dem sich die "
-                                                               "Anwendungsdaten der aktuellen Programmversion befinden.");
+        QTest::newRow("current data folder")
+            << QStringLiteral("home/Zelvora-Haushaltsbuch")
+            << QStringLiteral("Sie haben den Unterordner gewählt, in dem sich die "
+                              "Anwendungsdaten der aktuellen Programmversion befinden.");
         QTest::newRow("application data itself") << QString()
                                                  << QStringLiteral("Wählen Sie den gewünschten Unterordner bitte mit "
                                                                    "einem Doppelklick aus");
@@ -250,7 +254,8 @@ private slots:
         f.VBUSoftButton6.click();
 
         QCOMPARE(fakes().messageBox.shown.size(), 1);
-        QVERIFY2(fakes().messageBox.shown.first().prompt.startsWith(meldung), qPrintable(fakes().messageBox.shown.first().prompt));
+        QVERIFY2(fakes().messageBox.shown.first().prompt.startsWith(meldung),
+                 qPrintable(fakes().messageBox.shown.first().prompt));
         QCOMPARE(titel(), QStringList{"Anwendungsdaten laden"});
         QCOMPARE(wurzel->contents(), vorher);
     }

@@ -101,18 +101,17 @@ private slots:
         fakes().modal.onModal<Form7>([&](Form7& f) {
             beschriftung = f.Label1.Caption();
             knopf = f.VBUSoftButton1.Caption();
-            if (schliessfeld)
-                f.close();
-            else
-                f.VBUSoftButton5.click();
+            if (schliessfeld) f.close();
+            else f.VBUSoftButton5.click();
         });
 
         fenster<Form1>().mnusicherheitskopie1_Click();
 
         QCOMPARE(fakes().modal.shown, QStringList{QStringLiteral("Form7")});
-        QCOMPARE(beschriftung, QStringLiteral("Wählen Sie bitte den Ordner, in den die Dateien gesichert werden sollen. "
-                                              "Am sinnvollsten ist eine Sicherung auf einen USB-Stick oder auf eine "
-                                              "externe Festplatte."));
+        QCOMPARE(beschriftung,
+                 QStringLiteral("Wählen Sie bitte den Ordner, in den die Dateien gesichert werden sollen. "
+                                "Am sinnvollsten ist eine Sicherung auf einen USB-Stick oder auf eine "
+                                "externe Festplatte."));
         QCOMPARE(knopf, QStringLiteral("Speichern"));
         QCOMPARE(zustand().tippnichtmehr[11], 1);
         const QList<QByteArray> flaggen = daten().read(QStringLiteral("tips.dat")).split('\n');

@@ -50,12 +50,15 @@ private slots:
 
     void bookListRoundTrip()
     {
-        const Buchliste liste{QStringLiteral("Bäckerei"), {QStringLiteral("_Beispiel_"), QStringLiteral("Bäckerei"),
-                                                           QStringLiteral("Haushalt 2024"), QStringLiteral("€-Konto")}};
+        const Buchliste liste{QStringLiteral("Bäckerei"),
+                              {QStringLiteral("_Beispiel_"), QStringLiteral("Bäckerei"),
+                               QStringLiteral("Haushalt 2024"), QStringLiteral("€-Konto")}};
         writeBookList(bookListPath(), liste);
         QCOMPARE(bookListPath(), ordner().filePath(QStringLiteral("db.dat")));
         QCOMPARE(ordner().read(QStringLiteral("db.dat")),
-                 QByteArray("B\xE4" "ckerei\r\n_Beispiel_\r\nB\xE4" "ckerei\r\nHaushalt 2024\r\n\x80-Konto\r\n"));
+                 QByteArray("B\xE4"
+                            "ckerei\r\n_Beispiel_\r\nB\xE4"
+                            "ckerei\r\nHaushalt 2024\r\n\x80-Konto\r\n"));
         const Buchliste gelesen = readBookList(bookListPath());
         QCOMPARE(gelesen.current, liste.current);
         QCOMPARE(gelesen.books, liste.books);
@@ -69,8 +72,8 @@ private slots:
         QTest::newRow("bare LF, no last line end") << QByteArray("A\nA\nB") << "A" << QStringList{"A", "B"};
         QTest::newRow("blank line and trailing blanks are no books")
             << QByteArray("A\r\nA\r\n\r\nB\r\n  ") << "A" << QStringList{"A", "B"};
-        QTest::newRow("blanks around a name dropped")
-            << QByteArray("Haushalt  \r\nHaushalt \t\r\n Urlaub \r\n") << "Haushalt" << QStringList{"Haushalt", "Urlaub"};
+        QTest::newRow("blanks around a name dropped") << QByteArray("Haushalt  \r\nHaushalt \t\r\n Urlaub \r\n")
+                                                      << "Haushalt" << QStringList{"Haushalt", "Urlaub"};
         QTest::newRow("only line 1") << QByteArray("A\r\n") << "A" << QStringList{};
         QTest::newRow("empty file") << QByteArray() << "" << QStringList{};
         QStringList viele;
@@ -121,29 +124,31 @@ private slots:
         QTest::newRow("umlauts and euro sign") << "Übersicht €" << x << NameProblem::None << "";
         QTest::newRow("empty") << "" << x << NameProblem::Empty << "";
         for (const QChar c : QStringLiteral(",.\\/:*?\"<>|"))
-            QTest::addRow("forbidden %c", c.toLatin1()) << QStringLiteral("a%1b").arg(c) << x
-                                                       << NameProblem::ForbiddenCharacter << "";
+            QTest::addRow("forbidden %c", c.toLatin1())
+                << QStringLiteral("a%1b").arg(c) << x << NameProblem::ForbiddenCharacter << "";
         QTest::newRow("parent folder") << ".." << x << NameProblem::ForbiddenCharacter << "";
         QTest::newRow("leading blank") << " Haus" << x << NameProblem::OuterBlank << "";
         QTest::newRow("trailing blank") << "Haus " << x << NameProblem::OuterBlank << "";
         QTest::newRow("trailing tab") << "Haus\t" << x << NameProblem::OuterBlank << "";
         QTest::newRow("outside Windows-1252") << "Haus Ω" << x << NameProblem::NotStorable << "";
-        QTest::newRow("undefined byte character") << QStringLiteral("Haus\u0081") << x << NameProblem::NotAFileName << "";
+        QTest::newRow("undefined byte character")
+            << QStringLiteral("Haus\u0081") << x << NameProblem::NotAFileName << "";
         QTest::newRow("line break") << "Haus\r\nB" << x << NameProblem::NotAFileName << "";
         QTest::newRow("device name") << "con" << x << NameProblem::NotAFileName << "";
         QTest::newRow("device name with digit") << "LPT1" << x << NameProblem::NotAFileName << "";
-        QTest::newRow("too long for a file name") << QString(250, QLatin1Char('h')) << x << NameProblem::NotAFileName << "";
+        QTest::newRow("too long for a file name")
+            << QString(250, QLatin1Char('h')) << x << NameProblem::NotAFileName << "";
         QTest::newRow("long but fitting") << QString(247, QLatin1Char('h')) << x << NameProblem::None << "";
 
         // "<N>.dat" is a shared file.
-        const QStringList gemeinsam{"db", "tips", "sich", "upd", "m1", "m2", "err", "artikel", "artikel1", "resizneu",
-                                    "resiz", "1", "dpf"};
+        const QStringList gemeinsam{"db",      "tips",     "sich",     "upd",   "m1", "m2", "err",
+                                    "artikel", "artikel1", "resizneu", "resiz", "1",  "dpf"};
         for (const QString& n : gemeinsam)
             QTest::addRow("shared %s", qPrintable(n)) << n << x << NameProblem::OverlapsSharedFile << n + ".dat";
         QTest::newRow("shared in other case") << "DB" << x << NameProblem::OverlapsSharedFile << "db.dat";
         QTest::newRow("import profile") << "Bank_yy" << x << NameProblem::OverlapsSharedFile << "Bank_yy.dat";
-        QTest::newRow("put-aside profile") << "Bank_yy_gelöscht" << x << NameProblem::OverlapsSharedFile
-                                           << "Bank_yy_gelöscht.dat";
+        QTest::newRow("put-aside profile")
+            << "Bank_yy_gelöscht" << x << NameProblem::OverlapsSharedFile << "Bank_yy_gelöscht.dat";
         QTest::newRow("db prefix is no shared file") << "dbx" << x << NameProblem::None << "";
 
         // Only the old booking file "<N>.dat" can hit another book's file: "X" + suffix
@@ -151,11 +156,12 @@ private slots:
         const QStringList treffer{"_db", "k_a", "k_e", "opt", "opt1", "st"};
         for (const QString& s : treffer) {
             QTest::addRow("X%s hits X", qPrintable(s)) << "X" + s << x << NameProblem::OverlapsBook << "X";
-            QTest::addRow("X hits listed X%s", qPrintable(s)) << "X" << QStringList{"A", "X" + s}
-                                                              << NameProblem::OverlapsBook << "X" + s;
+            QTest::addRow("X hits listed X%s", qPrintable(s))
+                << "X" << QStringList{"A", "X" + s} << NameProblem::OverlapsBook << "X" + s;
         }
         const QStringList frei{"X_", "X_d", "Xk", "Xk_", "Xo", "Xop", "Xopt1opt1", "Xs", "Xdb", "X1", "XX"};
-        for (const QString& n : frei) QTest::addRow("%s is apart from X", qPrintable(n)) << n << x << NameProblem::None << "";
+        for (const QString& n : frei)
+            QTest::addRow("%s is apart from X", qPrintable(n)) << n << x << NameProblem::None << "";
         QTest::newRow("same name listed") << "X" << x << NameProblem::OverlapsBook << "X";
         QTest::newRow("other case of a listed book") << "x" << x << NameProblem::OverlapsBook << "X";
         QTest::newRow("other case hits through a suffix") << "xOPT" << x << NameProblem::OverlapsBook << "X";
@@ -172,8 +178,8 @@ private slots:
         QCOMPARE(c.conflict, konflikt);
         QCOMPARE(bool(c), problem == NameProblem::None);
         QCOMPARE(hasForbiddenCharacter(name), problem == NameProblem::ForbiddenCharacter);
-        const bool eigenerText = problem != NameProblem::None && problem != NameProblem::Empty &&
-                                 problem != NameProblem::ForbiddenCharacter;
+        const bool eigenerText =
+            problem != NameProblem::None && problem != NameProblem::Empty && problem != NameProblem::ForbiddenCharacter;
         QCOMPARE(!refusalText(name, c).isEmpty(), eigenerText);
         if (!konflikt.isEmpty()) QVERIFY(refusalText(name, c).contains(konflikt));
     }
@@ -289,7 +295,8 @@ private slots:
     {
         dateienAnlegen(QStringLiteral("Quelle"), {"k_a.dat", "st.dat"});
         QVERIFY(ordner().write(QStringLiteral("Zielk_a.dat"), "alt"));
-        copyBookFiles(ordner().path(), QStringLiteral("Quelle"), QStringLiteral("Ziel"), {"k_a.dat", "k_e.dat", "st.dat"});
+        copyBookFiles(ordner().path(), QStringLiteral("Quelle"), QStringLiteral("Ziel"),
+                      {"k_a.dat", "k_e.dat", "st.dat"});
         QCOMPARE(ordner().read(QStringLiteral("Zielk_a.dat")), QByteArray("Quellek_a.dat"));
         QCOMPARE(ordner().read(QStringLiteral("Zielst.dat")), QByteArray("Quellest.dat"));
         QVERIFY(!ordner().exists(QStringLiteral("Zielk_e.dat")));

@@ -126,9 +126,12 @@ private slots:
         QTest::addColumn<int>("aktion");
         QTest::addColumn<QString>("knopf");
         QTest::addColumn<QString>("enterTitel");
-        QTest::newRow("open") << 1 << "Öffnen" << "";
-        QTest::newRow("rename") << 2 << "Umbenennen" << "Haushaltsbuch umbenennen";
-        QTest::newRow("delete") << 3 << "Löschen" << "Haushaltsbuch löschen";
+        QTest::newRow("open") << 1 << "Öffnen"
+                              << "";
+        QTest::newRow("rename") << 2 << "Umbenennen"
+                                << "Haushaltsbuch umbenennen";
+        QTest::newRow("delete") << 3 << "Löschen"
+                                << "Haushaltsbuch löschen";
     }
     void listFocusFollowsTheMenuEntry()
     {
@@ -422,10 +425,10 @@ private slots:
         QTest::newRow("categories only") << "Test" << QStringList{"Neu 1"} << int(platform::vbNo)
                                          << QStringList{frage, erstellt};
         QTest::newRow("from the example book") << "_Beispiel_" << QStringList{"Neu 1"} << 0 << QStringList{erstellt};
-        QTest::newRow("listed, asked again") << "Test" << QStringList{"A", "Neu 1"} << int(platform::vbNo)
-                                             << QStringList{vorhanden, frage, erstellt};
-        QTest::newRow("dot and comma, asked again") << "Test" << QStringList{"a.b", "a,b", "Neu 1"} << int(platform::vbYes)
-                                                    << QStringList{"", "", frage, erstellt};
+        QTest::newRow("listed, asked again")
+            << "Test" << QStringList{"A", "Neu 1"} << int(platform::vbNo) << QStringList{vorhanden, frage, erstellt};
+        QTest::newRow("dot and comma, asked again") << "Test" << QStringList{"a.b", "a,b", "Neu 1"}
+                                                    << int(platform::vbYes) << QStringList{"", "", frage, erstellt};
         QTest::newRow("shared and overlapping, asked again")
             << "Test" << QStringList{"db", "Ast", "Neu 1"} << int(platform::vbYes)
             << QStringList{"Neues Haushaltsbuch", "Neues Haushaltsbuch", frage, erstellt};
@@ -477,7 +480,8 @@ private slots:
 
         const bool alles = übernehmen == platform::vbYes;
         QCOMPARE(letzteBox().style & vbInformation, int(vbInformation));
-        const QString erfolg = QStringLiteral("Das neue Haushaltsbuch '") + neu + QStringLiteral("' wurde erfolgreich erstellt.");
+        const QString erfolg =
+            QStringLiteral("Das neue Haushaltsbuch '") + neu + QStringLiteral("' wurde erfolgreich erstellt.");
         if (alles) {
             QCOMPARE(letzteBox().prompt, erfolg);
             QCOMPARE(ordner().read(neu + "opt1.dat"), vorher.value(offen + "opt1.dat"));
@@ -485,7 +489,8 @@ private slots:
             QCOMPARE(z.konten[1], QStringLiteral("Girokonto"));
             QCOMPARE(z.personen[1], QStringLiteral("Anna"));
         } else {
-            QVERIFY(letzteBox().prompt.startsWith(erfolg + QStringLiteral("\r\n\r\nNun können Sie die Eingabe der Konten")));
+            QVERIFY(letzteBox().prompt.startsWith(erfolg
+                                                  + QStringLiteral("\r\n\r\nNun können Sie die Eingabe der Konten")));
             // The account editor asks for the first account before it shows its list.
             QCOMPARE(fakes().modal.shown, (QStringList{"Form24", "Form3"}));
             QCOMPARE(ordner().read(neu + "st.dat"), QByteArray());
@@ -494,8 +499,9 @@ private slots:
             QVERIFY(z.kontenalle[1].isEmpty());
             QVERIFY(z.personen[1].isEmpty());
             QCOMPARE(z.währung, QStringLiteral("EUR"));
-            QCOMPARE(z.kategorienalle[1][0], offen == QLatin1String("_Beispiel_") ? QStringLiteral("Beispielkategorie")
-                                                                                  : QStringLiteral("Lebensmittel"));
+            QCOMPARE(z.kategorienalle[1][0],
+                     offen == QLatin1String("_Beispiel_") ? QStringLiteral("Beispielkategorie")
+                                                          : QStringLiteral("Lebensmittel"));
         }
     }
 

@@ -76,17 +76,17 @@ private slots:
         QTest::addColumn<QDate>("heute");
         QTest::addColumn<QStringList>("einträge");
         QTest::newRow("15 May") << QDate(2026, 5, 15)
-                                << QStringList{"Zeitraum: Mai 2026", "Zeitraum: Quartal 2/2026", "Zeitraum: Halbjahr 1/2026",
-                                               "Zeitraum: Jahr 2026", "Zeitraum: Gesamt (bis heute)",
-                                               "Zeitraum: Frei         -"};
+                                << QStringList{"Zeitraum: Mai 2026",           "Zeitraum: Quartal 2/2026",
+                                               "Zeitraum: Halbjahr 1/2026",    "Zeitraum: Jahr 2026",
+                                               "Zeitraum: Gesamt (bis heute)", "Zeitraum: Frei         -"};
         QTest::newRow("1 July") << QDate(2026, 7, 1)
-                                << QStringList{"Zeitraum: Juli 2026", "Zeitraum: Quartal 3/2026", "Zeitraum: Halbjahr 2/2026",
-                                               "Zeitraum: Jahr 2026", "Zeitraum: Gesamt (bis heute)",
-                                               "Zeitraum: Frei         -"};
-        QTest::newRow("30 September, March") << QDate(2026, 9, 30)
-                                             << QStringList{"Zeitraum: September 2026", "Zeitraum: Quartal 3/2026",
-                                                            "Zeitraum: Halbjahr 2/2026", "Zeitraum: Jahr 2026",
-                                                            "Zeitraum: Gesamt (bis heute)", "Zeitraum: Frei         -"};
+                                << QStringList{"Zeitraum: Juli 2026",          "Zeitraum: Quartal 3/2026",
+                                               "Zeitraum: Halbjahr 2/2026",    "Zeitraum: Jahr 2026",
+                                               "Zeitraum: Gesamt (bis heute)", "Zeitraum: Frei         -"};
+        QTest::newRow("30 September, March")
+            << QDate(2026, 9, 30)
+            << QStringList{"Zeitraum: September 2026", "Zeitraum: Quartal 3/2026",     "Zeitraum: Halbjahr 2/2026",
+                           "Zeitraum: Jahr 2026",      "Zeitraum: Gesamt (bis heute)", "Zeitraum: Frei         -"};
     }
     void periodEntries()
     {
@@ -153,7 +153,8 @@ private slots:
         QVERIFY(!einlesen(f));
         QCOMPARE(fakes().messageBox.shown.size(), 1);
         QCOMPARE(fakes().messageBox.shown.first().title, QStringLiteral("Fehler"));
-        QVERIFY(fakes().messageBox.shown.first().prompt.startsWith(QStringLiteral("Laufzeitfehler 9 in Sub 'dbeinlesen'\r\n\r\n")));
+        QVERIFY(fakes().messageBox.shown.first().prompt.startsWith(
+            QStringLiteral("Laufzeitfehler 9 in Sub 'dbeinlesen'\r\n\r\n")));
     }
 
     void missingKeywordFileOffersTheRestoreProgram()

@@ -62,19 +62,23 @@ private slots:
         QStringList erwartet = vorlagendateien();
         erwartet.sort();
         QCOMPARE(QDir(daten()).entryList(QDir::Files, QDir::Name), erwartet);
-        QCOMPARE(wurzel->read(QStringLiteral("home/.local/share/Zelvora-Haushaltsbuch/db.dat")), QByteArray("_Beispiel_\r\n"));
+        QCOMPARE(wurzel->read(QStringLiteral("home/.local/share/Zelvora-Haushaltsbuch/db.dat")),
+                 QByteArray("_Beispiel_\r\n"));
         QVERIFY(!platform::formgeladen<Form19>());
         QVERIFY(fakes().messageBox.shown.isEmpty());
     }
 
     void laterStartCopiesOnlyWhatIsMissing()
     {
-        QVERIFY(wurzel->write(QStringLiteral("home/.local/share/Zelvora-Haushaltsbuch/db.dat"), "_Beispiel_\r\nEigenes\r\n"));
+        QVERIFY(wurzel->write(QStringLiteral("home/.local/share/Zelvora-Haushaltsbuch/db.dat"),
+                              "_Beispiel_\r\nEigenes\r\n"));
         QVERIFY(wurzel->write(QStringLiteral("home/.local/share/Zelvora-Haushaltsbuch/m2.dat"), "eigener Plan"));
         QVERIFY(QFile::remove(vorlagen() + QStringLiteral("/artikel1.dat"))); // a missing source is skipped
         QVERIFY(!starten());
-        QCOMPARE(wurzel->read(QStringLiteral("home/.local/share/Zelvora-Haushaltsbuch/db.dat")), QByteArray("_Beispiel_\r\nEigenes\r\n"));
-        QCOMPARE(wurzel->read(QStringLiteral("home/.local/share/Zelvora-Haushaltsbuch/m2.dat")), QByteArray("eigener Plan"));
+        QCOMPARE(wurzel->read(QStringLiteral("home/.local/share/Zelvora-Haushaltsbuch/db.dat")),
+                 QByteArray("_Beispiel_\r\nEigenes\r\n"));
+        QCOMPARE(wurzel->read(QStringLiteral("home/.local/share/Zelvora-Haushaltsbuch/m2.dat")),
+                 QByteArray("eigener Plan"));
         QVERIFY(QFile::exists(daten() + QStringLiteral("/_Beispiel__db.dat")));
         QVERIFY(!QFile::exists(daten() + QStringLiteral("/artikel1.dat")));
     }

@@ -87,17 +87,18 @@ private slots:
         QVERIFY(umzug.nichtEntfernt.isEmpty());
 
         QMap<QString, QByteArray> ziel = bestand(programm->path());
-        QCOMPARE(ziel, (QMap<QString, QByteArray>{{"Test_db.dat", "buchungen"},
-                                                  {"Testopt1.dat", "optionen"},
-                                                  {"tips.dat", "schon im Ziel"}}));
+        QCOMPARE(ziel,
+                 (QMap<QString, QByteArray>{
+                     {"Test_db.dat", "buchungen"}, {"Testopt1.dat", "optionen"}, {"tips.dat", "schon im Ziel"}}));
         // The data folder's version of a file the target had survives only in old.
-        QCOMPARE(bestand(daten().path()), (QMap<QString, QByteArray>{{"notiz.txt", "bleibt"},
-                                                                      {"start", "<dir>"},
-                                                                      {"start/Test_db.dat", "schnappschuss"},
-                                                                      {"old", "<dir>"},
-                                                                      {"old/Test_db.dat", "buchungen"},
-                                                                      {"old/Testopt1.dat", "optionen"},
-                                                                      {"old/tips.dat", " 0 \r\n"}}));
+        QCOMPARE(bestand(daten().path()),
+                 (QMap<QString, QByteArray>{{"notiz.txt", "bleibt"},
+                                            {"start", "<dir>"},
+                                            {"start/Test_db.dat", "schnappschuss"},
+                                            {"old", "<dir>"},
+                                            {"old/Test_db.dat", "buchungen"},
+                                            {"old/Testopt1.dat", "optionen"},
+                                            {"old/tips.dat", " 0 \r\n"}}));
     }
 
     void leftOutNamesStayInTheSource()
@@ -113,7 +114,8 @@ private slots:
     {
         const auto vorher = bestand(daten().path());
         int umgeschaltet = 0;
-        const Datenumzug umzug = datenUmziehen(daten().path(), daten().path() + QStringLiteral("/start/.."), [&] { ++umgeschaltet; });
+        const Datenumzug umzug =
+            datenUmziehen(daten().path(), daten().path() + QStringLiteral("/start/.."), [&] { ++umgeschaltet; });
         QCOMPARE(umgeschaltet, 1);
         QVERIFY(umzug.verschoben.isEmpty());
         QCOMPARE(bestand(daten().path()), vorher);
@@ -143,8 +145,7 @@ private slots:
             daten().write(QStringLiteral("zz.dat"), "zuletzt");
             QVERIFY(QDir().mkpath(daten().filePath(QStringLiteral("old/zz.dat/inhalt"))));
             break;
-        case Störung::UmschaltenScheitert:
-            break;
+        case Störung::UmschaltenScheitert: break;
         case Störung::ZielSchreibgeschützt:
             QFile::setPermissions(programm->path(), QFile::ReadOwner | QFile::ExeOwner);
             if (ordnerBeschreibbar(programm->path())) QSKIP("permissions do not bind this user (root)");
@@ -159,7 +160,8 @@ private slots:
             datenUmziehen(daten().path(), programm->path(), [&] {
                 umgeschaltet = true;
                 if (störung == Störung::UmschaltenScheitert)
-                    throw Laufzeitfehler(Laufzeitfehler::PfadDateiZugriffsfehler, QStringLiteral("Marke nicht schreibbar"));
+                    throw Laufzeitfehler(Laufzeitfehler::PfadDateiZugriffsfehler,
+                                         QStringLiteral("Marke nicht schreibbar"));
             });
         } catch (const Laufzeitfehler& fehler) {
             gemeldet = true;

@@ -98,7 +98,9 @@ private slots:
         }
         QCOMPARE(f.kartei.Tab(), 0);
         // Settings written at once (line 201 = today), hint flags created.
-        QVERIFY(ordner().read(QStringLiteral("Testopt1.dat")).contains(QByteArray(" ") + QByteArray::number(z.heute) + " \r\n"));
+        QVERIFY(ordner()
+                    .read(QStringLiteral("Testopt1.dat"))
+                    .contains(QByteArray(" ") + QByteArray::number(z.heute) + " \r\n"));
         QCOMPARE(ordner().read(QStringLiteral("tips.dat")).count('\n'), 200);
         // First start of this data folder: the timer is armed and upd.dat holds "0".
         QVERIFY(f.Timer1.isArmed());
@@ -136,7 +138,8 @@ private slots:
         fakes().locale.thousands = QLatin1Char('.');
         QVERIFY(laden());
         QCOMPARE(fakes().messageBox.shown.size(), 1);
-        QCOMPARE(fakes().messageBox.shown.first().title, QStringLiteral("Das Zahlenformat Ihres System ist fehlerhaft"));
+        QCOMPARE(fakes().messageBox.shown.first().title,
+                 QStringLiteral("Das Zahlenformat Ihres System ist fehlerhaft"));
         QCOMPARE(zustand().nullbetrag, QStringLiteral("0.00"));
     }
 
@@ -279,8 +282,7 @@ private slots:
         const QString buchungen = QStringLiteral("Test_db.dat"), optionen = QStringLiteral("Testopt1.dat");
         buchungsdatei::anhängen(ordner().filePath(buchungen), buchung(QDate(2026, 12, 1)));
         for (const QString& ort : {QStringLiteral("start/"), QStringLiteral("ende/")})
-            for (const QString& name : {buchungen, optionen})
-                QVERIFY(ordner().write(ort + name, ordner().read(name)));
+            for (const QString& name : {buchungen, optionen}) QVERIFY(ordner().write(ort + name, ordner().read(name)));
         const QByteArray guteBuchungen = ordner().read(buchungen), guteOptionen = ordner().read(optionen);
 
         const QString pfad = ordner().filePath(buchungen);

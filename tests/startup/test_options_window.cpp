@@ -44,7 +44,8 @@ QMap<QString, QByteArray> bestand(const QString& ordner)
         const QString pfad = it.next();
         QFile datei(pfad);
         inhalt.insert(QDir(ordner).relativeFilePath(pfad),
-                      it.fileInfo().isDir() ? QByteArray("<dir>") : (datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray()));
+                      it.fileInfo().isDir() ? QByteArray("<dir>")
+                                            : (datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray()));
     }
     return inhalt;
 }
@@ -61,7 +62,8 @@ class OptionsWindowTest : public QObject {
     // Line n (1-based) of the book's settings file, without the number's blanks.
     QString einstellung(int zeile) const
     {
-        const QStringList zeilen = QString::fromLatin1(daten().read(QStringLiteral("Testopt1.dat"))).split(QStringLiteral("\r\n"));
+        const QStringList zeilen =
+            QString::fromLatin1(daten().read(QStringLiteral("Testopt1.dat"))).split(QStringLiteral("\r\n"));
         return zeilen.value(zeile - 1).trimmed();
     }
     QStringList boxTitel() const

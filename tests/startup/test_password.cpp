@@ -45,11 +45,13 @@ private slots:
         // A damaged hash matches nothing, and an absurd round count is not worked through.
         QString endlos = hash;
         endlos.replace(QStringLiteral(":100000:"), QStringLiteral(":2147483647:"));
-        QTest::newRow("rounds beyond the bound") << endlos << QStringLiteral("Sommer") << false << Startpasswort::Falsch;
+        QTest::newRow("rounds beyond the bound")
+            << endlos << QStringLiteral("Sommer") << false << Startpasswort::Falsch;
         QString ohneRunden = hash;
         ohneRunden.replace(QStringLiteral(":100000:"), QStringLiteral(":x:"));
         QTest::newRow("damaged hash") << ohneRunden << QStringLiteral("Sommer") << false << Startpasswort::Falsch;
-        QTest::newRow("mode 2 without password: empty passes") << QString() << QString() << false << Startpasswort::Richtig;
+        QTest::newRow("mode 2 without password: empty passes")
+            << QString() << QString() << false << Startpasswort::Richtig;
     }
     void startPromptChecksAndWritesNothing()
     {
@@ -80,7 +82,8 @@ private slots:
         QCOMPARE(optionsdatei(), vorher);
         QCOMPARE(fakes().messageBox.shown.size(), ergebnis == Startpasswort::Falsch ? 1 : 0);
         if (ergebnis == Startpasswort::Falsch)
-            QCOMPARE(fakes().messageBox.shown.first().prompt, QStringLiteral("Das Passwort ist falsch. Das Programm wird beendet."));
+            QCOMPARE(fakes().messageBox.shown.first().prompt,
+                     QStringLiteral("Das Passwort ist falsch. Das Programm wird beendet."));
     }
 
     void keyFilterLetsOnlyLettersIn_data()
@@ -121,7 +124,8 @@ private slots:
         QTest::addColumn<QString>("wiederholung");
         QTest::addColumn<int>("check1");
         QTest::addColumn<QString>("meldung"); // "" when accepted
-        QTest::newRow("accepted, asked at start") << QStringLiteral("Herbst") << QStringLiteral("Herbst") << 1 << QString();
+        QTest::newRow("accepted, asked at start")
+            << QStringLiteral("Herbst") << QStringLiteral("Herbst") << 1 << QString();
         QTest::newRow("accepted, not asked") << QStringLiteral("Herbst") << QStringLiteral("Herbst") << 0 << QString();
         QTest::newRow("case differs")
             << QStringLiteral("Herbst") << QStringLiteral("herbst") << 1

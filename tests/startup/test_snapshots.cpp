@@ -194,10 +194,9 @@ private slots:
 
         QStringList imStick = QDir(aussen->filePath(QStringLiteral("stick"))).entryList(QDir::Files);
         imStick.sort();
-        QStringList imStickErwartet = autosicherung ? erwartet() << QStringLiteral("eigene.dat")
-                                                     : QStringList{QStringLiteral("Test_db.dat"),
-                                                                   QStringLiteral("Weg_db.dat"),
-                                                                   QStringLiteral("eigene.dat")};
+        QStringList imStickErwartet = autosicherung
+            ? erwartet() << QStringLiteral("eigene.dat")
+            : QStringList{QStringLiteral("Test_db.dat"), QStringLiteral("Weg_db.dat"), QStringLiteral("eigene.dat")};
         imStickErwartet.sort();
         QCOMPARE(imStick, imStickErwartet);
         QCOMPARE(aussen->read(QStringLiteral("stick/Test_db.dat")),
@@ -320,7 +319,8 @@ private slots:
     {
         QTest::addColumn<QString>("ordner");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("plain") << QStringLiteral("/media/stick/Sicherung") << QByteArray("\"/media/stick/Sicherung\"\r\n");
+        QTest::newRow("plain") << QStringLiteral("/media/stick/Sicherung")
+                               << QByteArray("\"/media/stick/Sicherung\"\r\n");
         QTest::newRow("comma and umlaut") << QStringLiteral("/media/stick/Sicherung, Männer")
                                           << QByteArray("\"/media/stick/Sicherung, M\xe4nner\"\r\n");
     }
@@ -338,7 +338,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes"); // empty: no file
         QTest::addColumn<QString>("ordner");
         QTest::newRow("missing") << QByteArray() << QString();
-        QTest::newRow("unquoted with comma") << QByteArray("D:\\Sicherung, alt\r\n") << QStringLiteral("D:\\Sicherung, alt");
+        QTest::newRow("unquoted with comma")
+            << QByteArray("D:\\Sicherung, alt\r\n") << QStringLiteral("D:\\Sicherung, alt");
         QTest::newRow("no line end") << QByteArray("D:\\Sicherung") << QStringLiteral("D:\\Sicherung");
         QTest::newRow("empty file") << QByteArray("\r\n") << QString();
     }

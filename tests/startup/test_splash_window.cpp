@@ -57,7 +57,8 @@ class SplashWindowTest : public QObject {
         z.sounds = 1;
         z.zusatzfeldereinblenden = {0, 1, 0, 1};
         Buchinhalt inhalt;
-        inhalt.konten = {QStringLiteral("Girokonto"), QStringLiteral("[Sparbuch] - inaktiv -"), QStringLiteral("Bargeld")};
+        inhalt.konten = {QStringLiteral("Girokonto"), QStringLiteral("[Sparbuch] - inaktiv -"),
+                         QStringLiteral("Bargeld")};
         buchdateienSchreiben(inhalt);
         QVERIFY(ordner().write(QStringLiteral("db.dat"), "Test\r\n_Beispiel_\r\n"));
         QVERIFY(ordner().write(QStringLiteral("1.dat"), QByteArray()));
@@ -172,13 +173,18 @@ private slots:
         QTest::addColumn<QByteArray>("buchliste"); // written when not empty
         QTest::addColumn<QString>("genannt");
         QTest::addColumn<int>("antwort");
-        QTest::newRow("book list, restore started") << QStringLiteral("db.dat") << QByteArray() << QStringLiteral("db.dat") << int(platform::vbYes);
-        QTest::newRow("book list, declined") << QStringLiteral("db.dat") << QByteArray() << QStringLiteral("db.dat") << int(platform::vbNo);
+        QTest::newRow("book list, restore started")
+            << QStringLiteral("db.dat") << QByteArray() << QStringLiteral("db.dat") << int(platform::vbYes);
+        QTest::newRow("book list, declined")
+            << QStringLiteral("db.dat") << QByteArray() << QStringLiteral("db.dat") << int(platform::vbNo);
         // No new and no old settings file: the old one is named.
-        QTest::newRow("settings, restore started") << QStringLiteral("Testopt1.dat") << QByteArray() << QStringLiteral("Testopt.dat") << int(platform::vbYes);
-        QTest::newRow("settings, declined") << QStringLiteral("Testopt1.dat") << QByteArray() << QStringLiteral("Testopt.dat") << int(platform::vbNo);
+        QTest::newRow("settings, restore started")
+            << QStringLiteral("Testopt1.dat") << QByteArray() << QStringLiteral("Testopt.dat") << int(platform::vbYes);
+        QTest::newRow("settings, declined")
+            << QStringLiteral("Testopt1.dat") << QByteArray() << QStringLiteral("Testopt.dat") << int(platform::vbNo);
         // A listed name that leads out of the data folder: the list is damaged.
-        QTest::newRow("book name leaving the folder") << QString() << QByteArray("../Test\r\n") << QStringLiteral("db.dat") << int(platform::vbNo);
+        QTest::newRow("book name leaving the folder")
+            << QString() << QByteArray("../Test\r\n") << QStringLiteral("db.dat") << int(platform::vbNo);
     }
     void missingFileOffersTheRestoreProgramAndEnds()
     {
@@ -196,15 +202,17 @@ private slots:
         const QString titel = QStringLiteral("Laufzeitfehler 53 für Datei ") + ordner().filePath(genannt);
         QCOMPARE(boxen[0].title, titel);
         QCOMPARE(boxen[1].title, titel);
-        QCOMPARE(boxen[0].prompt,
-                 QStringLiteral("Die obengenannte Datei konnte nicht gefunden werden oder ist beschädigt (durch Löschung, "
-                                "Absturz o. ä.). Eine der drei nachfolgend aufgeführten Möglichkeiten kann den Fehler "
-                                "eventuell beheben. Diese bitte nacheinander testen (sollte kein weiteres Fenster "
-                                "erscheinen, ist dies ein Hinweis darauf, dass Sie ein Update in einen eigenen Ordner "
-                                "installiert haben. Da Updates jedoch nicht allein lauffähig sind, installieren Sie es "
-                                "bitte in den bereits bestehenden Haushaltsbuch-Ordner)."));
+        QCOMPARE(
+            boxen[0].prompt,
+            QStringLiteral("Die obengenannte Datei konnte nicht gefunden werden oder ist beschädigt (durch Löschung, "
+                           "Absturz o. ä.). Eine der drei nachfolgend aufgeführten Möglichkeiten kann den Fehler "
+                           "eventuell beheben. Diese bitte nacheinander testen (sollte kein weiteres Fenster "
+                           "erscheinen, ist dies ein Hinweis darauf, dass Sie ein Update in einen eigenen Ordner "
+                           "installiert haben. Da Updates jedoch nicht allein lauffähig sind, installieren Sie es "
+                           "bitte in den bereits bestehenden Haushaltsbuch-Ordner)."));
         QCOMPARE(fakes().shell.programs,
-                 antwort == platform::vbYes ? QStringList{ordner().filePath(QStringLiteral("Sicherheitskopie"))} : QStringList{});
+                 antwort == platform::vbYes ? QStringList{ordner().filePath(QStringLiteral("Sicherheitskopie"))}
+                                            : QStringList{});
         // A missing book list reads no settings.
         if (genannt == QLatin1String("db.dat")) {
             QCOMPARE(zustand().buchname, QString());
@@ -216,7 +224,8 @@ private slots:
     {
         QVERIFY(QFile::remove(ordner().filePath(QStringLiteral("Testopt1.dat"))));
         ItemWriter alt;
-        for (int i = 1; i <= 30; ++i) alt.text(i == 1 ? QStringLiteral("Kasse") : i == 2 ? QStringLiteral("[Alt] - inaktiv -") : QString());
+        for (int i = 1; i <= 30; ++i)
+            alt.text(i == 1 ? QStringLiteral("Kasse") : i == 2 ? QStringLiteral("[Alt] - inaktiv -") : QString());
         for (int i = 1; i <= 8; ++i) alt.text(i == 8 ? QStringLiteral("Bernd") : QString());
         alt.zahl(45000).zahl(0).text(QString()).zahl(2).text(QStringLiteral("DM"));
         alt.zahl(10).zahl(20).zahl(1).zahl(0).zahl(1).zahl(0).zahl(1).zahl(0).zahl(1);
@@ -260,16 +269,18 @@ private slots:
         QVERIFY(splashLaden());
         QCOMPARE(fakes().messageBox.shown.size(), 1);
         const auto& box = fakes().messageBox.shown.first();
-        QCOMPARE(box.title, QStringLiteral("Laufzeitfehler 62 für Datei ") + ordner().filePath(datei)
-                                + QStringLiteral(" (Einlesen nach Dateiende, info)"));
+        QCOMPARE(box.title,
+                 QStringLiteral("Laufzeitfehler 62 für Datei ") + ordner().filePath(datei)
+                     + QStringLiteral(" (Einlesen nach Dateiende, info)"));
         QCOMPARE(box.style, platform::vbExclamation | platform::vbOKOnly);
-        QCOMPARE(box.prompt,
-                 QStringLiteral("Die obengenannte Datei konnte nicht gefunden werden oder ist beschädigt (durch Löschung, "
-                                "Absturz o. ä.). Rufen Sie die 'Sicherheitskopie.exe' in Ihrem Haushaltsbuch-Ordner (")
-                     + ordner().path()
-                     + QStringLiteral("/) auf, um eine Sicherheitskopie zu laden. Sollte dies nicht zum Erfolg führen, "
-                                      "ist eine Neuinstallation in einen anderen Ordner notwendig. Die Daten werden dann "
-                                      "nicht übernommen."));
+        QCOMPARE(
+            box.prompt,
+            QStringLiteral("Die obengenannte Datei konnte nicht gefunden werden oder ist beschädigt (durch Löschung, "
+                           "Absturz o. ä.). Rufen Sie die 'Sicherheitskopie.exe' in Ihrem Haushaltsbuch-Ordner (")
+                + ordner().path()
+                + QStringLiteral("/) auf, um eine Sicherheitskopie zu laden. Sollte dies nicht zum Erfolg führen, "
+                                 "ist eine Neuinstallation in einen anderen Ordner notwendig. Die Daten werden dann "
+                                 "nicht übernommen."));
         QVERIFY(fakes().process.ends.isEmpty());
 
         const auto& z = zustand();
@@ -370,7 +381,7 @@ private slots:
         Form18& splash = platform::fenster<Form18>();
         for (int i = 1; i < gestartet; ++i) QVERIFY(spruchAufdecken(splash));
         QCOMPARE(Form18::effekt().zähler, gestartet);
-        splash.Timer5_Timer(); // the main window takes over, the splash window goes
+        splash.Timer5_Timer();                    // the main window takes over, the splash window goes
         fakes().allow(FakeServices::OpenWindows); // the main window stays up, as after a real start
         QVERIFY(!platform::formgeladen<Form18>());
         Form1& haupt = platform::fenster<Form1>();
@@ -441,8 +452,9 @@ private slots:
     {
         QTest::addColumn<int>("antwort");
         QTest::addColumn<QStringList>("geöffnet");
-        QTest::newRow("yes: questions page") << int(platform::vbYes)
-                                             << QStringList{QStringLiteral("https://www.zelvora-haushaltsbuch.de/faq-laufzeitfehler")};
+        QTest::newRow("yes: questions page")
+            << int(platform::vbYes)
+            << QStringList{QStringLiteral("https://www.zelvora-haushaltsbuch.de/faq-laufzeitfehler")};
         QTest::newRow("no: e-mail") << int(platform::vbNo)
                                     << QStringList{QStringLiteral("mailto:support@zelvora-haushaltsbuch.de")};
         QTest::newRow("cancel: nothing") << int(platform::vbCancel) << QStringList{};

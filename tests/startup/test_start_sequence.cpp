@@ -50,9 +50,9 @@ private slots:
         QCOMPARE(haupt.Caption(), QStringLiteral("Zelvora-Haushaltsbuch 8   •   Haushaltsbuch: \"_Beispiel_\""));
         QStringList zeitraum;
         for (int i = 0; i < haupt.Combo3.ListCount(); ++i) zeitraum << haupt.Combo3.List(i);
-        QCOMPARE(zeitraum, (QStringList{"Zeitraum: Mai 2026", "Zeitraum: Quartal 2/2026", "Zeitraum: Halbjahr 1/2026",
-                                        "Zeitraum: Jahr 2026", "Zeitraum: Gesamt (bis heute)",
-                                        "Zeitraum: 01.09.26 - 30.11.26"}));
+        QCOMPARE(zeitraum,
+                 (QStringList{"Zeitraum: Mai 2026", "Zeitraum: Quartal 2/2026", "Zeitraum: Halbjahr 1/2026",
+                              "Zeitraum: Jahr 2026", "Zeitraum: Gesamt (bis heute)", "Zeitraum: 01.09.26 - 30.11.26"}));
         QVERIFY(haupt.tab1.TextMatrix(1, 2).size() > 0); // the example bookings are listed
 
         const QString daten = zustand().datenpfad;

@@ -68,12 +68,12 @@ private slots:
     {
         QTest::addColumn<Modus>("modus");
         QTest::addColumn<QString>("zeitraum");
-        QTest::addColumn<QString>("monat");      // month list item or the day statistics' class filter
+        QTest::addColumn<QString>("monat"); // month list item or the day statistics' class filter
         QTest::addColumn<bool>("einnahmen");
-        QTest::addColumn<QString>("person");     // day statistics' person filter
-        QTest::addColumn<QStringList>("liste");  // persons or categories
+        QTest::addColumn<QString>("person");    // day statistics' person filter
+        QTest::addColumn<QStringList>("liste"); // persons or categories
         QTest::addColumn<QList<Buchungssatz>>("sätze");
-        QTest::addColumn<bool>("alleZeilen");    // compare every listed row, else those with amounts
+        QTest::addColumn<bool>("alleZeilen"); // compare every listed row, else those with amounts
         QTest::addColumn<QStringList>("zeilen");
         QTest::addColumn<int>("zeilenanzahl");
         QTest::addColumn<QStringList>("werte"); // maximum, minimum, mean, sum
@@ -81,41 +81,50 @@ private slots:
 
         const Buchungssatz ausgabe1 = satz(Ausgabe, "1.2.2028", 1000);
         QTest::newRow("day, leap February: only kept expenses, every day listed")
-            << Modus::Tag << "Februar 2028" << " Gesamt" << false << QString() << QStringList()
-            << QList<Buchungssatz>{ausgabe1, satz(Ausgabe, "29.2.2028", 2000), satz(Einnahme, "29.2.2028", 500),
-                                   satz(Ausgabe, "1.3.2028", 700), satz(Transfer, "2.2.2028", 700),
+            << Modus::Tag << "Februar 2028"
+            << " Gesamt" << false << QString() << QStringList()
+            << QList<Buchungssatz>{ausgabe1,
+                                   satz(Ausgabe, "29.2.2028", 2000),
+                                   satz(Einnahme, "29.2.2028", 500),
+                                   satz(Ausgabe, "1.3.2028", 700),
+                                   satz(Transfer, "2.2.2028", 700),
                                    satz(Gelöscht, "3.2.2028", 700),
                                    satz(Ausgabe, "4.2.2028", 700, QStringLiteral("Anfangsbestand")),
                                    satz(Ausgabe, "5.2.2027", 700)}
             << false << QStringList{"1: 01.02.28 10,00 [47.5]", "29: 29.02.28 20,00 [95.0]"} << 30
             << QStringList{"20,00", "0,00", "1,03", "30,00"} << QStringList{"-"};
         QTest::newRow("day, incomes, April has 30 days")
-            << Modus::Tag << "April 2026" << " Gesamt" << true << QString() << QStringList()
+            << Modus::Tag << "April 2026"
+            << " Gesamt" << true << QString() << QStringList()
             << QList<Buchungssatz>{satz(Einnahme, "30.4.2026", 300000), satz(Ausgabe, "30.4.2026", 100)} << false
             << QStringList{"30: 30.04.26 3.000,00 [95.0]"} << 31
             << QStringList{"3.000,00", "0,00", "100,00", "3.000,00"} << QStringList{"-"};
         QTest::newRow("day, February 2100 is no leap month; empty month")
-            << Modus::Tag << "Februar 2100" << " Gesamt" << false << QString() << QStringList()
-            << QList<Buchungssatz>{} << false << QStringList{} << 29
+            << Modus::Tag << "Februar 2100"
+            << " Gesamt" << false << QString() << QStringList() << QList<Buchungssatz>{} << false << QStringList{} << 29
             << QStringList{"0,00", "0,00", "0,00", "0,00"} << QStringList{"-"};
         QTest::newRow("day, class and person filters")
-            << Modus::Tag << "Mai 2026" << "Standard" << false << "Anna" << QStringList()
+            << Modus::Tag << "Mai 2026"
+            << "Standard" << false << "Anna" << QStringList()
             << QList<Buchungssatz>{satz(Ausgabe, "2.5.2026", 1000, "Miete", {}, "Anna", "2"),
                                    satz(Ausgabe, "2.5.2026", 700, "Miete", {}, "Anna", "1"),
                                    satz(Ausgabe, "2.5.2026", 400, "Miete", {}, "Bert", "2"),
                                    satz(Ausgabe, "3.5.2026", 300, "Miete", {}, "Anna", "")}
-            << false << QStringList{"2: 02.05.26 10,00 [95.0]"} << 32
-            << QStringList{"10,00", "0,00", "0,32", "10,00"} << QStringList{"-"};
+            << false << QStringList{"2: 02.05.26 10,00 [95.0]"} << 32 << QStringList{"10,00", "0,00", "0,32", "10,00"}
+            << QStringList{"-"};
 
         QTest::newRow("persons: bookings without a person count nowhere")
-            << Modus::Person << "Jahr 2026" << "Gesamtes Jahr" << false << QString() << zweiPersonen
+            << Modus::Person << "Jahr 2026"
+            << "Gesamtes Jahr" << false << QString() << zweiPersonen
             << QList<Buchungssatz>{satz(Ausgabe, "1.1.2026", 10000, "Miete", {}, "Anna"),
-                                   satz(Ausgabe, "1.1.2026", 30000), satz(Ausgabe, "1.1.2026", 900, "Miete", {}, "Carl")}
+                                   satz(Ausgabe, "1.1.2026", 30000),
+                                   satz(Ausgabe, "1.1.2026", 900, "Miete", {}, "Carl")}
             << true << QStringList{"1: Anna 100,00 [95.0]", "2: Bert 0,00"} << 19
             << QStringList{"100,00", "0,00", "50,00", "100,00"}
             << QStringList{"Anna (100,0%) = 100,00", "Bert (0,0%) = 0,00"};
         QTest::newRow("persons: none defined lists one empty row")
-            << Modus::Person << "Jahr 2026" << "Gesamtes Jahr" << false << QString() << QStringList()
+            << Modus::Person << "Jahr 2026"
+            << "Gesamtes Jahr" << false << QString() << QStringList()
             << QList<Buchungssatz>{satz(Ausgabe, "1.1.2026", 10000)} << true << QStringList{"1: "} << 19
             << QStringList{"0,00", "0,00", "0,00", "0,00"} << QStringList{" (0,0 %) = 0,00"};
         {
@@ -133,7 +142,8 @@ private slots:
                              .arg(i * 10);
             kreis << QStringLiteral("Andere Personen (7,7%) = 60,00");
             QTest::newRow("persons: twelve, the three smallest in one slice")
-                << Modus::Person << "Jahr 2026" << "Juni" << false << QString() << zwölf << sätze << false
+                << Modus::Person << "Jahr 2026"
+                << "Juni" << false << QString() << zwölf << sätze << false
                 << QStringList{"1: P12 120,00 [95.0]", "2: P11 110,00 [87.1]", "3: P10 100,00 [79.2]",
                                "4: P09 90,00 [71.3]",  "5: P08 80,00 [63.3]",  "6: P07 70,00 [55.4]",
                                "7: P06 60,00 [47.5]",  "8: P05 50,00 [39.6]",  "9: P04 40,00 [31.7]",
@@ -143,35 +153,36 @@ private slots:
 
         const QList<Buchungssatz> kategoriebuchungen{
             satz(Ausgabe, "1.1.2026", 1000, "Lebensmittel"), satz(Ausgabe, "2.3.2026", 3000, "Miete"),
-            satz(Ausgabe, "3.3.2026", 2000, "Kleidung"),      satz(Ausgabe, "3.3.2026", 5000, "Alt"),
-            satz(Einnahme, "3.3.2026", 9000, "Miete"),        satz(Ausgabe, "3.3.2026", 9000, "Anfangsbestand")};
+            satz(Ausgabe, "3.3.2026", 2000, "Kleidung"),     satz(Ausgabe, "3.3.2026", 5000, "Alt"),
+            satz(Einnahme, "3.3.2026", 9000, "Miete"),       satz(Ausgabe, "3.3.2026", 9000, "Anfangsbestand")};
         const QStringList zehnNull{" (0,0%) = 0,00", " (0,0%) = 0,00", " (0,0%) = 0,00",
                                    " (0,0%) = 0,00", " (0,0%) = 0,00", " (0,0%) = 0,00"};
         QTest::newRow("categories: slots behind an inactive one listed, inactive bookings not counted")
-            << Modus::Kategorie << "Jahr 2026" << "Gesamtes Jahr" << false << QString() << kategorienMitInaktiver
-            << kategoriebuchungen << true
-            << QStringList{"1: Miete 30,00 [95.0]", "2: Kleidung 20,00 [63.3]", "3: Lebensmittel 10,00 [31.7]"}
-            << 19 << QStringList{"30,00", "10,00", "20,00", "60,00"}
+            << Modus::Kategorie << "Jahr 2026"
+            << "Gesamtes Jahr" << false << QString() << kategorienMitInaktiver << kategoriebuchungen << true
+            << QStringList{"1: Miete 30,00 [95.0]", "2: Kleidung 20,00 [63.3]", "3: Lebensmittel 10,00 [31.7]"} << 19
+            << QStringList{"30,00", "10,00", "20,00", "60,00"}
             << QStringList{"Miete (50,0%) = 30,00", "Kleidung (33,3%) = 20,00", "Lebensmittel (16,7%) = 10,00"}
-                   + zehnNull + QStringList{"Andere Kategorien (0,0%) = 0,00"};
+                + zehnNull + QStringList{"Andere Kategorien (0,0%) = 0,00"};
         QTest::newRow("categories: one month, incomes")
-            << Modus::Kategorie << "Jahr 2026" << "März" << true << QString() << kategorienMitInaktiver
-            << kategoriebuchungen << true
+            << Modus::Kategorie << "Jahr 2026"
+            << "März" << true << QString() << kategorienMitInaktiver << kategoriebuchungen << true
             << QStringList{"1: Miete 90,00 [95.0]", "2: Lebensmittel 0,00", "3: Kleidung 0,00"} << 19
             << QStringList{"90,00", "0,00", "30,00", "90,00"}
-            << QStringList{"Miete (100,0%) = 90,00", "Lebensmittel (0,0%) = 0,00", "Kleidung (0,0%) = 0,00"}
-                   + zehnNull + QStringList{"Andere Kategorien (0,0%) = 0,00"};
+            << QStringList{"Miete (100,0%) = 90,00", "Lebensmittel (0,0%) = 0,00", "Kleidung (0,0%) = 0,00"} + zehnNull
+                + QStringList{"Andere Kategorien (0,0%) = 0,00"};
         QTest::newRow("categories: shares of the total")
-            << Modus::Kategorie << "Jahr 2026" << "Gesamtes Jahr" << false << QString()
-            << QStringList{"Miete", "Strom"}
+            << Modus::Kategorie << "Jahr 2026"
+            << "Gesamtes Jahr" << false << QString() << QStringList{"Miete", "Strom"}
             << QList<Buchungssatz>{satz(Ausgabe, "1.1.2026", 6250, "Miete"), satz(Ausgabe, "1.1.2026", 3750, "Strom")}
             << true << QStringList{"1: Miete 62,50 [95.0]", "2: Strom 37,50 [57.0]"} << 19
             << QStringList{"62,50", "37,50", "50,00", "100,00"}
             << QStringList{"Miete (62,5%) = 62,50", "Strom (37,5%) = 37,50"} + zehnNull
-                   + QStringList{" (0,0%) = 0,00", "Andere Kategorien (0,0%) = 0,00"};
+                + QStringList{" (0,0%) = 0,00", "Andere Kategorien (0,0%) = 0,00"};
 
         QTest::newRow("keywords: pairs by keyword and category, case-sensitive, empty keyword")
-            << Modus::Stichwort << "Jahr 2026" << "Gesamtes Jahr" << false << QString() << QStringList()
+            << Modus::Stichwort << "Jahr 2026"
+            << "Gesamtes Jahr" << false << QString() << QStringList()
             << QList<Buchungssatz>{satz(Ausgabe, "1.1.2026", 1000, "Miete", "Bäcker"),
                                    satz(Ausgabe, "1.1.2026", 2000, "Lebensmittel", "Bäcker"),
                                    satz(Ausgabe, "1.1.2026", 500, "Lebensmittel", "bäcker"),
@@ -183,17 +194,19 @@ private slots:
             << 19 << QStringList{"40,00", "5,00", "23,75", "95,00"}
             << QStringList{"Stichwortfeld leer (42,1%) = 40,00", "Bäcker (31,6%) = 30,00", "Bäcker (21,1%) = 20,00",
                            "bäcker (5,3%) = 5,00"}
-                   + zehnNull.mid(1) + QStringList{"Andere Stichwörter (0,0%) = 0,00"};
+                + zehnNull.mid(1) + QStringList{"Andere Stichwörter (0,0%) = 0,00"};
         QStringList leererKreis;
         for (int i = 0; i < 9; ++i) leererKreis << QStringLiteral(" (0,0 %) = 0,00");
         leererKreis << QStringLiteral("Andere Stichwörter (0,0 %) = 0,00");
         QTest::newRow("keywords: a year without bookings")
-            << Modus::Stichwort << "Jahr 2025" << "Gesamtes Jahr" << false << QString() << QStringList()
-            << QList<Buchungssatz>{satz(Ausgabe, "1.1.2026", 1000, "Miete", "Bäcker")} << true << QStringList{}
-            << 81 << QStringList{"0,00", "0,00", "0,00", "0,00"} << leererKreis;
+            << Modus::Stichwort << "Jahr 2025"
+            << "Gesamtes Jahr" << false << QString() << QStringList()
+            << QList<Buchungssatz>{satz(Ausgabe, "1.1.2026", 1000, "Miete", "Bäcker")} << true << QStringList{} << 81
+            << QStringList{"0,00", "0,00", "0,00", "0,00"} << leererKreis;
 
         QTest::newRow("luxury classes: expenses only, unknown class not counted")
-            << Modus::Luxus << "Jahr 2026" << "Gesamtes Jahr" << true << QString() << QStringList()
+            << Modus::Luxus << "Jahr 2026"
+            << "Gesamtes Jahr" << true << QString() << QStringList()
             << QList<Buchungssatz>{satz(Ausgabe, "1.1.2026", 1000, "Miete", {}, {}, ""),
                                    satz(Ausgabe, "1.1.2026", 2000, "Miete", {}, {}, "0"),
                                    satz(Ausgabe, "1.1.2026", 4000, "Miete", {}, {}, "3"),
@@ -206,13 +219,14 @@ private slots:
             << QStringList{"Notwendigkeit (0,0%) = 0,00", "Standard (0,0%) = 0,00", "Luxus (57,1%) = 40,00",
                            "Ohne Angabe (42,9%) = 30,00"};
         QTest::newRow("exact sums of large amounts")
-            << Modus::Luxus << "Jahr 2026" << "Gesamtes Jahr" << false << QString() << QStringList()
+            << Modus::Luxus << "Jahr 2026"
+            << "Gesamtes Jahr" << false << QString() << QStringList()
             << QList<Buchungssatz>{satz(Ausgabe, "1.1.2026", 1234567891, "Miete", {}, {}, "1"),
                                    satz(Ausgabe, "2.1.2026", 1, "Miete", {}, {}, "1")}
             << false << QStringList{"1: Notwendigkeit 12.345.678,92 [95.0]"} << 5
             << QStringList{"12.345.678,92", "0,00", "3.086.419,73", "12.345.678,92"}
-            << QStringList{"Notwendigkeit (100,0%) = 12.345.678,92", "Standard (0,0%) = 0,00",
-                           "Luxus (0,0%) = 0,00", "Ohne Angabe (0,0%) = 0,00"};
+            << QStringList{"Notwendigkeit (100,0%) = 12.345.678,92", "Standard (0,0%) = 0,00", "Luxus (0,0%) = 0,00",
+                           "Ohne Angabe (0,0%) = 0,00"};
     }
 
     void modi()
@@ -265,10 +279,14 @@ private slots:
         QTest::addColumn<QString>("monat");
         QTest::addColumn<int>("jahr");
         QTest::addColumn<int>("monatsnummer");
-        QTest::newRow("month form") << Modus::Tag << "März 2026" << " Gesamt" << 2026 << 3;
-        QTest::newRow("month form naming no month") << Modus::Tag << "Jahr 2026" << " Gesamt" << 2026 << -1;
-        QTest::newRow("whole year") << Modus::Person << "Jahr 1999" << "Gesamtes Jahr" << 1999 << 0;
-        QTest::newRow("one month of a year") << Modus::Stichwort << "Jahr 2030" << "Dezember" << 2030 << 12;
+        QTest::newRow("month form") << Modus::Tag << "März 2026"
+                                    << " Gesamt" << 2026 << 3;
+        QTest::newRow("month form naming no month") << Modus::Tag << "Jahr 2026"
+                                                    << " Gesamt" << 2026 << -1;
+        QTest::newRow("whole year") << Modus::Person << "Jahr 1999"
+                                    << "Gesamtes Jahr" << 1999 << 0;
+        QTest::newRow("one month of a year") << Modus::Stichwort << "Jahr 2030"
+                                             << "Dezember" << 2030 << 12;
     }
     void periodTexts()
     {
@@ -286,7 +304,8 @@ private slots:
         statistik::Anfrage a;
         a.pfad = buchungsdatei::pfad();
         a.modus = Modus::Luxus;
-        a.zeitraum = statistik::zeitraumAusText(Modus::Luxus, QStringLiteral("Jahr 2026"), QStringLiteral("Gesamtes Jahr"));
+        a.zeitraum =
+            statistik::zeitraumAusText(Modus::Luxus, QStringLiteral("Jahr 2026"), QStringLiteral("Gesamtes Jahr"));
         QCOMPARE(statistik::berechnen(a).summe, QStringLiteral("10,00"));
     }
 };

@@ -50,7 +50,7 @@ void kopfKlicken(platform::FlexGrid& raster, int col)
     QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, QPoint(kopf->sectionViewportPosition(col) + 20, 5));
 }
 
-const QStringList monate{"Gesamtes Jahr", "Januar", "Februar", "März",      "April",   "Mai",     "Juni",
+const QStringList monate{"Gesamtes Jahr", "Januar", "Februar",   "März",    "April",    "Mai",     "Juni",
                          "Juli",          "August", "September", "Oktober", "November", "Dezember"};
 
 } // namespace
@@ -92,7 +92,8 @@ private slots:
         zustand().währung = QStringLiteral("EUR");
         Buchinhalt inhalt;
         inhalt.personen = QStringList{QStringLiteral("Bert"), QStringLiteral("Anna")};
-        inhalt.ausgaben = QStringList{QStringLiteral("Lebensmittel"), QStringLiteral("Miete"), QStringLiteral("Kleidung")};
+        inhalt.ausgaben =
+            QStringList{QStringLiteral("Lebensmittel"), QStringLiteral("Miete"), QStringLiteral("Kleidung")};
         buchdateienSchreiben(inhalt);
         buchungsdateiSchreiben({
             satz(QDate(2026, 12, 7), 1250, "Lebensmittel", "Brot", "Anna", "2"),
@@ -115,23 +116,27 @@ private slots:
         QTest::addColumn<QStringList>("liste2");
         QTest::addColumn<bool>("optionen");
         QTest::addColumn<bool>("diagrammschalter");
-        QTest::addColumn<QString>("kopf");      // header of the amount column
+        QTest::addColumn<QString>("kopf"); // header of the amount column
         QTest::addColumn<int>("zeilen");
         QTest::addColumn<QString>("summe");
         QTest::addColumn<int>("hilfethema");
 
-        QTest::newRow("day") << Modus::Tag << "Tagesstatistik" << "Dezember 2026"
-                             << QStringList{" Gesamt", "Anna", "Bert"}
+        QTest::newRow("day") << Modus::Tag << "Tagesstatistik"
+                             << "Dezember 2026" << QStringList{" Gesamt", "Anna", "Bert"}
                              << QStringList{" Gesamt", "Notwendigkeit", "Standard", "Luxus"} << true << false
                              << "Betrag in EUR" << 32 << "Summe:  12,50" << 55;
-        QTest::newRow("persons") << Modus::Person << "Personenstatistik" << "Jahr 2026" << QStringList() << monate
-                                 << true << true << "Betrag in EUR" << 19 << "Summe:  12,50" << 54;
-        QTest::newRow("categories") << Modus::Kategorie << "Kategoriestatistik" << "Jahr 2026" << QStringList()
-                                    << monate << true << true << "Betrag in EUR" << 19 << "Summe:  69,50" << 53;
-        QTest::newRow("keywords") << Modus::Stichwort << "Stichwortstatistik" << "Jahr 2026" << QStringList()
-                                  << monate << true << true << "Betrag in EUR" << 19 << "Summe:  69,50" << 95;
-        QTest::newRow("luxury classes") << Modus::Luxus << "Luxusstatistik" << "Jahr 2026" << QStringList() << monate
-                                        << false << true << "Betrag in EUR" << 5 << "Summe:  69,50" << 171;
+        QTest::newRow("persons") << Modus::Person << "Personenstatistik"
+                                 << "Jahr 2026" << QStringList() << monate << true << true << "Betrag in EUR" << 19
+                                 << "Summe:  12,50" << 54;
+        QTest::newRow("categories") << Modus::Kategorie << "Kategoriestatistik"
+                                    << "Jahr 2026" << QStringList() << monate << true << true << "Betrag in EUR" << 19
+                                    << "Summe:  69,50" << 53;
+        QTest::newRow("keywords") << Modus::Stichwort << "Stichwortstatistik"
+                                  << "Jahr 2026" << QStringList() << monate << true << true << "Betrag in EUR" << 19
+                                  << "Summe:  69,50" << 95;
+        QTest::newRow("luxury classes") << Modus::Luxus << "Luxusstatistik"
+                                        << "Jahr 2026" << QStringList() << monate << false << true << "Betrag in EUR"
+                                        << 5 << "Summe:  69,50" << 171;
     }
     void setUpByMode()
     {
@@ -169,14 +174,18 @@ private slots:
         QTest::newRow("day: left on >>, right on <<") << Modus::Tag << QStringList{"links>", "rechts<"} << "Januar 2026"
                                                       << "Summe:  3,00";
         QTest::newRow("day: back over the turn of the year")
-            << Modus::Tag << QStringList{"links>", "links<", "links<"} << "November 2026" << "Summe:  4,00";
-        QTest::newRow("day: Enter on >>") << Modus::Tag << QStringList{"enter>"} << "Januar 2027" << "Summe:  0,00";
+            << Modus::Tag << QStringList{"links>", "links<", "links<"} << "November 2026"
+            << "Summe:  4,00";
+        QTest::newRow("day: Enter on >>") << Modus::Tag << QStringList{"enter>"} << "Januar 2027"
+                                          << "Summe:  0,00";
         QTest::newRow("day: right on >>") << Modus::Tag << QStringList{"rechts>"} << "Dezember 2027"
                                           << "Summe:  0,00";
         QTest::newRow("year: either button steps a year, Enter too")
-            << Modus::Kategorie << QStringList{"links<", "rechts<", "enter>"} << "Jahr 2025" << "Summe:  25,00";
+            << Modus::Kategorie << QStringList{"links<", "rechts<", "enter>"} << "Jahr 2025"
+            << "Summe:  25,00";
         QTest::newRow("year: a press without a click changes nothing")
-            << Modus::Person << QStringList{"druck<"} << "Jahr 2026" << "Summe:  12,50";
+            << Modus::Person << QStringList{"druck<"} << "Jahr 2026"
+            << "Summe:  12,50";
         QTest::newRow("luxury classes: right on <<") << Modus::Luxus << QStringList{"rechts<"} << "Jahr 2025"
                                                      << "Summe:  25,00";
     }
@@ -206,26 +215,26 @@ private slots:
         QTest::addColumn<QList<int>>("klicks"); // header columns; -1 a data row
         QTest::addColumn<int>("namensspalte");
         QTest::addColumn<QStringList>("namen");
-        QTest::newRow("initial order: largest first") << Modus::Kategorie << QList<int>{} << 1
-                                                      << QStringList{"Miete", "Kleidung", "Lebensmittel"};
+        QTest::newRow("initial order: largest first")
+            << Modus::Kategorie << QList<int>{} << 1 << QStringList{"Miete", "Kleidung", "Lebensmittel"};
         QTest::newRow("amount twice: smallest first")
             << Modus::Kategorie << QList<int>{2, 2} << 1 << QStringList{"Lebensmittel", "Kleidung", "Miete"};
         QTest::newRow("name: A to Z") << Modus::Kategorie << QList<int>{1} << 1
                                       << QStringList{"Kleidung", "Lebensmittel", "Miete"};
-        QTest::newRow("name twice: Z to A") << Modus::Kategorie << QList<int>{1, 1} << 1
-                                            << QStringList{"Miete", "Lebensmittel", "Kleidung"};
-        QTest::newRow("name in between restarts the amount") << Modus::Kategorie << QList<int>{2, 1, 2} << 1
-                                                             << QStringList{"Miete", "Kleidung", "Lebensmittel"};
-        QTest::newRow("a data row does not sort") << Modus::Kategorie << QList<int>{1, -1} << 1
-                                                  << QStringList{"Kleidung", "Lebensmittel", "Miete"};
-        QTest::newRow("keywords by category") << Modus::Stichwort << QList<int>{2} << 1
-                                              << QStringList{"Apfel", "Brot", "Zins"};
-        QTest::newRow("keywords by amount, ascending") << Modus::Stichwort << QList<int>{3, 3} << 1
-                                                       << QStringList{"Brot", "Apfel", "Zins"};
-        QTest::newRow("luxury classes do not sort") << Modus::Luxus << QList<int>{1, 2} << 1
-                                                    << QStringList{"Notwendigkeit", "Standard", "Luxus"};
-        QTest::newRow("days do not sort") << Modus::Tag << QList<int>{1} << 0
-                                          << QStringList{"01.12.26", "02.12.26", "03.12.26"};
+        QTest::newRow("name twice: Z to A")
+            << Modus::Kategorie << QList<int>{1, 1} << 1 << QStringList{"Miete", "Lebensmittel", "Kleidung"};
+        QTest::newRow("name in between restarts the amount")
+            << Modus::Kategorie << QList<int>{2, 1, 2} << 1 << QStringList{"Miete", "Kleidung", "Lebensmittel"};
+        QTest::newRow("a data row does not sort")
+            << Modus::Kategorie << QList<int>{1, -1} << 1 << QStringList{"Kleidung", "Lebensmittel", "Miete"};
+        QTest::newRow("keywords by category")
+            << Modus::Stichwort << QList<int>{2} << 1 << QStringList{"Apfel", "Brot", "Zins"};
+        QTest::newRow("keywords by amount, ascending")
+            << Modus::Stichwort << QList<int>{3, 3} << 1 << QStringList{"Brot", "Apfel", "Zins"};
+        QTest::newRow("luxury classes do not sort")
+            << Modus::Luxus << QList<int>{1, 2} << 1 << QStringList{"Notwendigkeit", "Standard", "Luxus"};
+        QTest::newRow("days do not sort")
+            << Modus::Tag << QList<int>{1} << 0 << QStringList{"01.12.26", "02.12.26", "03.12.26"};
     }
     void headerSort()
     {

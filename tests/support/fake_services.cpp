@@ -38,8 +38,7 @@ int FakeMessageBox::msgBox(const QString& prompt, int style, const QString& titl
         return platform::vbCancel;
     }
     const int answer = answers_.takeFirst();
-    if (!possible.contains(answer))
-        unexpected << QStringLiteral("answer %1 is no button of: ").arg(answer) + prompt;
+    if (!possible.contains(answer)) unexpected << QStringLiteral("answer %1 is no button of: ").arg(answer) + prompt;
     return answer;
 }
 
@@ -126,8 +125,7 @@ QString className(const QWidget& window)
 {
     const char* mangled = typeid(window).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                    std::free);
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     return QString::fromLatin1(status == 0 && readable ? readable.get() : mangled);
 }
 
@@ -156,7 +154,7 @@ FakeServices::FakeServices() : previous_(platform::services()), previousLocale_(
 {
     createdIn_ = QString::fromLatin1(QTest::currentTestFunction());
     if (const char* tag = QTest::currentDataTag()) createdIn_ += QStringLiteral("(%1)").arg(QString::fromUtf8(tag));
-    platform::services() = platform::Services{&messageBox, &fileDialogs, &shell, &sound,  &help, &clock,
+    platform::services() = platform::Services{&messageBox, &fileDialogs,    &shell,  &sound,   &help, &clock,
                                               &locale,     &specialFolders, &screen, &process, &modal};
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
@@ -186,8 +184,8 @@ FakeServices::~FakeServices()
 {
     const QStringList found = violations();
     if (!found.isEmpty()) {
-        const QString message = QStringLiteral("strict fakes (fixture of %1): ").arg(createdIn_)
-                                + found.join(QStringLiteral("; "));
+        const QString message =
+            QStringLiteral("strict fakes (fixture of %1): ").arg(createdIn_) + found.join(QStringLiteral("; "));
         // A fixture outliving every test function cannot fail one: stop the run.
         if (!QTest::currentTestFunction()) qFatal("%s", qPrintable(message));
         if (!QTest::currentTestFailed()) QTest::qFail(qPrintable(message), __FILE__, __LINE__);

@@ -177,9 +177,9 @@ public:
 
     void showModal(QWidget* window) override;
 
-    QStringList shown;       // class names of the windows shown modally, in order
-    QStringList unscripted;  // shown modally without a script (hidden at once)
-    QStringList leftOpen;    // the script left the window visible (hidden afterwards)
+    QStringList shown;      // class names of the windows shown modally, in order
+    QStringList unscripted; // shown modally without a script (hidden at once)
+    QStringList leftOpen;   // the script left the window visible (hidden afterwards)
 
 private:
     QMap<std::type_index, std::function<void(QWidget&)>> scripts_;

@@ -35,8 +35,8 @@ VollerDatenträger::~VollerDatenträger()
 bool VollerDatenträger::füllen()
 {
     if (!m_eingehängt) return false;
-    const int fd = ::open(QFile::encodeName(pfad() + QLatin1String(fuellername)).constData(),
-                          O_WRONLY | O_CREAT | O_APPEND, 0644);
+    const int fd =
+        ::open(QFile::encodeName(pfad() + QLatin1String(fuellername)).constData(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     if (fd < 0) return false;
     // Big blocks first, then single bytes, so the last page is used up too.
     static const char nullen[65536] = {};

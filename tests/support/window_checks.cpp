@@ -53,16 +53,18 @@ QString problem(const QWidget& w, const QString& text, const QString& why)
 
 QString tooSmall(QSize need, QSize room)
 {
-    return QStringLiteral("needs %1x%2 px, has %3x%4").arg(need.width()).arg(need.height()).arg(room.width()).arg(
-        room.height());
+    return QStringLiteral("needs %1x%2 px, has %3x%4")
+        .arg(need.width())
+        .arg(need.height())
+        .arg(room.width())
+        .arg(room.height());
 }
 
 void checkFit(const QWidget& w, const QString& text, const QFontMetrics& fm, QSize room, QStringList& out)
 {
     if (text.trimmed().isEmpty()) return;
     const QSize need = needed(fm, text);
-    if (need.width() > room.width() || need.height() > room.height())
-        out << problem(w, text, tooSmall(need, room));
+    if (need.width() > room.width() || need.height() > room.height()) out << problem(w, text, tooSmall(need, room));
 }
 
 void checkLabel(const QLabel& label, QStringList& out)
@@ -135,10 +137,8 @@ void checkTabBar(const QTabBar& bar, QStringList& out)
         if (!bar.isTabVisible(i)) continue;
         const QString text = shown(bar.tabText(i));
         const QRect tab = bar.tabRect(i);
-        if (!bar.rect().contains(tab))
-            out << problem(bar, text, QStringLiteral("tab lies outside the tab row"));
-        else
-            checkFit(bar, text, bar.fontMetrics(), tab.size(), out);
+        if (!bar.rect().contains(tab)) out << problem(bar, text, QStringLiteral("tab lies outside the tab row"));
+        else checkFit(bar, text, bar.fontMetrics(), tab.size(), out);
     }
 }
 
@@ -158,12 +158,17 @@ void checkGrid(const platform::FlexGrid& grid, QStringList& out)
         // Blanks that pad a header to the side it is not aligned to may be cut.
         QString text = grid.TextMatrix(0, c);
         const auto alignment = header->model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt();
-        if (!(alignment & Qt::AlignRight)) while (text.endsWith(QLatin1Char(' '))) text.chop(1);
-        if (!(alignment & Qt::AlignLeft)) while (text.startsWith(QLatin1Char(' '))) text.remove(0, 1);
+        if (!(alignment & Qt::AlignRight))
+            while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+        if (!(alignment & Qt::AlignLeft))
+            while (text.startsWith(QLatin1Char(' '))) text.remove(0, 1);
         if (grid.columnWidth(c) <= 0 || grid.isColumnHidden(c) || text.isEmpty()) continue;
         if (fm.horizontalAdvance(text) > width)
             out << problem(grid, text,
-                           QStringLiteral("header of column %1 needs %2 px, has %3").arg(c).arg(fm.horizontalAdvance(text)).arg(width));
+                           QStringLiteral("header of column %1 needs %2 px, has %3")
+                               .arg(c)
+                               .arg(fm.horizontalAdvance(text))
+                               .arg(width));
     }
 }
 
@@ -216,8 +221,8 @@ QList<QRect> textAreas(const QWidget& w)
             areas << QRect(x, 0, fm.horizontalAdvance(m.captured()), w.height()).translated(w.pos());
         }
         return areas;
-    } else if (qobject_cast<const QAbstractButton*>(&w) || qobject_cast<const QComboBox*>(&w) ||
-               qobject_cast<const QLineEdit*>(&w)) {
+    } else if (qobject_cast<const QAbstractButton*>(&w) || qobject_cast<const QComboBox*>(&w)
+               || qobject_cast<const QLineEdit*>(&w)) {
         return {w.geometry()};
     } else {
         return {};
@@ -285,7 +290,11 @@ QStringList clippedCells(const platform::FlexGrid& grid, const QList<int>& colum
             const int need = QFontMetrics(font).horizontalAdvance(text);
             if (need > grid.columnWidth(c) - 4)
                 out << problem(grid, text,
-                               QStringLiteral("cell %1,%2 needs %3 px, has %4").arg(r).arg(c).arg(need).arg(grid.columnWidth(c) - 4));
+                               QStringLiteral("cell %1,%2 needs %3 px, has %4")
+                                   .arg(r)
+                                   .arg(c)
+                                   .arg(need)
+                                   .arg(grid.columnWidth(c) - 4));
         }
     }
     return out;
@@ -295,8 +304,7 @@ QString describeControl(const QWidget& widget)
 {
     QStringList chain;
     for (const QWidget* w = &widget; w && !w->isWindow(); w = w->parentWidget())
-        chain.prepend(!w->objectName().isEmpty() ? w->objectName()
-                                                 : QString::fromLatin1(w->metaObject()->className()));
+        chain.prepend(!w->objectName().isEmpty() ? w->objectName() : QString::fromLatin1(w->metaObject()->className()));
     const QRect g = widget.geometry();
     return QStringLiteral("%1 at %2,%3 (%4x%5 px)")
         .arg(chain.join(QLatin1Char('/')))
@@ -333,16 +341,16 @@ QStringList unnamedControls(const QWidget& window)
     const auto widgets = window.findChildren<QWidget*>();
     for (QWidget* w : widgets) {
         if (w->isWindow() || !shownIn(*w, window)) continue;
-        const bool interactive = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
-                                 qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w) ||
-                                 qobject_cast<QAbstractSlider*>(w) || qobject_cast<QCalendarWidget*>(w);
+        const bool interactive = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w)
+            || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w) || qobject_cast<QAbstractSlider*>(w)
+            || qobject_cast<QCalendarWidget*>(w);
         if (!interactive || w->focusPolicy() == Qt::NoFocus && !qobject_cast<QAbstractButton*>(w)) continue;
         // Parts of a composite control (a list's scroll bars, a combo's line edit, the calendar's
         // navigation) are announced with their owner.
         bool part = false;
         for (QWidget* p = w->parentWidget(); p && p != &window; p = p->parentWidget())
-            if (qobject_cast<QAbstractItemView*>(p) || qobject_cast<QComboBox*>(p) ||
-                qobject_cast<QCalendarWidget*>(p) || qobject_cast<QAbstractScrollArea*>(p))
+            if (qobject_cast<QAbstractItemView*>(p) || qobject_cast<QComboBox*>(p) || qobject_cast<QCalendarWidget*>(p)
+                || qobject_cast<QAbstractScrollArea*>(p))
                 part = true;
         if (part) continue;
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
