@@ -1,0 +1,170 @@
+#pragma once
+// The millimetre printer the printouts write to, line by line as on a VB printer.
+//
+// A printout:
+//     platform::Printer drucker;                     // opens nothing yet
+//     drucker.setOrientation(platform::Querformat);  // throws PrinterError when there is no printer
+//     drucker.setScaleLeft(8 - randlinks);           // coordinate of the printable area's left edge
+//     drucker.setScaleTop(12 - randoben);            // ... and of its top edge; x = y = 0 is the origin
+//     drucker.setFont("Courier New", 9);             // name as the layout names it, points
+//     drucker.setFontBold(true); drucker.setFontUnderline(true); drucker.setForeColor(255);  // BGR
+//     drucker.emptyLine();                           // Print with nothing: down one line of the current font
+//     drucker.printTab(10, "Art");                   // at column 10 (in average character widths, 1 = x 0)
+//     drucker.print("text");                         // at the current position, the line goes on
+//     drucker.endLine();                             // to column 1 of the next line
+//     drucker.printAt(20.0, 35.5, "text");           // at x/y in millimetres
+//     drucker.newPage();
+//     drucker.endDoc();                              // the job goes to the printer
+// An exception thrown between the first output and endDoc() leaves the job open; the
+// caller aborts it with killDoc(), or the Printer's destructor does, so no half
+// document reaches the printer. Lines that would run past the page's bottom go to
+// a new page by themselves.
+//
+// Where it goes: the current PrintTarget, by default the system's printer (the one
+// chosen in the printer set-up). A test installs a RecordingPrintTarget
+// (platform/print_recording.h) with ScopedPrintTarget and asserts on the recorded
+// pages; pdfPrintTarget() writes PDF files.
+
+#include <QList>
+#include <QSizeF>
+#include <QString>
+#include <memory>
+#include <stdexcept>
+
+class QWidget;
+
+namespace platform {
+
+// The printer's own orientation codes.
+enum PrintOrientation : int { Hochformat = 1, Querformat = 2 };
+
+// A printer failure; what() is the German text shown in the "Fehler" box.
+class PrinterError : public std::runtime_error {
+public:
+    explicit PrinterError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+// One piece of text as placed on a page. Positions are millimetres from the
+// printable area's top left corner to the text's left edge and the top of its line.
+struct PrintedText {
+    double xMm = 0;
+    double yMm = 0;
+    QString text;
+    QString fontName; // as the printout named it ("Courier New")
+    double points = 0;
+    bool bold = false;
+    bool underline = false;
+    int colour = 0; // BGR
+};
+
+struct PrintFontMetrics {
+    double averageCharWidthMm = 0;
+    double lineHeightMm = 0;
+};
+
+// Metrics of a font at a size, independent of screen and printer resolution.
+PrintFontMetrics printFontMetrics(const QString& fontName, double points, bool bold);
+double printTextWidthMm(const QString& fontName, double points, bool bold, const QString& text);
+
+// Where a document goes. One document at a time.
+class PrintTarget {
+public:
+    virtual ~PrintTarget() = default;
+    // Throws PrinterError when there is no printer to print on.
+    virtual void checkReady() = 0;
+    // Printable area of a page in that orientation.
+    virtual QSizeF pageSizeMm(PrintOrientation orientation) = 0;
+    virtual void beginDocument(PrintOrientation orientation) = 0;
+    virtual void newPage(PrintOrientation orientation) = 0;
+    virtual void drawText(const PrintedText& text) = 0;
+    virtual void endDocument() = 0;
+    virtual void abortDocument() = 0;
+    // The printer set-up dialog; the printer chosen there prints later documents.
+    // Cancel changes nothing.
+    virtual void setup(QWidget* parent) = 0;
+};
+
+// The target printouts go to now.
+PrintTarget& printTarget();
+// Installs a target for as long as the object lives (tests, PDF export).
+class ScopedPrintTarget {
+public:
+    explicit ScopedPrintTarget(PrintTarget& target);
+    ~ScopedPrintTarget();
+    ScopedPrintTarget(const ScopedPrintTarget&) = delete;
+    ScopedPrintTarget& operator=(const ScopedPrintTarget&) = delete;
+
+private:
+    PrintTarget* previous_;
+};
+
+// A target that writes each document to `path` as PDF (A4).
+std::unique_ptr<PrintTarget> pdfPrintTarget(const QString& path);
+
+class Printer {
+public:
+    Printer();
+    ~Printer(); // aborts a document that was begun and not ended
+    Printer(const Printer&) = delete;
+    Printer& operator=(const Printer&) = delete;
+
+    // Checks that a printer is there (throws PrinterError); takes effect with the
+    // document or, once it has begun, with the next page.
+    void setOrientation(PrintOrientation orientation);
+    PrintOrientation orientation() const { return orientation_; }
+    void setScaleLeft(double mm) { scaleLeft_ = mm; }
+    void setScaleTop(double mm) { scaleTop_ = mm; }
+
+    double currentX() const { return x_; }
+    double currentY() const { return y_; }
+    void setCurrentX(double mm) { x_ = mm; }
+    void setCurrentY(double mm) { y_ = mm; }
+
+    void setFont(const QString& name, double points);
+    void setFontName(const QString& name) { fontName_ = name; }
+    void setFontSize(double points) { points_ = points; }
+    void setFontBold(bool on) { bold_ = on; }
+    void setFontUnderline(bool on) { underline_ = on; }
+    void setForeColor(int bgr) { colour_ = bgr; }
+    QString fontName() const { return fontName_; }
+    double fontSize() const { return points_; }
+
+    double textWidth(const QString& text) const;
+    double textHeight() const;
+    double averageCharWidth() const;
+
+    // Moves to column n (in average character widths of the current font, column 1
+    // at x 0; below 1 means 1); a column the line has passed is taken on the next line.
+    void tab(int column);
+    void printTab(int column, const QString& text);
+    void print(const QString& text);
+    void printAt(double xMm, double yMm, const QString& text);
+    void endLine();
+    void emptyLine() { endLine(); }
+
+    void newPage();
+    void endDoc();
+    void killDoc();
+    bool documentOpen() const { return open_; }
+    int page() const { return page_; }
+
+private:
+    void ensureDocument();
+    void feedPageIfFull();
+
+    PrintTarget& target_;
+    PrintOrientation orientation_ = Hochformat;
+    double scaleLeft_ = 0;
+    double scaleTop_ = 0;
+    double x_ = 0;
+    double y_ = 0;
+    QString fontName_ = QStringLiteral("Arial");
+    double points_ = 10;
+    bool bold_ = false;
+    bool underline_ = false;
+    int colour_ = 0;
+    bool open_ = false;
+    int page_ = 0;
+};
+
+} // namespace platform
