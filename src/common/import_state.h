@@ -5,6 +5,7 @@
 // profile name keep their values from one import to the next within one run.
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 struct Importzustand {
@@ -15,7 +16,7 @@ struct Importzustand {
     qint32 importbuchung = 0;              // ordinal of the row on display among the data rows
     qint32 kopfzeile = 0;                  // 1-based header line; 0 = detect
     int ohnekopfzeile = 0;                 // 1 = the file has no header line
-    std::array<QString, 101> profildateien;
+    QStringList profildateien;             // file names of the profiles found at the last start
     int profilanzahl = 0;
     QString profilname;                     // profile in use, "" for none
     std::array<int, 11> spaltenzuordnung{}; // [0..8] column choices read from a profile

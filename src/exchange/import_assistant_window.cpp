@@ -2,7 +2,7 @@
 
 #include "common/import_state.h"
 #include "common/shared_procedures.h"
-#include "exchange/import_standins.h"
+#include "exchange/import_options_window.h"
 #include "platform/handler_scope.h"
 #include "platform/services.h"
 #include "platform/twips.h"
@@ -215,15 +215,19 @@ void Form27::VBUSoftButton4_Click() { hilfe(100); }
 
 void Form27::VBUSoftButton5_Click() { importoptionenZeigen(); }
 
-void Form27::VBUSoftButton6_Click()
+void Form27::VBUSoftButton6_Click() { optionenAnbieten(); }
+
+bool Form27::optionenAnbieten()
 {
     if (MsgBox(analyseFehlgeschlagen
                    + QStringLiteral("Häufig genügt zum Beispiel schon die Ermittlung der Zeilennummer, in der sich die "
                                     "Spaltenüberschriften der Importdatei befinden (siehe Hilfe).")
                    + absatz + fensterÖffnenFrage,
                vbInformation | vbOKCancel, QStringLiteral("Datenimport"))
-        == vbOK)
-        importoptionenZeigen();
+        != vbOK)
+        return false;
+    importoptionenZeigen();
+    return true;
 }
 
 // The hint box and this button end up below the window's edge; hidden, no

@@ -47,6 +47,8 @@ public:
     void VBUSoftButton4_Click(); // "Hilfe"
     void VBUSoftButton5_Click(); // "Optionen"
     void VBUSoftButton6_Click(); // "!" beside the titles
+    // Asks whether to open the import options and opens them on "OK"; false on "Cancel".
+    bool optionenAnbieten();
     void VBUSoftButton7_Click(); // "Weiter"
     void VBUSoftButton8_Click(); // "Hinweisfeld ausblenden"
     void VBUSoftButton9_Click(); // "!" beside the date

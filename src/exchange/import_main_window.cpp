@@ -1,5 +1,5 @@
-// The main window's side of the import: the menu entry, the first showing of
-// the assistant and the next row after a save.
+// The main window's side of the import: the first showing of the assistant
+// and the next row after a save.
 
 #include "common/import_state.h"
 #include "entry/import_hooks.h"
@@ -18,30 +18,6 @@ void Form1::importVerbinden()
     mnuimport1.Click = [this] { mnuimport1_Click(); };
     Timer6.OnTimer = [this] { Timer6_Timer(); };
     Timer7.OnTimer = [this] { Timer7_Timer(); };
-}
-
-void Form1::mnuimport1_Click()
-{
-    if (formgeladen<Form27>()) {
-        MsgBox(QStringLiteral("Das Import-Fenster ist bereits geöffnet.\r\n\r\nSchließen Sie bitte zunächst das "
-                              "geöffnete Importfenster, bevor Sie eine neue Importdatei aufrufen."),
-               vbExclamation, QStringLiteral("Import-Fenster geöffnet"));
-        return;
-    }
-    auto& z = importzustand();
-    z.profilanzahl = 0;
-    const QString datei = services().fileDialogs->openFile(
-        QStringLiteral("Wählen Sie bitte die zu importierende Datei"), z.importdatei, QString());
-    if (datei.isEmpty() || !QFileInfo(datei).isFile()) {
-        MsgBox(QStringLiteral("Das Öffnen der Datei ist fehlgeschlagen. Vermutlich haben Sie den Vorgang abgebrochen "
-                              "oder einen ungültigen Pfad angegeben."),
-               vbExclamation, QStringLiteral("Importdatei Öffnen"));
-        return;
-    }
-    z.importdatei = datei;
-    fenster<Form27>();
-    // The failure path may have closed the assistant while it loaded.
-    if (formgeladen<Form27>()) Timer6.setInterval(500);
 }
 
 void Form1::Timer6_Timer()

@@ -17,7 +17,14 @@ extern const std::array<const char*, anzahlEingabefelder> eingabefeldnamen;
 
 // Grid rows whose contents decide the booking type.
 constexpr int zeileBuchungsart = 1;
+constexpr int zeileBuchungsdatum = 2;
+constexpr int zeileKategorie = 3;
+constexpr int zeileKonto = 4;
+constexpr int zeileGegenkonto = 5;
 constexpr int zeileBetrag = 6;
+constexpr int zeileStichwort = 7;
+constexpr int zeilePerson = 8;
+constexpr int zeileLuxusklasse = 9;
 
 struct Zeileninhalt {
     QStringList zeilenfelder;                         // the row's fields

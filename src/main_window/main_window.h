@@ -237,15 +237,18 @@ public:
     void Timer5_Timer();
 
     // ===== exchange/ =====
-    // --- exchange/import_main_window.cpp: the import's menu entry and timers
-    void mnuimport1_Click();
+    // --- exchange/import_main_window.cpp: the import's timers
     // First showing of the import assistant, 500 ms after the import start.
     void Timer6_Timer();
     // The next import row, 2 s after a save.
     void Timer7_Timer();
     // Connects the import's menu entry and timers (end of ereignisseVerbinden).
     void importVerbinden();
-    // --- exchange/import_standins.cpp
+    // --- exchange/import_start.cpp: import start and profiles
+    void mnuimport1_Click();
+    // Reads the profile file into the import state / writes the import state to it.
+    void profilladen(const QString& pfad);
+    void profilspeichern(const QString& pfad);
     // The first hint in the import assistant.
     void importbeschr();
 

@@ -3,6 +3,8 @@
 #include "common/settings_file.h"
 #include "common/shared_state.h"
 #include "exchange/import_assistant_window.h"
+#include "exchange/import_options_window.h"
+#include "exchange/profile_choice_window.h"
 #include "platform/handler_scope.h"
 #include "platform/window_registry.h"
 #include "restore/backup_restore_window.h"
@@ -159,9 +161,38 @@ std::vector<ExampleWindow> exampleBookWindows()
                                if (weiter) assistent.VBUSoftButton7_Click();
                                QApplication::processEvents();
                                check(assistent);
+                               assistent.profilnichtspeichern = 1;
                                entladen(&assistent);
                            }});
     }
+    windows.push_back(
+        {QStringLiteral("import options"), [](ExampleBook& book, const std::function<void(QWidget&)>& check) {
+             const QString datei = book.buch.ordner.filePath(QStringLiteral("umsaetze.csv"));
+             QFile bank(datei);
+             if (!bank.open(QIODevice::WriteOnly)) return;
+             bank.write("Buchungstag;Betrag;Zweck\r\n28.03.2024;-84,00;Strom\r\n");
+             bank.close();
+             Form1& f = mainWindow();
+             book.buch.fakes.fileDialogs.setNextPath(datei);
+             f.mnuimport1_Click();
+             f.Timer6_Timer();
+             Form27& assistent = fenster<Form27>();
+             book.buch.fakes.modal.onModal<Form28>([&](Form28& optionen) {
+                 QApplication::processEvents();
+                 check(optionen);
+                 optionen.VBUSoftButton5_Click();
+             });
+             assistent.VBUSoftButton5_Click();
+             assistent.profilnichtspeichern = 1;
+             entladen(&assistent);
+         }});
+    windows.push_back(modal<Form29>(QStringLiteral("import profile choice"), [](Form1& f) {
+        for (const char* name : {"Sparkasse_yy.dat", "Volksbank_yy.dat"}) {
+            QFile profil(zustand().datenpfad + QLatin1Char('/') + QString::fromUtf8(name));
+            if (profil.open(QIODevice::WriteOnly)) profil.write("x\r\n;\r\n");
+        }
+        f.mnuimport1_Click();
+    }));
     windows.push_back(modal<Form15>(QStringLiteral("password"), [](Form1& f) { f.mnupaßwort_Click(); }));
     windows.push_back(modal<Form18>(QStringLiteral("info"), [](Form1& f) { f.mnuinfo_Click(); }));
     for (int n = 1; n <= 200; ++n) {

@@ -55,7 +55,10 @@ private slots:
     void init() { w = std::make_unique<EntryWindow>(QDate(2024, 4, 2)); }
     void cleanup()
     {
-        if (formgeladen<Form27>()) entladen<Form27>();
+        if (formgeladen<Form27>()) {
+            assistent().profilnichtspeichern = 1; // no profile offer
+            entladen<Form27>();
+        }
         w.reset();
     }
 
@@ -211,6 +214,7 @@ private slots:
         QCOMPARE(fakes().messageBox.shown.size(), 1);
 
         // A tick after the assistant has closed does nothing.
+        fakes().messageBox.setNextInput(QString()); // no profile
         a.VBUSoftButton3.click();
         QVERIFY(!formgeladen<Form27>());
         f().Timer7_Timer();
@@ -268,6 +272,7 @@ private slots:
         a.VBUSoftButton8.click();
         QCOMPARE(a.Height(), 4800);
         QVERIFY(!a.Text1.isVisibleTo(&a));
+        fakes().messageBox.setNextInput(QString()); // no profile
         entladen<Form27>();
         importieren(sparkasse);
         QCOMPARE(assistent().Height(), 6540);
@@ -277,6 +282,7 @@ private slots:
     void closesWithTheMainWindow()
     {
         importieren(sparkasse);
+        fakes().messageBox.setNextInput(QString()); // no profile
         entladen<Form1>();
         QVERIFY(!formgeladen<Form27>());
         QCOMPARE(importzustand().importübernahme, 0);

@@ -1,0 +1,234 @@
+// The import start from the main window: profile search and choice, the file
+// dialog, the first hint; reading and writing profiles and the offer to keep
+// one when the assistant closes.
+
+#include "common/import_state.h"
+#include "common/item_writer.h"
+#include "common/shared_state.h"
+#include "exchange/import_assistant_window.h"
+#include "exchange/import_options_window.h"
+#include "exchange/import_profile.h"
+#include "exchange/profile_choice_window.h"
+#include "platform/services.h"
+#include "platform/window_registry.h"
+#include "main_window/main_window.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace platform;
+
+namespace {
+
+const QString absatz = QStringLiteral("\r\n\r\n");
+const QString beschädigt = QStringLiteral("$beschädigt$");
+
+QString profilpfad(const QString& name) { return zustand().datenpfad + QLatin1Char('/') + name + profilendung; }
+
+void startfehler()
+{
+    MsgBox(QStringLiteral("Das Öffnen der Datei ist fehlgeschlagen. Vermutlich haben Sie den Vorgang abgebrochen oder "
+                          "einen ungültigen Pfad angegeben."),
+           vbExclamation, QStringLiteral("Importdatei Öffnen"));
+}
+
+// The profile changed last; 0 (the new-format entry) when none is dated after 1970.
+int zuletztGeändert(const QStringList& dateien)
+{
+    QDateTime neuester(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC);
+    int wahl = 0;
+    for (int i = 0; i < dateien.size(); ++i) {
+        const QDateTime geändert = QFileInfo(zustand().datenpfad + QLatin1Char('/') + dateien[i]).lastModified();
+        if (geändert > neuester) {
+            neuester = geändert;
+            wahl = i + 1;
+        }
+    }
+    return wahl;
+}
+
+// The single damaged profile is put aside, so that the next start does not find it.
+void beiseitelegen(const QString& name)
+{
+    const QString ziel = zustand().datenpfad + QLatin1Char('/') + name + gelöschtendung;
+    QFile::remove(ziel);
+    QFile::rename(profilpfad(name), ziel);
+}
+
+} // namespace
+
+void Form1::mnuimport1_Click()
+{
+    if (formgeladen<Form27>()) {
+        MsgBox(QStringLiteral("Das Import-Fenster ist bereits geöffnet.\r\n\r\nSchließen Sie bitte zunächst das "
+                              "geöffnete Importfenster, bevor Sie eine neue Importdatei aufrufen."),
+               vbExclamation, QStringLiteral("Import-Fenster geöffnet"));
+        return;
+    }
+    auto& z = importzustand();
+    z.profildateien = profildateienSuchen(zustand().datenpfad);
+    z.profilanzahl = int(z.profildateien.size());
+
+    if (z.profilanzahl >= 2) {
+        QStringList namen;
+        for (const QString& datei : std::as_const(z.profildateien)) namen << profilnameAus(datei);
+        Form29& wahl = fenster<Form29>();
+        wahl.füllen(namen, zuletztGeändert(z.profildateien));
+        z.profilname.clear();
+        wahl.Show(vbModal);
+        if (formgeladen<Form29>()) entladen<Form29>();
+        if (z.profilname.isEmpty()) {
+            startfehler();
+            return;
+        }
+        if (z.profilname == Form29::neuesProfil) z.profilname.clear();
+        else profilladen(profilpfad(z.profilname));
+    } else if (z.profilanzahl == 1) {
+        z.profilname = profilnameAus(z.profildateien[0]);
+        profilladen(profilpfad(z.profilname));
+    }
+
+    if (z.profilname.startsWith(beschädigt)) {
+        if (z.profilanzahl >= 2) {
+            mnuimport1_Click();
+            return;
+        }
+        const QString name = z.profilname.mid(beschädigt.size());
+        MsgBox(QStringLiteral("Das Profil '") + name
+                   + QStringLiteral("' ist beschädigt oder unvollständig. Es wird daher jetzt gelöscht."),
+               vbExclamation, QStringLiteral("Profil beschädigt"));
+        beiseitelegen(name);
+        z.profilname.clear();
+        z.profilanzahl = 0;
+        return;
+    }
+
+    const QString datei = services().fileDialogs->openFile(
+        QStringLiteral("Wählen Sie bitte die zu importierende Datei"), z.importdatei, QString());
+    if (datei.isEmpty() || !QFileInfo(datei).isFile()) {
+        startfehler();
+        return;
+    }
+    z.importdatei = datei;
+    fenster<Form27>();
+    // The failure path may have closed the assistant while it loaded.
+    if (formgeladen<Form27>()) Timer6.setInterval(500);
+}
+
+void Form1::profilladen(const QString& pfad)
+{
+    auto& z = importzustand();
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        MsgBox(datei.errorString(), vbOKOnly, QStringLiteral("Fehler beim Einlesen der Import-Optionen"));
+        return;
+    }
+    const Profillesung l = profilLesen(datei.readAll());
+    // The values read before an early end stay in the import state.
+    if (l.zeilen >= 2) z.importtrenner[10] = l.profil.trenner;
+    if (l.zeilen >= 3) z.kopfzeile = l.profil.kopfzeile;
+    if (l.zeilen >= 4) z.ohnekopfzeile = l.profil.ohnekopfzeile;
+    for (int i = 0; i + 4 < l.zeilen; ++i) z.spaltenzuordnung[size_t(i)] = l.profil.spalten[size_t(i)];
+    if (l.vollständig()) {
+        z.importdatei = l.profil.importdatei;
+        return;
+    }
+    if (z.profilanzahl >= 2)
+        MsgBox(QStringLiteral("Das Profil '") + z.profilname
+                   + QStringLiteral("' ist offensichtlich beschädigt oder unvollständig, so dass es nicht mehr "
+                                    "benutzt werden kann."),
+               vbCritical, QStringLiteral("Profil unvollständig"));
+    z.profilname = beschädigt + z.profilname;
+}
+
+void Form1::profilspeichern(const QString& pfad)
+{
+    const auto& z = importzustand();
+    Importprofil p;
+    p.importdatei = z.importdatei;
+    p.trenner = z.importtrenner[10];
+    p.kopfzeile = z.kopfzeile;
+    p.ohnekopfzeile = z.ohnekopfzeile;
+    for (int i = 0; i < anzahlSpaltenwahlen; ++i)
+        p.spalten[size_t(i)] =
+            formgeladen<Form27>() ? fenster<Form27>().Combo1[i].ListIndex() : z.spaltenzuordnung[size_t(i)];
+    dateiErsetzen(pfad, profilBytes(p));
+}
+
+void Form1::importbeschr()
+{
+    Form27& assistent = fenster<Form27>();
+    if (importzustand().importübernahme == 1) return;
+    int gewählt = 0;
+    for (int c = 0; c < anzahlSpaltenwahlen; ++c)
+        if (!assistent.Combo1[c].Text().isEmpty()) ++gewählt;
+    if (assistent.Combo1[0].ListCount() >= 3 && gewählt >= 1) {
+        assistent.VBUSoftButton6.setVisible(false);
+        assistent.Text1.setText(
+            QStringLiteral("Das Format Ihrer Datei wurde offensichtlich erkannt. Sie können nun die "
+                           "Spaltenüberschriften der Importdatei (hier Spalte 2) den passenden Eingabefeldern "
+                           "(Spalte 1) zuordnen. Das Programm hat hier - soweit möglich - bereits eine Vor-Auswahl "
+                           "getroffen, die Sie in vielen Fällen übernehmen können! Die Zuordnung kann nachträglich "
+                           "jederzeit geändert werden. Eine ausführliche Beschreibung dazu und Tipps zur Zuordnung "
+                           "können Sie jederzeit über den 'Hilfe'-Button aufrufen.")
+            + absatz
+            + QStringLiteral("Klicken Sie bitte auf 'Weiter', wenn Sie die Importüberschriften zugeordnet haben."));
+        return;
+    }
+    assistent.VBUSoftButton6.setVisible(true);
+    if (assistent.optionenAnbieten()) return;
+    assistent.Text1.setText(
+        QStringLiteral("Eine ausführliche Beschreibung können Sie jederzeit über den 'Hilfe'-Button aufrufen.") + absatz
+        + QStringLiteral("Sie können nun die Spaltenüberschriften der Importdatei (hier Spalte 2) den passenden "
+                         "Eingabefeldern (Spalte 1) zuordnen. Das Programm hat hier - soweit möglich - bereits eine "
+                         "Vor-Auswahl getroffen, die Sie in vielen Fällen übernehmen können! Die Zuordnung kann "
+                         "nachträglich jederzeit geändert werden.")
+        + absatz + QStringLiteral("Klicken Sie bitte auf 'Weiter', wenn Sie die Felder zugeordnet haben."));
+    assistent.Show();
+}
+
+void Form27::profilspeichern()
+{
+    const auto& z = importzustand();
+    const QString erster = QStringLiteral(
+        "Das Programm speichert Ihre Import-Einstellungen in einem Profil ab. Das Profil wird automatisch geladen, "
+        "wenn Sie eine eine ähnliche Datei importieren. ");
+    const QString zweiter = QStringLiteral(
+        "Möchten Sie zukünftig auch andere Formate importieren (beispielsweise von anderen Banken) vergeben Sie bitte "
+        "nachfolgend einen Namen für das aktuelle Profil. ");
+    const QString kurz = QStringLiteral("Das Programm speichert Ihre Import-Einstellungen in einem Profil ab.");
+    QString frage;
+    QString vorschlag;
+    if (z.profilanzahl == 0) {
+        frage = erster + absatz + zweiter + absatz
+            + QStringLiteral("Wenn Sie immer das gleiche Format importieren möchten, ist eine Änderung des "
+                             "Profilnamens 'Profil 1' nicht notwendig und Sie können auf 'OK' klicken.");
+        vorschlag = QStringLiteral("Profil 1");
+    } else if (z.profilname.isEmpty()) {
+        frage = kurz + absatz + QStringLiteral("Vergeben Sie bitte nachfolgend einen Namen für das aktuelle Profil.");
+    } else if (z.profilanzahl == 1) {
+        frage = erster + absatz + zweiter + absatz
+            + QStringLiteral("Wenn Sie immer das gleiche Format importieren möchten, ist eine Änderung des "
+                             "Profilnamens nicht notwendig und Sie können auf 'OK' klicken.");
+        vorschlag = z.profilname;
+    } else {
+        frage = kurz + absatz
+            + QStringLiteral("Vergeben Sie bitte nachfolgend einen Namen für das aktuelle Profil oder übernemhen Sie "
+                             "den aktuellen Namen, wenn es keine Änderung des Profils gab.");
+        vorschlag = z.profilname;
+    }
+    // A name that cannot be a file of the data folder is refused and asked for again.
+    for (;;) {
+        const QString name = InputBox(frage, QStringLiteral("Import-Profil"), vorschlag);
+        if (name.isEmpty()) return;
+        if (profilnameZulässig(name)) {
+            fenster<Form1>().profilspeichern(profilpfad(name));
+            return;
+        }
+        MsgBox(QStringLiteral("Der Profilname darf nicht leer sein, nicht mit einem Punkt beginnen und keines der "
+                              "folgenden Zeichen enthalten:\r\n\\ / : * ? \" < > |"),
+               vbExclamation, QStringLiteral("Import-Profil"));
+        vorschlag = name;
+    }
+}

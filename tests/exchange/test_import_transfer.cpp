@@ -1,0 +1,350 @@
+// The import's hand-over into the entry panel, the import start with its
+// profiles and the import options.
+
+#include "common/import_state.h"
+#include "entry/entry_window_fixture.h"
+#include "exchange/import_assistant_window.h"
+#include "exchange/import_options_window.h"
+#include "exchange/import_profile.h"
+#include "exchange/profile_choice_window.h"
+
+#include <QFileInfo>
+#include <QtTest>
+
+using platform::entladen;
+using platform::fenster;
+using platform::formgeladen;
+
+namespace {
+
+// Columns: 0 Buchungstag, 1 Konto, 2 Betrag, 3 Zweck, 4 Name, 5 Klasse (then the final empty entry).
+const QByteArray bankdatei = QByteArray("Buchungstag;Konto;Betrag;Zweck;Name;Klasse\r\n"
+                                        "28.03.2024;;-45,00;Abschlag;Stadtwerke;\r\n"
+                                        "27.03.2024;;1.234,5;Gehalt M\xe4rz;Arbeitgeber;\r\n"
+                                        "26.03.2024;Bargeld;-3,00 EUR;Brot;Anna;2\r\n"
+                                        "25.03.2024;Sparbuch;-1'000.00;Miete;Niemand;5\r\n");
+
+QByteArray profil(const QString& datei, int zeilen = 13)
+{
+    Importprofil p;
+    p.importdatei = datei;
+    p.trenner = QStringLiteral(";");
+    p.kopfzeile = 1;
+    p.spalten = {-1, 0, -1, 1, -1, 2, 3, 4, 5};
+    QList<QByteArray> teile = profilBytes(p).split('\n');
+    teile.removeLast();
+    QByteArray bytes;
+    for (int i = 0; i < zeilen; ++i) bytes += teile[i] + '\n';
+    return bytes;
+}
+
+} // namespace
+
+class ImportTransferTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EntryWindow> w;
+    FakeServices& fakes() { return w->buch->fakes; }
+    TestDataFolder& ordner() { return w->buch->ordner; }
+    Form1& f() { return *w->f; }
+    Form27& assistent() { return fenster<Form27>(); }
+
+    QString bankpfad() { return ordner().filePath(QStringLiteral("umsaetze.csv")); }
+
+    // Starts the import of the bank file with the column choices of a profile (kept in memory only).
+    void importieren()
+    {
+        QVERIFY(ordner().write(QStringLiteral("umsaetze.csv"), bankdatei));
+        auto& z = importzustand();
+        z.profilname = QStringLiteral("Einstellungen");
+        z.importtrenner[10] = QStringLiteral(";");
+        z.kopfzeile = 1;
+        z.spaltenzuordnung = {-1, 0, -1, 1, -1, 2, 3, 4, 5};
+        fakes().fileDialogs.setNextPath(bankpfad());
+        f().mnuimport1_Click();
+        QVERIFY(formgeladen<Form27>());
+        f().Timer6_Timer();
+    }
+    void ohneAngebotSchließen()
+    {
+        if (!formgeladen<Form27>()) return;
+        assistent().profilnichtspeichern = 1;
+        entladen<Form27>();
+    }
+
+private slots:
+    void init() { w = std::make_unique<EntryWindow>(QDate(2024, 4, 2)); }
+    void cleanup()
+    {
+        ohneAngebotSchließen();
+        w.reset();
+    }
+
+    void rowsGoIntoTheEntryTabsAndSaving()
+    {
+        importieren();
+        assistent().VBUSoftButton7.click(); // "Weiter"
+        QCOMPARE(f().kartei.Tab(), 1);
+        QCOMPARE(f().Calendar1[0].Value(), QDate(2024, 3, 28));
+        QCOMPARE(f().Text3[0].Text(), QStringLiteral("45,00"));
+        QCOMPARE(f().stichwortcombo[0].Text(), QStringLiteral("Abschlag"));
+        QCOMPARE(f().Text9[0].Text(), QString()); // "Stadtwerke" is no person of the book
+        QVERIFY(assistent().tab1.Visible());
+
+        EntryWindow::wählen(f().kategoriecombo[0], QStringLiteral("Miete"));
+        EntryWindow::wählen(f().kontocombo[0], QStringLiteral("Girokonto"));
+        f().vbu10_Click();
+        QCOMPARE(buchungsdatei::anzahl(w->pfad()), 1);
+        const Buchungssatz s = buchungsdatei::lesen(w->pfad(), 1);
+        QCOMPARE(s.art, qint16(Ausgabe));
+        QCOMPARE(oledate::toQDate(s.datum), QDate(2024, 3, 28));
+        QCOMPARE(s.betrag, Betrag::ausCent(4500));
+        QCOMPARE(s.stichwort.text(), QStringLiteral("Abschlag"));
+        QCOMPARE(s.konto1.text(), QStringLiteral("Girokonto"));
+        QCOMPARE(s.kategorie.text(), QStringLiteral("Miete"));
+        QCOMPARE(s.person.text(), QString());
+
+        // Two seconds later: the income row, its empty account cell takes the account just saved.
+        f().Timer7_Timer();
+        QCOMPARE(f().kartei.Tab(), 2);
+        QCOMPARE(f().Calendar1[1].Value(), QDate(2024, 3, 27));
+        QCOMPARE(f().Text3[1].Text(), QStringLiteral("1.234,50"));
+        QCOMPARE(f().kontocombo[1].Text(), QStringLiteral("Girokonto"));
+        QCOMPARE(f().stichwortcombo[1].Text(), QStringLiteral("Gehalt März"));
+    }
+
+    void namesThatMatchNoEntryChangeNothing()
+    {
+        importieren();
+        Form27& a = assistent();
+        a.VBUSoftButton7.click();
+        a.VBUSoftButton2.click(); // row 2 (income)
+        a.VBUSoftButton2.click(); // row 3: an expense on Bargeld by Anna, class 2
+        QCOMPARE(f().kartei.Tab(), 1);
+        QCOMPARE(f().kontocombo[0].Text(), QStringLiteral("Bargeld"));
+        QCOMPARE(f().Text9[0].Text(), QStringLiteral("Anna"));
+        QCOMPARE(f().luxuscombo[0].Text(), QStringLiteral("Standard"));
+        QCOMPARE(f().Text3[0].Text(), QStringLiteral("3,00"));
+
+        // Row 4: "Sparbuch", "Niemand" and class 5 match nothing; no fallback yet.
+        a.VBUSoftButton2.click();
+        QCOMPARE(f().kontocombo[0].Text(), QStringLiteral("Bargeld"));
+        QCOMPARE(f().Text9[0].Text(), QStringLiteral("Anna"));
+        QCOMPARE(f().luxuscombo[0].ListIndex(), -1);
+        QCOMPARE(f().Text3[0].Text(), QStringLiteral("1.000,00"));
+        QVERIFY(fakes().messageBox.shown.isEmpty()); // no failure path
+    }
+
+    void aDateOutsideTheYearsIsMarked()
+    {
+        QVERIFY(ordner().write(QStringLiteral("umsaetze.csv"),
+                               "Buchungstag;Betrag\r\n31.12.1949;-1,00\r\n01.01.1950;-2,00\r\n"));
+        importzustand().profilname = QStringLiteral("x");
+        importzustand().importtrenner[10] = QStringLiteral(";");
+        importzustand().kopfzeile = 1;
+        importzustand().spaltenzuordnung = {-1, 0, -1, -1, -1, 1, -1, -1, -1};
+        fakes().fileDialogs.setNextPath(bankpfad());
+        f().mnuimport1_Click();
+        f().Timer6_Timer();
+        const QDate vorher = f().Calendar1[0].Value();
+        Form27& a = assistent();
+        a.VBUSoftButton7.click();
+        QVERIFY(a.VBUSoftButton9.isVisibleTo(&a));
+        QCOMPARE(f().Calendar1[0].Value(), vorher);
+        a.VBUSoftButton2.click();
+        QVERIFY(!a.VBUSoftButton9.isVisibleTo(&a));
+        QCOMPARE(f().Calendar1[0].Value(), QDate(1950, 1, 1));
+    }
+
+    void theOnlyProfileIsReadWithoutAQuestion()
+    {
+        QVERIFY(ordner().write(QStringLiteral("umsaetze.csv"), bankdatei));
+        QVERIFY(ordner().write(QStringLiteral("Bank_yy.dat"), profil(bankpfad())));
+        fakes().fileDialogs.setNextPath(bankpfad());
+        f().mnuimport1_Click();
+        QCOMPARE(fakes().fileDialogs.calls.size(), 1);
+        QCOMPARE(fakes().fileDialogs.calls[0].folder, bankpfad()); // preset from line 1
+        QVERIFY(fakes().modal.shown.isEmpty());
+        const auto& z = importzustand();
+        QCOMPARE(z.profilname, QStringLiteral("Bank"));
+        QCOMPARE(z.profilanzahl, 1);
+        f().Timer6_Timer();
+        QCOMPARE(assistent().Combo1[7].Text(), QStringLiteral("Name"));
+
+        // Closing offers the profile under its name; OK writes it again.
+        fakes().messageBox.setNextInput(QStringLiteral("Bank"));
+        assistent().VBUSoftButton3.click();
+        QVERIFY(!formgeladen<Form27>());
+        QCOMPARE(fakes().messageBox.shown.last().title, QStringLiteral("Import-Profil"));
+        QCOMPARE(fakes().messageBox.shown.last().defaultText, QStringLiteral("Bank"));
+        QVERIFY(fakes().messageBox.shown.last().prompt.endsWith(
+            QStringLiteral("ist eine Änderung des Profilnamens nicht notwendig und Sie können auf 'OK' klicken.")));
+        QCOMPARE(ordner().read(QStringLiteral("Bank_yy.dat")),
+                 profil(bankpfad()).replace("\n", "\r\n").replace("\r\r", "\r"));
+    }
+
+    void theOnlyDamagedProfileIsPutAside()
+    {
+        QVERIFY(ordner().write(QStringLiteral("Bank_yy.dat"), profil(bankpfad(), 12)));
+        QVERIFY(ordner().write(QStringLiteral("Bank_yy_gelöscht.dat"), "alt"));
+        f().mnuimport1_Click();
+        QCOMPARE(fakes().messageBox.prompts(),
+                 QStringList{QStringLiteral(
+                     "Das Profil 'Bank' ist beschädigt oder unvollständig. Es wird daher jetzt gelöscht.")});
+        QCOMPARE(fakes().messageBox.shown[0].title, QStringLiteral("Profil beschädigt"));
+        QVERIFY(fakes().fileDialogs.calls.isEmpty());
+        QVERIFY(!ordner().exists(QStringLiteral("Bank_yy.dat")));
+        QCOMPARE(ordner().read(QStringLiteral("Bank_yy_gelöscht.dat")), profil(bankpfad(), 12));
+        QCOMPARE(importzustand().profilname, QString());
+        QCOMPARE(importzustand().profilanzahl, 0);
+    }
+
+    void choiceAmongSeveralProfiles()
+    {
+        QVERIFY(ordner().write(QStringLiteral("umsaetze.csv"), bankdatei));
+        QVERIFY(ordner().write(QStringLiteral("Alt_yy.dat"), profil(QStringLiteral("/alt.csv"))));
+        QVERIFY(ordner().write(QStringLiteral("Neu_yy.dat"), profil(bankpfad())));
+        QVERIFY(ordner().write(QStringLiteral("Kaputt_yy.dat"), profil(bankpfad(), 5)));
+        const auto setzen = [&](const QString& name, const QDateTime& zeit) {
+            QFile datei(ordner().filePath(name));
+            QVERIFY(datei.open(QIODevice::ReadWrite));
+            QVERIFY(datei.setFileTime(zeit, QFileDevice::FileModificationTime));
+        };
+        setzen(QStringLiteral("Alt_yy.dat"), QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
+        setzen(QStringLiteral("Neu_yy.dat"), QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
+        setzen(QStringLiteral("Kaputt_yy.dat"), QDateTime(QDate(1960, 1, 1), QTime(0, 0)));
+
+        // First the damaged profile (its box, then the choice again), then cancel.
+        QStringList vorausgewählt;
+        int runde = 0;
+        fakes().modal.onModal<Form29>([&](Form29& wahl) {
+            vorausgewählt << wahl.Combo1.Text();
+            QCOMPARE(wahl.Combo1.ListCount(), 4);
+            QCOMPARE(wahl.Combo1.List(0), Form29::neuesProfil);
+            if (runde++ == 0) {
+                wahl.Combo1.setListIndex(wahl.Combo1.findText(QStringLiteral("Kaputt")));
+                wahl.VBUSoftButton1.click();
+            } else {
+                wahl.VBUSoftButton5.click();
+            }
+        });
+        f().mnuimport1_Click();
+        QCOMPARE(vorausgewählt, (QStringList{QStringLiteral("Neu"), QStringLiteral("Neu")}));
+        QCOMPARE(fakes().messageBox.shown.size(), 2);
+        QCOMPARE(fakes().messageBox.shown[0].title, QStringLiteral("Profil unvollständig"));
+        QCOMPARE(fakes().messageBox.shown[1].title, QStringLiteral("Importdatei Öffnen"));
+        QVERIFY(fakes().fileDialogs.calls.isEmpty());
+        QVERIFY(ordner().exists(QStringLiteral("Kaputt_yy.dat")));
+
+        // "Neu" is read; its line 1 presets the file dialog.
+        fakes().modal.onModal<Form29>([&](Form29& wahl) { wahl.VBUSoftButton1.click(); });
+        fakes().fileDialogs.setNextPath(QString());
+        f().mnuimport1_Click();
+        QCOMPARE(importzustand().profilname, QStringLiteral("Neu"));
+        QCOMPARE(fakes().fileDialogs.calls.last().folder, bankpfad());
+        QCOMPARE(fakes().messageBox.shown.last().title, QStringLiteral("Importdatei Öffnen"));
+    }
+
+    void deletingAProfileInTheChoice()
+    {
+        QVERIFY(ordner().write(QStringLiteral("A_yy.dat"), profil(bankpfad())));
+        QVERIFY(ordner().write(QStringLiteral("B_yy.dat"), profil(bankpfad())));
+        fakes().modal.onModal<Form29>([&](Form29& wahl) {
+            wahl.Combo1.setListIndex(0);
+            wahl.VBUSoftButton3.click(); // nothing for the new-format entry
+            wahl.Combo1.setListIndex(wahl.Combo1.findText(QStringLiteral("B")));
+            fakes().messageBox.setNextAnswer(platform::vbNo);
+            wahl.VBUSoftButton3.click();
+            fakes().messageBox.setNextAnswer(platform::vbYes);
+            wahl.VBUSoftButton3.click();
+            QCOMPARE(wahl.Combo1.ListCount(), 2);
+            QCOMPARE(wahl.Combo1.ListIndex(), 0);
+            wahl.VBUSoftButton1.click(); // OK on the new-format entry: no profile
+        });
+        fakes().fileDialogs.setNextPath(QString());
+        f().mnuimport1_Click();
+        QVERIFY(!ordner().exists(QStringLiteral("B_yy.dat")));
+        QVERIFY(ordner().exists(QStringLiteral("A_yy.dat")));
+        const QStringList titel = [&] {
+            QStringList t;
+            for (const auto& box : fakes().messageBox.shown) t << box.title;
+            return t;
+        }();
+        QCOMPARE(titel,
+                 (QStringList{QStringLiteral("Profil löschen"), QStringLiteral("Profil löschen"),
+                              QStringLiteral("Profil gelöscht"), QStringLiteral("Importdatei Öffnen")}));
+        QCOMPARE(fakes().messageBox.shown[0].prompt, QStringLiteral("Soll das Profil 'B'endgültig gelöscht werden?"));
+        QCOMPARE(importzustand().profilname, QString());
+        QCOMPARE(fakes().fileDialogs.calls.size(), 1);
+    }
+
+    void closeOfferRefusesNamesThatLeaveTheFolder()
+    {
+        importieren();
+        importzustand().profilanzahl = 0;
+        fakes().messageBox.setNextInput(QStringLiteral("../Test_db"));
+        fakes().messageBox.setNextInput(QStringLiteral("Giro"));
+        assistent().Combo1[8].setListIndex(-1);
+        assistent().VBUSoftButton3.click();
+        QCOMPARE(fakes().messageBox.shown.size(), 3);
+        QCOMPARE(fakes().messageBox.shown[0].defaultText, QStringLiteral("Profil 1"));
+        QCOMPARE(fakes().messageBox.shown[2].defaultText, QStringLiteral("../Test_db"));
+        QVERIFY(!QFileInfo::exists(ordner().path() + QStringLiteral("/../Test_db_yy.dat")));
+        const Profillesung l = profilLesen(ordner().read(QStringLiteral("Giro_yy.dat")));
+        QVERIFY(l.vollständig());
+        QCOMPARE(l.profil.importdatei, bankpfad());
+        QCOMPARE(l.profil.trenner, QStringLiteral(";"));
+        QCOMPARE(l.profil.spalten, (std::array<int, 9>{-1, 0, -1, 1, -1, 2, 3, 4, -1}));
+    }
+
+    void optionsReloadWithOtherSettings()
+    {
+        importieren();
+        fakes().modal.onModal<Form28>([&](Form28& o) {
+            QVERIFY(o.Option1[0].Value());
+            QVERIFY(!o.Text1.isEnabled());
+            QCOMPARE(o.Text2.Text(), QStringLiteral("1"));
+            QCOMPARE(o.Check1.Caption(), QStringLiteral("Zeile 1 enthält Spaltenüberschriften"));
+            o.Option1[3].setValue(true);
+            o.Option1_MouseUp(3);
+            o.VBUSoftButton1.click(); // no character: refused
+            int taste = 'a';
+            o.Text2_KeyPress(taste);
+            QCOMPARE(taste, 0);
+            o.Text2.setText(QStringLiteral("2"));
+            QCOMPARE(o.Check1.Caption(), QStringLiteral("Zeile 2 enthält Spaltenüberschriften"));
+            o.Check1.setValue(0);
+            o.Option1[1].setValue(true);
+            o.VBUSoftButton1.click();
+        });
+        fakes().messageBox.setNextAnswer(platform::vbCancel); // the first hint: a single column
+        assistent().VBUSoftButton5.click();
+        QCOMPARE(fakes().messageBox.shown[0].title, QStringLiteral("Trennzeichen fehlt"));
+        QVERIFY(!formgeladen<Form28>());
+        const auto& z = importzustand();
+        QCOMPARE(z.importtrenner[10], QStringLiteral("\t"));
+        QCOMPARE(z.ohnekopfzeile, 1);
+        QCOMPARE(z.profilname, QString());
+        QCOMPARE(assistent().Combo1[0].List(0), QStringLiteral("Eingabefeld 1"));
+        QCOMPARE(fakes().messageBox.shown.last().title, QStringLiteral("Datenimport"));
+        QVERIFY(assistent().Text1.Text().endsWith(
+            QStringLiteral("Klicken Sie bitte auf 'Weiter', wenn Sie die Felder zugeordnet haben.")));
+    }
+
+    void optionsShowAnOtherSeparator()
+    {
+        importieren();
+        importzustand().importtrenner[10] = QStringLiteral("|");
+        fakes().modal.onModal<Form28>([&](Form28& o) {
+            QVERIFY(o.Option1[3].Value());
+            QVERIFY(o.Text1.isEnabled());
+            QCOMPARE(o.Text1.Text(), QStringLiteral("|"));
+            o.VBUSoftButton5.click(); // "Abbrechen": the assistant stays
+        });
+        assistent().VBUSoftButton5.click();
+        QVERIFY(formgeladen<Form27>());
+        QCOMPARE(importzustand().importtrenner[10], QStringLiteral("|"));
+    }
+};
+
+QTEST_MAIN(ImportTransferTest)
+#include "test_import_transfer.moc"
