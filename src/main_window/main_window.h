@@ -52,6 +52,10 @@ public:
     void opt_laden();
     void opt_laden_alt();
 
+    // --- main_window/pending_menu_entries.cpp: entries whose windows are still to come
+    void ausstehendeEinträgeVerbinden();
+    void form21Zeigen();
+
     // --- main_window/main_window_controls.cpp: controls, menus, toolbar, connections
     // The extra-field on/off button of entry tab k.
     platform::SoftButton& zusatzfeldknopf(int k);
@@ -100,8 +104,20 @@ public:
     void resiz1();
     void VBUSoftButton4_Click();
     void minitabfüllen();
-    // --- overview/menu_dispatch.cpp: the toolbar
+    // --- overview/menu_dispatch.cpp: the toolbar and the overview's menu entries
     void VBUSoftButton1_Click(int index);
+    void VBUSoftButton3_Click();
+    // Toolbar button 11: the lottery's announcement, then the lottery.
+    void osterei();
+    void mnuhilfethemen_Click();
+    void mnubuchungsbeispiele_Click();
+    void mnufaq_Click();
+    void mnudatenschutz_Click();
+    void mnugeldsparen_Click();
+    void mnutaschenrechner_Click();
+    void mnudruckerinrichtung_Click();
+    // Connects the entries above (end of ereignisseVerbinden).
+    void menüVerbinden();
     // --- overview/grid_delete_command.cpp: the grid's delete command
     void mnulöschen1_Click();
     // Overview state: the balance before the period that the last fill computed (ten-thousandths).

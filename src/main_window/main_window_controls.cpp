@@ -412,6 +412,7 @@ void Form1::eingabeseitenAnlegen()
 
 void Form1::ereignisseVerbinden()
 {
+    ausstehendeEinträgeVerbinden();
     mnubeenden.Click = [this] { mnubeenden_Click(); };
     mnuöffnen.Click = [this] { mnuöffnen_Click(); };
     mnuumbenennen.Click = [this] { mnuumbenennen_Click(); };
@@ -448,4 +449,5 @@ void Form1::ereignisseVerbinden()
     eingabebefehleVerbinden();
     importVerbinden();
     statistikmenüVerbinden();
+    menüVerbinden();
 }

@@ -1,0 +1,58 @@
+// Menu entries whose windows do not exist yet: they say so instead of doing
+// nothing. Connected before the subsystems connect their own entries, so an
+// entry whose window has come is served by it; remove its line here then.
+
+#include "platform/services.h"
+#include "main_window/main_window.h"
+
+using namespace platform;
+
+namespace {
+
+void nochNichtVerfügbar()
+{
+    MsgBox(QStringLiteral("Diese Funktion ist noch nicht verfügbar."), vbInformation,
+           QStringLiteral("Zelvora-Haushaltsbuch"));
+}
+
+} // namespace
+
+void Form1::form21Zeigen() { nochNichtVerfügbar(); }
+
+void Form1::ausstehendeEinträgeVerbinden()
+{
+    mnudrucken.Click = nochNichtVerfügbar;
+    mnuimport2.Click = nochNichtVerfügbar;
+    mnuexport.Click = nochNichtVerfügbar;
+    mnuart.Click = nochNichtVerfügbar;
+    mnukonto.Click = nochNichtVerfügbar;
+    mnukategorie.Click = nochNichtVerfügbar;
+    mnustichwort.Click = nochNichtVerfügbar;
+    mnuzusatzfeld1.Click = nochNichtVerfügbar;
+    mnuzusatzfeld2.Click = nochNichtVerfügbar;
+    mnuperson.Click = nochNichtVerfügbar;
+    mnuluxusklasse.Click = nochNichtVerfügbar;
+    mnubetrag.Click = nochNichtVerfügbar;
+    mnumoatsdiagramm.Click = nochNichtVerfügbar;
+    mnu12jahresübersicht.Click = nochNichtVerfügbar;
+    mnutäglicher.Click = nochNichtVerfügbar;
+    mnumonatlicher.Click = nochNichtVerfügbar;
+    mnudurchschnittlicher.Click = nochNichtVerfügbar;
+    mnugesamter.Click = nochNichtVerfügbar;
+    mnutägliche.Click = nochNichtVerfügbar;
+    mnumonatliche.Click = nochNichtVerfügbar;
+    mnugesamte.Click = nochNichtVerfügbar;
+    mnusparticker.Click = nochNichtVerfügbar;
+    mnukontostände1.Click = nochNichtVerfügbar;
+    mnujahresübersicht1.Click = nochNichtVerfügbar;
+    mnumonatsübersicht.Click = nochNichtVerfügbar;
+    mnuprognose.Click = nochNichtVerfügbar;
+    mnueinnahmen.Click = nochNichtVerfügbar;
+    mnuausgaben1.Click = nochNichtVerfügbar;
+    mnukategorien1.Click = nochNichtVerfügbar;
+    mnukategorien2.Click = nochNichtVerfügbar;
+    mnusparen.Click = nochNichtVerfügbar;
+    mnudurchschnitt.Click = nochNichtVerfügbar;
+    mnueinkaufszettel.Click = nochNichtVerfügbar;
+    mnusoftware.Click = nochNichtVerfügbar;
+}
