@@ -4,6 +4,7 @@
 // handlers are defined in the folder of the subsystem they belong to.
 // Entry control arrays are indexed 0 expense, 1 income, 2 transfer.
 
+#include "overview/print_layout.h"
 #include "platform/calendar.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
@@ -22,6 +23,10 @@
 #include "platform/timer.h"
 
 #include <QMenuBar>
+
+namespace platform {
+class Printer;
+}
 #include <QString>
 #include <array>
 #include <memory>
@@ -118,6 +123,15 @@ public:
     void mnudruckerinrichtung_Click();
     // Connects the entries above (end of ereignisseVerbinden).
     void menüVerbinden();
+    // --- overview/overview_print.cpp: printing the overview
+    void mnudrucken_Click();
+    void drucken();
+    QString drucktitel(bool suchmodus) const;
+    void titelzeileDrucken(platform::Printer& drucker, bool suchmodus);
+    void spaltenkopfDrucken(platform::Printer& drucker);
+    void druckinhalt(platform::Printer& drucker, bool suchmodus);
+    // Filled before every printout.
+    Drucklayout drucklayout;
     // --- overview/grid_delete_command.cpp: the grid's delete command
     void mnulöschen1_Click();
     // Overview state: the balance before the period that the last fill computed (ten-thousandths).

@@ -21,7 +21,6 @@ void Form1::form21Zeigen() { nochNichtVerfügbar(); }
 
 void Form1::ausstehendeEinträgeVerbinden()
 {
-    mnudrucken.Click = nochNichtVerfügbar;
     mnuimport2.Click = nochNichtVerfügbar;
     mnuexport.Click = nochNichtVerfügbar;
     mnuart.Click = nochNichtVerfügbar;

@@ -101,6 +101,7 @@ void Form1::menüVerbinden()
     mnudatenschutz.Click = [this] { mnudatenschutz_Click(); };
     mnugeldsparen.Click = [this] { mnugeldsparen_Click(); };
     mnutaschenrechner.Click = [this] { mnutaschenrechner_Click(); };
+    mnudrucken.Click = [this] { mnudrucken_Click(); };
     mnudruckerinrichtung.Click = [this] { mnudruckerinrichtung_Click(); };
     VBUSoftButton3.Click = [this] { VBUSoftButton3_Click(); };
 }
