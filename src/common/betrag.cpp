@@ -14,6 +14,17 @@ qint64 Betrag::gerundeteCent() const
     return cent;
 }
 
+Betrag centMittel(Betrag summe, qint64 anzahl)
+{
+    const qint64 teiler = anzahl * 100; // ten-thousandths per cent, times the count
+    const qint64 wert = summe.zehntausendstel();
+    const qint64 cent = wert / teiler;
+    const qint64 rest = wert % teiler;
+    const qint64 restBetrag = rest < 0 ? -rest : rest; // below teiler, so no overflow
+    const bool aufrunden = restBetrag >= teiler - restBetrag;
+    return Betrag::ausCent(aufrunden ? cent + (wert < 0 ? -1 : 1) : cent);
+}
+
 QString betragFormat(Betrag betrag, const char* muster, QChar dezimaltrenner, QChar tausendertrenner)
 {
     const qint64 cent = betrag.gerundeteCent();

@@ -50,6 +50,9 @@ private:
     qint64 m_wert = 0;
 };
 
+// The mean sum / anzahl in whole cents, rounded half away from zero; anzahl above 0.
+Betrag centMittel(Betrag summe, qint64 anzahl);
+
 // The display patterns in use; both grouped patterns give the same text.
 inline constexpr const char* betragsmusterTabelle = "##,###,##0.00"; // grids, balances, evaluations
 inline constexpr const char* betragsmusterEingabe = "#,###,##0.00";  // amount boxes

@@ -289,8 +289,23 @@ public:
     void mnukategoriestatistik_Click();
     void mnustichwortstatistik_Click();
     void mnuluxusstatistik_Click();
-    // Connects the five entries (end of ereignisseVerbinden).
+    // The seven booking-value entries of "B&uchungswerte"
+    void mnutäglicher_Click();
+    void mnumonatlicher_Click();
+    void mnudurchschnittlicher_Click();
+    void mnugesamter_Click();
+    void mnutägliche_Click();
+    void mnumonatliche_Click();
+    void mnugesamte_Click();
+    // Connects the entries (end of ereignisseVerbinden).
     void statistikmenüVerbinden();
+
+    // ===== charts/ =====
+    // --- charts/charts_menu.cpp: the year and twenty-year overviews of "&Auswertungen"
+    void mnumoatsdiagramm_Click();
+    void mnu12jahresübersicht_Click();
+    // Connects the entries (end of ereignisseVerbinden).
+    void diagrammmenüVerbinden();
 
     // ===== extras/ =====
     // --- extras/notices.cpp

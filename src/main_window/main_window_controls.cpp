@@ -450,4 +450,5 @@ void Form1::ereignisseVerbinden()
     importVerbinden();
     statistikmenüVerbinden();
     menüVerbinden();
+    diagrammmenüVerbinden();
 }

@@ -32,15 +32,6 @@ void Form1::ausstehendeEinträgeVerbinden()
     mnuperson.Click = nochNichtVerfügbar;
     mnuluxusklasse.Click = nochNichtVerfügbar;
     mnubetrag.Click = nochNichtVerfügbar;
-    mnumoatsdiagramm.Click = nochNichtVerfügbar;
-    mnu12jahresübersicht.Click = nochNichtVerfügbar;
-    mnutäglicher.Click = nochNichtVerfügbar;
-    mnumonatlicher.Click = nochNichtVerfügbar;
-    mnudurchschnittlicher.Click = nochNichtVerfügbar;
-    mnugesamter.Click = nochNichtVerfügbar;
-    mnutägliche.Click = nochNichtVerfügbar;
-    mnumonatliche.Click = nochNichtVerfügbar;
-    mnugesamte.Click = nochNichtVerfügbar;
     mnusparticker.Click = nochNichtVerfügbar;
     mnukontostände1.Click = nochNichtVerfügbar;
     mnujahresübersicht1.Click = nochNichtVerfügbar;

@@ -94,6 +94,19 @@ void Chart::setColumnLabel(int column, const QString& label)
     changed();
 }
 
+int Chart::columnColor(int column) const
+{
+    return column >= 1 && column <= int(m_columnColors.size()) ? m_columnColors[column - 1] : -1;
+}
+
+void Chart::setColumnColor(int column, int bgr)
+{
+    if (column < 1 || column > m_columns) return;
+    if (int(m_columnColors.size()) < column) m_columnColors.resize(column, -1);
+    m_columnColors[column - 1] = bgr;
+    changed();
+}
+
 void Chart::setBackdropGradient(int fromBgr, int toBgr)
 {
     m_backdropFrom = fromBgr;
@@ -167,6 +180,7 @@ void Chart::drawSeries()
         for (int col = 1; col <= m_columns; ++col) {
             auto* set = new QBarSet(columnLabel(col));
             for (int r = 1; r <= m_rows; ++r) set->append(value(r, col));
+            if (columnColor(col) >= 0) set->setColor(bgrToQColor(columnColor(col)));
             series->append(set);
         }
         c->addSeries(series);
@@ -177,6 +191,7 @@ void Chart::drawSeries()
             auto* series = new QLineSeries();
             series->setName(columnLabel(col));
             for (int r = 1; r <= m_rows; ++r) series->append(r - 1, value(r, col));
+            if (columnColor(col) >= 0) series->setColor(bgrToQColor(columnColor(col)));
             c->addSeries(series);
             series->attachAxis(xAxis);
             series->attachAxis(yAxis);

@@ -51,6 +51,10 @@ public:
     QString columnLabel(int column) const;
     void setColumnLabel(int column, const QString& label);
 
+    // A series' colour in bars and lines (BGR); -1 leaves it to the chart's theme.
+    int columnColor(int column) const;
+    void setColumnColor(int column, int bgr);
+
     // The backdrop's fill, a vertical gradient between two BGR colours (top, bottom).
     int BackdropColorFrom() const { return m_backdropFrom; }
     int BackdropColorTo() const { return m_backdropTo; }
@@ -77,6 +81,7 @@ private:
     std::vector<double> m_values; // row-major, m_rows x m_columns
     QStringList m_rowLabels;
     QStringList m_columnLabels;
+    std::vector<int> m_columnColors;
     int m_backdropFrom = 0xFFFFFF;
     int m_backdropTo = 0xFFFFFF;
     bool m_dirty = true;

@@ -2,6 +2,9 @@
 
 #include "platform/handler_scope.h"
 
+#include "platform/twips.h"
+
+#include <QFontMetrics>
 #include <QMouseEvent>
 
 namespace platform {
@@ -17,6 +20,20 @@ void Label::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) fire(Click);
+}
+
+QString wörterVerteilen(const Label& zeile, const std::vector<std::pair<QString, int>>& wörterBisTwips)
+{
+    const QFontMetrics maß(zeile.font());
+    const int leerzeichen = std::max(1, maß.horizontalAdvance(QLatin1Char(' ')));
+    QString text;
+    for (const auto& [wort, endeTwips] : wörterBisTwips) {
+        const int anfang = twipsToPixels(endeTwips) - maß.horizontalAdvance(wort);
+        const int fehlt = anfang - maß.horizontalAdvance(text);
+        if (!text.isEmpty()) text += QString(std::max(1, fehlt / leerzeichen), QLatin1Char(' '));
+        text += wort;
+    }
+    return text;
 }
 
 } // namespace platform

@@ -4,6 +4,8 @@
 #include "platform/vb_control.h"
 
 #include <QLabel>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -19,5 +21,9 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+// A caption line of fixed words spread with blanks, each word ending just before
+// the twips offset (from the label's left) of the value label it names.
+QString wörterVerteilen(const Label& zeile, const std::vector<std::pair<QString, int>>& wörterBisTwips);
 
 } // namespace platform

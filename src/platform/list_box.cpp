@@ -1,5 +1,7 @@
 #include "platform/list_box.h"
 
+#include <QScrollBar>
+
 #include "platform/handler_scope.h"
 
 namespace platform {
@@ -10,6 +12,9 @@ ListBox::ListBox(QWidget* parent, bool multiSelect) : QListWidget(parent), VbCon
     setMultiSelect(multiSelect);
     connect(this, &QListWidget::currentRowChanged, this, [this] {
         if (!quiet_ && !MultiSelect()) fire(Click);
+    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!quiet_) fire(Scroll);
     });
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
         if (!quiet_ && MultiSelect()) fire(Click);
@@ -117,7 +122,7 @@ int ListBox::TopIndex() const
 
 void ListBox::setTopIndex(int index)
 {
-    if (QListWidgetItem* it = item(index)) scrollToItem(it, QAbstractItemView::PositionAtTop);
+    if (QListWidgetItem* it = item(index)) quietly([&] { scrollToItem(it, QAbstractItemView::PositionAtTop); });
 }
 
 void ListBox::focusInEvent(QFocusEvent* event)

@@ -36,6 +36,8 @@ public:
     void setTopIndex(int index);
 
     std::function<void()> Click;
+    // The user scrolled the list (not raised by setTopIndex).
+    std::function<void()> Scroll;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

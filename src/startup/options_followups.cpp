@@ -2,12 +2,14 @@
 
 #include "common/shared_state.h"
 #include "platform/window_registry.h"
+#include "charts/year_overview_window.h"
 #include "main_window/main_window.h"
 
 void währungsbeschriftungenAktualisieren()
 {
     Form1& haupt = platform::fenster<Form1>();
     for (int k = 0; k <= 2; ++k) haupt.Label6[k].setCaption(QStringLiteral("Betrag in ") + zustand().währung);
+    if (platform::formgeladen<Form9>()) platform::fenster<Form9>().währungSetzen();
 }
 
 void eingabeseitenNachOptionen()

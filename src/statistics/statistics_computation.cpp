@@ -92,13 +92,6 @@ bool leer(const QString& name)
 
 QChar dezimaltrenner() { return platform::services().locale->decimalSeparator(); }
 
-// Cents of sum / count, rounded half away from zero; sum and count above 0.
-Betrag mittel(Betrag summe, qint64 anzahl)
-{
-    const qint64 teiler = anzahl * 100; // ten-thousandths per cent, per row
-    return Betrag::ausCent((summe.zehntausendstel() * 2 + teiler) / (teiler * 2));
-}
-
 struct Periode {
     qint64 beginn = 1; // whole days, both included; empty when beginn > ende
     qint64 ende = 0;
@@ -173,7 +166,7 @@ void wertezeile(Ergebnis& e, const QString& nullbetrag)
     e.minimum = betragFormat(kleinste);
     e.summe = betragFormat(summe);
     const qint64 anzahl = qint64(e.zeilen.size());
-    e.mittelwert = summe > Betrag() ? betragFormat(mittel(summe, anzahl)) : nullbetrag;
+    e.mittelwert = summe > Betrag() ? betragFormat(centMittel(summe, anzahl)) : nullbetrag;
 }
 
 // Listed rows followed by empty ones up to the visible height of the grid.

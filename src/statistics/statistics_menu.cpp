@@ -1,10 +1,15 @@
-// The main window's five statistics entries: each configures the statistics
-// window for its mode and shows it modally.
+// The main window's five statistics entries, each configuring the statistics
+// window for its mode, and the seven booking-value entries.
 
 #include "platform/window_registry.h"
 #include "main_window/main_window.h"
+#include "common/booking_file.h"
+#include "common/ole_date.h"
+#include "platform/services.h"
+#include "statistics/booking_values_window.h"
 #include "statistics/statistics_window.h"
 
+using buchungswerte::Auswertung;
 using statistik::Modus;
 
 namespace {
@@ -16,6 +21,16 @@ void statistikZeigen(Modus modus)
     fenster.Show(platform::vbModal);
 }
 
+// One scan, then the values shown modally; the window is unloaded when it closes.
+void buchungswerteZeigen(Auswertung auswertung)
+{
+    const qint64 heute = oledate::dayNumber(oledate::fromQDate(platform::services().clock->today()));
+    const auto zählung = buchungswerte::zählen(buchungsdatei::pfad(), heute);
+    Form23& fenster = platform::fenster<Form23>();
+    fenster.anzeigen(auswertung, zählung);
+    fenster.Show(platform::vbModal);
+}
+
 } // namespace
 
 void Form1::mnutagesstatistik_Click() { statistikZeigen(Modus::Tag); }
@@ -24,8 +39,23 @@ void Form1::mnukategoriestatistik_Click() { statistikZeigen(Modus::Kategorie); }
 void Form1::mnustichwortstatistik_Click() { statistikZeigen(Modus::Stichwort); }
 void Form1::mnuluxusstatistik_Click() { statistikZeigen(Modus::Luxus); }
 
+void Form1::mnutäglicher_Click() { buchungswerteZeigen(Auswertung::WertJeTag); }
+void Form1::mnumonatlicher_Click() { buchungswerteZeigen(Auswertung::WertJeMonat); }
+void Form1::mnudurchschnittlicher_Click() { buchungswerteZeigen(Auswertung::WertJeBuchung); }
+void Form1::mnugesamter_Click() { buchungswerteZeigen(Auswertung::WertGesamt); }
+void Form1::mnutägliche_Click() { buchungswerteZeigen(Auswertung::AnzahlJeTag); }
+void Form1::mnumonatliche_Click() { buchungswerteZeigen(Auswertung::AnzahlJeMonat); }
+void Form1::mnugesamte_Click() { buchungswerteZeigen(Auswertung::AnzahlGesamt); }
+
 void Form1::statistikmenüVerbinden()
 {
+    mnutäglicher.Click = [this] { mnutäglicher_Click(); };
+    mnumonatlicher.Click = [this] { mnumonatlicher_Click(); };
+    mnudurchschnittlicher.Click = [this] { mnudurchschnittlicher_Click(); };
+    mnugesamter.Click = [this] { mnugesamter_Click(); };
+    mnutägliche.Click = [this] { mnutägliche_Click(); };
+    mnumonatliche.Click = [this] { mnumonatliche_Click(); };
+    mnugesamte.Click = [this] { mnugesamte_Click(); };
     mnutagesstatistik.Click = [this] { mnutagesstatistik_Click(); };
     mnupersonenstatistik.Click = [this] { mnupersonenstatistik_Click(); };
     mnukategoriestatistik.Click = [this] { mnukategoriestatistik_Click(); };

@@ -38,21 +38,6 @@ void tönen(FlexGrid& raster, int bgr)
     raster.setPalette(p);
 }
 
-// The value line's fixed words, each ending just before the value label it names.
-QString wörterVerteilen(const Label& zeile, const std::vector<std::pair<QString, int>>& wörterBisTwips)
-{
-    const QFontMetrics maß(zeile.font());
-    const int leerzeichen = std::max(1, maß.horizontalAdvance(QLatin1Char(' ')));
-    QString text;
-    for (const auto& [wort, endeTwips] : wörterBisTwips) {
-        const int anfang = twipsToPixels(endeTwips) - maß.horizontalAdvance(wort);
-        const int fehlt = anfang - maß.horizontalAdvance(text);
-        if (!text.isEmpty()) text += QString(std::max(1, fehlt / leerzeichen), QLatin1Char(' '));
-        text += wort;
-    }
-    return text;
-}
-
 } // namespace
 
 Form10::Form10()

@@ -1,4 +1,6 @@
 #include "example_book_windows.h"
+#include "charts/twenty_year_window.h"
+#include "charts/year_overview_window.h"
 
 #include "common/settings_file.h"
 #include "common/shared_state.h"
@@ -19,6 +21,7 @@
 #include "startup/options_window.h"
 #include "startup/password_window.h"
 #include "startup/splash_window.h"
+#include "statistics/booking_values_window.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -193,6 +196,10 @@ std::vector<ExampleWindow> exampleBookWindows()
         }
         f.mnuimport1_Click();
     }));
+    windows.push_back(modal<Form9>(QStringLiteral("year overview"), [](Form1& f) { f.mnumoatsdiagramm_Click(); }));
+    windows.push_back(
+        modal<Form30>(QStringLiteral("twenty-year overview"), [](Form1& f) { f.mnu12jahresübersicht_Click(); }));
+    windows.push_back(modal<Form23>(QStringLiteral("booking values"), [](Form1& f) { f.mnumonatlicher_Click(); }));
     windows.push_back(modal<Form15>(QStringLiteral("password"), [](Form1& f) { f.mnupaßwort_Click(); }));
     windows.push_back(modal<Form18>(QStringLiteral("info"), [](Form1& f) { f.mnuinfo_Click(); }));
     for (int n = 1; n <= 200; ++n) {

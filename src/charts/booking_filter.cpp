@@ -1,0 +1,56 @@
+#include "charts/booking_filter.h"
+
+#include "common/leading_number.h"
+#include "common/shared_procedures.h"
+#include "common/windows1252.h"
+
+namespace übersicht {
+
+std::optional<QByteArray> listenwahl(const QString& gewählt)
+{
+    if (gewählt.isEmpty() || gewählt == gesamt) return std::nullopt;
+    return cp1252::encode(gewählt);
+}
+
+namespace {
+
+bool passt(const std::optional<QByteArray>& wahl, QByteArrayView feld) { return !wahl || feld == *wahl; }
+
+int klassennummer(QByteArrayView feld)
+{
+    if (feld.isEmpty()) return 0;
+    if (feld.size() == 1) return feld[0] >= '0' && feld[0] <= '9' ? feld[0] - '0' : 0;
+    const double zahl = führendeZahl(cp1252::decode(feld));
+    return zahl == 1 || zahl == 2 || zahl == 3 ? int(zahl) : 0;
+}
+
+} // namespace
+
+bool listenfilterLässtDurch(const Satzansicht& s, const Listenfilter& f)
+{
+    return passt(f.konto, s.konto1()) && passt(f.person, s.person()) && passt(f.kategorie, s.kategorie())
+        && passt(f.stichwort, s.stichwort()) && (f.luxusklasse == 0 || klassennummer(s.luxusklasse()) == f.luxusklasse);
+}
+
+std::optional<Betrag> ausgabengrenzeAusText(const QString& ausgabengrenze)
+{
+    const Betrag grenze = betragwert(ausgabengrenze);
+    if (grenze > Betrag()) return grenze;
+    return std::nullopt;
+}
+
+bool unterAusgabengrenze(const Satzansicht& s, const Listenfilter& f)
+{
+    return s.art() != Ausgabe || !f.ausgabengrenze || s.betrag() < *f.ausgabengrenze;
+}
+
+QString betragshinweis(const QString& währung, const QString& ausgabengrenze, bool grenzeAktiv)
+{
+    QString text = QStringLiteral("Beträge in ") + währung;
+    if (grenzeAktiv)
+        text += QStringLiteral(" (Ausgaben über ") + ausgabengrenze + QLatin1Char(' ') + währung
+            + QStringLiteral(" bleiben unberücksichtigt, siehe 'Optionen')");
+    return text;
+}
+
+} // namespace übersicht

@@ -1,0 +1,50 @@
+#pragma once
+// The scans of the year and the twenty-year overview: one pass over the booking
+// file, the booking filter, exact sums per month or per year. QtCore only.
+
+#include "charts/booking_filter.h"
+#include "common/betrag.h"
+
+#include <QString>
+#include <vector>
+
+namespace übersicht {
+
+struct Summen {
+    std::vector<Betrag> einnahmen, ausgaben; // one per chart row
+    bool gezählt = false;                    // a booking passed the filter (the amount note is written)
+};
+
+struct Monatsanfrage {
+    QString pfad; // the booking file
+    int jahr = 0;
+    qint64 heute = 0; // day number; later bookings do not count
+    Listenfilter filter;
+    int tagesgrenze = 0; // 1-31: only days up to it in every month; 0 off
+};
+
+// The twelve months of one year.
+Summen monatssummen(const Monatsanfrage& anfrage);
+
+struct Jahresanfrage {
+    QString pfad;
+    qint64 heute = 0;
+    Listenfilter filter;
+    // The day window, as days of the leap year 2004 (1 = 1 January, 366 = 31 December).
+    int vonTag = 1;
+    int bisTag = 366;
+};
+
+struct Jahressummen : Summen {
+    int startjahr = 0; // the year of row 1 of 20
+};
+
+inline constexpr int zwanzigJahre = 20;
+
+// Twenty years from the oldest booking's year, or the last twenty up to this year.
+Jahressummen jahressummen(const Jahresanfrage& anfrage);
+
+// Day of the year 2004 of a day and month; 0 for no such day.
+int tagImSchaltjahr(int monat, int tag);
+
+} // namespace übersicht

@@ -1,0 +1,370 @@
+#include "charts/overview_window.h"
+
+#include "charts/filter_lists.h"
+#include "common/booking_file.h"
+#include "common/shared_procedures.h"
+#include "common/shared_state.h"
+#include "lists/list_names.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "startup/hint_window.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int grün = 0x008000;
+constexpr int rot = 0x0000FF;
+constexpr int dunkelrot = 0x0000C0;
+constexpr int blau = 0xFF0000;
+
+std::optional<QByteArray> wahl(const ComboBox& liste)
+{
+    return liste.ListIndex() >= 0 ? übersicht::listenwahl(liste.List(liste.ListIndex())) : std::nullopt;
+}
+
+void füllen(ComboBox& liste, const QStringList& einträge)
+{
+    liste.Clear();
+    for (const QString& e : einträge) liste.AddItem(e);
+    liste.setListIndex(0);
+}
+
+class Kaskade {
+public:
+    explicit Kaskade(int& tiefe) : m_tiefe(tiefe) { ++m_tiefe; }
+    ~Kaskade() { --m_tiefe; }
+    Kaskade(const Kaskade&) = delete;
+    Kaskade& operator=(const Kaskade&) = delete;
+
+private:
+    int& m_tiefe;
+};
+
+} // namespace
+
+Übersichtsfenster::Übersichtsfenster(const QString& titel, const QString& fußnote)
+{
+    setCaption(titel);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinMaxButtonsHint);
+    setBackColor(hintergrund);
+    setAutoFillBackground(true);
+
+    Text2.Move(300, 180, 7395, 405);
+    Text2.setLocked(true);
+    Text2.setBorderStyle(false);
+    Text2.setBackColor(hintergrund);
+    Text2.setFocusPolicy(Qt::ClickFocus);
+    Text2.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text2.setText(QStringLiteral("Beträge in EUR"));
+    Text2.raise(); // over the chart's top margin
+    dia.setVisible(false);
+    dia.setChartType(Chart::Bar);
+    dia.setColumnCount(3);
+    const struct {
+        const char* name;
+        int farbe;
+    } reihen[] = {{"Einnahmen", grün}, {"Ausgaben", rot}, {"Differenz", blau}};
+    for (int c = 1; c <= 3; ++c) {
+        dia.setColumnLabel(c, QString::fromUtf8(reihen[c - 1].name));
+        dia.setColumnColor(c, reihen[c - 1].farbe);
+    }
+    dia.setBackdropGradient(0xFFFFFF, hintergrund);
+
+    Check1.setCaption(QStringLiteral("Einnahmen"));
+    Check1.setForeColor(grün);
+    Check1.setValue(1);
+    Check2.setCaption(QStringLiteral("Ausgaben"));
+    Check2.setForeColor(dunkelrot);
+    Check2.setValue(1);
+    Check3.setCaption(QStringLiteral("Differenz"));
+    Check3.setForeColor(blau);
+    for (CheckBox* k : {&Check1, &Check2, &Check3}) k->setBackColor(hintergrund);
+
+    const char* listentitel[] = {"Konto", "Person", "Kategorie*", "Stichwort*", "Luxusklasse*"};
+    ComboBox* listen[] = {&Combo2, &Combo3, &Combo4, &Combo5, &Combo6};
+    for (int i = 0; i < 5; ++i) {
+        Label1.add(i, this).setCaption(QString::fromUtf8(listentitel[i]));
+        listen[i]->setFontSize(9.75);
+    }
+    for (ComboBox* l : {&Combo4, &Combo5, &Combo6}) l->setEnabled(false);
+    for (const char* e : {" Gesamt", "Notwendigkeit", "Standard", "Luxus"}) Combo6.AddItem(QString::fromUtf8(e));
+
+    Option1.setCaption(QStringLiteral("Balkendiagramm"));
+    Option1.setValue(true);
+    Option2.setCaption(QStringLiteral("Liniendiagramm"));
+    for (OptionButton* o : {&Option1, &Option2}) o->setBackColor(hintergrund);
+
+    Text3.setBorderStyle(true);
+    VBUSoftButton3.Move(45, 45, 960, 375);
+    VBUSoftButton3.setCaption(QStringLiteral("Zurück"));
+    VBUSoftButton1.Move(1020, 45, 945, 375);
+    VBUSoftButton1.setCaption(QStringLiteral("Drucken"));
+    VBUSoftButton4.Move(1980, 45, 975, 375);
+    VBUSoftButton4.setCaption(QStringLiteral("Hilfe"));
+
+    statistikzeileAnlegen(Label2, grün, 7410);
+    statistikzeileAnlegen(Label5, rot, 7650);
+    statistikzeileAnlegen(Label6, blau, 7650);
+    for (int i = 0; i < 5; ++i) Label6[i].setVisible(false);
+
+    ProgressBar1.setVisible(false);
+    Label1.add(5, this).setCaption(fußnote);
+    Label1[5].lower(); // the progress bar covers the footnote while it shows
+
+    Timer1.setInterval(0);
+    ereignisseVerbinden();
+}
+
+void Übersichtsfenster::größenSetzen(int minBreite, int minHöhe)
+{
+    setMinimumSize(twipsToPixels(minBreite - frameWidthTwips()), twipsToPixels(minHöhe - frameHeightTwips()));
+    Move(0, 0, 18885 + frameWidthTwips(), 9990 + frameHeightTwips());
+}
+
+void Übersichtsfenster::statistikzeileAnlegen(ControlArray<Label>& zeile, int farbe, int top)
+{
+    zeile.add(0, this).Move(225, top, 7920, 225);
+    for (int i = 1; i <= 4; ++i) {
+        zeile.add(i, this).Move(0, top, i == 2 ? 885 : 915, 225);
+        zeile[i].setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        zeile[i].setCaption(QStringLiteral("0,00"));
+    }
+    for (int i = 0; i <= 4; ++i) zeile[i].setForeColor(farbe);
+}
+
+void Übersichtsfenster::statistikzeilenPlatzieren(int c, int h)
+{
+    // The caption starts 150 twips left of its design place: "Minimalwert:" needs more than the
+    // 855 twips before its value in the installed font.
+    const int versatz[] = {-3855, 1005, -2850, -1035, 2700}; // by label index
+    for (auto* zeile : {&Label2, &Label5, &Label6}) {
+        const int top = zeile == &Label2 ? h - 1365 : h - 1125;
+        for (int i = 0; i <= 4; ++i) {
+            const int links = c + versatz[i] + (zeile == &Label6 && i == 1 ? 45 : 0);
+            (*zeile)[i].Move(links, top);
+        }
+        // Each word of the caption ends just before the value it names (2 min, 3 mean, 1 max, 4 sum).
+        const int anfang = (*zeile)[0].Left() + 60;
+        auto bis = [&](int index) { return (*zeile)[index].Left() - anfang; };
+        (*zeile)[0].setCaption(wörterVerteilen((*zeile)[0],
+                                               {{QStringLiteral("Minimalwert:"), bis(2)},
+                                                {QStringLiteral("Mittelwert:"), bis(3)},
+                                                {QStringLiteral("Maximalwert:"), bis(1)},
+                                                {QStringLiteral("Summe:"), bis(4)}}));
+    }
+}
+
+void Übersichtsfenster::ereignisseVerbinden()
+{
+    Check1.Click = [this] { Check1_Click(); };
+    Check2.Click = [this] { Check2_Click(); };
+    Check3.Click = [this] { Check3_Click(); };
+    Combo2.Click = [this] { Combo2_Click(); };
+    Combo3.Click = [this] { Combo3_Click(); };
+    Combo4.Click = [this] { Combo4_Click(); };
+    Combo5.Click = [this] { Combo5_Click(); };
+    Combo6.Click = [this] { Combo6_Click(); };
+    Option1.Click = [this] { Option1_Click(); };
+    Option2.Click = [this] { Option2_Click(); };
+    Text2.GotFocus = [this] { Text2_GotFocus(); };
+    Timer1.OnTimer = [this] { Timer1_Timer(); };
+    VBUSoftButton3.Click = [this] { VBUSoftButton3_Click(); };
+    VBUSoftButton4.Click = [this] { VBUSoftButton4_Click(); };
+}
+
+void Übersichtsfenster::Form_Load()
+{
+    centerOnScreen();
+    währungSetzen();
+}
+
+void Übersichtsfenster::währungSetzen()
+{
+    Text2.setText(QStringLiteral("Beträge in ") + zustand().währung);
+    // 2 ^ bits per pixel below 257: no room for gradients.
+    if (services().screen->colourDepth() <= 8) {
+        dia.setBackdropGradient(0xFFFFFF, 0xFFFFFF);
+        Text2.setBackColor(0xFFFFFF);
+    }
+}
+
+void Übersichtsfenster::Form_Activate()
+{
+    m_aktivierung = true;
+    ProgressBar1.setVisible(true);
+    ProgressBar1.setValue(1);
+    dia.setChartType(Option1.Value() ? Chart::Bar : Chart::Line);
+    try {
+        zeitraumZurücksetzen();
+        filterlistenFüllen();
+    } catch (...) {
+        m_aktivierung = false;
+        ProgressBar1.setVisible(false);
+        throw;
+    }
+    ProgressBar1.setValue(90);
+    m_aktivierung = false;
+    diagramm();
+    ProgressBar1.setValue(99);
+    ProgressBar1.setVisible(false);
+    dia.setVisible(true);
+}
+
+void Übersichtsfenster::filterlistenFüllen()
+{
+    auto& z = zustand();
+    QStringList konten, personen;
+    for (int i = 1; i <= 100; ++i) {
+        const QString konto = ohneNachgestellteLeerzeichen(z.konten[i]);
+        const QString person = ohneNachgestellteLeerzeichen(z.personen[i]);
+        if (!konto.isEmpty()) konten << konto;
+        if (!person.isEmpty()) personen << person;
+    }
+    füllen(Combo2, übersicht::filterliste(konten));
+    ProgressBar1.setValue(2);
+    füllen(Combo3, übersicht::filterliste(personen));
+    ProgressBar1.setValue(3);
+    füllen(Combo4, übersicht::kategorienNeuEinlesen(z));
+    ProgressBar1.setValue(25);
+    füllen(Combo5, übersicht::stichwörterSammeln(buchungsdatei::pfad(), std::nullopt));
+    ProgressBar1.setValue(72);
+    Combo6.setListIndex(0);
+    ProgressBar1.setValue(66);
+}
+
+übersicht::Listenfilter Übersichtsfenster::listenfilter() const
+{
+    übersicht::Listenfilter f;
+    f.konto = wahl(Combo2);
+    f.person = wahl(Combo3);
+    f.kategorie = wahl(Combo4);
+    f.stichwort = wahl(Combo5);
+    f.luxusklasse = std::max(Combo6.ListIndex(), 0);
+    f.ausgabengrenze = übersicht::ausgabengrenzeAusText(zustand().ausgabengrenze);
+    return f;
+}
+
+übersicht::Reihenwahl Übersichtsfenster::reihenwahl() const
+{
+    return {Check1.Value() == 1, Check2.Value() == 1, Check3.Value() == 1};
+}
+
+void Übersichtsfenster::ergebnisZeigen(const übersicht::Summen& summen, bool grenzeAktiv)
+{
+    const auto& z = zustand();
+    ++m_berechnungen;
+    zeileneinnahmen = summen.einnahmen;
+    zeilenausgaben = summen.ausgaben;
+    if (summen.gezählt) Text2.setText(übersicht::betragshinweis(z.währung, z.ausgabengrenze, grenzeAktiv));
+    const auto werte = übersicht::diagrammwerte(summen.einnahmen, summen.ausgaben, reihenwahl());
+    if (!werte) return;
+    for (int r = 1; r <= int(werte->zeilen.size()); ++r)
+        for (int c = 1; c <= 3; ++c) dia.setValue(r, c, werte->zeilen[r - 1][c - 1].alsDouble());
+    const std::pair<ControlArray<Label>*, const std::optional<übersicht::Reihenstatistik>*> zeilen[] = {
+        {&Label2, &werte->einnahmen}, {&Label5, &werte->ausgaben}, {&Label6, &werte->differenz}};
+    for (const auto& [zeile, statistik] : zeilen) {
+        if (!*statistik) continue;
+        const auto texte = übersicht::statistiktexte(**statistik, z.nullbetrag);
+        for (int i = 1; i <= 4; ++i) (*zeile)[i].setCaption(texte[i - 1]);
+    }
+}
+
+void Übersichtsfenster::neuZeichnen()
+{
+    if (m_aktivierung) return;
+    if (m_kaskade > 0) {
+        m_zeichnenFällig = true;
+        return;
+    }
+    m_zeichnenFällig = false;
+    diagramm();
+}
+
+void Übersichtsfenster::verzögertZeichnen()
+{
+    // Every step starts the count anew: a run of steps computes once, after the last.
+    Timer1.setInterval(0);
+    Timer1.setInterval(500);
+}
+
+void Übersichtsfenster::spinnerFüllen(ListBox& liste, const QStringList& einträge)
+{
+    liste.Clear();
+    const QSize zeile(1, liste.viewport()->height());
+    for (const QString& e : einträge) {
+        liste.AddItem(e);
+        liste.item(liste.NewIndex())->setSizeHint(zeile);
+    }
+}
+
+void Übersichtsfenster::Timer1_Timer()
+{
+    Timer1.setInterval(0);
+    diagramm();
+}
+
+// Rows, at least one box, the starred lists, the focus, one redraw.
+void Übersichtsfenster::reihenKlick(CheckBox& geklickt)
+{
+    {
+        Kaskade kaskade(m_kaskade);
+        const bool ein = Check1.Value() == 1, aus = Check2.Value() == 1, diff = Check3.Value() == 1;
+        const bool nurDifferenz = diff && !ein && !aus;
+        for (int i = 0; i <= 4; ++i) {
+            Label6[i].setVisible(nurDifferenz);
+            Label2[i].setVisible(!nurDifferenz && ein);
+            Label5[i].setVisible(!nurDifferenz && aus);
+        }
+        if (!ein && !aus && !diff) (&geklickt == &Check1 ? Check2 : Check1).setValue(1);
+        sternlistenSetzen();
+        VBUSoftButton3.SetFocus();
+    }
+    neuZeichnen();
+}
+
+void Übersichtsfenster::sternlistenSetzen()
+{
+    const bool gesperrt = (Check1.Value() == 1 && Check2.Value() == 1) || Check3.Value() == 1;
+    for (ComboBox* l : {&Combo4, &Combo5, &Combo6}) {
+        l->setEnabled(!gesperrt);
+        if (gesperrt && l->ListIndex() != 0) l->setListIndex(0);
+    }
+    if (Check1.Value() == 1) {
+        Combo6.setEnabled(false);
+        if (Combo6.ListIndex() != 0) Combo6.setListIndex(0);
+    }
+}
+
+void Übersichtsfenster::Check1_Click() { reihenKlick(Check1); }
+void Übersichtsfenster::Check2_Click() { reihenKlick(Check2); }
+void Übersichtsfenster::Check3_Click() { reihenKlick(Check3); }
+void Übersichtsfenster::Combo2_Click() { neuZeichnen(); }
+void Übersichtsfenster::Combo3_Click() { neuZeichnen(); }
+void Übersichtsfenster::Combo4_Click() { stichwörterNeu(); }
+void Übersichtsfenster::Combo5_Click() { neuZeichnen(); }
+void Übersichtsfenster::Combo6_Click() { neuZeichnen(); }
+
+void Übersichtsfenster::stichwörterNeu()
+{
+    if (m_aktivierung) return; // the activation collects the keywords itself
+    {
+        Kaskade kaskade(m_kaskade);
+        füllen(Combo5, übersicht::stichwörterSammeln(buchungsdatei::pfad(), übersicht::listenwahl(Combo4.Text())));
+    }
+    neuZeichnen();
+}
+
+void Übersichtsfenster::Option1_Click() { dia.setChartType(Chart::Bar); }
+void Übersichtsfenster::Option2_Click() { dia.setChartType(Chart::Line); }
+void Übersichtsfenster::Text2_GotFocus() { Combo2.SetFocus(); }
+
+void Übersichtsfenster::VBUSoftButton3_Click()
+{
+    Hide();
+    const auto& z = zustand();
+    if (z.tippnichtmehr[3] == 0 && z.sounds == 1 && z.tippsanzeigen == 1) tippzeigen(3);
+}
+
+void Übersichtsfenster::VBUSoftButton4_Click() { hilfe(hilfethema()); }

@@ -1,0 +1,319 @@
+// The year and twenty-year overviews' computation on small books: the booking
+// filter, monthly and yearly sums, the series statistics and the filter lists.
+
+#include "charts/filter_lists.h"
+#include "charts/overview_scans.h"
+#include "charts/series_statistics.h"
+#include "common/booking_file.h"
+#include "common/ole_date.h"
+#include "common/shared_state.h"
+#include "support/book_files.h"
+#include "support/bookings.h"
+#include "support/test_environment.h"
+
+#include <QtTest>
+
+using namespace übersicht;
+
+Q_DECLARE_METATYPE(Buchungssatz)
+Q_DECLARE_METATYPE(std::vector<Betrag>)
+
+namespace {
+
+const QDate heute(2026, 6, 15);
+
+Buchungssatz satz(qint16 art, const QDate& tag, qint64 cent, const QString& kategorie = QStringLiteral("Miete"),
+                  const QString& stichwort = {}, const QString& person = {}, const QString& klasse = {},
+                  const QString& konto = QStringLiteral("Girokonto"))
+{
+    Buchungssatz s = buchung(art, tag, konto, cent, kategorie);
+    s.stichwort = stichwort;
+    s.person = person;
+    s.luxusklasse = klasse;
+    return s;
+}
+
+// Non-zero rows as "row: incomes/expenses" (row 1 = first month or year).
+QStringList zeilen(const Summen& s)
+{
+    QStringList t;
+    for (size_t i = 0; i < s.einnahmen.size(); ++i)
+        if (!s.einnahmen[i].istNull() || !s.ausgaben[i].istNull())
+            t << QStringLiteral("%1: %2/%3").arg(i + 1).arg(betragFormat(s.einnahmen[i]), betragFormat(s.ausgaben[i]));
+    return t;
+}
+
+std::vector<Betrag> inCent(std::initializer_list<qint64> cents)
+{
+    std::vector<Betrag> v;
+    for (qint64 c : cents) v.push_back(Betrag::ausCent(c));
+    return v;
+}
+
+QStringList texte(const Reihenstatistik& r)
+{
+    const auto t = statistiktexte(r, QStringLiteral("0,00"));
+    return {t.begin(), t.end()};
+}
+
+} // namespace
+
+class OverviewComputationTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestBook> buch;
+
+private slots:
+    void init()
+    {
+        buch = std::make_unique<TestBook>();
+        buch->fakes.clock.setToday(heute);
+    }
+    void cleanup() { buch.reset(); }
+
+    // Each filter test on its own: the bookings of 2026 that count, by month.
+    void monthSumsPerFilter_data()
+    {
+        QTest::addColumn<QString>("liste"); // which list is set, to what
+        QTest::addColumn<int>("tagesgrenze");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::newRow("no filter") << QString() << 0 << QStringList{"1: 0,00/30,00", "2: 100,00/0,00", "3: 0,00/7,50"};
+        QTest::newRow("account") << "konto=Bargeld" << 0 << QStringList{"3: 0,00/7,50"};
+        QTest::newRow("person") << "person=Anna" << 0 << QStringList{"1: 0,00/10,00"};
+        QTest::newRow("category") << "kategorie=Lebensmittel" << 0 << QStringList{"1: 0,00/10,00", "3: 0,00/7,50"};
+        QTest::newRow("keyword") << "stichwort=Brot" << 0 << QStringList{"1: 0,00/10,00"};
+        QTest::newRow("luxury class 2: no income") << "luxus=2" << 0 << QStringList{"1: 0,00/20,00"};
+        QTest::newRow("luxury class 1 never matches an empty class") << "luxus=1" << 0 << QStringList{};
+        QTest::newRow("day limit 30 drops the 31st")
+            << QString() << 30 << QStringList{"1: 0,00/20,00", "2: 100,00/0,00", "3: 0,00/7,50"};
+        QTest::newRow("day limit 28 in February drops nothing there")
+            << QString() << 28 << QStringList{"1: 0,00/20,00", "2: 100,00/0,00", "3: 0,00/7,50"};
+    }
+    void monthSumsPerFilter()
+    {
+        QFETCH(QString, liste);
+        QFETCH(int, tagesgrenze);
+        QFETCH(QStringList, erwartet);
+        Buchungssatz gelöscht = satz(Ausgabe, QDate(2026, 1, 2), 9900);
+        gelöscht.art = Gelöscht;
+        buchungsdateiSchreiben({
+            satz(Ausgabe, QDate(2026, 1, 3), 1000, "Lebensmittel", "Brot", "Anna", "2"),
+            satz(Ausgabe, QDate(2026, 1, 31), 1000, "Miete", {}, {}, "2"),
+            satz(Ausgabe, QDate(2026, 1, 10), 1000, "Miete"),
+            satz(Einnahme, QDate(2026, 2, 28), 10000, "Gehalt"),
+            satz(Ausgabe, QDate(2026, 3, 1), 750, "Lebensmittel", {}, {}, {}, "Bargeld"),
+            gelöscht,
+            satz(Transfer, QDate(2026, 1, 5), 5000, "Transfer"),
+            satz(Einnahme, QDate(2026, 1, 5), 5000, "Anfangsbestand"),
+            satz(Ausgabe, QDate(2025, 3, 1), 111, "Miete"),
+            satz(Ausgabe, heute.addDays(1), 222, "Miete"),
+        });
+        Monatsanfrage a;
+        a.pfad = buchungsdatei::pfad();
+        a.jahr = 2026;
+        a.heute = oledate::dayNumber(oledate::fromQDate(heute));
+        a.tagesgrenze = tagesgrenze;
+        const QString name = liste.section(QLatin1Char('='), 0, 0), wert = liste.section(QLatin1Char('='), 1);
+        if (name == QLatin1String("konto")) a.filter.konto = listenwahl(wert);
+        if (name == QLatin1String("person")) a.filter.person = listenwahl(wert);
+        if (name == QLatin1String("kategorie")) a.filter.kategorie = listenwahl(wert);
+        if (name == QLatin1String("stichwort")) a.filter.stichwort = listenwahl(wert);
+        if (name == QLatin1String("luxus")) a.filter.luxusklasse = wert.toInt();
+        const Summen s = monatssummen(a);
+        QCOMPARE(s.einnahmen.size(), size_t(12));
+        QCOMPARE(zeilen(s), erwartet);
+        QCOMPARE(s.gezählt, !erwartet.isEmpty());
+    }
+
+    void todayCountsTomorrowNot()
+    {
+        buchungsdateiSchreiben({satz(Ausgabe, heute, 100), satz(Ausgabe, heute.addDays(1), 200)});
+        Monatsanfrage a{buchungsdatei::pfad(), 2026, oledate::dayNumber(oledate::fromQDate(heute)), {}, 0};
+        QCOMPARE(zeilen(monatssummen(a)), QStringList{"6: 0,00/1,00"});
+    }
+
+    void thresholdLeavesOutExpensesAtOrAbove()
+    {
+        buchungsdateiSchreiben({satz(Ausgabe, QDate(2026, 1, 1), 10000), satz(Ausgabe, QDate(2026, 1, 2), 9999),
+                                satz(Einnahme, QDate(2026, 1, 3), 99999999, "Gehalt")});
+        Monatsanfrage a{buchungsdatei::pfad(), 2026, oledate::dayNumber(oledate::fromQDate(heute)), {}, 0};
+        a.filter.ausgabengrenze = ausgabengrenzeAusText(QStringLiteral("100,00"));
+        QVERIFY(a.filter.ausgabengrenze);
+        QCOMPARE(zeilen(monatssummen(a)), QStringList{"1: 999.999,99/99,99"});
+        for (const char* aus : {"0", "0,00", "", "-5,00"}) QVERIFY(!ausgabengrenzeAusText(QString::fromLatin1(aus)));
+        QCOMPARE(
+            betragshinweis("EUR", "100,00", true),
+            QStringLiteral("Beträge in EUR (Ausgaben über 100,00 EUR bleiben unberücksichtigt, siehe 'Optionen')"));
+        QCOMPARE(betragshinweis("EUR", "0", false), QStringLiteral("Beträge in EUR"));
+    }
+
+    void seriesStatistics_data()
+    {
+        QTest::addColumn<std::vector<Betrag>>("werte");
+        QTest::addColumn<bool>("differenz");
+        QTest::addColumn<QStringList>("erwartet"); // maximum, minimum, mean, sum
+        QTest::newRow("three months") << inCent({0, 30000, 0, 10000, 0, 0, 0, 20001, 0, 0, 0, 0}) << false
+                                      << QStringList{"300,00", "100,00", "200,00", "600,01"};
+        QTest::newRow("empty") << inCent({0, 0, 0}) << false << QStringList{"0,00", "0,00", "0,00", "0,00"};
+        QTest::newRow("difference: negatives and a zero month")
+            << inCent({-500, 0, -100}) << true << QStringList{"0,00", "-5,00", "-3,00", "-6,00"};
+        QTest::newRow("difference summing to zero")
+            << inCent({500, -500, 0}) << true << QStringList{"5,00", "-5,00", "0,00", "0,00"};
+        QTest::newRow("mean rounds half away from zero")
+            << inCent({-1, -2, 0}) << true << QStringList{"0,00", "-0,02", "-0,02", "-0,03"};
+        QTest::newRow("exact above single precision")
+            << inCent({20000001}) << false << QStringList{"200.000,01", "200.000,01", "200.000,01", "200.000,01"};
+    }
+    void seriesStatistics()
+    {
+        QFETCH(std::vector<Betrag>, werte);
+        QFETCH(bool, differenz);
+        QFETCH(QStringList, erwartet);
+        QCOMPARE(texte(reihenstatistik(werte, differenz)), erwartet);
+    }
+
+    // Which columns are filled and which statistics rows written, by the ticked series.
+    void chartColumnsBySeries_data()
+    {
+        QTest::addColumn<bool>("ein");
+        QTest::addColumn<bool>("aus");
+        QTest::addColumn<bool>("diff");
+        QTest::addColumn<QString>("zeile1");
+        QTest::addColumn<QString>("reihen");
+        QTest::newRow("incomes, expenses") << true << true << false << "5,00 3,00 0,00"
+                                           << "E A";
+        QTest::newRow("incomes") << true << false << false << "5,00 0,00 0,00"
+                                 << "E";
+        QTest::newRow("expenses") << false << true << false << "0,00 3,00 0,00"
+                                  << "A";
+        QTest::newRow("all three") << true << true << true << "5,00 3,00 2,00"
+                                   << "E A";
+        QTest::newRow("incomes, difference") << true << false << true << "5,00 0,00 2,00"
+                                             << "E";
+        QTest::newRow("difference alone") << false << false << true << "0,00 0,00 2,00"
+                                          << "D";
+    }
+    void chartColumnsBySeries()
+    {
+        QFETCH(bool, ein);
+        QFETCH(bool, aus);
+        QFETCH(bool, diff);
+        const auto d = diagrammwerte(inCent({500, 0}), inCent({300, 0}), {ein, aus, diff});
+        QVERIFY(d);
+        QCOMPARE(d->zeilen.size(), size_t(2));
+        QStringList erste;
+        for (const Betrag b : d->zeilen[0]) erste << betragFormat(b);
+        QTEST(erste.join(' '), "zeile1");
+        QStringList reihen;
+        if (d->einnahmen) reihen << "E";
+        if (d->ausgaben) reihen << "A";
+        if (d->differenz) reihen << "D";
+        QTEST(reihen.join(' '), "reihen");
+        QVERIFY(!diagrammwerte(inCent({1}), inCent({1}), {}));
+    }
+
+    void twentyYears_data()
+    {
+        QTest::addColumn<QList<Buchungssatz>>("sätze");
+        QTest::addColumn<int>("von"); // day of 2004
+        QTest::addColumn<int>("bis");
+        QTest::addColumn<int>("startjahr");
+        QTest::addColumn<QStringList>("erwartet");
+        const QList<Buchungssatz> drei{
+            satz(Einnahme, QDate(2024, 5, 1), 10000, "Gehalt"),
+            satz(Einnahme, QDate(2026, 7, 1) < heute ? QDate(2026, 7, 1) : QDate(2026, 3, 1), 20000, "Gehalt"),
+            satz(Ausgabe, QDate(2025, 7, 20), 5000)};
+        QTest::newRow("young book: from its first year")
+            << drei << 1 << 366 << 2024 << QStringList{"1: 100,00/0,00", "2: 0,00/50,00", "3: 200,00/0,00"};
+        QTest::newRow("window July") << drei << tagImSchaltjahr(7, 1) << tagImSchaltjahr(7, 31) << 2024
+                                     << QStringList{"2: 0,00/50,00"};
+        QTest::newRow("December to January: nothing")
+            << drei << tagImSchaltjahr(12, 1) << tagImSchaltjahr(1, 31) << 2024 << QStringList{};
+        QTest::newRow("old book: the last twenty years")
+            << QList<Buchungssatz>{satz(Ausgabe, QDate(1990, 1, 1), 100), satz(Ausgabe, QDate(2010, 1, 1), 100)} << 1
+            << 366 << 2007 << QStringList{"4: 0,00/1,00"};
+        QTest::newRow("a counted booking of 1949 counts")
+            << QList<Buchungssatz>{satz(Einnahme, QDate(1949, 12, 31), 100, "Gehalt")} << 1 << 366 << 2007
+            << QStringList{};
+        QTest::newRow("opening balance moves the start, adds nothing")
+            << QList<Buchungssatz>{satz(Einnahme, QDate(2020, 1, 1), 100, "Anfangsbestand")} << 1 << 366 << 2020
+            << QStringList{};
+        QTest::newRow("29 February inside the window")
+            << QList<Buchungssatz>{satz(Ausgabe, QDate(2024, 2, 29), 100)} << tagImSchaltjahr(2, 29)
+            << tagImSchaltjahr(3, 1) << 2024 << QStringList{"1: 0,00/1,00"};
+        QTest::newRow("empty book: this year onwards") << QList<Buchungssatz>{} << 1 << 366 << 2026 << QStringList{};
+    }
+    void twentyYears()
+    {
+        QFETCH(QList<Buchungssatz>, sätze);
+        QFETCH(int, von);
+        QFETCH(int, bis);
+        buchungsdateiSchreiben(sätze);
+        Jahresanfrage a;
+        a.pfad = buchungsdatei::pfad();
+        a.heute = oledate::dayNumber(oledate::fromQDate(heute));
+        a.vonTag = von;
+        a.bisTag = bis;
+        const Jahressummen s = jahressummen(a);
+        QTEST(s.startjahr, "startjahr");
+        QCOMPARE(s.einnahmen.size(), size_t(zwanzigJahre));
+        QTEST(zeilen(s), "erwartet");
+    }
+
+    void oldCountedBookingIsSummedUnderItsYear()
+    {
+        buchungsdateiSchreiben({satz(Einnahme, QDate(1949, 12, 31), 100, "Gehalt")});
+        Jahresanfrage a;
+        a.pfad = buchungsdatei::pfad();
+        a.heute = oledate::dayNumber(oledate::fromQDate(QDate(1960, 1, 1)));
+        const Jahressummen s = jahressummen(a);
+        QCOMPARE(s.startjahr, 1949);
+        QCOMPARE(zeilen(s), QStringList{"1: 1,00/0,00"});
+    }
+
+    void keywordCollection()
+    {
+        Buchungssatz gelöscht = satz(Ausgabe, QDate(2020, 1, 1), 1, "Miete", "Zins");
+        gelöscht.art = Gelöscht;
+        Buchungssatz nieGeschrieben = satz(Ausgabe, QDate(2020, 1, 1), 1, "Miete", "x");
+        buchungsdateiSchreiben({satz(Ausgabe, QDate(2020, 1, 1), 1, "Lebensmittel", "brot"), gelöscht,
+                                satz(Transfer, QDate(2020, 1, 1), 1, "Miete", "Apfel"),
+                                satz(Ausgabe, QDate(2020, 1, 1), 1, "Lebensmittel", "Brot"),
+                                satz(Ausgabe, QDate(2020, 1, 1), 1, "Lebensmittel", "Brot"),
+                                satz(Ausgabe, QDate(2020, 1, 1), 1, "Lebensmittel", "")});
+        QCOMPARE(stichwörterSammeln(buchungsdatei::pfad(), std::nullopt),
+                 (QStringList{" Gesamt", "Apfel", "Brot", "brot", "Zins"}));
+        QCOMPARE(stichwörterSammeln(buchungsdatei::pfad(), listenwahl("Lebensmittel")),
+                 (QStringList{" Gesamt", "Brot", "brot"}));
+        QCOMPARE(stichwörterSammeln(buchungsdatei::pfad(), listenwahl("Gehalt")), QStringList{" Gesamt"});
+
+        // A keyword field whose first byte is 0 was never written.
+        QByteArray bytes(Buchungssatz::länge, '\0');
+        nieGeschrieben.inBytes(bytes.data());
+        bytes[100] = 0;
+        QFile datei(buchungsdatei::pfad());
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write(bytes);
+        datei.close();
+        QCOMPARE(stichwörterSammeln(buchungsdatei::pfad(), std::nullopt), QStringList{" Gesamt"});
+    }
+
+    void categoriesReadAgainKeepOneSlotPerLine()
+    {
+        Buchinhalt inhalt;
+        inhalt.ausgaben = QStringList{"Miete", "Anfangsbestand", "[Alt] - inaktiv -", "Spenden"};
+        inhalt.einnahmen = QStringList{"Gehalt", "Spenden"};
+        buchdateienSchreiben(inhalt);
+        auto& z = zustand();
+        z.kategorien[7][0] = QStringLiteral("vorher");
+        QCOMPARE(kategorienNeuEinlesen(z), (QStringList{" Gesamt", "Gehalt", "Miete", "Spenden"}));
+        QCOMPARE(z.kategorien[2][0], QStringLiteral("Anfangsbestand"));
+        QCOMPARE(z.kategorien[3][0], QString());
+        QCOMPARE(z.kategorienalle[3][0], QStringLiteral("[Alt] - inaktiv -"));
+        QCOMPARE(z.kategorien[4][0], QStringLiteral("Spenden"));
+        QCOMPARE(z.kategorien[7][0], QString());
+        QCOMPARE(z.kategorien[2][1], QStringLiteral("Spenden"));
+    }
+};
+
+QTEST_GUILESS_MAIN(OverviewComputationTest)
+#include "test_overview_computation.moc"

@@ -1,0 +1,146 @@
+// The twenty-year overview and the booking values opened from the main window:
+// rows and statistics, the day window's presets and lists, and Form23's cells.
+
+#include "charts/day_window.h"
+#include "charts/twenty_year_window.h"
+#include "common/shared_state.h"
+#include "main_window/main_window.h"
+#include "platform/window_registry.h"
+#include "statistics/booking_values_window.h"
+#include "support/book_files.h"
+#include "support/bookings.h"
+#include "support/test_environment.h"
+
+#include <QScrollBar>
+#include <QtTest>
+
+using platform::fenster;
+
+namespace {
+
+QStringList zeile(const platform::ControlArray<platform::Label>& labels)
+{
+    return {labels[2].Caption(), labels[3].Caption(), labels[1].Caption(), labels[4].Caption()};
+}
+
+} // namespace
+
+class TwentyYearWindowTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestBook> buch;
+
+    void öffnen(const std::function<void(Form30&)>& schritte)
+    {
+        bool gelaufen = false;
+        buch->fakes.modal.onModal<Form30>([&](Form30& f) {
+            gelaufen = true;
+            schritte(f);
+            f.VBUSoftButton3.click();
+        });
+        fenster<Form1>().mnu12jahresübersicht.action()->trigger();
+        QVERIFY(gelaufen);
+        QVERIFY(!fenster<Form30>().isVisible());
+    }
+
+private slots:
+    void init()
+    {
+        buch = std::make_unique<TestBook>();
+        buch->fakes.clock.setToday(QDate(2026, 8, 10));
+        auto& z = zustand();
+        z.währung = QStringLiteral("EUR");
+        z.nullbetrag = QStringLiteral("0,00");
+        buchdateienSchreiben();
+        buchungsdateiSchreiben({
+            buchung(Einnahme, QDate(2024, 7, 15), "Girokonto", 100000, "Gehalt"),
+            buchung(Einnahme, QDate(2025, 2, 28), "Girokonto", 50000, "Gehalt"),
+            buchung(Ausgabe, QDate(2026, 7, 1), "Girokonto", 30000, "Miete"),
+            buchung(Ausgabe, QDate(1949, 5, 1), "Girokonto", 1000, "Miete"),
+        });
+    }
+    void cleanup() { buch.reset(); }
+
+    void rowsStatisticsAndPresets()
+    {
+        öffnen([](Form30& f) {
+            // The booking of 1949 pulls the start back and counts; the last twenty years are shown.
+            QCOMPARE(f.startjahr, 2007);
+            QCOMPARE(f.dia.RowCount(), 20);
+            QCOMPARE(f.dia.rowLabel(1), QStringLiteral("2007"));
+            QCOMPARE(f.dia.rowLabel(20), QStringLiteral("2026"));
+            QCOMPARE(f.dia.value(18, 1), 1000.0);
+            QCOMPARE(f.dia.value(19, 1), 500.0);
+            QCOMPARE(f.dia.value(20, 2), 300.0);
+            QCOMPARE(zeile(f.Label2), (QStringList{"500,00", "750,00", "1.000,00", "1.500,00"}));
+            QCOMPARE(zeile(f.Label5), (QStringList{"300,00", "300,00", "300,00", "300,00"}));
+            QCOMPARE(f.List1.List(f.List1.TopIndex()), QStringLiteral("01.01."));
+            QCOMPARE(f.List2.List(f.List2.TopIndex()), QStringLiteral("31.12."));
+
+            const int vorher = f.berechnungen();
+            f.Command1[6].click(); // "Jul."
+            QCOMPARE(f.berechnungen(), vorher + 1);
+            QVERIFY(!f.Timer1.isArmed()); // the preset's scrolling starts no delay
+            QCOMPARE(f.List1.List(f.List1.TopIndex()), QStringLiteral("01.07."));
+            QCOMPARE(f.List2.List(f.List2.TopIndex()), QStringLiteral("31.07."));
+            QCOMPARE(zeile(f.Label2), (QStringList{"1.000,00", "1.000,00", "1.000,00", "1.000,00"}));
+            QCOMPARE(f.dia.value(19, 1), 0.0);
+
+            // Scrolling both lists computes once, after the delay.
+            f.List1.verticalScrollBar()->setValue(f.List1.TopIndex() - 1);
+            f.List2.verticalScrollBar()->setValue(f.List2.TopIndex() + 1);
+            QCOMPARE(f.berechnungen(), vorher + 1);
+            QVERIFY(f.Timer1.isArmed());
+            f.Timer1.OnTimer();
+            QCOMPARE(f.berechnungen(), vorher + 2);
+            QCOMPARE(f.List1.List(f.List1.TopIndex()), QStringLiteral("02.07."));
+
+            // Typed characters never move a list.
+            QTest::keyClick(&f.List1, Qt::Key_3);
+            QCOMPARE(f.List1.List(f.List1.TopIndex()), QStringLiteral("02.07."));
+        });
+    }
+
+    void presets_data()
+    {
+        QTest::addColumn<int>("knopf");
+        QTest::addColumn<QDate>("heute");
+        QTest::addColumn<QString>("fenster");
+        QTest::newRow("Feb.") << 1 << QDate(2026, 8, 10) << "01.02.-29.02.";
+        QTest::newRow("4. Quartal") << 15 << QDate(2026, 8, 10) << "01.10.-31.12.";
+        QTest::newRow("komplettes Jahr") << 16 << QDate(2026, 8, 10) << "01.01.-31.12.";
+        QTest::newRow("up to today on 29 February") << 17 << QDate(2024, 2, 29) << "01.01.-29.02.";
+        QTest::newRow("up to today on 1 January") << 17 << QDate(2026, 1, 1) << "01.01.-01.01.";
+        QTest::newRow("from today on 1 January") << 18 << QDate(2026, 1, 1) << "01.01.-31.12.";
+    }
+    void presets()
+    {
+        QFETCH(int, knopf);
+        QFETCH(QDate, heute);
+        const QStringList tage = tagesfenster::listeneinträge();
+        QCOMPARE(tage.size(), 366);
+        QCOMPARE(tage[306], QStringLiteral("29.02."));
+        const auto [von, bis] = tagesfenster::vorwahl(knopf, heute);
+        QTEST(tage[von] + QLatin1Char('-') + tage[bis], "fenster");
+    }
+
+    void bookingValuesFromTheMenu()
+    {
+        zustand().buchname = QStringLiteral("Test");
+        bool gelaufen = false;
+        buch->fakes.modal.onModal<Form23>([&](Form23& f) {
+            gelaufen = true;
+            QCOMPARE(f.Label1.Caption(), QStringLiteral("Durchschnittlicher Betrag pro Buchung"));
+            QCOMPARE(f.Label2.Caption(),
+                     QStringLiteral("Ausgewertet wurden alle Buchungen der Datenbank \"Test\" bis heute."));
+            QCOMPARE(f.Label4[0].Caption(), QStringLiteral("750,00 EUR"));
+            QCOMPARE(f.Label4[2].Caption(), QStringLiteral("0,00 EUR"));
+            f.VBUSoftButton3.click();
+        });
+        fenster<Form1>().mnudurchschnittlicher.action()->trigger();
+        QVERIFY(gelaufen);
+        QVERIFY(!platform::formgeladen<Form23>());
+    }
+};
+
+QTEST_MAIN(TwentyYearWindowTest)
+#include "test_twenty_year_window.moc"

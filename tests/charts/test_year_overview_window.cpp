@@ -1,0 +1,277 @@
+// The year overview opened from the main window: activation, filters, the row
+// boxes with their starred lists, the day limit with its redraw delay, the year
+// step and the layout's smallest size.
+
+#include "charts/year_overview_window.h"
+#include "common/shared_state.h"
+#include "main_window/main_window.h"
+#include "platform/window_registry.h"
+#include "support/book_files.h"
+#include "support/bookings.h"
+#include "support/test_environment.h"
+
+#include <QScrollBar>
+#include <QtTest>
+
+using platform::fenster;
+
+namespace {
+
+Buchungssatz satz(qint16 art, const QDate& tag, qint64 cent, const QString& kategorie, const QString& stichwort = {},
+                  const QString& klasse = {})
+{
+    Buchungssatz s = buchung(art, tag, QStringLiteral("Girokonto"), cent, kategorie);
+    s.stichwort = stichwort;
+    s.luxusklasse = klasse;
+    return s;
+}
+
+QStringList einträge(const platform::ComboBox& liste)
+{
+    QStringList t;
+    for (int i = 0; i < liste.ListCount(); ++i) t << liste.List(i);
+    return t;
+}
+
+QStringList zeile(const platform::ControlArray<platform::Label>& labels)
+{
+    // minimum, mean, maximum, sum as the row shows them
+    return {labels[2].Caption(), labels[3].Caption(), labels[1].Caption(), labels[4].Caption()};
+}
+
+QStringList spalte(platform::Chart& dia, int c)
+{
+    QStringList t;
+    for (int r = 1; r <= dia.RowCount(); ++r) t << QString::number(dia.value(r, c), 'f', 2);
+    return t;
+}
+
+} // namespace
+
+class YearOverviewWindowTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestBook> buch;
+
+    // Opens the window from the menu, runs `schritte` and leaves by "Zurück".
+    void öffnen(const std::function<void(Form9&)>& schritte)
+    {
+        bool gelaufen = false;
+        buch->fakes.modal.onModal<Form9>([&](Form9& f) {
+            gelaufen = true;
+            schritte(f);
+            f.VBUSoftButton3.click();
+        });
+        fenster<Form1>().mnumoatsdiagramm.action()->trigger();
+        QVERIFY(gelaufen);
+        QVERIFY(!fenster<Form9>().isVisible());
+    }
+
+    // List and settings files from the shared state (the main window reads them when it loads).
+    static void dateienSchreiben()
+    {
+        Buchinhalt inhalt;
+        inhalt.ausgaben = QStringList{"Miete", "Lebensmittel", "Anfangsbestand"};
+        inhalt.einnahmen = QStringList{"Gehalt", "Miete"};
+        buchdateienSchreiben(inhalt);
+    }
+
+private slots:
+    void init()
+    {
+        buch = std::make_unique<TestBook>();
+        buch->fakes.clock.setToday(QDate(2026, 6, 15));
+        auto& z = zustand();
+        z.währung = QStringLiteral("EUR");
+        z.nullbetrag = QStringLiteral("0,00");
+        dateienSchreiben();
+        buchungsdateiSchreiben({
+            satz(Einnahme, QDate(2026, 1, 31), 300000, "Gehalt"),
+            satz(Einnahme, QDate(2026, 3, 1), 100000, "Gehalt"),
+            satz(Ausgabe, QDate(2026, 1, 5), 80000, "Miete", "Juni", "1"),
+            satz(Ausgabe, QDate(2026, 3, 31), 2000, "Lebensmittel", "Brot", "2"),
+            satz(Ausgabe, QDate(2025, 3, 1), 500, "Lebensmittel", "Apfel"),
+        });
+    }
+    void cleanup() { buch.reset(); }
+
+    void activationFillsListsAndChart()
+    {
+        zustand().ausgabengrenze = QStringLiteral("500,00");
+        dateienSchreiben();
+        öffnen([](Form9& f) {
+            QCOMPARE(f.Text1.Text(), QStringLiteral("Jahr 2026"));
+            QCOMPARE(einträge(f.Combo4), (QStringList{" Gesamt", "Gehalt", "Lebensmittel", "Miete"}));
+            QCOMPARE(einträge(f.Combo5), (QStringList{" Gesamt", "Apfel", "Brot", "Juni"}));
+            QCOMPARE(f.Combo2.Text(), QStringLiteral(" Gesamt"));
+            QCOMPARE(f.List1.List(f.List1.TopIndex()), QStringLiteral("31"));
+            QVERIFY(f.dia.isVisible());
+            QVERIFY(!f.ProgressBar1.isVisible());
+            QCOMPARE(f.dia.RowCount(), 12);
+            QCOMPARE(f.dia.rowLabel(3), QStringLiteral("Mrz"));
+            // The rent of 800,00 is at the threshold of 500,00 and left out.
+            QCOMPARE(spalte(f.dia, 1).mid(0, 3), (QStringList{"3000.00", "0.00", "1000.00"}));
+            QCOMPARE(spalte(f.dia, 2).mid(0, 3), (QStringList{"0.00", "0.00", "20.00"}));
+            QCOMPARE(zeile(f.Label2), (QStringList{"1.000,00", "2.000,00", "3.000,00", "4.000,00"}));
+            QCOMPARE(zeile(f.Label5), (QStringList{"20,00", "20,00", "20,00", "20,00"}));
+            QCOMPARE(f.Text2.Text(),
+                     QStringLiteral("Beträge in EUR (Ausgaben über 500,00 EUR bleiben "
+                                    "unberücksichtigt, siehe 'Optionen')"));
+            QCOMPARE(f.berechnungen(), 1);
+
+            f.VBU6.click();
+            QCOMPARE(f.Text1.Text(), QStringLiteral("Jahr 2027"));
+            f.vbu3.click();
+            f.vbu3.click();
+            QCOMPARE(f.Text1.Text(), QStringLiteral("Jahr 2025"));
+            QCOMPARE(zeile(f.Label5), (QStringList{"5,00", "5,00", "5,00", "5,00"}));
+            QCOMPARE(zeile(f.Label2), (QStringList{"0,00", "0,00", "0,00", "0,00"}));
+        });
+    }
+
+    void categoryChoiceRebuildsKeywords()
+    {
+        öffnen([](Form9& f) {
+            f.Check1.setValue(0); // expenses alone: the starred lists open
+            QVERIFY(f.Combo4.isEnabled());
+            const int vorher = f.berechnungen();
+            f.Combo4.setListIndex(f.Combo4.findText(QStringLiteral("Lebensmittel")));
+            QCOMPARE(einträge(f.Combo5), (QStringList{" Gesamt", "Apfel", "Brot"}));
+            QCOMPARE(f.berechnungen(), vorher + 1);
+            QCOMPARE(spalte(f.dia, 2).mid(0, 3), (QStringList{"0.00", "0.00", "20.00"}));
+            f.Combo6.setListIndex(1); // "Notwendigkeit": the groceries are "Standard"
+            QCOMPARE(zeile(f.Label5), (QStringList{"0,00", "0,00", "0,00", "0,00"}));
+            f.Check1.setValue(1); // restores the box for the next opening
+        });
+    }
+
+    // Clicks from the design state ("Einnahmen" and "Ausgaben" ticked) and what they leave.
+    void rowBoxes_data()
+    {
+        QTest::addColumn<QString>("klicks"); // boxes clicked in order: E, A, D
+        QTest::addColumn<QString>("häkchen");
+        QTest::addColumn<QString>("reihen");      // rows shown
+        QTest::addColumn<QString>("sternlisten"); // Kategorie*, Stichwort*, Luxusklasse*: + enabled, - disabled
+        QTest::newRow("design") << ""
+                                << "EA"
+                                << "EA"
+                                << "---";
+        QTest::newRow("incomes alone") << "A"
+                                       << "E"
+                                       << "E"
+                                       << "++-";
+        QTest::newRow("expenses alone") << "E"
+                                        << "A"
+                                        << "A"
+                                        << "+++";
+        QTest::newRow("unticking the last incomes ticks expenses") << "AE"
+                                                                   << "A"
+                                                                   << "A"
+                                                                   << "+++";
+        QTest::newRow("unticking the last expenses ticks incomes") << "EA"
+                                                                   << "E"
+                                                                   << "E"
+                                                                   << "++-";
+        QTest::newRow("difference alone") << "DEA"
+                                          << "D"
+                                          << "D"
+                                          << "---";
+        QTest::newRow("unticking the last difference ticks incomes") << "DEAD"
+                                                                     << "E"
+                                                                     << "E"
+                                                                     << "++-";
+        QTest::newRow("difference with incomes") << "DA"
+                                                 << "ED"
+                                                 << "E"
+                                                 << "---";
+        QTest::newRow("all three") << "D"
+                                   << "EAD"
+                                   << "EA"
+                                   << "---";
+    }
+    void rowBoxes()
+    {
+        QFETCH(QString, klicks);
+        öffnen([&](Form9& f) {
+            platform::CheckBox* boxen[] = {&f.Check1, &f.Check2, &f.Check3};
+            const QString namen = QStringLiteral("EAD");
+            if (!klicks.isEmpty()) {
+                f.Check2.setValue(0); // the starred lists chosen before the clicks
+                f.Combo4.setListIndex(1);
+                f.Combo6.setListIndex(2);
+                f.Check2.setValue(1);
+            }
+            for (const QChar k : klicks) {
+                const int vorher = f.berechnungen();
+                platform::CheckBox& box = *boxen[namen.indexOf(k)];
+                box.setValue(box.Value() == 1 ? 0 : 1);
+                QCOMPARE(f.berechnungen(), vorher + 1); // a cascade computes once
+            }
+            QString häkchen, reihen, stern;
+            for (int i = 0; i < 3; ++i)
+                if (boxen[i]->Value() == 1) häkchen += namen[i];
+            if (f.Label2[0].isVisibleTo(&f)) reihen += 'E';
+            if (f.Label5[0].isVisibleTo(&f)) reihen += 'A';
+            if (f.Label6[0].isVisibleTo(&f)) reihen += 'D';
+            for (platform::ComboBox* l : {&f.Combo4, &f.Combo5, &f.Combo6}) {
+                stern += l->isEnabled() ? '+' : '-';
+                if (!l->isEnabled()) QCOMPARE(l->Text(), QStringLiteral(" Gesamt"));
+            }
+            QTEST(häkchen, "häkchen");
+            QTEST(reihen, "reihen");
+            QTEST(stern, "sternlisten");
+            // Back to the design state for the next opening.
+            f.Check3.setValue(0);
+            f.Check1.setValue(1);
+            f.Check2.setValue(1);
+        });
+    }
+
+    void dayLimitWaitsForTheLastScrollStep()
+    {
+        öffnen([](Form9& f) {
+            f.Check4.setValue(1);
+            QVERIFY(f.List1.isEnabled());
+            QCOMPARE(f.Check4.ForeColor(), 0x000000);
+            const int vorher = f.berechnungen();
+            for (int schritt = 1; schritt <= 8; ++schritt) f.List1.verticalScrollBar()->setValue(schritt);
+            QCOMPARE(f.berechnungen(), vorher);
+            QVERIFY(f.Timer1.isArmed());
+            QCOMPARE(f.Timer1.Interval(), 500);
+            f.Timer1.OnTimer();
+            QCOMPARE(f.berechnungen(), vorher + 1);
+            QVERIFY(!f.Timer1.isArmed());
+            QCOMPARE(f.List1.List(f.List1.TopIndex()), QStringLiteral("23"));
+            // Limit 23: the income of 31 January and the expense of 31 March drop out.
+            QCOMPARE(spalte(f.dia, 1).mid(0, 3), (QStringList{"0.00", "0.00", "1000.00"}));
+            QCOMPARE(spalte(f.dia, 2).mid(0, 3), (QStringList{"800.00", "0.00", "0.00"}));
+            f.Check4.setValue(0);
+            QVERIFY(!f.List1.isEnabled());
+            QCOMPARE(f.Check4.ForeColor(), 0xABABAB);
+            QCOMPARE(spalte(f.dia, 1).mid(0, 1), QStringList{"3000.00"});
+        });
+    }
+
+    void chartTypeSwitchDoesNotRecompute()
+    {
+        öffnen([](Form9& f) {
+            const int vorher = f.berechnungen();
+            f.Option2.setValue(true);
+            QCOMPARE(f.dia.chartType(), platform::Chart::Line);
+            f.Option1.setValue(true);
+            QCOMPARE(f.dia.chartType(), platform::Chart::Bar);
+            QCOMPARE(f.berechnungen(), vorher);
+        });
+    }
+
+    void smallestSize()
+    {
+        öffnen([](Form9& f) {
+            f.resize(100, 100);
+            QVERIFY(f.Width() >= 11475);
+            QVERIFY(f.Height() >= 8775);
+        });
+    }
+};
+
+QTEST_MAIN(YearOverviewWindowTest)
+#include "test_year_overview_window.moc"
