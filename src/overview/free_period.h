@@ -1,0 +1,26 @@
+#pragma once
+// The checks of the free period's two date boxes ("dd.mm.yy"). QtCore only.
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace freierzeitraum {
+
+// The box's date, nullopt when its text is no valid date.
+std::optional<QDate> datum(const QString& text, const QDate& heute);
+
+// The checks of "Übernehmen", in the order they run.
+enum class Prüfung { gültig, vonUngültig, bisUngültig, vonJahr, bisJahr, reihenfolge };
+Prüfung prüfen(const QString& von, const QString& bis, const QDate& heute);
+
+// Colours after a change of box `geändert` (0 from, 1 to): the changed box turns
+// red, or both boxes turn black. The order of the two dates is tested only while
+// the other box holds a valid date.
+struct Färbung {
+    bool rot = false;          // the changed box turns red
+    bool beideSchwarz = false; // both boxes turn black
+};
+Färbung färbung(int geändert, const QString& von, const QString& bis, const QDate& heute);
+
+} // namespace freierzeitraum

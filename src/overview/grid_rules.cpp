@@ -1,0 +1,36 @@
+#include "overview/grid_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tabellenregeln {
+
+bool imKopf(double y, bool großeSchrift) { return y <= (großeSchrift ? 270 : 225); }
+
+int zeileUnterMaus(int topRow, double y, bool großeSchrift, int zeilenanzahl)
+{
+    const float r = großeSchrift ? float(topRow) + (float(y) - 130.0f) / 285.0f - 1.0f
+                                 : float(topRow) + (float(y) - 115.0f) / 240.0f - 1.0f;
+    const int zeile = int(std::nearbyint(r));
+    return std::clamp(zeile, 0, std::max(0, zeilenanzahl - 1));
+}
+
+int sortiercode(const QString& kopf, const QString& letzteSpalte, int letzterCode)
+{
+    QString ohneEnde = kopf;
+    while (ohneEnde.endsWith(QLatin1Char(' '))) ohneEnde.chop(1);
+    const bool zahlen = ohneEnde == QLatin1String("Datum") || kopf.left(9) == QLatin1String("Betrag in");
+    const bool umkehren = kopf == letzteSpalte && (letzterCode == 3 || letzterCode == 7);
+    if (zahlen) return umkehren ? 4 : 3;
+    return umkehren ? 8 : 7;
+}
+
+int Radsumme::hinzufügen(int delta)
+{
+    summe_ += delta;
+    const int rasten = summe_ / 120; // toward zero
+    summe_ %= 120;                   // keeps the sign
+    return rasten;
+}
+
+} // namespace tabellenregeln
