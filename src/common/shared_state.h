@@ -78,7 +78,7 @@ struct GemeinsamerZustand {
     // Overview
     double zeitraumbeginn = 0;
     double zeitraumende = 0;
-    int sortierspalte = 0;
+    QString sortierspalte; // header text of the column last sorted
     int sortierart = 0;
     int kopfzeilenklick = 0;
     int tabellesortiert = 0;

@@ -21,6 +21,7 @@
 #include "platform/tab_strip.h"
 #include "platform/text_box.h"
 #include "platform/timer.h"
+#include "overview/grid_rows.h"
 
 #include <QMenuBar>
 
@@ -104,11 +105,61 @@ public:
     // --- overview/account_filter.cpp
     void Combo1_Click();
     void VBU30_Click();
-    // --- overview/overview_standins.cpp
+    // --- overview/period_navigation.cpp: the arrows and "A" beside the period list
+    void vbu3_MouseDown(int button, int shift, float x, float y);
+    void VBU6_MouseDown(int button, int shift, float x, float y);
+    void VBUSoftButton10_Click();
+    // A press on an arrow: -1 back, +1 forward.
+    void zeitraumPfeil(int richtung, int taste);
+    // --- overview/free_period_entry.cpp: the free period's date boxes, "Übernehmen" and the warning
+    void Text14_Change(int index);
+    void Text14_Click(int index);
+    void Text14_KeyDown(int index, int& keyCode, int shift);
+    void Text14_KeyPress(int index, int& keyAscii);
+    void Text14_KeyUp(int index, int& keyCode, int shift);
+    void Text14_LostFocus(int index);
+    void VBUSoftButton5_Click();
+    void VBUSoftButton7_Click();
+    // Caret position of a date box when an arrow key went down.
+    int datumscaretBeiTaste = 0;
+    // --- overview/mini_report_panel.cpp: the summary panel "Mini-Report"
+    void VBUSoftButton2_Click();
+    void minirep();
+    void minitabfüllen();
+    void Timer2_Timer();
+    void Timer3_Timer();
+    void mnukontostand1_Click();
+    bool miniReportGeschlossen() const;
+    bool miniReportOffen() const;
+    // Rows 1 to row count - 1 of the overview grid as the summaries read them.
+    übersicht::Tabellenzeilen tabellenzeilen() const;
+    // --- overview/column_layout.cpp: column widths and window placement
     void resiz();
     void resiz1();
+    void standardbreitenberechnen();
     void VBUSoftButton4_Click();
-    void minitabfüllen();
+    void Timer4_Timer();
+    std::array<int, 12> standardbreiten{};
+    int resizaktiv = 0;
+    int blinkzähler = 0;
+    // --- overview/grid_interaction.cpp: mouse, keys, header sort and the marked rows' sum
+    void tab1_Click();
+    void tab1_DblClick();
+    void tab1_KeyDown(int& keyCode, int shift);
+    void tab1_KeyUp(int& keyCode, int shift);
+    void tab1_MouseDown(int button, int shift, float x, float y);
+    void tab1_MouseUp(int button, int shift, float x, float y);
+    void tab1_UserResized(int row, int col);
+    void markiertensumme();
+    int strgtaste = 0;
+    // --- overview/grid_copy_commands.cpp: copy and select all
+    void mnukopieren_Click();
+    void mnualle_Click();
+    // --- overview/paste_standin.cpp
+    void mnueinfügen_Click();
+    // --- overview/mouse_wheel.cpp: every wheel turn over the window scrolls the overview grid
+    void mausrad(int rasten);
+    void radVerbinden();
     // --- overview/menu_dispatch.cpp: the toolbar and the overview's menu entries
     void VBUSoftButton1_Click(int index);
     void VBUSoftButton3_Click();
@@ -331,6 +382,7 @@ public:
     QMenuBar menuBar{this};
     // The grid's context menu: the hidden top-level menu "unsichtbar" (created at the end of menüsAnlegen).
     platform::MenuItem mnuunsichtbar, mnuvorlage, mnubearbeiten, mnuausgabe, mnueinnahme, mnutransfer, mnulöschen1;
+    platform::MenuItem mnukopieren, mnueinfügen, mnualle, mnu4, mnu5, mnukontostand1;
     platform::MenuItem mnudatei, mnuneu, mnuöffnen, mnuumbenennen, mnulöschen, mnu1, mnudrucken, mnudruckerinrichtung,
         mnu2, mnusicherheitskopie1, mnusicherheitskopie2, mnu3, mnuimport, mnuimport1, mnuimport2, mnuexport, mnu513,
         mnubeenden;
@@ -384,7 +436,7 @@ public:
     platform::SoftButton VBUSoftButton3{&Picture8}; // "?"
     platform::PictureBox Picture20{&clientbereich};
     platform::SoftButton VBUSoftButton2{seite(0)};  // "Mini-Report"
-    platform::SoftButton VBUSoftButton4{seite(0)};  // column reset
+    platform::SoftButton VBUSoftButton4{&Picture5}; // column reset
     platform::SoftButton VBUSoftButton10{seite(0)}; // back to the current month
     platform::SoftButton vbu5{seite(0)};            // "Suchergebnisse ausblenden"
     platform::SoftButton vbu3{seite(0)};            // period arrows

@@ -159,10 +159,16 @@ void Form1::menüsAnlegen()
     mnuunsichtbar.setVisible(false);
     mnuvorlage.attach(mnuunsichtbar, QStringLiteral("Buchung als &Vorlage verwenden"));
     mnubearbeiten.attach(mnuunsichtbar, QStringLiteral("Buchung &bearbeiten"), QStringLiteral("Ctrl+B"));
-    mnulöschen1.attach(mnuunsichtbar, QStringLiteral("&Löschen"));
+    mnulöschen1.attach(mnuunsichtbar, QStringLiteral("Buchung &löschen"), QStringLiteral("Del"));
+    mnukopieren.attach(mnuunsichtbar, QStringLiteral("Buchungen(en) &kopieren"), QStringLiteral("Ctrl+C"));
+    mnueinfügen.attach(mnuunsichtbar, QStringLiteral("Buchungen(en) ein&fügen"), QStringLiteral("Ctrl+V"));
+    mnualle.attach(mnuunsichtbar, QStringLiteral("Alle B&uchungen auswählen"), QStringLiteral("Ctrl+A"));
+    mnu4.attach(mnuunsichtbar, QStringLiteral("-"));
     mnuausgabe.attach(mnuunsichtbar, QStringLiteral("Neue &Ausgabe erfassen"));
     mnueinnahme.attach(mnuunsichtbar, QStringLiteral("Neue &Einnahme erfassen"));
     mnutransfer.attach(mnuunsichtbar, QStringLiteral("Neuen &Transfer erfassen"));
+    mnu5.attach(mnuunsichtbar, QStringLiteral("-"));
+    mnukontostand1.attach(mnuunsichtbar, QStringLiteral("Konto&stand"));
 }
 
 void Form1::werkzeugleisteAnlegen()
@@ -218,12 +224,13 @@ void Form1::editorknopf(SoftButton& knopf, int links, int feldOben)
 void Form1::übersichtAnlegen()
 {
     vbu3.Move(120, 600, 375, 315);
-    vbu3.setCaption(QStringLiteral("<"));
+    vbu3.setCaption(QStringLiteral("<<"));
     Combo3.Move(540, 600, 3600, 315);
     VBU6.Move(4200, 600, 375, 315);
-    VBU6.setCaption(QStringLiteral(">"));
+    VBU6.setCaption(QStringLiteral(">>"));
     VBUSoftButton10.Move(4620, 600, 375, 315);
-    VBUSoftButton10.setCaption(QStringLiteral("o"));
+    VBUSoftButton10.setCaption(QStringLiteral("A"));
+    VBUSoftButton10.setToolTipText(QStringLiteral("Zurück zum aktuellen Monat"));
     // The free period's date boxes lie over the two dates of the list's text "Zeitraum: dd.mm.yy - dd.mm.yy".
     const int textfeld = Combo3.Left() + 60;
     int links = textfeld + textWidthTwips(Combo3, QStringLiteral("Zeitraum: ")) - 30;
@@ -271,15 +278,20 @@ void Form1::übersichtAnlegen()
     vbu5.setCaption(QStringLiteral("Suchergebnisse ausblenden"));
     vbu5.setVisible(false);
 
-    VBUSoftButton2.Move(11760, 6730, 2400, 330);
+    // The closed panel lies behind its button, 15 twips up and left.
+    VBUSoftButton2.Move(kartei.Width() - 4730, 7325, 4345, 240);
     VBUSoftButton2.setCaption(QStringLiteral("Mini-Report"));
-    tab2.Move(11760, 6715, 4330, 40);
+    VBUSoftButton2.setToolTipText(QStringLiteral("Berechnung aufgrund der aktuellen Tabelle und ausgewählter Zeilen"));
+    tab2.Move(kartei.Width() - 4745, 7310, 4390, 240);
     tab2.setCols(2);
     tab2.setFixedRows(0);
-    tab2.setVisible(false);
+    tab2.setRows(5);
 
-    VBUSoftButton4.Move(60, 1335, 255, 255);
+    Picture5.Move(160, 1335, 200, 265);
+    VBUSoftButton4.Move(0, 0, 130, 210);
     VBUSoftButton4.setCaption(QStringLiteral("S"));
+    VBUSoftButton4.setToolTipText(QStringLiteral("Standardeinstellung der Tabellenspalten wiederherstellen"));
+    VBUSoftButton4.setBackColor(0xFFFFFF);
     Picture5.setVisible(false);
     Picture8.Move(13925, 600, 375, 375);
     VBUSoftButton3.Move(0, 0, 375, 375);

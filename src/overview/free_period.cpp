@@ -31,7 +31,7 @@ Färbung färbung(int geändert, const QString& von, const QString& bis, const Q
     const auto anderes = datum(geändert == 0 ? bis : von, heute);
     bool falsch = !jahrGültig(*eigenes);
     if (anderes) falsch = falsch || (geändert == 0 ? *anderes < *eigenes : *eigenes < *anderes);
-    return falsch ? Färbung{true, false} : Färbung{false, true};
+    return falsch ? Färbung{true, false} : Färbung{false, anderes.has_value()};
 }
 
 } // namespace freierzeitraum

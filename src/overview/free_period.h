@@ -15,8 +15,8 @@ enum class Prüfung { gültig, vonUngültig, bisUngültig, vonJahr, bisJahr, rei
 Prüfung prüfen(const QString& von, const QString& bis, const QDate& heute);
 
 // Colours after a change of box `geändert` (0 from, 1 to): the changed box turns
-// red, or both boxes turn black. The order of the two dates is tested only while
-// the other box holds a valid date.
+// red, or both boxes turn black. While the other box holds no valid date, the
+// order is not tested and that box keeps its red.
 struct Färbung {
     bool rot = false;          // the changed box turns red
     bool beideSchwarz = false; // both boxes turn black

@@ -1,19 +1,8 @@
 #include "overview/grid_rules.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace tabellenregeln {
 
 bool imKopf(double y, bool großeSchrift) { return y <= (großeSchrift ? 270 : 225); }
-
-int zeileUnterMaus(int topRow, double y, bool großeSchrift, int zeilenanzahl)
-{
-    const float r = großeSchrift ? float(topRow) + (float(y) - 130.0f) / 285.0f - 1.0f
-                                 : float(topRow) + (float(y) - 115.0f) / 240.0f - 1.0f;
-    const int zeile = int(std::nearbyint(r));
-    return std::clamp(zeile, 0, std::max(0, zeilenanzahl - 1));
-}
 
 int sortiercode(const QString& kopf, const QString& letzteSpalte, int letzterCode)
 {

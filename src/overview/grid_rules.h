@@ -5,9 +5,6 @@
 
 namespace tabellenregeln {
 
-// Row under the mouse from the fixed row heights (y in twips within the grid),
-// clamped into 0 to row count - 1.
-int zeileUnterMaus(int topRow, double y, bool großeSchrift, int zeilenanzahl);
 // Whether y lies in the header row.
 bool imKopf(double y, bool großeSchrift);
 

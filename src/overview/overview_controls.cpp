@@ -3,6 +3,8 @@
 
 #include "main_window/main_window.h"
 
+#include <QAction>
+
 using namespace platform;
 
 void Form1::übersichtErgänzen()
@@ -17,10 +19,50 @@ void Form1::übersichtErgänzen()
     VBUSoftButton7.setForeColor(255);
     VBUSoftButton7.setVisible(false);
     VBUSoftButton7.raise();
+    VBUSoftButton2.raise();
+
+    // The popup's shortcuts are only shown: the keys act through the grid's key handler.
+    for (MenuItem* eintrag : {&mnubearbeiten, &mnulöschen1, &mnukopieren, &mnueinfügen, &mnualle})
+        eintrag->action()->setShortcutContext(Qt::WidgetShortcut);
 
     Label3.Click = [this] { Label3_Click(); };
     Label4.Click = [this] { Label4_Click(); };
     Label10.Click = [this] { Label10_Click(); };
     Label12.Click = [this] { Label12_Click(); };
     VBU30.Click = [this] { VBU30_Click(); };
+
+    vbu3.MouseDown = [this](int taste, int shift, float x, float y) { vbu3_MouseDown(taste, shift, x, y); };
+    VBU6.MouseDown = [this](int taste, int shift, float x, float y) { VBU6_MouseDown(taste, shift, x, y); };
+    VBUSoftButton10.Click = [this] { VBUSoftButton10_Click(); };
+    for (int i = 0; i < 2; ++i) {
+        TextBox& box = Text14[i];
+        box.setContextMenuPolicy(Qt::NoContextMenu); // no paste that would break the "dd.mm.yy" form
+        box.setAcceptDrops(false);
+        box.Change = [this, i] { Text14_Change(i); };
+        box.MouseUp = [this, i](int, int, float, float) { Text14_Click(i); };
+        box.KeyDown = [this, i](int& taste, int shift) { Text14_KeyDown(i, taste, shift); };
+        box.KeyPress = [this, i](int& zeichen) { Text14_KeyPress(i, zeichen); };
+        box.KeyUp = [this, i](int& taste, int shift) { Text14_KeyUp(i, taste, shift); };
+        box.LostFocus = [this, i] { Text14_LostFocus(i); };
+    }
+    VBUSoftButton5.Click = [this] { VBUSoftButton5_Click(); };
+    VBUSoftButton7.Click = [this] { VBUSoftButton7_Click(); };
+
+    VBUSoftButton2.Click = [this] { VBUSoftButton2_Click(); };
+    mnukontostand1.Click = [this] { mnukontostand1_Click(); };
+    Timer2.OnTimer = [this] { Timer2_Timer(); };
+    Timer3.OnTimer = [this] { Timer3_Timer(); };
+    Timer4.OnTimer = [this] { Timer4_Timer(); };
+
+    tab1.Click = [this] { tab1_Click(); };
+    tab1.DblClick = [this] { tab1_DblClick(); };
+    tab1.KeyDown = [this](int& taste, int shift) { tab1_KeyDown(taste, shift); };
+    tab1.KeyUp = [this](int& taste, int shift) { tab1_KeyUp(taste, shift); };
+    tab1.MouseDown = [this](int taste, int shift, float x, float y) { tab1_MouseDown(taste, shift, x, y); };
+    tab1.MouseUp = [this](int taste, int shift, float x, float y) { tab1_MouseUp(taste, shift, x, y); };
+    tab1.UserResized = [this](int zeile, int spalte) { tab1_UserResized(zeile, spalte); };
+    mnukopieren.Click = [this] { mnukopieren_Click(); };
+    mnualle.Click = [this] { mnualle_Click(); };
+    mnueinfügen.Click = [this] { mnueinfügen_Click(); };
+    radVerbinden();
 }

@@ -433,9 +433,9 @@ void FlexGrid::setFontSize(double points)
     applyFont();
 }
 
-int FlexGrid::Width() const { return pixelsToTwips(width()); }
+int FlexGrid::Width() const { return twipsAsSet(m_widthTwips, width()); }
 
-int FlexGrid::Height() const { return pixelsToTwips(height()); }
+int FlexGrid::Height() const { return twipsAsSet(m_heightTwips, height()); }
 
 // ---- mouse ----------------------------------------------------------------------------------
 
@@ -660,14 +660,24 @@ void FlexGrid::keyReleaseEvent(QKeyEvent* event)
     event->accept();
 }
 
-int FlexGrid::Left() const { return pixelsToTwips(x()); }
-int FlexGrid::Top() const { return pixelsToTwips(y()); }
-void FlexGrid::setWidth(int twips) { resize(twipsToPixels(twips), height()); }
-void FlexGrid::setHeight(int twips) { resize(width(), twipsToPixels(twips)); }
-void FlexGrid::setLeft(int twips) { move(twipsToPixels(twips), y()); }
-void FlexGrid::setTop(int twips) { move(x(), twipsToPixels(twips)); }
+// A value reads back as set while the grid still has the pixels it gave.
+int FlexGrid::twipsAsSet(int twips, int pixels)
+{
+    return twipsToPixels(twips) == pixels ? twips : pixelsToTwips(pixels);
+}
+
+int FlexGrid::Left() const { return twipsAsSet(m_leftTwips, x()); }
+int FlexGrid::Top() const { return twipsAsSet(m_topTwips, y()); }
+void FlexGrid::setWidth(int twips) { Move(Left(), Top(), twips, Height()); }
+void FlexGrid::setHeight(int twips) { Move(Left(), Top(), Width(), twips); }
+void FlexGrid::setLeft(int twips) { Move(twips, Top(), Width(), Height()); }
+void FlexGrid::setTop(int twips) { Move(Left(), twips, Width(), Height()); }
 void FlexGrid::Move(int left, int top, int width, int height)
 {
+    m_leftTwips = left;
+    m_topTwips = top;
+    m_widthTwips = width;
+    m_heightTwips = height;
     setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
 

@@ -195,6 +195,8 @@ private:
 
     FlexGridModel* m_model;
     std::vector<int> m_colWidth; // twips, as set
+    static int twipsAsSet(int twips, int pixels);
+    int m_leftTwips = 0, m_topTwips = 0, m_widthTwips = 0, m_heightTwips = 0; // as set by Move and its kin
     QString m_formatString;
     int m_row = 0;
     int m_col = 0;

@@ -1,6 +1,6 @@
 // What the overview computes from its grid rows: the Mini-Report's figures, the
-// sum of the marked rows, the copied text, the header sort's codes, the row
-// under the mouse and the wheel's notches.
+// sum of the marked rows, the copied text, the header sort's codes, the header
+// row and the wheel's notches.
 
 #include "overview/copy_text.h"
 #include "overview/grid_rules.h"
@@ -165,14 +165,8 @@ private slots:
         QCOMPARE(tabellenregeln::sortiercode(kopf, letzte, letzterCode), code);
     }
 
-    void rowUnderMouse()
+    void headerRow()
     {
-        using tabellenregeln::zeileUnterMaus;
-        QCOMPARE(zeileUnterMaus(1, 100, false, 30), 0); // header
-        QCOMPARE(zeileUnterMaus(1, 600, false, 30), 2);
-        QCOMPARE(zeileUnterMaus(5, 355, false, 30), 5); // 5 + 1 - 1, exactly
-        QCOMPARE(zeileUnterMaus(1, 700, true, 30), 2);
-        QCOMPARE(zeileUnterMaus(28, 5000, false, 30), 29); // clamped into the grid
         QVERIFY(tabellenregeln::imKopf(225, false));
         QVERIFY(!tabellenregeln::imKopf(226, false));
         QVERIFY(tabellenregeln::imKopf(270, true));

@@ -60,7 +60,10 @@ private slots:
         QCOMPARE(datDateien(daten + QStringLiteral("/start")), datDateien(daten));
 
         QVERIFY(platform::entladen<Form1>());
-        QCOMPARE(datDateien(daten + QStringLiteral("/ende")), datDateien(daten));
+        // The layout file is written after the exit snapshot.
+        QStringList nachEnde = datDateien(daten);
+        QVERIFY(nachEnde.removeOne(QStringLiteral("resizneu.dat")));
+        QCOMPARE(datDateien(daten + QStringLiteral("/ende")), nachEnde);
         QVERIFY(platform::geladeneFenster().empty());
         QVERIFY(fakes().messageBox.unexpected.isEmpty());
     }

@@ -1,0 +1,31 @@
+// Copying the marked booking rows to the clipboard and marking all rows.
+
+#include "common/shared_state.h"
+#include "overview/copy_text.h"
+#include "platform/services.h"
+#include "main_window/main_window.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+using namespace platform;
+
+void Form1::mnukopieren_Click()
+{
+    const auto& z = zustand();
+    auto& locale = *services().locale;
+    QClipboard* ablage = QGuiApplication::clipboard();
+    ablage->clear();
+    const QString text = kopie::kopiertext(tabellenzeilen(), z.zusatzfeldname[2], z.zusatzfeldname[3],
+                                           locale.decimalSeparator(), locale.thousandsSeparator());
+    if (text.isEmpty()) return;
+    ablage->setText(text);
+}
+
+void Form1::mnualle_Click()
+{
+    // Every booking row, whichever column is current.
+    for (int r = 1; r < tab1.Rows(); ++r) tab1.setRowMarked(r, !tab1.TextMatrix(r, 2).isEmpty());
+    tab1.setRow(1);
+    markiertensumme();
+}
