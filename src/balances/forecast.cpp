@@ -11,14 +11,17 @@
 
 namespace {
 
-int monateZwischen(const QDate& von, const QDate& bis) { return 12 * (bis.year() - von.year()) + bis.month() - von.month(); }
+int monateZwischen(const QDate& von, const QDate& bis)
+{
+    return 12 * (bis.year() - von.year()) + bis.month() - von.month();
+}
 
 QDate monatsanfang(const QDate& tag) { return QDate(tag.year(), tag.month(), 1); }
 
 // An account's movements as running balances by day, and its opening date.
 struct Kontoverlauf {
-    QByteArray name;          // compared with trailing blanks cut, as kontostand does
-    QByteArray anfangsname;   // compared unchanged, as anfangsdatum does
+    QByteArray name;                                   // compared with trailing blanks cut, as kontostand does
+    QByteArray anfangsname;                            // compared unchanged, as anfangsdatum does
     std::vector<std::pair<qint64, Betrag>> bewegungen; // day, amount in file order
     double anfangsdatum = 0;
     bool anfangGefunden = false;

@@ -358,6 +358,13 @@ public:
     // Connects the entries (end of ereignisseVerbinden).
     void diagrammmenüVerbinden();
 
+    // ===== balances/ =====
+    // --- balances/balances_menu.cpp: the entries of "&Vermögen"
+    void mnukontostände1_Click();
+    void mnuprognose_Click();
+    // Connects the entries above (end of ereignisseVerbinden).
+    void vermögenmenüVerbinden();
+
     // ===== extras/ =====
     // --- extras/notices.cpp
     void meldungen1();

@@ -463,4 +463,5 @@ void Form1::ereignisseVerbinden()
     statistikmenüVerbinden();
     menüVerbinden();
     diagrammmenüVerbinden();
+    vermögenmenüVerbinden();
 }

@@ -33,10 +33,8 @@ void Form1::ausstehendeEinträgeVerbinden()
     mnuluxusklasse.Click = nochNichtVerfügbar;
     mnubetrag.Click = nochNichtVerfügbar;
     mnusparticker.Click = nochNichtVerfügbar;
-    mnukontostände1.Click = nochNichtVerfügbar;
     mnujahresübersicht1.Click = nochNichtVerfügbar;
     mnumonatsübersicht.Click = nochNichtVerfügbar;
-    mnuprognose.Click = nochNichtVerfügbar;
     mnueinnahmen.Click = nochNichtVerfügbar;
     mnuausgaben1.Click = nochNichtVerfügbar;
     mnukategorien1.Click = nochNichtVerfügbar;

@@ -149,8 +149,8 @@ private slots:
         const Tageswerte giro = tageswerte(buchungsdatei::pfad(), QStringLiteral("Giro"), 2026);
         QCOMPARE(giro.anfangsstand, cent(100000));
         const auto ende = monatswerte(giro, Monatsendbestände, 2026);
-        QCOMPARE(ende[12], cent(69000));  // December 2025
-        QCOMPARE(ende[13], cent(49000));  // January 2026, after the transfer out
+        QCOMPARE(ende[12], cent(69000)); // December 2025
+        QCOMPARE(ende[13], cent(49000)); // January 2026, after the transfer out
         QCOMPARE(ende[14], cent(54000));
         QCOMPARE(ende[24], cent(54000)); // the 2027 booking does not count
         const auto anfang = monatswerte(giro, Monatsanfangsbestände, 2026);

@@ -2,6 +2,8 @@
 #include "charts/twenty_year_window.h"
 #include "charts/year_overview_window.h"
 
+#include "balances/balances_window.h"
+#include "balances/forecast_window.h"
 #include "common/settings_file.h"
 #include "common/shared_state.h"
 #include "exchange/import_assistant_window.h"
@@ -202,6 +204,8 @@ std::vector<ExampleWindow> exampleBookWindows()
     windows.push_back(modal<Form23>(QStringLiteral("booking values"), [](Form1& f) { f.mnumonatlicher_Click(); }));
     windows.push_back(modal<Form15>(QStringLiteral("password"), [](Form1& f) { f.mnupaßwort_Click(); }));
     windows.push_back(modal<Form18>(QStringLiteral("info"), [](Form1& f) { f.mnuinfo_Click(); }));
+    windows.push_back(modal<Form26>(QStringLiteral("balances"), [](Form1& f) { f.mnukontostände1_Click(); }));
+    windows.push_back(modal<Form32>(QStringLiteral("forecast"), [](Form1& f) { f.mnuprognose_Click(); }));
     for (int n = 1; n <= 200; ++n) {
         if (tipptext(n).isEmpty()) continue;
         windows.push_back(

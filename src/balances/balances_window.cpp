@@ -1,0 +1,169 @@
+#include "balances/balances_window.h"
+
+#include "balances/balance_scan.h"
+#include "common/ole_date.h"
+#include "common/shared_procedures.h"
+#include "common/shared_state.h"
+#include "platform/printer.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "platform/window_registry.h"
+
+#include <QLocale>
+
+using namespace platform;
+
+Form26::Zustand& Form26::zustand26()
+{
+    static Zustand z;
+    return z;
+}
+
+Form26::Form26()
+{
+    setObjectName(QStringLiteral("Form26"));
+    setCaption(QStringLiteral("Kontostände"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    Move(0, 0, 11295, 6675);
+    setFixedSize(size());
+    QPalette hintergrund = palette();
+    hintergrund.setColor(QPalette::Window, bgrToQColor(rgbToBgr(255, 255, 238)));
+    setPalette(hintergrund);
+    setAutoFillBackground(true);
+
+    Picture1.Move(0, 0, 11295, 6675);
+    Picture1.lower();
+    Calendar1.add(0, this).Move(240, 240, 4680, 3360);
+    Text2.add(0, this).Move(240, 3720, 3780, 360);
+    Text2[0].setLocked(true);
+    Text2[0].setAlignment(Qt::AlignCenter);
+    Text2[0].setBackColor(0xFFFFFF);
+    Text2[0].setText(QStringLiteral("Donnerstag, 30. September 2000"));
+    VBUSoftButton6.add(0, this).Move(4080, 3720, 840, 360);
+    VBUSoftButton6[0].setCaption(QStringLiteral("heute"));
+
+    tab1.Move(5160, 240, 5805, 5400);
+    markierteTabelleEinrichten(tab1, zustand().währung);
+
+    Text1.Move(240, 5160, 4680, 510);
+    Text1.setLocked(true);
+    Text1.setBackColor(0xF0F0F0);
+    Text1.setFocusPolicy(Qt::NoFocus);
+    const struct {
+        SoftButton& knopf;
+        const char* text;
+        int links;
+    } knöpfe[] = {{VBUSoftButton3, "Zurück", 300}, {VBUSoftButton1, "Drucken", 1845}, {VBUSoftButton4, "Hilfe", 3390}};
+    for (const auto& k : knöpfe) {
+        k.knopf.setCaption(QString::fromUtf8(k.text));
+        k.knopf.Move(k.links, 5235, 1470, 360);
+    }
+
+    Calendar1[0].DateChange = [this] { Calendar1_DateChange(0); };
+    Calendar1[0].Click = [this] { Picture1.setFocus(); };
+    VBUSoftButton6[0].Click = [this] { VBUSoftButton6_Click(0); };
+    tab1.Click = [this] { tab1_Click(); };
+    tab1.RowColChange = [this] { tab1.setCol(0); };
+    VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
+    VBUSoftButton3.Click = [this] { VBUSoftButton3_Click(); };
+    VBUSoftButton4.Click = [this] { VBUSoftButton4_Click(); };
+}
+
+void Form26::Form_Load() { centerOnScreen(); }
+
+void Form26::Form_Activate()
+{
+    aktivierungsphase = 1;
+    Calendar1[0].setValue(services().clock->today());
+    Calendar1_DateChange(0); // the calendar may have shown today already
+    berechnen();
+    aktivierungsphase = 0;
+}
+
+void Form26::Calendar1_DateChange(int index)
+{
+    const QDate tag = Calendar1[index].Value();
+    Text2[0].setText(QLocale().toString(tag, services().locale->longDateFormat()));
+    zustand26().stichtag = tag;
+    if (aktivierungsphase == 0) berechnen();
+}
+
+void Form26::VBUSoftButton6_Click(int index)
+{
+    const QDate heute = services().clock->today();
+    if (Calendar1[index].Value() == heute) berechnen();
+    else Calendar1[index].setValue(heute);
+}
+
+void Form26::berechnen()
+{
+    const auto konten = aktiveKonten();
+    std::vector<Standabfrage> abfragen;
+    const double tag = oledate::fromQDate(zustand26().stichtag);
+    for (const QString& k : konten) abfragen.push_back({k, tag});
+    const auto stände = kontostände(abfragen);
+    std::vector<std::pair<QString, Betrag>> zeilen;
+    for (size_t i = 0; i < konten.size(); ++i) zeilen.emplace_back(konten[i], stände[i]);
+    markierteTabelleFüllen(tab1, zustand26().markierung, zeilen, 3385);
+}
+
+void Form26::tab1_Click()
+{
+    if (markierteTabelleGeklickt(tab1, zustand26().markierung)) berechnen();
+}
+
+void Form26::VBUSoftButton1_Click()
+{
+    const auto& z = zustand();
+    Printer drucker;
+    try {
+        drucker.setScaleLeft(8 - z.randlinks);
+        drucker.setScaleTop(12 - z.randoben);
+        drucker.setCurrentY(0);
+        drucker.setFont(QStringLiteral("MS SansSerif"), 16);
+        drucker.emptyLine();
+        drucker.setFontUnderline(true);
+        drucker.setFontBold(true);
+        drucker.printTab(24,
+                         QStringLiteral("Kontostände am ")
+                             + QLocale().toString(zustand26().stichtag, services().locale->shortDateFormat()));
+        drucker.endLine();
+        drucker.setFontUnderline(false);
+        drucker.setFontBold(false);
+        drucker.setFont(QStringLiteral("Courier New"), 11);
+        drucker.emptyLine();
+        drucker.emptyLine();
+        if (z.buchnamedrucken == 1) {
+            drucker.printTab(18, QStringLiteral("Haushaltsbuch:      ") + z.buchname);
+            drucker.endLine();
+        }
+        drucker.setFontSize(11);
+        for (int i = 0; i < 3; ++i) drucker.emptyLine();
+        for (int r = 1; r < tab1.Rows(); ++r) {
+            if (!tab1.RowIsMarked(r) || tab1.TextMatrix(r, 1).isEmpty()) continue;
+            if (r == tab1.Rows() - 1) {
+                drucker.emptyLine();
+                drucker.setFontUnderline(true);
+                drucker.setFontBold(true);
+            }
+            drucker.printTab(18, ersetzen(tab1.TextMatrix(r, 0), summenzeileText, QStringLiteral("Summe")) + ":");
+            const QString betrag = betragFormat(betragwert(tab1.TextMatrix(r, 1)));
+            drucker.printTab(50, betrag.rightJustified(13) + QLatin1Char(' ') + z.währung);
+            drucker.endLine();
+        }
+        drucker.setFontSize(12);
+        drucker.endDoc();
+    } catch (const std::exception& fehler) {
+        // No half document goes to the printer.
+        drucker.killDoc();
+        MsgBox(QString::fromUtf8(fehler.what()), vbInformation, QStringLiteral("Fehler"));
+    }
+}
+
+void Form26::VBUSoftButton3_Click()
+{
+    zustand26().markierung.auswahlgetroffen = 0;
+    entladen(this);
+}
+
+void Form26::VBUSoftButton4_Click() { hilfe(119); }
