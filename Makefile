@@ -4,7 +4,14 @@ BUILD_DIR := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test build packages bench clean
+FUZZ_DIR := build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+SANITIZE_DIR := build-sanitize
+# Jobs of the instrumented builds (fuzz, sanitize): they take much memory.
+SANITIZE_JOBS ?= 2
+
+.PHONY: run test build packages bench clean fuzz sanitize
 
 run: build
 	$(BUILD_DIR)/lib/Zelvora-Haushaltsbuch/zlv8
@@ -25,5 +32,20 @@ packages:
 bench: build
 	bench/run.sh $(BUILD_DIR)
 
+# Every fuzz target for FUZZ_SECONDS each (clang with libFuzzer); findings in $(FUZZ_DIR)/fuzz-findings/.
+fuzz: packages
+	@if ! dpkg -s $(FUZZ_PACKAGES) >/dev/null 2>&1; then \
+	  $(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y $(FUZZ_PACKAGES); \
+	fi
+	cmake -S . -B $(FUZZ_DIR) -DZLV_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(FUZZ_DIR) -j $(SANITIZE_JOBS) --target fuzz_all
+	FUZZ_SECONDS=$(FUZZ_SECONDS) fuzz/run.sh $(FUZZ_DIR)
+
+# The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize: packages
+	cmake -S . -B $(SANITIZE_DIR) -DZLV_SANITIZE=ON
+	cmake --build $(SANITIZE_DIR) -j $(SANITIZE_JOBS)
+	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(SANITIZE_JOBS)
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(SANITIZE_DIR)

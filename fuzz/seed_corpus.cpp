@@ -1,0 +1,165 @@
+// Writes the seed inputs of every fuzz target with the program's own writers:
+// seed_corpus <folder> makes <folder>/<target>/<n>.
+
+#include "fuzz_support.h"
+
+#include "common/booking_record.h"
+#include "common/item_writer.h"
+#include "common/ole_date.h"
+#include "common/settings_file.h"
+#include "common/shared_state.h"
+#include "overview/due_recurring.h"
+#include "startup/book_list.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+QString ziel;
+
+void schreiben(const QString& ziel_, const QString& name, const QByteArray& bytes)
+{
+    QDir().mkpath(ziel_);
+    QFile datei(QDir(ziel_).filePath(name));
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate) || datei.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(datei.fileName()));
+        std::exit(1);
+    }
+}
+
+void seed(const char* target, int n, const QByteArray& bytes)
+{
+    schreiben(QDir(ziel).filePath(QLatin1String(target)), QString::number(n), bytes);
+}
+
+double tag(int d, int m, int y) { return oledate::fromQDate(QDate(y, m, d)); }
+
+Buchungssatz buchung(Buchungsart art, double datum, const char* kategorie, qint64 cent, const char* konto1,
+                     const char* konto2 = "")
+{
+    Buchungssatz s;
+    s.art = art;
+    s.datum = datum;
+    s.kategorie = QString::fromUtf8(kategorie);
+    s.konto1 = QString::fromUtf8(konto1);
+    s.konto2 = QString::fromUtf8(konto2);
+    s.stichwort = QStringLiteral("Einkauf, groß");
+    s.person = QStringLiteral("Person 0");
+    s.luxusklasse = QStringLiteral("2");
+    s.betrag = Betrag::ausCent(art == Ausgabe ? -cent : cent);
+    return s;
+}
+
+QByteArray bytes(const Buchungssatz& s)
+{
+    QByteArray b(Buchungssatz::länge, '\0');
+    s.inBytes(b.data());
+    return b;
+}
+
+std::vector<Buchungssatz> buchungen()
+{
+    std::vector<Buchungssatz> v;
+    v.push_back(buchung(Einnahme, tag(1, 1, 2026), "Anfangsbestand", 150000, "Girokonto"));
+    v.push_back(buchung(Ausgabe, tag(3, 12, 2026), "Kategorie 0", 1999, "Girokonto"));
+    v.push_back(buchung(Transfer, tag(5, 12, 2026), "", 5000, "Girokonto", "Bargeld"));
+    Buchungssatz monatlich = buchung(Ausgabe, tag(15, 6, 2026), "Kategorie 1", 45000, "Girokonto");
+    monatlich.wiederkehr = 1;
+    monatlich.wiederkehrmodus = 1;
+    monatlich.letztebuchung = QStringLiteral("31.12.2027");
+    v.push_back(monatlich);
+    Buchungssatz vorkommen = buchung(Ausgabe, tag(15, 7, 2026), "Kategorie 1", 45000, "Girokonto");
+    vorkommen.wiederkehr = wiederkehrVerweis(4);
+    v.push_back(vorkommen);
+    v.push_back(buchung(Gelöscht, tag(6, 12, 2026), "Kategorie 2", 100, "Bargeld"));
+    v.push_back(buchung(Einnahme, tag(1, 11, 2025), "Kategorie 2", 250000, "Girokonto"));
+    return v;
+}
+
+void buchungsseeds()
+{
+    int n = 0;
+    QByteArray datei;
+    for (const Buchungssatz& s : buchungen()) {
+        seed("fuzz_booking_record", ++n, bytes(s));
+        datei += bytes(s);
+    }
+    // The first bytes choose the scan; a torn tail follows the whole records.
+    for (char wahl : {'\x01', '\x00', '\x03', '\x02'}) {
+        const QByteArray kopf = QByteArray(1, wahl) + QByteArray("\x02\x01\x02\x03\x01\x00", 6);
+        seed("fuzz_booking_scan", ++n, kopf + datei);
+        seed("fuzz_booking_scan", ++n, kopf + datei + bytes(buchungen()[1]).left(300));
+    }
+}
+
+void einstellungsseeds()
+{
+    auto& z = zustand();
+    z.kontenalle[1] = QStringLiteral("Girokonto");
+    z.kontenalle[2] = QStringLiteral("Sparbuch] - inaktiv -");
+    z.kontenalle[3] = QStringLiteral("Konto, mit Komma");
+    z.personen[1] = QStringLiteral("Person 0");
+    z.währung = QStringLiteral("€");
+    z.sicherungsordner = QStringLiteral(" /home/nutzer/Sicherung");
+    z.freibeginn = tag(1, 1, 2026);
+    z.freiende = tag(31, 12, 2026);
+    z.passwort = QString();
+    opt_speichern();
+    QFile datei(optionsdateiPfad());
+    if (!datei.open(QIODevice::ReadOnly)) std::exit(1);
+    const QByteArray inhalt = datei.readAll();
+    seed("fuzz_settings_file", 1, QByteArray(1, '\0') + inhalt);
+    seed("fuzz_settings_file", 2, QByteArray(1, '\1') + inhalt);
+
+    ItemWriter w;
+    w.text(QStringLiteral("Text")).zahl(-1).zahl(32767).datum(tag(24, 12, 2026)).datum(0);
+    w.zitiert(QStringLiteral("mit, Komma")).text(QStringLiteral("Umlaute äöüß €"));
+    seed("fuzz_item_reader", 1, QByteArray("\x00\x01\x01\x02\x02\x00\x00\x00", 8) + w.bytes());
+    seed("fuzz_item_reader", 2, QByteArray("\x00\x00\x00\x00\x00\x00\x00\x00", 8) + w.bytes());
+}
+
+void buchlistenseeds()
+{
+    const QString pfad = QDir(fuzz::ordner()).filePath(QStringLiteral("db.dat"));
+    writeBookList(pfad,
+                  {QStringLiteral("Haushalt"),
+                   {QStringLiteral("Haushalt"), QStringLiteral("_Beispiel_"), QStringLiteral("Urlaub 2026")}});
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) std::exit(1);
+    seed("fuzz_book_list", 1, datei.readAll());
+}
+
+void importseeds(const QString& beispiel)
+{
+    const QByteArray kopf("\x00\x00\x00\x00\x00\x01\x02\x03\x04\x05\x06\x07\x08", 13);
+    QFile datei(beispiel);
+    if (datei.open(QIODevice::ReadOnly)) seed("fuzz_import_analysis", 1, kopf + datei.readAll().left(3000));
+    seed("fuzz_import_analysis", 2,
+         kopf
+             + QByteArray("Buchungstag;Valuta;Auftraggeber;Verwendungszweck;Betrag;W\xe4hrung\r\n"
+                          "03.12.2026;03.12.2026;\"Markt; Filiale\";Einkauf;-19,99;EUR\r\n"
+                          "05.12.2026;05.12.2026;Arbeitgeber;\"Lohn\r\nDezember\";2.500,00;EUR\r\n"));
+    seed("fuzz_import_analysis", 3,
+         QByteArray("\x02\x00\x01\x00", 4) + QByteArray("\xef\xbb\xbf")
+             + "Datum\tBetrag\tText\n01.12.26\t-5.5\t\"a\"\"b\"\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: seed_corpus <folder> [example bookings csv]\n");
+        return 2;
+    }
+    fuzz::einrichten();
+    ziel = QString::fromLocal8Bit(argv[1]);
+    buchungsseeds();
+    einstellungsseeds();
+    buchlistenseeds();
+    importseeds(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
+    return 0;
+}
