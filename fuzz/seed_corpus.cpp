@@ -8,6 +8,7 @@
 #include "common/ole_date.h"
 #include "common/settings_file.h"
 #include "common/shared_state.h"
+#include "exchange/import_profile.h"
 #include "overview/due_recurring.h"
 #include "startup/book_list.h"
 
@@ -87,9 +88,16 @@ void buchungsseeds()
         seed("fuzz_booking_record", ++n, bytes(s));
         datei += bytes(s);
     }
-    // The first bytes choose the scan; a torn tail follows the whole records.
+    // Records that ask the scan target to move them near today (see fuzz_booking_scan).
+    QByteArray angepasst;
+    for (Buchungssatz s : buchungen()) {
+        s.reserve4 = qint16(0x9f00);
+        angepasst += bytes(s);
+    }
+    // Eight bytes choose the scan; a torn tail follows the whole records.
     for (char wahl : {'\x01', '\x00', '\x03', '\x02'}) {
-        const QByteArray kopf = QByteArray(1, wahl) + QByteArray("\x02\x01\x02\x03\x01\x00", 6);
+        const QByteArray kopf = QByteArray(1, wahl) + QByteArray("\x02\x01\x02\x03\x01\x00\x01", 7);
+        seed("fuzz_booking_scan", ++n, kopf + angepasst + datei);
         seed("fuzz_booking_scan", ++n, kopf + datei);
         seed("fuzz_booking_scan", ++n, kopf + datei + bytes(buchungen()[1]).left(300));
     }
@@ -147,6 +155,21 @@ void importseeds(const QString& beispiel)
              + "Datum\tBetrag\tText\n01.12.26\t-5.5\t\"a\"\"b\"\n");
 }
 
+void profilseeds()
+{
+    Importprofil profil;
+    profil.importdatei = QStringLiteral("/home/nutzer/Bank, Export/umsatz.csv");
+    profil.trenner = QStringLiteral(";");
+    profil.kopfzeile = 1;
+    profil.spalten = {-1, 0, 3, 2, -1, 4, -1, -1, 5};
+    seed("fuzz_import_profile", 1, profilBytes(profil));
+    profil.trenner = QStringLiteral("\t");
+    profil.kopfzeile = 2;
+    profil.ohnekopfzeile = 1;
+    profil.spalten = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    seed("fuzz_import_profile", 2, profilBytes(profil));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -160,6 +183,7 @@ int main(int argc, char** argv)
     buchungsseeds();
     einstellungsseeds();
     buchlistenseeds();
+    profilseeds();
     importseeds(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
     return 0;
 }

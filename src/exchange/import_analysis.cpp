@@ -317,7 +317,7 @@ Importanalyse importdateiAnalysieren(const QByteArray& bytes, const Importeinste
             if (position < -1 || position >= a.listeneinträge.size()) {
                 a.probleme << problem(380,
                                       QStringLiteral("Das Profil wählt die Spalte %1, die Datei hat nur %2 Spalten.")
-                                          .arg(position + 1)
+                                          .arg(qint64(position) + 1)
                                           .arg(n));
                 return a;
             }

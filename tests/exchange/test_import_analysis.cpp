@@ -276,6 +276,10 @@ private slots:
         QTest::newRow("profile column beyond the list")
             << latin("Datum;Betrag\r\n1;2\r\n") << 0 << 3
             << QStringLiteral(" 380 / Das Profil wählt die Spalte 4, die Datei hat nur 2 Spalten.");
+        // A damaged profile's column line " 33333333333333333333333" reads as the largest int.
+        QTest::newRow("profile column at the int limit")
+            << latin("Datum;Betrag\r\n1;2\r\n") << 0 << std::numeric_limits<int>::max()
+            << QStringLiteral(" 380 / Das Profil wählt die Spalte 2147483648, die Datei hat nur 2 Spalten.");
         QTest::newRow("header line only")
             << latin("Datum;Text;Konto;Kat;Betrag\r\n") << 0 << -1
             << QStringLiteral(" 62 / Unter der Überschriftenzeile 1 steht keine Buchungszeile.");

@@ -298,6 +298,20 @@ private slots:
         QTEST(z.monat, "monatsnummer");
     }
 
+    void averageOfSumNearTheLimit()
+    {
+        // A damaged file's amount: the average must not overflow on its way.
+        buchungsdateiSchreiben({satz(Ausgabe, "1.1.2026", 794'470'257'625'818'72, "Miete", {}, {}, "1")});
+        statistik::Anfrage a;
+        a.pfad = buchungsdatei::pfad();
+        a.modus = Modus::Luxus;
+        a.zeitraum =
+            statistik::zeitraumAusText(Modus::Luxus, QStringLiteral("Jahr 2026"), QStringLiteral("Gesamtes Jahr"));
+        const statistik::Ergebnis e = statistik::berechnen(a);
+        QCOMPARE(e.summe, QStringLiteral("794.470.257.625.818,72"));
+        QCOMPARE(e.mittelwert, QStringLiteral("198.617.564.406.454,68"));
+    }
+
     void tornTailIsIgnored()
     {
         buchungsdateiSchreiben({satz(Ausgabe, "1.1.2026", 1000, "Miete", {}, {}, "1")}, QByteArray(300, 'x'));
