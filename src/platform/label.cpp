@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QRegularExpression>
 
 namespace platform {
 
@@ -14,6 +15,29 @@ Label::Label(QWidget* parent) : QLabel(parent), VbControl(this)
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextFormat(Qt::PlainText);
+}
+
+void Label::setCaption(const QString& caption)
+{
+    setText(caption);
+    nameDescribed();
+}
+
+void Label::describes(QWidget* control)
+{
+    described_.emplace_back(control);
+    nameDescribed();
+}
+
+void Label::nameDescribed()
+{
+    // Spoken as read: no shortcut marks, no run of blanks, no closing colon.
+    QString name = text();
+    name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    name = name.simplified();
+    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    for (const auto& control : described_)
+        if (control) control->setAccessibleName(name);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event)

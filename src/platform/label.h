@@ -4,6 +4,7 @@
 #include "platform/vb_control.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <utility>
 #include <vector>
 
@@ -14,12 +15,19 @@ public:
     explicit Label(QWidget* parent = nullptr);
 
     QString Caption() const { return text(); }
-    void setCaption(const QString& caption) { setText(caption); }
+    void setCaption(const QString& caption);
+
+    // The label names `control` for screen readers, now and after every caption change.
+    void describes(QWidget* control);
 
     std::function<void()> Click;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void nameDescribed();
+    std::vector<QPointer<QWidget>> described_;
 };
 
 // A caption line of fixed words spread with blanks, each word ending just before

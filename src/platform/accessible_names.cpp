@@ -1,0 +1,76 @@
+#include "platform/accessible_names.h"
+
+#include "platform/label.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLineEdit>
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+bool operable(const QWidget& w)
+{
+    return qobject_cast<const QAbstractButton*>(&w) || qobject_cast<const QLineEdit*>(&w) ||
+           qobject_cast<const QComboBox*>(&w) || qobject_cast<const QAbstractSlider*>(&w) ||
+           qobject_cast<const QAbstractItemView*>(&w) || qobject_cast<const QCalendarWidget*>(&w);
+}
+
+// Part of a composite control (a combo's line edit, a list's scroll bar, the calendar's navigation).
+bool inner(const QWidget& w, const QWidget& window)
+{
+    for (const QWidget* p = w.parentWidget(); p && p != &window; p = p->parentWidget())
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractScrollArea*>(p) ||
+            qobject_cast<const QCalendarWidget*>(p))
+            return true;
+    return false;
+}
+
+// The label a reader takes for the control's caption: left of it on the same
+// line, or just above it and overlapping it sideways; the nearest wins.
+Label* labelBeside(const QWidget& w)
+{
+    const QWidget* parent = w.parentWidget();
+    if (!parent) return nullptr;
+    const QRect g = w.geometry();
+    Label* best = nullptr;
+    int bestGap = std::numeric_limits<int>::max();
+    for (QObject* o : parent->children()) {
+        auto* label = dynamic_cast<Label*>(o);
+        if (!label || label->Caption().trimmed().isEmpty()) continue;
+        const QRect l = label->geometry();
+        const int vertical = std::min(l.bottom(), g.bottom()) - std::max(l.top(), g.top());
+        const int sideways = std::min(l.right(), g.right()) - std::max(l.left(), g.left());
+        int gap = -1;
+        if (l.right() <= g.left() + 4 && vertical > 0 && g.left() - l.right() < 300) gap = g.left() - l.right();
+        else if (l.bottom() <= g.top() + 4 && g.top() - l.bottom() < 24 && sideways > 0) gap = g.top() - l.bottom();
+        if (gap >= 0 && gap < bestGap) {
+            best = label;
+            bestGap = gap;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+void nameControlsByLabels(QWidget& window)
+{
+    const auto widgets = window.findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        if (w->isWindow() || !operable(*w) || inner(*w, window) || !w->accessibleName().isEmpty()) continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            const QString caption = button->text().remove(QLatin1Char('&')).trimmed();
+            if (caption.size() > 1) continue;
+        }
+        if (Label* label = labelBeside(*w)) label->describes(w);
+        else if (!w->toolTip().isEmpty()) w->setAccessibleName(w->toolTip());
+    }
+}
+
+} // namespace platform

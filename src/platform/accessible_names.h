@@ -1,0 +1,15 @@
+#pragma once
+// Names for screen readers: every control the user can operate is announced
+// with the text a sighted user reads beside it.
+
+class QWidget;
+
+namespace platform {
+
+// Gives each operable control of `window` that has no name yet the caption of
+// the label directly left of or above it (same container), kept in step with
+// the label's caption; else its tool tip. Buttons with a caption of more than
+// one character are named by it already.
+void nameControlsByLabels(QWidget& window);
+
+} // namespace platform
