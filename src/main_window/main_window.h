@@ -500,5 +500,6 @@ private:
     void werkzeugleisteAnlegen();
     void übersichtAnlegen();
     void eingabeseitenAnlegen();
+    void namenFürVorleser();
     void ereignisseVerbinden();
 };

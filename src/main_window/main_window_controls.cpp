@@ -30,6 +30,7 @@ Form1::Form1()
     for (int i = 0; i < 4; ++i) kartei.setTabCaption(i, QStringLiteral("   ") + reiter[i]);
     übersichtAnlegen();
     eingabeseitenAnlegen();
+    namenFürVorleser();
     ereignisseVerbinden();
 }
 
@@ -419,6 +420,32 @@ void Form1::eingabeseitenAnlegen()
         knopf(4, 10480, 1200, QStringLiteral("Hilfe"));
         löschen.setEnabled(false);
         löschen.setForeColor(0x808080);
+    }
+}
+
+void Form1::namenFürVorleser()
+{
+    // Controls without a label or caption beside them; the rest are named by their labels when shown.
+    VBUSoftButton1[11].setAccessibleName(QStringLiteral("Überraschung")); // unlabelled on screen too
+    vbu3.setAccessibleName(QStringLiteral("Zeitraum zurück"));
+    VBU6.setAccessibleName(QStringLiteral("Zeitraum vor"));
+    VBUSoftButton10.setAccessibleName(QStringLiteral("Aktueller Monat"));
+    VBUSoftButton3.setAccessibleName(QStringLiteral("Hilfe zur Übersicht"));
+    VBUSoftButton4.setAccessibleName(QStringLiteral("Standardeinstellung der Tabellenspalten"));
+    Text14[0].setAccessibleName(QStringLiteral("Zeitraum von"));
+    Text14[1].setAccessibleName(QStringLiteral("Zeitraum bis"));
+    Combo3.setAccessibleName(QStringLiteral("Zeitraum"));
+    Combo1.setAccessibleName(QStringLiteral("Konto"));
+    tab1.setAccessibleName(QStringLiteral("Übersicht"));
+    tab2.setAccessibleName(QStringLiteral("Mini-Report"));
+    List1.setAccessibleName(QStringLiteral("Kontenauswahl"));
+    for (int k = 0; k < 3; ++k) {
+        Calendar1[k].setAccessibleName(QStringLiteral("Kalender"));
+        Text2[k].setAccessibleName(QStringLiteral("Buchungsdatum"));
+        Text8[k].setAccessibleName(QStringLiteral("Statuszeile"));
+        Combo2[k].setAccessibleName(QStringLiteral("Monatsintervall"));
+        Combo6[k].setAccessibleName(QStringLiteral("Zeitpunkt der Eintragung"));
+        HScroll1[k].setAccessibleName(QStringLiteral("Anzahl der Wiederholungen"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/accessible_names.h"
 
+#include "platform/frame.h"
 #include "platform/label.h"
 
 #include <QAbstractButton>
@@ -8,6 +9,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <limits>
 
 namespace platform {
@@ -16,17 +18,17 @@ namespace {
 
 bool operable(const QWidget& w)
 {
-    return qobject_cast<const QAbstractButton*>(&w) || qobject_cast<const QLineEdit*>(&w) ||
-           qobject_cast<const QComboBox*>(&w) || qobject_cast<const QAbstractSlider*>(&w) ||
-           qobject_cast<const QAbstractItemView*>(&w) || qobject_cast<const QCalendarWidget*>(&w);
+    return qobject_cast<const QAbstractButton*>(&w) || qobject_cast<const QLineEdit*>(&w)
+        || qobject_cast<const QComboBox*>(&w) || qobject_cast<const QAbstractSlider*>(&w)
+        || qobject_cast<const QAbstractItemView*>(&w) || qobject_cast<const QCalendarWidget*>(&w);
 }
 
 // Part of a composite control (a combo's line edit, a list's scroll bar, the calendar's navigation).
 bool inner(const QWidget& w, const QWidget& window)
 {
     for (const QWidget* p = w.parentWidget(); p && p != &window; p = p->parentWidget())
-        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractScrollArea*>(p) ||
-            qobject_cast<const QCalendarWidget*>(p))
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractScrollArea*>(p)
+            || qobject_cast<const QCalendarWidget*>(p))
             return true;
     return false;
 }
@@ -57,7 +59,28 @@ Label* labelBeside(const QWidget& w)
     return best;
 }
 
+// A titled frame holding `w` as its only operable control (a password box in its frame).
+const Frame* soleControlOf(const QWidget& w)
+{
+    const auto* frame = dynamic_cast<const Frame*>(w.parentWidget());
+    if (!frame || frame->Caption().trimmed().isEmpty()) return nullptr;
+    for (const QObject* o : frame->children()) {
+        const auto* sibling = qobject_cast<const QWidget*>(o);
+        if (sibling && sibling != &w && operable(*sibling)) return nullptr;
+    }
+    return frame;
+}
+
 } // namespace
+
+QString spokenName(const QString& caption)
+{
+    QString name = caption;
+    name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    name = name.simplified();
+    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    return name;
+}
 
 void nameControlsByLabels(QWidget& window)
 {
@@ -69,6 +92,7 @@ void nameControlsByLabels(QWidget& window)
             if (caption.size() > 1) continue;
         }
         if (Label* label = labelBeside(*w)) label->describes(w);
+        else if (const Frame* frame = soleControlOf(*w)) w->setAccessibleName(spokenName(frame->Caption()));
         else if (!w->toolTip().isEmpty()) w->setAccessibleName(w->toolTip());
     }
 }

@@ -2,14 +2,20 @@
 // Names for screen readers: every control the user can operate is announced
 // with the text a sighted user reads beside it.
 
+#include <QString>
+
 class QWidget;
 
 namespace platform {
 
 // Gives each operable control of `window` that has no name yet the caption of
 // the label directly left of or above it (same container), kept in step with
-// the label's caption; else its tool tip. Buttons with a caption of more than
-// one character are named by it already.
+// the label's caption; else the title of the frame it is the only control of;
+// else its tool tip. Buttons with a caption of more than one character are
+// named by it already.
 void nameControlsByLabels(QWidget& window);
+
+// A caption as it is spoken: no shortcut marks, no run of blanks, no closing colon.
+QString spokenName(const QString& caption);
 
 } // namespace platform

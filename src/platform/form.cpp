@@ -1,5 +1,5 @@
 #include "platform/form.h"
-
+#include "platform/accessible_names.h"
 #include "platform/handler_scope.h"
 #include "platform/services.h"
 #include "platform/twips.h"
@@ -152,6 +152,7 @@ bool Form::event(QEvent* event)
             return QWidget::event(event);
         }
     }
+    if (event->type() == QEvent::Show) nameControlsByLabels(*this);
     if (event->type() == QEvent::WindowActivate) notifyActivated();
     if (event->type() == QEvent::Hide && activeForm == this) activeForm = nullptr; // showing again activates
     return QWidget::event(event);

@@ -1,12 +1,12 @@
 #include "platform/label.h"
 
+#include "platform/accessible_names.h"
 #include "platform/handler_scope.h"
 
 #include "platform/twips.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
-#include <QRegularExpression>
 
 namespace platform {
 
@@ -26,16 +26,14 @@ void Label::setCaption(const QString& caption)
 void Label::describes(QWidget* control)
 {
     described_.emplace_back(control);
+    // The buddy is the "labelled by" relation screen readers follow (a drop-down's own name is its value).
+    if (!buddy()) setBuddy(control);
     nameDescribed();
 }
 
 void Label::nameDescribed()
 {
-    // Spoken as read: no shortcut marks, no run of blanks, no closing colon.
-    QString name = text();
-    name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    name = name.simplified();
-    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    const QString name = spokenName(text());
     for (const auto& control : described_)
         if (control) control->setAccessibleName(name);
 }

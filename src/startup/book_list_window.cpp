@@ -34,6 +34,7 @@ Form6::Form6()
     tab1.Move(120, 120, 5940, 3240);
     tab1.setFixedRows(0);
     tab1.setCols(1);
+    tab1.setAccessibleName(QStringLiteral("Haushaltsbücher"));
     tab1.setRows(0);
 
     const struct {

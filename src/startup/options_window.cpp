@@ -155,10 +155,12 @@ void Form5::anlegen()
     Label4.setCaption(QStringLiteral("Markierungsfarbe:"));
     Label4.Move(120, 660, 1500, 255);
     Picture1.Move(1680, 570, 2520, 375);
+    const char* farbnamen[] = {"Blassgelb", "Hellgelb", "Gelb", "Hellgrün", "Grün", "Hellblau", "Türkis", "Grau"};
     for (int i = 0; i <= 7; ++i) {
         OptionButton& farbe = Option4.add(i, &Picture1);
         farbe.Move(i * 315, 60, 255, 255);
         farbe.setBackColor(markierungsfarben()[i]);
+        farbe.setAccessibleName(QStringLiteral("Markierungsfarbe ") + QString::fromUtf8(farbnamen[i]));
     }
     Check8.setCaption(QStringLiteral("Anzahl der Buchungen anzeigen"));
     Check8.Move(120, 1050, 5760, 255);
@@ -173,6 +175,11 @@ void Form5::anlegen()
     }
     Text7.Move(420, 600, 2880, 315);
     Text8.Move(420, 945, 2880, 315);
+    // The two extra fields' switches have no caption: the boxes beside them hold the fields' names.
+    Check10[1].setAccessibleName(QStringLiteral("Zusatzfeld 1"));
+    Check10[2].setAccessibleName(QStringLiteral("Zusatzfeld 2"));
+    Text7.setAccessibleName(QStringLiteral("Bezeichnung von Zusatzfeld 1"));
+    Text8.setAccessibleName(QStringLiteral("Bezeichnung von Zusatzfeld 2"));
 
     Frame5.setCaption(QStringLiteral("Buchungsfenster"));
     Frame5.Move(6240, 120, 8400, 1335);
@@ -203,6 +210,7 @@ void Form5::anlegen()
     Text6.setMaxLength(13);
     Text6.setText(QStringLiteral("10.000.000,00"));
     Text6.setEnabled(false);
+    Text6.setAccessibleName(QStringLiteral("Ausgaben über (EUR)"));
     Check9.setCaption(QStringLiteral("Programm und Daten auf externem Datenträger (USB-Stick o. Ä.)"));
     Check9.Move(120, 1800, 8160, 255);
     Check3.setCaption(QStringLiteral("Automatische Sicherheitskopie aller Daten bei jedem Beenden des Programms in "

@@ -92,12 +92,14 @@ Form18::Form18()
     Text2[1].setFontBold(true);
     Text2[1].setAlignment(Qt::AlignCenter);
     Text2[1].setText(produktname);
+    Text2[1].setAccessibleName(QStringLiteral("Programm"));
 
     Text2.add(0, this);
     nurAnzeige(Text2[0]);
     Text2[0].Move(120, 1515, 6720, 285);
     Text2[0].setForeColor(0xC0C0C0);
     Text2[0].setAlignment(Qt::AlignCenter);
+    Text2[0].setAccessibleName(QStringLiteral("Version"));
 
     Text1.Move(120, 1860, 6720, 1470);
     Text1.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -110,8 +112,10 @@ Form18::Form18()
 
     verweis(Text7, QStringLiteral("www.zelvora-haushaltsbuch.de"));
     Text7.Move(120, 3390, 3300, 285);
+    Text7.setAccessibleName(QStringLiteral("Webseite"));
     verweis(Text8, supportadresse());
     Text8.Move(3540, 3390, 3300, 285);
+    Text8.setAccessibleName(QStringLiteral("E-Mail an den Support"));
 
     // At design the cells spell the product name, placed as its replay places it.
     const QString entwurf = rechtsbündig(produktname);

@@ -29,6 +29,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 using namespace platform;
 
@@ -230,4 +231,21 @@ std::vector<ExampleWindow> exampleBookWindows()
     windows.push_back(restoreDialog<Sicherheitskopie::Form8>(QStringLiteral("restore program, earlier version"),
                                                              &Sicherheitskopie::Form1::VBUSoftButton6));
     return windows;
+}
+
+void exampleWindowRows()
+{
+    QTest::addColumn<int>("index");
+    const auto windows = exampleBookWindows();
+    for (int i = 0; i < int(windows.size()); ++i) QTest::newRow(qPrintable(windows[std::size_t(i)].name)) << i;
+}
+
+QStringList problemsInExampleWindow(int index, const std::function<QStringList(QWidget&)>& check)
+{
+    ExampleBook book;
+    if (!book.isValid()) return {QStringLiteral("the example book is missing from the template folder")};
+    QStringList problems{QStringLiteral("the window did not open")};
+    exampleBookWindows()[std::size_t(index)].open(book, [&](QWidget& window) { problems = check(window); });
+    entladenAlle();
+    return problems;
 }

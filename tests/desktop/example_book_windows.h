@@ -6,6 +6,7 @@
 #include "support/test_environment.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -31,3 +32,9 @@ struct ExampleWindow {
 };
 
 std::vector<ExampleWindow> exampleBookWindows();
+
+// One test row per window, in the int column "index".
+void exampleWindowRows();
+// Opens window `index` on a fresh example book and returns what `check` finds in it
+// (a window that does not open is a problem too); every window is unloaded afterwards.
+QStringList problemsInExampleWindow(int index, const std::function<QStringList(QWidget&)>& check);

@@ -3,7 +3,6 @@
 // whole text, and no text lies under another control.
 
 #include "example_book_windows.h"
-#include "platform/window_registry.h"
 #include "main_window/main_window.h"
 #include "support/window_checks.h"
 
@@ -13,28 +12,17 @@ class WindowLayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void everyTextFits_data()
-    {
-        QTest::addColumn<int>("index");
-        const auto windows = exampleBookWindows();
-        for (int i = 0; i < int(windows.size()); ++i) QTest::newRow(qPrintable(windows[std::size_t(i)].name)) << i;
-    }
+    void everyTextFits_data() { exampleWindowRows(); }
     void everyTextFits()
     {
         QFETCH(int, index);
-        ExampleBook book;
-        QVERIFY(book.isValid());
-        QStringList problems;
-        bool checked = false;
-        exampleBookWindows()[std::size_t(index)].open(book, [&](QWidget& window) {
-            problems = clippedTexts(window);
+        const QStringList problems = problemsInExampleWindow(index, [](QWidget& window) {
+            QStringList found = clippedTexts(window);
             // The overview's date, type, luxury-class and amount columns hold texts of fixed form.
             if (auto* haupt = dynamic_cast<Form1*>(&window); haupt && haupt->tab1.isVisibleTo(haupt))
-                problems << clippedCells(haupt->tab1, {0, 2, 9, 10});
-            checked = true;
+                found << clippedCells(haupt->tab1, {0, 2, 9, 10});
+            return found;
         });
-        platform::entladenAlle();
-        QVERIFY2(checked, "the window did not open");
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 };

@@ -354,7 +354,11 @@ QStringList unnamedControls(const QWidget& window)
                 part = true;
         if (part) continue;
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
-        if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty()) out << describeControl(*w);
+        // On Linux a drop-down's accessible name is its current entry; its own name is its label or name.
+        const bool named = qobject_cast<QComboBox*>(w)
+            ? !w->accessibleName().trimmed().isEmpty() || (iface && !iface->relations(QAccessible::Label).isEmpty())
+            : iface && !iface->text(QAccessible::Name).trimmed().isEmpty();
+        if (!named) out << describeControl(*w);
     }
     return out;
 }

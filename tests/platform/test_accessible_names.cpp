@@ -1,0 +1,103 @@
+// Which text names a control for screen readers: the label left of or just
+// above it (the nearest), the title of a frame it is alone in, its tool tip;
+// and a label's later caption renames what it describes.
+
+#include "platform/accessible_names.h"
+#include "platform/frame.h"
+#include "platform/label.h"
+#include "platform/soft_button.h"
+#include "platform/text_box.h"
+
+#include <QTest>
+
+using namespace platform;
+
+class AccessibleNamesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nameComesFromWhatIsReadBesideTheControl_data()
+    {
+        QTest::addColumn<QRect>("label"); // pixels; the box lies at 100,50 80x20
+        QTest::addColumn<QString>("tooltip");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("left on the same line") << QRect(10, 52, 80, 16) << QString() << "Betrag";
+        QTest::newRow("just above") << QRect(100, 30, 80, 16) << QString() << "Betrag";
+        QTest::newRow("below is not its label") << QRect(100, 75, 80, 16) << "Tipp"
+                                                << "Tipp";
+        QTest::newRow("right is not its label") << QRect(190, 52, 80, 16) << "Tipp"
+                                                << "Tipp";
+        QTest::newRow("far above is not its label") << QRect(100, 0, 80, 16) << QString() << QString();
+        QTest::newRow("label beats tool tip") << QRect(10, 52, 80, 16) << "Tipp"
+                                              << "Betrag";
+    }
+    void nameComesFromWhatIsReadBesideTheControl()
+    {
+        QFETCH(QRect, label);
+        QFETCH(QString, tooltip);
+        QFETCH(QString, expected);
+        QWidget window;
+        TextBox box(&window);
+        box.setGeometry(100, 50, 80, 20);
+        box.setToolTip(tooltip);
+        Label caption(&window);
+        caption.setCaption(QStringLiteral("&Betrag:"));
+        caption.setGeometry(label);
+        nameControlsByLabels(window);
+        QCOMPARE(box.accessibleName(), expected);
+    }
+
+    void nearestLabelWinsAndFollowsItsCaption()
+    {
+        QWidget window;
+        TextBox box(&window);
+        box.setGeometry(100, 50, 80, 20);
+        Label far(&window);
+        far.setCaption(QStringLiteral("Konto"));
+        far.setGeometry(0, 52, 40, 16);
+        Label near(&window);
+        near.setCaption(QStringLiteral("Kategorie"));
+        near.setGeometry(50, 52, 45, 16);
+        nameControlsByLabels(window);
+        QCOMPARE(box.accessibleName(), QStringLiteral("Kategorie"));
+        QCOMPARE(near.buddy(), &box);
+        near.setCaption(QStringLiteral("Von   Konto:"));
+        QCOMPARE(box.accessibleName(), QStringLiteral("Von Konto"));
+    }
+
+    void frameNamesItsOnlyControl()
+    {
+        QWidget window;
+        Frame alone(&window);
+        alone.setCaption(QStringLiteral("Bitte Passwort eingeben (5 bis 10 Zeichen):"));
+        TextBox passwort(&alone);
+        Frame shared(&window);
+        shared.setCaption(QStringLiteral("Verschiedenes"));
+        TextBox first(&shared);
+        TextBox second(&shared);
+        nameControlsByLabels(window);
+        QCOMPARE(passwort.accessibleName(), QStringLiteral("Bitte Passwort eingeben (5 bis 10 Zeichen)"));
+        QVERIFY(first.accessibleName().isEmpty());
+        QVERIFY(second.accessibleName().isEmpty());
+    }
+
+    void namedControlsAndCaptionedButtonsKeepTheirNames()
+    {
+        QWidget window;
+        Label caption(&window);
+        caption.setCaption(QStringLiteral("Betrag"));
+        caption.setGeometry(10, 52, 80, 16);
+        TextBox box(&window);
+        box.setGeometry(100, 50, 80, 20);
+        box.setAccessibleName(QStringLiteral("Buchungsdatum"));
+        SoftButton knopf(&window);
+        knopf.setCaption(QStringLiteral("Speichern"));
+        knopf.setGeometry(100, 80, 80, 20);
+        nameControlsByLabels(window);
+        QCOMPARE(box.accessibleName(), QStringLiteral("Buchungsdatum"));
+        QVERIFY(knopf.accessibleName().isEmpty()); // read from its caption
+    }
+};
+
+QTEST_MAIN(AccessibleNamesTest)
+#include "test_accessible_names.moc"
