@@ -38,11 +38,14 @@ Form26::Form26()
     Text2[0].setLocked(true);
     Text2[0].setAlignment(Qt::AlignCenter);
     Text2[0].setBackColor(0xFFFFFF);
+    Text2[0].setAccessibleName(QStringLiteral("Stichtag"));
+    Calendar1[0].setAccessibleName(QStringLiteral("Kalender"));
     Text2[0].setText(QStringLiteral("Donnerstag, 30. September 2000"));
     VBUSoftButton6.add(0, this).Move(4080, 3720, 840, 360);
     VBUSoftButton6[0].setCaption(QStringLiteral("heute"));
 
     tab1.Move(5160, 240, 5805, 5400);
+    tab1.setAccessibleName(QStringLiteral("Kontostände"));
     markierteTabelleEinrichten(tab1, zustand().währung);
 
     Text1.Move(240, 5160, 4680, 510);

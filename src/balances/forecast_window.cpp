@@ -42,6 +42,7 @@ Form32::Form32()
     VBU6.Move(4455, 600, 495, 360);
     VBU6.setCaption(QStringLiteral(">>"));
     tab1.Move(1440, 1080, 5985, 3420);
+    tab1.setAccessibleName(QStringLiteral("Prognose"));
     Label1.Move(1440, 4560, 8400, 420);
     Label1.setForeColor(255);
     Label1.setAlignment(Qt::AlignCenter);

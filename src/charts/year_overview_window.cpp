@@ -37,6 +37,7 @@ Form9::Form9()
     Text1.setAlignment(Qt::AlignCenter);
     Text1.setFontSize(9.75);
     Text1.setCursor(Qt::ArrowCursor);
+    Text1.setAccessibleName(QStringLiteral("Jahr"));
     Picture6.Move(10650, 270, 495, 360);
     VBU6.Move(0, 0, 495, 360);
     VBU6.setCaption(QStringLiteral(">>"));
@@ -54,6 +55,7 @@ Form9::Form9()
     List1.Move(10470, 630, 675, 360);
     List1.setFontSize(12);
     List1.setEnabled(false);
+    List1.setAccessibleName(QStringLiteral("Tag"));
     List1.setBackColor(hintergrund);
     List1.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Picture2.Move(10470, 660, 45, 300);
