@@ -118,11 +118,8 @@ void Form26::tab1_Click()
 void Form26::VBUSoftButton1_Click()
 {
     const auto& z = zustand();
-    Printer drucker;
-    try {
-        drucker.setScaleLeft(8 - z.randlinks);
-        drucker.setScaleTop(12 - z.randoben);
-        drucker.setCurrentY(0);
+    runPrintout([&](Printer& drucker) {
+        drucker.setMarginOrigin(z.randlinks, z.randoben);
         drucker.setFont(QStringLiteral("MS SansSerif"), 16);
         drucker.emptyLine();
         drucker.setFontUnderline(true);
@@ -155,12 +152,7 @@ void Form26::VBUSoftButton1_Click()
             drucker.endLine();
         }
         drucker.setFontSize(12);
-        drucker.endDoc();
-    } catch (const std::exception& fehler) {
-        // No half document goes to the printer.
-        drucker.killDoc();
-        MsgBox(QString::fromUtf8(fehler.what()), vbInformation, QStringLiteral("Fehler"));
-    }
+    });
 }
 
 void Form26::VBUSoftButton3_Click()

@@ -362,6 +362,8 @@ public:
     // --- balances/balances_menu.cpp: the entries of "&Vermögen"
     void mnukontostände1_Click();
     void mnuprognose_Click();
+    void mnujahresübersicht1_Click();
+    void mnumonatsübersicht_Click();
     // Connects the entries above (end of ereignisseVerbinden).
     void vermögenmenüVerbinden();
 

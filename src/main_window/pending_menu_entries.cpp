@@ -33,8 +33,6 @@ void Form1::ausstehendeEinträgeVerbinden()
     mnuluxusklasse.Click = nochNichtVerfügbar;
     mnubetrag.Click = nochNichtVerfügbar;
     mnusparticker.Click = nochNichtVerfügbar;
-    mnujahresübersicht1.Click = nochNichtVerfügbar;
-    mnumonatsübersicht.Click = nochNichtVerfügbar;
     mnueinnahmen.Click = nochNichtVerfügbar;
     mnuausgaben1.Click = nochNichtVerfügbar;
     mnukategorien1.Click = nochNichtVerfügbar;

@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include "platform/fonts.h"
+#include "platform/services.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -48,6 +49,20 @@ ScopedPrintTarget::ScopedPrintTarget(PrintTarget& target) : previous_(currentTar
 ScopedPrintTarget::~ScopedPrintTarget() { currentTarget = previous_; }
 
 Printer::Printer() : target_(printTarget()) {}
+
+bool runPrintout(const std::function<void(Printer&)>& printout)
+{
+    Printer drucker;
+    try {
+        printout(drucker);
+        drucker.endDoc();
+        return true;
+    } catch (const std::exception& fehler) {
+        drucker.killDoc();
+        MsgBox(QString::fromUtf8(fehler.what()), vbInformation, QStringLiteral("Fehler"));
+        return false;
+    }
+}
 
 Printer::~Printer()
 {

@@ -17,7 +17,9 @@
 //     drucker.endDoc();                              // the job goes to the printer
 // An exception thrown between the first output and endDoc() leaves the job open; the
 // caller aborts it with killDoc(), or the Printer's destructor does, so no half
-// document reaches the printer. Lines that would run past the page's bottom go to
+// document reaches the printer. runPrintout([&](Printer& p) { ... }) does both and
+// shows the failure in the "Fehler" box; setMarginOrigin(randlinks, randoben) sets
+// the printouts' origin in one call. Lines that would run past the page's bottom go to
 // a new page by themselves.
 //
 // Where it goes: the current PrintTarget, by default the system's printer (the one
@@ -28,6 +30,7 @@
 #include <QList>
 #include <QSizeF>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -114,6 +117,14 @@ public:
     PrintOrientation orientation() const { return orientation_; }
     void setScaleLeft(double mm) { scaleLeft_ = mm; }
     void setScaleTop(double mm) { scaleTop_ = mm; }
+    // The printouts' origin: x 0 lies randlinks - 8 mm right of the printable
+    // area's left edge, y 0 randoben - 12 mm below its top; the position goes to y 0.
+    void setMarginOrigin(int randlinks, int randoben)
+    {
+        setScaleLeft(8 - randlinks);
+        setScaleTop(12 - randoben);
+        setCurrentY(0);
+    }
 
     double currentX() const { return x_; }
     double currentY() const { return y_; }
@@ -166,5 +177,9 @@ private:
     bool open_ = false;
     int page_ = 0;
 };
+
+// Runs a printout on a new Printer. A failure aborts the document (nothing half
+// printed reaches the printer) and shows its text in the "Fehler" box; then false.
+bool runPrintout(const std::function<void(Printer&)>& printout);
 
 } // namespace platform

@@ -4,6 +4,7 @@
 
 #include "balances/balances_window.h"
 #include "balances/forecast_window.h"
+#include "balances/wealth_course_window.h"
 #include "common/settings_file.h"
 #include "common/shared_state.h"
 #include "exchange/import_assistant_window.h"
@@ -207,6 +208,10 @@ std::vector<ExampleWindow> exampleBookWindows()
     windows.push_back(modal<Form18>(QStringLiteral("info"), [](Form1& f) { f.mnuinfo_Click(); }));
     windows.push_back(modal<Form26>(QStringLiteral("balances"), [](Form1& f) { f.mnukontostände1_Click(); }));
     windows.push_back(modal<Form32>(QStringLiteral("forecast"), [](Form1& f) { f.mnuprognose_Click(); }));
+    windows.push_back(
+        modal<Form20>(QStringLiteral("wealth course, months"), [](Form1& f) { f.mnujahresübersicht1_Click(); }));
+    windows.push_back(
+        modal<Form20>(QStringLiteral("wealth course, days"), [](Form1& f) { f.mnumonatsübersicht_Click(); }));
     for (int n = 1; n <= 200; ++n) {
         if (tipptext(n).isEmpty()) continue;
         windows.push_back(

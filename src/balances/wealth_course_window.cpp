@@ -1,0 +1,391 @@
+#include "balances/wealth_course_window.h"
+
+#include "common/booking_file.h"
+#include "common/shared_procedures.h"
+#include "common/shared_state.h"
+#include "overview/print_layout.h"
+#include "platform/printer.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "platform/window_registry.h"
+
+using namespace platform;
+
+namespace {
+
+const QString monatstitel = QStringLiteral("Vermögen  -  Monatsverlauf");
+const QString tagestitel = QStringLiteral("Vermögen  -  Tagesverlauf");
+const QStringList auswertungsarten{QStringLiteral("Maximalwerte"), QStringLiteral("Minimalwerte"),
+                                   QStringLiteral("Mittelwerte"), QStringLiteral("Monatsanfangsbestände"),
+                                   QStringLiteral("Monatsendbestände")};
+constexpr int schrittMs = 40;
+constexpr int streifenMax = 109;
+
+QString ohneEndblanks(QString text)
+{
+    while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+    return text;
+}
+
+QString ohneFührendeBlanks(QString text)
+{
+    while (text.startsWith(QLatin1Char(' '))) text.remove(0, 1);
+    return text;
+}
+
+QString betragsfeld(Betrag b) { return betragFormat(b).rightJustified(13) + QLatin1Char(' ') + zustand().währung; }
+
+} // namespace
+
+Form20::Form20()
+{
+    setObjectName(QStringLiteral("Form20"));
+    setCaption(monatstitel);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // 7095 twips by design plus the caption's allowance, so the bottom row of buttons fits.
+    Move(0, 0, 11565, 7095 + 405);
+    setFixedSize(size());
+    QPalette hintergrund = palette();
+    hintergrund.setColor(QPalette::Window, bgrToQColor(0xEEFFFF));
+    setPalette(hintergrund);
+    setAutoFillBackground(true);
+
+    Picture1.Move(300, 300, 10980, 4500);
+    Picture1.setBorderStyle(true);
+    Picture2.Move(-150, 250, 22200, 5555);
+    dia.Move(0, 0, 22180, 4100);
+    dia.setChartType(Chart::Bar);
+    dia.setColumnCount(1);
+    HScroll1.Move(0, 4210, 10920, 225);
+    HScroll1.setMin(0);
+    HScroll1.setMax(streifenMax);
+    HScroll1.setSmallChange(1);
+    HScroll1.raise();
+    Text2.Move(120, 30, 3000, 225);
+    Text2.setLocked(true);
+    Text2.setFrame(false);
+    Text2.setText(QStringLiteral("Beträge in EUR"));
+    Option1.Move(6600, 0, 2100, 255);
+    Option1.setCaption(QStringLiteral("Balkendiagramm"));
+    Option1.setValue(true);
+    Option2.Move(8760, 0, 2100, 255);
+    Option2.setCaption(QStringLiteral("Liniendiagramm"));
+    for (QWidget* w : std::initializer_list<QWidget*>{&Text2, &Option1, &Option2}) w->raise();
+
+    Label2.add(9, this).Move(285, 4950, 5600, 240);
+    Label2.add(8, this).Move(1245, 4950, 1800, 240);
+    Label2.add(7, this).Move(5975, 4950, 1800, 240);
+    Label2.add(6, this).Move(9270 - 1700, 4950, 3400, 240);
+    Label2[6].setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label2[9].setCaption(QStringLiteral("Minimalwert:") + QString(60, QLatin1Char(' '))
+                         + QStringLiteral("Mittelwert:"));
+    Label2[9].lower();
+
+    vbu3.Move(300, 5550, 495, 360);
+    vbu3.setCaption(QStringLiteral("<<"));
+    Text1.Move(810, 5550, 1950, 360);
+    Text1.setLocked(true);
+    Text1.setAlignment(Qt::AlignCenter);
+    VBU6.Move(2775, 5550, 495, 360);
+    VBU6.setCaption(QStringLiteral(">>"));
+    Label1.add(0, this).Move(3495, 5355, 2600, 195);
+    Label1[0].setCaption(QStringLiteral("Konto"));
+    Combo2.Move(3495, 5550, 2600, 360);
+    Combo2.setSorted(true);
+    Label1.add(1, this).Move(6300, 5355, 2600, 195);
+    Label1[1].setCaption(QStringLiteral("Auswertungsart"));
+    Combo3.Move(6300, 5550, 2600, 360);
+    Combo3.setSorted(true);
+
+    const struct {
+        SoftButton& knopf;
+        const char* text;
+        const char* tipp;
+    } streifen[] = {{VBUSoftButton1, "<<", "Schneller Rücklauf"},
+                    {VBUSoftButton5, "<", "Langsamer Rücklauf"},
+                    {VBUSoftButton6, ">", "Langsamer Vorlauf"},
+                    {VBUSoftButton2, ">>", "Schneller Vorlauf"}};
+    int links = 9150;
+    for (const auto& s : streifen) {
+        s.knopf.Move(links, 5550, 495, 360);
+        s.knopf.setCaption(QString::fromUtf8(s.text));
+        s.knopf.setToolTipText(QString::fromUtf8(s.tipp));
+        s.knopf.setBackColor(0);
+        s.knopf.setForeColor(0xC0FFFF);
+        links += 540;
+    }
+    const struct {
+        SoftButton& knopf;
+        const char* text;
+        int links;
+    } unten[] = {{VBUSoftButton3, "Zurück", 300}, {VBUSoftButton7, "Drucken", 4650}, {VBUSoftButton4, "Hilfe", 9000}};
+    for (const auto& k : unten) {
+        k.knopf.Move(k.links, 6510, 2265, 375);
+        k.knopf.setCaption(QString::fromUtf8(k.text));
+    }
+
+    Combo2.Click = [this] { Combo2_Click(); };
+    Combo3.Click = [this] { Combo3_Click(); };
+    Text1.Change = [this] { Text1_Change(); };
+    vbu3.MouseDown = [this](int button, int, float, float) { vbu3_MouseDown(button); };
+    VBU6.MouseDown = [this](int button, int, float, float) { VBU6_MouseDown(button); };
+    // Enter acts as a press of the left button; the focus stays.
+    vbu3.KeyDown = [this](int& keyCode, int) {
+        if (keyCode == 13) {
+            keyCode = 0;
+            vbu3_MouseDown(1);
+        }
+    };
+    VBU6.KeyDown = [this](int& keyCode, int) {
+        if (keyCode == 13) {
+            keyCode = 0;
+            VBU6_MouseDown(1);
+        }
+    };
+    Option1.Click = [this] { dia.setChartType(Chart::Bar); };
+    Option2.Click = [this] { dia.setChartType(Chart::Line); };
+    HScroll1.Change = [this] { HScroll1_Change(); };
+    HScroll1.Scroll = [this] { HScroll1_Change(); };
+    VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
+    VBUSoftButton2.Click = [this] { VBUSoftButton2_Click(); };
+    VBUSoftButton5.Click = [this] { VBUSoftButton5_Click(); };
+    VBUSoftButton6.Click = [this] { VBUSoftButton6_Click(); };
+    Timer1.OnTimer = [this] { Timer1_Timer(); };
+    Timer2.OnTimer = [this] { Timer2_Timer(); };
+    VBUSoftButton3.Click = [this] { VBUSoftButton3_Click(); };
+    VBUSoftButton4.Click = [this] { VBUSoftButton4_Click(); };
+    VBUSoftButton7.Click = [this] { VBUSoftButton7_Click(); };
+}
+
+void Form20::Form_Load()
+{
+    centerOnScreen();
+    // Also after the window was closed by its close box and loaded again.
+    Text2.setText(QStringLiteral("Beträge in ") + zustand().währung);
+}
+
+void Form20::monatsverlaufEinrichten(bool monatlich)
+{
+    m_hilfe = monatlich ? 91 : 90;
+    setCaption(monatlich ? monatstitel : tagestitel);
+    Label1[1].setVisible(monatlich);
+    Combo3.setVisible(monatlich);
+    const int links = monatlich ? 3495 : 5160;
+    Label1[0].setLeft(links);
+    Combo2.setLeft(links);
+}
+
+void Form20::Form_Activate()
+{
+    m_aktivierung = true;
+    Option1.setValue(true);
+    dia.setChartType(Chart::Bar);
+    const QDate heute = services().clock->today();
+    verlaufsjahr = heute.year();
+    Text1.setText(monatsmodus() ? QStringLiteral("Jahre %1 / %2 ").arg(verlaufsjahr - 1).arg(verlaufsjahr)
+                                : monatsname(heute.month()) + QLatin1Char(' ') + QString::number(heute.year()));
+    Combo2.Clear();
+    QStringList namen{alleKontenEintrag};
+    const auto& konten = zustand().konten;
+    for (int i = 1; i <= 100; ++i) {
+        const QString name = ohneEndblanks(konten[size_t(i)]);
+        if (!name.isEmpty()) namen << name;
+    }
+    for (const QString& n : namen) Combo2.AddItem(n);
+    Combo2.setListIndex(0);
+    Combo3.Clear();
+    for (const QString& art : auswertungsarten) Combo3.AddItem(art);
+    Combo3.setListIndex(Monatsendbestände);
+    m_aktivierung = false;
+    tageswerte();
+    if (monatsmodus()) diagramm();
+    else diagramm1();
+    HScroll1.setValue(0);
+    Timer1.setInterval(0);
+    Timer2.setInterval(0);
+}
+
+int Form20::gewähltesJahr() const { return ohneEndblanks(Text1.Text()).right(4).toInt(); }
+int Form20::gewählterMonat() const { return monatsnummer(Text1.Text().left(Text1.Text().size() - 5)); }
+
+void Form20::tageswerte() { werte = ::tageswerte(buchungsdatei::pfad(), Combo2.Text(), gewähltesJahr()); }
+
+void Form20::zeigen(const std::vector<Betrag>& v, const QStringList& beschriftungen)
+{
+    diagrammwerte = v;
+    dia.setRowCount(int(v.size()));
+    for (int r = 1; r <= int(v.size()); ++r) {
+        dia.setRowLabel(r, beschriftungen[r - 1]);
+        dia.setValue(r, 1, v[size_t(r - 1)].alsDouble());
+    }
+    const Verlaufsstatistik s = verlaufsstatistik(v);
+    Label2[8].setCaption(betragFormat(s.minimum));
+    Label2[6].setCaption(QStringLiteral("Maximalwert:  ") + betragFormat(s.maximum));
+    Label2[7].setCaption(s.mittelVorhanden ? betragFormat(s.mittel) : zustand().nullbetrag);
+}
+
+void Form20::diagramm()
+{
+    const int jahr = gewähltesJahr();
+    const auto monate = monatswerte(werte, Combo3.ListIndex(), jahr);
+    std::vector<Betrag> v(monate.begin() + 1, monate.end());
+    QStringList beschriftungen;
+    for (int m = 1; m <= 24; ++m)
+        beschriftungen << QStringLiteral("%1/%2")
+                              .arg((m - 1) % 12 + 1, 2, 10, QLatin1Char('0'))
+                              .arg(((m <= 12 ? jahr - 1 : jahr) % 100 + 100) % 100, 2, 10, QLatin1Char('0'));
+    zeigen(v, beschriftungen);
+}
+
+void Form20::diagramm1()
+{
+    const int monat = gewählterMonat();
+    if (monat < 1) return zeigen({}, {});
+    const auto v = tageswerteDesMonats(werte, monat, gewähltesJahr());
+    QStringList beschriftungen;
+    for (size_t d = 1; d <= v.size(); ++d) beschriftungen << QString::number(d);
+    zeigen(v, beschriftungen);
+}
+
+void Form20::Combo2_Click()
+{
+    if (m_aktivierung) return;
+    tageswerte();
+    Combo3_Click();
+}
+
+void Form20::Combo3_Click()
+{
+    if (m_aktivierung) return;
+    if (monatsmodus()) diagramm();
+    else diagramm1();
+}
+
+void Form20::Text1_Change() { Combo2_Click(); }
+
+void Form20::vbu3_MouseDown(int button) { periodeSchritt(-1, button); }
+void Form20::VBU6_MouseDown(int button) { periodeSchritt(1, button); }
+
+void Form20::periodeSchritt(int richtung, int button)
+{
+    if (monatsmodus()) {
+        verlaufsjahr += richtung;
+        Text1.setText(QStringLiteral("Jahre %1 / %2 ").arg(verlaufsjahr - 1).arg(verlaufsjahr));
+        return;
+    }
+    const QDate jetzt(gewähltesJahr(), std::max(1, gewählterMonat()), 1);
+    const QDate neu = jetzt.addMonths(button == 2 ? 12 * richtung : richtung);
+    Text1.setText(monatsname(neu.month()) + QLatin1Char(' ') + QString::number(neu.year()).rightJustified(4, '0'));
+}
+
+void Form20::HScroll1_Change() { Picture2.setLeft(-(HScroll1.Value() + 2) * 100); }
+
+void Form20::VBUSoftButton1_Click()
+{
+    HScroll1.setValue(0);
+    Timer1.setInterval(0);
+    Timer2.setInterval(0);
+}
+
+void Form20::VBUSoftButton2_Click()
+{
+    HScroll1.setValue(streifenMax);
+    Timer1.setInterval(0);
+    Timer2.setInterval(0);
+}
+
+void Form20::VBUSoftButton6_Click()
+{
+    Timer2.setInterval(0);
+    if (HScroll1.Value() != streifenMax) Timer1.setInterval(schrittMs);
+}
+
+void Form20::VBUSoftButton5_Click()
+{
+    Timer1.setInterval(0);
+    if (HScroll1.Value() != 0) Timer2.setInterval(schrittMs);
+}
+
+void Form20::Timer1_Timer()
+{
+    if (Timer1.Interval() == 0) return;
+    HScroll1.setValue(HScroll1.Value() + 1);
+    if (HScroll1.Value() >= streifenMax) Timer1.setInterval(0);
+}
+
+void Form20::Timer2_Timer()
+{
+    if (Timer2.Interval() == 0) return;
+    HScroll1.setValue(HScroll1.Value() - 1);
+    if (HScroll1.Value() <= 0) Timer2.setInterval(0);
+}
+
+void Form20::VBUSoftButton3_Click()
+{
+    Timer1.setInterval(0);
+    Timer2.setInterval(0);
+    Hide();
+}
+
+void Form20::VBUSoftButton4_Click() { hilfe(Caption().right(13) == QLatin1String("Monatsverlauf") ? 91 : 90); }
+
+void Form20::VBUSoftButton7_Click()
+{
+    const auto& z = zustand();
+    const bool monatlich = monatsmodus();
+    runPrintout([&](Printer& drucker) {
+        drucker.setMarginOrigin(z.randlinks, z.randoben);
+        drucker.setFont(QStringLiteral("MS SansSerif"), 16);
+        drucker.emptyLine();
+        drucker.setFontUnderline(true);
+        drucker.setFontBold(true);
+        if (monatlich) {
+            drucker.printTab(17, QStringLiteral("Vermögen - Monatsverlauf ") + Text1.Text().mid(6).trimmed());
+        } else {
+            const QString titel = QStringLiteral("Vermögen - Tagesverlauf ") + Text1.Text();
+            drucker.printTab(zentriertespalte(34, titel.size()), titel);
+        }
+        drucker.endLine();
+        drucker.setFontUnderline(false);
+        drucker.setFontBold(false);
+        drucker.setFont(QStringLiteral("Courier New"), 11);
+        drucker.emptyLine();
+        drucker.emptyLine();
+        if (z.buchnamedrucken == 1) {
+            drucker.printTab(monatlich ? 19 : 22,
+                             (monatlich ? QStringLiteral("Haushaltsbuch:      ") : QStringLiteral("Haushaltsbuch: "))
+                                 + z.buchname);
+            drucker.endLine();
+        }
+        const QString konto = ohneFührendeBlanks(Combo2.Text());
+        if (monatlich) {
+            drucker.printTab(19, Label1[0].Caption() + QStringLiteral(":          ") + konto);
+            drucker.endLine();
+            drucker.printTab(19, Label1[1].Caption() + QStringLiteral(": ") + ohneFührendeBlanks(Combo3.Text()));
+            drucker.endLine();
+        } else {
+            drucker.printTab(22, Label1[0].Caption() + QStringLiteral("    : ") + konto);
+            drucker.endLine();
+        }
+        drucker.setFontSize(12);
+        for (int i = 0; i < 3; ++i) drucker.emptyLine();
+        const int jahr = gewähltesJahr();
+        for (size_t i = 0; i < diagrammwerte.size(); ++i) {
+            const int n = int(i) + 1;
+            const QString beschriftung = monatlich
+                ? monatsname((n - 1) % 12 + 1) + QLatin1Char(' ') + QString::number(n <= 12 ? jahr - 1 : jahr)
+                : QDate(jahr, gewählterMonat(), n).toString(QStringLiteral("dd.MM.yy"));
+            drucker.printTab(22, beschriftung + QLatin1Char(':'));
+            drucker.printTab(38, betragsfeld(diagrammwerte[i]));
+            drucker.endLine();
+        }
+        drucker.setFontSize(8);
+        drucker.emptyLine();
+        drucker.emptyLine();
+        drucker.printTab(14, QStringLiteral("Minimalwert: ") + Label2[8].Caption());
+        drucker.printTab(45, QStringLiteral("Mittelwert: ") + Label2[7].Caption());
+        drucker.printTab(76, Label2[6].Caption());
+        drucker.endLine();
+        drucker.setFontSize(12);
+    });
+}

@@ -1,0 +1,182 @@
+// The wealth course window: both modes as the menu opens them, period steps,
+// the account list, statistics labels, panning and the printout.
+
+#include "balances/wealth_course_window.h"
+#include "common/shared_state.h"
+#include "platform/print_recording.h"
+#include "platform/window_registry.h"
+#include "main_window/main_window.h"
+#include "support/book_files.h"
+#include "support/bookings.h"
+#include "support/test_environment.h"
+
+#include <QtTest>
+
+using namespace platform;
+
+class WealthCourseWindowTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestBook> buch;
+    FakeServices& fakes() { return buch->fakes; }
+
+    Form1& laden(const QStringList& konten = {QStringLiteral("Giro"), QStringLiteral("Spar")})
+    {
+        Buchinhalt inhalt;
+        inhalt.konten = konten;
+        buchdateienSchreiben(inhalt);
+        return fenster<Form1>();
+    }
+    void verlauf(Form1& f, bool monatlich, const std::function<void(Form20&)>& schritt)
+    {
+        fakes().modal.onModal<Form20>([&](Form20& w) {
+            schritt(w);
+            w.VBUSoftButton3.Click();
+        });
+        if (monatlich) f.mnujahresübersicht1.Click();
+        else f.mnumonatsübersicht.Click();
+    }
+
+private slots:
+    void init()
+    {
+        buch = std::make_unique<TestBook>();
+        fakes().clock.setToday(QDate(2026, 2, 10));
+        zustand().währung = QStringLiteral("EUR");
+        zustand().letzterlauf = 46063; // 10.02.2026: no questions at load
+        buchungsdateiSchreiben(
+            {buchung(Einnahme, QDate(2024, 6, 1), QStringLiteral("Giro"), 100000, QStringLiteral("Anfangsbestand")),
+             buchung(Ausgabe, QDate(2025, 12, 16), QStringLiteral("Giro"), 31000),
+             buchung(Transfer, QDate(2026, 1, 1), QStringLiteral("Giro"), 20000, QString(), QStringLiteral("Spar")),
+             buchung(Einnahme, QDate(2026, 2, 5), QStringLiteral("Giro"), 5000)});
+    }
+    void cleanup() { buch.reset(); }
+
+    void monthlyModeFromTheToolbar()
+    {
+        Form1& f = laden();
+        fakes().modal.onModal<Form20>([&](Form20& w) {
+            QCOMPARE(w.Caption(), QStringLiteral("Vermögen  -  Monatsverlauf"));
+            QVERIFY(w.monatsmodus());
+            QCOMPARE(w.Text1.Text(), QStringLiteral("Jahre 2025 / 2026 "));
+            QCOMPARE(w.Text2.Text(), QStringLiteral("Beträge in EUR"));
+            QCOMPARE(w.Combo2.Text(), QStringLiteral("Alle Konten"));
+            QCOMPARE(w.Combo3.Text(), QStringLiteral("Monatsendbestände"));
+            QCOMPARE(w.dia.RowCount(), 24);
+            QCOMPARE(w.dia.rowLabel(1), QStringLiteral("01/25"));
+            QCOMPARE(w.dia.rowLabel(24), QStringLiteral("12/26"));
+            QCOMPARE(w.dia.value(11, 1), 1000.0);
+            QCOMPARE(w.dia.value(12, 1), 690.0);
+            QCOMPARE(w.dia.value(14, 1), 740.0);
+            QCOMPARE(w.Label2[6].Caption(), QStringLiteral("Maximalwert:  1.000,00"));
+            QCOMPARE(w.Label2[8].Caption(), QStringLiteral("690,00"));
+
+            // One account: the transfer out lowers it in January.
+            w.Combo2.setListIndex(w.Combo2.findText(QStringLiteral("Giro")));
+            QCOMPARE(w.dia.value(13, 1), 490.0);
+            w.Combo3.setListIndex(Monatsanfangsbestände);
+            QCOMPARE(w.dia.value(13, 1), 690.0);
+            QCOMPARE(w.dia.value(1, 1), 1000.0); // the start balance itself
+            w.VBU6.MouseDown(1, 0, 0, 0);
+            QCOMPARE(w.Text1.Text(), QStringLiteral("Jahre 2026 / 2027 "));
+            QCOMPARE(w.dia.value(1, 1), 690.0);
+            w.VBUSoftButton3.Click();
+        });
+        f.VBUSoftButton1[5].Click();
+        QVERIFY(formgeladen<Form20>()); // "Zurück" only hides it
+    }
+
+    void dailyModeStepsMonthsAndYears()
+    {
+        Form1& f = laden();
+        verlauf(f, false, [&](Form20& w) {
+            QCOMPARE(w.Caption(), QStringLiteral("Vermögen  -  Tagesverlauf"));
+            QVERIFY(!w.monatsmodus());
+            QCOMPARE(w.Combo2.Left(), 5160);
+            QCOMPARE(w.Text1.Text(), QStringLiteral("Februar 2026"));
+            QCOMPARE(w.dia.RowCount(), 28);
+            QCOMPARE(w.dia.value(4, 1), 690.0);
+            QCOMPARE(w.dia.value(5, 1), 740.0);
+            w.vbu3.MouseDown(2, 0, 0, 0);
+            QCOMPARE(w.Text1.Text(), QStringLiteral("Februar 2025"));
+            w.VBU6.MouseDown(1, 0, 0, 0);
+            QCOMPARE(w.Text1.Text(), QStringLiteral("März 2025"));
+            for (int i = 0; i < 10; ++i) w.VBU6.MouseDown(1, 0, 0, 0);
+            QCOMPARE(w.Text1.Text(), QStringLiteral("Januar 2026"));
+            QCOMPARE(w.dia.RowCount(), 31);
+            w.VBUSoftButton4.Click();
+        });
+        QCOMPARE(fakes().help.shown.size(), 1);
+        QCOMPARE(fakes().help.shown[0].context, 90);
+    }
+
+    void anAccountSortingBeforeAlleKontenIsChosenFirst()
+    {
+        Form1& f = laden({QStringLiteral("Abendkasse"), QStringLiteral("Giro")});
+        verlauf(f, true, [&](Form20& w) {
+            QCOMPARE(w.Combo2.Text(), QStringLiteral("Abendkasse"));
+            QCOMPARE(w.Label2[7].Caption(), zustand().nullbetrag); // nothing booked: no mean
+        });
+    }
+
+    void panningMovesTheStripStepByStep()
+    {
+        Form1& f = laden();
+        verlauf(f, true, [&](Form20& w) {
+            QCOMPARE(w.HScroll1.Value(), 0);
+            w.VBUSoftButton6.Click();
+            QCOMPARE(w.Timer1.Interval(), 40);
+            w.Timer1.OnTimer();
+            w.Timer1.OnTimer();
+            QCOMPARE(w.HScroll1.Value(), 2);
+            QCOMPARE(w.Picture2.Left(), -400);
+            w.VBUSoftButton5.Click(); // the other direction stops this one
+            QCOMPARE(w.Timer1.Interval(), 0);
+            QCOMPARE(w.Timer2.Interval(), 40);
+            w.VBUSoftButton2.Click();
+            QCOMPARE(w.HScroll1.Value(), 109);
+            QCOMPARE(w.Picture2.Left(), -11100);
+            QCOMPARE(w.Timer2.Interval(), 0);
+            w.VBUSoftButton6.Click(); // at the end nothing is armed
+            QCOMPARE(w.Timer1.Interval(), 0);
+        });
+    }
+
+    void printoutOfBothModes_data()
+    {
+        QTest::addColumn<bool>("monatlich");
+        QTest::addColumn<int>("zeilen");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<int>("spalte");
+        QTest::newRow("months") << true << 24 << "Vermögen - Monatsverlauf 2025 / 2026" << 17;
+        // 37 characters: 34 - 18.5 = 15.5 -> 16
+        QTest::newRow("days") << false << 28 << "Vermögen - Tagesverlauf Februar 2026" << 16;
+    }
+    void printoutOfBothModes()
+    {
+        QFETCH(bool, monatlich);
+        QFETCH(int, zeilen);
+        QFETCH(QString, titel);
+        QFETCH(int, spalte);
+        Form1& f = laden();
+        RecordingPrintTarget drucker;
+        ScopedPrintTarget umleitung(drucker);
+        zustand().randlinks = 8;
+        verlauf(f, monatlich, [&](Form20& w) { w.VBUSoftButton7.Click(); });
+        QCOMPARE(drucker.documents.size(), 1);
+        QVERIFY(drucker.documents[0].ended);
+        const RecordedPage& s = drucker.documents[0].pages[0];
+        const PrintedText* t = s.find(titel);
+        QVERIFY(t);
+        QCOMPARE(printColumn(*t, 0), spalte);
+        int betragszeilen = 0;
+        for (const PrintedText& p : s.texts)
+            if (p.text.endsWith(QStringLiteral(" EUR")) && printColumn(p, 0) == 38) ++betragszeilen;
+        QCOMPARE(betragszeilen, zeilen);
+        const QString erste = monatlich ? QStringLiteral("Januar 2025:") : QStringLiteral("01.02.26:");
+        QVERIFY(s.find(erste));
+        QVERIFY(s.find(QStringLiteral("Minimalwert: ")));
+    }
+};
+
+QTEST_MAIN(WealthCourseWindowTest)
+#include "test_wealth_course_window.moc"
