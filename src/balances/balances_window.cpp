@@ -1,6 +1,7 @@
 #include "balances/balances_window.h"
 
 #include "balances/balance_scan.h"
+#include "balances/printout_head.h"
 #include "common/ole_date.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
@@ -119,20 +120,9 @@ void Form26::VBUSoftButton1_Click()
 {
     const auto& z = zustand();
     runPrintout([&](Printer& drucker) {
-        drucker.setMarginOrigin(z.randlinks, z.randoben);
-        drucker.setFont(QStringLiteral("MS SansSerif"), 16);
-        drucker.emptyLine();
-        drucker.setFontUnderline(true);
-        drucker.setFontBold(true);
-        drucker.printTab(24,
-                         QStringLiteral("Kontostände am ")
-                             + QLocale().toString(zustand26().stichtag, services().locale->shortDateFormat()));
-        drucker.endLine();
-        drucker.setFontUnderline(false);
-        drucker.setFontBold(false);
-        drucker.setFont(QStringLiteral("Courier New"), 11);
-        drucker.emptyLine();
-        drucker.emptyLine();
+        auswertungskopfDrucken(drucker, z.randlinks, z.randoben, 24,
+                               QStringLiteral("Kontostände am ")
+                                   + QLocale().toString(zustand26().stichtag, services().locale->shortDateFormat()));
         if (z.buchnamedrucken == 1) {
             drucker.printTab(18, QStringLiteral("Haushaltsbuch:      ") + z.buchname);
             drucker.endLine();

@@ -1,5 +1,7 @@
 #include "balances/wealth_course_window.h"
 
+#include "balances/printout_head.h"
+
 #include "common/booking_file.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
@@ -334,23 +336,13 @@ void Form20::VBUSoftButton7_Click()
     const auto& z = zustand();
     const bool monatlich = monatsmodus();
     runPrintout([&](Printer& drucker) {
-        drucker.setMarginOrigin(z.randlinks, z.randoben);
-        drucker.setFont(QStringLiteral("MS SansSerif"), 16);
-        drucker.emptyLine();
-        drucker.setFontUnderline(true);
-        drucker.setFontBold(true);
-        if (monatlich) {
-            drucker.printTab(17, QStringLiteral("Vermögen - Monatsverlauf ") + Text1.Text().mid(6).trimmed());
-        } else {
-            const QString titel = QStringLiteral("Vermögen - Tagesverlauf ") + Text1.Text();
-            drucker.printTab(zentriertespalte(34, titel.size()), titel);
-        }
-        drucker.endLine();
-        drucker.setFontUnderline(false);
-        drucker.setFontBold(false);
-        drucker.setFont(QStringLiteral("Courier New"), 11);
-        drucker.emptyLine();
-        drucker.emptyLine();
+        const QString tagestitel = QStringLiteral("Vermögen - Tagesverlauf ") + Text1.Text();
+        if (monatlich)
+            auswertungskopfDrucken(drucker, z.randlinks, z.randoben, 17,
+                                   QStringLiteral("Vermögen - Monatsverlauf ") + Text1.Text().mid(6).trimmed());
+        else
+            auswertungskopfDrucken(drucker, z.randlinks, z.randoben, zentriertespalte(34, tagestitel.size()),
+                                   tagestitel);
         if (z.buchnamedrucken == 1) {
             drucker.printTab(monatlich ? 19 : 22,
                              (monatlich ? QStringLiteral("Haushaltsbuch:      ") : QStringLiteral("Haushaltsbuch: "))
