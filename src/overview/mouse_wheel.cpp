@@ -25,10 +25,14 @@ protected:
         auto* widget = qobject_cast<QWidget*>(ziel);
         if (!widget || widget->window() != fenster_) return false;
         auto* rad = static_cast<QWheelEvent*>(ereignis);
-        // A wheel event passed on to the parents comes here once per widget: count it once.
-        if (rad == letztes_ && rad->timestamp() == letzteZeit_) return grid(widget);
-        letztes_ = rad;
+        // Qt passes a wheel event that a widget leaves to its parents as a copy with the
+        // same time and turn: count it once, at the first widget.
+        const bool weitergereicht = letztesZiel_ && widget->isAncestorOf(letztesZiel_)
+            && rad->timestamp() == letzteZeit_ && rad->angleDelta() == letzteDrehung_;
+        letztesZiel_ = widget;
         letzteZeit_ = rad->timestamp();
+        letzteDrehung_ = rad->angleDelta();
+        if (weitergereicht) return grid(widget);
         const int rasten = radsumme.hinzufügen(rad->angleDelta().y());
         platform::guarded([this, rasten] { fenster_->mausrad(rasten); });
         // The grid scrolls by the notches alone; other controls get the wheel as well.
@@ -39,8 +43,9 @@ private:
     bool grid(QWidget* widget) const { return widget == &fenster_->tab1 || fenster_->tab1.isAncestorOf(widget); }
 
     QPointer<Form1> fenster_;
-    const QWheelEvent* letztes_ = nullptr;
+    QPointer<QWidget> letztesZiel_;
     quint64 letzteZeit_ = 0;
+    QPoint letzteDrehung_;
 };
 
 } // namespace

@@ -1,0 +1,266 @@
+// The overview grid's mouse, keys, popup menu, header sort, marked rows' sum,
+// copy, select all, delete and the mouse wheel, driven through the main window.
+
+#include "common/booking_file.h"
+#include "common/ole_date.h"
+#include "common/shared_state.h"
+#include "platform/window_registry.h"
+#include "main_window/main_window.h"
+#include "support/bookings.h"
+#include "support/book_files.h"
+#include "support/test_environment.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QWheelEvent>
+#include <QtTest>
+
+namespace {
+
+using platform::vbLeftButton;
+using platform::vbRightButton;
+
+QString fest(const QString& text, int länge) { return text.leftJustified(länge, QLatin1Char(' ')); }
+
+void rad(Form1& f, int delta, QWidget* über = nullptr)
+{
+    QWidget* ziel = über ? über : f.tab1.viewport();
+    const QPointF punkt(10, 10);
+    QWheelEvent ereignis(punkt, ziel->mapToGlobal(punkt), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(ziel, &ereignis);
+}
+
+} // namespace
+
+class GridInteractionTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestBook> buch;
+    FakeServices& fakes() { return buch->fakes; }
+
+    // August 2019: expense 1.234,56 (Lebensmittel), income 25,00, expense 10,00, transfer 5,00.
+    Form1& laden()
+    {
+        buchungsdateiSchreiben(
+            {buchung(Ausgabe, QDate(2019, 8, 3), QStringLiteral("Girokonto"), 123456, QStringLiteral("Lebensmittel")),
+             buchung(Einnahme, QDate(2019, 8, 1), QStringLiteral("Girokonto"), 2500, QStringLiteral("Gehalt")),
+             buchung(Ausgabe, QDate(2019, 8, 9), QStringLiteral("Girokonto"), 1000, QStringLiteral("Miete")),
+             buchung(Transfer, QDate(2019, 8, 12), QStringLiteral("Girokonto"), 500, QString(),
+                     QStringLiteral("Bargeld"))});
+        buchdateienSchreiben();
+        return platform::fenster<Form1>();
+    }
+    static void rechtsklick(Form1& f, int zeile)
+    {
+        f.tab1.setRow(zeile);
+        f.tab1.setCol(4);
+        f.tab1.MouseDown(vbRightButton, 0, 500, 600);
+    }
+    static void menüSchließen(Form1& f)
+    {
+        QVERIFY(f.mnuunsichtbar.submenu()->isVisible());
+        f.mnuunsichtbar.submenu()->hide();
+    }
+    static QStringList spalte(const Form1& f, int c)
+    {
+        QStringList texte;
+        for (int r = 1; r < f.tab1.Rows(); ++r) texte << f.tab1.TextMatrix(r, c);
+        while (!texte.isEmpty() && texte.last().isEmpty()) texte.removeLast();
+        return texte;
+    }
+
+private slots:
+    void cleanup() { buch.reset(); }
+    void init()
+    {
+        buch.reset();
+        buch = std::make_unique<TestBook>();
+        fakes().clock.setToday(QDate(2019, 8, 20));
+        auto& z = zustand();
+        z.währung = QStringLiteral("EUR");
+        z.letzterlauf = qint32(oledate::fromQDate(QDate(2019, 8, 20)));
+        z.zusatzfeldaktiv = {0, 1, 1, 1, 1, 1, 0};
+        z.zusatzfeldname[2] = QStringLiteral("Kommentar");
+        z.zusatzfeldname[3] = QStringLiteral("Empfänger");
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void copyPutsTheMarkedBookingOnTheClipboard()
+    {
+        Form1& f = laden();
+        QCOMPARE(f.tab1.TextMatrix(2, 10), QStringLiteral("1.234,56"));
+        f.tab1.setRowMarked(2, true);
+        int taste = Qt::Key_C;
+        f.tab1.KeyDown(taste, 2);
+        QCOMPARE(taste, 0);
+        const QString erwartet = QStringLiteral("Art\tDatum\tKategorie\tKonto1\tKonto2\tStichwort\tKommentar\t"
+                                                "Empfänger\tPerson\tLuxusklasse\tBetrag\r\nAusgabe\t03.08.19\t")
+            + fest("Lebensmittel", 30) + "\t" + fest("Girokonto", 30) + "\t\t\t\t\t\t\t1234,56\t";
+        QCOMPARE(QGuiApplication::clipboard()->text(), erwartet);
+
+        // Under extra-field names so short that the header stays below 75 characters nothing is placed.
+        zustand().zusatzfeldname[2] = QStringLiteral("K");
+        zustand().zusatzfeldname[3] = QStringLiteral("E");
+        f.tab1.setRowMarked(2, false);
+        f.mnukopieren_Click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    }
+
+    void headerClicksSortAndToggle()
+    {
+        Form1& f = laden();
+        const auto kopfklick = [&](int spalte) {
+            f.tab1.setRow(0);
+            f.tab1.setCol(spalte);
+            f.tab1.MouseDown(vbLeftButton, 0, 300, 100);
+        };
+        const int zeilen = f.tab1.Rows();
+        kopfklick(10);
+        QCOMPARE(spalte(f, 10), (QStringList{"5,00", "10,00", "25,00", "1.234,56"}));
+        QCOMPARE(zustand().sortierart, 3);
+        kopfklick(10);
+        QCOMPARE(spalte(f, 10), (QStringList{"1.234,56", "25,00", "10,00", "5,00"}));
+        kopfklick(10);
+        QCOMPARE(spalte(f, 10), (QStringList{"5,00", "10,00", "25,00", "1.234,56"}));
+        QCOMPARE(f.tab1.Rows(), zeilen); // the empty rows stay below
+        QCOMPARE(f.tab1.Row(), 1);
+        QCOMPARE(zustand().tabellesortiert, 1);
+        kopfklick(0); // the date sorts by its day number
+        QCOMPARE(spalte(f, 0), (QStringList{"01.08.19", "03.08.19", "09.08.19", "12.08.19"}));
+        // A header press marks nothing and opens no menu.
+        f.tab1.setRow(0);
+        f.tab1.setCol(4);
+        f.tab1.MouseDown(vbRightButton, 0, 300, 100);
+        QVERIFY(!f.mnuunsichtbar.submenu()->isVisible());
+        for (int r = 1; r < f.tab1.Rows(); ++r) QVERIFY(!f.tab1.RowIsMarked(r));
+    }
+
+    void markedRowsSumOnTheSummaryButton()
+    {
+        Form1& f = laden();
+        f.tab1.setRowMarked(3, true); // one row alone
+        f.tab1.MouseUp(vbLeftButton, 0, 0, 0);
+        QCOMPARE(f.VBUSoftButton2.Caption(), QStringLiteral("Mini-Report"));
+        f.tab1.setRowMarked(1, true); // the income of 25,00 and the expense of 10,00
+        f.tab1.MouseUp(vbLeftButton, 0, 0, 0);
+        QCOMPARE(f.VBUSoftButton2.Caption(), QStringLiteral("Summe der markierten Zeilen: 15,00"));
+        QCOMPARE(f.VBUSoftButton2.ForeColor(), 32768);
+    }
+
+    void popupMenuFollowsTheMarks()
+    {
+        Form1& f = laden();
+        rechtsklick(f, 2);
+        menüSchließen(f);
+        QVERIFY(f.tab1.RowIsMarked(2));
+        for (auto* e : {&f.mnuvorlage, &f.mnubearbeiten, &f.mnulöschen1, &f.mnukopieren}) QVERIFY(e->Enabled());
+        QVERIFY(!f.mnueinfügen.Enabled());
+        QCOMPARE(f.mnualle.Caption(), QStringLiteral("Alle 4 Buchungen auswählen"));
+        QVERIFY(f.mnukontostand1.Caption().startsWith(QStringLiteral("Kontostand am 03.08.19: ")));
+        QCOMPARE(zustand().tippnichtmehr[4], 1);
+
+        // Two marked rows: the single-booking entries are off; the marks stay.
+        QGuiApplication::clipboard()->setText(QStringLiteral("Art\tDatum"));
+        f.tab1.setRowMarked(3, true);
+        rechtsklick(f, 4);
+        menüSchließen(f);
+        QVERIFY(f.tab1.RowIsMarked(2) && f.tab1.RowIsMarked(3) && f.tab1.RowIsMarked(4));
+        for (auto* e : {&f.mnuvorlage, &f.mnubearbeiten, &f.mnulöschen1}) QVERIFY(!e->Enabled());
+        QVERIFY(f.mnukopieren.Enabled());
+        QVERIFY(f.mnueinfügen.Enabled());
+
+        // An empty row offers only what needs no booking.
+        QGuiApplication::clipboard()->setText(QStringLiteral("art\tDatum"));
+        for (int r = 2; r <= 4; ++r) f.tab1.setRowMarked(r, false);
+        rechtsklick(f, 8);
+        menüSchließen(f);
+        for (auto* e : {&f.mnuvorlage, &f.mnubearbeiten, &f.mnulöschen1, &f.mnukopieren, &f.mnueinfügen})
+            QVERIFY(!e->Enabled());
+        for (auto* e : {&f.mnuausgabe, &f.mnueinnahme, &f.mnutransfer, &f.mnukontostand1}) QVERIFY(e->Enabled());
+    }
+
+    void selectAllMarksTheBookingRows()
+    {
+        Form1& f = laden();
+        f.tab1.setCol(5); // the keyword column is empty everywhere
+        int taste = Qt::Key_A;
+        f.tab1.KeyDown(taste, 2);
+        for (int r = 1; r < f.tab1.Rows(); ++r) QCOMPARE(f.tab1.RowIsMarked(r), r <= 4);
+        QCOMPARE(f.tab1.Row(), 1);
+        // +25,00 -1.234,56 -10,00; a transfer under "Alle Konten" adds nothing.
+        QVERIFY(f.VBUSoftButton2.Caption().startsWith(QStringLiteral("Summe der markierten Zeilen: -1.219,56")));
+    }
+
+    void doubleClickOpensTheBookingOrExplains()
+    {
+        Form1& f = laden();
+        f.tab1.setRow(8);
+        f.tab1.DblClick();
+        QCOMPARE(fakes().messageBox.shown.size(), 1);
+        QCOMPARE(fakes().messageBox.shown.first().title, QStringLiteral("Neue Eingabe"));
+        QCOMPARE(f.kartei.Tab(), 0);
+        f.tab1.setRow(2);
+        f.tab1.DblClick();
+        QCOMPARE(f.kartei.Tab(), 1);
+    }
+
+    void deleteFromThePopupAsksOnce()
+    {
+        Form1& f = laden();
+        rechtsklick(f, 3); // the expense of 10,00 on 09.08.
+        menüSchließen(f);
+        QCOMPARE(f.tab1.TextMatrix(3, 0), QStringLiteral("09.08.19"));
+        fakes().messageBox.setNextAnswer(platform::vbYes);
+        f.mnulöschen1.Click();
+        QCOMPARE(fakes().messageBox.shown.size(), 1);
+        QCOMPARE(fakes().messageBox.shown.first().title, QStringLiteral("Datensatz löschen"));
+        QCOMPARE(f.löschenohnefrage, 0);
+        QCOMPARE(spalte(f, 0), (QStringList{"01.08.19", "03.08.19", "12.08.19"}));
+    }
+
+    void wheelScrollsByWholeNotches_data()
+    {
+        QTest::addColumn<QList<int>>("deltas");
+        QTest::addColumn<int>("zeilen");
+        QTest::newRow("200 then 40") << QList<int>{200, 40} << 2;
+        QTest::newRow("-50 then 120, then -70") << QList<int>{-50, 120, -70} << 0;
+        QTest::newRow("three toward the user") << QList<int>{-360} << -3;
+    }
+    void wheelScrollsByWholeNotches()
+    {
+        Form1& f = laden();
+        f.tab1.setRows(200);
+        f.Show();
+        f.tab1.setTopRow(10);
+        const int vorher = f.tab1.TopRow();
+        QFETCH(QList<int>, deltas);
+        QFETCH(int, zeilen);
+        for (int delta : deltas) rad(f, delta);
+        QCOMPARE(f.tab1.TopRow(), vorher - zeilen);
+        f.Hide();
+    }
+
+    void wheelOverAnEntryTabScrollsTheGrid()
+    {
+        Form1& f = laden();
+        f.tab1.setRows(200);
+        f.Show();
+        f.tab1.setTopRow(10);
+        f.kartei.setTab(1);
+        rad(f, 120, &f.Text3[0]);
+        QCOMPARE(f.tab1.TopRow(), 9);
+        f.Hide();
+    }
+
+    void pasteIsNotThereYet()
+    {
+        Form1& f = laden();
+        int taste = Qt::Key_V;
+        f.tab1.KeyDown(taste, 2);
+        QCOMPARE(fakes().messageBox.shown.first().prompt, QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
+    }
+};
+
+QTEST_MAIN(GridInteractionTest)
+#include "test_grid_interaction.moc"
