@@ -29,7 +29,13 @@ packages:
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y $(PACKAGES); \
 	fi
 
+# The ledger tools the balance benchmark compares with; for `make bench` only.
+BENCH_PACKAGES := ledger hledger
+
 bench: build
+	@if ! dpkg -s $(BENCH_PACKAGES) >/dev/null 2>&1; then \
+	  $(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y $(BENCH_PACKAGES); \
+	fi
 	bench/run.sh $(BUILD_DIR)
 
 # Every fuzz target for FUZZ_SECONDS each (clang with libFuzzer); findings in $(FUZZ_DIR)/fuzz-findings/.
