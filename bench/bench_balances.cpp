@@ -11,6 +11,7 @@
 #include "common/ole_date.h"
 #include "common/shared_state.h"
 #include "platform/qt_services.h"
+#include "plain_read.h"
 #include "timing.h"
 
 #include <QApplication>
@@ -22,17 +23,6 @@
 #include <vector>
 
 namespace {
-
-qint64 plainRead(const QString& pfad)
-{
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return 0;
-    std::vector<char> puffer(2048 * Buchungssatz::länge);
-    qint64 summe = 0;
-    for (qint64 n; (n = datei.read(puffer.data(), qint64(puffer.size()))) > 0;)
-        for (qint64 i = 0; i < n; i += Buchungssatz::länge) summe += puffer[size_t(i)];
-    return summe;
-}
 
 QString journalKonto(const QString& konto) { return QStringLiteral("Konten:") + QString(konto).replace(' ', '_'); }
 

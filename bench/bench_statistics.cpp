@@ -9,6 +9,7 @@
 #include "platform/window_registry.h"
 #include "statistics/statistics_computation.h"
 #include "statistics/statistics_window.h"
+#include "plain_read.h"
 #include "timing.h"
 
 #include <QApplication>
@@ -17,22 +18,6 @@
 #include <vector>
 
 using statistik::Modus;
-
-namespace {
-
-// Reads the file in large blocks and touches every byte, decoding nothing.
-qint64 plainRead(const QString& pfad)
-{
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return 0;
-    std::vector<char> puffer(2048 * Buchungssatz::länge);
-    qint64 summe = 0;
-    for (qint64 n; (n = datei.read(puffer.data(), qint64(puffer.size()))) > 0;)
-        for (qint64 i = 0; i < n; i += Buchungssatz::länge) summe += puffer[size_t(i)];
-    return summe;
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
