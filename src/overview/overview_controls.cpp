@@ -20,6 +20,7 @@ void Form1::übersichtErgänzen()
     VBUSoftButton7.setVisible(false);
     VBUSoftButton7.raise();
     VBUSoftButton2.raise();
+    tab2.setColAlignment(1, 7); // the panel's values stand right
 
     // The popup's shortcuts are only shown: the keys act through the grid's key handler.
     for (MenuItem* eintrag : {&mnubearbeiten, &mnulöschen1, &mnukopieren, &mnueinfügen, &mnualle})
