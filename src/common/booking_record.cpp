@@ -23,68 +23,44 @@ void schreibeDatum(char* p, double wert)
 }
 void schreibeWährung(char* p, Betrag wert) { qToLittleEndian(wert.zehntausendstel(), p); }
 
+void lesen(qint16& feld, const char* p) { feld = leseGanzzahl(p); }
+void lesen(double& feld, const char* p) { feld = leseDatum(p); }
+void lesen(Betrag& feld, const char* p) { feld = Betrag::ausZehntausendsteln(leseWährung(p)); }
+template <int N>
+void lesen(Textfeld<N>& feld, const char* p)
+{
+    feld.ausBytes(p);
+}
+
+void schreiben(qint16 feld, char* p) { schreibeGanzzahl(p, feld); }
+void schreiben(double feld, char* p) { schreibeDatum(p, feld); }
+void schreiben(Betrag feld, char* p) { schreibeWährung(p, feld); }
+template <int N>
+void schreiben(const Textfeld<N>& feld, char* p)
+{
+    feld.inBytes(p);
+}
+
 } // namespace
 
 void Buchungssatz::ausBytes(const char* q)
 {
-    art = leseGanzzahl(q + 0);
-    datum = leseDatum(q + 2);
-    kategorie.ausBytes(q + 10);
-    konto1.ausBytes(q + 40);
-    konto2.ausBytes(q + 70);
-    stichwort.ausBytes(q + 100);
-    person.ausBytes(q + 200);
-    luxusklasse.ausBytes(q + 230);
-    betrag = Betrag::ausZehntausendsteln(leseWährung(q + 243));
-    wiederkehr = leseGanzzahl(q + 251);
-    wiederkehrmodus = leseGanzzahl(q + 253);
-    letztebuchung.ausBytes(q + 255);
-    zusatzfeld1.ausBytes(q + 285);
-    zusatzfeld2.ausBytes(q + 385);
-    reserve1.ausBytes(q + 485);
-    reserve2.ausBytes(q + 585);
-    reserve3.ausBytes(q + 685);
-    reserve4 = leseGanzzahl(q + 715);
+    felder(*this, [q](auto& feld, Satzfeld f) { lesen(feld, q + lageVon(lage, f).anfang); });
 }
 
 void Buchungssatz::inBytes(char* z) const
 {
-    schreibeGanzzahl(z + 0, art);
-    schreibeDatum(z + 2, datum);
-    kategorie.inBytes(z + 10);
-    konto1.inBytes(z + 40);
-    konto2.inBytes(z + 70);
-    stichwort.inBytes(z + 100);
-    person.inBytes(z + 200);
-    luxusklasse.inBytes(z + 230);
-    schreibeWährung(z + 243, betrag);
-    schreibeGanzzahl(z + 251, wiederkehr);
-    schreibeGanzzahl(z + 253, wiederkehrmodus);
-    letztebuchung.inBytes(z + 255);
-    zusatzfeld1.inBytes(z + 285);
-    zusatzfeld2.inBytes(z + 385);
-    reserve1.inBytes(z + 485);
-    reserve2.inBytes(z + 585);
-    reserve3.inBytes(z + 685);
-    schreibeGanzzahl(z + 715, reserve4);
+    felder(*this, [z](const auto& feld, Satzfeld f) { schreiben(feld, z + lageVon(lage, f).anfang); });
 }
 
 void BuchungssatzAlt::ausBytes(const char* q)
 {
-    art = leseGanzzahl(q + 0);
-    datum = leseDatum(q + 2);
-    kategorie.ausBytes(q + 10);
-    konto1.ausBytes(q + 40);
-    konto2.ausBytes(q + 70);
-    stichwort.ausBytes(q + 100);
-    person.ausBytes(q + 130);
-    luxusklasse.ausBytes(q + 160);
-    betrag = Betrag::ausZehntausendsteln(leseWährung(q + 173));
-    wiederkehr = leseGanzzahl(q + 181);
-    wiederkehrmodus = leseGanzzahl(q + 183);
-    letztebuchung.ausBytes(q + 185);
+    felder(*this, [q](auto& feld, Satzfeld f) { lesen(feld, q + lageVon(lage, f).anfang); });
 }
 
-qint16 Satzansicht::ganzzahl(int offset) const { return leseGanzzahl(m_satz + offset); }
-double Satzansicht::datum() const { return leseDatum(m_satz + 2); }
-Betrag Satzansicht::betrag() const { return Betrag::ausZehntausendsteln(leseWährung(m_satz + 243)); }
+qint16 Satzansicht::ganzzahl(Satzfeld feld) const { return leseGanzzahl(m_satz + lage(feld).anfang); }
+double Satzansicht::datum() const { return leseDatum(m_satz + lage(Satzfeld::datum).anfang); }
+Betrag Satzansicht::betrag() const
+{
+    return Betrag::ausZehntausendsteln(leseWährung(m_satz + lage(Satzfeld::betrag).anfang));
+}

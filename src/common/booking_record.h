@@ -53,8 +53,75 @@ private:
 
 enum Buchungsart : qint16 { Ausgabe = 1, Einnahme = 2, Transfer = 3, Gelöscht = 4 };
 
+// Where a field lies in a record, in bytes.
+struct Feldlage {
+    int anfang;
+    int breite;
+};
+
+// The fields in file order; the old record has the first twelve.
+enum class Satzfeld : int {
+    art,
+    datum,
+    kategorie,
+    konto1,
+    konto2,
+    stichwort,
+    person,
+    luxusklasse,
+    betrag,
+    wiederkehr,
+    wiederkehrmodus,
+    letztebuchung,
+    zusatzfeld1,
+    zusatzfeld2,
+    reserve1,
+    reserve2,
+    reserve3,
+    reserve4
+};
+
+template <std::size_t N>
+using Satzlage = std::array<Feldlage, N>;
+
+template <std::size_t N>
+constexpr Feldlage lageVon(const Satzlage<N>& lage, Satzfeld feld)
+{
+    return lage[static_cast<std::size_t>(feld)];
+}
+
+// Fields follow each other without a gap and fill the record.
+template <std::size_t N>
+constexpr bool lückenlos(const Satzlage<N>& lage, int länge)
+{
+    int ende = 0;
+    for (const Feldlage& f : lage) {
+        if (f.anfang != ende) return false;
+        ende += f.breite;
+    }
+    return ende == länge;
+}
+
 struct Buchungssatz {
     static constexpr int länge = 717;
+    static constexpr Satzlage<18> lage = {{{0, 2},
+                                           {2, 8},
+                                           {10, 30},
+                                           {40, 30},
+                                           {70, 30},
+                                           {100, 100},
+                                           {200, 30},
+                                           {230, 13},
+                                           {243, 8},
+                                           {251, 2},
+                                           {253, 2},
+                                           {255, 30},
+                                           {285, 100},
+                                           {385, 100},
+                                           {485, 100},
+                                           {585, 100},
+                                           {685, 30},
+                                           {715, 2}}};
 
     qint16 art = 0;
     double datum = 0;
@@ -75,13 +142,30 @@ struct Buchungssatz {
     Textfeld<30> reserve3;
     qint16 reserve4 = 0;
 
+    // Calls besuch(member, Satzfeld) for every field in file order.
+    template <class Satz, class Besuch>
+    static void felder(Satz& s, Besuch&& besuch);
+
     void ausBytes(const char* quelle);
     void inBytes(char* ziel) const;
     bool operator==(const Buchungssatz&) const = default;
 };
+static_assert(lückenlos(Buchungssatz::lage, Buchungssatz::länge));
 
 struct BuchungssatzAlt {
     static constexpr int länge = 215;
+    static constexpr Satzlage<12> lage = {{{0, 2},
+                                           {2, 8},
+                                           {10, 30},
+                                           {40, 30},
+                                           {70, 30},
+                                           {100, 30},
+                                           {130, 30},
+                                           {160, 13},
+                                           {173, 8},
+                                           {181, 2},
+                                           {183, 2},
+                                           {185, 30}}};
 
     qint16 art = 0;
     double datum = 0;
@@ -96,33 +180,74 @@ struct BuchungssatzAlt {
     qint16 wiederkehrmodus = 0;
     Textfeld<30> letztebuchung;
 
+    template <class Satz, class Besuch>
+    static void felder(Satz& s, Besuch&& besuch);
+
     void ausBytes(const char* quelle);
     bool operator==(const BuchungssatzAlt&) const = default;
 };
+static_assert(lückenlos(BuchungssatzAlt::lage, BuchungssatzAlt::länge));
+
+// The fields both layouts share, in file order.
+template <class Satz, class Besuch>
+void gemeinsameFelder(Satz& s, Besuch& besuch)
+{
+    besuch(s.art, Satzfeld::art);
+    besuch(s.datum, Satzfeld::datum);
+    besuch(s.kategorie, Satzfeld::kategorie);
+    besuch(s.konto1, Satzfeld::konto1);
+    besuch(s.konto2, Satzfeld::konto2);
+    besuch(s.stichwort, Satzfeld::stichwort);
+    besuch(s.person, Satzfeld::person);
+    besuch(s.luxusklasse, Satzfeld::luxusklasse);
+    besuch(s.betrag, Satzfeld::betrag);
+    besuch(s.wiederkehr, Satzfeld::wiederkehr);
+    besuch(s.wiederkehrmodus, Satzfeld::wiederkehrmodus);
+    besuch(s.letztebuchung, Satzfeld::letztebuchung);
+}
+
+template <class Satz, class Besuch>
+void Buchungssatz::felder(Satz& s, Besuch&& besuch)
+{
+    gemeinsameFelder(s, besuch);
+    besuch(s.zusatzfeld1, Satzfeld::zusatzfeld1);
+    besuch(s.zusatzfeld2, Satzfeld::zusatzfeld2);
+    besuch(s.reserve1, Satzfeld::reserve1);
+    besuch(s.reserve2, Satzfeld::reserve2);
+    besuch(s.reserve3, Satzfeld::reserve3);
+    besuch(s.reserve4, Satzfeld::reserve4);
+}
+
+template <class Satz, class Besuch>
+void BuchungssatzAlt::felder(Satz& s, Besuch&& besuch)
+{
+    gemeinsameFelder(s, besuch);
+}
 
 // Read access to the few fields a scan needs, straight from the record bytes.
 class Satzansicht {
 public:
     explicit Satzansicht(const char* satz) : m_satz(satz) {}
 
-    qint16 art() const { return ganzzahl(0); }
+    qint16 art() const { return ganzzahl(Satzfeld::art); }
     double datum() const;
     Betrag betrag() const;
-    qint16 wiederkehr() const { return ganzzahl(251); }
-    QByteArrayView kategorie() const { return text(10, 30); }
-    QByteArrayView konto1() const { return text(40, 30); }
-    QByteArrayView konto2() const { return text(70, 30); }
-    QByteArrayView stichwort() const { return text(100, 100); }
-    QByteArrayView person() const { return text(200, 30); }
-    QByteArrayView luxusklasse() const { return text(230, 13); }
+    qint16 wiederkehr() const { return ganzzahl(Satzfeld::wiederkehr); }
+    QByteArrayView kategorie() const { return text(Satzfeld::kategorie); }
+    QByteArrayView konto1() const { return text(Satzfeld::konto1); }
+    QByteArrayView konto2() const { return text(Satzfeld::konto2); }
+    QByteArrayView stichwort() const { return text(Satzfeld::stichwort); }
+    QByteArrayView person() const { return text(Satzfeld::person); }
+    QByteArrayView luxusklasse() const { return text(Satzfeld::luxusklasse); }
     const char* daten() const { return m_satz; }
 
 private:
-    qint16 ganzzahl(int offset) const;
+    static constexpr Feldlage lage(Satzfeld feld) { return lageVon(Buchungssatz::lage, feld); }
+    qint16 ganzzahl(Satzfeld feld) const;
     // Trailing blanks removed.
-    QByteArrayView text(int offset, int breite) const
+    QByteArrayView text(Satzfeld feld) const
     {
-        return ohneNachgestellteBlanks(QByteArrayView(m_satz + offset, breite));
+        return ohneNachgestellteBlanks(QByteArrayView(m_satz + lage(feld).anfang, lage(feld).breite));
     }
 
     const char* m_satz;

@@ -47,32 +47,6 @@ bool löschenBestätigt(Form1& f, int k)
         != vbNo;
 }
 
-// The record as a save on this tab would fill it; only its `art` matters once deleted.
-Buchungseingabe eingabeDesTabs(const Form1& f, int k)
-{
-    Buchungseingabe e;
-    e.tab = k;
-    e.datum = zustand().eingabedatum;
-    if (k < 2) {
-        e.kategorie = f.Text5[k].Text();
-        e.konto1 = f.Text6[k].Text();
-    } else {
-        e.konto1 = f.Text6[2].Text();
-        e.konto2 = f.Text6[3].Text();
-    }
-    e.stichwort = f.stichwortcombo[k].Text();
-    e.person = f.Text9[k].Text();
-    e.zusatzfeld1 = f.Text10[k].Text();
-    e.zusatzfeld2 = f.Text11[k].Text();
-    if (k == 0) e.luxusIndex = f.luxuscombo[0].ListIndex();
-    e.betrag = betragwert(f.Text3[k].Text());
-    e.wiederkehrend = f.Check1[k].Value() == 1;
-    e.intervallIndex = f.Combo2[k].ListIndex();
-    e.modusIndex = f.Combo6[k].ListIndex();
-    e.letzteBuchung = f.Label1[k].Caption().right(10);
-    return e;
-}
-
 } // namespace
 
 void Form1::vbu11_Click() { buchungLöschen(0); }
@@ -97,7 +71,7 @@ void Form1::buchungLöschen(int k)
     kontostandbeschriften();
 
     const bool mitVorkommen = Check1[k].Value() == 1 && imÜberschreibmodus(*this, k);
-    Buchungssatz satz = buchungssatzBilden(eingabeDesTabs(*this, k), buchungsdatei::lesen(pfad, nummer));
+    Buchungssatz satz = buchungssatzBilden(eingabeLesen(*this, k), buchungsdatei::lesen(pfad, nummer));
     satz.art = Gelöscht;
     zustand().datensatz = satz;
     löschregeln::buchungLöschen(pfad, nummer, satz, mitVorkommen);

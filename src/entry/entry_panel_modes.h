@@ -27,6 +27,7 @@ inline QString letzteBuchungPräfix()
     return QStringLiteral("Monats") + QString(37, QLatin1Char(' ')) + QStringLiteral("eintragen. Letzte Buchung: ");
 }
 
+#include "entry/booking_builder.h"
 #include "main_window/main_window.h"
 
 inline platform::SoftButton& speicherknopf(const Form1& f, int k)
@@ -52,6 +53,9 @@ inline void neuerBuchungsmodus(Form1& f, int k)
     löschknopf(f, k).setForeColor(graueSchrift);
     f.bearbeiteterDatensatz[k] = 0;
 }
+
+// The booking as a save on tab k would build it from the tab's controls (a delete needs its `art`).
+Buchungseingabe eingabeLesen(const Form1& f, int k);
 
 // Amount, keyword, person and extra fields of tab k empty, not recurring.
 void eingabefelderLeeren(Form1& f, int k);

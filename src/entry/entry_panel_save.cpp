@@ -127,6 +127,8 @@ void maximumErreicht()
            vbOKOnly | vbCritical, QStringLiteral("Maximum erreicht"));
 }
 
+} // namespace
+
 Buchungseingabe eingabeLesen(const Form1& f, int i)
 {
     Buchungseingabe e;
@@ -151,6 +153,8 @@ Buchungseingabe eingabeLesen(const Form1& f, int i)
     e.letzteBuchung = f.Label1[i].Caption().right(10);
     return e;
 }
+
+namespace {
 
 QString kontostandText(const QString& konto, double stichtag)
 {

@@ -33,6 +33,16 @@ QByteArray dateiinhalt(const QString& pfad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// A value for `feld` whose every byte differs from the zero bytes of an empty record.
+void füllen(qint16& feld) { feld = 0x0101; }
+void füllen(double& feld) { feld = 1.0 + 1.0 / 3; } // 55 55 55 55 55 55 F5 3F
+void füllen(Betrag& feld) { feld = Betrag::ausZehntausendsteln(0x0102030405060708); }
+template <int N>
+void füllen(Textfeld<N>& feld)
+{
+    feld = QString(N + 5, QLatin1Char('x')); // longer than the field: cut to its width
+}
+
 } // namespace
 
 class BookingRecordTest : public QObject {
@@ -58,6 +68,73 @@ private slots:
         QCOMPARE(bytes.mid(70, 30), QByteArray(30, ' '));
         QCOMPARE(bytes.mid(243, 8), QByteArray::fromHex("48e8010000000000"));
         QCOMPARE(bytes.mid(485), QByteArray(717 - 485, '\0'));
+    }
+
+    // One row per field as the file format places it; the encoder writes each field exactly
+    // there and the decoder and the scan view read it back from there.
+    void everyFieldLiesWhereTheFileFormatPutsIt_data()
+    {
+        QTest::addColumn<int>("feld");
+        QTest::addColumn<int>("anfang");
+        QTest::addColumn<int>("breite");
+        const struct {
+            const char* name;
+            Satzfeld feld;
+            int anfang, breite;
+        } zeilen[] = {
+            {"art", Satzfeld::art, 0, 2},
+            {"datum", Satzfeld::datum, 2, 8},
+            {"kategorie", Satzfeld::kategorie, 10, 30},
+            {"konto1", Satzfeld::konto1, 40, 30},
+            {"konto2", Satzfeld::konto2, 70, 30},
+            {"stichwort", Satzfeld::stichwort, 100, 100},
+            {"person", Satzfeld::person, 200, 30},
+            {"luxusklasse", Satzfeld::luxusklasse, 230, 13},
+            {"betrag", Satzfeld::betrag, 243, 8},
+            {"wiederkehr", Satzfeld::wiederkehr, 251, 2},
+            {"wiederkehrmodus", Satzfeld::wiederkehrmodus, 253, 2},
+            {"letztebuchung", Satzfeld::letztebuchung, 255, 30},
+            {"zusatzfeld1", Satzfeld::zusatzfeld1, 285, 100},
+            {"zusatzfeld2", Satzfeld::zusatzfeld2, 385, 100},
+            {"reserve1", Satzfeld::reserve1, 485, 100},
+            {"reserve2", Satzfeld::reserve2, 585, 100},
+            {"reserve3", Satzfeld::reserve3, 685, 30},
+            {"reserve4", Satzfeld::reserve4, 715, 2},
+        };
+        for (const auto& z : zeilen) QTest::newRow(z.name) << int(z.feld) << z.anfang << z.breite;
+    }
+    void everyFieldLiesWhereTheFileFormatPutsIt()
+    {
+        QFETCH(int, feld);
+        QFETCH(int, anfang);
+        QFETCH(int, breite);
+        Buchungssatz satz;
+        Buchungssatz::felder(satz, [&](auto& f, Satzfeld welches) {
+            if (int(welches) == feld) füllen(f);
+        });
+        QByteArray bytes(Buchungssatz::länge, '\0');
+        satz.inBytes(bytes.data());
+        for (int i = 0; i < bytes.size(); ++i)
+            QVERIFY2((bytes[i] != '\0') == (i >= anfang && i < anfang + breite), qPrintable(QString::number(i)));
+
+        Buchungssatz gelesen;
+        gelesen.ausBytes(bytes.constData());
+        QCOMPARE(gelesen, satz);
+        const Satzansicht ansicht(bytes.constData());
+        const QByteArrayView feldbytes = QByteArrayView(bytes).sliced(anfang, breite);
+        switch (Satzfeld(feld)) {
+        case Satzfeld::art: QCOMPARE(ansicht.art(), satz.art); break;
+        case Satzfeld::datum: QCOMPARE(ansicht.datum(), satz.datum); break;
+        case Satzfeld::betrag: QCOMPARE(ansicht.betrag(), satz.betrag); break;
+        case Satzfeld::wiederkehr: QCOMPARE(ansicht.wiederkehr(), satz.wiederkehr); break;
+        case Satzfeld::kategorie: QCOMPARE(ansicht.kategorie(), feldbytes); break;
+        case Satzfeld::konto1: QCOMPARE(ansicht.konto1(), feldbytes); break;
+        case Satzfeld::konto2: QCOMPARE(ansicht.konto2(), feldbytes); break;
+        case Satzfeld::stichwort: QCOMPARE(ansicht.stichwort(), feldbytes); break;
+        case Satzfeld::person: QCOMPARE(ansicht.person(), feldbytes); break;
+        case Satzfeld::luxusklasse: QCOMPARE(ansicht.luxusklasse(), feldbytes); break;
+        default: break; // the scan view does not read the other fields
+        }
     }
 
     void textFieldsAreCutAndPaddedToTheirWidth_data()
