@@ -66,6 +66,7 @@ Form20::Form20()
     Text2.Move(120, 30, 3000, 225);
     Text2.setLocked(true);
     Text2.setFrame(false);
+    Text2.setAccessibleName(QStringLiteral("Währung"));
     Text2.setText(QStringLiteral("Beträge in EUR"));
     Option1.Move(6600, 0, 2100, 255);
     Option1.setCaption(QStringLiteral("Balkendiagramm"));
@@ -88,6 +89,7 @@ Form20::Form20()
     Text1.Move(810, 5550, 1950, 360);
     Text1.setLocked(true);
     Text1.setAlignment(Qt::AlignCenter);
+    Text1.setAccessibleName(QStringLiteral("Zeitraum"));
     VBU6.Move(2775, 5550, 495, 360);
     VBU6.setCaption(QStringLiteral(">>"));
     Label1.add(0, this).Move(3495, 5355, 2600, 195);
