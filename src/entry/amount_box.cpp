@@ -15,13 +15,14 @@ void betragsfeldGeändert(platform::TextBox& feld)
     if (feld.Text().isEmpty()) feld.setText(zustand().nullbetrag);
 }
 
-void betragstasteFiltern(platform::TextBox& feld, int& keyAscii)
+void betragstasteFiltern(platform::TextBox& feld, int& keyAscii, void (*filter)())
 {
     auto& z = zustand();
     z.betragtext = feld.Text();
     z.betragcursor = feld.SelStart();
     z.betragtaste = keyAscii;
-    kpress();
+    if (filter) filter();
+    else kpress();
     // The change handler runs on the new text first; the filter's caret then wins.
     if (feld.Text() != z.betragtext) feld.setText(z.betragtext);
     feld.setSelStart(z.betragcursor);

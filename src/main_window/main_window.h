@@ -31,6 +31,7 @@ class Printer;
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 
 class Form1 : public platform::Form {
 public:
@@ -47,6 +48,8 @@ public:
     void Form_KeyDown(int& keyCode, int shift) override;
     void Form_Resize() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
+    // The yearly reminder of updates (after the notices).
+    void updateerinnerung();
     void mnubeenden_Click();
     void mnupaßwort_Click();
     void Timer1_Timer();
@@ -60,7 +63,6 @@ public:
 
     // --- main_window/pending_menu_entries.cpp: entries whose windows are still to come
     void ausstehendeEinträgeVerbinden();
-    void form21Zeigen();
 
     // --- main_window/main_window_controls.cpp: controls, menus, toolbar, connections
     // The extra-field on/off button of entry tab k.
@@ -368,8 +370,26 @@ public:
     void vermögenmenüVerbinden();
 
     // ===== extras/ =====
-    // --- extras/notices.cpp
+    // --- extras/notices.cpp: the notices from the project's page
+    // Starts the pass; it ends, after the fetch, with the yearly update reminder.
     void meldungen1();
+    void mnumeldung_Click(int index);
+    void meldungen_speichern(const QString& meldungen_online);
+    void meldungen_anzeigen(int meldungnummer);
+    // The fetched page (nothing when it could not be fetched) offered in the Help menu.
+    void meldungenAuswerten(const std::optional<QString>& seite);
+    // Header and text lines of the notices, by notice index; the notice each menu entry shows.
+    QStringList meldungskopf, meldungstext;
+    std::array<int, 7> meldungsziel{};
+    // --- extras/extras_menu.cpp: the extras' menu entries and toolbar buttons
+    void mnusparticker_Click();
+    void mnusparen_Click();
+    void mnueinkaufszettel_Click();
+    void mnusoftware_Click();
+    // The lottery, shown after the toolbar's message (osterei).
+    void form21Zeigen();
+    // Connects the entries above and the notice entries (end of ereignisseVerbinden).
+    void extrasmenüVerbinden();
 
     // ===== lists/ =====
     // --- lists/list_editors.cpp: the menu entries of the list editors

@@ -491,4 +491,5 @@ void Form1::ereignisseVerbinden()
     menüVerbinden();
     diagrammmenüVerbinden();
     vermögenmenüVerbinden();
+    extrasmenüVerbinden();
 }

@@ -8,6 +8,7 @@
 #include "common/settings_file.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
+#include "extras/savings_interest_window.h"
 #include "platform/handler_scope.h"
 #include "platform/services.h"
 #include "platform/twips.h"
@@ -98,6 +99,7 @@ try {
     tab1.setRows(static_cast<int>(std::lround(double(tab1.Height()) / zeilenhöhe + 1)));
 
     for (int k = 0; k <= 2; ++k) Label6[k].setCaption(QStringLiteral("Betrag in ") + z.währung);
+    fenster<Form13>().währungSetzen(z.währung);
 
     if (erststart()) {
         Timer1.setInterval(1500);
@@ -136,7 +138,10 @@ void Form1::Form_Activate()
     if (aktiviert == 1) return;
     aktiviert = 1;
     meldungen1();
+}
 
+void Form1::updateerinnerung()
+{
     const std::optional<int> gespeichert = updatestufeLesen();
     if (!gespeichert) return;
     const int stufe = erinnerungsstufe(services().clock->today());

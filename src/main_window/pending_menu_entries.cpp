@@ -17,8 +17,6 @@ void nochNichtVerfügbar()
 
 } // namespace
 
-void Form1::form21Zeigen() { nochNichtVerfügbar(); }
-
 void Form1::ausstehendeEinträgeVerbinden()
 {
     mnuimport2.Click = nochNichtVerfügbar;
@@ -32,13 +30,9 @@ void Form1::ausstehendeEinträgeVerbinden()
     mnuperson.Click = nochNichtVerfügbar;
     mnuluxusklasse.Click = nochNichtVerfügbar;
     mnubetrag.Click = nochNichtVerfügbar;
-    mnusparticker.Click = nochNichtVerfügbar;
     mnueinnahmen.Click = nochNichtVerfügbar;
     mnuausgaben1.Click = nochNichtVerfügbar;
     mnukategorien1.Click = nochNichtVerfügbar;
     mnukategorien2.Click = nochNichtVerfügbar;
-    mnusparen.Click = nochNichtVerfügbar;
     mnudurchschnitt.Click = nochNichtVerfügbar;
-    mnueinkaufszettel.Click = nochNichtVerfügbar;
-    mnusoftware.Click = nochNichtVerfügbar;
 }

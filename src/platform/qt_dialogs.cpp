@@ -67,6 +67,7 @@ int QtMessageBox::msgBox(const QString& prompt, int style, const QString& title)
 {
     GuardedDialog<QMessageBox> box(
         new QMessageBox(iconOf(style), boxTitle(title), prompt, QMessageBox::NoButton, dialogParent()));
+    box->setTextFormat(Qt::PlainText); // texts may come from files and the web: never markup
     const auto buttons = buttonsOf(style);
     std::vector<QPushButton*> shown;
     for (const auto& [text, answer] : buttons) {

@@ -1,6 +1,7 @@
 #include "startup/options_followups.h"
 
 #include "common/shared_state.h"
+#include "extras/savings_interest_window.h"
 #include "platform/window_registry.h"
 #include "charts/year_overview_window.h"
 #include "main_window/main_window.h"
@@ -10,6 +11,7 @@ void währungsbeschriftungenAktualisieren()
     Form1& haupt = platform::fenster<Form1>();
     for (int k = 0; k <= 2; ++k) haupt.Label6[k].setCaption(QStringLiteral("Betrag in ") + zustand().währung);
     if (platform::formgeladen<Form9>()) platform::fenster<Form9>().währungSetzen();
+    platform::fenster<Form13>().währungSetzen(zustand().währung);
 }
 
 void eingabeseitenNachOptionen()

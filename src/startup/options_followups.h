@@ -2,8 +2,8 @@
 // What storing the options renews in other windows. Windows that do not exist
 // yet are added here when they arrive.
 
-// The currency captions: now the main window's amount captions Label6(0..2);
-// to come: Form13.Label1(1), Form9.Text2, Form20.Text2 and Form24.Command1.
+// The currency captions: the main window's amount captions Label6(0..2) and
+// Form13.Label1(1); to come: Form9.Text2, Form20.Text2 and Form24.Command1.
 void währungsbeschriftungenAktualisieren();
 
 // The entry tabs after new options: the extra fields laid out again on an

@@ -1,0 +1,246 @@
+#include "extras/shopping_list_window.h"
+
+#include "common/runtime_error.h"
+#include "common/shared_procedures.h"
+#include "common/shared_state.h"
+#include "extras/shopping_list.h"
+#include "extras/shopping_list_printout.h"
+#include "platform/handler_scope.h"
+#include "platform/services.h"
+#include "platform/vb_keys.h"
+#include "platform/window_registry.h"
+#include "startup/missing_file_dialog.h"
+
+using namespace platform;
+
+Form17::Form17()
+{
+    setObjectName(QStringLiteral("Form17"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setCaption(QStringLiteral("Einkaufszettel"));
+    Move(0, 0, 9285, 7455);
+    setFixedSize(size());
+
+    for (auto [titel, text, links] : {std::tuple{&Label1, "Artikel-Liste", 300}, {&Label2, "Einkaufszettel", 5730}}) {
+        titel->Move(links, 180, 3210, 240);
+        titel->setCaption(QString::fromUtf8(text));
+        titel->setAlignment(Qt::AlignCenter);
+        titel->setFontSize(12);
+    }
+    List1.Move(300, 480, 3210, 4350);
+    List1.setAccessibleName(QStringLiteral("Artikel-Liste"));
+    List2.Move(5745, 480, 3210, 4350);
+    List2.setAccessibleName(QStringLiteral("Einkaufszettel"));
+
+    Picture1.Move(3630, 480, 1995, 4350);
+    Frame7.Move(0, 0, 1995, 4350);
+    const struct {
+        SoftButton& knopf;
+        const char* text;
+        int oben;
+    } knöpfe[] = {{vbu1, "--->", 135},
+                  {vbu2, "<---", 611},
+                  {VBUSoftButton2, "Letzter Einkaufszettel", 1087},
+                  {VBUSoftButton1, "Einkaufszettel löschen", 1563},
+                  {vbu5, "Einkaufszettel drucken", 2039},
+                  {vbu3, "<-- Artikel hinzufügen", 2515},
+                  {vbu4, "<-- Artikel löschen", 2991},
+                  {VBUSoftButton3, "Hilfe", 3467},
+                  {vbu6, "Zurück", 3945}};
+    for (const auto& k : knöpfe) {
+        k.knopf.Move(45, k.oben, 1890, 450);
+        k.knopf.setCaption(QString::fromUtf8(k.text));
+    }
+    for (SoftButton* pfeil : {&vbu1, &vbu2}) {
+        pfeil->setFontSize(12);
+        pfeil->setFontBold(true);
+    }
+    vbu1.setAccessibleName(QStringLiteral("Artikel auf den Einkaufszettel"));
+    vbu2.setAccessibleName(QStringLiteral("Artikel vom Einkaufszettel"));
+    VBUSoftButton2.setToolTipText(QStringLiteral("Der zuletzt erstellte Einkaufszettel wird aufgerufen"));
+
+    Label4.Move(5760, 4920, 3180, 1110);
+    Label4.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label4.setWordWrap(true);
+    Label4.setCaption(QStringLiteral("Das Speichern eines Einkaufszettels erfolgt automatisch. Zum Aufrufen dieses "
+                                     "Einkaufszettels bitte auf [Letzter Einkaufszettel] klicken."));
+
+    ereignisseVerbinden();
+}
+
+void Form17::ereignisseVerbinden()
+{
+    List1.DblClick = [this] { List1_DblClick(); };
+    vbu1.Click = [this] { vbu1_Click(); };
+    vbu2.Click = [this] { vbu2_Click(); };
+    vbu3.Click = [this] { vbu3_Click(); };
+    vbu4.Click = [this] { vbu4_Click(); };
+    vbu5.Click = [this] { vbu5_Click(); };
+    vbu6.Click = [this] { vbu6_Click(); };
+    VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
+    VBUSoftButton2.Click = [this] { VBUSoftButton2_Click(); };
+    VBUSoftButton3.Click = [this] { VBUSoftButton3_Click(); };
+    // Enter on an arrow clicks it and leaves the focus there for the next press.
+    for (SoftButton* pfeil : {&vbu1, &vbu2})
+        pfeil->KeyDown = [pfeil](int& keyCode, int) {
+            if (keyCode != vbKeyReturn) return;
+            keyCode = 0;
+            fire(pfeil->Click);
+            pfeil->SetFocus();
+        };
+}
+
+void Form17::Form_Load() { centerOnScreen(); }
+
+int Form17::einsortieren(ListBox& liste, const QString& text)
+{
+    const int stelle = einkauf::sortierteStelle(einträge(liste), text);
+    liste.AddItem(text, stelle);
+    return stelle;
+}
+
+QStringList Form17::einträge(const ListBox& liste)
+{
+    QStringList t;
+    for (int i = 0; i < liste.ListCount(); ++i) t << liste.List(i);
+    return t;
+}
+
+void Form17::Form_Activate()
+{
+    List1.Clear();
+    QStringList artikel;
+    try {
+        artikel = einkauf::dateiLesen(einkauf::artikeldateiPfad());
+    } catch (const Laufzeitfehler& fehler) {
+        if (fehler.nummer() == Laufzeitfehler::DateiNichtGefunden)
+            dateifehler53(einkauf::artikeldateiPfad(), dateifehlerTextBuch());
+        return; // what could not be read stays out; the shopping list keeps what it showed
+    }
+    for (const QString& a : einkauf::sortiert(artikel)) List1.AddItem(a);
+    if (List1.ListCount() == 0) return;
+    List1.setListIndex(0);
+    List2.Clear();
+    geändert = false;
+}
+
+void Form17::Form_QueryUnload(int&, int) { speichern(); }
+
+void Form17::speichern()
+{
+    if (!geändert) return;
+    einkauf::dateiSchreiben(einkauf::einkaufszettelPfad(), einträge(List2));
+    geändert = false;
+}
+
+void Form17::List1_DblClick() { hinzu(); }
+
+void Form17::vbu1_Click()
+{
+    if (List1.ListCount() == 0) return;
+    hinzu();
+    vbu1.SetFocus();
+}
+
+void Form17::hinzu()
+{
+    if (List1.ListIndex() < 0) return;
+    const QString artikel = List1.List(List1.ListIndex());
+    geändert = true;
+    for (int i = 0; i < List2.ListCount(); ++i) {
+        const einkauf::Eintrag e = einkauf::eintragLesen(List2.List(i));
+        if (e.artikel != artikel) continue;
+        List2.RemoveItem(i);
+        einsortieren(List2, einkauf::eintrag(artikel, e.anzahl + 1));
+        List2.SetFocus();
+        List2.setListIndex(i);
+        return;
+    }
+    const int neu = einsortieren(List2, einkauf::eintrag(artikel, 1));
+    List2.SetFocus();
+    List2.setListIndex(neu);
+}
+
+void Form17::vbu2_Click()
+{
+    const int stelle = List2.ListIndex();
+    if (stelle < 0) return;
+    const einkauf::Eintrag e = einkauf::eintragLesen(List2.List(stelle));
+    geändert = true;
+    List2.RemoveItem(stelle);
+    if (e.anzahl <= 1) {
+        List2.setListIndex(List2.ListCount() - 1);
+        return;
+    }
+    einsortieren(List2, einkauf::eintrag(e.artikel, e.anzahl - 1));
+    List2.SetFocus();
+    List2.setListIndex(stelle);
+    vbu2.SetFocus();
+}
+
+void Form17::vbu3_Click()
+{
+    const QString antwort = InputBox(QStringLiteral("Bitte geben Sie den Artikel an, der hinzugefügt werden soll."),
+                                     QStringLiteral("Artikel hinzufügen"), QString());
+    if (antwort.isEmpty()) return;
+    const QString artikel = antwort.left(einkauf::artikellänge);
+    if (const QString grund = einkauf::artikelAblehnung(artikel); !grund.isEmpty()) {
+        MsgBox(grund, vbExclamation | vbOKOnly, QStringLiteral("Artikel hinzufügen"));
+        return;
+    }
+    einkauf::zeileAnhängen(einkauf::artikeldateiPfad(), artikel);
+    einsortieren(List1, artikel);
+}
+
+void Form17::vbu4_Click()
+{
+    if (List1.ListCount() == 0 || List1.ListIndex() < 0) return;
+    const QString artikel = List1.List(List1.ListIndex());
+    if (MsgBox(QStringLiteral("Soll der Artikel '") + artikel + QStringLiteral("' wirklich gelöscht werden?"),
+               vbYesNo | vbQuestion, QStringLiteral("Artikel löschen"))
+        != vbNo) {
+        QStringList rest = einträge(List1);
+        rest.removeAt(List1.ListIndex());
+        einkauf::dateiSchreiben(einkauf::artikeldateiPfad(), rest);
+        List1.RemoveItem(List1.ListIndex());
+    } else {
+        einkauf::dateiSchreiben(einkauf::artikeldateiPfad(), einträge(List1));
+    }
+    if (List1.ListCount() > 0) List1.setListIndex(0);
+}
+
+void Form17::vbu5_Click()
+{
+    try {
+        einkaufszettelDrucken(einträge(List2));
+    } catch (const std::exception& fehler) {
+        MsgBox(QString::fromStdString(fehler.what()), vbInformation | vbOKOnly, QStringLiteral("Fehler"));
+    }
+}
+
+void Form17::vbu6_Click()
+{
+    speichern();
+    Hide();
+}
+
+void Form17::VBUSoftButton1_Click()
+{
+    if (List2.ListCount() > 0) geändert = true;
+    List2.Clear();
+}
+
+void Form17::VBUSoftButton2_Click()
+{
+    QStringList zettel;
+    try {
+        zettel = einkauf::dateiLesen(einkauf::einkaufszettelPfad());
+    } catch (const Laufzeitfehler& fehler) {
+        if (fehler.nummer() != Laufzeitfehler::DateiNichtGefunden) throw;
+    }
+    List2.Clear();
+    for (const QString& e : einkauf::sortiert(zettel)) List2.AddItem(e);
+    geändert = false;
+}
+
+void Form17::VBUSoftButton3_Click() { hilfe(38); }
