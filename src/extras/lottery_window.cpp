@@ -64,7 +64,7 @@ form21::form21()
         titel.Move(135, oben[k], 2325, 285);
         titel.setCaption(QString::fromUtf8(klassen[k].text));
         Label& zähler = Label10.add(k, &Picture5);
-        zähler.Move(2370, oben[k], 1455, 285);
+        zähler.Move(2475, oben[k], 1350, 285);
         zähler.setAlignment(Qt::AlignRight | Qt::AlignTop);
         zähler.setAccessibleName(titel.Caption());
     }

@@ -10,6 +10,7 @@
 #include "common/windows1252.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace meldungen {
@@ -55,6 +56,10 @@ QString seiteReinigen(const QString& dokument)
                                   QStringLiteral("<HTML><HEAD></HEAD>\r\n<BODY>"),
                                   QStringLiteral("</PRE></BODY></HTML>"), QStringLiteral(" </BODY></HTML>")};
     for (const QString& w : wegfallend) text = ersetzen(text, w, QString());
+    // The document as served keeps its own wrapping tags; only the text between them counts.
+    static const QRegularExpression vorne(QStringLiteral(R"(^\s*(<[^<>]*>\s*)*)"));
+    static const QRegularExpression hinten(QStringLiteral(R"((\s*<[^<>]*>)+\s*$)"));
+    text.remove(vorne).remove(hinten);
     text = ersetzen(text, QStringLiteral("--ZU-- "), zeilenende);
     return ersetzen(text, QStringLiteral("--ZU--"), zeilenende);
 }

@@ -39,7 +39,7 @@ Form12::Form12()
     });
 
     Picture7.Move(3510, 315, 495, 360);
-    vbu3.Move(15, 30, 435, 315);
+    vbu3.Move(0, 0, 495, 360);
     vbu3.setCaption(QStringLiteral("<<"));
     vbu3.setToolTipText(QStringLiteral("Rechte Maustaste = 1 Jahr zurück"));
     vbu3.setAccessibleName(QStringLiteral("Einen Monat zurück"));
@@ -49,7 +49,7 @@ Form12::Form12()
     Text1.setFontSize(9.75);
     Text1.setAccessibleName(QStringLiteral("Monat"));
     Picture6.Move(5880, 315, 495, 360);
-    VBU6.Move(15, 30, 435, 300);
+    VBU6.Move(0, 0, 495, 360);
     VBU6.setCaption(QStringLiteral(">>"));
     VBU6.setToolTipText(QStringLiteral("Rechte Maustaste = 1 Jahr vorwärts"));
     VBU6.setAccessibleName(QStringLiteral("Einen Monat vorwärts"));

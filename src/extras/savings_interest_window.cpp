@@ -41,6 +41,8 @@ Form13::Form13()
         l.adjustSize();
     }
     Label1[6].Move(3600, 1530, 7260, 240);
+    // The sentence's first words end before the amount box, whatever the font's width.
+    Label1[0].setLeft(std::min(3600, 7335 - 60 - Label1[0].Width()));
 
     Text1.Move(7335, 450, 1485, 345);
     Text1.setMaxLength(8);
@@ -70,7 +72,7 @@ Form13::Form13()
     knopfleisteFärben(Text4);
     VBUSoftButton3.Move(45, 45, 5460, 405);
     VBUSoftButton3.setCaption(QStringLiteral("Zurück"));
-    VBUSoftButton4.Move(5490, 45, 5490, 405);
+    VBUSoftButton4.Move(5505, 45, 5475, 405);
     VBUSoftButton4.setCaption(QStringLiteral("Hilfe"));
 
     Text1.Change = [this] { Text1_Change(); };

@@ -22,7 +22,7 @@ Form17::Form17()
     setFixedSize(size());
 
     for (auto [titel, text, links] : {std::tuple{&Label1, "Artikel-Liste", 300}, {&Label2, "Einkaufszettel", 5730}}) {
-        titel->Move(links, 180, 3210, 240);
+        titel->Move(links, 180, 3210, 285);
         titel->setCaption(QString::fromUtf8(text));
         titel->setAlignment(Qt::AlignCenter);
         titel->setFontSize(12);

@@ -10,6 +10,11 @@
 #include "exchange/import_assistant_window.h"
 #include "exchange/import_options_window.h"
 #include "exchange/profile_choice_window.h"
+#include "extras/advertisement_window.h"
+#include "extras/lottery_window.h"
+#include "extras/savings_commentary_window.h"
+#include "extras/savings_interest_window.h"
+#include "extras/shopping_list_window.h"
 #include "platform/handler_scope.h"
 #include "platform/window_registry.h"
 #include "restore/backup_restore_window.h"
@@ -212,6 +217,19 @@ std::vector<ExampleWindow> exampleBookWindows()
         modal<Form20>(QStringLiteral("wealth course, months"), [](Form1& f) { f.mnujahresübersicht1_Click(); }));
     windows.push_back(
         modal<Form20>(QStringLiteral("wealth course, days"), [](Form1& f) { f.mnumonatsübersicht_Click(); }));
+        {QStringLiteral("savings commentary"), [](ExampleBook& book, const std::function<void(QWidget&)>& check) {
+             book.buch.fakes.modal.onModal<Form12>([&](Form12& f) {
+                 while (f.Timer1.Interval() != 0) f.Timer1_Timer(); // every line typed
+                 QApplication::processEvents();
+                 check(f);
+                 entladen(&f);
+             });
+             mainWindow().mnusparticker_Click();
+         }});
+    windows.push_back(modal<Form13>(QStringLiteral("savings interest"), [](Form1& f) { f.mnusparen_Click(); }));
+    windows.push_back(modal<Form17>(QStringLiteral("shopping list"), [](Form1& f) { f.mnueinkaufszettel_Click(); }));
+    windows.push_back(modal<Form31>(QStringLiteral("advertisement"), [](Form1& f) { f.mnusoftware_Click(); }));
+    windows.push_back(modal<form21>(QStringLiteral("lottery"), [](Form1& f) { f.osterei(); }));
     for (int n = 1; n <= 200; ++n) {
         if (tipptext(n).isEmpty()) continue;
         windows.push_back(
