@@ -2,6 +2,7 @@
 // windows still to come, the restore start and quitting.
 
 #include "common/shared_state.h"
+#include "extras/lottery_window.h"
 #include "platform/window_registry.h"
 #include "main_window/main_window.h"
 #include "support/book_files.h"
@@ -153,7 +154,9 @@ private slots:
     void easterEggAnnouncesTheLottery()
     {
         Form1& f = laden();
+        fakes().modal.onModal<form21>([](form21& lotto) { lotto.VBUSoftButton3.click(); });
         f.VBUSoftButton1[11].Click();
+        QCOMPARE(fakes().modal.shown, QStringList{QStringLiteral("form21")});
         const auto& boxen = fakes().messageBox.shown;
         QVERIFY(boxen.size() >= 1);
         QCOMPARE(boxen[0].title, QStringLiteral("Zelvora-Haushaltsbuch: Easter Egg"));
@@ -235,7 +238,7 @@ private slots:
     void entryOfAWindowStillToComeSaysSo()
     {
         Form1& f = laden();
-        f.mnusoftware.Click();
+        f.mnudurchschnitt.Click();
         QCOMPARE(fakes().messageBox.prompts(), QStringList{QStringLiteral("Diese Funktion ist noch nicht verfügbar.")});
     }
 
