@@ -217,6 +217,7 @@ std::vector<ExampleWindow> exampleBookWindows()
         modal<Form20>(QStringLiteral("wealth course, months"), [](Form1& f) { f.mnujahresübersicht1_Click(); }));
     windows.push_back(
         modal<Form20>(QStringLiteral("wealth course, days"), [](Form1& f) { f.mnumonatsübersicht_Click(); }));
+    windows.push_back(
         {QStringLiteral("savings commentary"), [](ExampleBook& book, const std::function<void(QWidget&)>& check) {
              book.buch.fakes.modal.onModal<Form12>([&](Form12& f) {
                  while (f.Timer1.Interval() != 0) f.Timer1_Timer(); // every line typed
