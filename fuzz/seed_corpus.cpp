@@ -10,6 +10,7 @@
 #include "common/shared_state.h"
 #include "exchange/import_profile.h"
 #include "overview/due_recurring.h"
+#include "overview/window_layout.h"
 #include "startup/book_list.h"
 
 #include <QDir>
@@ -170,6 +171,13 @@ void profilseeds()
     seed("fuzz_import_profile", 2, profilBytes(profil));
 }
 
+void layoutseeds()
+{
+    const std::array<int, 12> breiten{735, 0, 795, 2100, 3300, 0, 1500, 0, 0, 1125, 1125, 0};
+    seed("fuzz_window_layout", 1, fensterlayout::schreiben(breiten, {0, 1200, 900, 8400, 12600.5}));
+    seed("fuzz_window_layout", 2, fensterlayout::schreiben(breiten, {2, 0, 0, 0, 0}));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -184,6 +192,7 @@ int main(int argc, char** argv)
     einstellungsseeds();
     buchlistenseeds();
     profilseeds();
+    layoutseeds();
     importseeds(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
     return 0;
 }

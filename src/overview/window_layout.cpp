@@ -16,7 +16,8 @@ int gerundet(double wert) { return int(std::nearbyint(wert)); }
 // Values as the layout file holds them: whole twips as integers, others as written.
 void zahlSchreiben(ItemWriter& w, double wert)
 {
-    if (wert == std::floor(wert)) {
+    // A whole number beyond 64 bits (from a damaged earlier file) is no integer to write.
+    if (wert == std::floor(wert) && std::fabs(wert) < 9.2e18) {
         w.zahl(qint64(wert));
         return;
     }

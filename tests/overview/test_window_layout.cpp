@@ -102,6 +102,11 @@ private slots:
                             " 900 \r\n 1000 \r\n 1100 \r\n 1200 \r\n 1300 \r\n"));
         // Values the earlier file lacks are written as -1.
         QCOMPARE(altesLayoutUmwandeln(" 100 \r\n 200 \r\n").count("-1 \r\n"), 11);
+        // A damaged earlier file's whole number beyond 64 bits is written as it reads.
+        const QByteArray umgewandelt = altesLayoutUmwandeln(" 735 \r\n 0 \r\n 79577777773300 \r\n 7.7e19\r\n");
+        const auto werte = lesen(umgewandelt);
+        QCOMPARE(werte[2], std::optional<double>(79577777773300));
+        QCOMPARE(werte[3], std::optional<double>(7.7e19));
     }
 };
 
