@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto werte = fensterlayout::lesen(inhalt);
     if (werte.size() != size_t(fensterlayout::layoutwerte)) abort();
     const std::array<int, 7> aktiv{0, 1, 1, 0, 1, 1, 0};
-    const std::array<int, 12> standard = fensterlayout::standardbreiten(werte[0].value_or(-1), false, aktiv);
+    // The defaults come from the grid's width, not from the file.
+    const std::array<int, 12> standard = fensterlayout::standardbreiten(14000 + 15 * double(size % 64), false, aktiv);
     for (int c = 0; c <= 11; ++c)
         (void)fensterlayout::außerhalbToleranz(c, werte[size_t(c)].value_or(-1), standard[size_t(c)], c % 2 == 0);
 
