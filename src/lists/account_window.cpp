@@ -137,6 +137,7 @@ void Form3::tabellefüllen()
     z.konten = aktiveKonten(z.kontenalle);
     const QStringList z1 = kontozeilen(z.kontenalle, z.kontovorauswahl);
     listengitterEinrichten(tab1, 3910, kopfzeile);
+    tab1.setAccessibleName(QStringLiteral("Konten"));
     listengitterFüllen(tab1, z1);
     zeileWählen(tab1, z1.isEmpty() ? -1 : 0);
 

@@ -69,7 +69,11 @@ Form2::Form2()
 
 void Form2::Form_Load()
 {
-    for (int k = 0; k <= 1; ++k) listengitterEinrichten(tab1[k], 3300);
+    for (int k = 0; k <= 1; ++k) {
+        listengitterEinrichten(tab1[k], 3300);
+        tab1[k].setAccessibleName(k == 0 ? QStringLiteral("Kategorien (Ausgaben)")
+                                         : QStringLiteral("Kategorien (Einnahmen)"));
+    }
     centerOnScreen();
     tabellefüllen();
     beschriftungSetzen(0);

@@ -52,6 +52,7 @@ Form4::Form4()
 void Form4::Form_Load()
 {
     listengitterEinrichten(tab1, 3300);
+    tab1.setAccessibleName(QStringLiteral("Personen"));
     centerOnScreen();
     tabellefüllen();
 }

@@ -24,6 +24,10 @@
 #include "startup/book_list_window.h"
 #include "startup/hint_texts.h"
 #include "startup/hint_window.h"
+#include "lists/account_window.h"
+#include "lists/category_window.h"
+#include "lists/keyword_window.h"
+#include "lists/person_window.h"
 #include "main_window/main_window.h"
 #include "startup/main_window_rules.h"
 #include "startup/options_window.h"
@@ -209,6 +213,10 @@ std::vector<ExampleWindow> exampleBookWindows()
     windows.push_back(
         modal<Form30>(QStringLiteral("twenty-year overview"), [](Form1& f) { f.mnu12jahresübersicht_Click(); }));
     windows.push_back(modal<Form23>(QStringLiteral("booking values"), [](Form1& f) { f.mnumonatlicher_Click(); }));
+    windows.push_back(modal<Form2>(QStringLiteral("categories"), [](Form1& f) { f.mnukategorien_Click(); }));
+    windows.push_back(modal<Form3>(QStringLiteral("accounts"), [](Form1& f) { f.mnukonten_Click(); }));
+    windows.push_back(modal<Form4>(QStringLiteral("persons"), [](Form1& f) { f.mnupersonen_Click(); }));
+    windows.push_back(modal<Form22>(QStringLiteral("keywords"), [](Form1& f) { f.mnustichwörter1_Click(); }));
     windows.push_back(modal<Form15>(QStringLiteral("password"), [](Form1& f) { f.mnupaßwort_Click(); }));
     windows.push_back(modal<Form18>(QStringLiteral("info"), [](Form1& f) { f.mnuinfo_Click(); }));
     windows.push_back(modal<Form26>(QStringLiteral("balances"), [](Form1& f) { f.mnukontostände1_Click(); }));
