@@ -11,3 +11,4 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 [ -x "$build/bench/bench_import_analysis" ] && "$build/bench/bench_import_analysis" "$data"
 [ -x "$build/bench/bench_statistics" ] && "$build/bench/bench_statistics" "$data/Gross_db.dat"
 [ -x "$build/bench/bench_balances" ] && "$build/bench/bench_balances" "$data/Gross_db.dat"
+[ -x "$build/bench/bench_search_export" ] && "$build/bench/bench_search_export" "$data/Gross_db.dat"

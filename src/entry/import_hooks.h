@@ -1,7 +1,6 @@
 #pragma once
-// What the entry panel needs of the import assistant and of the search. The
-// import functions are defined with the assistant (exchange/); the search hook
-// stands in until the search window exists.
+// What the entry panel needs of the import assistant and of the search; both
+// are defined in exchange/.
 
 #include "common/import_state.h"
 
@@ -16,5 +15,5 @@ void importWeiterKnopfGrün();
 void importWeiterKnopfNormal();
 
 // Runs the search again with its last criteria and shows the hits in the main
-// window's grid. Without the search window the period is shown again.
+// window's grid.
 void sucheWiederholen(Form1& hauptfenster);

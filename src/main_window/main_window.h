@@ -334,6 +334,22 @@ public:
     void profilspeichern(const QString& pfad);
     // The first hint in the import assistant.
     void importbeschr();
+    // --- exchange/search_menu.cpp: the entries of "&Suche/Filter"
+    void mnuart_Click();
+    void mnukonto_Click();
+    void mnukategorie_Click();
+    // The category criterion; reads the category files into the lists again.
+    void Kategorie();
+    void mnustichwort_Click();
+    void mnuzusatzfeld1_Click();
+    void mnuzusatzfeld2_Click();
+    void mnuperson_Click();
+    void mnuluxusklasse_Click();
+    void mnubetrag_Click();
+    // Connects the search entries and "E&xport" (end of ereignisseVerbinden).
+    void suchmenüVerbinden();
+    // --- exchange/export_command.cpp
+    void mnuexport_Click();
 
     // ===== statistics/ =====
     // --- statistics/statistics_menu.cpp: the five statistics entries of "&Auswertungen"

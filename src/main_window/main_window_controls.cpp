@@ -487,6 +487,7 @@ void Form1::ereignisseVerbinden()
     eingabepanelVerbinden();
     eingabebefehleVerbinden();
     importVerbinden();
+    suchmenüVerbinden();
     statistikmenüVerbinden();
     menüVerbinden();
     diagrammmenüVerbinden();

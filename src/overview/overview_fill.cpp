@@ -4,6 +4,7 @@
 #include "common/leading_number.h"
 #include "common/ole_date.h"
 #include "common/windows1252.h"
+#include "overview/field_texts.h"
 
 #include <QHash>
 #include <QtEndian>
@@ -49,25 +50,6 @@ QString tagText(double datum)
                                  char16_t(u'0' + (jahr < 0 ? -jahr : jahr) % 10)};
     return QString(reinterpret_cast<const QChar*>(zeichen), 8);
 }
-
-// Decoded field texts with their trailing blanks. Names repeat from row to row,
-// so one text is shared per distinct field value.
-class Feldtexte {
-public:
-    QString roh(QByteArrayView bytes)
-    {
-        // The lookup key borrows the record's bytes; only a new entry copies them.
-        auto it = m_texte.constFind(QByteArray::fromRawData(bytes.data(), bytes.size()));
-        if (it != m_texte.constEnd()) return *it;
-        if (m_texte.size() > 20000) m_texte.clear();
-        QString text = cp1252::decode(bytes);
-        m_texte.insert(bytes.toByteArray(), text);
-        return text;
-    }
-
-private:
-    QHash<QByteArray, QString> m_texte;
-};
 
 qint16 modus(const Satzansicht& s) { return qFromLittleEndian<qint16>(s.daten() + 253); }
 

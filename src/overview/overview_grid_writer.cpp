@@ -10,6 +10,7 @@
 #include "common/shared_state.h"
 #include "overview/due_recurring.h"
 #include "overview/overview_fill.h"
+#include "overview/overview_grid_writer.h"
 #include "overview/period_list.h"
 #include "platform/services.h"
 #include "platform/twips.h"
@@ -46,6 +47,8 @@ int ganzeZeile(double wert) { return static_cast<int>(std::nearbyint(wert)); }
     return filter;
 }
 
+} // namespace
+
 void zeilenSchreiben(FlexGrid& grid, const std::vector<übersicht::Zeile>& zeilen)
 {
     FlexGridModel& m = *grid.gridModel();
@@ -60,6 +63,8 @@ void zeilenSchreiben(FlexGrid& grid, const std::vector<übersicht::Zeile>& zeile
     }
     grid.setRow(zeile);
 }
+
+namespace {
 
 void einmalFüllen(Form1& f)
 {

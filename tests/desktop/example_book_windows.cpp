@@ -10,6 +10,7 @@
 #include "exchange/import_assistant_window.h"
 #include "exchange/import_options_window.h"
 #include "exchange/profile_choice_window.h"
+#include "exchange/search_window.h"
 #include "extras/advertisement_window.h"
 #include "extras/lottery_window.h"
 #include "extras/savings_commentary_window.h"
@@ -202,6 +203,8 @@ std::vector<ExampleWindow> exampleBookWindows()
              assistent.profilnichtspeichern = 1;
              entladen(&assistent);
          }});
+    windows.push_back(modal<Form8>(QStringLiteral("search, amount"), [](Form1& f) { f.mnubetrag_Click(); }));
+    windows.push_back(modal<Form8>(QStringLiteral("search, account"), [](Form1& f) { f.mnukonto_Click(); }));
     windows.push_back(modal<Form29>(QStringLiteral("import profile choice"), [](Form1& f) {
         for (const char* name : {"Sparkasse_yy.dat", "Volksbank_yy.dat"}) {
             QFile profil(zustand().datenpfad + QLatin1Char('/') + QString::fromUtf8(name));

@@ -1,0 +1,220 @@
+#include "exchange/booking_search.h"
+
+#include "common/booking_file.h"
+#include "common/ole_date.h"
+#include "common/windows1252.h"
+#include "overview/field_texts.h"
+
+#include <QDate>
+#include <algorithm>
+#include <cmath>
+#include <array>
+
+namespace suche {
+
+namespace {
+
+enum Test { Art, Konto, Kategorie, Stichwort, Zusatz1, Zusatz2, Person, Luxus, Testanzahl };
+
+// Windows-1252 bytes in lower case, so "contains" compares the stored bytes without decoding them.
+const std::array<char, 256>& kleinTabelle()
+{
+    static const std::array<char, 256> tabelle = [] {
+        std::array<char, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            const char roh = char(b);
+            const QString klein = cp1252::decode(QByteArrayView(&roh, 1)).toLower();
+            const QByteArray zurück = klein.size() == 1 ? cp1252::encode(klein) : QByteArray();
+            t[size_t(b)] = zurück.size() == 1 && zurück[0] != '?' ? zurück[0] : roh;
+        }
+        return t;
+    }();
+    return tabelle;
+}
+
+QByteArray klein(QByteArrayView bytes)
+{
+    const auto& t = kleinTabelle();
+    QByteArray k(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i) k[i] = t[uchar(bytes[i])];
+    return k;
+}
+
+QString ohneFührendeBlanks(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;
+    return text.mid(i);
+}
+
+QString ohneEndblanks(const QString& text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text[n - 1] == QLatin1Char(' ')) --n;
+    return text.left(n);
+}
+
+QString artText(qint16 art)
+{
+    switch (art) {
+    case Ausgabe: return QStringLiteral("Ausgabe");
+    case Einnahme: return QStringLiteral("Einnahme");
+    case Transfer: return QStringLiteral("Transfer");
+    default: return QString();
+    }
+}
+
+// "contains": the field without trailing blanks, lower-cased, holds the search text; an empty search text finds every non-blank field.
+class Enthält {
+public:
+    explicit Enthält(const QString& suchtext) : m_muster(klein(cp1252::encode(ohneEndblanks(suchtext)))) {}
+    bool operator()(QByteArrayView feld) const
+    {
+        const QByteArrayView f = ::ohneNachgestellteBlanks(feld);
+        if (f.isEmpty()) return false;
+        if (m_muster.isEmpty()) return true;
+        char puffer[128];
+        const auto& t = kleinTabelle();
+        for (qsizetype i = 0; i < f.size(); ++i) puffer[i] = t[uchar(f[i])];
+        return QByteArrayView(puffer, f.size()).indexOf(m_muster) >= 0;
+    }
+
+private:
+    QByteArray m_muster;
+};
+
+} // namespace
+
+QString betragsüberschrift(const QString& währung)
+{
+    return QString(57, QLatin1Char(' ')) + QStringLiteral("Betrag in ") + währung;
+}
+
+QString zeitraumtext(bool zeitraum, const QString& jahrtext, const QString& monatseintrag)
+{
+    if (!zeitraum) return QStringLiteral(" (gesamter Zeitraum)");
+    if (monatseintrag == QStringLiteral("Gesamtes Jahr")) return QStringLiteral(" (") + jahrtext + QLatin1Char(')');
+    return QStringLiteral(" (") + monatseintrag + QLatin1Char(' ') + jahrtext.right(4) + QLatin1Char(')');
+}
+
+Ergebnis suchen(const Anfrage& a)
+{
+    std::array<bool, Testanzahl> gilt{};
+    const QString& u = a.überschrift;
+    gilt[Art] = u == QStringLiteral("Buchungsart");
+    gilt[Konto] = u == QStringLiteral("Konto");
+    gilt[Kategorie] = u == QStringLiteral("Kategorie");
+    gilt[Stichwort] = u == QStringLiteral("Stichwort");
+    gilt[Zusatz1] = u == a.zusatzname1;
+    gilt[Zusatz2] = u == a.zusatzname2;
+    gilt[Person] = u == QStringLiteral("Person");
+    gilt[Luxus] = u == QStringLiteral("Luxusklasse");
+    const bool betragstest = u == betragsüberschrift(a.währung);
+
+    // "equals": the stored field without trailing blanks is the entry without leading blanks.
+    const QByteArray gewählt = cp1252::encode(ohneFührendeBlanks(a.auswahl));
+    const QByteArray luxusziffer = QByteArray::number(a.listenindex + 1);
+    const Enthält enthält(a.suchtext);
+
+    auto treffer = [&](const Satzansicht& s) {
+        if (gilt[Art]) {
+            const qint16 w = s.wiederkehr();
+            const bool ja = a.listenindex <= 2 ? s.art() == a.listenindex + 1
+                : a.listenindex == 3           ? w > 0 && w < 14
+                                               : w != 0;
+            if (ja) return true;
+        }
+        if (gilt[Konto] && (s.konto1() == gewählt || s.konto2() == gewählt)) return true;
+        if (gilt[Kategorie] && s.kategorie() == gewählt) return true;
+        if (gilt[Stichwort] && enthält(s.stichwort())) return true;
+        if (gilt[Zusatz1] && enthält(QByteArrayView(s.daten() + 285, 100))) return true;
+        if (gilt[Zusatz2] && enthält(QByteArrayView(s.daten() + 385, 100))) return true;
+        if (gilt[Person] && s.person() == gewählt) return true;
+        if (gilt[Luxus] && s.luxusklasse() == luxusziffer) return true;
+        if (!betragstest) return false;
+        const Betrag b = s.betrag();
+        switch (a.betragsvergleich) {
+        case 0: return b > a.betrag;
+        case 1: return b < a.betrag;
+        default: return b == a.betrag;
+        }
+    };
+
+    Ergebnis e;
+    Feldtexte texte;
+    double letzterTag = -1e300; // hits come mostly in date order: one date text per day
+    QString tagtext;
+    std::vector<übersicht::Zeile> zeilen;
+    std::vector<double> daten; // column 14's value per row
+    zeilen.reserve(1024);
+    daten.reserve(1024);
+    qint64 treffernummer = 0;
+    buchungsdatei::durchlaufenSchnell(a.pfad, [&](qint64 nummer, Satzansicht s) {
+        if (s.art() == Gelöscht) return true;
+        if (a.zeitraum) {
+            const QDate tag = oledate::toQDate(s.datum());
+            if (tag.year() != a.jahr) return true;
+            if (a.monat != 0 && tag.month() != a.monat) return true;
+        }
+        if (!treffer(s)) return true;
+        if (zeilen.size() >= size_t(zeilengrenze)) return true;
+        Buchungssatz satz;
+        satz.ausBytes(s.daten());
+        übersicht::Zeile z;
+        z.nummer = ++treffernummer;
+        auto& c = z.zellen;
+        if (satz.datum != letzterTag) {
+            letzterTag = satz.datum;
+            tagtext = oledate::shortText(satz.datum);
+        }
+        c[0] = tagtext;
+        c[1] = QString::number(nummer);
+        c[2] = artText(satz.art);
+        c[3] = texte.roh(satz.konto1.bytes());
+        c[4] = texte.roh(satz.konto2.ohneBlanks().isEmpty() ? satz.kategorie.bytes() : satz.konto2.bytes());
+        c[5] = texte.roh(satz.stichwort.bytes());
+        c[6] = texte.roh(satz.zusatzfeld1.bytes());
+        c[7] = texte.roh(satz.zusatzfeld2.bytes());
+        c[8] = texte.roh(satz.person.bytes());
+        c[9] = luxusklassentext(satz.luxusklasse.text());
+        c[10] = betragFormat(satz.betrag, betragsmusterTabelle, a.dezimaltrenner, a.tausendertrenner);
+        c[11] = QString::number(satz.wiederkehr);
+        c[12] = QString::number(satz.wiederkehrmodus);
+        c[13] = satz.letztebuchung.text();
+        c[14] = satz.datum == std::floor(satz.datum) && std::abs(satz.datum) < 1e15
+            ? QString::number(qint64(satz.datum))
+            : QString::number(satz.datum, 'g', 15);
+        c[15] = QString::number(z.nummer);
+
+        // Expenses subtract, incomes add; transfers count only for the account searched.
+        const Betrag b = satz.betrag;
+        if (satz.art == Ausgabe) {
+            e.summe -= b;
+            z.betragsfarbe = übersicht::rot;
+        } else if (satz.art == Einnahme) {
+            e.summe += b;
+            z.betragsfarbe = übersicht::grün;
+        } else if (satz.art == Transfer && gilt[Konto]) {
+            if (satz.konto1.ohneBlanks() != gewählt) {
+                e.summe += b;
+                z.betragsfarbe = übersicht::grün;
+            } else {
+                e.summe -= b;
+                z.betragsfarbe = übersicht::rot;
+            }
+        }
+        daten.push_back(satz.datum);
+        zeilen.push_back(std::move(z));
+        return true;
+    });
+    e.grenzeErreicht = zeilen.size() == size_t(zeilengrenze);
+    // By date; hits of one date keep their file order.
+    std::vector<size_t> folge(zeilen.size());
+    for (size_t i = 0; i < folge.size(); ++i) folge[i] = i;
+    std::stable_sort(folge.begin(), folge.end(), [&](size_t x, size_t y) { return daten[x] < daten[y]; });
+    e.zeilen.reserve(zeilen.size());
+    for (size_t i : folge) e.zeilen.push_back(std::move(zeilen[i]));
+    return e;
+}
+
+} // namespace suche

@@ -1,0 +1,18 @@
+#pragma once
+// The delimited-text export: a header line and one line of eleven fields per
+// live booking, in record order; Windows-1252, CR LF.
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+
+// The separator of the setting `exporttrennung` (1 Tab, 2 ",", 3 ";"; anything else: none).
+QByteArray exporttrenner(int exporttrennung);
+
+// A field as written: unchanged, or between double quotes with inner quotes
+// doubled when it holds the separator, a double quote or a line break.
+QByteArray exportfeld(QByteArrayView feld, QByteArrayView trenner);
+
+// The whole export of the booking file at `pfad` (a missing file gives the header alone).
+QByteArray exportText(const QString& pfad, QByteArrayView trenner, const QString& zusatzname1,
+                      const QString& zusatzname2, QChar dezimaltrenner);

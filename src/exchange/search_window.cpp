@@ -1,0 +1,250 @@
+#include "exchange/search_window.h"
+
+#include "common/booking_file.h"
+#include "common/shared_procedures.h"
+#include "common/shared_state.h"
+#include "entry/amount_box.h"
+#include "entry/import_hooks.h"
+#include "exchange/booking_search.h"
+#include "overview/overview_grid_writer.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "platform/window_registry.h"
+#include "main_window/main_window.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QPalette>
+#include <cmath>
+
+using namespace platform;
+
+namespace {
+
+const QStringList monate = {QStringLiteral("Gesamtes Jahr"), QStringLiteral("Januar"),  QStringLiteral("Februar"),
+                            QStringLiteral("März"),          QStringLiteral("April"),   QStringLiteral("Mai"),
+                            QStringLiteral("Juni"),          QStringLiteral("Juli"),    QStringLiteral("August"),
+                            QStringLiteral("September"),     QStringLiteral("Oktober"), QStringLiteral("November"),
+                            QStringLiteral("Dezember")};
+
+int knopftextfarbe() { return qcolorToBgr(QApplication::palette().color(QPalette::ButtonText)); }
+
+int ganzeZeile(double wert) { return static_cast<int>(std::nearbyint(wert)); }
+
+QString ohneFührendeBlanks(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;
+    return text.mid(i);
+}
+
+} // namespace
+
+Form8::Form8()
+{
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setCaption(QStringLiteral("Suche / Filter"));
+    Move(0, 0, 5625, 4260);
+    setFixedSize(size());
+
+    Label1.setCaption(QStringLiteral("Buchungsart"));
+    Label1.Move(240, 240, 5055, 255);
+    for (VbControl* eingabe :
+         {static_cast<VbControl*>(&Text2), static_cast<VbControl*>(&Combo2), static_cast<VbControl*>(&Combo3)})
+        eingabe->Move(240, 540, 5055, 315);
+    Combo1.Move(240, 540, 2415, 315);
+    Text3.Move(3720, 540, 1575, 315);
+    Text3.setMaxLength(13);
+    Text3.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Combo1.setAccessibleName(QStringLiteral("Vergleich"));
+    Text3.setAccessibleName(QStringLiteral("Betrag"));
+    for (QWidget* eingabe :
+         {static_cast<QWidget*>(&Text2), static_cast<QWidget*>(&Combo2), static_cast<QWidget*>(&Combo3)})
+        eingabe->setAccessibleName(QStringLiteral("Suchkriterium"));
+    Combo2.setSorted(true);
+
+    Check1.setCaption(QStringLiteral("Zeitraum einschränken"));
+    Check1.Move(240, 1200, 5055, 255);
+    vbu3.setCaption(QStringLiteral("<<"));
+    vbu3.Move(240, 1620, 495, 315);
+    Text1.Move(780, 1620, 1815, 315);
+    Text1.setLocked(true);
+    Text1.setAlignment(Qt::AlignCenter);
+    Text1.setAccessibleName(QStringLiteral("Jahr"));
+    VBU6.setCaption(QStringLiteral(">>"));
+    VBU6.Move(2640, 1620, 495, 315);
+    Combo4.Move(3240, 1620, 2055, 315);
+    Combo4.setAccessibleName(QStringLiteral("Monat"));
+    Text1.setEnabled(false);
+    Combo4.setEnabled(false);
+
+    const struct {
+        SoftButton& knopf;
+        const char* text;
+        int links;
+    } knöpfe[] = {
+        {VBUSucheButton, "Suchen", 240}, {VBUSoftButton5, "Abbrechen", 1980}, {VBUSoftButton2, "Hilfe", 3720}};
+    for (const auto& k : knöpfe) {
+        k.knopf.setCaption(QString::fromUtf8(k.text));
+        k.knopf.Move(k.links, 2880, 1575, 375);
+    }
+
+    Check1.Click = [this] { Check1_Click(); };
+    vbu3.Click = [this] { vbu3_Click(); };
+    VBU6.Click = [this] { VBU6_Click(); };
+    VBUSucheButton.Click = [this] { VBUSucheButton_Click(); };
+    VBUSoftButton5.Click = [this] { VBUSoftButton5_Click(); };
+    VBUSoftButton2.Click = [this] { VBUSoftButton2_Click(); };
+    Text2.KeyDown = [this](int& taste, int) {
+        if (taste == 13) VBUSucheButton_Click();
+    };
+    Text3.GotFocus = [this] { Text3.selectAll(); };
+    Text3.KeyPress = [this](int& taste) { betragstasteFiltern(Text3, taste); };
+    Text3.Change = [this] { betragsfeldGeändert(Text3); };
+    eingabeZeigen(Eingabe::Combo3);
+}
+
+void Form8::Form_Load()
+{
+    centerOnScreen();
+    Text1.setText(QStringLiteral("Jahr ") + QString::number(services().clock->today().year()));
+    Combo4.Clear();
+    for (const QString& monat : monate) Combo4.AddItem(monat);
+    Combo4.setListIndex(0);
+}
+
+void Form8::Form_Activate()
+{
+    Form1& f = fenster<Form1>();
+    // An open summary panel slides shut.
+    if (f.tab2.Top() != f.VBUSoftButton2.Top() - 15) f.Timer3.setInterval(20);
+    for (QWidget* eingabe : {static_cast<QWidget*>(&Combo1), static_cast<QWidget*>(&Combo2),
+                             static_cast<QWidget*>(&Combo3), static_cast<QWidget*>(&Text2)})
+        if (eingabe->isVisibleTo(this)) {
+            eingabe->setFocus();
+            return;
+        }
+}
+
+void Form8::eingabeZeigen(Eingabe eingabe)
+{
+    Text2.setVisible(eingabe == Eingabe::Text2);
+    Combo2.setVisible(eingabe == Eingabe::Combo2);
+    Combo3.setVisible(eingabe == Eingabe::Combo3);
+    Combo1.setVisible(eingabe == Eingabe::Betrag);
+    Text3.setVisible(eingabe == Eingabe::Betrag);
+}
+
+void Form8::Check1_Click()
+{
+    Text1.setEnabled(Check1.Value() == 1);
+    Combo4.setEnabled(Check1.Value() == 1);
+}
+
+void Form8::vbu3_Click()
+{
+    if (Check1.Value() != 1) return;
+    Text1.setText(QStringLiteral("Jahr ") + QString::number(Text1.Text().right(4).toInt() - 1));
+}
+
+void Form8::VBU6_Click()
+{
+    if (Check1.Value() != 1) return;
+    Text1.setText(QStringLiteral("Jahr ") + QString::number(Text1.Text().right(4).toInt() + 1));
+}
+
+void Form8::VBUSoftButton5_Click() { Hide(); }
+
+void Form8::VBUSoftButton2_Click() { hilfe(65); }
+
+void Form8::VBUSucheButton_Click()
+{
+    const auto& z = zustand();
+    Form1& f = fenster<Form1>();
+
+    f.vbu5.setVisible(true);
+    for (Label* beschriftung : {&f.Label3, &f.Label4, &f.Label12, &f.Label10}) beschriftung->setCaption(QString());
+    f.VBUSoftButton2.setForeColor(knopftextfarbe());
+    f.VBUSoftButton2.setCaption(QStringLiteral("Mini-Report"));
+
+    const QString monat = Combo4.Text();
+    QString titel;
+    if (Combo2.isVisibleTo(this)) titel = Label1.Caption() + QStringLiteral(": ") + Combo2.Text();
+    else if (Combo3.isVisibleTo(this)) titel = Label1.Caption() + QStringLiteral(": ") + Combo3.Text();
+    else if (Combo1.isVisibleTo(this))
+        titel = ohneFührendeBlanks(Label1.Caption()) + QStringLiteral(": ") + Combo1.Text() + QLatin1Char(' ')
+            + Text3.Text();
+    else titel = Label1.Caption() + QStringLiteral(": ") + Text2.Text();
+    f.Label3.setCaption(titel + suche::zeitraumtext(Check1.Value() == 1, Text1.Text(), monat));
+
+    f.tab1.setVisible(false);
+    f.tab1.Clear();
+    f.tab1.setRows(1);
+    f.tab1.setRow(0);
+    f.tab1.setFormatString(übersicht::kopfzeile(z.zusatzfeldname[2], z.zusatzfeldname[3], z.währung));
+    for (int spalte = 0; spalte <= 10; ++spalte) {
+        f.tab1.setCol(spalte);
+        f.tab1.setCellAlignment(5);
+    }
+    f.tab1.setColAlignment(10, 8);
+    f.resiz1();
+    for (int spalte = 12; spalte <= 15; ++spalte) f.tab1.setColWidth(spalte, 0);
+
+    auto& locale = *services().locale;
+    suche::Anfrage a;
+    a.pfad = buchungsdatei::pfad();
+    a.überschrift = Label1.Caption();
+    a.zusatzname1 = z.zusatzfeldname[2];
+    a.zusatzname2 = z.zusatzfeldname[3];
+    a.währung = z.währung;
+    a.listenindex = Combo3.ListIndex();
+    a.auswahl = Combo2.Text();
+    a.suchtext = Text2.Text();
+    a.betragsvergleich = Combo1.ListIndex();
+    a.betrag = betragwert(Text3.Text());
+    a.zeitraum = Check1.Value() == 1;
+    a.jahr = Text1.Text().right(4).toInt();
+    a.monat = monatsnummer(monat);
+    a.dezimaltrenner = locale.decimalSeparator();
+    a.tausendertrenner = locale.thousandsSeparator();
+    buchungsdatei::dateiartPrüfen(a.pfad);
+    const suche::Ergebnis e = suche::suchen(a);
+
+    zeilenSchreiben(f.tab1, e.zeilen);
+    f.tab1.setCol(14);
+    f.tab1.setColSel(15);
+    Hide();
+
+    const int n = int(e.zeilen.size());
+    if (n == 0) {
+        f.vbu5.setVisible(false);
+        f.tabellefüllen();
+        MsgBox(QStringLiteral("Es wurden keine entsprechenden Datensätze gefunden."), vbExclamation | vbOKOnly,
+               QStringLiteral("Suche/Filter"));
+        return;
+    }
+
+    f.Label12.setCaption(QStringLiteral("Gesamtsumme"));
+    f.Label10.setCaption(betragFormat(e.summe) + QLatin1Char(' ') + z.währung);
+    f.Label10_Change();
+    f.Label10.setForeColor(e.summe < Betrag()       ? übersicht::rot
+                               : e.summe > Betrag() ? übersicht::grün
+                                                    : knopftextfarbe());
+    f.kartei.setTab(0);
+
+    // Empty rows fill the height; the last hits stand near the bottom of the view.
+    const double sichtbar = double(f.tab1.Height()) / (z.großeschrift == 1 ? 285 : 240);
+    if (sichtbar > n + 1) f.tab1.setRows(ganzeZeile(sichtbar));
+    f.tab1.setRows(f.tab1.Rows() + 1);
+    f.tab1.setTopRow(ganzeZeile(maximum(1, n - (sichtbar - 3))));
+    f.tab1.setRow(ganzeZeile(minimum(n + 1, f.tab1.Rows() - 1)));
+    f.dsanzahl1();
+    f.tab1.setVisible(true);
+
+    if (e.grenzeErreicht)
+        MsgBox(QStringLiteral("Die Tabelle kann höchstens 21.000 Buchungen anzeigen. Da die Anzahl der ermittelten "
+                              "Buchungen diese Grenze überschreitet, werden nur die ersten 21000 Buchungen angezeigt."),
+               vbExclamation | vbOKOnly, QStringLiteral("Maximale Buchungsanzahl überschritten"));
+}
+
+void sucheWiederholen(Form1&) { fenster<Form8>().VBUSucheButton_Click(); }

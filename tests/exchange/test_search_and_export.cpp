@@ -1,0 +1,243 @@
+// The search over the booking file (criteria, period, rows, total) and the
+// delimited-text export.
+
+#include "common/booking_file.h"
+#include "common/ole_date.h"
+#include "exchange/booking_search.h"
+#include "exchange/export_file.h"
+#include "support/bookings.h"
+#include "support/test_environment.h"
+
+#include <QtTest>
+
+using namespace suche;
+
+namespace {
+
+Buchungssatz mit(Buchungssatz s, const std::function<void(Buchungssatz&)>& ändern)
+{
+    ändern(s);
+    return s;
+}
+
+// 1 Giro expense Miete, 2 Giro income Gehalt, 3 transfer Giro -> Bar, 4 deleted, 5 transfer Spar -> Giro,
+// 6 Bar expense (recurring origin, keyword "Wohnungsmiete", luxury 2), 7 opening balance of Giro in 2025,
+// 8 occurrence with a link above 32767 (reads negative), 9 expense of 1926.
+void beispielbuch()
+{
+    const QString giro = QStringLiteral("Girokonto");
+    buchungsdateiSchreiben({
+        mit(buchung(Ausgabe, QDate(2026, 3, 5), giro, 50000, QStringLiteral("Miete")),
+            [](Buchungssatz& s) { s.stichwort = QStringLiteral("MIETE"); }),
+        mit(buchung(Einnahme, QDate(2026, 3, 1), giro, 250000, QStringLiteral("Gehalt")),
+            [](Buchungssatz& s) { s.person = QStringLiteral("Anna"); }),
+        buchung(Transfer, QDate(2026, 3, 10), giro, 10000, QString(), QStringLiteral("Bargeld")),
+        mit(buchung(Ausgabe, QDate(2026, 3, 10), giro, 999), [](Buchungssatz& s) { s.art = Gelöscht; }),
+        buchung(Transfer, QDate(2026, 4, 2), QStringLiteral("Sparbuch"), 20000, QString(), giro),
+        mit(buchung(Ausgabe, QDate(2026, 3, 5), QStringLiteral("Bargeld"), 1234, QStringLiteral("Miete")),
+            [](Buchungssatz& s) {
+                s.stichwort = QStringLiteral("Wohnungsmiete");
+                s.luxusklasse = QStringLiteral("2");
+                s.wiederkehr = 1;
+                s.zusatzfeld1 = QStringLiteral("Notiz, mit Komma");
+            }),
+        mit(buchung(Einnahme, QDate(2025, 12, 31), giro, 100000, QStringLiteral("Anfangsbestand")),
+            [](Buchungssatz& s) { s.stichwort = QStringLiteral("  "); }),
+        mit(buchung(Ausgabe, QDate(2026, 4, 5), giro, 50000, QStringLiteral("Miete")),
+            [](Buchungssatz& s) { s.wiederkehr = qint16(-30000); }),
+        buchung(Ausgabe, QDate(1926, 3, 5), giro, 100, QStringLiteral("Lebensmittel")),
+    });
+}
+
+Anfrage anfrage(const QString& überschrift)
+{
+    Anfrage a;
+    a.pfad = buchungsdatei::pfad();
+    a.überschrift = überschrift;
+    a.zusatzname1 = QStringLiteral("Kommentar");
+    a.zusatzname2 = QStringLiteral("Empfänger");
+    a.währung = QStringLiteral("EUR");
+    return a;
+}
+
+QStringList nummern(const Ergebnis& e)
+{
+    QStringList n;
+    for (const auto& z : e.zeilen) n << z.zellen[1];
+    return n;
+}
+
+} // namespace
+
+class SearchAndExportTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestBook> buch;
+
+private slots:
+    void init()
+    {
+        buch = std::make_unique<TestBook>();
+        beispielbuch();
+    }
+    void cleanup() { buch.reset(); }
+
+    void criteria_data()
+    {
+        QTest::addColumn<QString>("überschrift");
+        QTest::addColumn<int>("listenindex");
+        QTest::addColumn<QString>("text"); // Combo2 or Text2
+        QTest::addColumn<QStringList>("treffer");
+        QTest::addColumn<qint64>("summeCent"); // account totals: accountTotalAndColours
+        const QString konto = QStringLiteral("Konto");
+        // By date, one day in file order.
+        QTest::newRow("account, transfers in and out")
+            << konto << 0 << "Girokonto" << QStringList{"9", "7", "2", "1", "3", "5", "8"} << qint64(0);
+        QTest::newRow("account with leading blanks")
+            << konto << 0 << " Bargeld" << QStringList{"6", "3"} << qint64(-1234 + 10000);
+        QTest::newRow("account in other case") << konto << 0 << "girokonto" << QStringList{} << qint64(0);
+        QTest::newRow("category") << "Kategorie" << 0 << "Miete" << QStringList{"1", "6", "8"}
+                                  << qint64(-50000 - 1234 - 50000);
+        QTest::newRow("keyword contains, lower case")
+            << "Stichwort" << 0 << "miete" << QStringList{"1", "6"} << qint64(-51234);
+        QTest::newRow("empty keyword finds non-blank fields")
+            << "Stichwort" << 0 << "" << QStringList{"1", "6"} << qint64(-51234);
+        QTest::newRow("extra field 1 by its name") << "Kommentar" << 0 << "KOMMA" << QStringList{"6"} << qint64(-1234);
+        QTest::newRow("person") << "Person" << 0 << "Anna" << QStringList{"2"} << qint64(250000);
+        QTest::newRow("type transfer: no total") << "Buchungsart" << 2 << "" << QStringList{"3", "5"} << qint64(0);
+        QTest::newRow("type income") << "Buchungsart" << 1 << "" << QStringList{"7", "2"} << qint64(350000);
+        QTest::newRow("recurring origins") << "Buchungsart" << 3 << "" << QStringList{"6"} << qint64(-1234);
+        QTest::newRow("recurring all, links above 32767")
+            << "Buchungsart" << 4 << "" << QStringList{"6", "8"} << qint64(-51234);
+        QTest::newRow("luxury class Standard") << "Luxusklasse" << 1 << "" << QStringList{"6"} << qint64(-1234);
+        QTest::newRow("unknown caption") << "Irgendwas" << 0 << "" << QStringList{} << qint64(0);
+    }
+    void criteria()
+    {
+        QFETCH(QString, überschrift);
+        QFETCH(int, listenindex);
+        QFETCH(QString, text);
+        QFETCH(QStringList, treffer);
+        QFETCH(qint64, summeCent);
+        Anfrage a = anfrage(überschrift);
+        a.listenindex = listenindex;
+        a.auswahl = text;
+        a.suchtext = text;
+        const Ergebnis e = suchen(a);
+        QCOMPARE(nummern(e), treffer);
+        if (überschrift != QStringLiteral("Konto")) QCOMPARE(e.summe, Betrag::ausCent(summeCent));
+    }
+
+    void accountTotalAndColours()
+    {
+        Anfrage a = anfrage(QStringLiteral("Konto"));
+        a.auswahl = QStringLiteral("Girokonto");
+        const Ergebnis e = suchen(a);
+        // 1926: -1,00; opening +1000; income +2500; two expenses -500 each; out -100; in +200.
+        QCOMPARE(e.summe, Betrag::ausCent(-100 + 100000 + 250000 - 50000 - 10000 + 20000 - 50000));
+        QStringList farben;
+        for (const auto& z : e.zeilen) farben << QString::number(z.betragsfarbe);
+        const QString rot = QString::number(übersicht::rot), grün = QString::number(übersicht::grün);
+        QCOMPARE(farben, (QStringList{rot, grün, grün, rot, rot, grün, rot}));
+        const auto& transfer = e.zeilen[4].zellen;
+        QCOMPARE(transfer[0], QStringLiteral("10.03.26"));
+        QCOMPARE(transfer[2], QStringLiteral("Transfer"));
+        QCOMPARE(transfer[3], QStringLiteral("Girokonto") + QString(21, QLatin1Char(' ')));
+        QCOMPARE(transfer[4].trimmed(), QStringLiteral("Bargeld"));
+        QCOMPARE(transfer[10], QStringLiteral("100,00"));
+        QCOMPARE(transfer[14], QString::number(oledate::fromQDate(QDate(2026, 3, 10)), 'g', 15));
+        QCOMPARE(transfer[15], QStringLiteral("3")); // the third hit in file order
+    }
+
+    void amountComparisons_data()
+    {
+        QTest::addColumn<int>("vergleich");
+        QTest::addColumn<qint64>("cent");
+        QTest::addColumn<int>("anzahl");
+        QTest::newRow("Über 0,00: everything") << 0 << qint64(0) << 8;
+        QTest::newRow("Unter 100,00") << 1 << qint64(10000) << 2;
+        QTest::newRow("Genau 500,00") << 2 << qint64(50000) << 2;
+        QTest::newRow("Genau 500,01") << 2 << qint64(50001) << 0;
+    }
+    void amountComparisons()
+    {
+        QFETCH(int, vergleich);
+        QFETCH(qint64, cent);
+        QFETCH(int, anzahl);
+        Anfrage a = anfrage(betragsüberschrift(QStringLiteral("EUR")));
+        a.betragsvergleich = vergleich;
+        a.betrag = Betrag::ausCent(cent);
+        QCOMPARE(int(suchen(a).zeilen.size()), anzahl);
+    }
+
+    void periodComparesWholeYearsAndMonths()
+    {
+        Anfrage a = anfrage(QStringLiteral("Kategorie"));
+        a.auswahl = QStringLiteral("Miete");
+        a.zeitraum = true;
+        a.jahr = 2026;
+        QCOMPARE(nummern(suchen(a)), (QStringList{"1", "6", "8"}));
+        a.monat = 4;
+        QCOMPARE(nummern(suchen(a)), QStringList{"8"});
+        a = anfrage(QStringLiteral("Kategorie"));
+        a.auswahl = QStringLiteral("Lebensmittel");
+        a.zeitraum = true;
+        a.jahr = 2026; // 1926 ends in the same two digits
+        QVERIFY(suchen(a).zeilen.empty());
+        QCOMPARE(zeitraumtext(false, QStringLiteral("Jahr 2026"), QStringLiteral("März")),
+                 QStringLiteral(" (gesamter Zeitraum)"));
+        QCOMPARE(zeitraumtext(true, QStringLiteral("Jahr 2026"), QStringLiteral("Gesamtes Jahr")),
+                 QStringLiteral(" (Jahr 2026)"));
+        QCOMPARE(zeitraumtext(true, QStringLiteral("Jahr 2026"), QStringLiteral("März")),
+                 QStringLiteral(" (März 2026)"));
+    }
+
+    void tornTailIsNotRead()
+    {
+        buchungsdateiSchreiben({buchung(Ausgabe, QDate(2026, 1, 1), QStringLiteral("Girokonto"), 100)},
+                               QByteArray(300, '\1'));
+        Anfrage a = anfrage(QStringLiteral("Buchungsart"));
+        QCOMPARE(nummern(suchen(a)), QStringList{"1"});
+    }
+
+    void exportIsByteExact()
+    {
+        buchungsdateiSchreiben({
+            mit(buchung(Ausgabe, QDate(2026, 3, 5), QStringLiteral("Girokonto"), 1250, QStringLiteral("Miete")),
+                [](Buchungssatz& s) {
+                    s.stichwort = QStringLiteral("  Bäcker");
+                    s.luxusklasse = QStringLiteral("2");
+                    s.zusatzfeld1 = QStringLiteral("a;b");
+                    s.zusatzfeld2 = QStringLiteral("sagt \"hallo\"");
+                }),
+            mit(buchung(Ausgabe, QDate(2026, 3, 6), QStringLiteral("Girokonto"), 1),
+                [](Buchungssatz& s) { s.art = Gelöscht; }),
+            buchung(Transfer, QDate(2026, 12, 31), QStringLiteral("Girokonto"), 123456789, QString(),
+                    QStringLiteral("Sparbuch")),
+        });
+        const QByteArray text = exportText(buchungsdatei::pfad(), exporttrenner(3), QStringLiteral("Kommentar"),
+                                           QStringLiteral("Empfänger"), QLatin1Char(','));
+        QCOMPARE(text,
+                 QByteArray("Art;Datum;Kategorie;Konto1;Konto2;Stichwort;Kommentar;Empf\xe4nger;Person;"
+                            "Luxusklasse;Betrag\r\n"
+                            "1;05.03.2026;Miete;Girokonto;;  B\xe4"
+                            "cker;\"a;b\";\"sagt \"\"hallo\"\"\";;2;"
+                            "\"12,50\"\r\n"
+                            "3;31.12.2026;;Girokonto;Sparbuch;;;;;;\"1234567,89\"\r\n"));
+    }
+
+    void exportSeparators()
+    {
+        QCOMPARE(exporttrenner(1), QByteArray("\t"));
+        QCOMPARE(exporttrenner(2), QByteArray(","));
+        QCOMPARE(exporttrenner(7), QByteArray());
+        QCOMPARE(exportfeld("a,b", ","), QByteArray("\"a,b\""));
+        QCOMPARE(exportfeld("a,b", "\t"), QByteArray("a,b"));
+        QCOMPARE(exportfeld("Zeile\r\nzwei", ";"), QByteArray("\"Zeile\r\nzwei\""));
+        buchungsdateiSchreiben({});
+        QCOMPARE(exportText(buchungsdatei::pfad(), "", QStringLiteral("K"), QStringLiteral("E"), QLatin1Char(',')),
+                 QByteArray("ArtDatumKategorieKonto1Konto2StichwortKEPersonLuxusklasseBetrag\r\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(SearchAndExportTest)
+#include "test_search_and_export.moc"
