@@ -20,16 +20,6 @@ void nochNichtVerfügbar()
 void Form1::ausstehendeEinträgeVerbinden()
 {
     mnuimport2.Click = nochNichtVerfügbar;
-    mnuexport.Click = nochNichtVerfügbar;
-    mnuart.Click = nochNichtVerfügbar;
-    mnukonto.Click = nochNichtVerfügbar;
-    mnukategorie.Click = nochNichtVerfügbar;
-    mnustichwort.Click = nochNichtVerfügbar;
-    mnuzusatzfeld1.Click = nochNichtVerfügbar;
-    mnuzusatzfeld2.Click = nochNichtVerfügbar;
-    mnuperson.Click = nochNichtVerfügbar;
-    mnuluxusklasse.Click = nochNichtVerfügbar;
-    mnubetrag.Click = nochNichtVerfügbar;
     mnueinnahmen.Click = nochNichtVerfügbar;
     mnuausgaben1.Click = nochNichtVerfügbar;
     mnukategorien1.Click = nochNichtVerfügbar;
