@@ -14,6 +14,8 @@ public:
     static ItemReader ausDatei(const QString& pfad);
 
     bool amEnde() const { return m_pos >= m_bytes.size(); }
+    // Bytes read so far.
+    qsizetype position() const { return m_pos; }
     QString text();
     // A number item; raises error 13 when the item is no number.
     qint64 zahl();

@@ -16,6 +16,7 @@ using namespace platform;
 void Form1::importVerbinden()
 {
     mnuimport1.Click = [this] { mnuimport1_Click(); };
+    mnuimport2.Click = [this] { mnuimport2_Click(); };
     Timer6.OnTimer = [this] { Timer6_Timer(); };
     Timer7.OnTimer = [this] { Timer7_Timer(); };
 }

@@ -5,6 +5,7 @@
 #include "common/import_state.h"
 #include "common/item_writer.h"
 #include "common/shared_state.h"
+#include "exchange/fixed_import_window.h"
 #include "exchange/import_assistant_window.h"
 #include "exchange/import_options_window.h"
 #include "exchange/import_profile.h"
@@ -155,6 +156,8 @@ void Form1::profilspeichern(const QString& pfad)
             formgeladen<Form27>() ? fenster<Form27>().Combo1[i].ListIndex() : z.spaltenzuordnung[size_t(i)];
     dateiErsetzen(pfad, profilBytes(p));
 }
+
+void Form1::mnuimport2_Click() { fenster<Form14>().Show(vbModal); }
 
 void Form1::importbeschr()
 {

@@ -350,6 +350,10 @@ public:
     void suchmenüVerbinden();
     // --- exchange/export_command.cpp
     void mnuexport_Click();
+    // --- exchange/import_start.cpp: the fixed-format import window
+    void mnuimport2_Click();
+    // --- exchange/paste_command.cpp
+    void mnueinfügen_Click();
 
     // ===== statistics/ =====
     // --- statistics/statistics_menu.cpp: the five statistics entries of "&Auswertungen"

@@ -19,7 +19,6 @@ void nochNichtVerfügbar()
 
 void Form1::ausstehendeEinträgeVerbinden()
 {
-    mnuimport2.Click = nochNichtVerfügbar;
     mnueinnahmen.Click = nochNichtVerfügbar;
     mnuausgaben1.Click = nochNichtVerfügbar;
     mnukategorien1.Click = nochNichtVerfügbar;

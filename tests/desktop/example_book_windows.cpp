@@ -7,6 +7,7 @@
 #include "balances/wealth_course_window.h"
 #include "common/settings_file.h"
 #include "common/shared_state.h"
+#include "exchange/fixed_import_window.h"
 #include "exchange/import_assistant_window.h"
 #include "exchange/import_options_window.h"
 #include "exchange/profile_choice_window.h"
@@ -203,6 +204,7 @@ std::vector<ExampleWindow> exampleBookWindows()
              assistent.profilnichtspeichern = 1;
              entladen(&assistent);
          }});
+    windows.push_back(modal<Form14>(QStringLiteral("fixed-format import"), [](Form1& f) { f.mnuimport2_Click(); }));
     windows.push_back(modal<Form8>(QStringLiteral("search, amount"), [](Form1& f) { f.mnubetrag_Click(); }));
     windows.push_back(modal<Form8>(QStringLiteral("search, account"), [](Form1& f) { f.mnukonto_Click(); }));
     windows.push_back(modal<Form29>(QStringLiteral("import profile choice"), [](Form1& f) {

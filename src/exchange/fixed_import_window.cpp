@@ -1,0 +1,190 @@
+#include "exchange/fixed_import_window.h"
+
+#include "common/booking_file.h"
+#include "common/item_writer.h"
+#include "common/ole_date.h"
+#include "common/runtime_error.h"
+#include "common/shared_procedures.h"
+#include "common/shared_state.h"
+#include "exchange/fixed_format.h"
+#include "platform/services.h"
+#include "platform/window_registry.h"
+#include "startup/book_list.h"
+#include "main_window/main_window.h"
+
+#include <QFile>
+
+using namespace platform;
+
+namespace {
+
+const QString öffnenFehlgeschlagen = QStringLiteral(
+    "Das Öffnen einer Datei ist fehlgeschlagen. Vermutlich haben Sie den Vorgang abgebrochen oder einen ungültigen "
+    "Pfad angegeben.");
+
+// Asks for the target book until the answer is usable: "X" for the open book,
+// or the name of a new book. "" when the user gave none.
+QString zielbuchErfragen()
+{
+    const auto& z = zustand();
+    for (;;) {
+        const QString name = InputBox(
+            QStringLiteral("Die Daten aus der Importdatei werden in ein neues Haushaltsbuch gespeichert. Bitte geben "
+                           "Sie einen aussagekräftigen Namen für das neue Haushaltsbuch an. Oder geben Sie ein X ein, "
+                           "wenn Sie in das aktuelle Haushaltsbuch importieren wollen."),
+            QStringLiteral("Neues Haushaltsbuch"), QString());
+        if (name.isEmpty()) return {};
+        if (name == QStringLiteral("X") || name == z.buchname) return z.buchname;
+        QStringList bücher = readBookList(bookListPath()).books;
+        if (bücher.contains(name)) {
+            MsgBox(nameExistsText(), vbExclamation | vbOKOnly, QStringLiteral("Haushaltsbuch vorhanden"));
+            continue;
+        }
+        const NameCheck prüfung = checkBookName(name, bücher);
+        if (prüfung.problem == NameProblem::ForbiddenCharacter) {
+            MsgBox(forbiddenCharactersText(), vbExclamation | vbOKOnly, QStringLiteral("Zelvora-Haushaltsbuch"));
+            continue;
+        }
+        if (!prüfung) {
+            MsgBox(refusalText(name, prüfung), vbExclamation | vbOKOnly, QStringLiteral("Neues Haushaltsbuch"));
+            continue;
+        }
+        return name;
+    }
+}
+
+// Writes the records after the last whole record of the book's booking file in one go.
+void anhängen(const QString& pfad, const std::vector<Buchungssatz>& sätze)
+{
+    buchungsdatei::dateiartPrüfen(pfad);
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadWrite)) throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+    const qint64 vorhanden = datei.size() / Buchungssatz::länge;
+    QByteArray bytes(qsizetype(sätze.size()) * Buchungssatz::länge, Qt::Uninitialized);
+    for (size_t i = 0; i < sätze.size(); ++i) sätze[i].inBytes(bytes.data() + qsizetype(i) * Buchungssatz::länge);
+    if (!datei.seek(vorhanden * Buchungssatz::länge) || datei.write(bytes) != bytes.size() || !datei.flush())
+        throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+}
+
+} // namespace
+
+Form14::Form14()
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setCaption(QStringLiteral("Import"));
+    Move(0, 0, 5400, 3300);
+    setFixedSize(size());
+    Label1_0.setCaption(QStringLiteral(
+        "Die zu importierende Datei muss ein bestimmtes Format haben, damit diese eingelesen werden kann."));
+    Label1_0.setWordWrap(true);
+    Label1_0.Move(240, 180, 4920, 480);
+    Label1_1.setCaption(QStringLiteral("Lesen Sie dazu bitte unbedingt die Angaben in der Hilfedatei."));
+    Label1_1.setWordWrap(true);
+    Label1_1.Move(240, 720, 4920, 255);
+    Frame1.setCaption(QStringLiteral("Trennung der Datenfelder"));
+    Frame1.Move(240, 1140, 4920, 720);
+    const struct {
+        OptionButton& option;
+        const char* text;
+        int links;
+    } optionen[] = {{Option1, "Tab", 240}, {Option2, "Komma", 1800}, {Option3, "Semikolon", 3360}};
+    for (const auto& o : optionen) {
+        o.option.setCaption(QString::fromUtf8(o.text));
+        o.option.Move(o.links, 330, 1440, 255);
+    }
+    const struct {
+        SoftButton& knopf;
+        const char* text;
+        int links;
+    } knöpfe[] = {{vbu1, "Öffnen", 240}, {vbu2, "Abbrechen", 1920}, {vbu3, "Hilfe", 3600}};
+    for (const auto& k : knöpfe) {
+        k.knopf.setCaption(QString::fromUtf8(k.text));
+        k.knopf.Move(k.links, 2160, 1560, 375);
+    }
+    vbu1.Click = [this] { vbu1_Click(); };
+    vbu2.Click = [this] { vbu2_Click(); };
+    vbu3.Click = [this] { vbu3_Click(); };
+    centerOnScreen();
+}
+
+void Form14::vbu2_Click() { Hide(); }
+
+void Form14::vbu3_Click() { hilfe(110); }
+
+void Form14::vbu1_Click()
+{
+    if (!Option1.Value() && !Option2.Value() && !Option3.Value()) {
+        MsgBox(QStringLiteral("Wählen sie bitte ein Trennzeichen aus."), vbExclamation, QStringLiteral("Trennzeichen"));
+        return;
+    }
+    const QString ziel = zielbuchErfragen();
+    if (ziel.isEmpty()) return;
+    zielbuch = ziel;
+    const QString datei = services().fileDialogs->openFile(QStringLiteral("Datei importieren"), QString(),
+                                                           QStringLiteral("Textdateien |*.txt;*.csv"));
+    if (datei.isEmpty()) {
+        MsgBox(öffnenFehlgeschlagen, vbCritical | vbOKOnly, QStringLiteral("Zelvora-Haushaltsbuch"));
+        return;
+    }
+    laden(datei);
+}
+
+void Form14::laden(const QString& datei)
+{
+    auto& z = zustand();
+    QFile quelle(datei);
+    if (!quelle.open(QIODevice::ReadOnly)) {
+        MsgBox(öffnenFehlgeschlagen, vbCritical | vbOKOnly, QStringLiteral("Zelvora-Haushaltsbuch"));
+        return;
+    }
+    const auto trenner = Option1.Value() ? spezialformat::Trenner::Tab
+        : Option2.Value()                ? spezialformat::Trenner::Komma
+                                         : spezialformat::Trenner::Semikolon;
+    const spezialformat::Ergebnis e =
+        spezialformat::lesen(quelle.readAll(), trenner, services().clock->today().year(), z.datensatz);
+    quelle.close();
+
+    if (!e.sätze.empty()) {
+        anhängen(z.datenpfad + QLatin1Char('/') + zielbuch + QStringLiteral("_db.dat"), e.sätze);
+        if (zielbuch != z.buchname) {
+            const bool übernehmen =
+                MsgBox(QStringLiteral("Sollen Kategorie-, Konten-, Personenlisten und Optionen des aktuellen "
+                                      "Haushaltsbuchs in das neue Haushaltsbuch übernommen werden? Sie können die "
+                                      "übernommenen Listen natürlich jederzeit anpassen. Ein nachträgliches "
+                                      "Übernehmen der Listen ist nicht möglich."),
+                       vbQuestion | vbYesNo, QStringLiteral("Listen"))
+                == vbYes;
+            const QString neu = z.datenpfad + QLatin1Char('/') + zielbuch;
+            if (übernehmen) {
+                copyBookFiles(z.datenpfad, z.buchname, zielbuch,
+                              {QStringLiteral("k_a.dat"), QStringLiteral("k_e.dat"), QStringLiteral("opt1.dat"),
+                               QStringLiteral("st.dat")});
+            } else {
+                dateiErsetzen(neu + QStringLiteral("k_a.dat"), {});
+                dateiErsetzen(neu + QStringLiteral("k_e.dat"), {});
+                dateiErsetzen(
+                    neu + QStringLiteral("opt1.dat"),
+                    spezialformat::neueBuchoptionen(z, qint32(oledate::fromQDate(services().clock->today()))));
+                dateiErsetzen(neu + QStringLiteral("st.dat"), {});
+            }
+            z.buchname = zielbuch;
+            Buchliste liste = readBookList(bookListPath());
+            liste.current = zielbuch;
+            liste.books.append(zielbuch);
+            writeBookList(bookListPath(), liste);
+        }
+        Neuladen neuladen;
+        fenster<Form1>().dbeinlesen();
+    }
+
+    if (e.leer)
+        MsgBox(QStringLiteral("Die Importdatei enthält keine Datensätze."), vbExclamation | vbOKOnly,
+               QStringLiteral("Import"));
+    else if (e.fehlerfeld != 0)
+        MsgBox(spezialformat::fehlertext(qsizetype(e.sätze.size()), e.fehlerfeld), vbCritical | vbOKOnly,
+               QStringLiteral("Fehler"));
+    else
+        MsgBox(QStringLiteral("Ihre Datensätze wurden erfolgreich in das Haushaltsbuch übernommen."),
+               vbInformation | vbOKOnly, QStringLiteral("Import"));
+    Hide();
+}

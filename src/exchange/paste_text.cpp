@@ -1,0 +1,142 @@
+#include "exchange/paste_text.h"
+
+#include "common/ole_date.h"
+#include "common/shared_procedures.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+
+const QString zweiZeilen = QStringLiteral("\r\n\r\n");
+
+QString ohneFührendeBlanks(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;
+    return text.mid(i);
+}
+
+QString ohneRandblanks(const QString& text)
+{
+    qsizetype anfang = 0, ende = text.size();
+    while (anfang < ende && text[anfang] == QLatin1Char(' ')) ++anfang;
+    while (ende > anfang && text[ende - 1] == QLatin1Char(' ')) --ende;
+    return text.mid(anfang, ende - anfang);
+}
+
+template <size_t N>
+bool enthält(const std::array<QString, N>& plätze, const QString& name, size_t bis)
+{
+    for (size_t i = 1; i <= bis && i < N; ++i)
+        if (plätze[i] == name) return true;
+    return false;
+}
+
+Einfügeergebnis fehler(const QString& titel, const QString& text) { return {{}, titel, text}; }
+
+Einfügeergebnis falschesFormat()
+{
+    return fehler(QStringLiteral("Falsches Format"),
+                  QStringLiteral("Die Daten, die Sie einfügen möchten, entsprechen nicht dem Format des "
+                                 "Zelvora-Haushaltsbuches."));
+}
+
+} // namespace
+
+Einfügeergebnis kopiertextLesen(const QString& text, const QDate& monat, const GemeinsamerZustand& l,
+                                QChar dezimaltrenner, QChar tausendertrenner, const Buchungssatz& vorlage)
+{
+    if (!text.startsWith(QStringLiteral("Art"))) return falschesFormat();
+    // The header ends at its line break, whatever the extra fields were called when it was copied.
+    const qsizetype kopfende = text.indexOf(QStringLiteral("\r\n"));
+    if (kopfende < 0) return {};
+    const QStringList zeilen = text.mid(kopfende + 2).split(QStringLiteral("\r\n"));
+
+    Einfügeergebnis e;
+    for (const QString& zeile : zeilen) {
+        const QStringList f = zeile.split(QLatin1Char('\t'));
+        if (f.size() < 12) return falschesFormat(); // eleven fields, each followed by a TAB
+        Buchungssatz s = vorlage;
+        const QString& art = f[0];
+        s.art = art == QStringLiteral("Ausgabe") ? Ausgabe
+            : art == QStringLiteral("Einnahme")  ? Einnahme
+            : art == QStringLiteral("Transfer")  ? Transfer
+                                                 : 0;
+        if (s.art == 0) return falschesFormat();
+
+        const auto datum = f[1].size() == 8 ? oledate::parse(f[1], monat.year()) : std::nullopt;
+        if (!datum) return falschesFormat();
+        const int tag = std::min(datum->day(), monat.daysInMonth());
+        s.datum = oledate::fromQDate(QDate(monat.year(), monat.month(), tag));
+
+        const QString kategorie = ohneRandblanks(f[2]);
+        bool kategorieDa = false;
+        for (int spalte = 0; spalte < 2 && !kategorieDa; ++spalte)
+            for (size_t i = 1; i <= 80 && !kategorieDa; ++i) kategorieDa = l.kategorien[i][size_t(spalte)] == kategorie;
+        if (!kategorieDa)
+            return fehler(
+                QStringLiteral("Kategorie nicht vorhanden"),
+                QStringLiteral("Das Einfügen ist nicht möglich, da ein Datensatz, den Sie einfügen möchten, "
+                               "die Kategorie '")
+                    + kategorie + QStringLiteral("' enthält, die in der Datenbank nicht vorhanden ist.") + zweiZeilen
+                    + QStringLiteral("Erfassen Sie zunächst diese Kategorie unter 'Einstellungen'/'Kategorien'."));
+        s.kategorie = ohneFührendeBlanks(f[2]);
+
+        const auto kontoFehler = [](const QString& konto) {
+            return fehler(QStringLiteral("Konto nicht vorhanden"),
+                          QStringLiteral("Das Einfügen ist nicht möglich, da ein Datensatz, den Sie einfügen möchten, "
+                                         "die Kontobezeichnung '")
+                              + konto + QStringLiteral("' enthält, die in der Datenbank nicht vorhanden ist.")
+                              + zweiZeilen
+                              + QStringLiteral("Erfassen Sie zunächst dieses Konto unter 'Einstellungen'/'Konten'."));
+        };
+        const QString konto = ohneRandblanks(f[3]);
+        if (!enthält(l.konten, konto, 100)) return kontoFehler(konto);
+        s.konto1 = ohneFührendeBlanks(f[3]);
+        const QString ziel = ohneRandblanks(f[4]);
+        if (!ziel.isEmpty() && !enthält(l.konten, ziel, 100)) return kontoFehler(ziel);
+        s.konto2 = ohneFührendeBlanks(f[4]);
+
+        const QString stichwort = ohneRandblanks(f[5]);
+        if (!stichwort.isEmpty()) {
+            const QString eintrag = (s.art == Transfer ? QStringLiteral("Transfer") : s.kategorie.text()) + stichwort;
+            if (!enthält(l.stichwörter, eintrag, 5000))
+                return fehler(
+                    QStringLiteral("Stichwort nicht vorhanden"),
+                    QStringLiteral("Das Einfügen ist nicht möglich, da ein Datensatz, den Sie einfügen möchten, das "
+                                   "Stichwort '")
+                        + stichwort + QStringLiteral("' enthält, das in der Datenbank nicht vorhanden ist.")
+                        + zweiZeilen
+                        + QStringLiteral(
+                            "Erfassen Sie zunächst dieses Stichwort unter 'Einstellungen'/'Stichwörter'."));
+        }
+        s.stichwort = ohneFührendeBlanks(f[5]);
+        s.zusatzfeld1 = ohneFührendeBlanks(f[6]);
+        s.zusatzfeld2 = ohneFührendeBlanks(f[7]);
+
+        const QString person = ohneRandblanks(f[8]);
+        if (!person.isEmpty() && !enthält(l.personen, person, 100))
+            return fehler(
+                QStringLiteral("Person nicht vorhanden"),
+                QStringLiteral("Das Einfügen ist nicht möglich, da ein Datensatz, den Sie einfügen möchten, "
+                               "den Personennamen '")
+                    + person + QStringLiteral("' enthält, der in der Datenbank nicht vorhanden ist.") + zweiZeilen
+                    + QStringLiteral("Erfassen Sie zunächst diesen Personennamen unter 'Einstellungen'/'Personen'."));
+        s.person = ohneFührendeBlanks(f[8]);
+
+        const QString luxus = ohneFührendeBlanks(f[9]);
+        if (luxus == QStringLiteral("Notwendigkeit")) s.luxusklasse = QStringLiteral("1");
+        else if (luxus == QStringLiteral("Standard")) s.luxusklasse = QStringLiteral("2");
+        else if (luxus == QStringLiteral("Luxus")) s.luxusklasse = QStringLiteral("3");
+        else if (luxus.isEmpty()) s.luxusklasse = QStringLiteral("0");
+        else return falschesFormat();
+
+        s.betrag = betragwert(f[10], dezimaltrenner, tausendertrenner);
+        s.wiederkehr = 0;
+        s.wiederkehrmodus = 0;
+        s.letztebuchung = QString();
+        e.sätze.push_back(s);
+    }
+    return e;
+}

@@ -1,0 +1,187 @@
+// The fixed-format import window (into the open book and into a new one) and
+// pasting copied bookings into the month on display.
+
+#include "common/settings_file.h"
+#include "entry/entry_window_fixture.h"
+#include "exchange/export_file.h"
+#include "exchange/fixed_import_window.h"
+#include "startup/book_list.h"
+#include "support/bookings.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QtTest>
+
+using platform::entladen;
+using platform::fenster;
+using platform::formgeladen;
+
+class FixedImportWindowTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EntryWindow> w;
+    FakeServices& fakes() { return w->buch->fakes; }
+    TestDataFolder& ordner() { return w->buch->ordner; }
+    Form1& f() { return *w->f; }
+
+    // Two bookings exported with ";" into the data folder.
+    QString exportdatei()
+    {
+        buchungsdateiSchreiben({
+            buchung(Ausgabe, QDate(2024, 4, 1), QStringLiteral("Girokonto"), 1250, QStringLiteral("Miete")),
+            buchung(Transfer, QDate(2024, 4, 2), QStringLiteral("Girokonto"), 5000, QString(),
+                    QStringLiteral("Bargeld")),
+        });
+        const QString pfad = ordner().filePath(QStringLiteral("export.csv"));
+        ordner().write(QStringLiteral("export.csv"),
+                       exportText(buchungsdatei::pfad(), ";", QStringLiteral("Kommentar"), QStringLiteral("Empfänger"),
+                                  QLatin1Char(',')));
+        return pfad;
+    }
+    // Runs "Öffnen" with the semicolon form, the given target answer and file.
+    // True when the window stayed open after "Öffnen" (it is closed with "Abbrechen" then).
+    bool importieren(const QString& ziel, const QString& datei)
+    {
+        bool offen = false;
+        fakes().modal.onModal<Form14>([&](Form14& fenster) {
+            fenster.Option3.setValue(true);
+            fakes().messageBox.setNextInput(ziel);
+            fakes().fileDialogs.setNextPath(datei);
+            fenster.vbu1.click();
+            offen = fenster.isVisible();
+            if (offen) fenster.vbu2.click();
+        });
+        f().mnuimport2_Click();
+        return offen;
+    }
+
+private slots:
+    void init()
+    {
+        w = std::make_unique<EntryWindow>(QDate(2024, 4, 2));
+        ordner().write(QStringLiteral("db.dat"), "Test\r\nTest\r\nAlt\r\n");
+    }
+    void cleanup()
+    {
+        if (formgeladen<Form14>()) entladen<Form14>();
+        w.reset();
+    }
+
+    void ownExportIntoTheOpenBook()
+    {
+        const QString datei = exportdatei();
+        importieren(QStringLiteral("X"), datei);
+        QCOMPARE(buchungsdatei::anzahl(w->pfad()), 4);
+        const Buchungssatz alt = buchungsdatei::lesen(w->pfad(), 1), neu = buchungsdatei::lesen(w->pfad(), 3);
+        QCOMPARE(neu.art, alt.art);
+        QCOMPARE(neu.datum, alt.datum);
+        QCOMPARE(neu.kategorie, alt.kategorie);
+        QCOMPARE(neu.konto1, alt.konto1);
+        QCOMPARE(neu.betrag, alt.betrag);
+        QCOMPARE(buchungsdatei::lesen(w->pfad(), 4).konto2.text(), QStringLiteral("Bargeld"));
+        QCOMPARE(fakes().messageBox.shown.last().prompt,
+                 QStringLiteral("Ihre Datensätze wurden erfolgreich in das Haushaltsbuch übernommen."));
+        QCOMPARE(fakes().fileDialogs.calls[0].title, QStringLiteral("Datei importieren"));
+        QVERIFY(!fenster<Form14>().isVisible());
+    }
+
+    void ownExportIntoANewBookWithoutLists()
+    {
+        const QString datei = exportdatei();
+        fakes().messageBox.setNextAnswer(platform::vbNo); // "Listen"
+        importieren(QStringLiteral("Neu"), datei);
+        QCOMPARE(zustand().buchname, QStringLiteral("Neu"));
+        QCOMPARE(buchungsdatei::anzahl(ordner().filePath(QStringLiteral("Neu_db.dat"))), 2);
+        QCOMPARE(ordner().read(QStringLiteral("Neuk_a.dat")), QByteArray());
+        QCOMPARE(ordner().read(QStringLiteral("Neust.dat")), QByteArray());
+        QCOMPARE(ordner().read(QStringLiteral("Neuopt1.dat")).count("\r\n"), 237); // completed on reading
+        QVERIFY(zustand().konten[1].isEmpty());
+        const Buchliste liste = readBookList(bookListPath());
+        QCOMPARE(liste.current, QStringLiteral("Neu"));
+        QCOMPARE(liste.books, (QStringList{"Test", "Alt", "Neu"}));
+        QCOMPARE(fakes().messageBox.shown[1].title, QStringLiteral("Listen"));
+    }
+
+    void refusedNamesAndSeparators()
+    {
+        fakes().modal.onModal<Form14>([&](Form14& fenster) {
+            fenster.vbu1.click(); // no separator
+            fenster.Option1.setValue(true);
+            fakes().messageBox.setNextInput(QStringLiteral("Alt")); // a listed book
+            fakes().messageBox.setNextInput(QStringLiteral("a/b")); // a forbidden character
+            fakes().messageBox.setNextInput(QString());             // cancel
+            fenster.vbu1.click();
+            fenster.vbu2.click();
+        });
+        f().mnuimport2_Click();
+        QStringList titel;
+        for (const auto& box : fakes().messageBox.shown) titel << box.title;
+        QCOMPARE(titel,
+                 (QStringList{"Trennzeichen", "Neues Haushaltsbuch", "Haushaltsbuch vorhanden", "Neues Haushaltsbuch",
+                              "Zelvora-Haushaltsbuch", "Neues Haushaltsbuch"}));
+        QVERIFY(fakes().fileDialogs.calls.isEmpty());
+    }
+
+    void stopsAtTheFirstFaultyRecord()
+    {
+        ordner().write(QStringLiteral("fehler.csv"),
+                       "1;01.04.2024;Miete;Girokonto;;;;;;;\"1,00\"\r\n"
+                       "4;01.04.2024;Miete;Girokonto;;;;;;;\"1,00\"\r\n");
+        buchungsdateiSchreiben({});
+        importieren(QStringLiteral("X"), ordner().filePath(QStringLiteral("fehler.csv")));
+        QCOMPARE(buchungsdatei::anzahl(w->pfad()), 1);
+        QCOMPARE(fakes().messageBox.shown.last().title, QStringLiteral("Fehler"));
+        QVERIFY(fakes().messageBox.shown.last().prompt.startsWith(
+            QStringLiteral("Es konnte nur ein Datensatz übernommen werden, da im 2. Datensatz ein Fehler im 1. ")));
+
+        // An empty file says so and writes nothing; a cancelled dialog reports the failure.
+        ordner().write(QStringLiteral("leer.csv"), QByteArray());
+        importieren(QStringLiteral("X"), ordner().filePath(QStringLiteral("leer.csv")));
+        QCOMPARE(fakes().messageBox.shown.last().prompt, QStringLiteral("Die Importdatei enthält keine Datensätze."));
+        QVERIFY(importieren(QStringLiteral("X"), QString()));
+        QCOMPARE(fakes().messageBox.shown.last().style, int(platform::vbCritical));
+        QCOMPARE(buchungsdatei::anzahl(w->pfad()), 1);
+    }
+
+    void pasteIntoTheMonthOnDisplay()
+    {
+        buchungsdateiSchreiben({});
+        f().tabellefüllen();
+        QCOMPARE(f().Combo3.ListIndex(), 0);
+        const QString kopf = QStringLiteral(
+            "Art\tDatum\tKategorie\tKonto1\tKonto2\tStichwort\tKommentar\tEmpfänger\tPerson\tLuxusklasse\tBetrag");
+        QGuiApplication::clipboard()->setText(
+            kopf + QStringLiteral("\r\nAusgabe\t31.03.24\tMiete\tGirokonto\t\t\t\t\tAnna\tLuxus\t12,50\t"));
+        fakes().messageBox.setNextAnswer(platform::vbOK);
+        f().mnueinfügen_Click();
+        QCOMPARE(buchungsdatei::anzahl(w->pfad()), 1);
+        const Buchungssatz s = buchungsdatei::lesen(w->pfad(), 1);
+        QCOMPARE(oledate::toQDate(s.datum), QDate(2024, 4, 30));
+        QCOMPARE(s.luxusklasse.text(), QStringLiteral("3"));
+        QCOMPARE(s.person.text(), QStringLiteral("Anna"));
+        QCOMPARE(f().tab1.TextMatrix(1, 1), QStringLiteral("1")); // the overview was refilled
+
+        // An unknown person in the second booking: nothing is written.
+        QGuiApplication::clipboard()->setText(
+            kopf
+            + QStringLiteral("\r\nAusgabe\t01.03.24\tMiete\tGirokonto\t\t\t\t\t\t\t1,00\t"
+                             "\r\nAusgabe\t02.03.24\tMiete\tGirokonto\t\t\t\t\tBert\t\t1,00\t"));
+        fakes().messageBox.setNextAnswer(platform::vbOK);
+        f().mnueinfügen_Click();
+        QCOMPARE(fakes().messageBox.shown.last().title, QStringLiteral("Person nicht vorhanden"));
+        QCOMPARE(buchungsdatei::anzahl(w->pfad()), 1);
+
+        // Cancel in the notice; another period refuses at once.
+        fakes().messageBox.setNextAnswer(platform::vbCancel);
+        f().mnueinfügen_Click();
+        QCOMPARE(buchungsdatei::anzahl(w->pfad()), 1);
+        f().Combo3.setListIndex(1);
+        const int boxen = int(fakes().messageBox.shown.size());
+        f().mnueinfügen_Click();
+        QCOMPARE(fakes().messageBox.shown.size(), boxen + 1);
+        QCOMPARE(fakes().messageBox.shown.last().prompt,
+                 QStringLiteral("Zum Einfügen von Buchungen wählen Sie oben bitte einen monatlichen Zeitraum."));
+    }
+};
+
+QTEST_MAIN(FixedImportWindowTest)
+#include "test_fixed_import_window.moc"
