@@ -157,8 +157,6 @@ public:
     // --- overview/grid_copy_commands.cpp: copy and select all
     void mnukopieren_Click();
     void mnualle_Click();
-    // --- overview/paste_standin.cpp
-    void mnueinfügen_Click();
     // --- overview/mouse_wheel.cpp: every wheel turn over the window scrolls the overview grid
     void mausrad(int rasten);
     void radVerbinden();
