@@ -142,6 +142,39 @@ private slots:
         QCOMPARE(buchungsdatei::anzahl(w->pfad()), 1);
     }
 
+    // What the overview copies, the paste takes back: a copy of every booking of the month.
+    void copyThenPaste()
+    {
+        zustand().zusatzfeldname[2] = QStringLiteral("Kommentar");
+        zustand().zusatzfeldname[3] = QStringLiteral("Empfänger");
+        Buchungssatz ausgabe =
+            buchung(Ausgabe, QDate(2024, 4, 1), QStringLiteral("Girokonto"), 123456, QStringLiteral("Miete"));
+        ausgabe.person = QStringLiteral("Anna");
+        ausgabe.luxusklasse = QStringLiteral("2");
+        ausgabe.zusatzfeld1 = QStringLiteral("April");
+        buchungsdateiSchreiben({ausgabe,
+                                buchung(Transfer, QDate(2024, 4, 2), QStringLiteral("Girokonto"), 5000, QString(),
+                                        QStringLiteral("Bargeld"))});
+        f().tabellefüllen();
+        f().mnualle_Click();
+        f().mnukopieren_Click();
+        fakes().messageBox.setNextAnswer(platform::vbOK);
+        f().mnueinfügen_Click();
+        QCOMPARE(buchungsdatei::anzahl(w->pfad()), 4);
+        for (int i = 1; i <= 2; ++i) {
+            const Buchungssatz alt = buchungsdatei::lesen(w->pfad(), i), neu = buchungsdatei::lesen(w->pfad(), i + 2);
+            QCOMPARE(neu.art, alt.art);
+            QCOMPARE(neu.datum, alt.datum);
+            QCOMPARE(neu.kategorie.text(), alt.kategorie.text());
+            QCOMPARE(neu.konto1.text(), alt.konto1.text());
+            QCOMPARE(neu.konto2.text(), alt.konto2.text());
+            QCOMPARE(neu.person.text(), alt.person.text());
+            QCOMPARE(neu.zusatzfeld1.text(), alt.zusatzfeld1.text());
+            QCOMPARE(neu.betrag, alt.betrag);
+        }
+        QCOMPARE(buchungsdatei::lesen(w->pfad(), 3).luxusklasse.text(), QStringLiteral("2"));
+    }
+
     void pasteIntoTheMonthOnDisplay()
     {
         buchungsdateiSchreiben({});

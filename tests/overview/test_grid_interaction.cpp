@@ -253,12 +253,14 @@ private slots:
         f.Hide();
     }
 
-    void pasteIsNotThereYet()
+    void ctrlVPastes()
     {
         Form1& f = laden();
+        fakes().messageBox.setNextAnswer(platform::vbCancel);
         int taste = Qt::Key_V;
         f.tab1.KeyDown(taste, 2);
-        QCOMPARE(fakes().messageBox.shown.first().prompt, QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
+        QVERIFY(fakes().messageBox.shown.first().prompt.startsWith(
+            QStringLiteral("Das Einfügen der kopierten Buchungen erfolgt in den oben gewählten Monat.")));
     }
 };
 
