@@ -367,4 +367,31 @@ void Übersichtsfenster::VBUSoftButton3_Click()
     if (z.tippnichtmehr[3] == 0 && z.sounds == 1 && z.tippsanzeigen == 1) tippzeigen(3);
 }
 
+Übersichtsausdruck Übersichtsfenster::ausdruckGrundlage() const
+{
+    Übersichtsausdruck a;
+    a.einnahmen = Check1.Value() == 1;
+    a.ausgaben = Check2.Value() == 1;
+    const ComboBox* listen[] = {&Combo2, &Combo3, &Combo4, &Combo5, &Combo6};
+    for (int i = 0; i < 5; ++i) a.filter[i] = listen[i]->Text();
+    a.einnahmenWerte = zeileneinnahmen;
+    a.ausgabenWerte = zeilenausgaben;
+    // Minimum, mean, maximum, sum: labels 2, 3, 1, 4.
+    const int reihenfolge[] = {2, 3, 1, 4};
+    for (int i = 0; i < 4; ++i) {
+        a.einnahmenStatistik[i] = Label2[reihenfolge[i]].Caption();
+        a.ausgabenStatistik[i] = Label5[reihenfolge[i]].Caption();
+    }
+    return a;
+}
+
+void Übersichtsfenster::ausdrucken(const Übersichtsausdruck& ausdruck)
+{
+    try {
+        übersichtDrucken(ausdruck);
+    } catch (const std::exception& fehler) {
+        MsgBox(QString::fromUtf8(fehler.what()), vbInformation, QStringLiteral("Fehler"));
+    }
+}
+
 void Übersichtsfenster::VBUSoftButton4_Click() { hilfe(hilfethema()); }

@@ -5,6 +5,7 @@
 // buttons. Each window adds its own period controls and computation.
 
 #include "charts/booking_filter.h"
+#include "charts/overview_printout.h"
 #include "charts/overview_scans.h"
 #include "charts/series_statistics.h"
 #include "platform/chart.h"
@@ -99,6 +100,10 @@ protected:
     // A list one line high used as a spinner: each entry fills the visible line.
     static void spinnerFüllen(platform::ListBox& liste, const QStringList& einträge);
     virtual int hilfethema() const = 0;
+    // The printout's parts every overview shares: blocks, filters, statistics, amounts.
+    Übersichtsausdruck ausdruckGrundlage() const;
+    // Prints; a failure shows the "Fehler" box and leaves the window as it was.
+    void ausdrucken(const Übersichtsausdruck& ausdruck);
 
     bool m_aktivierung = false;
 

@@ -150,5 +150,14 @@ void Form30::List2_Scroll() { tageslisteScrollen(); }
 
 void Form30::VBUSoftButton1_Click()
 {
-    // The printout comes with the printer layer.
+    Übersichtsausdruck a = ausdruckGrundlage();
+    a.titel = QStringLiteral("20-Jahresübersicht");
+    a.leerzeilenNachFiltern = 1;
+    a.leerzeilenZwischenBlöcken = 2;
+    a.zeilenspalte = 18;
+    a.betragsspalte = 43;
+    const QString zeitraum = List1.List(List1.TopIndex()) + QStringLiteral(" bis ") + List2.List(List2.TopIndex());
+    for (int r = 0; r < übersicht::zwanzigJahre; ++r)
+        a.zeilen << zeitraum + QStringLiteral("%1:").arg(startjahr + r, 4, 10, QLatin1Char('0'));
+    ausdrucken(a);
 }

@@ -2,6 +2,7 @@
 
 #include "common/booking_file.h"
 #include "common/ole_date.h"
+#include "common/shared_procedures.h"
 #include "platform/services.h"
 #include "platform/vb_keys.h"
 
@@ -164,5 +165,10 @@ void Form9::jahrTaste(SoftButton& knopf, int schritt, int& keyCode)
 
 void Form9::VBUSoftButton1_Click()
 {
-    // The printout comes with the printer layer.
+    Übersichtsausdruck a = ausdruckGrundlage();
+    a.titel = QStringLiteral("Jahresübersicht");
+    if (Check4.Value() == 1 && List1.ListCount() > 0) a.tagesgrenze = List1.List(List1.TopIndex());
+    const QString jahrtext = Text1.Text().right(4);
+    for (int m = 1; m <= 12; ++m) a.zeilen << monatsname(m) + QLatin1Char(' ') + jahrtext + QLatin1Char(':');
+    ausdrucken(a);
 }

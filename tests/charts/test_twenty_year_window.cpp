@@ -5,6 +5,7 @@
 #include "charts/twenty_year_window.h"
 #include "common/shared_state.h"
 #include "main_window/main_window.h"
+#include "platform/print_recording.h"
 #include "platform/window_registry.h"
 #include "statistics/booking_values_window.h"
 #include "support/book_files.h"
@@ -97,6 +98,29 @@ private slots:
             // Typed characters never move a list.
             QTest::keyClick(&f.List1, Qt::Key_3);
             QCOMPARE(f.List1.List(f.List1.TopIndex()), QStringLiteral("02.07."));
+        });
+    }
+
+    void printout()
+    {
+        platform::RecordingPrintTarget drucker;
+        platform::ScopedPrintTarget umleitung(drucker);
+        öffnen([&](Form30& f) {
+            f.Command1[6].click(); // "Jul."
+            f.Check2.setValue(0);  // incomes alone
+            f.VBUSoftButton1.click();
+            QCOMPARE(drucker.documents.size(), 1);
+            const platform::RecordedPage& seite = drucker.documents[0].pages[0];
+            const QStringList zeilen = seite.lines();
+            QCOMPARE(zeilen[0], QStringLiteral("20-Jahresübersicht der Einnahmen"));
+            QCOMPARE(zeilen[4], QStringLiteral("01.07. bis 31.07.2007:          0,00 EUR"));
+            QCOMPARE(zeilen[21], QStringLiteral("01.07. bis 31.07.2024:      1.000,00 EUR"));
+            QCOMPARE(zeilen.size(), 4 + 20 + 1);
+            const double ursprung = zustand().randlinks - 8;
+            QCOMPARE(platform::printColumn(*seite.find("20-Jahres"), ursprung), 21);
+            QCOMPARE(platform::printColumn(*seite.find("01.07. bis 31.07.2024:"), ursprung), 18);
+            QCOMPARE(platform::printColumn(*seite.find("1.000,00 EUR"), ursprung), 43);
+            f.Check2.setValue(1);
         });
     }
 

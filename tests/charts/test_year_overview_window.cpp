@@ -5,6 +5,7 @@
 #include "charts/year_overview_window.h"
 #include "common/shared_state.h"
 #include "main_window/main_window.h"
+#include "platform/print_recording.h"
 #include "platform/window_registry.h"
 #include "support/book_files.h"
 #include "support/bookings.h"
@@ -260,6 +261,64 @@ private slots:
             f.Option1.setValue(true);
             QCOMPARE(f.dia.chartType(), platform::Chart::Bar);
             QCOMPARE(f.berechnungen(), vorher);
+        });
+    }
+
+    void printout()
+    {
+        zustand().buchnamedrucken = 1;
+        zustand().buchname = QStringLiteral("Test");
+        zustand().randlinks = 20;
+        dateienSchreiben();
+        platform::RecordingPrintTarget drucker;
+        platform::ScopedPrintTarget umleitung(drucker);
+        öffnen([&](Form9& f) {
+            f.Check4.setValue(1);
+            f.VBUSoftButton1.click();
+            QCOMPARE(drucker.documents.size(), 1);
+            const platform::RecordedDocument& dok = drucker.documents[0];
+            QVERIFY(dok.ended);
+            const QStringList zeilen = dok.pages[0].lines();
+            QCOMPARE(zeilen.mid(0, 6),
+                     (QStringList{"Jahresübersicht", "Haushaltsbuch: 'Test'", "Konto: Gesamt Person: Gesamt",
+                                  "Kategorie: Gesamt Stichwort: Gesamt", "Luxusklasse: Gesamt Jeder Monat bis Tag 31",
+                                  "Einnahmen"}));
+            QCOMPARE(zeilen[6], QStringLiteral("Januar 2026:      3.000,00 EUR"));
+            QCOMPARE(zeilen[18],
+                     QStringLiteral("Minimalwert: 1.000,00 Mittelwert: 2.000,00 Maximalwert: 3.000,00 "
+                                    "Summe: 4.000,00"));
+            QCOMPARE(zeilen[19], QStringLiteral("Ausgaben"));
+            QCOMPARE(zeilen.size(), 33);
+            const double ursprung = 20 - 8;
+            const auto spalte = [&](const QString& teil) {
+                const platform::PrintedText* t = dok.pages[0].find(teil);
+                return t ? platform::printColumn(*t, ursprung) : -1;
+            };
+            QCOMPARE(spalte("Jahresübersicht"), 26);
+            QCOMPARE(spalte("Haushaltsbuch"), 8);
+            QCOMPARE(spalte("Person:"), 49);
+            QCOMPARE(spalte("Januar 2026:"), 22);
+            QCOMPARE(spalte("3.000,00 EUR"), 38);
+            QCOMPARE(spalte("Mittelwert: 2.000,00"), 38);
+            QCOMPARE(spalte("Summe: 4.000,00"), 90);
+            QCOMPARE(dok.pages[0].find("Einnahmen")->underline, true);
+
+            // Only the difference: no title and no amounts.
+            f.Check3.setValue(1);
+            f.Check1.setValue(0);
+            f.Check2.setValue(0);
+            f.VBUSoftButton1.click();
+            QCOMPARE(drucker.documents[1].pages[0].lines().size(), 4);
+
+            drucker.noPrinter = true;
+            f.VBUSoftButton1.click();
+            QCOMPARE(buch->fakes.messageBox.shown.last().title, QStringLiteral("Fehler"));
+            QCOMPARE(drucker.documents.size(), 2);
+            QVERIFY(f.isVisible());
+            f.Check1.setValue(1);
+            f.Check2.setValue(1);
+            f.Check3.setValue(0);
+            f.Check4.setValue(0);
         });
     }
 
