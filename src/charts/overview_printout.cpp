@@ -51,9 +51,11 @@ void überschrift(Printer& drucker, const QString& text)
 
 } // namespace
 
-QString betragsfeld(Betrag betrag, const QString& währung)
+QString betragsfeld(Betrag betrag, const QString& währung) { return betragsfeld(betragFormat(betrag), währung); }
+
+QString betragsfeld(const QString& betragstext, const QString& währung)
 {
-    return betragFormat(betrag).rightJustified(13, QLatin1Char(' ')) + QLatin1Char(' ') + währung;
+    return betragstext.rightJustified(13, QLatin1Char(' ')) + QLatin1Char(' ') + währung;
 }
 
 void übersichtDrucken(const Übersichtsausdruck& a)

@@ -32,3 +32,4 @@ void übersichtDrucken(const Übersichtsausdruck& ausdruck);
 
 // An amount right-aligned in 13 characters, a blank and the currency.
 QString betragsfeld(Betrag betrag, const QString& währung);
+QString betragsfeld(const QString& betragstext, const QString& währung);

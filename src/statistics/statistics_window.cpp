@@ -145,7 +145,7 @@ void Form10::ereignisseVerbinden()
     VBUSoftButton2.Click = [this] { VBUSoftButton2_Click(); };
     VBUSoftButton5.Click = [this] { VBUSoftButton5_Click(); };
     VBUSoftButton6.Click = [this] { VBUSoftButton6_Click(); };
-    // "Drucken" prints the statistic; it comes with the printouts.
+    VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
 }
 
 void Form10::Form_Load() { centerOnScreen(); }

@@ -40,6 +40,7 @@ public:
     void vbu3_MouseDown(int button);
     void VBU6_MouseDown(int button);
     void tab1_MouseDown(int button, float y);
+    void VBUSoftButton1_Click();
     void VBUSoftButton2_Click();
     void VBUSoftButton5_Click();
     void VBUSoftButton6_Click();
@@ -74,6 +75,8 @@ public:
     int gelisteteZeilen() const { return m_gelistet; }
 
 private:
+    // The printout of the statistic on display (statistics_printout.cpp).
+    void statistikDrucken(statistik::Modus modus);
     std::optional<statistik::Modus> modus() const { return statistik::modusAusTitel(Caption()); }
     void navigationsdruck(platform::SoftButton& knopf, int schritt, int button);
     void navigationsklick(platform::SoftButton& knopf, int schritt);
