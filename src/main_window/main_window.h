@@ -368,6 +368,13 @@ public:
     void mnutägliche_Click();
     void mnumonatliche_Click();
     void mnugesamte_Click();
+    // The four entries of "&Rekorde"
+    void mnueinnahmen_Click();
+    void mnuausgaben1_Click();
+    void mnukategorien1_Click();
+    void mnukategorien2_Click();
+    // "&Durchschnittliche Ausgaben" of "E&xtras"
+    void mnudurchschnitt_Click();
     // Connects the entries (end of ereignisseVerbinden).
     void statistikmenüVerbinden();
 

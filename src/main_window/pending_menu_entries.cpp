@@ -19,9 +19,4 @@ void nochNichtVerfügbar()
 
 void Form1::ausstehendeEinträgeVerbinden()
 {
-    mnueinnahmen.Click = nochNichtVerfügbar;
-    mnuausgaben1.Click = nochNichtVerfügbar;
-    mnukategorien1.Click = nochNichtVerfügbar;
-    mnukategorien2.Click = nochNichtVerfügbar;
-    mnudurchschnitt.Click = nochNichtVerfügbar;
 }

@@ -68,8 +68,10 @@ public:
             const int code = m_model->alignmentAt(row, col);
             double ignored;
             const bool numeric = code == FlexGridModel::generalAlignment && flexParseNumber(cell.text, &ignored);
-            painter->drawText(rect.adjusted(2, 0, -2, 0),
-                              int(FlexGridModel::qtAlignment(code, numeric)) | Qt::TextSingleLine, cell.text);
+            // A grid told to wrap (setWordWrap) breaks long texts between words.
+            const int zeilen = option.features & QStyleOptionViewItem::WrapText ? Qt::TextWordWrap : Qt::TextSingleLine;
+            painter->drawText(rect.adjusted(2, 0, -2, 0), int(FlexGridModel::qtAlignment(code, numeric)) | zeilen,
+                              cell.text);
             painter->restore();
         }
         if (option.state & QStyle::State_HasFocus) {

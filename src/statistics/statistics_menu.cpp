@@ -1,12 +1,16 @@
 // The main window's five statistics entries, each configuring the statistics
-// window for its mode, and the seven booking-value entries.
+// window for its mode, the seven booking-value entries, the four records and
+// the table of average expenses.
 
 #include "platform/window_registry.h"
 #include "main_window/main_window.h"
 #include "common/booking_file.h"
 #include "common/ole_date.h"
 #include "platform/services.h"
+#include "statistics/average_expenses_window.h"
 #include "statistics/booking_values_window.h"
+#include "statistics/records.h"
+#include "statistics/records_window.h"
 #include "statistics/statistics_window.h"
 
 using buchungswerte::Auswertung;
@@ -31,6 +35,13 @@ void buchungswerteZeigen(Auswertung auswertung)
     fenster.Show(platform::vbModal);
 }
 
+void rekordeZeigen(rekorde::Modus modus)
+{
+    Form11& fenster = platform::fenster<Form11>();
+    fenster.setCaption(rekorde::titel(modus));
+    fenster.Show(platform::vbModal);
+}
+
 } // namespace
 
 void Form1::mnutagesstatistik_Click() { statistikZeigen(Modus::Tag); }
@@ -47,8 +58,20 @@ void Form1::mnutägliche_Click() { buchungswerteZeigen(Auswertung::AnzahlJeTag);
 void Form1::mnumonatliche_Click() { buchungswerteZeigen(Auswertung::AnzahlJeMonat); }
 void Form1::mnugesamte_Click() { buchungswerteZeigen(Auswertung::AnzahlGesamt); }
 
+void Form1::mnueinnahmen_Click() { rekordeZeigen(rekorde::Modus::Einnahmen); }
+void Form1::mnuausgaben1_Click() { rekordeZeigen(rekorde::Modus::Ausgaben); }
+void Form1::mnukategorien1_Click() { rekordeZeigen(rekorde::Modus::KategorienEinnahmen); }
+void Form1::mnukategorien2_Click() { rekordeZeigen(rekorde::Modus::KategorienAusgaben); }
+
+void Form1::mnudurchschnitt_Click() { platform::fenster<Form16>().Show(platform::vbModal); }
+
 void Form1::statistikmenüVerbinden()
 {
+    mnudurchschnitt.Click = [this] { mnudurchschnitt_Click(); };
+    mnueinnahmen.Click = [this] { mnueinnahmen_Click(); };
+    mnuausgaben1.Click = [this] { mnuausgaben1_Click(); };
+    mnukategorien1.Click = [this] { mnukategorien1_Click(); };
+    mnukategorien2.Click = [this] { mnukategorien2_Click(); };
     mnutäglicher.Click = [this] { mnutäglicher_Click(); };
     mnumonatlicher.Click = [this] { mnumonatlicher_Click(); };
     mnudurchschnittlicher.Click = [this] { mnudurchschnittlicher_Click(); };

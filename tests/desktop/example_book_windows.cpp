@@ -35,7 +35,9 @@
 #include "startup/options_window.h"
 #include "startup/password_window.h"
 #include "startup/splash_window.h"
+#include "statistics/average_expenses_window.h"
 #include "statistics/booking_values_window.h"
+#include "statistics/records_window.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -222,6 +224,8 @@ std::vector<ExampleWindow> exampleBookWindows()
     windows.push_back(modal<Form3>(QStringLiteral("accounts"), [](Form1& f) { f.mnukonten_Click(); }));
     windows.push_back(modal<Form4>(QStringLiteral("persons"), [](Form1& f) { f.mnupersonen_Click(); }));
     windows.push_back(modal<Form22>(QStringLiteral("keywords"), [](Form1& f) { f.mnustichwörter1_Click(); }));
+    windows.push_back(modal<Form11>(QStringLiteral("records"), [](Form1& f) { f.mnueinnahmen_Click(); }));
+    windows.push_back(modal<Form16>(QStringLiteral("average expenses"), [](Form1& f) { f.mnudurchschnitt_Click(); }));
     windows.push_back(modal<Form15>(QStringLiteral("password"), [](Form1& f) { f.mnupaßwort_Click(); }));
     windows.push_back(modal<Form18>(QStringLiteral("info"), [](Form1& f) { f.mnuinfo_Click(); }));
     windows.push_back(modal<Form26>(QStringLiteral("balances"), [](Form1& f) { f.mnukontostände1_Click(); }));

@@ -235,13 +235,6 @@ private slots:
         for (const MenuItem* e : einträge) QVERIFY2(bool(e->Click), qPrintable(e->Caption()));
     }
 
-    void entryOfAWindowStillToComeSaysSo()
-    {
-        Form1& f = laden();
-        f.mnudurchschnitt.Click();
-        QCOMPARE(fakes().messageBox.prompts(), QStringList{QStringLiteral("Diese Funktion ist noch nicht verfügbar.")});
-    }
-
     void restoreStartEndsWithoutTheUnloadHandler_data()
     {
         QTest::addColumn<int>("antwort");

@@ -163,12 +163,12 @@ void checkGrid(const platform::FlexGrid& grid, QStringList& out)
         if (!(alignment & Qt::AlignLeft))
             while (text.startsWith(QLatin1Char(' '))) text.remove(0, 1);
         if (grid.columnWidth(c) <= 0 || grid.isColumnHidden(c) || text.isEmpty()) continue;
-        if (fm.horizontalAdvance(text) > width)
+        // A header of several lines needs the width of its widest line.
+        int nötig = 0;
+        for (const QString& zeile : text.split(QLatin1Char('\n'))) nötig = std::max(nötig, fm.horizontalAdvance(zeile));
+        if (nötig > width)
             out << problem(grid, text,
-                           QStringLiteral("header of column %1 needs %2 px, has %3")
-                               .arg(c)
-                               .arg(fm.horizontalAdvance(text))
-                               .arg(width));
+                           QStringLiteral("header of column %1 needs %2 px, has %3").arg(c).arg(nötig).arg(width));
     }
 }
 
