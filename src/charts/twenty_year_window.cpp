@@ -28,8 +28,8 @@ Form30::Form30()
     Label1.add(7, this).Move(14610, 345, 360, 195);
     Label1[7].setCaption(QStringLiteral("bis"));
     List2.Move(15165, 255, 1035, 360);
-    List1.setAccessibleName(QStringLiteral("Von Jahr"));
-    List2.setAccessibleName(QStringLiteral("Bis Jahr"));
+    List1.setAccessibleName(QStringLiteral("Von Tag"));
+    List2.setAccessibleName(QStringLiteral("Bis Tag"));
     for (ListBox* l : {&List1, &List2}) {
         l->setFontSize(12);
         l->setBackColor(hintergrund);

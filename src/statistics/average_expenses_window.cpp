@@ -39,6 +39,7 @@ Form16::Form16()
 
     using namespace durchschnitt;
     tabelle.Move(0, 0, 10590, 8250);
+    tabelle.setAccessibleName(QStringLiteral("Durchschnittliche Ausgaben"));
     tabelle.setWordWrap(true);
     tabelle.setFixedRows(1);
     tabelle.setCols(1 + 2 * haushaltsarten);

@@ -1,0 +1,119 @@
+// The year and twenty-year overviews on a large book, side by side with the plain
+// read of the same file: the scans alone, the keyword collection, the whole
+// activation of the year overview and a redraw after a row box or filter change.
+//   bench_overviews <path of a *_db.dat>   (works on a copy of the file and its category files)
+
+#include "charts/filter_lists.h"
+#include "charts/overview_scans.h"
+#include "charts/year_overview_window.h"
+#include "common/booking_file.h"
+#include "common/ole_date.h"
+#include "common/shared_state.h"
+#include "platform/qt_services.h"
+#include "platform/window_registry.h"
+#include "timing.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <vector>
+
+namespace {
+
+qint64 plainRead(const QString& pfad)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return 0;
+    std::vector<char> puffer(2048 * Buchungssatz::länge);
+    qint64 summe = 0;
+    for (qint64 n; (n = datei.read(puffer.data(), qint64(puffer.size()))) > 0;)
+        for (qint64 i = 0; i < n; i += Buchungssatz::länge) summe += puffer[size_t(i)];
+    return summe;
+}
+
+void bericht(const char* name, double ms, double lesen)
+{
+    QTextStream(stdout) << QString::asprintf("    %s: %.2f x the plain read\n", name, ms / lesen);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        QTextStream(stderr) << "usage: bench_overviews <book>_db.dat\n";
+        return 2;
+    }
+    platform::installQtServices();
+    QTemporaryDir ordner;
+    const QFileInfo quelle(QString::fromLocal8Bit(argv[1]));
+    const QString buch = quelle.fileName().chopped(int(qstrlen("_db.dat")));
+    const QString pfad = ordner.filePath(buch + QStringLiteral("_db.dat"));
+    if (!QFile::copy(quelle.filePath(), pfad)) return 1;
+    for (const char* endung : {"k_a.dat", "k_e.dat"}) {
+        const QString name = buch + QString::fromLatin1(endung);
+        if (!QFile::copy(quelle.dir().filePath(name), ordner.filePath(name))) {
+            QFile leer(ordner.filePath(name));
+            if (!leer.open(QIODevice::WriteOnly)) return 1;
+        }
+    }
+    const int runs = 21;
+    QTextStream(stdout) << pfad << ": " << buchungsdatei::anzahl(pfad) << " records\n";
+
+    auto& z = zustand();
+    z.datenpfad = ordner.path();
+    z.buchname = buch;
+    z.währung = QStringLiteral("EUR");
+    z.nullbetrag = QStringLiteral("0,00");
+    z.ausgabengrenze = QStringLiteral("0");
+
+    qint64 sink = 0;
+    const double lesen = timeMedianMs("plain read of the file", runs, [&] { sink += plainRead(pfad); });
+
+    übersicht::Monatsanfrage monat;
+    monat.pfad = pfad;
+    monat.jahr = 2015;
+    monat.heute = oledate::dayNumber(oledate::fromQDate(QDate::currentDate()));
+    bericht("month sums",
+            timeMedianMs("month sums 2015", runs, [&] { sink += übersicht::monatssummen(monat).einnahmen.size(); }),
+            lesen);
+    übersicht::Jahresanfrage jahre;
+    jahre.pfad = pfad;
+    jahre.heute = monat.heute;
+    bericht("year sums", timeMedianMs("twenty years", runs, [&] { sink += übersicht::jahressummen(jahre).startjahr; }),
+            lesen);
+    bericht("keywords",
+            timeMedianMs("keyword collection", runs,
+                         [&] { sink += übersicht::stichwörterSammeln(pfad, std::nullopt).size(); }),
+            lesen);
+
+    Form9& f = platform::fenster<Form9>();
+    f.show();
+    QApplication::processEvents();
+    bericht("activation",
+            timeMedianMs("year overview activation", runs,
+                         [&] {
+                             f.Form_Activate();
+                             f.dia.qtChart();
+                             QApplication::processEvents();
+                         }),
+            lesen);
+    timeMedianMs("row box change, redrawn", runs, [&] {
+        f.Check3.setValue(f.Check3.Value() == 1 ? 0 : 1);
+        f.dia.qtChart();
+        f.repaint();
+        QApplication::processEvents();
+    });
+    timeMedianMs("filter change, redrawn", runs, [&] {
+        f.Combo2.setListIndex(f.Combo2.ListIndex() == 0 && f.Combo2.ListCount() > 1 ? 1 : 0);
+        f.dia.qtChart();
+        f.repaint();
+        QApplication::processEvents();
+    });
+    platform::entladen(&f);
+    return sink == 42 ? 1 : 0;
+}
