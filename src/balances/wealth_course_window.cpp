@@ -68,7 +68,6 @@ Form20::Form20()
     Text2.setFrame(false);
     Text2.setAccessibleName(QStringLiteral("Währung"));
     Text2.setText(QStringLiteral("Beträge in EUR"));
-    Text2.setAccessibleName(QStringLiteral("Währung"));
     Option1.Move(6600, 0, 2100, 255);
     Option1.setCaption(QStringLiteral("Balkendiagramm"));
     Option1.setValue(true);

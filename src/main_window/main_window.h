@@ -61,9 +61,6 @@ public:
     void opt_laden();
     void opt_laden_alt();
 
-    // --- main_window/pending_menu_entries.cpp: entries whose windows are still to come
-    void ausstehendeEinträgeVerbinden();
-
     // --- main_window/main_window_controls.cpp: controls, menus, toolbar, connections
     // The extra-field on/off button of entry tab k.
     platform::SoftButton& zusatzfeldknopf(int k);

@@ -451,7 +451,6 @@ void Form1::namenFürVorleser()
 
 void Form1::ereignisseVerbinden()
 {
-    ausstehendeEinträgeVerbinden();
     mnubeenden.Click = [this] { mnubeenden_Click(); };
     mnuöffnen.Click = [this] { mnuöffnen_Click(); };
     mnuumbenennen.Click = [this] { mnuumbenennen_Click(); };
