@@ -24,7 +24,9 @@ Form12::Form12()
     setObjectName(QStringLiteral("Form12"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setCaption(QStringLiteral("Der Sparticker"));
-    Move(0, 0, 11685, 5040);
+    // 120 twips above the design height: the button strip ends at 4715 twips of client
+    // area, which our title bar and frame would otherwise cut.
+    Move(0, 0, 11685, 5160);
     setFixedSize(size());
     hintergrundMalen(*this, Hintergrund::Papier);
 
