@@ -12,6 +12,7 @@
 #include "common/shared_state.h"
 #include "platform/qt_services.h"
 #include "plain_read.h"
+#include "large_book_copy.h"
 #include "timing.h"
 
 #include <QApplication>
@@ -73,14 +74,11 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    if (argc < 2) {
-        QTextStream(stderr) << "usage: bench_balances <book>_db.dat\n";
-        return 2;
-    }
+    const auto buch = grossesBuchKopieren(argc, argv, "bench_balances");
+    if (!buch) return 2;
     platform::installQtServices();
-    QTemporaryDir ordner;
-    const QString pfad = ordner.filePath(QStringLiteral("Gross_db.dat"));
-    if (!QFile::copy(QString::fromLocal8Bit(argv[1]), pfad)) return 1;
+    const QTemporaryDir& ordner = buch->ordner;
+    const QString& pfad = buch->pfad;
     QTextStream(stdout) << pfad << ": " << buchungsdatei::anzahl(pfad) << " records\n";
     const int runs = 21;
 

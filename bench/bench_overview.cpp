@@ -9,6 +9,7 @@
 #include "overview/overview_fill.h"
 #include "platform/qt_services.h"
 #include "main_window/main_window.h"
+#include "large_book_copy.h"
 #include "timing.h"
 
 #include <QApplication>
@@ -20,14 +21,11 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    if (argc < 2) {
-        QTextStream(stderr) << "usage: bench_overview <book>_db.dat\n";
-        return 2;
-    }
+    const auto buch = grossesBuchKopieren(argc, argv, "bench_overview");
+    if (!buch) return 2;
     platform::installQtServices();
-    QTemporaryDir ordner;
-    const QString pfad = ordner.filePath(QStringLiteral("Gross_db.dat"));
-    if (!QFile::copy(QString::fromLocal8Bit(argv[1]), pfad)) return 1;
+    const QTemporaryDir& ordner = buch->ordner;
+    const QString& pfad = buch->pfad;
     const int runs = 21;
     QTextStream(stdout) << pfad << ": " << buchungsdatei::anzahl(pfad) << " records\n";
 

@@ -10,6 +10,7 @@
 #include "statistics/statistics_computation.h"
 #include "statistics/statistics_window.h"
 #include "plain_read.h"
+#include "large_book_copy.h"
 #include "timing.h"
 
 #include <QApplication>
@@ -23,14 +24,11 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    if (argc < 2) {
-        QTextStream(stderr) << "usage: bench_statistics <book>_db.dat\n";
-        return 2;
-    }
+    const auto buch = grossesBuchKopieren(argc, argv, "bench_statistics");
+    if (!buch) return 2;
     platform::installQtServices();
-    QTemporaryDir ordner;
-    const QString pfad = ordner.filePath(QStringLiteral("Gross_db.dat"));
-    if (!QFile::copy(QString::fromLocal8Bit(argv[1]), pfad)) return 1;
+    const QTemporaryDir& ordner = buch->ordner;
+    const QString& pfad = buch->pfad;
     const int runs = 21;
     QTextStream(stdout) << pfad << ": " << buchungsdatei::anzahl(pfad) << " records\n";
 
