@@ -9,6 +9,7 @@
 #include "lists/list_grid.h"
 #include "lists/list_names.h"
 #include "lists/name_prompt.h"
+#include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
 #include "startup/hint_window.h"
@@ -41,30 +42,16 @@ Form2::Form2()
         liste.RowColChange = [this, k] { tab1_RowColChange(k); };
     }
 
-    const struct {
-        SoftButton& knopf;
-        const char* text;
-        int links, oben, breite, höhe;
-    } knöpfe[] = {
-        {VBUSoftButton1, "Hinzufügen", 120, 3600, 1335, 375},
-        {VBUSoftButton5, "Ändern", 1545, 3600, 1335, 375},
-        {VBUSoftButton2, "Entfernen", 2970, 3600, 1335, 375},
-        {VBUSoftButton6, "Markierte Kategorie inaktiv setzen", 120, 4080, 4185, 375},
-        {VBUSoftButton3, "Zurück", 120, 4920, 2040, 405},
-        {VBUSoftButton4, "Hilfe", 2265, 4920, 2040, 405},
-    };
-    for (const auto& k : knöpfe) {
-        k.knopf.setCaption(QString::fromUtf8(k.text));
-        k.knopf.Move(k.links, k.oben, k.breite, k.höhe);
-    }
-
+    placeButtons({
+        {VBUSoftButton1, "Hinzufügen", 120, 3600, 1335, 375, [this] { VBUSoftButton1_Click(); }},
+        {VBUSoftButton5, "Ändern", 1545, 3600, 1335, 375, [this] { VBUSoftButton5_Click(); }},
+        {VBUSoftButton2, "Entfernen", 2970, 3600, 1335, 375, [this] { VBUSoftButton2_Click(); }},
+        {VBUSoftButton6, "Markierte Kategorie inaktiv setzen", 120, 4080, 4185, 375,
+         [this] { VBUSoftButton6_Click(); }},
+        {VBUSoftButton3, "Zurück", 120, 4920, 2040, 405, [this] { VBUSoftButton3_Click(); }},
+        {VBUSoftButton4, "Hilfe", 2265, 4920, 2040, 405, [this] { VBUSoftButton4_Click(); }},
+    });
     kartei.Click = [this](int) { kartei_Click(); };
-    VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
-    VBUSoftButton2.Click = [this] { VBUSoftButton2_Click(); };
-    VBUSoftButton3.Click = [this] { VBUSoftButton3_Click(); };
-    VBUSoftButton4.Click = [this] { VBUSoftButton4_Click(); };
-    VBUSoftButton5.Click = [this] { VBUSoftButton5_Click(); };
-    VBUSoftButton6.Click = [this] { VBUSoftButton6_Click(); };
 }
 
 void Form2::Form_Load()

@@ -8,6 +8,7 @@
 #include "lists/list_file.h"
 #include "lists/list_grid.h"
 #include "lists/name_prompt.h"
+#include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
 #include "main_window/main_window.h"
@@ -29,24 +30,15 @@ Form4::Form4()
 
     tab1.Move(315, 315, 3165, 2460);
     Frame2.Move(315, 2970, 3165, 510);
-    VBUSoftButton1.setCaption(QStringLiteral("Hinzufügen"));
-    VBUSoftButton1.Move(45, 135, 1005, 315);
-    VBUSoftButton5.setCaption(QStringLiteral("Ändern"));
-    VBUSoftButton5.Move(1070, 135, 970, 315);
-    VBUSoftButton2.setCaption(QStringLiteral("Entfernen"));
-    VBUSoftButton2.Move(2055, 135, 1050, 315);
     Frame1.Move(315, 3780, 3165, 600);
-    VBUSoftButton3.setCaption(QStringLiteral("Zurück"));
-    VBUSoftButton3.Move(45, 135, 1520, 405);
-    VBUSoftButton4.setCaption(QStringLiteral("Hilfe"));
-    VBUSoftButton4.Move(1580, 135, 1520, 405);
-
+    placeButtons({
+        {VBUSoftButton1, "Hinzufügen", 45, 135, 1005, 315, [this] { VBUSoftButton1_Click(); }},
+        {VBUSoftButton5, "Ändern", 1070, 135, 970, 315, [this] { VBUSoftButton5_Click(); }},
+        {VBUSoftButton2, "Entfernen", 2055, 135, 1050, 315, [this] { VBUSoftButton2_Click(); }},
+        {VBUSoftButton3, "Zurück", 45, 135, 1520, 405, [this] { VBUSoftButton3_Click(); }},
+        {VBUSoftButton4, "Hilfe", 1580, 135, 1520, 405, [this] { VBUSoftButton4_Click(); }},
+    });
     tab1.DblClick = [this] { tab1_DblClick(); };
-    VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
-    VBUSoftButton2.Click = [this] { VBUSoftButton2_Click(); };
-    VBUSoftButton3.Click = [this] { VBUSoftButton3_Click(); };
-    VBUSoftButton4.Click = [this] { VBUSoftButton4_Click(); };
-    VBUSoftButton5.Click = [this] { VBUSoftButton5_Click(); };
 }
 
 void Form4::Form_Load()

@@ -1,7 +1,9 @@
 // Event rules of the controls: a change by code raises the same handler as
 // the user's, an equal value raises nothing; keys, focus colour, twips.
 
+#include "platform/button_table.h"
 #include "platform/calendar.h"
+#include "platform/command_button.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/label.h"
@@ -129,6 +131,7 @@ private slots:
     void softButtonFocusColourAndEnter();
     void softButtonMouseDownReportsButton_data();
     void softButtonMouseDownReportsButton();
+    void buttonTablePlacesAndWires();
     void twipsReadBackExactly_data();
     void twipsReadBackExactly();
     void coloursReadBackAsWritten();
@@ -421,6 +424,28 @@ void TestControls::softButtonMouseDownReportsButton()
     QCOMPARE(x, 150.f);
     QCOMPARE(y, 60.f);
     QCOMPARE(clicked, clicks);
+}
+
+void TestControls::buttonTablePlacesAndWires()
+{
+    QWidget window;
+    auto* soft = new SoftButton(&window);
+    auto* command = new CommandButton(&window);
+    int softClicks = 0, commandClicks = 0;
+    command->setCaption(QStringLiteral("Vorher"));
+    command->Click = [&] { commandClicks += 10; };
+
+    placeButtons(
+        {{*soft, "Zurück", 120, 4920, 2040, 405, [&] { ++softClicks; }}, {*command, nullptr, 45, 135, 1005, 315}});
+
+    QCOMPARE(soft->Caption(), QStringLiteral("Zurück"));
+    QCOMPARE(soft->geometry(), QRect(8, 328, 136, 27));
+    QCOMPARE(command->Caption(), QStringLiteral("Vorher")); // no caption given: kept
+    QCOMPARE(command->Left(), 45);
+    soft->Click();
+    command->Click(); // no handler given: the one it had stays
+    QCOMPARE(softClicks, 1);
+    QCOMPARE(commandClicks, 10);
 }
 
 void TestControls::twipsReadBackExactly_data()
