@@ -12,10 +12,20 @@
 namespace platform {
 
 struct ButtonPlace {
-    ButtonPlace(SoftButton& button, const char* caption, int left, int top, int width, int height,
-                std::function<void()> onClick = {});
-    ButtonPlace(CommandButton& button, const char* caption, int left, int top, int width, int height,
-                std::function<void()> onClick = {});
+    // Any push button of ours: SoftButton or CommandButton.
+    template <class Button>
+    ButtonPlace(Button& button, const char* caption, int left, int top, int width, int height,
+                std::function<void()> onClick = {})
+        : widget(button),
+          control(button),
+          click(button.Click),
+          caption(caption),
+          left(left),
+          top(top),
+          width(width),
+          height(height),
+          onClick(std::move(onClick))
+    {}
 
     QPushButton& widget;
     VbControl& control;
