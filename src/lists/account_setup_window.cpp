@@ -11,6 +11,7 @@
 #include "lists/booking_name_scans.h"
 #include "lists/list_names.h"
 #include "lists/name_prompt.h"
+#include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/vb_keys.h"
 #include "platform/window_registry.h"
@@ -83,17 +84,15 @@ Form24::Form24()
         t->setFontName(QStringLiteral("MS Sans Serif"));
         t->setFontSize(9.75);
     }
-    Command1.Move(3180, 3900, 645, 375);
 
     Frame1.Move(390, 4680, 3435, 555);
-    VBUSoftButton1.setCaption(QStringLiteral("Speichern"));
-    VBUSoftButton1.Move(45, 120, 1095, 375);
-    VBUSoftButton5.setCaption(QStringLiteral("Abbrechen"));
-    VBUSoftButton5.Move(1170, 120, 1095, 375);
-    VBUSoftButton2.setCaption(QStringLiteral("Hilfe"));
-    VBUSoftButton2.Move(2295, 120, 1095, 375);
+    placeButtons({
+        {Command1, nullptr, 3180, 3900, 645, 375, [this] { Command1_Click(); }},
+        {VBUSoftButton1, "Speichern", 45, 120, 1095, 375, [this] { VBUSoftButton1_Click(); }},
+        {VBUSoftButton5, "Abbrechen", 1170, 120, 1095, 375, [this] { VBUSoftButton5_Click(); }},
+        {VBUSoftButton2, "Hilfe", 2295, 120, 1095, 375, [this] { VBUSoftButton2_Click(); }},
+    });
 
-    Command1.Click = [this] { Command1_Click(); };
     Option1.Click = [this] { Option1_Click(); };
     Option1.MouseDown = [this](int, int, float, float) { Option1_MouseDown(); };
     Option2.Click = [this] { Option2_Click(); };
@@ -109,9 +108,6 @@ Form24::Form24()
     Text3.KeyPress = [this](int& k) { Text3_KeyPress(k); };
     Text3.KeyUp = [this](int& k, int s) { Text3_KeyUp(k, s); };
     Text3.LostFocus = [this] { Text3_LostFocus(); };
-    VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
-    VBUSoftButton2.Click = [this] { VBUSoftButton2_Click(); };
-    VBUSoftButton5.Click = [this] { VBUSoftButton5_Click(); };
 }
 
 void Form24::Form_Load() { centerOnScreen(); }

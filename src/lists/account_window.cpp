@@ -9,10 +9,10 @@
 #include "lists/account_list.h"
 #include "lists/account_setup_window.h"
 #include "lists/booking_name_scans.h"
+#include "lists/list_edit_flow.h"
 #include "lists/list_file.h"
 #include "lists/list_grid.h"
-#include "lists/list_names.h"
-#include "lists/name_prompt.h"
+#include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
 #include "startup/account_selection.h"
@@ -25,8 +25,25 @@ using namespace platform;
 namespace {
 
 const QString kopfzeile = QStringLiteral("     Konto    ");
-const QString inaktivSetzenText = QStringLiteral("Markiertes Konto inaktiv setzen");
-const QString reaktivierenText = QStringLiteral("Markiertes Konto reaktivieren");
+
+Listenart kontoArt()
+{
+    Listenart art;
+    art.höchstzahl = kontoHöchstzahl;
+    art.voll = QStringLiteral("Es können höchstens 100 Konten verwaltet werden. Bitte löschen Sie ein Konto, um eine "
+                              "neues hinzuzufügen.");
+    art.ändernTitel = QStringLiteral("Konto ändern");
+    art.inaktivÄndern = QStringLiteral("Vor einer Änderung müssen inaktive Konten reaktiviert werden. Klicken Sie dazu "
+                                       "auf den Button 'Markiertes Konto reaktivieren'");
+    art.verwendet = {QStringLiteral("Das ausgewählte Konto wurde bereits (mindestens) in einer Buchung verwendet und "
+                                    "kann deshalb nicht gelöscht werden."),
+                     vbCritical, QStringLiteral("Konto löschen")};
+    art.löschfrage =
+        QStringLiteral("Soll das Konto '%1' sowie der eingegebene Anfangsbestand wirklich gelöscht werden?");
+    art.name = [](const QString& zeile) { return klarname(ohneStandardmarke(zeile)); };
+    art.nutzung = [](const QString& name) { return listenscan::kontonutzung(buchungsdatei::pfad(), name); };
+    return art;
+}
 
 void linie(QWidget* eltern, int oben)
 {
@@ -47,21 +64,16 @@ Form3::Form3()
 
     tab1.Move(315, 315, 3975, 2460);
     Frame1.Move(300, 2910, 4005, 1380);
-    const struct {
-        SoftButton& knopf;
-        const char* text;
-        int links, oben, breite, höhe;
-    } knöpfe[] = {
-        {VBUSoftButton1, "Hinzufügen", 60, 150, 1260, 375},
-        {VBUSoftButton5, "Ändern", 1373, 150, 1260, 375},
-        {VBUSoftButton2, "Entfernen", 2685, 150, 1260, 375},
-        {VBUSoftButton6, "Markiertes Konto zum Standard machen", 60, 645, 3885, 315},
-        {VBUSoftButton7, "Markiertes Konto inaktiv setzen", 60, 1020, 3885, 315},
-    };
-    for (const auto& k : knöpfe) {
-        k.knopf.setCaption(QString::fromUtf8(k.text));
-        k.knopf.Move(k.links, k.oben, k.breite, k.höhe);
-    }
+    placeButtons({
+        {VBUSoftButton1, "Hinzufügen", 60, 150, 1260, 375, [this] { VBUSoftButton1_Click(); }},
+        {VBUSoftButton5, "Ändern", 1373, 150, 1260, 375, [this] { VBUSoftButton5_Click(); }},
+        {VBUSoftButton2, "Entfernen", 2685, 150, 1260, 375, [this] { VBUSoftButton2_Click(); }},
+        {VBUSoftButton6, "Markiertes Konto zum Standard machen", 60, 645, 3885, 315,
+         [this] { VBUSoftButton6_Click(); }},
+        {VBUSoftButton7, "Markiertes Konto inaktiv setzen", 60, 1020, 3885, 315, [this] { VBUSoftButton7_Click(); }},
+        {VBUSoftButton3, "Zurück", 60, 135, 1890, 405, [this] { VBUSoftButton3_Click(); }},
+        {VBUSoftButton4, "Hilfe", 2025, 135, 1890, 405, [this] { VBUSoftButton4_Click(); }},
+    });
     linie(&Frame1, 570);
     linie(&Frame1, 975);
 
@@ -76,23 +88,12 @@ Form3::Form3()
     Option1.setValue(true);
 
     Frame2.Move(315, 5550, 3975, 600);
-    VBUSoftButton3.setCaption(QStringLiteral("Zurück"));
-    VBUSoftButton3.Move(60, 135, 1890, 405);
-    VBUSoftButton4.setCaption(QStringLiteral("Hilfe"));
-    VBUSoftButton4.Move(2025, 135, 1890, 405);
 
     Option1.Click = [this] { Option1_Click(); };
     Option2.Click = [this] { Option2_Click(); };
     Option3.Click = [this] { Option3_Click(); };
     tab1.DblClick = [this] { tab1_DblClick(); };
     tab1.RowColChange = [this] { tab1_RowColChange(); };
-    VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
-    VBUSoftButton2.Click = [this] { VBUSoftButton2_Click(); };
-    VBUSoftButton3.Click = [this] { VBUSoftButton3_Click(); };
-    VBUSoftButton4.Click = [this] { VBUSoftButton4_Click(); };
-    VBUSoftButton5.Click = [this] { VBUSoftButton5_Click(); };
-    VBUSoftButton6.Click = [this] { VBUSoftButton6_Click(); };
-    VBUSoftButton7.Click = [this] { VBUSoftButton7_Click(); };
 }
 
 void Form3::Form_Load()
@@ -116,7 +117,7 @@ void Form3::zeilenSetzen(QStringList neu, const QString& gewählt)
 {
     textSortieren(neu);
     listengitterFüllen(tab1, neu);
-    zeileWählen(tab1, int(neu.indexOf(gewählt)));
+    zeileMitTextWählen(tab1, gewählt);
     beschriftungSetzen();
 }
 
@@ -171,12 +172,7 @@ void Form3::tabellefüllen()
     else Option1.setValue(true);
 }
 
-void Form3::beschriftungSetzen()
-{
-    const int zeile = aktuelleZeile();
-    const bool inaktiv = zeile >= 0 && istInaktiv(zeilen()[zeile]);
-    VBUSoftButton7.setCaption(inaktiv ? reaktivierenText : inaktivSetzenText);
-}
+void Form3::beschriftungSetzen() { inaktivKnopfBeschriften(VBUSoftButton7, tab1, QStringLiteral("Markiertes Konto")); }
 
 void Form3::Option1_Click() { speichern(); }
 
@@ -219,12 +215,7 @@ void Form3::neuesKonto()
 
 void Form3::VBUSoftButton1_Click()
 {
-    if (zeilen().size() >= kontoHöchstzahl) {
-        MsgBox(QStringLiteral("Es können höchstens 100 Konten verwaltet werden. Bitte löschen Sie ein Konto, um eine "
-                              "neues hinzuzufügen."));
-        return;
-    }
-    neuesKonto();
+    if (!listeVoll(zeilen(), kontoArt())) neuesKonto();
 }
 
 void Form3::VBUSoftButton5_Click()
@@ -232,12 +223,7 @@ void Form3::VBUSoftButton5_Click()
     const int zeile = aktuelleZeile();
     if (zeile < 0) return;
     const QString text = zeilen()[zeile];
-    if (istInaktiv(text)) {
-        MsgBox(QStringLiteral("Vor einer Änderung müssen inaktive Konten reaktiviert werden. Klicken Sie dazu auf den "
-                              "Button 'Markiertes Konto reaktivieren'"),
-               vbExclamation, QStringLiteral("Konto ändern"));
-        return;
-    }
+    if (inaktivNichtÄndern(text, kontoArt())) return;
     auto& z = zustand();
     z.kontomodus = 1;
     z.kontoaltname = ohneStandardmarke(text);
@@ -257,31 +243,13 @@ void Form3::VBUSoftButton5_Click()
 
 void Form3::VBUSoftButton2_Click()
 {
-    const int zeile = aktuelleZeile();
-    if (zeile < 0) return;
-    QStringList z1 = zeilen();
-    const bool warStandard = hatStandardmarke(z1[zeile]);
-    const QString name = klarname(ohneStandardmarke(z1[zeile]));
-    const auto nutzung = listenscan::kontonutzung(buchungsdatei::pfad(), name);
-    if (nutzung != listenscan::Kontonutzung::Frei && beispielbuchGeladen()) {
-        melden(beispielbuchMeldung());
-        return;
-    }
-    if (nutzung == listenscan::Kontonutzung::Verwendet) {
-        MsgBox(QStringLiteral("Das ausgewählte Konto wurde bereits (mindestens) in einer Buchung verwendet und kann "
-                              "deshalb nicht gelöscht werden."),
-               vbCritical, QStringLiteral("Konto löschen"));
-        return;
-    }
-    if (MsgBox(QStringLiteral("Soll das Konto '") + name
-                   + QStringLiteral("' sowie der eingegebene Anfangsbestand wirklich gelöscht werden?"),
-               vbYesNo | vbQuestion)
-        != vbYes)
-        return;
-    listenscan::anfangsbeständeLöschen(buchungsdatei::pfad(), name);
-    z1.removeAt(zeile);
+    const Listenstand stand = listenstand(tab1);
+    const auto änderung = eintragEntfernen(stand, kontoArt());
+    if (!änderung) return;
+    listenscan::anfangsbeständeLöschen(buchungsdatei::pfad(), änderung->alt);
+    QStringList z1 = änderung->zeilen;
     textSortieren(z1);
-    if (warStandard && !z1.isEmpty()) z1[0] += standardmarke;
+    if (hatStandardmarke(stand.zeilen[stand.zeile]) && !z1.isEmpty()) z1[0] += standardmarke;
     zeilenSetzen(z1, QString());
     if (z1.isEmpty()) Option1.setValue(true);
     speichern();
@@ -306,7 +274,7 @@ void Form3::VBUSoftButton6_Click()
     zeileWählen(tab1, zeile);
     speichern();
     tabellefüllen();
-    zeileWählen(tab1, int(zeilen().indexOf(z1[zeile])));
+    zeileMitTextWählen(tab1, z1[zeile]);
     beschriftungSetzen();
 }
 
@@ -334,7 +302,7 @@ void Form3::VBUSoftButton7_Click()
     zeilenSetzen(z1, neu);
     speichern();
     tabellefüllen();
-    zeileWählen(tab1, int(zeilen().indexOf(neu)));
+    zeileMitTextWählen(tab1, neu);
     beschriftungSetzen();
 }
 

@@ -137,17 +137,17 @@ void bestandEintragen(Buchungssatz& satz, const Anfangsbestand& bestand)
 
 } // namespace
 
-Kontonutzung kontonutzung(const QString& pfad, const QString& konto)
+Nutzung kontonutzung(const QString& pfad, const QString& konto)
 {
     const QByteArray k = cp1252::encode(konto);
-    Kontonutzung nutzung = Kontonutzung::Frei;
+    Nutzung nutzung = Nutzung::Frei;
     buchungsdatei::durchlaufenSchnell(pfad, [&](qint64, Satzansicht s) {
         if (!lebt(s) || (s.konto1() != k && s.konto2() != k)) return true;
         if (s.kategorie() == anfangsbestandBytes && s.konto1() == k) {
-            nutzung = Kontonutzung::NurAnfangsbestand;
+            nutzung = Nutzung::NurAnfangsbestand;
             return true;
         }
-        nutzung = Kontonutzung::Verwendet;
+        nutzung = Nutzung::Verwendet;
         return false;
     });
     return nutzung;

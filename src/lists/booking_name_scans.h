@@ -31,12 +31,14 @@ bool irgendeinStichwortVerwendet(const QString& pfad);
 
 inline const QString anfangsbestandKategorie = QStringLiteral("Anfangsbestand");
 
-enum class Kontonutzung {
-    Frei,              // no live booking names the account
-    NurAnfangsbestand, // only its opening-balance bookings
-    Verwendet,         // some other booking, as konto1 or konto2
+// How the live bookings use a list entry.
+enum class Nutzung {
+    Frei,              // no live booking names it
+    NurAnfangsbestand, // only an account's opening-balance bookings
+    Verwendet,         // some other booking (for an account as konto1 or konto2)
 };
-Kontonutzung kontonutzung(const QString& pfad, const QString& konto);
+inline Nutzung nutzung(bool verwendet) { return verwendet ? Nutzung::Verwendet : Nutzung::Frei; }
+Nutzung kontonutzung(const QString& pfad, const QString& konto);
 // Marks every live opening-balance booking of the account deleted; returns how many.
 qint64 anfangsbeständeLöschen(const QString& pfad, const QString& konto);
 // The last live opening-balance booking of the account in file order.

@@ -5,10 +5,9 @@
 #include "common/shared_state.h"
 #include "lists/booking_name_scans.h"
 #include "lists/category_list.h"
+#include "lists/list_edit_flow.h"
 #include "lists/list_file.h"
 #include "lists/list_grid.h"
-#include "lists/list_names.h"
-#include "lists/name_prompt.h"
 #include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
@@ -19,9 +18,37 @@ using namespace platform;
 
 namespace {
 
-const QString inaktivSetzenText = QStringLiteral("Markierte Kategorie inaktiv setzen");
-const QString reaktivierenText = QStringLiteral("Markierte Kategorie reaktivieren");
-const QString ändernTitel = QStringLiteral("Kategorie ändern");
+const QString markiert = QStringLiteral("Markierte Kategorie");
+
+// The dialogues of the tab's list (0 expenses, 1 incomes).
+Listenart kategorieArt(int spalte)
+{
+    Listenart art;
+    art.höchstzahl = kategorieHöchstzahl;
+    art.voll =
+        QStringLiteral("Es können höchstens 80 Kategorien verwaltet werden. Bitte löschen Sie eine Kategorie, um "
+                       "eine neue hinzuzufügen.");
+    art.hinzufügenFrage = QStringLiteral("Bitte geben Sie die Kategorie ein, die Sie hinzufügen möchten.");
+    art.hinzufügenTitel = QStringLiteral("Kategorie hinzufügen");
+    art.hinzufügenRegeln = kategorieRegeln(false);
+    art.ändernFrage = QStringLiteral("Sie können die folgende Kategorie nun ändern. Die Änderung wird in allen "
+                                     "bisherigen Buchungen vorgenommen.");
+    art.ändernTitel = QStringLiteral("Kategorie ändern");
+    art.ändernRegeln = kategorieRegeln(true);
+    art.inaktivÄndern = QStringLiteral("Vor einer Änderung müssen inaktive Kategorien reaktiviert werden. Klicken Sie "
+                                       "dazu auf den Button 'Markierte Kategorie reaktivieren'");
+    art.verwendet = {QStringLiteral("Die ausgewählte Kategorie wurde bereits (mindestens) in einer Buchung verwendet "
+                                    "und kann deshalb nicht gelöscht werden."),
+                     vbCritical, QStringLiteral("Kategorie löschen")};
+    art.löschfrage = QStringLiteral("Soll die Kategorie '%1' wirklich gelöscht werden?");
+    art.nachEntfernenLetzte = true;
+    art.name = klarname;
+    const qint16 typ = spalte == 0 ? Ausgabe : Einnahme;
+    art.nutzung = [typ](const QString& name) {
+        return listenscan::nutzung(listenscan::kategorieVerwendet(buchungsdatei::pfad(), typ, name));
+    };
+    return art;
+}
 
 } // namespace
 
@@ -91,22 +118,17 @@ void Form2::tabellefüllen()
     }
 }
 
-void Form2::übernehmen(const QStringList& zeilen, const QString& gewählt)
+void Form2::übernehmen(const Listenänderung& änderung)
 {
-    QStringList sortiert = zeilen;
+    QStringList sortiert = änderung.zeilen;
     textSortieren(sortiert);
     kategorienSpeichern(kartei.Tab(), sortiert);
     tabellefüllen();
-    zeileWählen(liste(), int(sortiert.indexOf(gewählt)));
+    zeileMitTextWählen(liste(), änderung.gewählt);
     beschriftungSetzen(kartei.Tab());
 }
 
-void Form2::beschriftungSetzen(int index)
-{
-    const int zeile = gewählteZeile(tab1[index]);
-    const bool inaktiv = zeile >= 0 && istInaktiv(tab1[index].TextMatrix(tab1[index].Row(), 0));
-    VBUSoftButton6.setCaption(inaktiv ? reaktivierenText : inaktivSetzenText);
-}
+void Form2::beschriftungSetzen(int index) { inaktivKnopfBeschriften(VBUSoftButton6, tab1[index], markiert); }
 
 void Form2::kartei_Click() { beschriftungSetzen(kartei.Tab()); }
 
@@ -116,74 +138,29 @@ void Form2::tab1_RowColChange(int index) { beschriftungSetzen(index); }
 
 void Form2::VBUSoftButton1_Click()
 {
-    QStringList zeilen = listengitterZeilen(liste());
-    if (zeilen.size() >= kategorieHöchstzahl) {
-        MsgBox(QStringLiteral("Es können höchstens 80 Kategorien verwaltet werden. Bitte löschen Sie eine Kategorie, "
-                              "um eine neue hinzuzufügen."));
-        return;
-    }
-    const QString name = nameErfragen(QStringLiteral("Bitte geben Sie die Kategorie ein, die Sie hinzufügen möchten."),
-                                      QStringLiteral("Kategorie hinzufügen"), QString(),
-                                      [&](const QString& n) { return nameprüfen(n, kategorieRegeln(false), zeilen); });
-    if (name.isEmpty()) return;
-    zeilen.append(name);
-    übernehmen(zeilen, name);
+    if (const auto änderung = eintragHinzufügen(listengitterZeilen(liste()), kategorieArt(kartei.Tab())))
+        übernehmen(*änderung);
 }
 
 void Form2::VBUSoftButton5_Click()
 {
-    const int zeile = gewählteZeile(liste());
-    if (zeile < 0) return;
-    QStringList zeilen = listengitterZeilen(liste());
-    const QString alt = zeilen[zeile];
-    if (istInaktiv(alt)) {
-        MsgBox(QStringLiteral("Vor einer Änderung müssen inaktive Kategorien reaktiviert werden. Klicken Sie dazu auf "
-                              "den Button 'Markierte Kategorie reaktivieren'"),
-               vbExclamation, ändernTitel);
-        return;
-    }
-    const QString neu =
-        nameErfragen(QStringLiteral("Sie können die folgende Kategorie nun ändern. Die Änderung wird "
-                                    "in allen bisherigen Buchungen vorgenommen."),
-                     ändernTitel, alt, [](const QString& n) { return nameprüfen(n, kategorieRegeln(true)); });
-    if (neu.isEmpty()) return;
     const int spalte = kartei.Tab();
-    listenscan::kategorieUmbenennen(buchungsdatei::pfad(), spalte == 0 ? Ausgabe : Einnahme, alt, neu);
-    zeilen[zeile] = neu;
-    übernehmen(zeilen, neu);
+    const auto änderung = eintragÄndern(listenstand(liste()), kategorieArt(spalte));
+    if (!änderung) return;
+    listenscan::kategorieUmbenennen(buchungsdatei::pfad(), spalte == 0 ? Ausgabe : Einnahme, änderung->alt,
+                                    änderung->neu);
+    übernehmen(*änderung);
     if (formgeladen<Form1>()) fenster<Form1>().tabellefüllen();
 }
 
 void Form2::VBUSoftButton2_Click()
 {
-    const int zeile = gewählteZeile(liste());
-    if (zeile < 0) return;
-    QStringList zeilen = listengitterZeilen(liste());
-    const QString name = klarname(zeilen[zeile]);
-    if (listenscan::kategorieVerwendet(buchungsdatei::pfad(), kartei.Tab() == 0 ? Ausgabe : Einnahme, name)) {
-        if (beispielbuchGeladen()) melden(beispielbuchMeldung());
-        else
-            MsgBox(QStringLiteral("Die ausgewählte Kategorie wurde bereits (mindestens) in einer Buchung verwendet und "
-                                  "kann deshalb nicht gelöscht werden."),
-                   vbCritical, QStringLiteral("Kategorie löschen"));
-        return;
-    }
-    if (MsgBox(QStringLiteral("Soll die Kategorie '") + name + QStringLiteral("' wirklich gelöscht werden?"),
-               vbYesNo | vbQuestion)
-        != vbYes)
-        return;
-    zeilen.removeAt(zeile);
-    übernehmen(zeilen, zeilen.isEmpty() ? QString() : zeilen.last());
+    if (const auto änderung = eintragEntfernen(listenstand(liste()), kategorieArt(kartei.Tab()))) übernehmen(*änderung);
 }
 
 void Form2::VBUSoftButton6_Click()
 {
-    const int zeile = gewählteZeile(liste());
-    if (zeile < 0) return;
-    QStringList zeilen = listengitterZeilen(liste());
-    const QString neu = istInaktiv(zeilen[zeile]) ? reaktivieren(zeilen[zeile]) : inaktivSetzen(zeilen[zeile]);
-    zeilen[zeile] = neu;
-    übernehmen(zeilen, neu);
+    if (const auto änderung = eintragUmschalten(listenstand(liste()))) übernehmen(*änderung);
 }
 
 void Form2::VBUSoftButton3_Click()

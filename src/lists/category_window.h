@@ -3,6 +3,7 @@
 // book. Every change writes the tab's list file and refills the main window's
 // category lists.
 
+#include "lists/list_edit_flow.h"
 #include "platform/control_array.h"
 #include "platform/flex_grid.h"
 #include "platform/form.h"
@@ -41,7 +42,7 @@ public:
 
 private:
     platform::FlexGrid& liste() { return tab1[kartei.Tab()]; }
-    // The rows of the current tab after a change: written, refilled, `gewählt` selected.
-    void übernehmen(const QStringList& zeilen, const QString& gewählt);
+    // The rows of the current tab after a change: written, refilled, its entry selected.
+    void übernehmen(const Listenänderung& änderung);
     void beschriftungSetzen(int index);
 };

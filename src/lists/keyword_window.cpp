@@ -7,10 +7,10 @@
 #include "entry/name_rules.h"
 #include "lists/booking_name_scans.h"
 #include "lists/keyword_list.h"
+#include "lists/list_edit_flow.h"
 #include "lists/list_file.h"
 #include "lists/list_grid.h"
-#include "lists/list_names.h"
-#include "lists/name_prompt.h"
+#include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
 #include "main_window/main_window.h"
@@ -18,6 +18,33 @@
 #include <QFile>
 
 using namespace platform;
+
+namespace {
+
+// The dialogues of the keywords of one owner (a category or "Transfer").
+Listenart stichwortArt(const QString& eigner, qint16 art)
+{
+    Listenart a;
+    a.hinzufügenFrage = QStringLiteral("Bitte geben Sie das Stichwort ein, das Sie der Kategorie ") + eigner
+        + QStringLiteral(" hinzufügen möchten.");
+    a.hinzufügenTitel = QStringLiteral("Stichwort hinzufügen");
+    a.hinzufügenRegeln = stichwortRegeln();
+    a.ändernFrage = QStringLiteral("Sie können das folgende Stichwort nun ändern. Die Änderung wird in allen "
+                                   "bisherigen Buchungen vorgenommen.");
+    a.ändernTitel = QStringLiteral("Stichwort ändern");
+    a.ändernRegeln = stichwortRegeln();
+    a.ändernGegenVorhandene = true;
+    a.verwendet = {QStringLiteral("Das ausgewählte Stichwort wurde bereits (mindestens) in einer Buchung verwendet "
+                                  "und kann deshalb nicht gelöscht werden."),
+                   vbCritical, QStringLiteral("Stichwort löschen")};
+    a.löschfrage = QStringLiteral("Soll das Stichwort '%1' wirklich gelöscht werden?");
+    a.nutzung = [eigner, art](const QString& name) {
+        return listenscan::nutzung(listenscan::stichwortVerwendet(buchungsdatei::pfad(), art, eigner, name));
+    };
+    return a;
+}
+
+} // namespace
 
 Form22::Form22()
 {
@@ -45,29 +72,14 @@ Form22::Form22()
         liste.DblClick = [this, k] { tab1_DblClick(k); };
     }
 
-    const struct {
-        SoftButton& knopf;
-        const char* text;
-        int links, oben, breite, höhe;
-    } knöpfe[] = {
-        {VBUSoftButton1, "Hinzufügen", 120, 3840, 1335, 375},
-        {VBUSoftButton5, "Ändern", 1545, 3840, 1335, 375},
-        {VBUSoftButton2, "Entfernen", 2970, 3840, 1335, 375},
-        {VBUSoftButton6, "Gesamte Stichwort-Datei löschen", 120, 4320, 4185, 375},
-        {VBUSoftButton3, "Zurück", 120, 4860, 2040, 405},
-        {VBUSoftButton4, "Hilfe", 2265, 4860, 2040, 405},
-    };
-    for (const auto& k : knöpfe) {
-        k.knopf.setCaption(QString::fromUtf8(k.text));
-        k.knopf.Move(k.links, k.oben, k.breite, k.höhe);
-    }
-
-    VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
-    VBUSoftButton2.Click = [this] { VBUSoftButton2_Click(); };
-    VBUSoftButton3.Click = [this] { VBUSoftButton3_Click(); };
-    VBUSoftButton4.Click = [this] { VBUSoftButton4_Click(); };
-    VBUSoftButton5.Click = [this] { VBUSoftButton5_Click(); };
-    VBUSoftButton6.Click = [this] { VBUSoftButton6_Click(); };
+    placeButtons({
+        {VBUSoftButton1, "Hinzufügen", 120, 3840, 1335, 375, [this] { VBUSoftButton1_Click(); }},
+        {VBUSoftButton5, "Ändern", 1545, 3840, 1335, 375, [this] { VBUSoftButton5_Click(); }},
+        {VBUSoftButton2, "Entfernen", 2970, 3840, 1335, 375, [this] { VBUSoftButton2_Click(); }},
+        {VBUSoftButton6, "Gesamte Stichwort-Datei löschen", 120, 4320, 4185, 375, [this] { VBUSoftButton6_Click(); }},
+        {VBUSoftButton3, "Zurück", 120, 4860, 2040, 405, [this] { VBUSoftButton3_Click(); }},
+        {VBUSoftButton4, "Hilfe", 2265, 4860, 2040, 405, [this] { VBUSoftButton4_Click(); }},
+    });
 }
 
 void Form22::Form_Load()
@@ -156,13 +168,9 @@ void Form22::VBUSoftButton1_Click()
 {
     auto& z = zustand();
     const QString o = eigner();
-    const QStringList zeilen = listengitterZeilen(tab1[kartei.Tab()]);
-    const QString antwort = nameErfragen(QStringLiteral("Bitte geben Sie das Stichwort ein, das Sie der Kategorie ") + o
-                                             + QStringLiteral(" hinzufügen möchten."),
-                                         QStringLiteral("Stichwort hinzufügen"), QString(),
-                                         [&](const QString& n) { return nameprüfen(n, stichwortRegeln(), zeilen); });
-    if (antwort.isEmpty()) return;
-    const QString eintrag = o + antwort;
+    const auto änderung = eintragHinzufügen(listengitterZeilen(tab1[kartei.Tab()]), stichwortArt(o, art()));
+    if (!änderung) return;
+    const QString eintrag = o + änderung->neu;
     const QStringList einträge = stichworteinträge(z.stichwörter);
     if (einträge.contains(eintrag)) {
         tabellefüllen();
@@ -180,45 +188,21 @@ void Form22::VBUSoftButton1_Click()
 
 void Form22::VBUSoftButton5_Click()
 {
-    FlexGrid& liste = tab1[kartei.Tab()];
-    const int zeile = gewählteZeile(liste);
-    if (zeile < 0) return;
-    const QStringList zeilen = listengitterZeilen(liste);
-    const QString alt = zeilen[zeile];
     const QString o = eigner();
     const int gewählt = kartei.Tab() < 2 ? Combo1[kartei.Tab()].ListIndex() : 0;
-    const QString neu =
-        nameErfragen(QStringLiteral("Sie können das folgende Stichwort nun ändern. Die Änderung wird in "
-                                    "allen bisherigen Buchungen vorgenommen."),
-                     QStringLiteral("Stichwort ändern"), alt,
-                     [&](const QString& n) { return nameprüfen(n, stichwortRegeln(), zeilen); });
-    if (neu.isEmpty()) return;
-    listenscan::stichwortUmbenennen(buchungsdatei::pfad(), art(), o, alt, neu);
-    neuEinlesen(stichworteinträgeUmbenennen(stichwortdateiPfad(), o + alt, o + neu));
+    const auto änderung = eintragÄndern(listenstand(tab1[kartei.Tab()]), stichwortArt(o, art()));
+    if (!änderung) return;
+    listenscan::stichwortUmbenennen(buchungsdatei::pfad(), art(), o, änderung->alt, änderung->neu);
+    neuEinlesen(stichworteinträgeUmbenennen(stichwortdateiPfad(), o + änderung->alt, o + änderung->neu));
     if (formgeladen<Form1>()) fenster<Form1>().tabellefüllen();
     if (kartei.Tab() < 2) Combo1[kartei.Tab()].setListIndex(gewählt);
 }
 
 void Form22::VBUSoftButton2_Click()
 {
-    FlexGrid& liste = tab1[kartei.Tab()];
-    const int zeile = gewählteZeile(liste);
-    if (zeile < 0) return;
-    const QString k = listengitterZeilen(liste)[zeile];
     const QString o = eigner();
-    if (listenscan::stichwortVerwendet(buchungsdatei::pfad(), art(), o, k)) {
-        if (beispielbuchGeladen()) melden(beispielbuchMeldung());
-        else
-            MsgBox(QStringLiteral("Das ausgewählte Stichwort wurde bereits (mindestens) in einer Buchung verwendet und "
-                                  "kann deshalb nicht gelöscht werden."),
-                   vbCritical, QStringLiteral("Stichwort löschen"));
-        return;
-    }
-    if (MsgBox(QStringLiteral("Soll das Stichwort '") + k + QStringLiteral("' wirklich gelöscht werden?"),
-               vbYesNo | vbQuestion)
-        != vbYes)
-        return;
-    neuEinlesen(stichworteinträgeEntfernen(stichwortdateiPfad(), o + k));
+    if (const auto änderung = eintragEntfernen(listenstand(tab1[kartei.Tab()]), stichwortArt(o, art())))
+        neuEinlesen(stichworteinträgeEntfernen(stichwortdateiPfad(), o + änderung->alt));
 }
 
 void Form22::VBUSoftButton6_Click()

@@ -1,6 +1,7 @@
 #include "lists/list_grid.h"
 
 #include "platform/flex_grid.h"
+#include "platform/soft_button.h"
 
 using platform::FlexGrid;
 
@@ -42,4 +43,17 @@ void zeileWählen(FlexGrid& gitter, int index)
 {
     gitter.setRow(index < 0 ? 0 : gitter.FixedRows() + index);
     gitter.setCol(0);
+}
+
+void zeileMitTextWählen(FlexGrid& gitter, const QString& text)
+{
+    zeileWählen(gitter, int(listengitterZeilen(gitter).indexOf(text)));
+}
+
+Listenstand listenstand(const FlexGrid& gitter) { return {listengitterZeilen(gitter), gewählteZeile(gitter)}; }
+
+void inaktivKnopfBeschriften(platform::SoftButton& knopf, const FlexGrid& gitter, const QString& markiert)
+{
+    const bool inaktiv = gewählteZeile(gitter) >= 0 && istInaktiv(gitter.TextMatrix(gitter.Row(), 0));
+    knopf.setCaption(markiert + (inaktiv ? QStringLiteral(" reaktivieren") : QStringLiteral(" inaktiv setzen")));
 }

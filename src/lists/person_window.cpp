@@ -5,9 +5,9 @@
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
 #include "lists/booking_name_scans.h"
+#include "lists/list_edit_flow.h"
 #include "lists/list_file.h"
 #include "lists/list_grid.h"
-#include "lists/name_prompt.h"
 #include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
@@ -18,6 +18,29 @@ using namespace platform;
 namespace {
 
 constexpr int personenHöchstzahl = 100;
+
+Listenart personArt()
+{
+    Listenart art;
+    art.höchstzahl = personenHöchstzahl;
+    art.voll = QStringLiteral("Es können höchstens 100 Personen verwaltet werden. Bitte löschen Sie einen Eintrag, um "
+                              "eine neue Person hinzuzufügen.");
+    art.hinzufügenFrage = QStringLiteral("Bitte geben Sie die Person ein, die Sie hinzufügen möchten.");
+    art.hinzufügenTitel = QStringLiteral("Person hinzufügen");
+    art.hinzufügenRegeln = personRegeln();
+    art.ändernFrage = QStringLiteral("Sie können den folgenden Eintrag nun ändern. Die Änderung wird in allen "
+                                     "bisherigen Buchungen vorgenommen.");
+    art.ändernTitel = QStringLiteral("Person ändern");
+    art.ändernRegeln = personRegeln();
+    art.verwendet = {QStringLiteral("Der Name der ausgewählten Person wurde bereits (mindestens) in einer Buchung "
+                                    "verwendet und kann deshalb nicht gelöscht werden."),
+                     vbCritical, QStringLiteral("Löschen")};
+    art.löschfrage = QStringLiteral("Soll der Eintrag '%1' wirklich gelöscht werden?");
+    art.nutzung = [](const QString& name) {
+        return listenscan::nutzung(listenscan::personVerwendet(buchungsdatei::pfad(), name));
+    };
+    return art;
+}
 
 } // namespace
 
@@ -74,69 +97,34 @@ void Form4::tabellefüllen()
     }
 }
 
-void Form4::übernehmen(QStringList zeilen, const QString& gewählt)
+void Form4::übernehmen(const Listenänderung& änderung)
 {
-    textSortieren(zeilen);
-    listengitterFüllen(tab1, zeilen);
+    QStringList sortiert = änderung.zeilen;
+    textSortieren(sortiert);
+    listengitterFüllen(tab1, sortiert);
     speichern();
     tabellefüllen();
-    zeileWählen(tab1, int(zeilen.indexOf(gewählt)));
+    zeileMitTextWählen(tab1, änderung.gewählt);
 }
 
 void Form4::tab1_DblClick() { VBUSoftButton5_Click(); }
 
 void Form4::VBUSoftButton1_Click()
 {
-    QStringList zeilen = listengitterZeilen(tab1);
-    if (zeilen.size() >= personenHöchstzahl) {
-        MsgBox(QStringLiteral("Es können höchstens 100 Personen verwaltet werden. Bitte löschen Sie einen Eintrag, um "
-                              "eine neue Person hinzuzufügen."));
-        return;
-    }
-    const QString name = nameErfragen(QStringLiteral("Bitte geben Sie die Person ein, die Sie hinzufügen möchten."),
-                                      QStringLiteral("Person hinzufügen"), QString(),
-                                      [&](const QString& n) { return nameprüfen(n, personRegeln(), zeilen); });
-    if (name.isEmpty()) return;
-    zeilen.append(name);
-    übernehmen(zeilen, name);
+    if (const auto änderung = eintragHinzufügen(listengitterZeilen(tab1), personArt())) übernehmen(*änderung);
 }
 
 void Form4::VBUSoftButton2_Click()
 {
-    const int zeile = gewählteZeile(tab1);
-    if (zeile < 0) return;
-    QStringList zeilen = listengitterZeilen(tab1);
-    const QString name = zeilen[zeile];
-    if (listenscan::personVerwendet(buchungsdatei::pfad(), name)) {
-        if (beispielbuchGeladen()) melden(beispielbuchMeldung());
-        else
-            MsgBox(QStringLiteral("Der Name der ausgewählten Person wurde bereits (mindestens) in einer Buchung "
-                                  "verwendet und kann deshalb nicht gelöscht werden."),
-                   vbCritical, QStringLiteral("Löschen"));
-        return;
-    }
-    if (MsgBox(QStringLiteral("Soll der Eintrag '") + name + QStringLiteral("' wirklich gelöscht werden?"),
-               vbYesNo | vbQuestion)
-        != vbYes)
-        return;
-    zeilen.removeAt(zeile);
-    übernehmen(zeilen, QString());
+    if (const auto änderung = eintragEntfernen(listenstand(tab1), personArt())) übernehmen(*änderung);
 }
 
 void Form4::VBUSoftButton5_Click()
 {
-    const int zeile = gewählteZeile(tab1);
-    if (zeile < 0) return;
-    QStringList zeilen = listengitterZeilen(tab1);
-    const QString alt = zeilen[zeile];
-    const QString neu = nameErfragen(QStringLiteral("Sie können den folgenden Eintrag nun ändern. Die Änderung wird in "
-                                                    "allen bisherigen Buchungen vorgenommen."),
-                                     QStringLiteral("Person ändern"), alt,
-                                     [](const QString& n) { return nameprüfen(n, personRegeln()); });
-    if (neu.isEmpty()) return;
-    listenscan::personUmbenennen(buchungsdatei::pfad(), alt, neu);
-    zeilen[zeile] = neu;
-    übernehmen(zeilen, neu);
+    const auto änderung = eintragÄndern(listenstand(tab1), personArt());
+    if (!änderung) return;
+    listenscan::personUmbenennen(buchungsdatei::pfad(), änderung->alt, änderung->neu);
+    übernehmen(*änderung);
     if (formgeladen<Form1>()) fenster<Form1>().tabellefüllen();
 }
 

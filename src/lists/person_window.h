@@ -3,6 +3,7 @@
 // settings file. Every change saves the settings and refills the main window's
 // person lists.
 
+#include "lists/list_edit_flow.h"
 #include "platform/flex_grid.h"
 #include "platform/form.h"
 #include "platform/frame.h"
@@ -36,5 +37,6 @@ public:
     platform::SoftButton VBUSoftButton4{&Frame1};
 
 private:
-    void übernehmen(QStringList zeilen, const QString& gewählt);
+    // The rows after a change: saved, refilled, its entry selected.
+    void übernehmen(const Listenänderung& änderung);
 };

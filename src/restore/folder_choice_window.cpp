@@ -1,11 +1,10 @@
 #include "restore/folder_choice_window.h"
 
 #include "common/shared_procedures.h"
+#include "platform/button_table.h"
 #include "platform/services.h"
 
 #include <QDir>
-
-#include <utility>
 
 using namespace platform;
 
@@ -26,24 +25,17 @@ Ordnerwahlfenster::Ordnerwahlfenster(const QString& caption, const QString& text
     folderBox.Move(120, oben + 30, m_innenbreite - wählerbreite - 120, 315);
     folderBox.setLocked(true);
     folderBox.setFocusPolicy(Qt::NoFocus);
-    chooseFolderButton.setCaption(QStringLiteral("Ordner wählen ..."));
-    chooseFolderButton.Move(120 + m_innenbreite - wählerbreite, oben, wählerbreite, 375);
 
     // Three equal buttons with equal gaps.
     Frame1.Move(120, oben + 495, m_innenbreite, 735);
     const int knopfbreite = (m_innenbreite - 4 * 120) / 3;
-    int links = 120;
-    for (const auto& [knopf, text] : {std::pair<CommandButton*, const char*>{&VBUSoftButton1, "Laden"},
-                                      {&VBUSoftButton5, "Abbrechen"},
-                                      {&VBUSoftButton2, "Hilfe"}}) {
-        knopf->setCaption(QString::fromUtf8(text));
-        knopf->Move(links, 225, knopfbreite, 375);
-        links += knopfbreite + 120;
-    }
-
-    chooseFolderButton.Click = [this] { chooseFolderButton_Click(); };
-    VBUSoftButton2.Click = [this] { VBUSoftButton2_Click(); };
-    VBUSoftButton5.Click = [this] { VBUSoftButton5_Click(); };
+    placeButtons({
+        {chooseFolderButton, "Ordner wählen ...", 120 + m_innenbreite - wählerbreite, oben, wählerbreite, 375,
+         [this] { chooseFolderButton_Click(); }},
+        {VBUSoftButton1, "Laden", 120, 225, knopfbreite, 375},
+        {VBUSoftButton5, "Abbrechen", 240 + knopfbreite, 225, knopfbreite, 375, [this] { VBUSoftButton5_Click(); }},
+        {VBUSoftButton2, "Hilfe", 360 + 2 * knopfbreite, 225, knopfbreite, 375, [this] { VBUSoftButton2_Click(); }},
+    });
 }
 
 void Ordnerwahlfenster::setFolderPath(const QString& path)

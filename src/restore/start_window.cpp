@@ -2,6 +2,7 @@
 
 #include "common/runtime_error.h"
 #include "common/shared_procedures.h"
+#include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
 #include "restore/backup_restore_window.h"
@@ -24,38 +25,27 @@ Form1::Form1()
     Move(0, 0, 8340, 4515);
     setFixedSize(size());
 
-    const struct {
-        Frame& rahmen;
-        CommandButton& knopf;
-        const char* text;
-    } zeilen[] = {
-        {Frame1, VBUSoftButton1,
-         "Laden der Sicherheitskopie, die beim letzten Programmstart automatisch erstellt wurde"},
-        {Frame2, VBUSoftButton2,
-         "Laden der Sicherheitskopie, die beim letzten Beenden des Programms automatisch erstellt wurde"},
-        {Frame3, VBUSoftButton3, "Laden einer selbst erstellten Sicherheitskopie mit Angabe des Sicherungspfades"},
-        {Frame4, VBUSoftButton6, "Laden von Anwendungsdaten einer Vorversion auf demselben Rechner"},
-    };
+    // Four rows of one wide button each, then the row with "Beenden" and "Hilfe".
     int oben = 60;
-    for (const auto& z : zeilen) {
-        z.rahmen.Move(120, oben, 7980, 735);
-        z.knopf.setCaption(QString::fromUtf8(z.text));
-        z.knopf.setWordWrap(true);
-        z.knopf.Move(90, 90, 7800, 585);
+    for (Frame* rahmen : {&Frame1, &Frame2, &Frame3, &Frame4, &Frame5}) {
+        rahmen->Move(120, oben, 7980, 735);
         oben += 795;
     }
-    Frame5.Move(120, oben, 7980, 735);
-    VBUSoftButton4.setCaption(QStringLiteral("Beenden"));
-    VBUSoftButton4.Move(90, 165, 1935, 435);
-    VBUSoftButton5.setCaption(QStringLiteral("Hilfe"));
-    VBUSoftButton5.Move(5955, 165, 1935, 435);
-
-    VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
-    VBUSoftButton2.Click = [this] { VBUSoftButton2_Click(); };
-    VBUSoftButton3.Click = [this] { VBUSoftButton3_Click(); };
-    VBUSoftButton4.Click = [this] { VBUSoftButton4_Click(); };
-    VBUSoftButton5.Click = [this] { VBUSoftButton5_Click(); };
-    VBUSoftButton6.Click = [this] { VBUSoftButton6_Click(); };
+    placeButtons({
+        {VBUSoftButton1, "Laden der Sicherheitskopie, die beim letzten Programmstart automatisch erstellt wurde", 90,
+         90, 7800, 585, [this] { VBUSoftButton1_Click(); }},
+        {VBUSoftButton2,
+         "Laden der Sicherheitskopie, die beim letzten Beenden des Programms automatisch erstellt wurde", 90, 90, 7800,
+         585, [this] { VBUSoftButton2_Click(); }},
+        {VBUSoftButton3, "Laden einer selbst erstellten Sicherheitskopie mit Angabe des Sicherungspfades", 90, 90, 7800,
+         585, [this] { VBUSoftButton3_Click(); }},
+        {VBUSoftButton6, "Laden von Anwendungsdaten einer Vorversion auf demselben Rechner", 90, 90, 7800, 585,
+         [this] { VBUSoftButton6_Click(); }},
+        {VBUSoftButton4, "Beenden", 90, 165, 1935, 435, [this] { VBUSoftButton4_Click(); }},
+        {VBUSoftButton5, "Hilfe", 5955, 165, 1935, 435, [this] { VBUSoftButton5_Click(); }},
+    });
+    for (CommandButton* knopf : {&VBUSoftButton1, &VBUSoftButton2, &VBUSoftButton3, &VBUSoftButton6})
+        knopf->setWordWrap(true);
 }
 
 void Form1::Form_Load()

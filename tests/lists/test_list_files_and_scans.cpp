@@ -90,15 +90,15 @@ private slots:
         QTest::addColumn<QList<Buchungssatz>>("sätze");
         QTest::addColumn<int>("nutzung");
         const Buchungssatz bestand = buchung(Einnahme, tag, "Giro", 100, "Anfangsbestand");
-        QTest::newRow("no booking") << QList<Buchungssatz>{buchung(Ausgabe, tag, "Bar", 1)} << int(Kontonutzung::Frei);
+        QTest::newRow("no booking") << QList<Buchungssatz>{buchung(Ausgabe, tag, "Bar", 1)} << int(Nutzung::Frei);
         QTest::newRow("only its opening balance")
-            << QList<Buchungssatz>{bestand, buchung(Ausgabe, tag, "Bar", 1)} << int(Kontonutzung::NurAnfangsbestand);
+            << QList<Buchungssatz>{bestand, buchung(Ausgabe, tag, "Bar", 1)} << int(Nutzung::NurAnfangsbestand);
         QTest::newRow("a booking after the opening balance")
-            << QList<Buchungssatz>{bestand, buchung(Ausgabe, tag, "Giro", 1)} << int(Kontonutzung::Verwendet);
+            << QList<Buchungssatz>{bestand, buchung(Ausgabe, tag, "Giro", 1)} << int(Nutzung::Verwendet);
         QTest::newRow("target of a transfer")
-            << QList<Buchungssatz>{buchung(Transfer, tag, "Bar", 1, "", "Giro")} << int(Kontonutzung::Verwendet);
+            << QList<Buchungssatz>{buchung(Transfer, tag, "Bar", 1, "", "Giro")} << int(Nutzung::Verwendet);
         QTest::newRow("deleted bookings do not count")
-            << QList<Buchungssatz>{buchung(Gelöscht, tag, "Giro", 1)} << int(Kontonutzung::Frei);
+            << QList<Buchungssatz>{buchung(Gelöscht, tag, "Giro", 1)} << int(Nutzung::Frei);
     }
     void accountUse()
     {
