@@ -22,26 +22,26 @@ using namespace platform;
 namespace {
 
 // The dialogues of the keywords of one owner (a category or "Transfer").
-Listenart stichwortArt(const QString& eigner, qint16 art)
+Listenart stichwortArt(const QString& eigner, qint16 buchungsart)
 {
-    Listenart a;
-    a.hinzufügenFrage = QStringLiteral("Bitte geben Sie das Stichwort ein, das Sie der Kategorie ") + eigner
+    Listenart art;
+    art.hinzufügenFrage = QStringLiteral("Bitte geben Sie das Stichwort ein, das Sie der Kategorie ") + eigner
         + QStringLiteral(" hinzufügen möchten.");
-    a.hinzufügenTitel = QStringLiteral("Stichwort hinzufügen");
-    a.hinzufügenRegeln = stichwortRegeln();
-    a.ändernFrage = QStringLiteral("Sie können das folgende Stichwort nun ändern. Die Änderung wird in allen "
-                                   "bisherigen Buchungen vorgenommen.");
-    a.ändernTitel = QStringLiteral("Stichwort ändern");
-    a.ändernRegeln = stichwortRegeln();
-    a.ändernGegenVorhandene = true;
-    a.verwendet = {QStringLiteral("Das ausgewählte Stichwort wurde bereits (mindestens) in einer Buchung verwendet "
-                                  "und kann deshalb nicht gelöscht werden."),
-                   vbCritical, QStringLiteral("Stichwort löschen")};
-    a.löschfrage = QStringLiteral("Soll das Stichwort '%1' wirklich gelöscht werden?");
-    a.nutzung = [eigner, art](const QString& name) {
-        return listenscan::nutzung(listenscan::stichwortVerwendet(buchungsdatei::pfad(), art, eigner, name));
+    art.hinzufügenTitel = QStringLiteral("Stichwort hinzufügen");
+    art.hinzufügenRegeln = stichwortRegeln();
+    art.ändernFrage = QStringLiteral("Sie können das folgende Stichwort nun ändern. Die Änderung wird in allen "
+                                     "bisherigen Buchungen vorgenommen.");
+    art.ändernTitel = QStringLiteral("Stichwort ändern");
+    art.ändernRegeln = stichwortRegeln();
+    art.ändernGegenVorhandene = true;
+    art.verwendet = {QStringLiteral("Das ausgewählte Stichwort wurde bereits (mindestens) in einer Buchung verwendet "
+                                    "und kann deshalb nicht gelöscht werden."),
+                     vbCritical, QStringLiteral("Stichwort löschen")};
+    art.löschfrage = QStringLiteral("Soll das Stichwort '%1' wirklich gelöscht werden?");
+    art.nutzung = [eigner, buchungsart](const QString& name) {
+        return listenscan::nutzung(listenscan::stichwortVerwendet(buchungsdatei::pfad(), buchungsart, eigner, name));
     };
-    return a;
+    return art;
 }
 
 } // namespace
