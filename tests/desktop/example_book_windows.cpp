@@ -39,6 +39,7 @@
 #include "statistics/average_expenses_window.h"
 #include "statistics/booking_values_window.h"
 #include "statistics/records_window.h"
+#include "statistics/statistics_window.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -238,6 +239,38 @@ std::vector<ExampleWindow> exampleBookWindows()
          }});
     windows.push_back(modal<Form4>(QStringLiteral("persons"), [](Form1& f) { f.mnupersonen_Click(); }));
     windows.push_back(modal<Form22>(QStringLiteral("keywords"), [](Form1& f) { f.mnustichwörter1_Click(); }));
+    windows.push_back(modal<Form10>(QStringLiteral("statistics, days"), [](Form1& f) { f.mnutagesstatistik_Click(); }));
+    windows.push_back(
+        modal<Form10>(QStringLiteral("statistics, categories"), [](Form1& f) { f.mnukategoriestatistik_Click(); }));
+    windows.push_back(
+        modal<Form10>(QStringLiteral("statistics, keywords"), [](Form1& f) { f.mnustichwortstatistik_Click(); }));
+    windows.push_back(
+        modal<Form10>(QStringLiteral("statistics, luxury classes"), [](Form1& f) { f.mnuluxusstatistik_Click(); }));
+    windows.push_back(
+        {QStringLiteral("statistics, pie chart"), [](ExampleBook& book, const std::function<void(QWidget&)>& check) {
+             book.buch.fakes.modal.onModal<Form10>([&](Form10& window) {
+                 window.VBUSoftButton2_Click();
+                 QApplication::processEvents();
+                 check(window);
+                 entladen(&window);
+             });
+             mainWindow().mnukategoriestatistik_Click();
+         }});
+    for (bool ändern : {false, true})
+        windows.push_back({ändern ? QStringLiteral("account set-up, change") : QStringLiteral("account set-up, new"),
+                           [ändern](ExampleBook& book, const std::function<void(QWidget&)>& check) {
+                               book.buch.fakes.modal.onModal<Form24>([&](Form24& window) {
+                                   QApplication::processEvents();
+                                   check(window);
+                                   window.VBUSoftButton5_Click();
+                               });
+                               book.buch.fakes.modal.onModal<Form3>([&](Form3& konten) {
+                                   if (ändern) konten.VBUSoftButton5_Click();
+                                   else konten.VBUSoftButton1_Click();
+                                   entladen(&konten);
+                               });
+                               mainWindow().mnukonten_Click();
+                           }});
     windows.push_back(modal<Form11>(QStringLiteral("records"), [](Form1& f) { f.mnueinnahmen_Click(); }));
     windows.push_back(modal<Form16>(QStringLiteral("average expenses"), [](Form1& f) { f.mnudurchschnitt_Click(); }));
     windows.push_back(modal<Form15>(QStringLiteral("password"), [](Form1& f) { f.mnupaßwort_Click(); }));

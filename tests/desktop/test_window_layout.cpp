@@ -1,6 +1,7 @@
 // Every window on the example book, in the fonts it was laid out for: each
 // caption, label, button, check box, tab, text box and grid header shows its
-// whole text, and no text lies under another control.
+// whole text, no text lies under another control, and no control reaches
+// past the window, frame or picture box that holds it.
 
 #include "example_book_windows.h"
 #include "main_window/main_window.h"
@@ -17,7 +18,7 @@ private slots:
     {
         QFETCH(int, index);
         const QStringList problems = problemsInExampleWindow(index, [](QWidget& window) {
-            QStringList found = clippedTexts(window);
+            QStringList found = clippedTexts(window) + controlsOutsideContainers(window);
             // The overview's date, type, luxury-class and amount columns hold texts of fixed form.
             if (auto* haupt = dynamic_cast<Form1*>(&window); haupt && haupt->tab1.isVisibleTo(haupt))
                 found << clippedCells(haupt->tab1, {0, 2, 9, 10});

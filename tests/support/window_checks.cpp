@@ -1,6 +1,8 @@
 #include "support/window_checks.h"
 
 #include "platform/flex_grid.h"
+#include "platform/form.h"
+#include "platform/picture_box.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -23,6 +25,8 @@
 #include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QToolButton>
+
+#include <numeric>
 
 namespace {
 
@@ -331,6 +335,39 @@ QStringList clippedTexts(const QWidget& window)
         else if (auto* box = qobject_cast<const QGroupBox*>(w)) checkGroupBox(*box, out);
         else if (auto* grid = qobject_cast<const platform::FlexGrid*>(w)) checkGrid(*grid, out);
         checkCovered(*w, out);
+    }
+    return out;
+}
+
+QStringList controlsOutsideContainers(const QWidget& window)
+{
+    QStringList out;
+    const auto widgets = window.findChildren<QWidget*>();
+    for (const QWidget* w : widgets) {
+        const QWidget* container = w->parentWidget();
+        if (w->isWindow() || !container || !shownIn(*w, window)) continue;
+        // Only the containers controls are placed in; the inner parts of a composite
+        // control (a grid's scroll bars, a calendar's buttons) are its own business.
+        const bool placedIn = dynamic_cast<const platform::Form*>(container)
+            || dynamic_cast<const platform::PictureBox*>(container) || qobject_cast<const QGroupBox*>(container);
+        if (!placedIn) continue;
+        QRect drawn = w->geometry();
+        // A label without border or background is seen only where it draws its text.
+        auto* label = qobject_cast<const QLabel*>(w);
+        if (label && label->frameShape() == QFrame::NoFrame && !label->autoFillBackground()) {
+            const QList<QRect> areas = textAreas(*w);
+            if (areas.isEmpty()) continue;
+            drawn = std::accumulate(areas.begin(), areas.end(), QRect(), [](QRect a, QRect b) { return a | b; });
+        }
+        if (container->rect().adjusted(-1, -1, 1, 1).contains(drawn)) continue;
+        const QRect seen = drawn.intersected(container->rect());
+        const QString holder = container->isWindow() ? QStringLiteral("the window") : describeControl(*container);
+        out << QStringLiteral("%1 \"%2\": reaches past %3 (%4x%5 px of %6x%7 shown)")
+                   .arg(describeControl(*w), shown(captionOf(*w)), holder)
+                   .arg(seen.width())
+                   .arg(seen.height())
+                   .arg(drawn.width())
+                   .arg(drawn.height());
     }
     return out;
 }

@@ -19,6 +19,11 @@ QStringList clippedTexts(const QWidget& window);
 // whose texts the program writes; names users type may be longer than a column).
 QStringList clippedCells(const platform::FlexGrid& grid, const QList<int>& columns);
 
+// Shown controls that reach past the visible area of the window, frame or
+// picture box holding them (more than a pixel), so part of them is cut off.
+// A label counts by its drawn text, as its box is not seen.
+QStringList controlsOutsideContainers(const QWidget& window);
+
 // Controls the user can focus or click that a screen reader would announce
 // without a name.
 QStringList unnamedControls(const QWidget& window);
