@@ -32,7 +32,7 @@ Form26::Form26()
     setPalette(hintergrund);
     setAutoFillBackground(true);
 
-    Picture1.Move(0, 0, 11295, 6675);
+    Picture1.Move(0, 0, ScaleWidth(), ScaleHeight()); // the backdrop fills the client area
     Picture1.lower();
     Calendar1.add(0, this).Move(240, 240, 4680, 3360);
     Text2.add(0, this).Move(240, 3720, 3780, 360);

@@ -28,7 +28,7 @@ Form32::Form32()
     setPalette(hintergrund);
     setAutoFillBackground(true);
 
-    Image1.Move(0, 0, 1200, 5760);
+    Image1.Move(0, 0, 1200, ScaleHeight());
     Label3.Move(1440, 180, 8400, 285);
     Label3.setCaption(QStringLiteral("Hochrechnung des Vermögens aufgrund bisheriger Buchungen"));
     Label3.setFontSize(9.75);

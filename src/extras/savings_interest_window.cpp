@@ -16,7 +16,7 @@ Form13::Form13()
     setObjectName(QStringLiteral("Form13"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setCaption(QStringLiteral("Sparzinsrechner"));
-    Move(0, 0, 11655, 3105);
+    Move(0, 0, 11655, 3195); // 3105 by design; taller by the caption's allowance so the button strip fits
     setFixedSize(size());
     hintergrundMalen(*this, Hintergrund::Nacht);
 

@@ -34,19 +34,20 @@ Form17::Form17()
 
     Picture1.Move(3630, 480, 1995, 4350);
     Frame7.Move(0, 0, 1995, 4350);
+    // 465 twips apart (476 by design), so "Zurück" ends inside the column.
     const struct {
         SoftButton& knopf;
         const char* text;
         int oben;
     } knöpfe[] = {{vbu1, "--->", 135},
-                  {vbu2, "<---", 611},
-                  {VBUSoftButton2, "Letzter Einkaufszettel", 1087},
-                  {VBUSoftButton1, "Einkaufszettel löschen", 1563},
-                  {vbu5, "Einkaufszettel drucken", 2039},
-                  {vbu3, "<-- Artikel hinzufügen", 2515},
-                  {vbu4, "<-- Artikel löschen", 2991},
-                  {VBUSoftButton3, "Hilfe", 3467},
-                  {vbu6, "Zurück", 3945}};
+                  {vbu2, "<---", 600},
+                  {VBUSoftButton2, "Letzter Einkaufszettel", 1065},
+                  {VBUSoftButton1, "Einkaufszettel löschen", 1530},
+                  {vbu5, "Einkaufszettel drucken", 1995},
+                  {vbu3, "<-- Artikel hinzufügen", 2460},
+                  {vbu4, "<-- Artikel löschen", 2925},
+                  {VBUSoftButton3, "Hilfe", 3390},
+                  {vbu6, "Zurück", 3855}};
     for (const auto& k : knöpfe) {
         k.knopf.Move(45, k.oben, 1890, 450);
         k.knopf.setCaption(QString::fromUtf8(k.text));

@@ -84,6 +84,12 @@ Form24::Form24()
         t->setFontName(QStringLiteral("MS Sans Serif"));
         t->setFontSize(9.75);
     }
+    // The headings name the boxes; the explanation between them is no name.
+    Text1.setAccessibleName(QStringLiteral("Kontobezeichnung"));
+    Text3.setAccessibleName(QStringLiteral("Datum"));
+    Text2.setAccessibleName(QStringLiteral("Anfangsbestand"));
+    Option1.setAccessibleName(QStringLiteral("Anfangsbestand positiv"));
+    Option2.setAccessibleName(QStringLiteral("Anfangsbestand negativ"));
 
     Frame1.Move(390, 4680, 3435, 555);
     placeButtons({

@@ -48,7 +48,7 @@ Form4::Form4()
 {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setCaption(QStringLiteral("Personennamen bearbeiten"));
-    Move(0, 0, 3780, 4695);
+    Move(0, 0, 3780, 4785); // 4695 by design; taller by the frame's allowance so "Zurück"'s frame shows whole
     setFixedSize(size());
 
     tab1.Move(315, 315, 3165, 2460);

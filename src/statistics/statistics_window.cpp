@@ -75,6 +75,10 @@ Form10::Form10()
     VBU6.Move(0, 0, 495, 360);
     VBU6.setCaption(QStringLiteral(">>"));
     VBU6.setFontSize(13.5);
+    vbu3.setAccessibleName(QStringLiteral("Zeitraum zurück"));
+    VBU6.setAccessibleName(QStringLiteral("Zeitraum vor"));
+    Text1.setAccessibleName(QStringLiteral("Zeitraum"));
+    dia.setAccessibleName(kreisdiagramm);
 
     Option1.Move(8395, 1320, 2985, 330);
     Option1.setCaption(QStringLiteral("Einnahmen"));
@@ -84,8 +88,9 @@ Form10::Form10()
     Option2.setGraphical(true);
     Option2.setValue(true);
 
-    Label1.add(0, this).Move(8385, 3480, 870, 195);
-    Label1.add(1, this).Move(8385, 4320, 870, 195);
+    // 870 twips wide by design, too narrow for "Luxusklasse"; as wide as the lists.
+    Label1.add(0, this).Move(8385, 3480, 2985, 195);
+    Label1.add(1, this).Move(8385, 4320, 2985, 195);
     for (int i : {0, 1}) Label1[i].setCaption(QStringLiteral("Kategorie"));
     Combo1.Move(8380, 3690, 2985, 360);
     Combo1.setSorted(true);
@@ -114,7 +119,7 @@ Form10::Form10()
 
     Label2.add(0, this).Move(210, 5430, 7920, 225);
     Label2.add(2, this).Move(1170, 5430, 1200, 225);
-    Label2.add(3, this).Move(3200, 5430, 1200, 225);
+    Label2.add(3, this).Move(3200, 5430, 1140, 225); // ends before "Maximalwert:"
     Label2.add(1, this).Move(5415, 5430, 1080, 225);
     Label2.add(4, this).Move(6500, 5430, 1635, 225);
     Label2[4].setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -173,6 +178,9 @@ void Form10::einrichten(Modus m)
     vbu3.setToolTipText(tag ? QStringLiteral("Rechte Maustaste = 1 Jahr zurück") : QString());
     VBU6.setToolTipText(tag ? QStringLiteral("Rechte Maustaste = 1 Jahr vorwärts") : QString());
     Picture3.setVisible(!tag);
+    tab1.setAccessibleName(statistik::titel(m));
+    // The month list has no caption of its own; in day mode "Luxusklasse" names it.
+    Combo2.setAccessibleName(tag ? QString() : QStringLiteral("Monat"));
 
     Combo2.Clear();
     if (tag) {

@@ -4,6 +4,7 @@
 // past the window, frame or picture box that holds it.
 
 #include "example_book_windows.h"
+#include "balances/wealth_course_window.h"
 #include "main_window/main_window.h"
 #include "support/window_checks.h"
 
@@ -18,7 +19,10 @@ private slots:
     {
         QFETCH(int, index);
         const QStringList problems = problemsInExampleWindow(index, [](QWidget& window) {
-            QStringList found = clippedTexts(window) + controlsOutsideContainers(window);
+            // The wealth course's chart strip is twice as wide as its frame and pans under it.
+            QList<const QWidget*> pannedStrips;
+            if (auto* verlauf = dynamic_cast<Form20*>(&window)) pannedStrips << &verlauf->Picture2;
+            QStringList found = clippedTexts(window) + controlsOutsideContainers(window, pannedStrips);
             // The overview's date, type, luxury-class and amount columns hold texts of fixed form.
             if (auto* haupt = dynamic_cast<Form1*>(&window); haupt && haupt->tab1.isVisibleTo(haupt))
                 found << clippedCells(haupt->tab1, {0, 2, 9, 10});

@@ -339,13 +339,13 @@ QStringList clippedTexts(const QWidget& window)
     return out;
 }
 
-QStringList controlsOutsideContainers(const QWidget& window)
+QStringList controlsOutsideContainers(const QWidget& window, const QList<const QWidget*>& pannedStrips)
 {
     QStringList out;
     const auto widgets = window.findChildren<QWidget*>();
     for (const QWidget* w : widgets) {
         const QWidget* container = w->parentWidget();
-        if (w->isWindow() || !container || !shownIn(*w, window)) continue;
+        if (w->isWindow() || !container || !shownIn(*w, window) || pannedStrips.contains(w)) continue;
         // Only the containers controls are placed in; the inner parts of a composite
         // control (a grid's scroll bars, a calendar's buttons) are its own business.
         const bool placedIn = dynamic_cast<const platform::Form*>(container)

@@ -21,8 +21,9 @@ QStringList clippedCells(const platform::FlexGrid& grid, const QList<int>& colum
 
 // Shown controls that reach past the visible area of the window, frame or
 // picture box holding them (more than a pixel), so part of them is cut off.
-// A label counts by its drawn text, as its box is not seen.
-QStringList controlsOutsideContainers(const QWidget& window);
+// A label counts by its drawn text, as its box is not seen. `pannedStrips` are
+// controls meant to be larger than their container and moved under it.
+QStringList controlsOutsideContainers(const QWidget& window, const QList<const QWidget*>& pannedStrips = {});
 
 // Controls the user can focus or click that a screen reader would announce
 // without a name.
