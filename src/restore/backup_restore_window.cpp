@@ -29,7 +29,7 @@ Form7::Form7()
 void Form7::Form_Load()
 {
     centerOnScreen();
-    setFolderPath(QDir::currentPath());
+    folderBox.setPath(QDir::currentPath());
 }
 
 void Form7::Form_Activate()
@@ -41,7 +41,7 @@ void Form7::Form_Activate()
         if (!QFileInfo(QDir::fromNativeSeparators(gespeichert)).isDir())
             throw Laufzeitfehler(Laufzeitfehler::PfadNichtGefunden,
                                  QStringLiteral("Pfad nicht gefunden: %1").arg(gespeichert));
-        setFolderPath(QDir::fromNativeSeparators(gespeichert));
+        folderBox.setPath(QDir::fromNativeSeparators(gespeichert));
     } catch (const Laufzeitfehler& fehler) {
         MsgBox(fehler.meldung(), vbOKOnly, QStringLiteral("Fehler"));
     }
@@ -50,7 +50,7 @@ void Form7::Form_Activate()
 void Form7::VBUSoftButton1_Click()
 {
     mitFehlermeldung([this] {
-        if (sicherheitskopieLaden(folderPath(), fenster<Form1>().datenpfad) < mindestdateienEinerSicherung) {
+        if (sicherheitskopieLaden(folderBox.path(), fenster<Form1>().datenpfad) < mindestdateienEinerSicherung) {
             MsgBox(QStringLiteral("Im gewählten Verzeichnis sind keine oder nicht genügend *.dat-Dateien vorhanden."),
                    vbExclamation, QStringLiteral("Sicherheitskopie"));
             return;

@@ -2,9 +2,6 @@
 
 #include "common/shared_procedures.h"
 #include "platform/button_table.h"
-#include "platform/services.h"
-
-#include <QDir>
 
 using namespace platform;
 
@@ -23,8 +20,6 @@ Ordnerwahlfenster::Ordnerwahlfenster(const QString& caption, const QString& text
 
     constexpr int wählerbreite = 1665;
     folderBox.Move(120, oben + 30, m_innenbreite - wählerbreite - 120, 315);
-    folderBox.setLocked(true);
-    folderBox.setFocusPolicy(Qt::NoFocus);
 
     // Three equal buttons with equal gaps.
     Frame1.Move(120, oben + 495, m_innenbreite, 735);
@@ -38,17 +33,7 @@ Ordnerwahlfenster::Ordnerwahlfenster(const QString& caption, const QString& text
     });
 }
 
-void Ordnerwahlfenster::setFolderPath(const QString& path)
-{
-    m_folderPath = path;
-    folderBox.setText(QDir::toNativeSeparators(path));
-}
-
-void Ordnerwahlfenster::chooseFolderButton_Click()
-{
-    const QString gewählt = services().fileDialogs->chooseFolder(Caption(), folderPath());
-    if (!gewählt.isEmpty()) setFolderPath(gewählt);
-}
+void Ordnerwahlfenster::chooseFolderButton_Click() { folderBox.choose(Caption()); }
 
 void Ordnerwahlfenster::VBUSoftButton2_Click() { hilfe(69); }
 

@@ -5,10 +5,10 @@
 // "Abbrechen" only hides the dialog; it stays loaded.
 
 #include "platform/command_button.h"
+#include "platform/folder_field.h"
 #include "platform/form.h"
 #include "platform/frame.h"
 #include "platform/label.h"
-#include "platform/text_box.h"
 
 namespace Sicherheitskopie {
 
@@ -18,12 +18,8 @@ public:
     void VBUSoftButton5_Click(); // "Abbrechen"
     void chooseFolderButton_Click();
 
-    // The chosen folder as the chooser returned it; "" before any choice.
-    QString folderPath() const { return m_folderPath; }
-    void setFolderPath(const QString& path);
-
     platform::Label Label1{this};
-    platform::TextBox folderBox{this};
+    platform::FolderField folderBox{this};
     platform::CommandButton chooseFolderButton{this};
     platform::Frame Frame1{this};
     platform::CommandButton VBUSoftButton1{&Frame1}; // "Laden"
@@ -37,7 +33,6 @@ protected:
     int innenbreite() const { return m_innenbreite; }
 
 private:
-    QString m_folderPath;
     int m_innenbreite;
 };
 

@@ -3,6 +3,7 @@
 #include "common/runtime_error.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
+#include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/window_registry.h"
@@ -42,54 +43,29 @@ Form7::Form7()
     Label1.setWordWrap(true);
     Label1.Move(120, 120, 5475, 735);
     folderBox.Move(120, 1005, 3795, 315);
-    folderBox.setLocked(true);
-    folderBox.setFocusPolicy(Qt::NoFocus);
-    chooseFolderButton.setCaption(QStringLiteral("Ordner wählen ..."));
-    chooseFolderButton.Move(4035, 975, 1560, 375);
-
-    const struct {
-        SoftButton& knopf;
-        const char* text;
-        int links;
-    } knöpfe[] = {
-        {VBUSoftButton1, "Speichern", 120}, {VBUSoftButton5, "Abbrechen", 2040}, {VBUSoftButton2, "Hilfe", 3960}};
-    for (const auto& k : knöpfe) {
-        k.knopf.setCaption(QString::fromUtf8(k.text));
-        k.knopf.Move(k.links, 1680, 1635, 375);
-    }
-
-    chooseFolderButton.Click = [this] { chooseFolderButton_Click(); };
-    VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
-    VBUSoftButton2.Click = [this] { VBUSoftButton2_Click(); };
-    VBUSoftButton5.Click = [this] { VBUSoftButton5_Click(); };
+    placeButtons({
+        {chooseFolderButton, "Ordner wählen ...", 4035, 975, 1560, 375, [this] { chooseFolderButton_Click(); }},
+        {VBUSoftButton1, "Speichern", 120, 1680, 1635, 375, [this] { VBUSoftButton1_Click(); }},
+        {VBUSoftButton5, "Abbrechen", 2040, 1680, 1635, 375, [this] { VBUSoftButton5_Click(); }},
+        {VBUSoftButton2, "Hilfe", 3960, 1680, 1635, 375, [this] { VBUSoftButton2_Click(); }},
+    });
 }
 
 void Form7::Form_Load()
 {
     centerOnScreen();
     // Without a stored folder the user's home is the first suggestion, not wherever the program was started.
-    setFolderPath(services().specialFolders->folder(Profile));
+    folderBox.setPath(services().specialFolders->folder(Profile));
 }
 
 void Form7::Form_Activate()
 {
     // A stored folder that is gone leaves the default.
     const QString gespeichert = sicherheitskopiepfadLesen();
-    if (!gespeichert.isEmpty() && QFileInfo(gespeichert).isDir()) setFolderPath(gespeichert);
+    if (!gespeichert.isEmpty() && QFileInfo(gespeichert).isDir()) folderBox.setPath(gespeichert);
 }
 
-void Form7::setFolderPath(const QString& path)
-{
-    m_folderPath = path;
-    folderBox.setText(QDir::toNativeSeparators(path));
-}
-
-void Form7::chooseFolderButton_Click()
-{
-    const QString gewählt =
-        services().fileDialogs->chooseFolder(QStringLiteral("Ordner für die Sicherheitskopie wählen"), folderPath());
-    if (!gewählt.isEmpty()) setFolderPath(gewählt);
-}
+void Form7::chooseFolderButton_Click() { folderBox.choose(QStringLiteral("Ordner für die Sicherheitskopie wählen")); }
 
 void Form7::VBUSoftButton1_Click()
 {
@@ -105,7 +81,7 @@ void Form7::VBUSoftButton1_Click()
 void Form7::sichern()
 {
     auto& z = zustand();
-    const QString ordner = folderPath();
+    const QString ordner = folderBox.path();
     if (ordner.isEmpty())
         throw Laufzeitfehler(Laufzeitfehler::PfadNichtGefunden, QStringLiteral("Pfad nicht gefunden"));
 

@@ -2,10 +2,10 @@
 // Form7 "Sicherheitskopie": the manual backup of the data files into a folder the
 // user picks. Loaded for each use and unloaded after a backup or "Abbrechen".
 
+#include "platform/folder_field.h"
 #include "platform/form.h"
 #include "platform/label.h"
 #include "platform/soft_button.h"
-#include "platform/text_box.h"
 
 class Form7 : public platform::Form {
 public:
@@ -19,13 +19,8 @@ public:
     void VBUSoftButton5_Click(); // "Abbrechen"
     void chooseFolderButton_Click();
 
-    // The chosen folder as the folder chooser returned it.
-    QString folderPath() const { return m_folderPath; }
-    void setFolderPath(const QString& path);
-
     platform::Label Label1{this};
-    // Shows the chosen folder; only the chooser changes it.
-    platform::TextBox folderBox{this};
+    platform::FolderField folderBox{this};
     platform::SoftButton chooseFolderButton{this};
     platform::SoftButton VBUSoftButton1{this};
     platform::SoftButton VBUSoftButton5{this};
@@ -33,6 +28,4 @@ public:
 
 private:
     void sichern();
-
-    QString m_folderPath;
 };

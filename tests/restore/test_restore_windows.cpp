@@ -223,7 +223,7 @@ private slots:
         sicherheitskopiepfadSpeichern(datenpfad(), QDir::toNativeSeparators(pfad));
         QString gezeigt;
         fakes().modal.onModal<Form7>([&](Form7& f) {
-            gezeigt = f.folderPath();
+            gezeigt = f.folderBox.path();
             f.VBUSoftButton5.click();
         });
         fenster<Form1>().VBUSoftButton3.click();
@@ -264,7 +264,7 @@ private slots:
     {
         QString vorgewählt;
         fakes().modal.onModal<Form8>([&](Form8& d) {
-            vorgewählt = d.folderPath();
+            vorgewählt = d.folderBox.path();
             d.VBUSoftButton5.click();
         });
         fenster<Form1>().VBUSoftButton6.click();

@@ -187,11 +187,11 @@ private slots:
         if (!gespeichert.isEmpty()) sicherheitskopiepfadSpeichern(gespeichert);
         QString vorgewählt, angeboten;
         fakes().modal.onModal<Form7>([&](Form7& f) {
-            vorgewählt = f.folderPath();
+            vorgewählt = f.folderBox.path();
             fakes().fileDialogs.setNextPath(QString()); // the chooser is cancelled
             f.chooseFolderButton.click();
             angeboten = fakes().fileDialogs.calls.value(0).folder;
-            QCOMPARE(f.folderPath(), vorgewählt);
+            QCOMPARE(f.folderBox.path(), vorgewählt);
             f.VBUSoftButton5.click();
         });
         fenster<Form1>().mnusicherheitskopie1_Click();

@@ -1,0 +1,27 @@
+#include "platform/folder_field.h"
+
+#include "platform/services.h"
+
+#include <QDir>
+
+namespace platform {
+
+FolderField::FolderField(QWidget* parent) : TextBox(parent)
+{
+    setLocked(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void FolderField::setPath(const QString& path)
+{
+    path_ = path;
+    setText(QDir::toNativeSeparators(path));
+}
+
+void FolderField::choose(const QString& title)
+{
+    const QString chosen = services().fileDialogs->chooseFolder(title, path_);
+    if (!chosen.isEmpty()) setPath(chosen);
+}
+
+} // namespace platform
