@@ -54,16 +54,6 @@ QString ohneEndblanks(const QString& text)
     return text.left(n);
 }
 
-QString artText(qint16 art)
-{
-    switch (art) {
-    case Ausgabe: return QStringLiteral("Ausgabe");
-    case Einnahme: return QStringLiteral("Einnahme");
-    case Transfer: return QStringLiteral("Transfer");
-    default: return QString();
-    }
-}
-
 // "contains": the field without trailing blanks, lower-cased, holds the search text; an empty search text finds every non-blank field.
 class Enthält {
 public:
@@ -169,18 +159,7 @@ Ergebnis suchen(const Anfrage& a)
         }
         c[0] = tagtext;
         c[1] = QString::number(nummer);
-        c[2] = artText(satz.art);
-        c[3] = texte.roh(satz.konto1.bytes());
-        c[4] = texte.roh(satz.konto2.ohneBlanks().isEmpty() ? satz.kategorie.bytes() : satz.konto2.bytes());
-        c[5] = texte.roh(satz.stichwort.bytes());
-        c[6] = texte.roh(satz.zusatzfeld1.bytes());
-        c[7] = texte.roh(satz.zusatzfeld2.bytes());
-        c[8] = texte.roh(satz.person.bytes());
-        c[9] = luxusklassentext(satz.luxusklasse.text());
-        c[10] = betragFormat(satz.betrag, betragsmusterTabelle, a.dezimaltrenner, a.tausendertrenner);
-        c[11] = QString::number(satz.wiederkehr);
-        c[12] = QString::number(satz.wiederkehrmodus);
-        c[13] = satz.letztebuchung.text();
+        übersicht::satzspaltenFüllen(c, satz, texte, a.dezimaltrenner, a.tausendertrenner);
         c[14] = satz.datum == std::floor(satz.datum) && std::abs(satz.datum) < 1e15
             ? QString::number(qint64(satz.datum))
             : QString::number(satz.datum, 'g', 15);

@@ -7,6 +7,7 @@
 #include "entry/import_hooks.h"
 #include "exchange/booking_search.h"
 #include "overview/overview_grid_writer.h"
+#include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/window_registry.h"
@@ -65,36 +66,24 @@ Form8::Form8()
 
     Check1.setCaption(QStringLiteral("Zeitraum einschränken"));
     Check1.Move(240, 1200, 5055, 255);
-    vbu3.setCaption(QStringLiteral("<<"));
-    vbu3.Move(240, 1620, 495, 315);
     Text1.Move(780, 1620, 1815, 315);
     Text1.setLocked(true);
     Text1.setAlignment(Qt::AlignCenter);
     Text1.setAccessibleName(QStringLiteral("Jahr"));
-    VBU6.setCaption(QStringLiteral(">>"));
-    VBU6.Move(2640, 1620, 495, 315);
     Combo4.Move(3240, 1620, 2055, 315);
     Combo4.setAccessibleName(QStringLiteral("Monat"));
     Text1.setEnabled(false);
     Combo4.setEnabled(false);
 
-    const struct {
-        SoftButton& knopf;
-        const char* text;
-        int links;
-    } knöpfe[] = {
-        {VBUSucheButton, "Suchen", 240}, {VBUSoftButton5, "Abbrechen", 1980}, {VBUSoftButton2, "Hilfe", 3720}};
-    for (const auto& k : knöpfe) {
-        k.knopf.setCaption(QString::fromUtf8(k.text));
-        k.knopf.Move(k.links, 2880, 1575, 375);
-    }
+    placeButtons({
+        {vbu3, "<<", 240, 1620, 495, 315, [this] { vbu3_Click(); }},
+        {VBU6, ">>", 2640, 1620, 495, 315, [this] { VBU6_Click(); }},
+        {VBUSucheButton, "Suchen", 240, 2880, 1575, 375, [this] { VBUSucheButton_Click(); }},
+        {VBUSoftButton5, "Abbrechen", 1980, 2880, 1575, 375, [this] { VBUSoftButton5_Click(); }},
+        {VBUSoftButton2, "Hilfe", 3720, 2880, 1575, 375, [this] { VBUSoftButton2_Click(); }},
+    });
 
     Check1.Click = [this] { Check1_Click(); };
-    vbu3.Click = [this] { vbu3_Click(); };
-    VBU6.Click = [this] { VBU6_Click(); };
-    VBUSucheButton.Click = [this] { VBUSucheButton_Click(); };
-    VBUSoftButton5.Click = [this] { VBUSoftButton5_Click(); };
-    VBUSoftButton2.Click = [this] { VBUSoftButton2_Click(); };
     Text2.KeyDown = [this](int& taste, int) {
         if (taste == 13) VBUSucheButton_Click();
     };
@@ -177,18 +166,7 @@ void Form8::VBUSucheButton_Click()
     else titel = Label1.Caption() + QStringLiteral(": ") + Text2.Text();
     f.Label3.setCaption(titel + suche::zeitraumtext(Check1.Value() == 1, Text1.Text(), monat));
 
-    f.tab1.setVisible(false);
-    f.tab1.Clear();
-    f.tab1.setRows(1);
-    f.tab1.setRow(0);
-    f.tab1.setFormatString(übersicht::kopfzeile(z.zusatzfeldname[2], z.zusatzfeldname[3], z.währung));
-    for (int spalte = 0; spalte <= 10; ++spalte) {
-        f.tab1.setCol(spalte);
-        f.tab1.setCellAlignment(5);
-    }
-    f.tab1.setColAlignment(10, 8);
-    f.resiz1();
-    for (int spalte = 12; spalte <= 15; ++spalte) f.tab1.setColWidth(spalte, 0);
+    übersichtskopfSchreiben(f);
 
     auto& locale = *services().locale;
     suche::Anfrage a;

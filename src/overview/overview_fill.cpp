@@ -63,6 +63,23 @@ Konto konto(const QString& name) { return {name, cp1252::encode(name)}; }
 
 } // namespace
 
+void satzspaltenFüllen(std::array<QString, spalten>& c, const Buchungssatz& s, Feldtexte& texte, QChar dezimaltrenner,
+                       QChar tausendertrenner)
+{
+    c[2] = artText(s.art);
+    c[3] = texte.roh(s.konto1.bytes());
+    c[4] = texte.roh(s.konto2.ohneBlanks().isEmpty() ? s.kategorie.bytes() : s.konto2.bytes());
+    c[5] = texte.roh(s.stichwort.bytes());
+    c[6] = texte.roh(s.zusatzfeld1.bytes());
+    c[7] = texte.roh(s.zusatzfeld2.bytes());
+    c[8] = texte.roh(s.person.bytes());
+    c[9] = luxusklassentext(s.luxusklasse.text());
+    c[10] = betragFormat(s.betrag, betragsmusterTabelle, dezimaltrenner, tausendertrenner);
+    c[11] = QString::number(s.wiederkehr);
+    c[12] = QString::number(s.wiederkehrmodus);
+    c[13] = s.letztebuchung.text();
+}
+
 QString kopfzeile(const QString& zusatzfeld1, const QString& zusatzfeld2, const QString& währung)
 {
     return QStringLiteral("Datum   ||Art      |Konto                |Kategorie|  Stichwort  |  ") + zusatzfeld1
@@ -110,18 +127,7 @@ Ergebnis berechnen(const Anfrage& a)
         auto& c = z.zellen;
         c[0] = tagText(s.datum);
         c[1] = nummerText;
-        c[2] = artText(s.art);
-        c[3] = texte.roh(s.konto1.bytes());
-        c[4] = texte.roh(s.konto2.ohneBlanks().isEmpty() ? s.kategorie.bytes() : s.konto2.bytes());
-        c[5] = texte.roh(s.stichwort.bytes());
-        c[6] = texte.roh(s.zusatzfeld1.bytes());
-        c[7] = texte.roh(s.zusatzfeld2.bytes());
-        c[8] = texte.roh(s.person.bytes());
-        c[9] = luxusklassentext(s.luxusklasse.text());
-        c[10] = betragFormat(s.betrag, betragsmusterTabelle, a.dezimaltrenner, a.tausendertrenner);
-        c[11] = QString::number(s.wiederkehr);
-        c[12] = QString::number(s.wiederkehrmodus);
-        c[13] = s.letztebuchung.text();
+        satzspaltenFüllen(c, s, texte, a.dezimaltrenner, a.tausendertrenner);
         c[14] = QString::number(tag);
         c[15] = nummerText;
         zeilen.push_back(std::move(z));

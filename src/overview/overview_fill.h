@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+class Feldtexte;
+
 namespace übersicht {
 
 inline constexpr int zeilengrenze = 21000;
@@ -63,6 +65,11 @@ struct Anfrage {
 };
 
 Ergebnis berechnen(const Anfrage& anfrage);
+
+// Columns 2 to 13 of a grid row: the booking's fields as the grid shows them.
+// Day, record number and sort keys (0, 1, 14, 15) are the caller's.
+void satzspaltenFüllen(std::array<QString, spalten>& zellen, const Buchungssatz& satz, Feldtexte& texte,
+                       QChar dezimaltrenner, QChar tausendertrenner);
 
 // Header string of the grid ("|" between the columns).
 QString kopfzeile(const QString& zusatzfeld1, const QString& zusatzfeld2, const QString& währung);

@@ -64,6 +64,23 @@ void zeilenSchreiben(FlexGrid& grid, const std::vector<übersicht::Zeile>& zeile
     grid.setRow(zeile);
 }
 
+void übersichtskopfSchreiben(Form1& f)
+{
+    const auto& z = zustand();
+    f.tab1.setVisible(false);
+    f.tab1.Clear();
+    f.tab1.setRows(1);
+    f.tab1.setRow(0);
+    f.tab1.setFormatString(übersicht::kopfzeile(z.zusatzfeldname[2], z.zusatzfeldname[3], z.währung));
+    for (int spalte = 0; spalte <= 10; ++spalte) {
+        f.tab1.setCol(spalte);
+        f.tab1.setCellAlignment(5);
+    }
+    f.tab1.setColAlignment(10, 8);
+    f.resiz1();
+    for (int spalte = 12; spalte <= 15; ++spalte) f.tab1.setColWidth(spalte, 0);
+}
+
 namespace {
 
 void einmalFüllen(Form1& f)
@@ -81,21 +98,8 @@ void einmalFüllen(Form1& f)
     f.VBUSoftButton2.setForeColor(qcolorToBgr(QApplication::palette().color(QPalette::ButtonText)));
     f.VBUSoftButton2.setCaption(QStringLiteral("Mini-Report"));
     f.tab3.setVisible(false);
-    f.tab1.setVisible(false);
-    f.tab1.Clear();
-    f.tab1.setRows(1);
-
-    // Header.
-    f.tab1.setRow(0);
-    f.tab1.setFormatString(übersicht::kopfzeile(z.zusatzfeldname[2], z.zusatzfeldname[3], z.währung));
-    for (int spalte = 0; spalte <= 10; ++spalte) {
-        f.tab1.setCol(spalte);
-        f.tab1.setCellAlignment(5);
-    }
+    übersichtskopfSchreiben(f);
     f.tab1.setColAlignment(0, 2);
-    f.tab1.setColAlignment(10, 8);
-    f.resiz1();
-    for (int spalte = 12; spalte <= 15; ++spalte) f.tab1.setColWidth(spalte, 0);
 
     // Scan.
     auto& locale = *services().locale;

@@ -5,9 +5,14 @@
 
 #include <vector>
 
+class Form1;
 namespace platform {
 class FlexGrid;
 }
+
+// Empties the overview grid (hidden until the rows are in) and writes its header row:
+// captions, centred header cells, column widths, sort keys 12 to 15 hidden.
+void übersichtskopfSchreiben(Form1& f);
 
 // Rows 1 to n with their colours; the grid gets n + 1 rows and row n becomes current.
 void zeilenSchreiben(platform::FlexGrid& grid, const std::vector<übersicht::Zeile>& zeilen);
