@@ -35,6 +35,34 @@ bool enthält(const std::array<QString, N>& plätze, const QString& name, size_t
 
 Einfügeergebnis fehler(const QString& titel, const QString& text) { return {{}, titel, text}; }
 
+// A pasted name that its list does not hold, e.g. "die Kategorie 'x' enthält, die ..." and
+// "Erfassen Sie zunächst diese Kategorie unter 'Einstellungen'/'Kategorien'."
+struct FehlenderName {
+    const char* titel;
+    const char* feld;     // "die Kategorie"
+    const char* relativ;  // "die"
+    const char* erfassen; // "diese Kategorie unter 'Einstellungen'/'Kategorien'"
+};
+
+constexpr FehlenderName fehlendeKategorie{"Kategorie nicht vorhanden", "die Kategorie", "die",
+                                          "diese Kategorie unter 'Einstellungen'/'Kategorien'"};
+constexpr FehlenderName fehlendesKonto{"Konto nicht vorhanden", "die Kontobezeichnung", "die",
+                                       "dieses Konto unter 'Einstellungen'/'Konten'"};
+constexpr FehlenderName fehlendesStichwort{"Stichwort nicht vorhanden", "das Stichwort", "das",
+                                           "dieses Stichwort unter 'Einstellungen'/'Stichwörter'"};
+constexpr FehlenderName fehlendePerson{"Person nicht vorhanden", "den Personennamen", "der",
+                                       "diesen Personennamen unter 'Einstellungen'/'Personen'"};
+
+Einfügeergebnis fehlt(const FehlenderName& f, const QString& name)
+{
+    return fehler(QString::fromUtf8(f.titel),
+                  QStringLiteral("Das Einfügen ist nicht möglich, da ein Datensatz, den Sie einfügen möchten, ")
+                      + QString::fromUtf8(f.feld) + QStringLiteral(" '") + name + QStringLiteral("' enthält, ")
+                      + QString::fromUtf8(f.relativ) + QStringLiteral(" in der Datenbank nicht vorhanden ist.")
+                      + zweiZeilen + QStringLiteral("Erfassen Sie zunächst ") + QString::fromUtf8(f.erfassen)
+                      + QLatin1Char('.'));
+}
+
 Einfügeergebnis falschesFormat()
 {
     return fehler(QStringLiteral("Falsches Format"),
@@ -74,55 +102,27 @@ Einfügeergebnis kopiertextLesen(const QString& text, const QDate& monat, const 
         bool kategorieDa = false;
         for (int spalte = 0; spalte < 2 && !kategorieDa; ++spalte)
             for (size_t i = 1; i <= 80 && !kategorieDa; ++i) kategorieDa = l.kategorien[i][size_t(spalte)] == kategorie;
-        if (!kategorieDa)
-            return fehler(
-                QStringLiteral("Kategorie nicht vorhanden"),
-                QStringLiteral("Das Einfügen ist nicht möglich, da ein Datensatz, den Sie einfügen möchten, "
-                               "die Kategorie '")
-                    + kategorie + QStringLiteral("' enthält, die in der Datenbank nicht vorhanden ist.") + zweiZeilen
-                    + QStringLiteral("Erfassen Sie zunächst diese Kategorie unter 'Einstellungen'/'Kategorien'."));
+        if (!kategorieDa) return fehlt(fehlendeKategorie, kategorie);
         s.kategorie = ohneFührendeBlanks(f[2]);
 
-        const auto kontoFehler = [](const QString& konto) {
-            return fehler(QStringLiteral("Konto nicht vorhanden"),
-                          QStringLiteral("Das Einfügen ist nicht möglich, da ein Datensatz, den Sie einfügen möchten, "
-                                         "die Kontobezeichnung '")
-                              + konto + QStringLiteral("' enthält, die in der Datenbank nicht vorhanden ist.")
-                              + zweiZeilen
-                              + QStringLiteral("Erfassen Sie zunächst dieses Konto unter 'Einstellungen'/'Konten'."));
-        };
         const QString konto = ohneRandblanks(f[3]);
-        if (!enthält(l.konten, konto, 100)) return kontoFehler(konto);
+        if (!enthält(l.konten, konto, 100)) return fehlt(fehlendesKonto, konto);
         s.konto1 = ohneFührendeBlanks(f[3]);
         const QString ziel = ohneRandblanks(f[4]);
-        if (!ziel.isEmpty() && !enthält(l.konten, ziel, 100)) return kontoFehler(ziel);
+        if (!ziel.isEmpty() && !enthält(l.konten, ziel, 100)) return fehlt(fehlendesKonto, ziel);
         s.konto2 = ohneFührendeBlanks(f[4]);
 
         const QString stichwort = ohneRandblanks(f[5]);
         if (!stichwort.isEmpty()) {
             const QString eintrag = (s.art == Transfer ? QStringLiteral("Transfer") : s.kategorie.text()) + stichwort;
-            if (!enthält(l.stichwörter, eintrag, 5000))
-                return fehler(
-                    QStringLiteral("Stichwort nicht vorhanden"),
-                    QStringLiteral("Das Einfügen ist nicht möglich, da ein Datensatz, den Sie einfügen möchten, das "
-                                   "Stichwort '")
-                        + stichwort + QStringLiteral("' enthält, das in der Datenbank nicht vorhanden ist.")
-                        + zweiZeilen
-                        + QStringLiteral(
-                            "Erfassen Sie zunächst dieses Stichwort unter 'Einstellungen'/'Stichwörter'."));
+            if (!enthält(l.stichwörter, eintrag, 5000)) return fehlt(fehlendesStichwort, stichwort);
         }
         s.stichwort = ohneFührendeBlanks(f[5]);
         s.zusatzfeld1 = ohneFührendeBlanks(f[6]);
         s.zusatzfeld2 = ohneFührendeBlanks(f[7]);
 
         const QString person = ohneRandblanks(f[8]);
-        if (!person.isEmpty() && !enthält(l.personen, person, 100))
-            return fehler(
-                QStringLiteral("Person nicht vorhanden"),
-                QStringLiteral("Das Einfügen ist nicht möglich, da ein Datensatz, den Sie einfügen möchten, "
-                               "den Personennamen '")
-                    + person + QStringLiteral("' enthält, der in der Datenbank nicht vorhanden ist.") + zweiZeilen
-                    + QStringLiteral("Erfassen Sie zunächst diesen Personennamen unter 'Einstellungen'/'Personen'."));
+        if (!person.isEmpty() && !enthält(l.personen, person, 100)) return fehlt(fehlendePerson, person);
         s.person = ohneFührendeBlanks(f[8]);
 
         const QString luxus = ohneFührendeBlanks(f[9]);

@@ -31,6 +31,18 @@ struct Vergleich {
     Gesicht gesicht;
 };
 
+// Lines 3 and 4: the month's total against a reference (%1 in the texts) as a percentage (%2),
+// 20 % as the step from smiling to laughing.
+Vergleich prozentvergleich(double t, double referenz, const QString& weniger, const QString& mehr,
+                           const QString& gleich, const QString& währung)
+{
+    const long long q = gerundet(100 - t * 100 / referenz);
+    const QString bezug = betrag(referenz, währung);
+    if (q > 0) return {weniger.arg(bezug, QString::number(q)), q < 20 ? Gesicht::Lächelnd : Gesicht::Lachend};
+    if (q < 0) return {mehr.arg(bezug, QString::number(-q)), Gesicht::Traurig};
+    return {gleich.arg(bezug), Gesicht::Neutral};
+}
+
 // Lines 5 and 6: the luxury total against a reference, 100 of the currency as the
 // step from smiling to laughing.
 Vergleich luxusvergleich(double l, double referenz, const QString& über, const QString& unter, const QString& gleich,
@@ -115,44 +127,21 @@ Kommentar kommentieren(const Monatsstatistik& s, int monat, int jahr, const QStr
         return k;
     }
 
-    const double pct = 100 - t * 100 / schnitt;
-    const long long r = gerundet(pct);
-    const QString durchschnitt = betrag(schnitt, währung);
-    if (r > 0) {
-        z[2] = QStringLiteral("Dieser Wert liegt um %1 % unter dem Durchschnitt (%2) aller erfassten Monate.")
-                   .arg(r)
-                   .arg(durchschnitt);
-        g[2] = r < 20 ? Gesicht::Lächelnd : Gesicht::Lachend;
-    } else if (r < 0) {
-        z[2] = QStringLiteral("Dieser Wert liegt um %1 % über dem Durchschnitt (%2) aller erfassten Monate.")
-                   .arg(gerundet(std::fabs(pct)))
-                   .arg(durchschnitt);
-        g[2] = Gesicht::Traurig;
-    } else {
-        z[2] = QStringLiteral("Dieser Wert liegt etwa im Durchschnitt aller (%1) erfassten Monate.").arg(durchschnitt);
-        g[2] = Gesicht::Neutral;
-    }
-    g[0] = g[2];
+    const Vergleich drei = prozentvergleich(
+        t, schnitt, QStringLiteral("Dieser Wert liegt um %2 % unter dem Durchschnitt (%1) aller erfassten Monate."),
+        QStringLiteral("Dieser Wert liegt um %2 % über dem Durchschnitt (%1) aller erfassten Monate."),
+        QStringLiteral("Dieser Wert liegt etwa im Durchschnitt aller (%1) erfassten Monate."), währung);
+    z[2] = drei.text;
+    g[0] = g[2] = drei.gesicht;
 
     if (v > 0) {
-        const double änderung = 100 - t * 100 / v;
-        const long long q = gerundet(änderung);
-        const QString vorher = betrag(v, währung);
-        if (q > 0) {
-            z[3] = QStringLiteral("Der Rückgang der Ausgaben gegenüber dem Vormonat (%1) beträgt %2 %.")
-                       .arg(vorher)
-                       .arg(q);
-            g[3] = q < 20 ? Gesicht::Lächelnd : Gesicht::Lachend;
-        } else if (q < 0) {
-            z[3] = QStringLiteral("Der Anstieg der Ausgaben gegenüber dem Vormonat (%1) beträgt %2 %.")
-                       .arg(vorher)
-                       .arg(gerundet(std::fabs(änderung)));
-            g[3] = Gesicht::Traurig;
-        } else {
-            z[3] = QStringLiteral("Im Vergleich zum Vormonat (%1) haben sich die Ausgaben nicht oder kaum verändert.")
-                       .arg(vorher);
-            g[3] = Gesicht::Neutral;
-        }
+        const Vergleich vier = prozentvergleich(
+            t, v, QStringLiteral("Der Rückgang der Ausgaben gegenüber dem Vormonat (%1) beträgt %2 %."),
+            QStringLiteral("Der Anstieg der Ausgaben gegenüber dem Vormonat (%1) beträgt %2 %."),
+            QStringLiteral("Im Vergleich zum Vormonat (%1) haben sich die Ausgaben nicht oder kaum verändert."),
+            währung);
+        z[3] = vier.text;
+        g[3] = vier.gesicht;
     } else {
         z[3] = QStringLiteral("Für den Vormonat wurden keine Ausgaben eingegeben.");
         g[3] = Gesicht::Neutral;

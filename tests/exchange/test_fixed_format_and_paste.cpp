@@ -233,33 +233,46 @@ private slots:
     {
         QTest::addColumn<QString>("zeile");
         QTest::addColumn<QString>("titel");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("unknown person") << "Ausgabe\t01.03.24\tMiete\tGirokonto\t\t\t\t\t Bert \t\t1,00\t"
-                                        << "Person nicht vorhanden"
-                                        << "'Bert'";
+        QTest::addColumn<QString>("name");    // the refused name with the words around it
+        QTest::addColumn<QString>("schluss"); // how the text ends: where to add the name
+        QTest::newRow("unknown person")
+            << "Ausgabe\t01.03.24\tMiete\tGirokonto\t\t\t\t\t Bert \t\t1,00\t"
+            << "Person nicht vorhanden"
+            << "den Personennamen 'Bert' enthält, der in der Datenbank nicht vorhanden ist."
+            << "Erfassen Sie zunächst diesen Personennamen unter 'Einstellungen'/'Personen'.";
         QTest::newRow("inactive account") << "Ausgabe\t01.03.24\tMiete\tAltkonto\t\t\t\t\t\t\t1,00\t"
                                           << "Konto nicht vorhanden"
-                                          << "'Altkonto'";
+                                          << "die Kontobezeichnung 'Altkonto' enthält, die in der Datenbank"
+                                          << "Erfassen Sie zunächst dieses Konto unter 'Einstellungen'/'Konten'.";
         QTest::newRow("unknown target") << "Transfer\t01.03.24\t\tGirokonto\tDepot\t\t\t\t\t\t1,00\t"
                                         << "Konto nicht vorhanden"
-                                        << "'Depot'";
-        QTest::newRow("unknown category") << "Einnahme\t01.03.24\tLotto\tGirokonto\t\t\t\t\t\t\t1,00\t"
-                                          << "Kategorie nicht vorhanden"
-                                          << "'Lotto'";
+                                        << "'Depot'"
+                                        << "";
+        QTest::newRow("unknown category")
+            << "Einnahme\t01.03.24\tLotto\tGirokonto\t\t\t\t\t\t\t1,00\t"
+            << "Kategorie nicht vorhanden"
+            << "die Kategorie 'Lotto' enthält, die in der Datenbank"
+            << "Erfassen Sie zunächst diese Kategorie unter 'Einstellungen'/'Kategorien'.";
         QTest::newRow("keyword of another category") << "Ausgabe\t01.03.24\tMiete\tGirokonto\t\tBrot\t\t\t\t\t1,00\t"
                                                      << "Stichwort nicht vorhanden"
-                                                     << "'Brot'";
+                                                     << "das Stichwort 'Brot' enthält, das in der Datenbank"
+                                                     << "Erfassen Sie zunächst dieses Stichwort unter "
+                                                        "'Einstellungen'/'Stichwörter'.";
         QTest::newRow("unknown type") << "Umbuchung\t01.03.24\tMiete\tGirokonto\t\t\t\t\t\t\t1,00\t"
                                       << "Falsches Format"
+                                      << ""
                                       << "";
         QTest::newRow("unknown luxury class") << "Ausgabe\t01.03.24\tMiete\tGirokonto\t\t\t\t\t\tEdel\t1,00\t"
                                               << "Falsches Format"
+                                              << ""
                                               << "";
         QTest::newRow("no date") << "Ausgabe\tgestern!\tMiete\tGirokonto\t\t\t\t\t\t\t1,00\t"
                                  << "Falsches Format"
+                                 << ""
                                  << "";
         QTest::newRow("too few fields") << "Ausgabe\t01.03.24\tMiete"
                                         << "Falsches Format"
+                                        << ""
                                         << "";
     }
     void pasteRefusals()
@@ -267,6 +280,7 @@ private slots:
         QFETCH(QString, zeile);
         QFETCH(QString, titel);
         QFETCH(QString, name);
+        QFETCH(QString, schluss);
         auto& z = zustand();
         z.kategorien[1][0] = QStringLiteral("Miete");
         z.konten[1] = QStringLiteral("Girokonto");
@@ -277,7 +291,8 @@ private slots:
         const Einfügeergebnis e = kopiertextLesen(text, QDate(2024, 4, 1), z, QLatin1Char(','), QLatin1Char('.'));
         QVERIFY(e.sätze.empty());
         QCOMPARE(e.fehlertitel, titel);
-        QVERIFY(e.fehlertext.contains(name));
+        QVERIFY2(e.fehlertext.contains(name), qPrintable(e.fehlertext));
+        QVERIFY2(e.fehlertext.endsWith(schluss), qPrintable(e.fehlertext));
         QVERIFY(!kopiertextLesen(QStringLiteral("Datum\tArt"), QDate(2024, 4, 1), z, QLatin1Char(','), QLatin1Char('.'))
                      .gut());
     }
