@@ -7,6 +7,7 @@
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
 #include "exchange/fixed_format.h"
+#include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
 #include "startup/book_list.h"
@@ -92,18 +93,11 @@ Form14::Form14()
         o.option.setCaption(QString::fromUtf8(o.text));
         o.option.Move(o.links, 330, 1440, 255);
     }
-    const struct {
-        SoftButton& knopf;
-        const char* text;
-        int links;
-    } knöpfe[] = {{vbu1, "Öffnen", 240}, {vbu2, "Abbrechen", 1920}, {vbu3, "Hilfe", 3600}};
-    for (const auto& k : knöpfe) {
-        k.knopf.setCaption(QString::fromUtf8(k.text));
-        k.knopf.Move(k.links, 2160, 1560, 375);
-    }
-    vbu1.Click = [this] { vbu1_Click(); };
-    vbu2.Click = [this] { vbu2_Click(); };
-    vbu3.Click = [this] { vbu3_Click(); };
+    placeButtons({
+        {vbu1, "Öffnen", 240, 2160, 1560, 375, [this] { vbu1_Click(); }},
+        {vbu2, "Abbrechen", 1920, 2160, 1560, 375, [this] { vbu2_Click(); }},
+        {vbu3, "Hilfe", 3600, 2160, 1560, 375, [this] { vbu3_Click(); }},
+    });
     centerOnScreen();
 }
 

@@ -4,6 +4,7 @@
 #include "common/shared_procedures.h"
 #include "exchange/import_options_window.h"
 #include "platform/handler_scope.h"
+#include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/window_registry.h"
@@ -51,31 +52,25 @@ Form27::Form27()
     }
 
     for (SoftButton* warnung : {&VBUSoftButton6, &VBUSoftButton9}) {
-        warnung->setCaption(QStringLiteral("!"));
         warnung->setForeColor(rot);
         warnung->setFontBold(true);
         warnung->setVisible(false);
     }
-    VBUSoftButton6.Move(3570, zeilenoberkante(0), 225, 285);
     VBUSoftButton6.setAccessibleName(QStringLiteral("Hinweis zum Dateiformat"));
-    VBUSoftButton9.Move(7275, zeilenoberkante(2), 225, 285);
     VBUSoftButton9.setAccessibleName(QStringLiteral("Ungültiges Datumsformat"));
 
     Frame1.Move(180, 3630, 7560, 480);
-    const struct {
-        SoftButton& knopf;
-        const char* text;
-        int links, breite;
-    } knöpfe[] = {
-        {VBUSoftButton1, "<<", 30, 1485},         {VBUSoftButton2, ">>", 1515, 1485},
-        {VBUSoftButton5, "Optionen", 3000, 1485}, {VBUSoftButton3, "Schließen", 4485, 1485},
-        {VBUSoftButton4, "Hilfe", 5970, 1545},    {VBUSoftButton7, "Weiter", 30, 2955},
-    };
-    for (const auto& k : knöpfe) {
-        k.knopf.setCaption(QString::fromUtf8(k.text));
-        // 345 high instead of 315: the 13.5-point arrows need that height.
-        k.knopf.Move(k.links, 90, k.breite, 345);
-    }
+    // 345 high instead of 315: the 13.5-point arrows need that height.
+    placeButtons({
+        {VBUSoftButton6, "!", 3570, zeilenoberkante(0), 225, 285, [this] { VBUSoftButton6_Click(); }},
+        {VBUSoftButton9, "!", 7275, zeilenoberkante(2), 225, 285, [this] { VBUSoftButton9_Click(); }},
+        {VBUSoftButton1, "<<", 30, 90, 1485, 345, [this] { VBUSoftButton1_Click(); }},
+        {VBUSoftButton2, ">>", 1515, 90, 1485, 345, [this] { VBUSoftButton2_Click(); }},
+        {VBUSoftButton5, "Optionen", 3000, 90, 1485, 345, [this] { VBUSoftButton5_Click(); }},
+        {VBUSoftButton3, "Schließen", 4485, 90, 1485, 345, [this] { VBUSoftButton3_Click(); }},
+        {VBUSoftButton4, "Hilfe", 5970, 90, 1545, 345, [this] { VBUSoftButton4_Click(); }},
+        {VBUSoftButton7, "Weiter", 30, 90, 2955, 345, [this] { VBUSoftButton7_Click(); }},
+    });
     VBUSoftButton1.setFontSize(13.5);
     VBUSoftButton1.setFontBold(true);
     VBUSoftButton1.setToolTipText(QStringLiteral("Vorheriger Datensatz"));
@@ -91,18 +86,8 @@ Form27::Form27()
     Text1.setAccessibleName(QStringLiteral("Hinweise"));
 
     Frame2.Move(180, 5895, 7515, 240);
-    VBUSoftButton8.setCaption(QStringLiteral("Hinweisfeld ausblenden"));
-    VBUSoftButton8.Move(0, 0, 7515, 240);
+    placeButtons({{VBUSoftButton8, "Hinweisfeld ausblenden", 0, 0, 7515, 240, [this] { VBUSoftButton8_Click(); }}});
 
-    VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
-    VBUSoftButton2.Click = [this] { VBUSoftButton2_Click(); };
-    VBUSoftButton3.Click = [this] { VBUSoftButton3_Click(); };
-    VBUSoftButton4.Click = [this] { VBUSoftButton4_Click(); };
-    VBUSoftButton5.Click = [this] { VBUSoftButton5_Click(); };
-    VBUSoftButton6.Click = [this] { VBUSoftButton6_Click(); };
-    VBUSoftButton7.Click = [this] { VBUSoftButton7_Click(); };
-    VBUSoftButton8.Click = [this] { VBUSoftButton8_Click(); };
-    VBUSoftButton9.Click = [this] { VBUSoftButton9_Click(); };
     // The hint box never keeps the focus.
     Text1.GotFocus = [this] { tab1.setFocus(); };
     for (QWidget* fläche : {tab1.viewport(), tab1.horizontalHeader()->viewport()}) {

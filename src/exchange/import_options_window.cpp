@@ -4,6 +4,7 @@
 #include "common/leading_number.h"
 #include "common/shared_procedures.h"
 #include "exchange/import_assistant_window.h"
+#include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
 #include "main_window/main_window.h"
@@ -54,28 +55,19 @@ Form28::Form28()
     Check1.setCaption(kopfzeilenText(QStringLiteral("1")));
     Check1.Move(240, 690, 3195, 255);
 
-    VBUSoftButton7.setCaption(QStringLiteral("Wenn der Import nicht funktioniert..."));
-    VBUSoftButton7.Move(120, 2940, 3555, 375);
-    const struct {
-        SoftButton& knopf;
-        const char* text;
-        int links;
-    } knöpfe[] = {
-        {VBUSoftButton1, "Neu laden", 120}, {VBUSoftButton5, "Abbrechen", 1320}, {VBUSoftButton2, "Hilfe", 2520}};
-    for (const auto& k : knöpfe) {
-        k.knopf.setCaption(QString::fromUtf8(k.text));
-        k.knopf.Move(k.links, 3480, 1155, 375);
-    }
+    placeButtons({
+        {VBUSoftButton7, "Wenn der Import nicht funktioniert...", 120, 2940, 3555, 375,
+         [this] { VBUSoftButton7_Click(); }},
+        {VBUSoftButton1, "Neu laden", 120, 3480, 1155, 375, [this] { VBUSoftButton1_Click(); }},
+        {VBUSoftButton5, "Abbrechen", 1320, 3480, 1155, 375, [this] { VBUSoftButton5_Click(); }},
+        {VBUSoftButton2, "Hilfe", 2520, 3480, 1155, 375, [this] { VBUSoftButton2_Click(); }},
+    });
 
     Text1.GotFocus = [this] { Text1.selectAll(); };
     Text2.GotFocus = [this] { Text2.selectAll(); };
     Text2.Change = [this] { Text2_Change(); };
     Text2.KeyPress = [this](int& taste) { Text2_KeyPress(taste); };
     Text2.LostFocus = [this] { Text2_LostFocus(); };
-    VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
-    VBUSoftButton2.Click = [this] { VBUSoftButton2_Click(); };
-    VBUSoftButton5.Click = [this] { VBUSoftButton5_Click(); };
-    VBUSoftButton7.Click = [this] { VBUSoftButton7_Click(); };
     centerOnScreen();
 }
 

@@ -4,6 +4,7 @@
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
 #include "exchange/import_profile.h"
+#include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
 
@@ -22,22 +23,12 @@ Form29::Form29()
     Label1.Move(120, 120, 4500, 255);
     Combo1.Move(120, 480, 4500, 315);
     Combo1.setAccessibleName(Label1.Caption());
-    const struct {
-        SoftButton& knopf;
-        const char* text;
-        int links;
-    } knöpfe[] = {{VBUSoftButton1, "OK", 120},
-                  {VBUSoftButton3, "Löschen", 1245},
-                  {VBUSoftButton5, "Abbrechen", 2370},
-                  {VBUSoftButton2, "Hilfe", 3495}};
-    for (const auto& k : knöpfe) {
-        k.knopf.setCaption(QString::fromUtf8(k.text));
-        k.knopf.Move(k.links, 1080, 1125, 375);
-    }
-    VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
-    VBUSoftButton2.Click = [this] { VBUSoftButton2_Click(); };
-    VBUSoftButton3.Click = [this] { VBUSoftButton3_Click(); };
-    VBUSoftButton5.Click = [this] { VBUSoftButton5_Click(); };
+    placeButtons({
+        {VBUSoftButton1, "OK", 120, 1080, 1125, 375, [this] { VBUSoftButton1_Click(); }},
+        {VBUSoftButton3, "Löschen", 1245, 1080, 1125, 375, [this] { VBUSoftButton3_Click(); }},
+        {VBUSoftButton5, "Abbrechen", 2370, 1080, 1125, 375, [this] { VBUSoftButton5_Click(); }},
+        {VBUSoftButton2, "Hilfe", 3495, 1080, 1125, 375, [this] { VBUSoftButton2_Click(); }},
+    });
     centerOnScreen();
 }
 

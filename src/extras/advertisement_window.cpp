@@ -1,6 +1,7 @@
 #include "extras/advertisement_window.h"
 
 #include "extras/button_strip.h"
+#include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/window_registry.h"
@@ -83,21 +84,12 @@ Form31::Form31()
 
     Text2.Move(90, 8850, 11535, 555);
     knopfleisteFärben(Text2);
-    const struct {
-        SoftButton& knopf;
-        const char* text;
-        int links;
-    } knöpfe[] = {
-        {VBUSoftButton3, "Mehr Infos", 45}, {VBUSoftButton1, "Mehr Bilder", 3885}, {VBUSoftButton4, "Zurück", 7725}};
-    for (const auto& k : knöpfe) {
-        k.knopf.Move(k.links, 60, 3765, 405);
-        k.knopf.setCaption(QString::fromUtf8(k.text));
-    }
-
+    placeButtons({
+        {VBUSoftButton3, "Mehr Infos", 45, 60, 3765, 405, [this] { VBUSoftButton3_Click(); }},
+        {VBUSoftButton1, "Mehr Bilder", 3885, 60, 3765, 405, [this] { VBUSoftButton1_Click(); }},
+        {VBUSoftButton4, "Zurück", 7725, 60, 3765, 405, [this] { VBUSoftButton4_Click(); }},
+    });
     Picture1.Click = [this] { Picture1_Click(); };
-    VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
-    VBUSoftButton3.Click = [this] { VBUSoftButton3_Click(); };
-    VBUSoftButton4.Click = [this] { VBUSoftButton4_Click(); };
 }
 
 void Form31::Form_Load() { centerOnScreen(); }

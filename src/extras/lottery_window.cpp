@@ -4,6 +4,7 @@
 #include "common/shared_state.h"
 #include "extras/button_strip.h"
 #include "extras/window_background.h"
+#include "platform/button_table.h"
 #include "platform/services.h"
 
 using namespace platform;
@@ -33,15 +34,11 @@ form21::form21()
     Combo1.setAccessibleName(QStringLiteral("Tipps pro Woche"));
     Picture2.Move(2535, 1425, 3495, 4155);
     Picture2.setBorderStyle(true);
-    const struct {
-        CommandButton& knopf;
-        const char* text;
-        int oben;
-    } knöpfe[] = {{Command1, "Start", 75}, {Command2, "&Stopp", 1440}, {Command5, "&Löschen", 2790}};
-    for (const auto& k : knöpfe) {
-        k.knopf.Move(75, k.oben, 3360, 1320);
-        k.knopf.setCaption(QString::fromUtf8(k.text));
-    }
+    placeButtons({
+        {Command1, "Start", 75, 75, 3360, 1320, [this] { Command1_Click(); }},
+        {Command2, "&Stopp", 75, 1440, 3360, 1320, [this] { Command2_Click(); }},
+        {Command5, "&Löschen", 75, 2790, 3360, 1320, [this] { command5_Click(); }},
+    });
 
     Picture5.Move(6030, 705, 4020, 3675);
     Picture5.setBorderStyle(true);
@@ -101,17 +98,12 @@ form21::form21()
     Label1.setCaption(QStringLiteral("Stand 01/2013"));
     Text1.Move(2520, 6195, 7515, 480);
     knopfleisteFärben(Text1);
-    VBUSoftButton3.Move(45, 45, 3765, 405);
-    VBUSoftButton3.setCaption(QStringLiteral("Zurück"));
-    VBUSoftButton4.Move(3825, 45, 3645, 405);
-    VBUSoftButton4.setCaption(QStringLiteral("Hilfe"));
+    placeButtons({
+        {VBUSoftButton3, "Zurück", 45, 45, 3765, 405, [this] { VBUSoftButton3_Click(); }},
+        {VBUSoftButton4, "Hilfe", 3825, 45, 3645, 405, [this] { VBUSoftButton4_Click(); }},
+    });
 
     Timer1.OnTimer = [this] { Timer1_Timer(); };
-    Command1.Click = [this] { Command1_Click(); };
-    Command2.Click = [this] { Command2_Click(); };
-    Command5.Click = [this] { command5_Click(); };
-    VBUSoftButton3.Click = [this] { VBUSoftButton3_Click(); };
-    VBUSoftButton4.Click = [this] { VBUSoftButton4_Click(); };
 }
 
 void form21::Form_Load()

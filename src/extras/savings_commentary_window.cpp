@@ -7,6 +7,7 @@
 #include "extras/face_pictures.h"
 #include "extras/window_background.h"
 #include "platform/printer.h"
+#include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/vb_keys.h"
@@ -41,8 +42,6 @@ Form12::Form12()
     });
 
     Picture7.Move(3510, 315, 495, 360);
-    vbu3.Move(0, 0, 495, 360);
-    vbu3.setCaption(QStringLiteral("<<"));
     vbu3.setToolTipText(QStringLiteral("Rechte Maustaste = 1 Jahr zurück"));
     vbu3.setAccessibleName(QStringLiteral("Einen Monat zurück"));
     Text1.Move(4020, 315, 1860, 360);
@@ -51,8 +50,8 @@ Form12::Form12()
     Text1.setFontSize(9.75);
     Text1.setAccessibleName(QStringLiteral("Monat"));
     Picture6.Move(5880, 315, 495, 360);
-    VBU6.Move(0, 0, 495, 360);
-    VBU6.setCaption(QStringLiteral(">>"));
+    // The arrows act on mouse-up: the right button moves a year.
+    placeButtons({{vbu3, "<<", 0, 0, 495, 360}, {VBU6, ">>", 0, 0, 495, 360}});
     VBU6.setToolTipText(QStringLiteral("Rechte Maustaste = 1 Jahr vorwärts"));
     VBU6.setAccessibleName(QStringLiteral("Einen Monat vorwärts"));
     for (SoftButton* pfeil : {&vbu3, &VBU6}) pfeil->setFontSize(13.5);
@@ -66,24 +65,17 @@ Form12::Form12()
 
     Text2.Move(315, 4230, 11040, 485);
     knopfleisteFärben(Text2);
-    const struct {
-        SoftButton& knopf;
-        const char* text;
-        int links;
-    } knöpfe[] = {{VBUSoftButton3, "Zurück", 30}, {VBUSoftButton1, "Drucken", 3675}, {VBUSoftButton4, "Hilfe", 7350}};
-    for (const auto& k : knöpfe) {
-        k.knopf.Move(k.links, 45, 3630, 390);
-        k.knopf.setCaption(QString::fromUtf8(k.text));
-    }
+    placeButtons({
+        {VBUSoftButton3, "Zurück", 30, 45, 3630, 390, [this] { VBUSoftButton3_Click(); }},
+        {VBUSoftButton1, "Drucken", 3675, 45, 3630, 390, [this] { VBUSoftButton1_Click(); }},
+        {VBUSoftButton4, "Hilfe", 7350, 45, 3630, 390, [this] { VBUSoftButton4_Click(); }},
+    });
 
     Timer1.OnTimer = [this] { Timer1_Timer(); };
     vbu3.MouseUp = [this](int button, int, float, float) { vbu3_MouseUp(button); };
     VBU6.MouseUp = [this](int button, int, float, float) { VBU6_MouseUp(button); };
     vbu3.KeyDown = [this](int& keyCode, int) { pfeiltaste(vbu3, -1, keyCode); };
     VBU6.KeyDown = [this](int& keyCode, int) { pfeiltaste(VBU6, 1, keyCode); };
-    VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
-    VBUSoftButton3.Click = [this] { VBUSoftButton3_Click(); };
-    VBUSoftButton4.Click = [this] { VBUSoftButton4_Click(); };
 }
 
 void Form12::Form_Load() { centerOnScreen(); }

@@ -7,6 +7,7 @@
 #include "extras/button_strip.h"
 #include "extras/savings_interest.h"
 #include "extras/window_background.h"
+#include "platform/button_table.h"
 #include "platform/services.h"
 
 using namespace platform;
@@ -70,10 +71,10 @@ Form13::Form13()
 
     Text4.Move(315, 2295, 11025, 495);
     knopfleisteFärben(Text4);
-    VBUSoftButton3.Move(45, 45, 5460, 405);
-    VBUSoftButton3.setCaption(QStringLiteral("Zurück"));
-    VBUSoftButton4.Move(5505, 45, 5475, 405);
-    VBUSoftButton4.setCaption(QStringLiteral("Hilfe"));
+    placeButtons({
+        {VBUSoftButton3, "Zurück", 45, 45, 5460, 405, [this] { VBUSoftButton3_Click(); }},
+        {VBUSoftButton4, "Hilfe", 5505, 45, 5475, 405, [this] { VBUSoftButton4_Click(); }},
+    });
 
     Text1.Change = [this] { Text1_Change(); };
     Text1.GotFocus = [this] { Text1_GotFocus(); };
@@ -82,8 +83,6 @@ Form13::Form13()
     Text3.Change = [this] { Text3_Change(); };
     VScroll2.Change = [this] { VScroll2_Change(); };
     VScroll3.Change = [this] { VScroll3_Change(); };
-    VBUSoftButton3.Click = [this] { VBUSoftButton3_Click(); };
-    VBUSoftButton4.Click = [this] { VBUSoftButton4_Click(); };
 
     VScroll2.setValue(95);
     VScroll3.setValue(70);

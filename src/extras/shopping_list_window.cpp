@@ -6,6 +6,7 @@
 #include "extras/shopping_list.h"
 #include "extras/shopping_list_printout.h"
 #include "platform/handler_scope.h"
+#include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/vb_keys.h"
 #include "platform/window_registry.h"
@@ -35,23 +36,17 @@ Form17::Form17()
     Picture1.Move(3630, 480, 1995, 4350);
     Frame7.Move(0, 0, 1995, 4350);
     // 465 twips apart (476 by design), so "Zurück" ends inside the column.
-    const struct {
-        SoftButton& knopf;
-        const char* text;
-        int oben;
-    } knöpfe[] = {{vbu1, "--->", 135},
-                  {vbu2, "<---", 600},
-                  {VBUSoftButton2, "Letzter Einkaufszettel", 1065},
-                  {VBUSoftButton1, "Einkaufszettel löschen", 1530},
-                  {vbu5, "Einkaufszettel drucken", 1995},
-                  {vbu3, "<-- Artikel hinzufügen", 2460},
-                  {vbu4, "<-- Artikel löschen", 2925},
-                  {VBUSoftButton3, "Hilfe", 3390},
-                  {vbu6, "Zurück", 3855}};
-    for (const auto& k : knöpfe) {
-        k.knopf.Move(45, k.oben, 1890, 450);
-        k.knopf.setCaption(QString::fromUtf8(k.text));
-    }
+    placeButtons({
+        {vbu1, "--->", 45, 135, 1890, 450, [this] { vbu1_Click(); }},
+        {vbu2, "<---", 45, 600, 1890, 450, [this] { vbu2_Click(); }},
+        {VBUSoftButton2, "Letzter Einkaufszettel", 45, 1065, 1890, 450, [this] { VBUSoftButton2_Click(); }},
+        {VBUSoftButton1, "Einkaufszettel löschen", 45, 1530, 1890, 450, [this] { VBUSoftButton1_Click(); }},
+        {vbu5, "Einkaufszettel drucken", 45, 1995, 1890, 450, [this] { vbu5_Click(); }},
+        {vbu3, "<-- Artikel hinzufügen", 45, 2460, 1890, 450, [this] { vbu3_Click(); }},
+        {vbu4, "<-- Artikel löschen", 45, 2925, 1890, 450, [this] { vbu4_Click(); }},
+        {VBUSoftButton3, "Hilfe", 45, 3390, 1890, 450, [this] { VBUSoftButton3_Click(); }},
+        {vbu6, "Zurück", 45, 3855, 1890, 450, [this] { vbu6_Click(); }},
+    });
     for (SoftButton* pfeil : {&vbu1, &vbu2}) {
         pfeil->setFontSize(12);
         pfeil->setFontBold(true);
@@ -72,15 +67,6 @@ Form17::Form17()
 void Form17::ereignisseVerbinden()
 {
     List1.DblClick = [this] { List1_DblClick(); };
-    vbu1.Click = [this] { vbu1_Click(); };
-    vbu2.Click = [this] { vbu2_Click(); };
-    vbu3.Click = [this] { vbu3_Click(); };
-    vbu4.Click = [this] { vbu4_Click(); };
-    vbu5.Click = [this] { vbu5_Click(); };
-    vbu6.Click = [this] { vbu6_Click(); };
-    VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
-    VBUSoftButton2.Click = [this] { VBUSoftButton2_Click(); };
-    VBUSoftButton3.Click = [this] { VBUSoftButton3_Click(); };
     // Enter on an arrow clicks it and leaves the focus there for the next press.
     for (SoftButton* pfeil : {&vbu1, &vbu2})
         pfeil->KeyDown = [pfeil](int& keyCode, int) {

@@ -2,6 +2,7 @@
 
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
+#include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/window_registry.h"
@@ -37,23 +38,14 @@ Form6::Form6()
     tab1.setAccessibleName(QStringLiteral("Haushaltsbücher"));
     tab1.setRows(0);
 
-    const struct {
-        SoftButton& knopf;
-        const char* text;
-    } knöpfe[] = {{vbu1, "Öffnen"}, {vbu5, "Umbenennen"}, {vbu4, "Löschen"}, {vbu2, "Zurück"}, {vbu3, "Hilfe"}};
-    int links = 120;
-    for (const auto& k : knöpfe) {
-        k.knopf.setCaption(QString::fromUtf8(k.text));
-        k.knopf.Move(links, 3480, 1140, 375);
-        links += 1200;
-    }
-
-    vbu1.Click = [this] { vbu1_Click(); };
+    placeButtons({
+        {vbu1, "Öffnen", 120, 3480, 1140, 375, [this] { vbu1_Click(); }},
+        {vbu5, "Umbenennen", 1320, 3480, 1140, 375, [this] { vbu5_Click(); }},
+        {vbu4, "Löschen", 2520, 3480, 1140, 375, [this] { vbu4_Click(); }},
+        {vbu2, "Zurück", 3720, 3480, 1140, 375, [this] { vbu2_Click(); }},
+        {vbu3, "Hilfe", 4920, 3480, 1140, 375, [this] { vbu3_Click(); }},
+    });
     tab1.DblClick = [this] { tab1_DblClick(); };
-    vbu5.Click = [this] { vbu5_Click(); };
-    vbu4.Click = [this] { vbu4_Click(); };
-    vbu2.Click = [this] { vbu2_Click(); };
-    vbu3.Click = [this] { vbu3_Click(); };
 }
 
 void Form6::Form_Load()

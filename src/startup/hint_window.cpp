@@ -4,6 +4,7 @@
 #include "common/settings_file.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
+#include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/window_registry.h"
@@ -28,9 +29,7 @@ Form25::Form25()
     Check2.setCaption(QStringLiteral("Nie wieder Zelvora-Tipps"));
     Check2.Move(120, 2280, 3000, 255);
     Frame1.Move(3240, 1920, 1140, 720);
-    VBUSoftButton1.setCaption(QStringLiteral("OK"));
-    VBUSoftButton1.Move(120, 240, 900, 375);
-    VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
+    placeButtons({{VBUSoftButton1, "OK", 120, 240, 900, 375, [this] { VBUSoftButton1_Click(); }}});
 }
 
 void Form25::Form_Load()

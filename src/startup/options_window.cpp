@@ -11,6 +11,7 @@
 #include "entry/amount_box.h"
 #include "platform/caption_metrics.h"
 #include "platform/handler_scope.h"
+#include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/window_registry.h"
@@ -196,8 +197,8 @@ void Form5::anlegen()
     Frame6.Move(6240, 1560, 8400, 5175);
     Check5.setCaption(QStringLiteral("Zelvora-Tipps anzeigen"));
     Check5.Move(120, 300, 8160, 255);
-    Command1.setCaption(QStringLiteral("Alle bereits aufgerufenen Tipps erneut anzeigen"));
-    Command1.Move(120, 600, 8160, 375);
+    placeButtons({{Command1, "Alle bereits aufgerufenen Tipps erneut anzeigen", 120, 600, 8160, 375,
+                   [this] { Command1_Click(); }}});
     Check2.setCaption(QStringLiteral("Sounds abspielen"));
     Check2.Move(120, 1080, 8160, 255);
     Check7.Move(120, 1410, 8160, 255);
@@ -224,16 +225,11 @@ void Form5::anlegen()
     for (QWidget* w : {static_cast<QWidget*>(&Drive1), static_cast<QWidget*>(&Dir1), static_cast<QWidget*>(&Text5)})
         w->setVisible(false);
 
-    const struct {
-        SoftButton& knopf;
-        const char* text;
-        int links;
-    } knöpfe[] = {
-        {VBUSoftButton1, "Speichern", 120}, {VBUSoftButton5, "Abbrechen", 1920}, {VBUSoftButton2, "Hilfe", 3720}};
-    for (const auto& k : knöpfe) {
-        k.knopf.setCaption(QString::fromUtf8(k.text));
-        k.knopf.Move(k.links, 6960, 1680, 375);
-    }
+    placeButtons({
+        {VBUSoftButton1, "Speichern", 120, 6960, 1680, 375, [this] { VBUSoftButton1_Click(); }},
+        {VBUSoftButton5, "Abbrechen", 1920, 6960, 1680, 375, [this] { VBUSoftButton5_Click(); }},
+        {VBUSoftButton2, "Hilfe", 3720, 6960, 1680, 375, [this] { VBUSoftButton2_Click(); }},
+    });
     m_knopftextfarbe = Check10[0].ForeColor();
 }
 
@@ -248,7 +244,6 @@ void Form5::verbinden()
     Check9.Click = [this] { Check9_Click(); };
     Combo1.Click = [this] { Combo1_Click(); };
     Combo1.KeyPress = [this](int& taste) { Combo1_KeyPress(taste); };
-    Command1.Click = [this] { Command1_Click(); };
     Dir1.Change = [this] { Dir1_Change(); };
     Drive1.Click = [this] { Drive1_Change(); };
     Text1.LostFocus = [this] { Text1_LostFocus(); };
@@ -262,9 +257,6 @@ void Form5::verbinden()
         t->GotFocus = [this, t] { ganzMarkieren(*t); };
     for (TextBox* t : {&Text7, &Text8}) t->LostFocus = [t] { t->setSelLength(0); };
     Timer1.OnTimer = [this] { Timer1_Timer(); };
-    VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
-    VBUSoftButton2.Click = [this] { VBUSoftButton2_Click(); };
-    VBUSoftButton5.Click = [this] { VBUSoftButton5_Click(); };
     VScroll2.Change = [this] { VScroll2_Change(); };
     VScroll3.Change = [this] { VScroll3_Change(); };
     VScroll4.Change = [this] { VScroll4_Change(); };

@@ -5,6 +5,7 @@
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
 #include "common/windows1252.h"
+#include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/window_registry.h"
@@ -47,26 +48,16 @@ Form15::Form15()
     Check1.setCaption(QStringLiteral("Passwort nach jedem Start abfragen"));
     Check1.Move(120, 1800, 5460, 255);
 
-    const struct {
-        SoftButton& knopf;
-        const char* text;
-        int links;
-    } knöpfe[] = {{VBUSoftButton1, "OK", 120},
-                  {VBUSoftButton2, "Passwort ändern", 1500},
-                  {VBUSoftButton3, "Abbrechen", 2880},
-                  {VBUSoftButton4, "Hilfe", 4260}};
-    for (const auto& k : knöpfe) {
-        k.knopf.setCaption(QString::fromUtf8(k.text));
-        k.knopf.Move(k.links, 2400, 1320, 375);
-    }
+    placeButtons({
+        {VBUSoftButton1, "OK", 120, 2400, 1320, 375, [this] { passok(); }},
+        {VBUSoftButton2, "Passwort ändern", 1500, 2400, 1320, 375, [this] { VBUSoftButton2_Click(); }},
+        {VBUSoftButton3, "Abbrechen", 2880, 2400, 1320, 375, [this] { VBUSoftButton3_Click(); }},
+        {VBUSoftButton4, "Hilfe", 4260, 2400, 1320, 375, [this] { VBUSoftButton4_Click(); }},
+    });
 
     Check1.Click = [this] { Check1_Click(); };
     Text1.KeyPress = [this](int& taste) { passwortTaste(Text1, taste); };
     Text3.KeyPress = [this](int& taste) { passwortTaste(Text3, taste); };
-    VBUSoftButton1.Click = [this] { passok(); };
-    VBUSoftButton2.Click = [this] { VBUSoftButton2_Click(); };
-    VBUSoftButton3.Click = [this] { VBUSoftButton3_Click(); };
-    VBUSoftButton4.Click = [this] { VBUSoftButton4_Click(); };
 }
 
 bool Form15::darfSpeichern() { return zustand().startphase == 0; }

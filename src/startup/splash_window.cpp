@@ -2,6 +2,7 @@
 
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
+#include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/window_registry.h"
@@ -132,8 +133,7 @@ Form18::Form18()
         zelle.setText(entwurf.mid(i, 1));
     }
 
-    VBUSoftButton2.setCaption(QStringLiteral("OK"));
-    VBUSoftButton2.Move(2880, 4395, 1200, 375);
+    placeButtons({{VBUSoftButton2, "OK", 2880, 4395, 1200, 375, [this] { VBUSoftButton2_Click(); }}});
     VBUSoftButton2.setVisible(false);
 
     Picture1.MouseUp = [this](int knopf, int, float, float) {
@@ -146,7 +146,6 @@ Form18::Form18()
     Text8.MouseUp = [this](int knopf, int, float, float) {
         if (knopf == vbLeftButton) Text8_Click();
     };
-    VBUSoftButton2.Click = [this] { VBUSoftButton2_Click(); };
     Timer1.OnTimer = [this] { Timer1_Timer(); };
     Timer5.OnTimer = [this] { Timer5_Timer(); };
     Timer6.OnTimer = [this] { Timer6_Timer(); };
