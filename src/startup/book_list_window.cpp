@@ -23,6 +23,17 @@ QStringList ohne(QStringList bücher, const QString& name)
     return bücher;
 }
 
+// The book the main window has open is neither renamed nor deleted here: says so and answers true.
+bool geladenesBuchAbweisen(const QString& name, const char* partizip, const char* infinitiv, const QString& titel)
+{
+    if (name != zustand().buchname) return false;
+    MsgBox(QStringLiteral("Das aktuell geladene Haushaltsbuch kann nicht ") + QString::fromUtf8(partizip)
+               + QStringLiteral(" werden! Um das aktuelle Haushaltsbuch ") + QString::fromUtf8(infinitiv)
+               + QStringLiteral(", rufen Sie bitte zunächst ein anderes Haushaltsbuch auf."),
+           vbExclamation | vbOKOnly, titel);
+    return true;
+}
+
 } // namespace
 
 Form6::Form6()
@@ -120,12 +131,7 @@ void Form6::vbu5_Click()
     if (tab1.Rows() == 0) return;
     auto& z = zustand();
     const QString alt = gewähltesBuch();
-    if (alt == z.buchname) {
-        MsgBox(QStringLiteral("Das aktuell geladene Haushaltsbuch kann nicht umbenannt werden! Um das aktuelle "
-                              "Haushaltsbuch umzubenennen, rufen Sie bitte zunächst ein anderes Haushaltsbuch auf."),
-               vbExclamation | vbOKOnly, umbenennenTitel);
-        return;
-    }
+    if (geladenesBuchAbweisen(alt, "umbenannt", "umzubenennen", umbenennenTitel)) return;
     for (;;) {
         const QString neu = InputBox(QStringLiteral("Geben Sie für das Haushaltsbuch '") + alt
                                          + QStringLiteral("' bitte einen neuen, aussagekräftigen Namen ein."),
@@ -177,12 +183,7 @@ void Form6::vbu4_Click()
     if (tab1.Rows() == 0) return;
     auto& z = zustand();
     const QString name = gewähltesBuch();
-    if (name == z.buchname) {
-        MsgBox(QStringLiteral("Das aktuell geladene Haushaltsbuch kann nicht gelöscht werden! Um das aktuelle "
-                              "Haushaltsbuch zu löschen, rufen Sie bitte zunächst ein anderes Haushaltsbuch auf."),
-               vbExclamation | vbOKOnly, löschenTitel);
-        return;
-    }
+    if (geladenesBuchAbweisen(name, "gelöscht", "zu löschen", löschenTitel)) return;
     const QString antwort =
         InputBox(QStringLiteral("Möchten sie das Haushaltsbuch '") + name
                      + QStringLiteral("' wirklich unwiederruflich löschen? Geben Sie zur Bestätigung JA ein."),

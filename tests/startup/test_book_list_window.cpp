@@ -333,6 +333,40 @@ private slots:
         QCOMPARE(danach, erwartet);
     }
 
+    void openBookIsNeitherRenamedNorDeleted_data()
+    {
+        QTest::addColumn<int>("aktion");
+        QTest::addColumn<QString>("boxtitel");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("rename")
+            << 2 << "Haushaltsbuch umbenennen"
+            << "Das aktuell geladene Haushaltsbuch kann nicht umbenannt werden! Um das aktuelle "
+               "Haushaltsbuch umzubenennen, rufen Sie bitte zunächst ein anderes Haushaltsbuch auf.";
+        QTest::newRow("delete") << 3 << "Haushaltsbuch löschen"
+                                << "Das aktuell geladene Haushaltsbuch kann nicht gelöscht werden! Um das aktuelle "
+                                   "Haushaltsbuch zu löschen, rufen Sie bitte zunächst ein anderes Haushaltsbuch auf.";
+    }
+    void openBookIsNeitherRenamedNorDeleted()
+    {
+        QFETCH(int, aktion);
+        QFETCH(QString, boxtitel);
+        QFETCH(QString, text);
+        buchAnlegen(QStringLiteral("A"));
+        listeSchreiben({"Test", "A"});
+        const auto vorher = stand();
+        zeigen(aktion, [&](Form6& f) {
+            f.tab1.setRow(zeileVon(f, QStringLiteral("Test")));
+            (aktion == 2 ? f.vbu5 : f.vbu4).click();
+            QCOMPARE(f.tab1.TextMatrix(0, 0), QStringLiteral("Test"));
+            f.vbu2.click();
+        });
+        keineOffenenAntworten();
+        QCOMPARE(eingabeTitel(), QStringList());
+        QCOMPARE(titel(), QStringList{boxtitel});
+        QCOMPARE(letzteBox().prompt, text);
+        QCOMPARE(stand(), vorher);
+    }
+
     void emptyListOffersNothing()
     {
         listeSchreiben({});
