@@ -42,7 +42,7 @@ struct Listenart {
     bool nachEntfernenLetzte = false;   // after a removal the last row is selected, else none
     // The name of a row as the bookings hold it; empty: the row itself.
     std::function<QString(const QString& zeile)> name;
-    // How the bookings use an entry; the example book keeps every name a live booking holds.
+    // How the bookings use an entry (needed to remove one); the example book keeps every name a live booking holds.
     std::function<listenscan::Nutzung(const QString& name)> nutzung;
 };
 

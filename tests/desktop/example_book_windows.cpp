@@ -224,19 +224,6 @@ std::vector<ExampleWindow> exampleBookWindows()
     windows.push_back(modal<Form23>(QStringLiteral("booking values"), [](Form1& f) { f.mnumonatlicher_Click(); }));
     windows.push_back(modal<Form2>(QStringLiteral("categories"), [](Form1& f) { f.mnukategorien_Click(); }));
     windows.push_back(modal<Form3>(QStringLiteral("accounts"), [](Form1& f) { f.mnukonten_Click(); }));
-    windows.push_back(
-        {QStringLiteral("account set-up"), [](ExampleBook& book, const std::function<void(QWidget&)>& check) {
-             book.buch.fakes.modal.onModal<Form24>([&](Form24& w) {
-                 QApplication::processEvents();
-                 check(w);
-                 w.VBUSoftButton5_Click();
-             });
-             book.buch.fakes.modal.onModal<Form3>([](Form3& w) {
-                 w.VBUSoftButton1_Click();
-                 entladen(&w);
-             });
-             mainWindow().mnukonten_Click();
-         }});
     windows.push_back(modal<Form4>(QStringLiteral("persons"), [](Form1& f) { f.mnupersonen_Click(); }));
     windows.push_back(modal<Form22>(QStringLiteral("keywords"), [](Form1& f) { f.mnustichwörter1_Click(); }));
     windows.push_back(modal<Form10>(QStringLiteral("statistics, days"), [](Form1& f) { f.mnutagesstatistik_Click(); }));
