@@ -36,21 +36,10 @@ QString zielbuchErfragen()
             QStringLiteral("Neues Haushaltsbuch"), QString());
         if (name.isEmpty()) return {};
         if (name == QStringLiteral("X") || name == z.buchname) return z.buchname;
-        QStringList bücher = readBookList(bookListPath()).books;
-        if (bücher.contains(name)) {
-            MsgBox(nameExistsText(), vbExclamation | vbOKOnly, QStringLiteral("Haushaltsbuch vorhanden"));
-            continue;
-        }
-        const NameCheck prüfung = checkBookName(name, bücher);
-        if (prüfung.problem == NameProblem::ForbiddenCharacter) {
-            MsgBox(forbiddenCharactersText(), vbExclamation | vbOKOnly, QStringLiteral("Zelvora-Haushaltsbuch"));
-            continue;
-        }
-        if (!prüfung) {
-            MsgBox(refusalText(name, prüfung), vbExclamation | vbOKOnly, QStringLiteral("Neues Haushaltsbuch"));
-            continue;
-        }
-        return name;
+        if (judgeBookName(name, readBookList(bookListPath()).books, QStringLiteral("Zelvora-Haushaltsbuch"),
+                          QStringLiteral("Neues Haushaltsbuch"))
+            == NameVerdict::Accepted)
+            return name;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "common/runtime_error.h"
 #include "common/shared_state.h"
 #include "common/windows1252.h"
+#include "platform/services.h"
 
 #include <QDir>
 #include <QFile>
@@ -165,6 +166,8 @@ NameCheck checkBookName(const QString& name, const QStringList& otherBooks)
     return {};
 }
 
+namespace {
+
 QString nameExistsText()
 {
     return QStringLiteral("Der von Ihnen vergebene Haushaltsbuch-Name ist bereits vorhanden.\r\n\r\nGeben Sie bitte "
@@ -175,6 +178,8 @@ QString forbiddenCharactersText()
 {
     return QStringLiteral("Der Name darf keines der folgenden Zeichen enthalten:\r\n. , \\ / : * ? \" < > |");
 }
+
+} // namespace
 
 QString refusalText(const QString& name, const NameCheck& check)
 {
@@ -204,6 +209,22 @@ QString refusalText(const QString& name, const NameCheck& check)
     case NameProblem::ForbiddenCharacter: break;
     }
     return {};
+}
+
+NameVerdict judgeBookName(const QString& name, const QStringList& otherBooks, const QString& forbiddenTitle,
+                          const QString& refusalTitle)
+{
+    using namespace platform;
+    if (otherBooks.contains(name)) {
+        MsgBox(nameExistsText(), vbExclamation | vbOKOnly, QStringLiteral("Haushaltsbuch vorhanden"));
+        return NameVerdict::Listed;
+    }
+    const NameCheck check = checkBookName(name, otherBooks);
+    if (check) return NameVerdict::Accepted;
+    if (check.problem == NameProblem::ForbiddenCharacter)
+        MsgBox(forbiddenCharactersText(), vbExclamation | vbOKOnly, forbiddenTitle);
+    else MsgBox(refusalText(name, check), vbExclamation | vbOKOnly, refusalTitle);
+    return NameVerdict::Refused;
 }
 
 QStringList ownBookFiles(const QString& name, const QStringList& otherBooks)

@@ -57,12 +57,15 @@ bool hasForbiddenCharacter(const QString& name);
 // File names are compared without regard to letter case, as the file systems
 // the data folder may live on do.
 NameCheck checkBookName(const QString& name, const QStringList& otherBooks);
-// Box texts shared by the new-book command and the rename: a listed name, and
-// the forbidden characters (shown with an empty title).
-QString nameExistsText();
-QString forbiddenCharactersText();
 // The box text for the problems after ForbiddenCharacter.
 QString refusalText(const QString& name, const NameCheck& check);
+
+enum class NameVerdict { Accepted, Listed, Refused };
+// Checks a name typed for a new or renamed book and shows the box that refuses it:
+// a name listed in `otherBooks` ("Haushaltsbuch vorhanden"), forbidden characters
+// (titled `forbiddenTitle`), any other problem (titled `refusalTitle`).
+NameVerdict judgeBookName(const QString& name, const QStringList& otherBooks, const QString& forbiddenTitle,
+                          const QString& refusalTitle);
 
 // The book's files that belong to it alone: the seven names less any that is
 // also a file of one of `otherBooks` or a shared file (possible only with

@@ -147,19 +147,9 @@ void Form6::vbu5_Click()
             return;
         }
         const QStringList andere = ohne(readBookList(bookListPath()).books, alt);
-        if (andere.contains(neu)) {
-            MsgBox(nameExistsText(), vbExclamation | vbOKOnly, QStringLiteral("Haushaltsbuch vorhanden"));
-            return;
-        }
-        const NameCheck prüfung = checkBookName(neu, andere);
-        if (prüfung.problem == NameProblem::ForbiddenCharacter) {
-            MsgBox(forbiddenCharactersText(), vbExclamation | vbOKOnly, QString());
-            continue;
-        }
-        if (!prüfung) {
-            MsgBox(refusalText(neu, prüfung), vbExclamation | vbOKOnly, umbenennenTitel);
-            continue;
-        }
+        const NameVerdict urteil = judgeBookName(neu, andere, QString(), umbenennenTitel);
+        if (urteil == NameVerdict::Listed) return;
+        if (urteil == NameVerdict::Refused) continue;
         const QString belegt = occupiedRenameTarget(z.datenpfad, alt, neu, andere);
         if (!belegt.isEmpty()) {
             MsgBox(QStringLiteral("Die Datei '") + belegt

@@ -30,21 +30,9 @@ QString neuenNamenErfragen()
                    QStringLiteral("Keine Eingabe"));
             return {};
         }
-        const QStringList bücher = readBookList(bookListPath()).books;
-        if (bücher.contains(name)) {
-            MsgBox(nameExistsText(), vbExclamation | vbOKOnly, QStringLiteral("Haushaltsbuch vorhanden"));
-            continue;
-        }
-        const NameCheck prüfung = checkBookName(name, bücher);
-        if (prüfung.problem == NameProblem::ForbiddenCharacter) {
-            MsgBox(forbiddenCharactersText(), vbExclamation | vbOKOnly, QString());
-            continue;
-        }
-        if (!prüfung) {
-            MsgBox(refusalText(name, prüfung), vbExclamation | vbOKOnly, QStringLiteral("Neues Haushaltsbuch"));
-            continue;
-        }
-        return name;
+        if (judgeBookName(name, readBookList(bookListPath()).books, QString(), QStringLiteral("Neues Haushaltsbuch"))
+            == NameVerdict::Accepted)
+            return name;
     }
 }
 
