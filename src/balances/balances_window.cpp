@@ -5,6 +5,7 @@
 #include "common/ole_date.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
+#include "platform/button_table.h"
 #include "platform/printer.h"
 #include "platform/services.h"
 #include "platform/twips.h"
@@ -22,15 +23,8 @@ Form26::Zustand& Form26::zustand26()
 
 Form26::Form26()
 {
-    setObjectName(QStringLiteral("Form26"));
-    setCaption(QStringLiteral("Kontostände"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    Move(0, 0, 11295, 6675);
-    setFixedSize(size());
-    QPalette hintergrund = palette();
-    hintergrund.setColor(QPalette::Window, bgrToQColor(rgbToBgr(255, 255, 238)));
-    setPalette(hintergrund);
-    setAutoFillBackground(true);
+    setUpFixed(QStringLiteral("Form26"), QStringLiteral("Kontostände"), 11295, 6675);
+    setBackColor(rgbToBgr(255, 255, 238));
 
     Picture1.Move(0, 0, ScaleWidth(), ScaleHeight()); // the backdrop fills the client area
     Picture1.lower();
@@ -42,8 +36,7 @@ Form26::Form26()
     Text2[0].setAccessibleName(QStringLiteral("Stichtag"));
     Calendar1[0].setAccessibleName(QStringLiteral("Kalender"));
     Text2[0].setText(QStringLiteral("Donnerstag, 30. September 2000"));
-    VBUSoftButton6.add(0, this).Move(4080, 3720, 840, 360);
-    VBUSoftButton6[0].setCaption(QStringLiteral("heute"));
+    VBUSoftButton6.add(0, this);
 
     tab1.Move(5160, 240, 5805, 5400);
     tab1.setAccessibleName(QStringLiteral("Kontostände"));
@@ -53,24 +46,17 @@ Form26::Form26()
     Text1.setLocked(true);
     Text1.setBackColor(0xF0F0F0);
     Text1.setFocusPolicy(Qt::NoFocus);
-    const struct {
-        SoftButton& knopf;
-        const char* text;
-        int links;
-    } knöpfe[] = {{VBUSoftButton3, "Zurück", 300}, {VBUSoftButton1, "Drucken", 1845}, {VBUSoftButton4, "Hilfe", 3390}};
-    for (const auto& k : knöpfe) {
-        k.knopf.setCaption(QString::fromUtf8(k.text));
-        k.knopf.Move(k.links, 5235, 1470, 360);
-    }
+    placeButtons({
+        {VBUSoftButton6[0], "heute", 4080, 3720, 840, 360, [this] { VBUSoftButton6_Click(0); }},
+        {VBUSoftButton3, "Zurück", 300, 5235, 1470, 360, [this] { VBUSoftButton3_Click(); }},
+        {VBUSoftButton1, "Drucken", 1845, 5235, 1470, 360, [this] { VBUSoftButton1_Click(); }},
+        {VBUSoftButton4, "Hilfe", 3390, 5235, 1470, 360, [this] { VBUSoftButton4_Click(); }},
+    });
 
     Calendar1[0].DateChange = [this] { Calendar1_DateChange(0); };
     Calendar1[0].Click = [this] { Picture1.setFocus(); };
-    VBUSoftButton6[0].Click = [this] { VBUSoftButton6_Click(0); };
     tab1.Click = [this] { tab1_Click(); };
     tab1.RowColChange = [this] { tab1.setCol(0); };
-    VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
-    VBUSoftButton3.Click = [this] { VBUSoftButton3_Click(); };
-    VBUSoftButton4.Click = [this] { VBUSoftButton4_Click(); };
 }
 
 void Form26::Form_Load() { centerOnScreen(); }
@@ -128,7 +114,7 @@ void Form26::VBUSoftButton1_Click()
             drucker.endLine();
         }
         drucker.setFontSize(11);
-        for (int i = 0; i < 3; ++i) drucker.emptyLine();
+        leerzeilen(drucker, 3);
         for (int r = 1; r < tab1.Rows(); ++r) {
             if (!tab1.RowIsMarked(r) || tab1.TextMatrix(r, 1).isEmpty()) continue;
             if (r == tab1.Rows() - 1) {

@@ -4,6 +4,7 @@
 #include "common/booking_file.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
+#include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/window_registry.h"
@@ -18,29 +19,18 @@ Markierung& Form32::markierung32()
 
 Form32::Form32()
 {
-    setObjectName(QStringLiteral("Form32"));
-    setCaption(QStringLiteral("Vermögen - Prognose"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    Move(0, 0, 10065, 5760);
-    setFixedSize(size());
-    QPalette hintergrund = palette();
-    hintergrund.setColor(QPalette::Window, bgrToQColor(rgbToBgr(255, 255, 238)));
-    setPalette(hintergrund);
-    setAutoFillBackground(true);
+    setUpFixed(QStringLiteral("Form32"), QStringLiteral("Vermögen - Prognose"), 10065, 5760);
+    setBackColor(rgbToBgr(255, 255, 238));
 
     Image1.Move(0, 0, 1200, ScaleHeight());
     Label3.Move(1440, 180, 8400, 285);
     Label3.setCaption(QStringLiteral("Hochrechnung des Vermögens aufgrund bisheriger Buchungen"));
     Label3.setFontSize(9.75);
     Label3.setAlignment(Qt::AlignCenter);
-    vbu3.Move(1440, 600, 495, 360);
-    vbu3.setCaption(QStringLiteral("<<"));
     Text1.Move(1995, 600, 2400, 360);
     Text1.setLocked(true);
     Text1.setAlignment(Qt::AlignCenter);
     Text1.setCursor(Qt::ArrowCursor);
-    VBU6.Move(4455, 600, 495, 360);
-    VBU6.setCaption(QStringLiteral(">>"));
     tab1.Move(1440, 1080, 5985, 3420);
     tab1.setAccessibleName(QStringLiteral("Prognose"));
     Label1.Move(1440, 4560, 8400, 420);
@@ -51,20 +41,18 @@ Form32::Form32()
     Text3.setLocked(true);
     Text3.setBackColor(0xF0F0F0);
     Text3.setFocusPolicy(Qt::NoFocus);
-    VBUSoftButton3.Move(7740, 1140, 1980, 405);
-    VBUSoftButton3.setCaption(QStringLiteral("Zurück"));
-    VBUSoftButton4.Move(7740, 1680, 1980, 405);
-    VBUSoftButton4.setCaption(QStringLiteral("Hilfe"));
+    placeButtons({
+        {vbu3, "<<", 1440, 600, 495, 360, [this] { hochrechnen(); }},
+        {VBU6, ">>", 4455, 600, 495, 360, [this] { hochrechnen(); }},
+        {VBUSoftButton3, "Zurück", 7740, 1140, 1980, 405, [this] { VBUSoftButton3_Click(); }},
+        {VBUSoftButton4, "Hilfe", 7740, 1680, 1980, 405, [this] { VBUSoftButton4_Click(); }},
+    });
 
     Text1.Change = [this] { Text1_Change(); };
     vbu3.MouseDown = [this](int button, int, float, float) { vbu3_MouseDown(button); };
     VBU6.MouseDown = [this](int button, int, float, float) { VBU6_MouseDown(button); };
-    vbu3.Click = [this] { hochrechnen(); };
-    VBU6.Click = [this] { hochrechnen(); };
     tab1.Click = [this] { tab1_Click(); };
     tab1.RowColChange = [this] { tab1.setCol(0); };
-    VBUSoftButton3.Click = [this] { VBUSoftButton3_Click(); };
-    VBUSoftButton4.Click = [this] { VBUSoftButton4_Click(); };
 }
 
 void Form32::Form_Load()

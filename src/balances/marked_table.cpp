@@ -18,6 +18,19 @@ constexpr int gelb = rgbToBgr(255, 255, 0);
 
 Betrag betrag(Betrag b) { return b < Betrag() ? -b : b; }
 
+// Appends row r: the account or sum caption and its amount, both bold or both plain.
+void zeileAnhängen(FlexGrid& tab, int r, const QString& name, Betrag wert, bool fett)
+{
+    tab.setRows(r + 1);
+    tab.setTextMatrix(r, 0, name);
+    tab.setTextMatrix(r, 1, betragFormat(wert));
+    for (int c : {0, 1}) {
+        tab.setRow(r);
+        tab.setCol(c);
+        tab.setCellFontBold(fett);
+    }
+}
+
 } // namespace
 
 void markierteTabelleEinrichten(FlexGrid& tab, const QString& betragskopf)
@@ -45,30 +58,14 @@ void markierteTabelleFüllen(FlexGrid& tab, Markierung& m, const std::vector<std
     tab.setRows(1);
     int r = 0;
     for (const auto& [konto, wert] : zeilen) {
-        ++r;
-        tab.setRows(r + 1);
-        tab.setTextMatrix(r, 0, konto);
-        tab.setTextMatrix(r, 1, betragFormat(wert));
-        for (int c : {0, 1}) {
-            tab.setRow(r);
-            tab.setCol(c);
-            tab.setCellFontBold(false);
-        }
+        zeileAnhängen(tab, ++r, konto, wert, false);
         größter = std::max(größter, betrag(wert));
         const bool markiert = (r < int(m.markierung.size()) && m.markierung[size_t(r)] == 1) || m.auswahlgetroffen == 0;
         tab.setRowMarked(r, markiert);
         if (markiert) summe += wert;
     }
     größter = std::max(größter, betrag(summe));
-    ++r;
-    tab.setRows(r + 1);
-    tab.setTextMatrix(r, 0, summenzeileText);
-    tab.setTextMatrix(r, 1, betragFormat(summe));
-    for (int c : {0, 1}) {
-        tab.setRow(r);
-        tab.setCol(c);
-        tab.setCellFontBold(true);
-    }
+    zeileAnhängen(tab, ++r, summenzeileText, summe, true);
     tab.setRowMarked(r, true);
 
     tab.setColWidth(0, kontobreite);

@@ -6,6 +6,7 @@
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
 #include "overview/print_layout.h"
+#include "platform/button_table.h"
 #include "platform/printer.h"
 #include "platform/services.h"
 #include "platform/twips.h"
@@ -23,34 +24,13 @@ const QStringList auswertungsarten{QStringLiteral("Maximalwerte"), QStringLitera
 constexpr int schrittMs = 40;
 constexpr int streifenMax = 109;
 
-QString ohneEndblanks(QString text)
-{
-    while (text.endsWith(QLatin1Char(' '))) text.chop(1);
-    return text;
-}
-
-QString ohneFührendeBlanks(QString text)
-{
-    while (text.startsWith(QLatin1Char(' '))) text.remove(0, 1);
-    return text;
-}
-
-QString betragsfeld(Betrag b) { return betragFormat(b).rightJustified(13) + QLatin1Char(' ') + zustand().währung; }
-
 } // namespace
 
 Form20::Form20()
 {
-    setObjectName(QStringLiteral("Form20"));
-    setCaption(monatstitel);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // 7095 twips by design plus the caption's allowance, so the bottom row of buttons fits.
-    Move(0, 0, 11565, 7095 + 405);
-    setFixedSize(size());
-    QPalette hintergrund = palette();
-    hintergrund.setColor(QPalette::Window, bgrToQColor(0xEEFFFF));
-    setPalette(hintergrund);
-    setAutoFillBackground(true);
+    setUpFixed(QStringLiteral("Form20"), monatstitel, 11565, 7095 + 405);
+    setBackColor(0xEEFFFF);
 
     Picture1.Move(300, 300, 10980, 4500);
     Picture1.setBorderStyle(true);
@@ -84,14 +64,10 @@ Form20::Form20()
                          + QStringLiteral("Mittelwert:"));
     Label2[9].lower();
 
-    vbu3.Move(300, 5550, 495, 360);
-    vbu3.setCaption(QStringLiteral("<<"));
     Text1.Move(810, 5550, 1950, 360);
     Text1.setLocked(true);
     Text1.setAlignment(Qt::AlignCenter);
     Text1.setAccessibleName(QStringLiteral("Zeitraum"));
-    VBU6.Move(2775, 5550, 495, 360);
-    VBU6.setCaption(QStringLiteral(">>"));
     Label1.add(0, this).Move(3495, 5355, 2600, 195);
     Label1[0].setCaption(QStringLiteral("Konto"));
     Combo2.Move(3495, 5550, 2600, 360);
@@ -101,31 +77,26 @@ Form20::Form20()
     Combo3.Move(6300, 5550, 2600, 360);
     Combo3.setSorted(true);
 
-    const struct {
-        SoftButton& knopf;
-        const char* text;
-        const char* tipp;
-    } streifen[] = {{VBUSoftButton1, "<<", "Schneller Rücklauf"},
-                    {VBUSoftButton5, "<", "Langsamer Rücklauf"},
-                    {VBUSoftButton6, ">", "Langsamer Vorlauf"},
-                    {VBUSoftButton2, ">>", "Schneller Vorlauf"}};
-    int links = 9150;
-    for (const auto& s : streifen) {
-        s.knopf.Move(links, 5550, 495, 360);
-        s.knopf.setCaption(QString::fromUtf8(s.text));
-        s.knopf.setToolTipText(QString::fromUtf8(s.tipp));
-        s.knopf.setBackColor(0);
-        s.knopf.setForeColor(0xC0FFFF);
-        links += 540;
-    }
-    const struct {
-        SoftButton& knopf;
-        const char* text;
-        int links;
-    } unten[] = {{VBUSoftButton3, "Zurück", 300}, {VBUSoftButton7, "Drucken", 4650}, {VBUSoftButton4, "Hilfe", 9000}};
-    for (const auto& k : unten) {
-        k.knopf.Move(k.links, 6510, 2265, 375);
-        k.knopf.setCaption(QString::fromUtf8(k.text));
+    placeButtons({
+        {vbu3, "<<", 300, 5550, 495, 360},
+        {VBU6, ">>", 2775, 5550, 495, 360},
+        // The strip's fast and slow run buttons.
+        {VBUSoftButton1, "<<", 9150, 5550, 495, 360, [this] { VBUSoftButton1_Click(); }},
+        {VBUSoftButton5, "<", 9690, 5550, 495, 360, [this] { VBUSoftButton5_Click(); }},
+        {VBUSoftButton6, ">", 10230, 5550, 495, 360, [this] { VBUSoftButton6_Click(); }},
+        {VBUSoftButton2, ">>", 10770, 5550, 495, 360, [this] { VBUSoftButton2_Click(); }},
+        {VBUSoftButton3, "Zurück", 300, 6510, 2265, 375, [this] { VBUSoftButton3_Click(); }},
+        {VBUSoftButton7, "Drucken", 4650, 6510, 2265, 375, [this] { VBUSoftButton7_Click(); }},
+        {VBUSoftButton4, "Hilfe", 9000, 6510, 2265, 375, [this] { VBUSoftButton4_Click(); }},
+    });
+    const std::pair<SoftButton*, const char*> lauftipps[] = {{&VBUSoftButton1, "Schneller Rücklauf"},
+                                                             {&VBUSoftButton5, "Langsamer Rücklauf"},
+                                                             {&VBUSoftButton6, "Langsamer Vorlauf"},
+                                                             {&VBUSoftButton2, "Schneller Vorlauf"}};
+    for (const auto& [knopf, tipp] : lauftipps) {
+        knopf->setToolTipText(QString::fromUtf8(tipp));
+        knopf->setBackColor(0);
+        knopf->setForeColor(0xC0FFFF);
     }
 
     Combo2.Click = [this] { Combo2_Click(); };
@@ -150,15 +121,8 @@ Form20::Form20()
     Option2.Click = [this] { dia.setChartType(Chart::Line); };
     HScroll1.Change = [this] { HScroll1_Change(); };
     HScroll1.Scroll = [this] { HScroll1_Change(); };
-    VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
-    VBUSoftButton2.Click = [this] { VBUSoftButton2_Click(); };
-    VBUSoftButton5.Click = [this] { VBUSoftButton5_Click(); };
-    VBUSoftButton6.Click = [this] { VBUSoftButton6_Click(); };
     Timer1.OnTimer = [this] { Timer1_Timer(); };
     Timer2.OnTimer = [this] { Timer2_Timer(); };
-    VBUSoftButton3.Click = [this] { VBUSoftButton3_Click(); };
-    VBUSoftButton4.Click = [this] { VBUSoftButton4_Click(); };
-    VBUSoftButton7.Click = [this] { VBUSoftButton7_Click(); };
 }
 
 void Form20::Form_Load()
@@ -192,7 +156,7 @@ void Form20::Form_Activate()
     QStringList namen{alleKontenEintrag};
     const auto& konten = zustand().konten;
     for (int i = 1; i <= 100; ++i) {
-        const QString name = ohneEndblanks(konten[size_t(i)]);
+        const QString name = ohneNachgestellteLeerzeichen(konten[size_t(i)]);
         if (!name.isEmpty()) namen << name;
     }
     for (const QString& n : namen) Combo2.AddItem(n);
@@ -209,7 +173,7 @@ void Form20::Form_Activate()
     Timer2.setInterval(0);
 }
 
-int Form20::gewähltesJahr() const { return ohneEndblanks(Text1.Text()).right(4).toInt(); }
+int Form20::gewähltesJahr() const { return ohneNachgestellteLeerzeichen(Text1.Text()).right(4).toInt(); }
 int Form20::gewählterMonat() const { return monatsnummer(Text1.Text().left(Text1.Text().size() - 5)); }
 
 void Form20::tageswerte() { werte = ::tageswerte(buchungsdatei::pfad(), Combo2.Text(), gewähltesJahr()); }
@@ -351,18 +315,18 @@ void Form20::VBUSoftButton7_Click()
                                  + z.buchname);
             drucker.endLine();
         }
-        const QString konto = ohneFührendeBlanks(Combo2.Text());
+        const QString konto = ohneFührendeLeerzeichen(Combo2.Text());
         if (monatlich) {
             drucker.printTab(19, Label1[0].Caption() + QStringLiteral(":          ") + konto);
             drucker.endLine();
-            drucker.printTab(19, Label1[1].Caption() + QStringLiteral(": ") + ohneFührendeBlanks(Combo3.Text()));
+            drucker.printTab(19, Label1[1].Caption() + QStringLiteral(": ") + ohneFührendeLeerzeichen(Combo3.Text()));
             drucker.endLine();
         } else {
             drucker.printTab(22, Label1[0].Caption() + QStringLiteral("    : ") + konto);
             drucker.endLine();
         }
         drucker.setFontSize(12);
-        for (int i = 0; i < 3; ++i) drucker.emptyLine();
+        leerzeilen(drucker, 3);
         const int jahr = gewähltesJahr();
         for (size_t i = 0; i < diagrammwerte.size(); ++i) {
             const int n = int(i) + 1;
@@ -370,12 +334,11 @@ void Form20::VBUSoftButton7_Click()
                 ? monatsname((n - 1) % 12 + 1) + QLatin1Char(' ') + QString::number(n <= 12 ? jahr - 1 : jahr)
                 : QDate(jahr, gewählterMonat(), n).toString(QStringLiteral("dd.MM.yy"));
             drucker.printTab(22, beschriftung + QLatin1Char(':'));
-            drucker.printTab(38, betragsfeld(diagrammwerte[i]));
+            drucker.printTab(38, betragsfeld(diagrammwerte[i], z.währung));
             drucker.endLine();
         }
         drucker.setFontSize(8);
-        drucker.emptyLine();
-        drucker.emptyLine();
+        leerzeilen(drucker, 2);
         drucker.printTab(14, QStringLiteral("Minimalwert: ") + Label2[8].Caption());
         drucker.printTab(45, QStringLiteral("Mittelwert: ") + Label2[7].Caption());
         drucker.printTab(76, Label2[6].Caption());

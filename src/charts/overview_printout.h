@@ -29,7 +29,3 @@ struct Übersichtsausdruck {
 };
 
 void übersichtDrucken(const Übersichtsausdruck& ausdruck);
-
-// An amount right-aligned in 13 characters, a blank and the currency.
-QString betragsfeld(Betrag betrag, const QString& währung);
-QString betragsfeld(const QString& betragstext, const QString& währung);

@@ -5,6 +5,7 @@
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
 #include "lists/list_names.h"
+#include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "startup/hint_window.h"
@@ -97,12 +98,12 @@ private:
     for (OptionButton* o : {&Option1, &Option2}) o->setBackColor(hintergrund);
 
     Text3.setBorderStyle(true);
-    VBUSoftButton3.Move(45, 45, 960, 375);
-    VBUSoftButton3.setCaption(QStringLiteral("Zurück"));
-    VBUSoftButton1.Move(1020, 45, 945, 375);
-    VBUSoftButton1.setCaption(QStringLiteral("Drucken"));
-    VBUSoftButton4.Move(1980, 45, 975, 375);
-    VBUSoftButton4.setCaption(QStringLiteral("Hilfe"));
+    // Each window connects its own printout to VBUSoftButton1.
+    placeButtons({
+        {VBUSoftButton3, "Zurück", 45, 45, 960, 375, [this] { VBUSoftButton3_Click(); }},
+        {VBUSoftButton1, "Drucken", 1020, 45, 945, 375},
+        {VBUSoftButton4, "Hilfe", 1980, 45, 975, 375, [this] { VBUSoftButton4_Click(); }},
+    });
 
     statistikzeileAnlegen(Label2, grün, 7410);
     statistikzeileAnlegen(Label5, rot, 7650);
@@ -132,6 +133,20 @@ void Übersichtsfenster::statistikzeileAnlegen(ControlArray<Label>& zeile, int f
         zeile[i].setCaption(QStringLiteral("0,00"));
     }
     for (int i = 0; i <= 4; ++i) zeile[i].setForeColor(farbe);
+}
+
+void Übersichtsfenster::gemeinsamesPlatzieren(int w, int h, int filterLinks)
+{
+    dia.Move(0, 330, w - 3615, h - 1665);
+    Check1.setLeft(filterLinks);
+    Check2.setLeft(filterLinks + 1980);
+    Check3.setLeft(filterLinks + 1980);
+    for (int i = 0; i < 5; ++i) Label1[i].setLeft(filterLinks + 15);
+    for (ComboBox* l : {&Combo2, &Combo3, &Combo4, &Combo5, &Combo6}) l->setLeft(filterLinks + 15);
+    Option1.setLeft(filterLinks);
+    Option2.setLeft(filterLinks + 1600);
+    ProgressBar1.Move(0, h - 795, w - 105, 285);
+    statistikzeilenPlatzieren((w - 3615) / 2, h);
 }
 
 void Übersichtsfenster::statistikzeilenPlatzieren(int c, int h)
@@ -170,8 +185,6 @@ void Übersichtsfenster::ereignisseVerbinden()
     Option2.Click = [this] { Option2_Click(); };
     Text2.GotFocus = [this] { Text2_GotFocus(); };
     Timer1.OnTimer = [this] { Timer1_Timer(); };
-    VBUSoftButton3.Click = [this] { VBUSoftButton3_Click(); };
-    VBUSoftButton4.Click = [this] { VBUSoftButton4_Click(); };
 }
 
 void Übersichtsfenster::Form_Load()

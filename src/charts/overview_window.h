@@ -92,6 +92,10 @@ protected:
     übersicht::Reihenwahl reihenwahl() const;
     // Chart cells, statistics rows and Text2 from a computation.
     void ergebnisZeigen(const übersicht::Summen& summen, bool grenzeAktiv);
+    // After a resize to w x h (twips, at least the smallest size): the chart, the filter column from
+    // its left edge `filterLinks` (row boxes, the five lists, the chart type), the progress bar and
+    // the statistics rows. Each window places its own period controls, Text3 and footnote.
+    void gemeinsamesPlatzieren(int w, int h, int filterLinks);
     // The statistics rows under the chart, from its centre c, for the window height h.
     void statistikzeilenPlatzieren(int c, int h);
     // A handler's redraw; inside a cascade of handlers or the activation it waits.

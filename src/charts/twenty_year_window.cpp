@@ -3,6 +3,7 @@
 #include "charts/day_window.h"
 #include "common/booking_file.h"
 #include "common/ole_date.h"
+#include "platform/button_table.h"
 #include "platform/services.h"
 
 using namespace platform;
@@ -42,10 +43,9 @@ Form30::Form30()
     for (int i = 0; i < 19; ++i) {
         const auto& k = tagesfenster::vorwahlknöpfe[i];
         CommandButton& knopf = Command1.add(i, this);
-        knopf.Move(minBreite - k.abstandRechts, k.top, k.breite, 225);
-        knopf.setCaption(QString::fromUtf8(k.beschriftung));
+        placeButton({knopf, k.beschriftung, minBreite - k.abstandRechts, k.top, k.breite, 225,
+                     [this, i] { Command1_Click(i); }});
         knopf.setToolTipText(QString::fromUtf8(k.tipp));
-        knopf.Click = [this, i] { Command1_Click(i); };
     }
 
     Check1.Move(13215, 2340, 1380, 270);
@@ -104,23 +104,14 @@ void Form30::Form_Resize()
 {
     const int w = std::max(Width(), minBreite);
     const int h = std::max(Height(), minHöhe);
-    dia.Move(0, 330, w - 3615, h - 1665);
+    gemeinsamesPlatzieren(w, h, w - 3465);
     List1.setLeft(w - 3465);
     Label1[7].setLeft(w - 2070);
     List2.setLeft(w - 1515);
     for (int i = 0; i < 19; ++i) Command1[i].setLeft(w - tagesfenster::vorwahlknöpfe[i].abstandRechts);
     Picture1.setLeft(w - 3345);
-    Check1.setLeft(w - 3465);
-    Check2.setLeft(w - 1485);
-    Check3.setLeft(w - 1485);
-    for (int i = 0; i < 5; ++i) Label1[i].setLeft(w - 3450);
-    for (ComboBox* l : {&Combo2, &Combo3, &Combo4, &Combo5, &Combo6}) l->setLeft(w - 3450);
-    Option1.setLeft(w - 3465);
-    Option2.setLeft(w - 1865);
     Text3.Move(w - 3450, h - 1395);
-    ProgressBar1.Move(0, h - 795, w - 105, 285);
     Label1[5].Move(w - 14220, h - 795);
-    statistikzeilenPlatzieren((w - 3615) / 2, h);
 }
 
 void Form30::Command1_Click(int index)

@@ -3,6 +3,7 @@
 #include "common/booking_file.h"
 #include "common/ole_date.h"
 #include "common/shared_procedures.h"
+#include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/vb_keys.h"
 
@@ -30,9 +31,6 @@ Form9::Form9()
     for (int m = 1; m <= 12; ++m) dia.setRowLabel(m, QString::fromLatin1(monatskürzel[m - 1]));
 
     Picture7.Move(8130, 270, 495, 360);
-    vbu3.Move(0, 0, 495, 360);
-    vbu3.setCaption(QStringLiteral("<<"));
-    vbu3.setFontSize(13.5);
     Text1.Move(8640, 270, 2000, 360);
     Text1.setLocked(true);
     Text1.setAlignment(Qt::AlignCenter);
@@ -40,9 +38,12 @@ Form9::Form9()
     Text1.setCursor(Qt::ArrowCursor);
     Text1.setAccessibleName(QStringLiteral("Jahr"));
     Picture6.Move(10650, 270, 495, 360);
-    VBU6.Move(0, 0, 495, 360);
-    VBU6.setCaption(QStringLiteral(">>"));
-    VBU6.setFontSize(13.5);
+    // The year buttons fill their picture boxes.
+    placeButtons({
+        {vbu3, "<<", 0, 0, 495, 360, [this] { vbu3_Click(); }},
+        {VBU6, ">>", 0, 0, 495, 360, [this] { VBU6_Click(); }},
+    });
+    for (SoftButton* knopf : {&vbu3, &VBU6}) knopf->setFontSize(13.5);
 
     Picture1.Move(8130, 630, 3015, 360);
     Picture1.setBorderStyle(true);
@@ -79,8 +80,6 @@ Form9::Form9()
 
     Check4.Click = [this] { Check4_Click(); };
     List1.Scroll = [this] { List1_Scroll(); };
-    vbu3.Click = [this] { vbu3_Click(); };
-    VBU6.Click = [this] { VBU6_Click(); };
     vbu3.KeyDown = [this](int& keyCode, int) { jahrTaste(vbu3, -1, keyCode); };
     VBU6.KeyDown = [this](int& keyCode, int) { jahrTaste(VBU6, 1, keyCode); };
     VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
@@ -115,24 +114,15 @@ void Form9::Form_Resize()
 {
     const int w = std::max(Width(), minBreite);
     const int h = std::max(Height(), minHöhe);
-    dia.Move(0, 330, w - 3615, h - 1665);
+    gemeinsamesPlatzieren(w, h, w - 3345);
     Picture7.setLeft(w - 3345);
     Text1.setLeft(w - 2835);
     Picture6.setLeft(w - 825);
     Picture1.setLeft(w - 3345);
     List1.setLeft(w - 1005);
     Picture2.setLeft(w - 1005);
-    Check1.setLeft(w - 3345);
-    Check2.setLeft(w - 1365);
-    Check3.setLeft(w - 1365);
-    for (int i = 0; i < 5; ++i) Label1[i].setLeft(w - 3330);
-    for (ComboBox* l : {&Combo2, &Combo3, &Combo4, &Combo5, &Combo6}) l->setLeft(w - 3330);
-    Option1.setLeft(w - 3345);
-    Option2.setLeft(w - 1745);
     Text3.Move(w - 3360, h - 1395);
-    ProgressBar1.Move(0, h - 795, w - 105, 285);
     Label1[5].Move(w - 11125, h - 795);
-    statistikzeilenPlatzieren((w - 3615) / 2, h);
 }
 
 void Form9::Check4_Click()

@@ -1,6 +1,7 @@
 #include "common/booking_record.h"
 
 #include <QtEndian>
+#include <algorithm>
 
 namespace {
 
@@ -41,6 +42,15 @@ void schreiben(const Textfeld<N>& feld, char* p)
     feld.inBytes(p);
 }
 
+template <class Zahl>
+void leeren(Zahl&)
+{}
+template <int N>
+void leeren(Textfeld<N>& feld)
+{
+    feld = QString();
+}
+
 } // namespace
 
 void Buchungssatz::ausBytes(const char* q)
@@ -63,4 +73,11 @@ double Satzansicht::datum() const { return leseDatum(m_satz + lage(Satzfeld::dat
 Betrag Satzansicht::betrag() const
 {
     return Betrag::ausZehntausendsteln(leseWährung(m_satz + lage(Satzfeld::betrag).anfang));
+}
+
+void textfelderLeeren(Buchungssatz& satz, std::initializer_list<Satzfeld> felder)
+{
+    Buchungssatz::felder(satz, [felder](auto& feld, Satzfeld f) {
+        if (std::find(felder.begin(), felder.end(), f) != felder.end()) leeren(feld);
+    });
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <cstring>
+#include <initializer_list>
 
 inline QByteArrayView ohneNachgestellteBlanks(QByteArrayView v)
 {
@@ -90,51 +91,49 @@ constexpr Feldlage lageVon(const Satzlage<N>& lage, Satzfeld feld)
     return lage[static_cast<std::size_t>(feld)];
 }
 
-// Fields follow each other without a gap and fill the record.
+// The fields follow each other without a gap, so their widths in file order give the layout.
 template <std::size_t N>
-constexpr bool lückenlos(const Satzlage<N>& lage, int länge)
+constexpr Satzlage<N> lageAusBreiten(const int (&breiten)[N])
 {
-    int ende = 0;
-    for (const Feldlage& f : lage) {
-        if (f.anfang != ende) return false;
-        ende += f.breite;
+    Satzlage<N> lage{};
+    int anfang = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        lage[i] = {anfang, breiten[i]};
+        anfang += breiten[i];
     }
-    return ende == länge;
+    return lage;
 }
 
-struct Buchungssatz {
-    static constexpr int länge = 717;
-    static constexpr Satzlage<18> lage = {{{0, 2},
-                                           {2, 8},
-                                           {10, 30},
-                                           {40, 30},
-                                           {70, 30},
-                                           {100, 100},
-                                           {200, 30},
-                                           {230, 13},
-                                           {243, 8},
-                                           {251, 2},
-                                           {253, 2},
-                                           {255, 30},
-                                           {285, 100},
-                                           {385, 100},
-                                           {485, 100},
-                                           {585, 100},
-                                           {685, 30},
-                                           {715, 2}}};
+template <std::size_t N>
+constexpr int satzende(const Satzlage<N>& lage)
+{
+    return lage[N - 1].anfang + lage[N - 1].breite;
+}
 
+// The first twelve fields, alike in both layouts but for the keyword's width.
+template <int Stichwortbreite>
+struct Satzanfang {
     qint16 art = 0;
     double datum = 0;
     Textfeld<30> kategorie;
     Textfeld<30> konto1;
     Textfeld<30> konto2;
-    Textfeld<100> stichwort;
+    Textfeld<Stichwortbreite> stichwort;
     Textfeld<30> person;
     Textfeld<13> luxusklasse;
     Betrag betrag;
     qint16 wiederkehr = 0;
     qint16 wiederkehrmodus = 0;
     Textfeld<30> letztebuchung;
+
+    bool operator==(const Satzanfang&) const = default;
+};
+
+struct Buchungssatz : Satzanfang<100> {
+    static constexpr int länge = 717;
+    static constexpr Satzlage<18> lage =
+        lageAusBreiten({2, 8, 30, 30, 30, 100, 30, 13, 8, 2, 2, 30, 100, 100, 100, 100, 30, 2});
+
     Textfeld<100> zusatzfeld1;
     Textfeld<100> zusatzfeld2;
     Textfeld<100> reserve1;
@@ -150,35 +149,11 @@ struct Buchungssatz {
     void inBytes(char* ziel) const;
     bool operator==(const Buchungssatz&) const = default;
 };
-static_assert(lückenlos(Buchungssatz::lage, Buchungssatz::länge));
+static_assert(satzende(Buchungssatz::lage) == Buchungssatz::länge);
 
-struct BuchungssatzAlt {
+struct BuchungssatzAlt : Satzanfang<30> {
     static constexpr int länge = 215;
-    static constexpr Satzlage<12> lage = {{{0, 2},
-                                           {2, 8},
-                                           {10, 30},
-                                           {40, 30},
-                                           {70, 30},
-                                           {100, 30},
-                                           {130, 30},
-                                           {160, 13},
-                                           {173, 8},
-                                           {181, 2},
-                                           {183, 2},
-                                           {185, 30}}};
-
-    qint16 art = 0;
-    double datum = 0;
-    Textfeld<30> kategorie;
-    Textfeld<30> konto1;
-    Textfeld<30> konto2;
-    Textfeld<30> stichwort;
-    Textfeld<30> person;
-    Textfeld<13> luxusklasse;
-    Betrag betrag;
-    qint16 wiederkehr = 0;
-    qint16 wiederkehrmodus = 0;
-    Textfeld<30> letztebuchung;
+    static constexpr Satzlage<12> lage = lageAusBreiten({2, 8, 30, 30, 30, 30, 30, 13, 8, 2, 2, 30});
 
     template <class Satz, class Besuch>
     static void felder(Satz& s, Besuch&& besuch);
@@ -186,7 +161,7 @@ struct BuchungssatzAlt {
     void ausBytes(const char* quelle);
     bool operator==(const BuchungssatzAlt&) const = default;
 };
-static_assert(lückenlos(BuchungssatzAlt::lage, BuchungssatzAlt::länge));
+static_assert(satzende(BuchungssatzAlt::lage) == BuchungssatzAlt::länge);
 
 // The fields both layouts share, in file order.
 template <class Satz, class Besuch>
@@ -223,6 +198,9 @@ void BuchungssatzAlt::felder(Satz& s, Besuch&& besuch)
 {
     gemeinsameFelder(s, besuch);
 }
+
+// Sets the named text fields to all blanks; every other field keeps its bytes.
+void textfelderLeeren(Buchungssatz& satz, std::initializer_list<Satzfeld> felder);
 
 // Read access to the few fields a scan needs, straight from the record bytes.
 class Satzansicht {

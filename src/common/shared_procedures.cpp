@@ -161,6 +161,20 @@ int datumungueltig(const QString& text)
     return datum->year() < 1950 || datum->year() > 2050 ? 1 : 0;
 }
 
+QString ohneFührendeLeerzeichen(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;
+    return text.mid(i);
+}
+
+QString ohneNachgestellteLeerzeichen(const QString& text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text[n - 1] == QLatin1Char(' ')) --n;
+    return text.left(n);
+}
+
 QString grossschreiben(const QString& text)
 {
     QString ergebnis = text;

@@ -40,6 +40,9 @@ double letztersamstag(double datum);
 QString passwortkodieren(const QString& text);
 
 QString ersetzen(const QString& text, const QString& suche, const QString& ersatz);
+// The text without the blanks it starts or ends with (only ' ').
+QString ohneFührendeLeerzeichen(const QString& text);
+QString ohneNachgestellteLeerzeichen(const QString& text);
 
 void hilfe(int kontext);
 

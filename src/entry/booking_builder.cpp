@@ -5,16 +5,9 @@
 Buchungssatz leererSatz()
 {
     Buchungssatz s;
-    const QString leer;
-    s.kategorie = leer;
-    s.konto1 = leer;
-    s.konto2 = leer;
-    s.stichwort = leer;
-    s.person = leer;
-    s.luxusklasse = leer;
-    s.letztebuchung = leer;
-    s.zusatzfeld1 = leer;
-    s.zusatzfeld2 = leer;
+    textfelderLeeren(s,
+                     {Satzfeld::kategorie, Satzfeld::konto1, Satzfeld::konto2, Satzfeld::stichwort, Satzfeld::person,
+                      Satzfeld::luxusklasse, Satzfeld::letztebuchung, Satzfeld::zusatzfeld1, Satzfeld::zusatzfeld2});
     return s; // the reserve fields stay zero bytes, as in every record written
 }
 

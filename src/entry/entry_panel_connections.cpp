@@ -6,6 +6,22 @@
 
 using namespace platform;
 
+namespace {
+
+// A name box lies over its list: a release of the left button clicks it.
+void namensfeldVerbinden(Form1* f, TextBox& feld, int k, void (Form1::*click)(int), void (Form1::*gotFocus)(int),
+                         void (Form1::*keyDown)(int, int&, int), void (Form1::*keyPress)(int, int&))
+{
+    feld.MouseUp = [=](int knopf, int, float, float) {
+        if (knopf == vbLeftButton) (f->*click)(k);
+    };
+    feld.GotFocus = [=] { (f->*gotFocus)(k); };
+    feld.KeyDown = [=](int& taste, int umschalt) { (f->*keyDown)(k, taste, umschalt); };
+    feld.KeyPress = [=](int& taste) { (f->*keyPress)(k, taste); };
+}
+
+} // namespace
+
 void Form1::eingabepanelVerbinden()
 {
     for (int k = 0; k < 3; ++k) {
@@ -24,12 +40,8 @@ void Form1::eingabepanelVerbinden()
         stichwortcombo[k].LostFocus = [this, k] { stichwortcombo_LostFocus(k); };
         personcombo[k].Click = [this, k] { personcombo_Click(k); };
         personcombo[k].KeyDown = [this, k](int& taste, int umschalt) { personcombo_KeyDown(k, taste, umschalt); };
-        Text9[k].MouseUp = [this, k](int knopf, int, float, float) {
-            if (knopf == vbLeftButton) Text9_Click(k);
-        };
-        Text9[k].GotFocus = [this, k] { Text9_GotFocus(k); };
-        Text9[k].KeyDown = [this, k](int& taste, int umschalt) { Text9_KeyDown(k, taste, umschalt); };
-        Text9[k].KeyPress = [this, k](int& taste) { Text9_KeyPress(k, taste); };
+        namensfeldVerbinden(this, Text9[k], k, &Form1::Text9_Click, &Form1::Text9_GotFocus, &Form1::Text9_KeyDown,
+                            &Form1::Text9_KeyPress);
         Label7[k].DblClick = [this, k] { Label7_DblClick(k); };
         Label14[k].DblClick = [this, k] { Label14_DblClick(k); };
         Label15[k].DblClick = [this, k] { Label15_DblClick(k); };
@@ -39,23 +51,15 @@ void Form1::eingabepanelVerbinden()
         kategoriecombo[k].KeyDown = [this, k](int& taste, int umschalt) { kategoriecombo_KeyDown(k, taste, umschalt); };
         kategoriecombo[k].LostFocus = [this, k] { kategoriecombo_LostFocus(k); };
         Text5[k].Change = [this, k] { Text5_Change(k); };
-        Text5[k].MouseUp = [this, k](int knopf, int, float, float) {
-            if (knopf == vbLeftButton) Text5_Click(k);
-        };
-        Text5[k].GotFocus = [this, k] { Text5_GotFocus(k); };
-        Text5[k].KeyDown = [this, k](int& taste, int umschalt) { Text5_KeyDown(k, taste, umschalt); };
-        Text5[k].KeyPress = [this, k](int& taste) { Text5_KeyPress(k, taste); };
+        namensfeldVerbinden(this, Text5[k], k, &Form1::Text5_Click, &Form1::Text5_GotFocus, &Form1::Text5_KeyDown,
+                            &Form1::Text5_KeyPress);
     }
     for (int k = 0; k < 4; ++k) {
         kontocombo[k].Click = [this, k] { kontocombo_Click(k); };
         kontocombo[k].GotFocus = [this, k] { kontocombo_GotFocus(k); };
         kontocombo[k].KeyDown = [this, k](int& taste, int umschalt) { kontocombo_KeyDown(k, taste, umschalt); };
-        Text6[k].MouseUp = [this, k](int knopf, int, float, float) {
-            if (knopf == vbLeftButton) Text6_Click(k);
-        };
-        Text6[k].GotFocus = [this, k] { Text6_GotFocus(k); };
-        Text6[k].KeyDown = [this, k](int& taste, int umschalt) { Text6_KeyDown(k, taste, umschalt); };
-        Text6[k].KeyPress = [this, k](int& taste) { Text6_KeyPress(k, taste); };
+        namensfeldVerbinden(this, Text6[k], k, &Form1::Text6_Click, &Form1::Text6_GotFocus, &Form1::Text6_KeyDown,
+                            &Form1::Text6_KeyPress);
     }
     luxuscombo[0].KeyDown = [this](int& taste, int umschalt) { luxuscombo_KeyDown(0, taste, umschalt); };
     kartei.MouseUp = [this](int knopf, int umschalt, float x, float y) { kartei_MouseUp(knopf, umschalt, x, y); };

@@ -25,13 +25,6 @@ namespace {
 
 const QString absatz = QStringLiteral("\r\n\r\n");
 
-QString ohneNachgestellteBlanks(const QString& text)
-{
-    qsizetype n = text.size();
-    while (n > 0 && text[n - 1] == QLatin1Char(' ')) --n;
-    return text.left(n);
-}
-
 QString datumLang(double datum) { return oledate::toQDate(datum).toString(QStringLiteral("dd.MM.yyyy")); }
 
 bool beispielbuchAbgelehnt(Form1& f)
@@ -158,33 +151,14 @@ namespace {
 
 QString kontostandText(const QString& konto, double stichtag)
 {
-    return QStringLiteral("(") + ohneNachgestellteBlanks(konto) + QStringLiteral("): ")
+    return QStringLiteral("(") + ohneNachgestellteLeerzeichen(konto) + QStringLiteral("): ")
         + betragFormat(kontostand(konto, stichtag), betragsmusterTabelle) + QLatin1Char(' ') + zustand().währung;
 }
 
 // The tab after a completed save: empty, new-booking mode, the default account.
 void panelLeeren(Form1& f, int i)
 {
-    const auto& z = zustand();
-    if (i < 2) {
-        f.Text5[i].setText(QString());
-        f.Text6[i].setText(QString());
-    } else {
-        f.Text6[2].setText(QString());
-        f.Text6[3].setText(QString());
-    }
-    f.Text3[i].setText(z.nullbetrag);
-    f.stichwortcombo[i].setText(QString());
-    f.Text9[i].setText(QString());
-    f.Text10[i].setText(QString());
-    f.Text11[i].setText(QString());
-    if (i == 0) f.luxuscombo[0].setListIndex(-1);
-    f.Check1[i].setValue(0);
-    f.Combo2[i].setListIndex(0);
-    f.vbu2[i].setVisible(false);
-    f.Check1[i].setVisible(true);
-    f.Combo2[i].setVisible(true);
-    f.Combo6[i].setListIndex(wiederkehr::sofort);
+    eingabetabLeeren(f, i);
     f.HScroll1[i].setValue(0);
     f.kontocombo[i].setListIndex(-1);
     f.standardkontoWählen(i);
@@ -269,8 +243,7 @@ void Form1::buchungSpeichern(int i)
         Timer7.setInterval(2000);
     }
 
-    tabkonto[i] = ohneNachgestellteBlanks(Text6[i].Text());
-    neuerBuchungsmodus(*this, i);
+    tabkonto[i] = ohneNachgestellteLeerzeichen(Text6[i].Text());
     panelLeeren(*this, i);
 
     if (vbu5.Visible()) {

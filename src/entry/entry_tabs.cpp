@@ -15,19 +15,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 using namespace platform;
 
 namespace {
 
 int twips(float wert) { return static_cast<int>(std::lround(wert)); }
-
-QString ohneNachgestellteBlanks(const QString& text)
-{
-    qsizetype n = text.size();
-    while (n > 0 && text[n - 1] == QLatin1Char(' ')) --n;
-    return text.left(n);
-}
 
 std::optional<QDate> datumAus(const QString& text) { return oledate::parse(text, services().clock->today().year()); }
 
@@ -97,9 +91,9 @@ void zeileLaden(Form1& f, int r)
     f.Text6[r].setText(zelle(3));
     if (r < 2) f.Text5[r].setText(zelle(4));
     else f.Text6[3].setText(zelle(4));
-    f.stichwortcombo[r].setText(ohneNachgestellteBlanks(zelle(5)));
-    f.Text10[r].setText(ohneNachgestellteBlanks(zelle(6)));
-    f.Text11[r].setText(ohneNachgestellteBlanks(zelle(7)));
+    f.stichwortcombo[r].setText(ohneNachgestellteLeerzeichen(zelle(5)));
+    f.Text10[r].setText(ohneNachgestellteLeerzeichen(zelle(6)));
+    f.Text11[r].setText(ohneNachgestellteLeerzeichen(zelle(7)));
     f.Text9[r].setText(zelle(8));
     if (r == 0) {
         ComboBox& luxus = f.luxuscombo[0];
@@ -263,22 +257,16 @@ void Form1::zusatzfelder()
         zeigen({&Label7[k], &stichwortcombo[k], &vbu40[k]});
         ++p;
     }
-    if (z.zusatzfeldaktiv[2] == 1) {
-        Label14[k].setLeft(s * p + 315);
-        Label14[k].setWidth(w);
-        Label14[k].setCaption(z.zusatzfeldname[2]);
-        Text10[k].setLeft(s * p + 300);
-        Text10[k].setWidth(w);
-        zeigen({&Label14[k], &Text10[k]});
-        ++p;
-    }
-    if (z.zusatzfeldaktiv[3] == 1) {
-        Label15[k].setLeft(s * p + 315);
-        Label15[k].setWidth(w);
-        Label15[k].setCaption(z.zusatzfeldname[3]);
-        Text11[k].setLeft(s * p + 300);
-        Text11[k].setWidth(w);
-        zeigen({&Label15[k], &Text11[k]});
+    // The two free extra fields: a caption named by the user over its box.
+    for (auto [nummer, titel, feld] :
+         {std::tuple{2, &Label14[k], &Text10[k]}, std::tuple{3, &Label15[k], &Text11[k]}}) {
+        if (z.zusatzfeldaktiv[nummer] != 1) continue;
+        titel->setLeft(s * p + 315);
+        titel->setWidth(w);
+        titel->setCaption(z.zusatzfeldname[nummer]);
+        feld->setLeft(s * p + 300);
+        feld->setWidth(w);
+        zeigen({titel, feld});
         ++p;
     }
     if (z.zusatzfeldaktiv[4] == 1) {

@@ -26,13 +26,6 @@ namespace {
 
 bool tippFällig(int nummer) { return zustand().tippsanzeigen == 1 && zustand().tippnichtmehr[nummer] == 0; }
 
-QString ohneNachgestellteBlanks(const QString& text)
-{
-    qsizetype n = text.size();
-    while (n > 0 && text[n - 1] == QLatin1Char(' ')) --n;
-    return text.left(n);
-}
-
 const QString kategorieFrage =
     QStringLiteral("Für diese Datenbank wurden noch keine Kategorien erfasst.\r\n\r\nSie können Kategorien im Menü "
                    "'Einstellungen'/'Kategorien' eintragen. Soll das Fenster jetzt aufgerufen werden?");
@@ -178,9 +171,9 @@ void Form1::stichwortcombo_LostFocus(int k)
         box.SetFocus();
         return;
     }
-    const QString stichwort = ohneNachgestellteBlanks(text);
+    const QString stichwort = ohneNachgestellteLeerzeichen(text);
     if (!stichwort.isEmpty()) {
-        const QString eintrag = (k == 2 ? transferPräfix : ohneNachgestellteBlanks(Text5[k].Text())) + stichwort;
+        const QString eintrag = (k == 2 ? transferPräfix : ohneNachgestellteLeerzeichen(Text5[k].Text())) + stichwort;
         switch (stichwortLernen(z.stichwörter, eintrag)) {
         case Stichwortstand::Bekannt: break;
         case Stichwortstand::Neu: stichwortAnhängen(stichwortdateiPfad(), eintrag); break;
@@ -210,7 +203,7 @@ void Form1::Text5_Change(int k)
     const auto& z = zustand();
     if (kartei.Tab() == 0) return;
     ComboBox& box = stichwortcombo[k];
-    const QString kategorie = ohneNachgestellteBlanks(Text5[k].Text());
+    const QString kategorie = ohneNachgestellteLeerzeichen(Text5[k].Text());
     if (Text5[k].Text().isEmpty()) {
         box.setEnabled(false);
         return;

@@ -122,15 +122,11 @@ bool istAnfangsbestand(const Satzansicht& s, const QByteArray& konto)
 
 void bestandEintragen(Buchungssatz& satz, const Anfangsbestand& bestand)
 {
-    const QString leer;
     satz.art = bestand.negativ ? Ausgabe : Einnahme;
     satz.datum = bestand.datum;
-    satz.konto2 = leer;
-    satz.stichwort = leer;
-    satz.person = leer;
-    satz.luxusklasse = leer;
-    satz.zusatzfeld1 = leer;
-    satz.zusatzfeld2 = leer;
+    textfelderLeeren(satz,
+                     {Satzfeld::konto2, Satzfeld::stichwort, Satzfeld::person, Satzfeld::luxusklasse,
+                      Satzfeld::zusatzfeld1, Satzfeld::zusatzfeld2});
     satz.betrag = bestand.betrag;
     satz.wiederkehr = 0;
 }

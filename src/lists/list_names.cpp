@@ -17,13 +17,6 @@ QString reaktivieren(const QString& eintrag)
 
 QString klarname(const QString& eintrag) { return istInaktiv(eintrag) ? reaktivieren(eintrag) : eintrag; }
 
-QString ohneNachgestellteLeerzeichen(const QString& text)
-{
-    qsizetype n = text.size();
-    while (n > 0 && text[n - 1] == QLatin1Char(' ')) --n;
-    return text.left(n);
-}
-
 namespace {
 
 Meldung ohneSymbol(const char* text) { return {QString::fromUtf8(text), vbOKOnly, QString()}; }

@@ -4,6 +4,8 @@
 // the settings file are read back item by item, so a name must not hold what
 // would split or change an item. QtCore only.
 
+#include "common/shared_procedures.h" // ohneNachgestellteLeerzeichen
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -18,8 +20,6 @@ QString inaktivSetzen(const QString& name);
 QString reaktivieren(const QString& eintrag);
 // The plain name of an entry, active or inactive.
 QString klarname(const QString& eintrag);
-
-QString ohneNachgestellteLeerzeichen(const QString& text);
 
 // A message box the editor shows.
 struct Meldung {

@@ -3,6 +3,7 @@
 
 #include "main_window/main_window.h"
 
+#include "platform/button_table.h"
 #include "platform/caption_metrics.h"
 
 #include <QMenuBar>
@@ -16,6 +17,23 @@ namespace {
 const QString zusatzfelderTooltip = QStringLiteral(
     "Möchten Sie Ihre Daten detaillierter auswerten, so empfiehlt sich die Erfassung von Stichwörtern, Personen, "
     "Luxusklassen usw. Außerdem ist in den Zusatzfeldern die Erfassung regelmäßiger Buchungen möglich.");
+
+// A caption line above its field.
+void beschriften(Label& label, const char* text, int links, int oben, int breite)
+{
+    label.Move(links, oben, breite, 240);
+    label.setCaption(QString::fromUtf8(text));
+}
+
+// A sorted list with a frameless name box lying over the list's text field; the list is
+// created before its box, so the box stays on top.
+void listeMitNamensfeld(ComboBox& liste, TextBox& feld, int links, int oben, int breite)
+{
+    liste.Move(links, oben, breite, 315);
+    liste.setSorted(true);
+    feld.Move(links + 30, oben + 30, breite - 360, 255);
+    feld.setFrame(false);
+}
 
 } // namespace
 
@@ -52,124 +70,163 @@ void Form1::menüsAnlegen()
     setFrameTwips(120, 405 + 300);
 
     mnudatei.attach(&menuBar, QStringLiteral("&Datei"));
-    mnuneu.attach(mnudatei, QStringLiteral("&Neues Haushaltsbuch"), QStringLiteral("Ctrl+N"));
-    mnuöffnen.attach(mnudatei, QStringLiteral("Haushaltsbuch &öffnen"), QStringLiteral("Ctrl+O"));
-    mnuumbenennen.attach(mnudatei, QStringLiteral("Haushaltsbuch &umbenennen"));
-    mnulöschen.attach(mnudatei, QStringLiteral("Haushaltsbuch lös&chen"));
-    mnu1.attach(mnudatei, QStringLiteral("-"));
-    mnudrucken.attach(mnudatei, QStringLiteral("&Drucken"));
-    mnudruckerinrichtung.attach(mnudatei, QStringLiteral("Drucker&einrichtung"));
-    mnu2.attach(mnudatei, QStringLiteral("-"));
-    mnusicherheitskopie1.attach(mnudatei, QStringLiteral("Sicherheitskopie &speichern"));
-    mnusicherheitskopie2.attach(mnudatei, QStringLiteral("Sicherheitskopie &laden"));
-    mnu3.attach(mnudatei, QStringLiteral("-"));
-    mnuimport.attach(mnudatei, QStringLiteral("&Import (Banking / Software)"));
-    mnuimport1.attach(mnuimport, QStringLiteral("&Diverse Formate (empfohlen)"));
-    mnuimport2.attach(mnuimport, QStringLiteral("S&pezielles Format"));
-    mnuexport.attach(mnudatei, QStringLiteral("E&xport"));
-    mnu513.attach(mnudatei, QStringLiteral("-"));
-    mnubeenden.attach(mnudatei, QStringLiteral("&Beenden"));
+    attachEntries(mnudatei,
+                  {
+                      {mnuneu, "&Neues Haushaltsbuch", "Ctrl+N"},
+                      {mnuöffnen, "Haushaltsbuch &öffnen", "Ctrl+O"},
+                      {mnuumbenennen, "Haushaltsbuch &umbenennen"},
+                      {mnulöschen, "Haushaltsbuch lös&chen"},
+                      {mnu1, "-"},
+                      {mnudrucken, "&Drucken"},
+                      {mnudruckerinrichtung, "Drucker&einrichtung"},
+                      {mnu2, "-"},
+                      {mnusicherheitskopie1, "Sicherheitskopie &speichern"},
+                      {mnusicherheitskopie2, "Sicherheitskopie &laden"},
+                      {mnu3, "-"},
+                      {mnuimport, "&Import (Banking / Software)"},
+                      {mnuexport, "E&xport"},
+                      {mnu513, "-"},
+                      {mnubeenden, "&Beenden"},
+                  });
+    attachEntries(mnuimport,
+                  {
+                      {mnuimport1, "&Diverse Formate (empfohlen)"},
+                      {mnuimport2, "S&pezielles Format"},
+                  });
 
     mnusuchen.attach(&menuBar, QStringLiteral("&Suche/Filter"));
-    mnuart.attach(mnusuchen, QStringLiteral("Buchungs&art"));
-    mnukonto.attach(mnusuchen, QStringLiteral("&Konto"));
-    mnukategorie.attach(mnusuchen, QStringLiteral("Ka&tegorie"));
-    mnustichwort.attach(mnusuchen, QStringLiteral("Stich&wort"));
-    mnuzusatzfeld1.attach(mnusuchen, QStringLiteral("Zusatzfeld1"));
-    mnuzusatzfeld2.attach(mnusuchen, QStringLiteral("Zusatzfeld2"));
-    mnuperson.attach(mnusuchen, QStringLiteral("&Person"));
-    mnuluxusklasse.attach(mnusuchen, QStringLiteral("&Luxusklasse"));
-    mnubetrag.attach(mnusuchen, QStringLiteral("&Betrag"));
+    attachEntries(mnusuchen,
+                  {
+                      {mnuart, "Buchungs&art"},
+                      {mnukonto, "&Konto"},
+                      {mnukategorie, "Ka&tegorie"},
+                      {mnustichwort, "Stich&wort"},
+                      {mnuzusatzfeld1, "Zusatzfeld1"},
+                      {mnuzusatzfeld2, "Zusatzfeld2"},
+                      {mnuperson, "&Person"},
+                      {mnuluxusklasse, "&Luxusklasse"},
+                      {mnubetrag, "&Betrag"},
+                  });
 
     mnudiagramme.attach(&menuBar, QStringLiteral("&Auswertungen"));
-    mnumoatsdiagramm.attach(mnudiagramme, QStringLiteral("&Jahresübersicht"));
-    mnu12jahresübersicht.attach(mnudiagramme, QStringLiteral("20-Ja&hresübersicht"));
-    mnu223.attach(mnudiagramme, QStringLiteral("-"));
-    mnutagesstatistik.attach(mnudiagramme, QStringLiteral("&Tagesstatistik"));
-    mnupersonenstatistik.attach(mnudiagramme, QStringLiteral("&Personenstatistik"));
-    mnukategoriestatistik.attach(mnudiagramme, QStringLiteral("&Kategoriestatistik"));
-    mnustichwortstatistik.attach(mnudiagramme, QStringLiteral("&Stichwortstatistik"));
-    mnuluxusstatistik.attach(mnudiagramme, QStringLiteral("&Luxusstatistik"));
-    mnu353.attach(mnudiagramme, QStringLiteral("-"));
-    mnubuchungswerte.attach(mnudiagramme, QStringLiteral("B&uchungswerte"));
-    mnutäglicher.attach(mnubuchungswerte, QStringLiteral("&Täglicher Buchungswert"));
-    mnumonatlicher.attach(mnubuchungswerte, QStringLiteral("&Monatlicher Buchungswert"));
-    mnudurchschnittlicher.attach(mnubuchungswerte, QStringLiteral("Durchschnittlicher Buchungswert"));
-    mnugesamter.attach(mnubuchungswerte, QStringLiteral("&Gesamter Buchungswert"));
-    mnu542.attach(mnubuchungswerte, QStringLiteral("-"));
-    mnutägliche.attach(mnubuchungswerte, QStringLiteral("Tägli&che Buchungsanzahl"));
-    mnumonatliche.attach(mnubuchungswerte, QStringLiteral("&Monatlic&he Buchungsanzahl"));
-    mnugesamte.attach(mnubuchungswerte, QStringLiteral("&Gesa&mte Buchungsanzahl"));
-    mnu287.attach(mnudiagramme, QStringLiteral("-"));
-    mnusparticker.attach(mnudiagramme, QStringLiteral("Der &Sparticker"));
+    attachEntries(mnudiagramme,
+                  {
+                      {mnumoatsdiagramm, "&Jahresübersicht"},
+                      {mnu12jahresübersicht, "20-Ja&hresübersicht"},
+                      {mnu223, "-"},
+                      {mnutagesstatistik, "&Tagesstatistik"},
+                      {mnupersonenstatistik, "&Personenstatistik"},
+                      {mnukategoriestatistik, "&Kategoriestatistik"},
+                      {mnustichwortstatistik, "&Stichwortstatistik"},
+                      {mnuluxusstatistik, "&Luxusstatistik"},
+                      {mnu353, "-"},
+                      {mnubuchungswerte, "B&uchungswerte"},
+                      {mnu287, "-"},
+                      {mnusparticker, "Der &Sparticker"},
+                  });
+    attachEntries(mnubuchungswerte,
+                  {
+                      {mnutäglicher, "&Täglicher Buchungswert"},
+                      {mnumonatlicher, "&Monatlicher Buchungswert"},
+                      {mnudurchschnittlicher, "Durchschnittlicher Buchungswert"},
+                      {mnugesamter, "&Gesamter Buchungswert"},
+                      {mnu542, "-"},
+                      {mnutägliche, "Tägli&che Buchungsanzahl"},
+                      {mnumonatliche, "&Monatlic&he Buchungsanzahl"},
+                      {mnugesamte, "&Gesa&mte Buchungsanzahl"},
+                  });
 
     mnukontostände.attach(&menuBar, QStringLiteral("&Vermögen"));
-    mnukontostände1.attach(mnukontostände, QStringLiteral("&Kontostände"));
-    mnu119.attach(mnukontostände, QStringLiteral("-"));
-    mnujahresübersicht1.attach(mnukontostände, QStringLiteral("&Monatsverlauf"));
-    mnumonatsübersicht.attach(mnukontostände, QStringLiteral("&Tagesverlauf"));
-    mnu120.attach(mnukontostände, QStringLiteral("-"));
-    mnuprognose.attach(mnukontostände, QStringLiteral("&Prognose"));
+    attachEntries(mnukontostände,
+                  {
+                      {mnukontostände1, "&Kontostände"},
+                      {mnu119, "-"},
+                      {mnujahresübersicht1, "&Monatsverlauf"},
+                      {mnumonatsübersicht, "&Tagesverlauf"},
+                      {mnu120, "-"},
+                      {mnuprognose, "&Prognose"},
+                  });
 
     mnurekorde.attach(&menuBar, QStringLiteral("&Rekorde"));
-    mnueinnahmen.attach(mnurekorde, QStringLiteral("&Einnahmen"));
-    mnuausgaben1.attach(mnurekorde, QStringLiteral("&Ausgaben"));
-    mnukategorien1.attach(mnurekorde, QStringLiteral("&Kategorien (Einnahmen)"));
-    mnukategorien2.attach(mnurekorde, QStringLiteral("Ka&tegorien (Ausgaben)"));
+    attachEntries(mnurekorde,
+                  {
+                      {mnueinnahmen, "&Einnahmen"},
+                      {mnuausgaben1, "&Ausgaben"},
+                      {mnukategorien1, "&Kategorien (Einnahmen)"},
+                      {mnukategorien2, "Ka&tegorien (Ausgaben)"},
+                  });
 
     mnueinstellungen.attach(&menuBar, QStringLiteral("Ei&nstellungen"));
-    mnukategorien.attach(mnueinstellungen, QStringLiteral("&Kategorien"));
-    mnukonten.attach(mnueinstellungen, QStringLiteral("Kon&ten"));
-    mnupersonen.attach(mnueinstellungen, QStringLiteral("&Personen"));
-    mnustichwörter1.attach(mnueinstellungen, QStringLiteral("&Stichwörter"));
-    mnu573.attach(mnueinstellungen, QStringLiteral("-"));
-    mnuoptionen.attach(mnueinstellungen, QStringLiteral("&Optionen"));
+    attachEntries(mnueinstellungen,
+                  {
+                      {mnukategorien, "&Kategorien"},
+                      {mnukonten, "Kon&ten"},
+                      {mnupersonen, "&Personen"},
+                      {mnustichwörter1, "&Stichwörter"},
+                      {mnu573, "-"},
+                      {mnuoptionen, "&Optionen"},
+                  });
 
     mnuextras.attach(&menuBar, QStringLiteral("E&xtras"));
-    mnupaßwort.attach(mnuextras, QStringLiteral("&Passwort"));
-    mnu310.attach(mnuextras, QStringLiteral("-"));
-    mnusparen.attach(mnuextras, QStringLiteral("&Sparzinsrechner"));
-    mnutaschenrechner.attach(mnuextras, QStringLiteral("&Taschenrechner"));
-    mnu250.attach(mnuextras, QStringLiteral("-"));
-    mnugeldsparen.attach(mnuextras, QStringLiteral("Tipps zum &Geld sparen"));
-    mnu193.attach(mnuextras, QStringLiteral("-"));
-    mnudurchschnitt.attach(mnuextras, QStringLiteral("&Durchschnittliche Ausgaben"));
-    mnu10.attach(mnuextras, QStringLiteral("-"));
-    mnueinkaufszettel.attach(mnuextras, QStringLiteral("&Einkaufszettel"));
+    attachEntries(mnuextras,
+                  {
+                      {mnupaßwort, "&Passwort"},
+                      {mnu310, "-"},
+                      {mnusparen, "&Sparzinsrechner"},
+                      {mnutaschenrechner, "&Taschenrechner"},
+                      {mnu250, "-"},
+                      {mnugeldsparen, "Tipps zum &Geld sparen"},
+                      {mnu193, "-"},
+                      {mnudurchschnitt, "&Durchschnittliche Ausgaben"},
+                      {mnu10, "-"},
+                      {mnueinkaufszettel, "&Einkaufszettel"},
+                  });
 
     mnuweitere.attach(&menuBar, QStringLiteral("W&eitere..."));
-    mnusoftware.attach(mnuweitere, QStringLiteral("...&Software"));
+    attachEntries(mnuweitere,
+                  {
+                      {mnusoftware, "...&Software"},
+                  });
 
     mnuhilfe.attach(&menuBar, QStringLiteral("&?"));
-    mnuhilfethemen.attach(mnuhilfe, QStringLiteral("Hilfe&themen"), QStringLiteral("F1"));
-    mnubuchungsbeispiele.attach(mnuhilfe, QStringLiteral("B&uchungsbeispiele"));
-    mnufaq.attach(mnuhilfe, QStringLiteral("&FAQ - Fragen && Antworten"));
-    mnu15.attach(mnuhilfe, QStringLiteral("-"));
-    mnu691.attach(mnuhilfe, QStringLiteral("-"));
+    attachEntries(mnuhilfe,
+                  {
+                      {mnuhilfethemen, "Hilfe&themen", "F1"},
+                      {mnubuchungsbeispiele, "B&uchungsbeispiele"},
+                      {mnufaq, "&FAQ - Fragen && Antworten"},
+                      {mnu15, "-"},
+                      {mnu691, "-"},
+                  });
     mnu691.setVisible(false);
     for (auto& meldung : mnumeldung) {
         meldung.attach(mnuhilfe, QString());
         meldung.setVisible(false);
     }
-    mnu616.attach(mnuhilfe, QStringLiteral("-"));
-    mnudatenschutz.attach(mnuhilfe, QStringLiteral("&Datenschutzerklärung"));
-    mnuinfo.attach(mnuhilfe, QStringLiteral("&Info"));
+    attachEntries(mnuhilfe,
+                  {
+                      {mnu616, "-"},
+                      {mnudatenschutz, "&Datenschutzerklärung"},
+                      {mnuinfo, "&Info"},
+                  });
 
     // The grid's context menu: a top-level menu that is never shown in the bar.
     mnuunsichtbar.attach(&menuBar, QStringLiteral("unsichtbar"));
     mnuunsichtbar.setVisible(false);
-    mnuvorlage.attach(mnuunsichtbar, QStringLiteral("Buchung als &Vorlage verwenden"));
-    mnubearbeiten.attach(mnuunsichtbar, QStringLiteral("Buchung &bearbeiten"), QStringLiteral("Ctrl+B"));
-    mnulöschen1.attach(mnuunsichtbar, QStringLiteral("Buchung &löschen"), QStringLiteral("Del"));
-    mnukopieren.attach(mnuunsichtbar, QStringLiteral("Buchungen(en) &kopieren"), QStringLiteral("Ctrl+C"));
-    mnueinfügen.attach(mnuunsichtbar, QStringLiteral("Buchungen(en) ein&fügen"), QStringLiteral("Ctrl+V"));
-    mnualle.attach(mnuunsichtbar, QStringLiteral("Alle B&uchungen auswählen"), QStringLiteral("Ctrl+A"));
-    mnu4.attach(mnuunsichtbar, QStringLiteral("-"));
-    mnuausgabe.attach(mnuunsichtbar, QStringLiteral("Neue &Ausgabe erfassen"));
-    mnueinnahme.attach(mnuunsichtbar, QStringLiteral("Neue &Einnahme erfassen"));
-    mnutransfer.attach(mnuunsichtbar, QStringLiteral("Neuen &Transfer erfassen"));
-    mnu5.attach(mnuunsichtbar, QStringLiteral("-"));
-    mnukontostand1.attach(mnuunsichtbar, QStringLiteral("Konto&stand"));
+    attachEntries(mnuunsichtbar,
+                  {
+                      {mnuvorlage, "Buchung als &Vorlage verwenden"},
+                      {mnubearbeiten, "Buchung &bearbeiten", "Ctrl+B"},
+                      {mnulöschen1, "Buchung &löschen", "Del"},
+                      {mnukopieren, "Buchungen(en) &kopieren", "Ctrl+C"},
+                      {mnueinfügen, "Buchungen(en) ein&fügen", "Ctrl+V"},
+                      {mnualle, "Alle B&uchungen auswählen", "Ctrl+A"},
+                      {mnu4, "-"},
+                      {mnuausgabe, "Neue &Ausgabe erfassen"},
+                      {mnueinnahme, "Neue &Einnahme erfassen"},
+                      {mnutransfer, "Neuen &Transfer erfassen"},
+                      {mnu5, "-"},
+                      {mnukontostand1, "Konto&stand"},
+                  });
 }
 
 void Form1::werkzeugleisteAnlegen()
@@ -216,21 +273,26 @@ void Form1::werkzeugleisteAnlegen()
 void Form1::editorknopf(SoftButton& knopf, int links, int feldOben)
 {
     // Small "E" beside its field, centred on the field's height.
-    knopf.Move(links, feldOben + 60, 195, 195);
-    knopf.setCaption(QStringLiteral("E"));
+    placeButton({knopf, "E", links, feldOben + 60, 195, 195});
     knopf.setFontName(QStringLiteral("Small Fonts"));
     knopf.setFontSize(6.75);
 }
 
 void Form1::übersichtAnlegen()
 {
-    vbu3.Move(120, 600, 375, 315);
-    vbu3.setCaption(QStringLiteral("<<"));
+    // The overview's handlers are connected by their own folder; the closed mini report lies behind
+    // its button, 15 twips up and left; "S" and "?" fill their picture boxes.
+    placeButtons({
+        {vbu3, "<<", 120, 600, 375, 315},
+        {VBU6, ">>", 4200, 600, 375, 315},
+        {VBUSoftButton10, "A", 4620, 600, 375, 315},
+        {VBU30, "OK", 30, 2040, 3940, 330},
+        {vbu5, "Suchergebnisse ausblenden", 360, 7040, 13880, 330, [this] { vbu5_Click(); }},
+        {VBUSoftButton2, "Mini-Report", kartei.Width() - 4730, 7325, 4345, 240},
+        {VBUSoftButton4, "S", 0, 0, 130, 210, [this] { VBUSoftButton4_Click(); }},
+        {VBUSoftButton3, "?", 0, 0, 375, 375},
+    });
     Combo3.Move(540, 600, 3600, 315);
-    VBU6.Move(4200, 600, 375, 315);
-    VBU6.setCaption(QStringLiteral(">>"));
-    VBUSoftButton10.Move(4620, 600, 375, 315);
-    VBUSoftButton10.setCaption(QStringLiteral("A"));
     VBUSoftButton10.setToolTipText(QStringLiteral("Zurück zum aktuellen Monat"));
     // The free period's date boxes lie over the two dates of the list's text "Zeitraum: dd.mm.yy - dd.mm.yy".
     const int textfeld = Combo3.Left() + 60;
@@ -252,8 +314,6 @@ void Form1::übersichtAnlegen()
     tab3.Move(6300, 915, 4000, 2400);
     tab3.setBorderStyle(true);
     List1.Move(0, 0, 4000, 2000);
-    VBU30.Move(30, 2040, 3940, 330);
-    VBU30.setCaption(QStringLiteral("OK"));
     tab3.setVisible(false);
 
     Picture2.Move(360, 1020, 13800, 285);
@@ -275,13 +335,8 @@ void Form1::übersichtAnlegen()
     Label11.setForeColor(0x404040);
     Label11.setAlignment(Qt::AlignCenter);
 
-    vbu5.Move(360, 7040, 13880, 330);
-    vbu5.setCaption(QStringLiteral("Suchergebnisse ausblenden"));
     vbu5.setVisible(false);
 
-    // The closed panel lies behind its button, 15 twips up and left.
-    VBUSoftButton2.Move(kartei.Width() - 4730, 7325, 4345, 240);
-    VBUSoftButton2.setCaption(QStringLiteral("Mini-Report"));
     VBUSoftButton2.setToolTipText(QStringLiteral("Berechnung aufgrund der aktuellen Tabelle und ausgewählter Zeilen"));
     tab2.Move(kartei.Width() - 4745, 7310, 4390, 240);
     tab2.setCols(2);
@@ -289,14 +344,10 @@ void Form1::übersichtAnlegen()
     tab2.setRows(5);
 
     Picture5.Move(160, 1335, 200, 265);
-    VBUSoftButton4.Move(0, 0, 130, 210);
-    VBUSoftButton4.setCaption(QStringLiteral("S"));
     VBUSoftButton4.setToolTipText(QStringLiteral("Standardeinstellung der Tabellenspalten wiederherstellen"));
     VBUSoftButton4.setBackColor(0xFFFFFF);
     Picture5.setVisible(false);
     Picture8.Move(13925, 600, 375, 375);
-    VBUSoftButton3.Move(0, 0, 375, 375);
-    VBUSoftButton3.setCaption(QStringLiteral("?"));
     VBUSoftButton3.setFontSize(13.5);
     VBUSoftButton3.setForeColor(8421504);
     Picture20.Move(12660, 60, 2000, 765);
@@ -324,8 +375,7 @@ void Form1::eingabeseitenAnlegen()
 
         Calendar1.add(k, &haupt).Move(0, 0, 4200, 2900);
         Text2.add(k, &haupt).Move(0, 2960, 3240, 315);
-        VBUSoftButton6.add(k, &haupt).Move(3300, 2960, 900, 315);
-        VBUSoftButton6[k].setCaption(QStringLiteral("heute"));
+        placeButton({VBUSoftButton6.add(k, &haupt), "heute", 3300, 2960, 900, 315});
 
         // The transfer tab puts the amount first and its two accounts below it.
         const int betragOben = k == 2 ? 0 : 1800;
@@ -333,35 +383,24 @@ void Form1::eingabeseitenAnlegen()
         Text3.add(k, &haupt).Move(4560, betragOben + 270, 2400, 315);
         Text3[k].setAlignment(Qt::AlignRight);
         if (k < 2) {
-            Label5.add(k, &haupt).Move(4560, 0, 3000, 240);
-            Label5[k].setCaption(QStringLiteral("Kategorie"));
-            kategoriecombo.add(k, &haupt, ComboBox::DropdownList).Move(4560, 270, 4200, 315);
-            kategoriecombo[k].setSorted(true);
-            Text5.add(k, &haupt).Move(4590, 300, 3840, 255);
-            Text5[k].setFrame(false);
+            beschriften(Label5.add(k, &haupt), "Kategorie", 4560, 0, 3000);
+            kategoriecombo.add(k, &haupt, ComboBox::DropdownList);
+            listeMitNamensfeld(kategoriecombo[k], Text5.add(k, &haupt), 4560, 270, 4200);
             editorknopf(vbu45.add(k, &haupt), 8820, 270);
-            Label2.add(k, &haupt).Move(4560, 900, 3000, 240);
-            Label2[k].setCaption(QStringLiteral("Konto"));
+            beschriften(Label2.add(k, &haupt), "Konto", 4560, 900, 3000);
         }
         const int kontoOben = k == 2 ? 900 : 1170;
-        kontocombo.add(k, &haupt, ComboBox::DropdownList).Move(4560, kontoOben, 4200, 315);
-        kontocombo[k].setSorted(true);
-        Text6.add(k, &haupt).Move(4590, kontoOben + 30, 3840, 255);
-        Text6[k].setFrame(false);
+        kontocombo.add(k, &haupt, ComboBox::DropdownList);
+        listeMitNamensfeld(kontocombo[k], Text6.add(k, &haupt), 4560, kontoOben, 4200);
         editorknopf(vbu46.add(k, &haupt), 8820, kontoOben);
         if (k == 2) {
-            Label5.add(2, &haupt).Move(4560, 630, 3000, 240);
-            Label5[2].setCaption(QStringLiteral("Von Konto"));
-            Label2.add(2, &haupt).Move(4560, 1440, 3000, 240);
-            Label2[2].setCaption(QStringLiteral("Zu Konto"));
-            kontocombo.add(3, &haupt, ComboBox::DropdownList).Move(4560, 1710, 4200, 315);
-            kontocombo[3].setSorted(true);
-            Text6.add(3, &haupt).Move(4590, 1740, 3840, 255);
-            Text6[3].setFrame(false);
+            beschriften(Label5.add(2, &haupt), "Von Konto", 4560, 630, 3000);
+            beschriften(Label2.add(2, &haupt), "Zu Konto", 4560, 1440, 3000);
+            kontocombo.add(3, &haupt, ComboBox::DropdownList);
+            listeMitNamensfeld(kontocombo[3], Text6.add(3, &haupt), 4560, 1710, 4200);
         }
 
-        Label7.add(k, &zusatz).Move(120, 60, 3000, 240);
-        Label7[k].setCaption(QStringLiteral("Stichwort (Unterkategorie)"));
+        beschriften(Label7.add(k, &zusatz), "Stichwort (Unterkategorie)", 120, 60, 3000);
         stichwortcombo.add(k, &zusatz, ComboBox::DropdownCombo).Move(120, 330, 3000, 315);
         editorknopf(vbu40.add(k, &zusatz), 3180, 330);
         Label14.add(k, &zusatz).Move(3660, 60, 2400, 240);
@@ -370,20 +409,15 @@ void Form1::eingabeseitenAnlegen()
         Label15.add(k, &zusatz).Move(6180, 60, 2400, 240);
         Text11.add(k, &zusatz).Move(6180, 330, 2400, 315);
         Text11[k].setMaxLength(100);
-        Label9.add(k, &zusatz).Move(8700, 60, 2400, 240);
-        Label9[k].setCaption(QStringLiteral("Person"));
-        personcombo.add(k, &zusatz, ComboBox::DropdownList).Move(8700, 330, 2400, 315);
-        personcombo[k].setSorted(true);
-        Text9.add(k, &zusatz).Move(8730, 360, 2040, 255);
-        Text9[k].setFrame(false);
+        beschriften(Label9.add(k, &zusatz), "Person", 8700, 60, 2400);
+        personcombo.add(k, &zusatz, ComboBox::DropdownList);
+        listeMitNamensfeld(personcombo[k], Text9.add(k, &zusatz), 8700, 330, 2400);
         editorknopf(vbu41.add(k, &zusatz), 11160, 330);
         if (k == 0) {
-            Label8.add(0, &zusatz).Move(11580, 60, 2000, 240);
-            Label8[0].setCaption(QStringLiteral("Luxusklasse"));
+            beschriften(Label8.add(0, &zusatz), "Luxusklasse", 11580, 60, 2000);
             luxuscombo.add(0, &zusatz, ComboBox::DropdownList).Move(11580, 330, 2000, 315);
         }
-        VBUSoftButton11.add(k, &zusatz).Move(120, 1560, 3000, 375);
-        VBUSoftButton11[k].setCaption(QStringLiteral("Felder hinzufügen/entfernen"));
+        placeButton({VBUSoftButton11.add(k, &zusatz), "Felder hinzufügen/entfernen", 120, 1560, 3000, 375});
         VBUSoftButton11[k].setFontName(QStringLiteral("Small Fonts"));
         VBUSoftButton11[k].setFontSize(6);
 
@@ -401,23 +435,20 @@ void Form1::eingabeseitenAnlegen()
         vbu2.add(k, &zusatz).Move(120, 870, 3480, 315);
         vbu2[k].setVisible(false);
 
-        const QStringList beschriftungen = {QStringLiteral("Ausgabe speichern"), QStringLiteral("Einnahme speichern"),
-                                            QStringLiteral("Transfer speichern")};
+        const char* const speichern[] = {"Ausgabe speichern", "Einnahme speichern", "Transfer speichern"};
         std::unique_ptr<SoftButton>* zeile[3][5] = {{&vbu10, &vbu11, &vbu12, &VBU13, &VBU14},
                                                     {&vbu15, &vbu16, &vbu17, &vbu18, &vbu19},
                                                     {&vbu20, &vbu21, &vbu22, &vbu23, &vbu24}};
-        auto knopf = [&](int i, int links, int breite, const QString& text) -> SoftButton& {
-            auto& b = *zeile[k][i];
-            b = std::make_unique<SoftButton>(&knopfzeile);
-            b->Move(links, 60, breite, 420);
-            b->setCaption(text);
-            return *b;
-        };
-        knopf(0, 0, 3000, beschriftungen[k]);
-        SoftButton& löschen = knopf(1, 3120, 2000, QStringLiteral("Löschen"));
-        knopf(2, 5240, 2000, QStringLiteral("Neu"));
-        knopf(3, 7360, 3000, QStringLiteral("Zusatzfelder einblenden")).setToolTipText(zusatzfelderTooltip);
-        knopf(4, 10480, 1200, QStringLiteral("Hilfe"));
+        for (std::unique_ptr<SoftButton>* knopf : zeile[k]) *knopf = std::make_unique<SoftButton>(&knopfzeile);
+        SoftButton& löschen = **zeile[k][1];
+        placeButtons({
+            {**zeile[k][0], speichern[k], 0, 60, 3000, 420},
+            {löschen, "Löschen", 3120, 60, 2000, 420},
+            {**zeile[k][2], "Neu", 5240, 60, 2000, 420},
+            {**zeile[k][3], "Zusatzfelder einblenden", 7360, 60, 3000, 420},
+            {**zeile[k][4], "Hilfe", 10480, 60, 1200, 420},
+        });
+        zeile[k][3]->get()->setToolTipText(zusatzfelderTooltip);
         löschen.setEnabled(false);
         löschen.setForeColor(0x808080);
     }
@@ -476,8 +507,6 @@ void Form1::ereignisseVerbinden()
     kartei.Click = [this](int vorher) { kartei_Click(vorher); };
     Combo3.Click = [this] { Combo3_Click(); };
     Combo1.Click = [this] { Combo1_Click(); };
-    vbu5.Click = [this] { vbu5_Click(); };
-    VBUSoftButton4.Click = [this] { VBUSoftButton4_Click(); };
     vbu10->Click = [this] { vbu10_Click(); };
     vbu15->Click = [this] { vbu15_Click(); };
     vbu20->Click = [this] { vbu20_Click(); };

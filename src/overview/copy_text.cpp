@@ -6,17 +6,6 @@
 
 namespace kopie {
 
-namespace {
-
-QString ohneFührendeLeerzeichen(const QString& text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;
-    return text.mid(i);
-}
-
-} // namespace
-
 QString kopfzeile(const QString& zusatzfeld1, const QString& zusatzfeld2)
 {
     return QStringList{QStringLiteral("Art"),

@@ -4,16 +4,6 @@
 
 namespace minireport {
 
-namespace {
-
-QString ohneEndleerzeichen(QString text)
-{
-    while (text.endsWith(QLatin1Char(' '))) text.chop(1);
-    return text;
-}
-
-} // namespace
-
 Ergebnis berechnen(const übersicht::Tabellenzeilen& zeilen, Betrag startstand, QChar dezimaltrenner,
                    QChar tausendertrenner)
 {
@@ -31,7 +21,7 @@ Ergebnis berechnen(const übersicht::Tabellenzeilen& zeilen, Betrag startstand, 
         const übersicht::Tabellenzeile& z = zeilen[size_t(i - 1)];
         if (!z.zellen[0].isEmpty()) letztesDatum = z.zellen[0];
         const Betrag wert = übersicht::vorzeichenbetrag(z, dezimaltrenner, tausendertrenner);
-        const bool anfangsbestand = ohneEndleerzeichen(z.zellen[4]) == QLatin1String("Anfangsbestand");
+        const bool anfangsbestand = ohneNachgestellteLeerzeichen(z.zellen[4]) == QLatin1String("Anfangsbestand");
         if (!anfangsbestand && z.art() == QLatin1String("Ausgabe")) e.ausgaben -= wert;
         if (!anfangsbestand && z.art() == QLatin1String("Einnahme")) e.einnahmen += wert;
         if (z.markiert) e.markiert += wert;

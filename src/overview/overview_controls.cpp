@@ -2,6 +2,7 @@
 // main window's overview tab when the window is built.
 
 #include "main_window/main_window.h"
+#include "platform/button_table.h"
 
 #include <QAction>
 
@@ -10,15 +11,15 @@ using namespace platform;
 void Form1::übersichtErgänzen()
 {
     // Both lie right of the free-period boxes, hidden until the period asks for them.
-    VBUSoftButton5.Move(5040, 600, 1200, 315);
-    VBUSoftButton5.setCaption(QStringLiteral("Übernehmen"));
-    VBUSoftButton5.setVisible(false);
-    VBUSoftButton5.raise();
-    VBUSoftButton7.Move(4620, 600, 375, 315);
-    VBUSoftButton7.setCaption(QStringLiteral("!"));
+    placeButtons({
+        {VBUSoftButton5, "Übernehmen", 5040, 600, 1200, 315, [this] { VBUSoftButton5_Click(); }},
+        {VBUSoftButton7, "!", 4620, 600, 375, 315, [this] { VBUSoftButton7_Click(); }},
+    });
     VBUSoftButton7.setForeColor(255);
-    VBUSoftButton7.setVisible(false);
-    VBUSoftButton7.raise();
+    for (SoftButton* knopf : {&VBUSoftButton5, &VBUSoftButton7}) {
+        knopf->setVisible(false);
+        knopf->raise();
+    }
     VBUSoftButton2.raise();
     tab2.setColAlignment(1, 7); // the panel's values stand right
 
@@ -46,8 +47,6 @@ void Form1::übersichtErgänzen()
         box.KeyUp = [this, i](int& taste, int shift) { Text14_KeyUp(i, taste, shift); };
         box.LostFocus = [this, i] { Text14_LostFocus(i); };
     }
-    VBUSoftButton5.Click = [this] { VBUSoftButton5_Click(); };
-    VBUSoftButton7.Click = [this] { VBUSoftButton7_Click(); };
 
     VBUSoftButton2.Click = [this] { VBUSoftButton2_Click(); };
     mnukontostand1.Click = [this] { mnukontostand1_Click(); };

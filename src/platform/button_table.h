@@ -35,6 +35,7 @@ struct ButtonPlace {
     std::function<void()> onClick; // empty: the click handler is left as it is
 };
 
+void placeButton(const ButtonPlace& button);
 void placeButtons(std::initializer_list<ButtonPlace> buttons);
 
 } // namespace platform

@@ -1,9 +1,7 @@
 #include "platform/command_button.h"
 
+#include "platform/button_face.h"
 #include "platform/handler_scope.h"
-
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 namespace platform {
 
@@ -25,14 +23,9 @@ void CommandButton::paintEvent(QPaintEvent* event)
         QPushButton::paintEvent(event);
         return;
     }
-    QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    option.text.clear();
-    painter.drawControl(QStyle::CE_PushButton, option);
-    const QRect fläche = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(2, 0, -2, 0);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(fläche, Qt::AlignCenter | Qt::TextWordWrap, text());
+    paintButtonFace(*this, option, true);
 }
 
 } // namespace platform

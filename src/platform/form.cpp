@@ -117,6 +117,15 @@ void Form::centerOnScreen()
     Move((breite - Width()) / 2, (höhe - Height()) / 2);
 }
 
+void Form::setUpFixed(const QString& name, const QString& caption, int width, int height, Qt::WindowFlags flags)
+{
+    setObjectName(name);
+    setCaption(caption);
+    setWindowFlags(flags);
+    Move(0, 0, width, height);
+    setFixedSize(size());
+}
+
 int Form::ScaleWidth() const { return pixelsToTwips(width()); }
 int Form::ScaleHeight() const { return pixelsToTwips(height()); }
 

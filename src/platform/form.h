@@ -16,6 +16,10 @@ namespace platform {
 enum UnloadMode : int { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2, vbAppTaskManager = 3 };
 enum ShowMode : int { vbModeless = 0, vbModal = 1 };
 
+// Our fixed-size windows: a title with a close box, no system menu and no size grip.
+inline constexpr Qt::WindowFlags fixedDialogFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
 class Form : public QWidget, public VbControl {
 public:
     explicit Form(QWidget* parent = nullptr);
@@ -47,6 +51,10 @@ public:
 
     // Places the window in the middle of the screen (twips geometry).
     void centerOnScreen();
+    // Names the window (the registry and the tests find it by name), sets caption and flags and
+    // fixes its size in twips, frame included.
+    void setUpFixed(const QString& name, const QString& caption, int width, int height,
+                    Qt::WindowFlags flags = fixedDialogFlags);
 
     // Raises Form_Activate when this window becomes the active one of ours.
     void notifyActivated();

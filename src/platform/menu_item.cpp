@@ -31,6 +31,12 @@ void MenuItem::attach(MenuItem& parent, const QString& caption, const QString& s
     QObject::connect(action_, &QAction::triggered, action_, [this] { fire(Click); });
 }
 
+void attachEntries(MenuItem& parent, std::initializer_list<MenuEntry> entries)
+{
+    for (const MenuEntry& e : entries)
+        e.item.attach(parent, QString::fromUtf8(e.caption), e.shortcut ? QString::fromUtf8(e.shortcut) : QString());
+}
+
 QMenu* MenuItem::submenu()
 {
     if (!menu_) {

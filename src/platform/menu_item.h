@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 class QAction;
 class QMenu;
@@ -44,5 +45,15 @@ private:
     QMenu* menu_ = nullptr;
     QWidget* owner_ = nullptr;
 };
+
+// One row of a menu table: the entry, its caption (UTF-8, "-" a separator) and shortcut.
+struct MenuEntry {
+    MenuItem& item;
+    const char* caption;
+    const char* shortcut = nullptr;
+};
+
+// Attaches the rows to `parent`'s submenu in their order, so a menu reads as one table.
+void attachEntries(MenuItem& parent, std::initializer_list<MenuEntry> entries);
 
 } // namespace platform

@@ -1,9 +1,7 @@
 #include "platform/option_button.h"
 
+#include "platform/button_face.h"
 #include "platform/handler_scope.h"
-
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 namespace platform {
 
@@ -39,12 +37,11 @@ void OptionButton::paintEvent(QPaintEvent* event)
         QRadioButton::paintEvent(event);
         return;
     }
-    QStylePainter painter(this);
     QStyleOptionButton option;
     option.initFrom(this);
     option.text = text();
     option.state |= isChecked() ? QStyle::State_On | QStyle::State_Sunken : QStyle::State_Raised;
-    painter.drawControl(QStyle::CE_PushButton, option);
+    paintButtonFace(*this, option, false);
 }
 
 // The whole face takes the click, not just the indicator and its text.

@@ -1,6 +1,7 @@
 #include "statistics/average_expenses_window.h"
 
 #include "common/shared_procedures.h"
+#include "platform/button_table.h"
 #include "platform/twips.h"
 #include "statistics/average_expenses.h"
 
@@ -18,12 +19,8 @@ constexpr int anteilBreite = 705;
 
 Form16::Form16()
 {
-    setObjectName(QStringLiteral("Form16"));
-    setCaption(QStringLiteral("Durchschnittliche Ausgaben"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // 10350 twips by design; taller by the caption allowance so the button row shows in full.
-    Move(0, 0, 11085, 10470);
-    setFixedSize(size());
+    setUpFixed(QStringLiteral("Form16"), QStringLiteral("Durchschnittliche Ausgaben"), 11085, 10470);
 
     Label1.Move(240, 210, 10560, 825);
     Label1.setFontBold(true);
@@ -82,12 +79,10 @@ Form16::Form16()
     Text1.Move(270, 9570, 10550, 495);
     Text1.setBackColor(rgbToBgr(240, 240, 240));
     Text1.setAutoFillBackground(true);
-    VBUSoftButton3.Move(315, 9615, 5250, 405);
-    VBUSoftButton3.setCaption(QStringLiteral("Zurück"));
-    VBUSoftButton4.Move(5580, 9615, 5190, 405);
-    VBUSoftButton4.setCaption(QStringLiteral("Hilfe"));
-    VBUSoftButton3.Click = [this] { VBUSoftButton3_Click(); };
-    VBUSoftButton4.Click = [this] { VBUSoftButton4_Click(); };
+    placeButtons({
+        {VBUSoftButton3, "Zurück", 315, 9615, 5250, 405, [this] { VBUSoftButton3_Click(); }},
+        {VBUSoftButton4, "Hilfe", 5580, 9615, 5190, 405, [this] { VBUSoftButton4_Click(); }},
+    });
 }
 
 void Form16::Form_Load() { centerOnScreen(); }

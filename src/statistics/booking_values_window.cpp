@@ -2,6 +2,7 @@
 
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
+#include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/window_registry.h"
@@ -14,11 +15,7 @@ constexpr int schriftfarbe = 0x274B1D;
 
 Form23::Form23()
 {
-    setObjectName(QStringLiteral("Form23"));
-    setCaption(QStringLiteral("Buchungswerte"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    Move(0, 0, 8355, 3090);
-    setFixedSize(size());
+    setUpFixed(QStringLiteral("Form23"), QStringLiteral("Buchungswerte"), 8355, 3090);
 
     Label1.Move(0, 150, 8235, 330);
     Label1.setFontSize(12);
@@ -41,13 +38,10 @@ Form23::Form23()
     Text1.Move(0, 1860, 8235, 825);
     Text1.setBackColor(rgbToBgr(240, 240, 240));
     Text1.setAutoFillBackground(true);
-    VBUSoftButton3.Move(180, 225, 1095, 375);
-    VBUSoftButton3.setCaption(QStringLiteral("Zurück"));
-    VBUSoftButton4.Move(8235 - 180 - 1095, 225, 1095, 375);
-    VBUSoftButton4.setCaption(QStringLiteral("Hilfe"));
-
-    VBUSoftButton3.Click = [this] { VBUSoftButton3_Click(); };
-    VBUSoftButton4.Click = [this] { VBUSoftButton4_Click(); };
+    placeButtons({
+        {VBUSoftButton3, "Zurück", 180, 225, 1095, 375, [this] { VBUSoftButton3_Click(); }},
+        {VBUSoftButton4, "Hilfe", 8235 - 180 - 1095, 225, 1095, 375, [this] { VBUSoftButton4_Click(); }},
+    });
 }
 
 void Form23::Form_Load() { centerOnScreen(); }

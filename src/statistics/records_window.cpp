@@ -3,6 +3,7 @@
 #include "common/booking_file.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
+#include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "statistics/records.h"
@@ -11,12 +12,10 @@ using namespace platform;
 
 Form11::Form11()
 {
-    setObjectName(QStringLiteral("Form11"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    Move(0, 0, 7665, 3180);
-    setFixedSize(size());
+    // The caption names the records asked for; the menu sets it before the window shows.
+    setUpFixed(QStringLiteral("Form11"), QString(), 7665, 3180,
+               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setBackColor(rgbToBgr(255, 250, 230));
-    setAutoFillBackground(true);
 
     Label1.Move(120, 180, 7305, 390);
     Label1.setFontName(QStringLiteral("Arial"));
@@ -31,13 +30,10 @@ Form11::Form11()
         plätze[p]->setFontBold(true);
     }
     for (Label* l : {&Label1, &Label2, &Label3, &Label4}) l->setAlignment(Qt::AlignCenter);
-    VBUSoftButton1.Move(180, 2160, 1095, 375);
-    VBUSoftButton1.setCaption(QStringLiteral("Zurück"));
-    VBUSoftButton2.Move(7545 - 180 - 1095, 2160, 1095, 375);
-    VBUSoftButton2.setCaption(QStringLiteral("Hilfe"));
-
-    VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
-    VBUSoftButton2.Click = [this] { VBUSoftButton2_Click(); };
+    placeButtons({
+        {VBUSoftButton1, "Zurück", 180, 2160, 1095, 375, [this] { VBUSoftButton1_Click(); }},
+        {VBUSoftButton2, "Hilfe", 7545 - 180 - 1095, 2160, 1095, 375, [this] { VBUSoftButton2_Click(); }},
+    });
 }
 
 void Form11::Form_Load() { centerOnScreen(); }

@@ -1,7 +1,8 @@
 // The statistics window's printout: the table on display as text lines under a
 // title, the book line and the filter or period line, closed by the value line.
 
-#include "charts/overview_printout.h"
+#include "balances/printout_head.h"
+#include "common/shared_procedures.h"
 #include "common/shared_state.h"
 #include "overview/print_layout.h"
 #include "platform/printer.h"
@@ -12,20 +13,6 @@ using namespace platform;
 using statistik::Modus;
 
 namespace {
-
-const QString titelschrift = QStringLiteral("MS SansSerif");
-const QString tabellenschrift = QStringLiteral("Courier New");
-
-QString ohneFührendeBlanks(QString text)
-{
-    while (text.startsWith(QLatin1Char(' '))) text.remove(0, 1);
-    return text;
-}
-
-void leerzeilen(Printer& drucker, int anzahl)
-{
-    for (int i = 0; i < anzahl; ++i) drucker.emptyLine();
-}
 
 // Keyword tables break before row 64 and every 77 rows after it.
 bool neueSeiteVor(int zeile) { return zeile >= 64 && (zeile - 64) % 77 == 0; }
@@ -57,29 +44,17 @@ void Form10::statistikDrucken(Modus m)
     const auto& z = zustand();
     Printer drucker; // aborts the job when it is left by an error
     drucker.setOrientation(Hochformat);
-    drucker.setScaleLeft(8 - z.randlinks);
-    drucker.setScaleTop(12 - z.randoben);
-    drucker.setCurrentY(0);
-
-    drucker.setFont(titelschrift, 16);
-    drucker.emptyLine();
-    drucker.setFontBold(true);
-    drucker.setFontUnderline(true);
+    drucker.setMarginOrigin(z.randlinks, z.randoben);
     const QString art = Option1.Value() ? QStringLiteral(" der Einnahmen") : QStringLiteral(" der Ausgaben");
-    const int spalteNachArt = Option1.Value() ? 20 : 21;
     switch (m) {
     case Modus::Tag: {
         const QString titel = QStringLiteral("Tagesstatistik") + art + QStringLiteral(" (") + Text1.Text() + ')';
-        drucker.printTab(zentriertespalte(36, titel.size()), titel);
+        auswertungstitelDrucken(drucker, zentriertespalte(36, titel.size()), titel);
         break;
     }
-    case Modus::Luxus: drucker.printTab(29, QStringLiteral("Luxusstatistik")); break;
-    default: drucker.printTab(spalteNachArt, statistik::titel(m) + art); break;
+    case Modus::Luxus: auswertungstitelDrucken(drucker, 29, QStringLiteral("Luxusstatistik")); break;
+    default: auswertungstitelDrucken(drucker, Option1.Value() ? 20 : 21, statistik::titel(m) + art); break;
     }
-    drucker.endLine();
-    drucker.setFontBold(false);
-    drucker.setFontUnderline(false);
-    drucker.setFont(tabellenschrift, 11);
 
     const bool stichwort = m == Modus::Stichwort;
     if (m == Modus::Kategorie || stichwort) drucker.emptyLine();
@@ -94,9 +69,9 @@ void Form10::statistikDrucken(Modus m)
     if (m == Modus::Tag) {
         leerzeilen(drucker, 2);
         drucker.printTab(9, Label1[0].Caption() + QLatin1Char(':'));
-        drucker.printTab(17, ohneFührendeBlanks(Combo1.Text()));
+        drucker.printTab(17, ohneFührendeLeerzeichen(Combo1.Text()));
         drucker.printTab(47, Label1[1].Caption() + QLatin1Char(':'));
-        drucker.printTab(60, ohneFührendeBlanks(Combo2.Text()));
+        drucker.printTab(60, ohneFührendeLeerzeichen(Combo2.Text()));
         drucker.endLine();
         drucker.setFontSize(12);
         leerzeilen(drucker, 3);
@@ -145,12 +120,8 @@ void Form10::statistikDrucken(Modus m)
         }
     }
 
-    drucker.setFontSize(8);
-    leerzeilen(drucker, 2);
-    drucker.printTab(stichwort ? 11 : 12, QStringLiteral("Minimalwert: ") + Label2[2].Caption());
-    drucker.printTab(38, QStringLiteral("Mittelwert: ") + Label2[3].Caption());
-    drucker.printTab(64, QStringLiteral("Maximalwert: ") + Label2[1].Caption());
-    drucker.printTab(stichwort ? 93 : 90, Label2[4].Caption());
-    drucker.endLine();
+    wertezeileDrucken(drucker,
+                      {Label2[2].Caption(), Label2[3].Caption(), Label2[1].Caption(), Label2[4].Caption(),
+                       stichwort ? 11 : 12, stichwort ? 93 : 90});
     drucker.endDoc();
 }

@@ -3,6 +3,7 @@
 #include "common/booking_file.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
+#include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/vb_keys.h"
@@ -25,12 +26,6 @@ constexpr int einnahmentönung = rgbToBgr(221, 253, 221);
 constexpr int ausgabentönung = rgbToBgr(254, 235, 235);
 constexpr int balkenfarbe = rgbToBgr(150, 190, 235);
 
-QString ohneEndblanks(QString text)
-{
-    while (text.endsWith(QLatin1Char(' '))) text.chop(1);
-    return text;
-}
-
 void tönen(FlexGrid& raster, int bgr)
 {
     QPalette p = raster.palette();
@@ -42,15 +37,10 @@ void tönen(FlexGrid& raster, int bgr)
 
 Form10::Form10()
 {
-    setObjectName(QStringLiteral("Form10"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    // 5910 twips high by design; taller by the caption's allowance so the value line fits.
-    Move(0, 0, 11640, 6135);
-    setFixedSize(size());
-    QPalette hintergrund = palette();
-    hintergrund.setColor(QPalette::Window, bgrToQColor(hellgelb));
-    setPalette(hintergrund);
-    setAutoFillBackground(true);
+    // 5910 twips high by design; taller by the caption's allowance so the value line fits. The
+    // caption follows the statistic chosen.
+    setUpFixed(QStringLiteral("Form10"), QString(), 11640, 6135);
+    setBackColor(hellgelb);
 
     tab1.Move(225, 255, 7920, 4620);
     tab1.setFixedRows(1);
@@ -68,13 +58,7 @@ Form10::Form10()
     Text1.setFontSize(9.75);
     Text1.setCursor(Qt::ArrowCursor);
     Picture7.Move(8380, 255, 495, 360);
-    vbu3.Move(0, 0, 495, 360);
-    vbu3.setCaption(QStringLiteral("<<"));
-    vbu3.setFontSize(13.5);
     Picture6.Move(10890, 255, 495, 360);
-    VBU6.Move(0, 0, 495, 360);
-    VBU6.setCaption(QStringLiteral(">>"));
-    VBU6.setFontSize(13.5);
     vbu3.setAccessibleName(QStringLiteral("Zeitraum zurück"));
     VBU6.setAccessibleName(QStringLiteral("Zeitraum vor"));
     Text1.setAccessibleName(QStringLiteral("Zeitraum"));
@@ -102,20 +86,19 @@ Form10::Form10()
     Combo1.AddItem(QStringLiteral("Gesamtes Jahr"));
 
     Picture3.Move(8385, 4545, 3000, 330);
-    VBUSoftButton2.Move(0, 0, 3000, 330);
-    VBUSoftButton2.setCaption(kreisdiagramm);
-
     Picture1.Move(8385, 5130, 3000, 500);
     Frame1.Move(0, 0, 3000, 500);
-    const struct {
-        SoftButton& knopf;
-        const char* text;
-        int links;
-    } knöpfe[] = {{VBUSoftButton5, "Zurück", 60}, {VBUSoftButton1, "Drucken", 1035}, {VBUSoftButton6, "Hilfe", 2010}};
-    for (const auto& k : knöpfe) {
-        k.knopf.setCaption(QString::fromUtf8(k.text));
-        k.knopf.Move(k.links, 75, 930, 360);
-    }
+    // The period buttons and the chart switch fill their picture boxes.
+    placeButtons({
+        {vbu3, "<<", 0, 0, 495, 360, [this] { vbu3_Click(); }},
+        {VBU6, ">>", 0, 0, 495, 360, [this] { VBU6_Click(); }},
+        {VBUSoftButton2, nullptr, 0, 0, 3000, 330, [this] { VBUSoftButton2_Click(); }},
+        {VBUSoftButton5, "Zurück", 60, 75, 930, 360, [this] { VBUSoftButton5_Click(); }},
+        {VBUSoftButton1, "Drucken", 1035, 75, 930, 360, [this] { VBUSoftButton1_Click(); }},
+        {VBUSoftButton6, "Hilfe", 2010, 75, 930, 360, [this] { VBUSoftButton6_Click(); }},
+    });
+    VBUSoftButton2.setCaption(kreisdiagramm);
+    for (SoftButton* knopf : {&vbu3, &VBU6}) knopf->setFontSize(13.5);
 
     Label2.add(0, this).Move(210, 5430, 7920, 225);
     Label2.add(2, this).Move(1170, 5430, 1200, 225);
@@ -140,17 +123,11 @@ void Form10::ereignisseVerbinden()
     Combo2.Click = [this] { Combo2_Click(); };
     Option1.Click = [this] { Option1_Click(); };
     Option2.Click = [this] { Option2_Click(); };
-    vbu3.Click = [this] { vbu3_Click(); };
-    VBU6.Click = [this] { VBU6_Click(); };
     vbu3.MouseDown = [this](int button, int, float, float) { vbu3_MouseDown(button); };
     VBU6.MouseDown = [this](int button, int, float, float) { VBU6_MouseDown(button); };
     vbu3.KeyDown = [this](int& keyCode, int) { navigationstaste(vbu3, -1, keyCode); };
     VBU6.KeyDown = [this](int& keyCode, int) { navigationstaste(VBU6, 1, keyCode); };
     tab1.MouseDown = [this](int button, int, float, float y) { tab1_MouseDown(button, y); };
-    VBUSoftButton2.Click = [this] { VBUSoftButton2_Click(); };
-    VBUSoftButton5.Click = [this] { VBUSoftButton5_Click(); };
-    VBUSoftButton6.Click = [this] { VBUSoftButton6_Click(); };
-    VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
 }
 
 void Form10::Form_Load() { centerOnScreen(); }
@@ -188,7 +165,7 @@ void Form10::einrichten(Modus m)
         Combo1.AddItem(gesamt);
         const auto& personen = zustand().personen;
         for (int i = 1; i <= 100; ++i) {
-            const QString name = ohneEndblanks(personen[i]);
+            const QString name = ohneNachgestellteLeerzeichen(personen[i]);
             if (!name.isEmpty()) Combo1.AddItem(name);
         }
         Combo1.setListIndex(0);

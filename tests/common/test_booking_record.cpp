@@ -137,6 +137,28 @@ private slots:
         }
     }
 
+    // Blanking keeps every byte outside the named fields, the reserve above all.
+    void blankingChangesOnlyTheNamedTextFields()
+    {
+        Buchungssatz satz;
+        Buchungssatz::felder(satz, [](auto& f, Satzfeld) { füllen(f); });
+        QByteArray vorher(Buchungssatz::länge, '\0');
+        satz.inBytes(vorher.data());
+
+        textfelderLeeren(satz, {Satzfeld::konto2, Satzfeld::person, Satzfeld::zusatzfeld2});
+        QByteArray nachher(Buchungssatz::länge, '\0');
+        satz.inBytes(nachher.data());
+        const auto geleert = [](int i) {
+            for (Satzfeld f : {Satzfeld::konto2, Satzfeld::person, Satzfeld::zusatzfeld2}) {
+                const Feldlage l = lageVon(Buchungssatz::lage, f);
+                if (i >= l.anfang && i < l.anfang + l.breite) return true;
+            }
+            return false;
+        };
+        for (int i = 0; i < Buchungssatz::länge; ++i)
+            QVERIFY2(nachher[i] == (geleert(i) ? ' ' : vorher[i]), qPrintable(QString::number(i)));
+    }
+
     void textFieldsAreCutAndPaddedToTheirWidth_data()
     {
         QTest::addColumn<QString>("text");

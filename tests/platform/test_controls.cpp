@@ -8,6 +8,7 @@
 #include "platform/combo_box.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
+#include "platform/menu_item.h"
 #include "platform/option_button.h"
 #include "platform/progress_bar.h"
 #include "platform/scroll_bar.h"
@@ -18,7 +19,10 @@
 #include "platform/twips.h"
 #include "platform/vb_keys.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <memory>
 
@@ -132,6 +136,7 @@ private slots:
     void softButtonMouseDownReportsButton_data();
     void softButtonMouseDownReportsButton();
     void buttonTablePlacesAndWires();
+    void menuTableAttachesInOrder();
     void twipsReadBackExactly_data();
     void twipsReadBackExactly();
     void coloursReadBackAsWritten();
@@ -446,6 +451,29 @@ void TestControls::buttonTablePlacesAndWires()
     command->Click(); // no handler given: the one it had stays
     QCOMPARE(softClicks, 1);
     QCOMPARE(commandClicks, 10);
+}
+
+void TestControls::menuTableAttachesInOrder()
+{
+    QMenuBar bar;
+    MenuItem datei, neu, trenner, importieren, format, beenden;
+    datei.attach(&bar, QStringLiteral("&Datei"));
+    attachEntries(
+        datei,
+        {{neu, "&Neues Haushaltsbuch", "Ctrl+N"}, {trenner, "-"}, {importieren, "&Import"}, {beenden, "&Beenden"}});
+    attachEntries(importieren, {{format, "S&pezielles Format"}});
+
+    const QList<QAction*> einträge = datei.submenu()->actions();
+    QCOMPARE(einträge.size(), 4);
+    QCOMPARE(einträge[0]->text(), QStringLiteral("&Neues Haushaltsbuch"));
+    QCOMPARE(einträge[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+    QVERIFY(einträge[1]->isSeparator());
+    QCOMPARE(einträge[3]->text(), QStringLiteral("&Beenden"));
+    QVERIFY(einträge[3]->shortcut().isEmpty());
+    // A later table under an entry makes it a submenu in its place.
+    QCOMPARE(einträge[2]->menu(), importieren.submenu());
+    QCOMPARE(importieren.submenu()->actions(), QList<QAction*>{format.action()});
+    QCOMPARE(format.Caption(), QStringLiteral("S&pezielles Format"));
 }
 
 void TestControls::twipsReadBackExactly_data()
