@@ -67,7 +67,9 @@ void Form1::menüsAnlegen()
     rahmen->setContentsMargins(0, 0, 0, 0);
     rahmen->setMenuBar(&menuBar);
     rahmen->addWidget(&clientbereich);
-    setFrameTwips(120, 405 + 300);
+    // Caption and borders only: the menu bar lies inside the window and Height() counts it as drawn
+    // (with the menu's 300 twips on top, the tab strip would reach below the window).
+    setFrameTwips(120, 405);
 
     mnudatei.attach(&menuBar, QStringLiteral("&Datei"));
     attachEntries(mnudatei,

@@ -1,8 +1,7 @@
 #include "support/window_checks.h"
 
 #include "platform/flex_grid.h"
-#include "platform/form.h"
-#include "platform/picture_box.h"
+#include "platform/vb_control.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -346,11 +345,9 @@ QStringList controlsOutsideContainers(const QWidget& window, const QList<const Q
     for (const QWidget* w : widgets) {
         const QWidget* container = w->parentWidget();
         if (w->isWindow() || !container || !shownIn(*w, window) || pannedStrips.contains(w)) continue;
-        // Only the containers controls are placed in; the inner parts of a composite
+        // Only the controls the program places; the inner parts of a composite
         // control (a grid's scroll bars, a calendar's buttons) are its own business.
-        const bool placedIn = dynamic_cast<const platform::Form*>(container)
-            || dynamic_cast<const platform::PictureBox*>(container) || qobject_cast<const QGroupBox*>(container);
-        if (!placedIn) continue;
+        if (!dynamic_cast<const platform::VbControl*>(w)) continue;
         QRect drawn = w->geometry();
         // A label without border or background is seen only where it draws its text.
         auto* label = qobject_cast<const QLabel*>(w);
