@@ -21,6 +21,7 @@ Chart::Chart(QWidget* parent) : QChartView(new QChart(), parent), VbControl(this
     setRenderHint(QPainter::Antialiasing);
     chart()->setBackgroundRoundness(0);
     chart()->legend()->setAlignment(Qt::AlignRight);
+    chart()->setLocalizeNumbers(true); // axis values with the locale's separators ("5.779,4")
     applyBackdrop();
 }
 

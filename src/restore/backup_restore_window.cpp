@@ -29,7 +29,8 @@ Form7::Form7()
 void Form7::Form_Load()
 {
     centerOnScreen();
-    folderBox.setPath(QDir::currentPath());
+    // Without a stored folder the user's home is the first suggestion, not wherever the program was started.
+    folderBox.setPath(services().specialFolders->folder(Profile));
 }
 
 void Form7::Form_Activate()

@@ -105,7 +105,7 @@ Form10::Form10()
     Label2.add(3, this).Move(3200, 5430, 1140, 225); // ends before "Maximalwert:"
     Label2.add(1, this).Move(5415, 5430, 1080, 225);
     Label2.add(4, this).Move(6500, 5430, 1635, 225);
-    Label2[4].setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label2[4].setAlignment(Qt::AlignRight | Qt::AlignTop); // on the line of the other values
     for (int i : {1, 2, 3}) Label2[i].setCaption(QStringLiteral("999.999,00"));
     Label2[4].setCaption(QStringLiteral("Summe:  999.999,00"));
     Label2[0].setCaption(wörterVerteilen(Label2[0],

@@ -221,13 +221,15 @@ private slots:
         if (vorhanden) QVERIFY(QDir().mkpath(pfad));
         QVERIFY(QDir().mkpath(datenpfad()));
         sicherheitskopiepfadSpeichern(datenpfad(), QDir::toNativeSeparators(pfad));
+        const QString heim = wurzel->filePath(QStringLiteral("heim"));
+        fakes().specialFolders.folders[platform::Profile] = heim;
         QString gezeigt;
         fakes().modal.onModal<Form7>([&](Form7& f) {
             gezeigt = f.folderBox.path();
             f.VBUSoftButton5.click();
         });
         fenster<Form1>().VBUSoftButton3.click();
-        QCOMPARE(gezeigt == pfad, vorhanden);
+        QCOMPARE(gezeigt, vorhanden ? pfad : heim); // a folder that is gone leaves the home folder
         QCOMPARE(titel(), vorhanden ? QStringList() : QStringList{"Fehler"});
     }
 
