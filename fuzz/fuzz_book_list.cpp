@@ -10,18 +10,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::einrichten();
     const QString pfad = fuzz::alsDatei(QStringLiteral("db.dat"), data, size);
     try {
-        const Buchliste liste = readBookList(pfad);
+        const Buchliste liste = buchlisteLesen(pfad);
         // The program checks one name against all others; a few names show that.
-        QStringList andere = liste.books;
-        for (const QString& name : liste.books.mid(0, 8)) {
+        QStringList andere = liste.bücher;
+        for (const QString& name : liste.bücher.mid(0, 8)) {
             andere.removeOne(name);
-            const NameCheck prüfung = checkBookName(name, andere);
-            if (!prüfung) (void)refusalText(name, prüfung);
+            const Namensbefund prüfung = buchnamenPrüfen(name, andere);
+            if (!prüfung) (void)ablehnungstext(name, prüfung);
             (void)Buchdateien(name);
-            (void)ownBookFiles(name, andere);
+            (void)eigeneBuchdateien(name, andere);
             andere.append(name);
         }
-        (void)checkBookName(liste.current, liste.books);
+        (void)buchnamenPrüfen(liste.aktuell, liste.bücher);
     } catch (const Laufzeitfehler&) {
     }
     return 0;

@@ -133,9 +133,9 @@ void einstellungsseeds()
 void buchlistenseeds()
 {
     const QString pfad = QDir(fuzz::ordner()).filePath(QStringLiteral("db.dat"));
-    writeBookList(pfad,
-                  {QStringLiteral("Haushalt"),
-                   {QStringLiteral("Haushalt"), QStringLiteral("_Beispiel_"), QStringLiteral("Urlaub 2026")}});
+    buchlisteSchreiben(pfad,
+                       {QStringLiteral("Haushalt"),
+                        {QStringLiteral("Haushalt"), QStringLiteral("_Beispiel_"), QStringLiteral("Urlaub 2026")}});
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) std::exit(1);
     seed("fuzz_book_list", 1, datei.readAll());

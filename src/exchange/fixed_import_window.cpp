@@ -36,9 +36,9 @@ QString zielbuchErfragen()
             QStringLiteral("Neues Haushaltsbuch"), QString());
         if (name.isEmpty()) return {};
         if (name == QStringLiteral("X") || name == z.buchname) return z.buchname;
-        if (judgeBookName(name, readBookList(bookListPath()).books, QStringLiteral("Zelvora-Haushaltsbuch"),
-                          QStringLiteral("Neues Haushaltsbuch"))
-            == NameVerdict::Accepted)
+        if (buchnamenBeurteilen(name, buchlisteLesen(buchlistePfad()).bücher, QStringLiteral("Zelvora-Haushaltsbuch"),
+                                QStringLiteral("Neues Haushaltsbuch"))
+            == Namensurteil::Angenommen)
             return name;
     }
 }
@@ -139,9 +139,9 @@ void Form14::laden(const QString& datei)
                 == vbYes;
             const QString neu = z.datenpfad + QLatin1Char('/') + zielbuch;
             if (übernehmen) {
-                copyBookFiles(z.datenpfad, z.buchname, zielbuch,
-                              {QStringLiteral("k_a.dat"), QStringLiteral("k_e.dat"), QStringLiteral("opt1.dat"),
-                               QStringLiteral("st.dat")});
+                buchdateienKopieren(z.datenpfad, z.buchname, zielbuch,
+                                    {QStringLiteral("k_a.dat"), QStringLiteral("k_e.dat"), QStringLiteral("opt1.dat"),
+                                     QStringLiteral("st.dat")});
             } else {
                 dateiErsetzen(neu + QStringLiteral("k_a.dat"), {});
                 dateiErsetzen(neu + QStringLiteral("k_e.dat"), {});
@@ -151,10 +151,10 @@ void Form14::laden(const QString& datei)
                 dateiErsetzen(neu + QStringLiteral("st.dat"), {});
             }
             z.buchname = zielbuch;
-            Buchliste liste = readBookList(bookListPath());
-            liste.current = zielbuch;
-            liste.books.append(zielbuch);
-            writeBookList(bookListPath(), liste);
+            Buchliste liste = buchlisteLesen(buchlistePfad());
+            liste.aktuell = zielbuch;
+            liste.bücher.append(zielbuch);
+            buchlisteSchreiben(buchlistePfad(), liste);
         }
         Neuladen neuladen;
         fenster<Form1>().dbeinlesen();

@@ -107,7 +107,7 @@ void Form7::sichern()
         return;
 
     sicherheitskopiepfadSpeichern(QDir::toNativeSeparators(ordner));
-    copyDatFiles(z.datenpfad, ordner);
+    datdateienKopieren(z.datenpfad, ordner);
     {
         Neuladen neuladen;
         fenster<Form1>().dbeinlesen();

@@ -23,18 +23,18 @@ constexpr int dateiVorhanden = 58; // "file already exists"
 // The longest name a file system takes for one path component, in bytes.
 constexpr qsizetype längsterDateiname = 255;
 
-QString inOrdner(const QString& folder, const QString& file) { return folder + QLatin1Char('/') + file; }
+QString inOrdner(const QString& ordner, const QString& datei) { return ordner + QLatin1Char('/') + datei; }
 
 QString gefaltet(const QString& name) { return name.toCaseFolded(); }
 
-bool trifftGemeinsameDatei(const QString& file, QString* welche = nullptr)
+bool trifftGemeinsameDatei(const QString& datei, QString* welche = nullptr)
 {
-    const QString f = gefaltet(file);
-    for (const QString& gemeinsam : sharedDataFiles()) {
+    const QString f = gefaltet(datei);
+    for (const QString& gemeinsam : gemeinsameDatendateien()) {
         const bool trifft =
             gemeinsam.startsWith(QLatin1Char('*')) ? f.endsWith(gefaltet(gemeinsam.mid(1))) : f == gefaltet(gemeinsam);
         if (trifft) {
-            if (welche) *welche = gemeinsam.startsWith(QLatin1Char('*')) ? file : gemeinsam;
+            if (welche) *welche = gemeinsam.startsWith(QLatin1Char('*')) ? datei : gemeinsam;
             return true;
         }
     }
@@ -61,10 +61,10 @@ bool hatSteuerzeichen(const QString& name)
 }
 
 // The other books' files, case-folded.
-QSet<QString> fremdeDateien(const QString& name, const QStringList& otherBooks)
+QSet<QString> fremdeDateien(const QString& name, const QStringList& andereBücher)
 {
     QSet<QString> dateien;
-    for (const QString& buch : otherBooks) {
+    for (const QString& buch : andereBücher) {
         if (buch == name) continue;
         for (const QString& datei : Buchdateien(buch)) dateien.insert(gefaltet(datei));
     }
@@ -78,11 +78,11 @@ bool dieselbeDatei(const QString& a, const QString& b)
 
 } // namespace
 
-QString bookListPath() { return inOrdner(zustand().datenpfad, QStringLiteral("db.dat")); }
+QString buchlistePfad() { return inOrdner(zustand().datenpfad, QStringLiteral("db.dat")); }
 
-Buchliste readBookList(const QString& path)
+Buchliste buchlisteLesen(const QString& pfad)
 {
-    ItemReader leser = ItemReader::ausDatei(path);
+    ItemReader leser = ItemReader::ausDatei(pfad);
     Buchliste liste;
     bool ersteZeile = true;
     while (!leser.amEnde()) {
@@ -93,22 +93,22 @@ Buchliste readBookList(const QString& path)
             if (fehler.nummer() != Laufzeitfehler::EinlesenHinterDateiende) throw;
             break; // only blanks after the last line
         }
-        if (ersteZeile) liste.current = name;
-        else if (!name.isEmpty()) liste.books.append(name);
+        if (ersteZeile) liste.aktuell = name;
+        else if (!name.isEmpty()) liste.bücher.append(name);
         ersteZeile = false;
     }
     return liste;
 }
 
-void writeBookList(const QString& path, const Buchliste& list)
+void buchlisteSchreiben(const QString& pfad, const Buchliste& liste)
 {
     ItemWriter schreiber;
-    schreiber.text(list.current);
-    for (const QString& buch : list.books) schreiber.text(buch);
-    dateiErsetzen(path, schreiber.bytes());
+    schreiber.text(liste.aktuell);
+    for (const QString& buch : liste.bücher) schreiber.text(buch);
+    dateiErsetzen(pfad, schreiber.bytes());
 }
 
-const std::array<QString, 7>& bookFileSuffixes()
+const std::array<QString, 7>& buchdateiendungen()
 {
     static const std::array<QString, 7> endungen{
         QStringLiteral(".dat"),    QStringLiteral("_db.dat"),  QStringLiteral("k_a.dat"), QStringLiteral("k_e.dat"),
@@ -119,11 +119,11 @@ const std::array<QString, 7>& bookFileSuffixes()
 QStringList Buchdateien(const QString& name)
 {
     QStringList dateien;
-    for (const QString& endung : bookFileSuffixes()) dateien.append(name + endung);
+    for (const QString& endung : buchdateiendungen()) dateien.append(name + endung);
     return dateien;
 }
 
-const QStringList& sharedDataFiles()
+const QStringList& gemeinsameDatendateien()
 {
     static const QStringList dateien{
         QStringLiteral("db.dat"),       QStringLiteral("tips.dat"),    QStringLiteral("sich.dat"),
@@ -134,7 +134,7 @@ const QStringList& sharedDataFiles()
     return dateien;
 }
 
-bool hasForbiddenCharacter(const QString& name)
+bool enthältVerbotenesZeichen(const QString& name)
 {
     static const QString verboten = QStringLiteral(",.\\/:*?\"<>|");
     for (const QChar c : name)
@@ -142,107 +142,107 @@ bool hasForbiddenCharacter(const QString& name)
     return false;
 }
 
-NameCheck checkBookName(const QString& name, const QStringList& otherBooks)
+Namensbefund buchnamenPrüfen(const QString& name, const QStringList& andereBücher)
 {
-    if (name.isEmpty()) return {NameProblem::Empty, {}};
-    if (hasForbiddenCharacter(name)) return {NameProblem::ForbiddenCharacter, {}};
-    if (name.front().isSpace() || name.back().isSpace()) return {NameProblem::OuterBlank, {}};
-    if (cp1252::decode(cp1252::encode(name)) != name) return {NameProblem::NotStorable, {}};
+    if (name.isEmpty()) return {Namensproblem::Leer, {}};
+    if (enthältVerbotenesZeichen(name)) return {Namensproblem::VerbotenesZeichen, {}};
+    if (name.front().isSpace() || name.back().isSpace()) return {Namensproblem::Randleerzeichen, {}};
+    if (cp1252::decode(cp1252::encode(name)) != name) return {Namensproblem::NichtSpeicherbar, {}};
     qsizetype längste = 0;
     for (const QString& datei : Buchdateien(name)) längste = std::max(längste, QFile::encodeName(datei).size());
     if (hatSteuerzeichen(name) || istGerätename(name) || längste > längsterDateiname)
-        return {NameProblem::NotAFileName, {}};
+        return {Namensproblem::KeinDateiname, {}};
 
     for (const QString& datei : Buchdateien(name)) {
         QString gemeinsam;
-        if (trifftGemeinsameDatei(datei, &gemeinsam)) return {NameProblem::OverlapsSharedFile, gemeinsam};
+        if (trifftGemeinsameDatei(datei, &gemeinsam)) return {Namensproblem::TrifftGemeinsameDatei, gemeinsam};
     }
     QSet<QString> eigene;
     for (const QString& datei : Buchdateien(name)) eigene.insert(gefaltet(datei));
-    for (const QString& buch : otherBooks) {
+    for (const QString& buch : andereBücher) {
         for (const QString& datei : Buchdateien(buch))
-            if (eigene.contains(gefaltet(datei))) return {NameProblem::OverlapsBook, buch};
+            if (eigene.contains(gefaltet(datei))) return {Namensproblem::TrifftBuch, buch};
     }
     return {};
 }
 
 namespace {
 
-QString nameExistsText()
+QString nameVorhandenText()
 {
     return QStringLiteral("Der von Ihnen vergebene Haushaltsbuch-Name ist bereits vorhanden.\r\n\r\nGeben Sie bitte "
                           "einen anderen Namen ein oder löschen Sie das entsprechende alte Haushaltsbuch.");
 }
 
-QString forbiddenCharactersText()
+QString verboteneZeichenText()
 {
     return QStringLiteral("Der Name darf keines der folgenden Zeichen enthalten:\r\n. , \\ / : * ? \" < > |");
 }
 
 } // namespace
 
-QString refusalText(const QString& name, const NameCheck& check)
+QString ablehnungstext(const QString& name, const Namensbefund& befund)
 {
     const QString anderer = QStringLiteral("Geben Sie bitte einen anderen Namen ein.");
-    switch (check.problem) {
-    case NameProblem::OuterBlank:
+    switch (befund.problem) {
+    case Namensproblem::Randleerzeichen:
         return QStringLiteral("Der Name darf nicht mit einem Leerzeichen beginnen oder enden.");
-    case NameProblem::NotStorable:
+    case Namensproblem::NichtSpeicherbar:
         return QStringLiteral("Der Name '") + name
             + QStringLiteral("' enthält Zeichen, die in der Haushaltsbuch-Liste nicht gespeichert werden können.")
             + QStringLiteral("\r\n\r\n") + anderer;
-    case NameProblem::NotAFileName:
+    case Namensproblem::KeinDateiname:
         return QStringLiteral("Der Name '") + name + QStringLiteral("' kann nicht als Dateiname verwendet werden.")
             + QStringLiteral("\r\n\r\n") + anderer;
-    case NameProblem::OverlapsSharedFile:
+    case Namensproblem::TrifftGemeinsameDatei:
         return QStringLiteral("Der Name '") + name
             + QStringLiteral("' kann nicht verwendet werden, da eine Datei dieses Haushaltsbuchs mit der "
                              "gemeinsamen Datei '")
-            + check.conflict + QStringLiteral("' des Programms zusammenfallen würde.\r\n\r\n") + anderer;
-    case NameProblem::OverlapsBook:
+            + befund.konflikt + QStringLiteral("' des Programms zusammenfallen würde.\r\n\r\n") + anderer;
+    case Namensproblem::TrifftBuch:
         return QStringLiteral("Der Name '") + name
             + QStringLiteral("' kann nicht verwendet werden, da eine Datei dieses Haushaltsbuchs mit einer Datei des "
                              "Haushaltsbuchs '")
-            + check.conflict + QStringLiteral("' zusammenfallen würde.") + QStringLiteral("\r\n\r\n") + anderer;
-    case NameProblem::None:
-    case NameProblem::Empty:
-    case NameProblem::ForbiddenCharacter: break;
+            + befund.konflikt + QStringLiteral("' zusammenfallen würde.") + QStringLiteral("\r\n\r\n") + anderer;
+    case Namensproblem::Keines:
+    case Namensproblem::Leer:
+    case Namensproblem::VerbotenesZeichen: break;
     }
     return {};
 }
 
-NameVerdict judgeBookName(const QString& name, const QStringList& otherBooks, const QString& forbiddenTitle,
-                          const QString& refusalTitle)
+Namensurteil buchnamenBeurteilen(const QString& name, const QStringList& andereBücher, const QString& titelVerboten,
+                                 const QString& titelAbgelehnt)
 {
     using namespace platform;
-    if (otherBooks.contains(name)) {
-        MsgBox(nameExistsText(), vbExclamation | vbOKOnly, QStringLiteral("Haushaltsbuch vorhanden"));
-        return NameVerdict::Listed;
+    if (andereBücher.contains(name)) {
+        MsgBox(nameVorhandenText(), vbExclamation | vbOKOnly, QStringLiteral("Haushaltsbuch vorhanden"));
+        return Namensurteil::Gelistet;
     }
-    const NameCheck check = checkBookName(name, otherBooks);
-    if (check) return NameVerdict::Accepted;
-    if (check.problem == NameProblem::ForbiddenCharacter)
-        MsgBox(forbiddenCharactersText(), vbExclamation | vbOKOnly, forbiddenTitle);
-    else MsgBox(refusalText(name, check), vbExclamation | vbOKOnly, refusalTitle);
-    return NameVerdict::Refused;
+    const Namensbefund befund = buchnamenPrüfen(name, andereBücher);
+    if (befund) return Namensurteil::Angenommen;
+    if (befund.problem == Namensproblem::VerbotenesZeichen)
+        MsgBox(verboteneZeichenText(), vbExclamation | vbOKOnly, titelVerboten);
+    else MsgBox(ablehnungstext(name, befund), vbExclamation | vbOKOnly, titelAbgelehnt);
+    return Namensurteil::Abgelehnt;
 }
 
-QStringList ownBookFiles(const QString& name, const QStringList& otherBooks)
+QStringList eigeneBuchdateien(const QString& name, const QStringList& andereBücher)
 {
-    const QSet<QString> fremde = fremdeDateien(name, otherBooks);
+    const QSet<QString> fremde = fremdeDateien(name, andereBücher);
     QStringList eigene;
     for (const QString& datei : Buchdateien(name))
         if (!fremde.contains(gefaltet(datei)) && !trifftGemeinsameDatei(datei)) eigene.append(datei);
     return eigene;
 }
 
-QString occupiedRenameTarget(const QString& folder, const QString& from, const QString& to,
-                             const QStringList& otherBooks)
+QString belegtesUmbenennungsziel(const QString& ordner, const QString& von, const QString& nach,
+                                 const QStringList& andereBücher)
 {
-    for (const QString& datei : ownBookFiles(from, otherBooks)) {
-        const QString quelle = inOrdner(folder, datei);
+    for (const QString& datei : eigeneBuchdateien(von, andereBücher)) {
+        const QString quelle = inOrdner(ordner, datei);
         if (!QFileInfo::exists(quelle)) continue;
-        const QString ziel = inOrdner(folder, to + datei.mid(from.size()));
+        const QString ziel = inOrdner(ordner, nach + datei.mid(von.size()));
         if (QFileInfo(ziel).exists() || QFileInfo(ziel).isSymLink()) {
             if (!dieselbeDatei(quelle, ziel)) return ziel;
         }
@@ -250,12 +250,12 @@ QString occupiedRenameTarget(const QString& folder, const QString& from, const Q
     return {};
 }
 
-void renameBookFiles(const QString& folder, const QString& from, const QString& to, const QStringList& otherBooks,
-                     const FileRenamer& rename)
+void buchdateienUmbenennen(const QString& ordner, const QString& von, const QString& nach,
+                           const QStringList& andereBücher, const Dateiumbenenner& umbenenner)
 {
-    const FileRenamer umbenennen =
-        rename ? rename : [](const QString& a, const QString& b) { return QFile::rename(a, b); };
-    const QString belegt = occupiedRenameTarget(folder, from, to, otherBooks);
+    const Dateiumbenenner umbenennen =
+        umbenenner ? umbenenner : [](const QString& a, const QString& b) { return QFile::rename(a, b); };
+    const QString belegt = belegtesUmbenennungsziel(ordner, von, nach, andereBücher);
     if (!belegt.isEmpty())
         throw Laufzeitfehler(dateiVorhanden,
                              QStringLiteral("Die Datei %1 ist bereits vorhanden. Das Haushaltsbuch "
@@ -263,10 +263,10 @@ void renameBookFiles(const QString& folder, const QString& from, const QString& 
                                  .arg(QDir::toNativeSeparators(belegt)));
 
     std::vector<std::pair<QString, QString>> erledigt;
-    for (const QString& datei : ownBookFiles(from, otherBooks)) {
-        const QString quelle = inOrdner(folder, datei);
+    for (const QString& datei : eigeneBuchdateien(von, andereBücher)) {
+        const QString quelle = inOrdner(ordner, datei);
         if (!QFileInfo::exists(quelle)) continue;
-        const QString ziel = inOrdner(folder, to + datei.mid(from.size()));
+        const QString ziel = inOrdner(ordner, nach + datei.mid(von.size()));
         if (umbenennen(quelle, ziel)) {
             erledigt.emplace_back(quelle, ziel);
             continue;
@@ -284,11 +284,11 @@ void renameBookFiles(const QString& folder, const QString& from, const QString& 
     }
 }
 
-QStringList deleteBookFiles(const QString& folder, const QString& name, const QStringList& otherBooks)
+QStringList buchdateienLöschen(const QString& ordner, const QString& name, const QStringList& andereBücher)
 {
     QStringList gelöscht;
-    for (const QString& datei : ownBookFiles(name, otherBooks)) {
-        QFile f(inOrdner(folder, datei));
+    for (const QString& datei : eigeneBuchdateien(name, andereBücher)) {
+        QFile f(inOrdner(ordner, datei));
         if (!f.exists()) continue;
         if (!f.remove()) throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(f.fileName()), f.errorString());
         gelöscht.append(datei);
@@ -296,20 +296,20 @@ QStringList deleteBookFiles(const QString& folder, const QString& name, const QS
     return gelöscht;
 }
 
-void copyBookFiles(const QString& folder, const QString& from, const QString& to, const QStringList& suffixes)
+void buchdateienKopieren(const QString& ordner, const QString& von, const QString& nach, const QStringList& endungen)
 {
-    for (const QString& endung : suffixes) {
-        QFile quelle(inOrdner(folder, from + endung));
+    for (const QString& endung : endungen) {
+        QFile quelle(inOrdner(ordner, von + endung));
         if (!quelle.exists()) continue;
         if (!quelle.open(QIODevice::ReadOnly))
             throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(quelle.fileName()), quelle.errorString());
-        dateiErsetzen(inOrdner(folder, to + endung), quelle.readAll());
+        dateiErsetzen(inOrdner(ordner, nach + endung), quelle.readAll());
     }
 }
 
-void createBookingFile(const QString& folder, const QString& name)
+void buchungsdateiAnlegen(const QString& ordner, const QString& name)
 {
-    QFile datei(inOrdner(folder, name + QStringLiteral("_db.dat")));
+    QFile datei(inOrdner(ordner, name + QStringLiteral("_db.dat")));
     if (!datei.open(QIODevice::ReadWrite))
         throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(datei.fileName()), datei.errorString());
 }

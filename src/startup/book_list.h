@@ -13,86 +13,86 @@
 // `db.dat`: line 1 the book to open at the next start, then every book in the
 // order of creation.
 struct Buchliste {
-    QString current;
-    QStringList books;
+    QString aktuell;
+    QStringList bücher;
 };
 
-QString bookListPath(); // <datenpfad>/db.dat
+QString buchlistePfad(); // <datenpfad>/db.dat
 
 // Reads the list item by item; blank lines are no books. Error 53 when missing.
-Buchliste readBookList(const QString& path);
+Buchliste buchlisteLesen(const QString& pfad);
 // Replaces the whole file at once.
-void writeBookList(const QString& path, const Buchliste& list);
+void buchlisteSchreiben(const QString& pfad, const Buchliste& liste);
 
 // The suffixes of the seven `Buchdateien`, in the order they are renamed.
-const std::array<QString, 7>& bookFileSuffixes();
+const std::array<QString, 7>& buchdateiendungen();
 // File names (without folder) of the book's seven files, in suffix order.
 QStringList Buchdateien(const QString& name);
 
 // Shared files of the data folder a book file must never coincide with; a name
 // with '*' is a pattern (the import profiles).
-const QStringList& sharedDataFiles();
+const QStringList& gemeinsameDatendateien();
 
-enum class NameProblem {
-    None,
-    Empty,
-    ForbiddenCharacter, // one of , . \ / : * ? " < > |
-    OuterBlank,         // leading or trailing blank
-    NotStorable,        // does not survive the Windows-1252 round trip
-    NotAFileName,       // control character, device name or too long
-    OverlapsSharedFile, // `conflict` names the shared file it would be
-    OverlapsBook,       // `conflict` names the other book
+enum class Namensproblem {
+    Keines,
+    Leer,
+    VerbotenesZeichen,     // one of , . \ / : * ? " < > |
+    Randleerzeichen,       // leading or trailing blank
+    NichtSpeicherbar,      // does not survive the Windows-1252 round trip
+    KeinDateiname,         // control character, device name or too long
+    TrifftGemeinsameDatei, // `konflikt` names the shared file it would be
+    TrifftBuch,            // `konflikt` names the other book
 };
 
-struct NameCheck {
-    NameProblem problem = NameProblem::None;
-    QString conflict;
-    explicit operator bool() const { return problem == NameProblem::None; }
+struct Namensbefund {
+    Namensproblem problem = Namensproblem::Keines;
+    QString konflikt;
+    explicit operator bool() const { return problem == Namensproblem::Keines; }
 };
 
-bool hasForbiddenCharacter(const QString& name);
-// Checks in the order of the enum. `otherBooks` are the listed books the name
+bool enthältVerbotenesZeichen(const QString& name);
+// Checks in the order of the enum. `andereBücher` are the listed books the name
 // must stay apart from (when renaming: without the book being renamed); a name
 // listed there overlaps that book.
 // File names are compared without regard to letter case, as the file systems
 // the data folder may live on do.
-NameCheck checkBookName(const QString& name, const QStringList& otherBooks);
-// The box text for the problems after ForbiddenCharacter.
-QString refusalText(const QString& name, const NameCheck& check);
+Namensbefund buchnamenPrüfen(const QString& name, const QStringList& andereBücher);
+// The box text for the problems after VerbotenesZeichen.
+QString ablehnungstext(const QString& name, const Namensbefund& befund);
 
-enum class NameVerdict { Accepted, Listed, Refused };
+enum class Namensurteil { Angenommen, Gelistet, Abgelehnt };
 // Checks a name typed for a new or renamed book and shows the box that refuses it:
-// a name listed in `otherBooks` ("Haushaltsbuch vorhanden"), forbidden characters
-// (titled `forbiddenTitle`), any other problem (titled `refusalTitle`).
-NameVerdict judgeBookName(const QString& name, const QStringList& otherBooks, const QString& forbiddenTitle,
-                          const QString& refusalTitle);
+// a name listed in `andereBücher` ("Haushaltsbuch vorhanden"), forbidden characters
+// (titled `titelVerboten`), any other problem (titled `titelAbgelehnt`).
+Namensurteil buchnamenBeurteilen(const QString& name, const QStringList& andereBücher, const QString& titelVerboten,
+                                 const QString& titelAbgelehnt);
 
 // The book's files that belong to it alone: the seven names less any that is
-// also a file of one of `otherBooks` or a shared file (possible only with
+// also a file of one of `andereBücher` or a shared file (possible only with
 // lists written before names were checked).
-QStringList ownBookFiles(const QString& name, const QStringList& otherBooks);
+QStringList eigeneBuchdateien(const QString& name, const QStringList& andereBücher);
 
 // First of the book's own existing files whose new name is taken already
 // (another file there, not the same file under another letter case); "" when
 // every target is free.
-QString occupiedRenameTarget(const QString& folder, const QString& from, const QString& to,
-                             const QStringList& otherBooks);
+QString belegtesUmbenennungsziel(const QString& ordner, const QString& von, const QString& nach,
+                                 const QStringList& andereBücher);
 
-using FileRenamer = std::function<bool(const QString& from, const QString& to)>;
+using Dateiumbenenner = std::function<bool(const QString& von, const QString& nach)>;
 
 // Renames the book's own existing files to the new name, never overwriting.
 // Raises error 58 (nothing changed) when a target is taken, and error 75 when a
 // rename fails, after undoing the renames done so far.
-void renameBookFiles(const QString& folder, const QString& from, const QString& to, const QStringList& otherBooks,
-                     const FileRenamer& rename = {});
+void buchdateienUmbenennen(const QString& ordner, const QString& von, const QString& nach,
+                           const QStringList& andereBücher, const Dateiumbenenner& umbenenner = {});
 
 // Deletes the book's own existing files; returns the names deleted. Raises
 // error 75 at the first file that cannot be deleted.
-QStringList deleteBookFiles(const QString& folder, const QString& name, const QStringList& otherBooks);
+QStringList buchdateienLöschen(const QString& ordner, const QString& name, const QStringList& andereBücher);
 
-// Copies the files of `from` with these suffixes to `to`, each only when it
+// Copies the files of `von` with these suffixes to `nach`, each only when it
 // exists; an existing target is replaced.
-void copyBookFiles(const QString& folder, const QString& from, const QString& to, const QStringList& suffixes);
+void buchdateienKopieren(const QString& ordner, const QString& von, const QString& nach, const QStringList& endungen);
 
 // Creates the book's booking file empty; an existing one stays as it is.
-void createBookingFile(const QString& folder, const QString& name);
+void buchungsdateiAnlegen(const QString& ordner, const QString& name);

@@ -82,12 +82,12 @@ int Form6::listeFüllen()
 {
     tab1.Clear();
     tab1.setRows(0);
-    const Buchliste liste = readBookList(bookListPath());
-    tab1.setRows(int(liste.books.size()));
+    const Buchliste liste = buchlisteLesen(buchlistePfad());
+    tab1.setRows(int(liste.bücher.size()));
     int offen = -1;
-    for (int i = 0; i < liste.books.size(); ++i) {
-        tab1.setTextMatrix(i, 0, liste.books[i]);
-        if (liste.books[i] == zustand().buchname) offen = i;
+    for (int i = 0; i < liste.bücher.size(); ++i) {
+        tab1.setTextMatrix(i, 0, liste.bücher[i]);
+        if (liste.bücher[i] == zustand().buchname) offen = i;
     }
     return offen;
 }
@@ -105,7 +105,10 @@ QString Form6::gewähltesBuch() const
     return tab1.TextMatrix(tab1.Row(), 0);
 }
 
-void Form6::listeSchreiben(const QStringList& bücher) { writeBookList(bookListPath(), {zustand().buchname, bücher}); }
+void Form6::listeSchreiben(const QStringList& bücher)
+{
+    buchlisteSchreiben(buchlistePfad(), {zustand().buchname, bücher});
+}
 
 void Form6::vbu1_Click()
 {
@@ -146,18 +149,18 @@ void Form6::vbu5_Click()
                    QStringLiteral("Alter und neuer Haushaltsbuch-Name identisch"));
             return;
         }
-        const QStringList andere = ohne(readBookList(bookListPath()).books, alt);
-        const NameVerdict urteil = judgeBookName(neu, andere, QString(), umbenennenTitel);
-        if (urteil == NameVerdict::Listed) return;
-        if (urteil == NameVerdict::Refused) continue;
-        const QString belegt = occupiedRenameTarget(z.datenpfad, alt, neu, andere);
+        const QStringList andere = ohne(buchlisteLesen(buchlistePfad()).bücher, alt);
+        const Namensurteil urteil = buchnamenBeurteilen(neu, andere, QString(), umbenennenTitel);
+        if (urteil == Namensurteil::Gelistet) return;
+        if (urteil == Namensurteil::Abgelehnt) continue;
+        const QString belegt = belegtesUmbenennungsziel(z.datenpfad, alt, neu, andere);
         if (!belegt.isEmpty()) {
             MsgBox(QStringLiteral("Die Datei '") + belegt
                        + QStringLiteral("' ist bereits vorhanden. Das Haushaltsbuch wurde nicht umbenannt."),
                    vbExclamation | vbOKOnly, umbenennenTitel);
             return;
         }
-        renameBookFiles(z.datenpfad, alt, neu, andere);
+        buchdateienUmbenennen(z.datenpfad, alt, neu, andere);
         const int zeile = tab1.Row();
         tab1.setTextMatrix(zeile, 0, neu);
         listeSchreiben(zeilen());
@@ -184,12 +187,12 @@ void Form6::vbu4_Click()
         return;
     }
     const int zeile = tab1.Row();
-    QStringList andere = ohne(readBookList(bookListPath()).books, name);
+    QStringList andere = ohne(buchlisteLesen(buchlistePfad()).bücher, name);
     QStringList bleibende = zeilen();
     bleibende.removeAt(zeile);
     for (const QString& b : bleibende)
         if (b != name && !andere.contains(b)) andere.append(b);
-    deleteBookFiles(z.datenpfad, name, andere);
+    buchdateienLöschen(z.datenpfad, name, andere);
     listeSchreiben(bleibende);
     MsgBox(QStringLiteral("Das gewählte Haushaltsbuch wurde gelöscht."), vbInformation | vbOKOnly, löschenTitel);
     listeFüllen();

@@ -45,7 +45,7 @@ int eintragMitText(const ComboBox& box, const QString& text)
 {
     // Without a book name the files were looked for under a name that db.dat failed to give.
     if (fehler.nummer() == Laufzeitfehler::DateiNichtGefunden)
-        dateifehler53(zustand().buchname.isEmpty() ? bookListPath() : pfad, dateifehlerTextBuch());
+        dateifehler53(zustand().buchname.isEmpty() ? buchlistePfad() : pfad, dateifehlerTextBuch());
     MsgBox(QStringLiteral("Laufzeitfehler %1 in Sub 'dbeinlesen'\r\n\r\n").arg(fehler.nummer()) + fehler.meldung(),
            vbExclamation | vbOKOnly, QStringLiteral("Fehler"));
     services().process->end(1);

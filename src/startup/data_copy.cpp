@@ -6,38 +6,38 @@
 #include <QFile>
 #include <QFileInfo>
 
-QStringList copyDatFiles(const QString& source, const QString& target)
+QStringList datdateienKopieren(const QString& quelle, const QString& ziel)
 {
-    if (isSameFolder(source, target))
+    if (isSameFolder(quelle, ziel))
         throw Laufzeitfehler(Laufzeitfehler::PfadDateiZugriffsfehler,
                              QStringLiteral("Der Ordner %1 kann nicht in sich selbst kopiert werden.")
-                                 .arg(QDir::toNativeSeparators(target)));
-    if (target.isEmpty() || !QDir(target).exists())
+                                 .arg(QDir::toNativeSeparators(ziel)));
+    if (ziel.isEmpty() || !QDir(ziel).exists())
         throw Laufzeitfehler(Laufzeitfehler::PfadNichtGefunden,
-                             QStringLiteral("Pfad nicht gefunden: %1").arg(QDir::toNativeSeparators(target)));
+                             QStringLiteral("Pfad nicht gefunden: %1").arg(QDir::toNativeSeparators(ziel)));
 
-    const QStringList namen = datFileNames(source);
+    const QStringList namen = datFileNames(quelle);
     QList<FileCopy> dateien;
     for (const QString& name : namen) dateien.append({name, name});
-    copyFilesThenSwitch(source, target, dateien);
+    copyFilesThenSwitch(quelle, ziel, dateien);
     return namen;
 }
 
-int removeFiles(const QString& folder, const QStringList& names)
+int dateienLöschen(const QString& ordner, const QStringList& namen)
 {
-    const QDir ordner(folder);
+    const QDir verzeichnis(ordner);
     int fehlgeschlagen = 0;
-    for (const QString& name : names) {
-        const QString pfad = ordner.filePath(name);
+    for (const QString& name : namen) {
+        const QString pfad = verzeichnis.filePath(name);
         if (!QFile::remove(pfad) && QFileInfo::exists(pfad)) ++fehlgeschlagen;
     }
     return fehlgeschlagen;
 }
 
-QStringList namesMissingFrom(const QStringList& names, const QStringList& keep)
+QStringList namenNichtIn(const QStringList& namen, const QStringList& behalten)
 {
     QStringList fehlend;
-    for (const QString& name : names)
-        if (!keep.contains(name, fileNameCase)) fehlend << name;
+    for (const QString& name : namen)
+        if (!behalten.contains(name, fileNameCase)) fehlend << name;
     return fehlend;
 }

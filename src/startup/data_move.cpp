@@ -113,7 +113,7 @@ Datenumzug datenUmziehen(const QString& quelle, const QString& ziel, const std::
     }
     if (!QFileInfo(ziel).isDir()) abbrechen(QStringLiteral("Pfad nicht gefunden: %1").arg(nativ(ziel)));
 
-    const QStringList namen = namesMissingFrom(datFileNames(quelle), auslassen);
+    const QStringList namen = namenNichtIn(datFileNames(quelle), auslassen);
     const QDir quellordner(quelle);
     const QDir zielordner(ziel);
     const QString altordner = quellordner.filePath(QStringLiteral("old"));

@@ -30,8 +30,9 @@ QString neuenNamenErfragen()
                    QStringLiteral("Keine Eingabe"));
             return {};
         }
-        if (judgeBookName(name, readBookList(bookListPath()).books, QString(), QStringLiteral("Neues Haushaltsbuch"))
-            == NameVerdict::Accepted)
+        if (buchnamenBeurteilen(name, buchlisteLesen(buchlistePfad()).bücher, QString(),
+                                QStringLiteral("Neues Haushaltsbuch"))
+            == Namensurteil::Angenommen)
             return name;
     }
 }
@@ -76,7 +77,7 @@ void Form1::mnuneu_Click()
     const OffenesBuch vorher = OffenesBuch::merken();
     bool kontenEingeben = false;
     try {
-        createBookingFile(z.datenpfad, name);
+        buchungsdateiAnlegen(z.datenpfad, name);
 
         bool alleDaten = false;
         if (z.buchname != beispielbuch) {
@@ -89,14 +90,14 @@ void Form1::mnuneu_Click()
         }
 
         if (alleDaten) {
-            copyBookFiles(z.datenpfad, z.buchname, name,
-                          {QStringLiteral("k_a.dat"), QStringLiteral("k_e.dat"), QStringLiteral("opt1.dat"),
-                           QStringLiteral("st.dat")});
+            buchdateienKopieren(z.datenpfad, z.buchname, name,
+                                {QStringLiteral("k_a.dat"), QStringLiteral("k_e.dat"), QStringLiteral("opt1.dat"),
+                                 QStringLiteral("st.dat")});
             z.buchname = name;
             neuesBuchAufDenMonat();
             opt_speichern(); // the copied settings, but on the current month
         } else {
-            copyBookFiles(z.datenpfad, z.buchname, name, {QStringLiteral("k_a.dat"), QStringLiteral("k_e.dat")});
+            buchdateienKopieren(z.datenpfad, z.buchname, name, {QStringLiteral("k_a.dat"), QStringLiteral("k_e.dat")});
             dateiErsetzen(z.datenpfad + QLatin1Char('/') + name + QStringLiteral("st.dat"), {});
             z.buchname = name;
             z.konten.fill(QString());
@@ -108,10 +109,10 @@ void Form1::mnuneu_Click()
         }
         z.buchname = name;
 
-        Buchliste liste = readBookList(bookListPath());
-        liste.current = name;
-        liste.books.append(name);
-        writeBookList(bookListPath(), liste);
+        Buchliste liste = buchlisteLesen(buchlistePfad());
+        liste.aktuell = name;
+        liste.bücher.append(name);
+        buchlisteSchreiben(buchlistePfad(), liste);
     } catch (...) {
         vorher.zurück();
         throw;

@@ -85,8 +85,8 @@ void sichstart()
     // A copy whose file is gone goes only once the exit snapshot dropped it too;
     // until then the file may be missing by damage, and this copy the one to restore.
     const QStringList inEnde = datFileNames(QDir(datenpfad).filePath(QStringLiteral("ende")));
-    const QStringList veraltet = namesMissingFrom(namesMissingFrom(datFileNames(start), namen), inEnde);
-    removeFiles(start, veraltet);
+    const QStringList veraltet = namenNichtIn(namenNichtIn(datFileNames(start), namen), inEnde);
+    dateienLöschen(start, veraltet);
     schnappschussfehlerMelden(fehler);
 }
 
@@ -102,18 +102,18 @@ void sichende()
     // file stays. The backup folder holds the files of the previous exit under
     // the names `ende` lists; only those may be removed there.
     QStringList veraltet;
-    for (const QString& name : namesMissingFrom(datFileNames(ende), namen))
+    for (const QString& name : namenNichtIn(datFileNames(ende), namen))
         if (z.dateienBeimStart.contains(name)) veraltet << name;
 
     const QStringList fehler = schnappschuss(datenpfad, namen, ende);
-    if (QFileInfo(ende).isDir()) removeFiles(ende, veraltet);
+    if (QFileInfo(ende).isDir()) dateienLöschen(ende, veraltet);
     if (z.autosicherung == 1) {
         bool fehlgeschlagen = !fehler.isEmpty();
         if (!sicherungsordnerBrauchbar(z.sicherungsordner, datenpfad) || !QFileInfo(z.sicherungsordner).isDir()) {
             fehlgeschlagen = true;
         } else {
             fehlgeschlagen |= !schnappschuss(datenpfad, namen, z.sicherungsordner).isEmpty();
-            removeFiles(z.sicherungsordner, veraltet);
+            dateienLöschen(z.sicherungsordner, veraltet);
         }
         if (fehlgeschlagen) {
             sicherungFehlgeschlagen();

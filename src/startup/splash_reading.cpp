@@ -53,7 +53,7 @@ bool altoptionenEinlesen(const QString& pfad)
 std::optional<Startlesefehler> startdatenLesen()
 {
     auto& z = zustand();
-    QString pfad = bookListPath();
+    QString pfad = buchlistePfad();
     const auto dateiende = [&pfad] {
         return Startlesefehler{Laufzeitfehler::EinlesenHinterDateiende, pfad,
                                QStringLiteral("Einlesen hinter Dateiende.")};
@@ -61,7 +61,7 @@ std::optional<Startlesefehler> startdatenLesen()
     try {
         // Only the first item: an empty list must show as the early end it is.
         const QString name = ItemReader::ausDatei(pfad).text();
-        if (hasForbiddenCharacter(name))
+        if (enthältVerbotenesZeichen(name))
             return Startlesefehler{Laufzeitfehler::DateiNichtGefunden, pfad,
                                    QStringLiteral("Unzulässiger Buchname: ") + name};
         z.buchname = name;

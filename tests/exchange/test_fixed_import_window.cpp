@@ -95,9 +95,9 @@ private slots:
         QCOMPARE(ordner().read(QStringLiteral("Neust.dat")), QByteArray());
         QCOMPARE(ordner().read(QStringLiteral("Neuopt1.dat")).count("\r\n"), 237); // completed on reading
         QVERIFY(zustand().konten[1].isEmpty());
-        const Buchliste liste = readBookList(bookListPath());
-        QCOMPARE(liste.current, QStringLiteral("Neu"));
-        QCOMPARE(liste.books, (QStringList{"Test", "Alt", "Neu"}));
+        const Buchliste liste = buchlisteLesen(buchlistePfad());
+        QCOMPARE(liste.aktuell, QStringLiteral("Neu"));
+        QCOMPARE(liste.bücher, (QStringList{"Test", "Alt", "Neu"}));
         QCOMPARE(fakes().messageBox.shown[1].title, QStringLiteral("Listen"));
     }
 

@@ -19,7 +19,7 @@ using platform::formgeladen;
 
 namespace {
 
-const QString refusalText = QStringLiteral(
+const QString ablehnungstext = QStringLiteral(
     "Der von Ihnen angegebene Pfad entspricht dem Pfad der Anwendungsdaten. Da sich hier die Programmdaten "
     "befinden, kann in diesen Ordner keine Sicherheitskopie der Daten erstellt werden.\r\n\r\n"
     "Wählen Sie bitte ein anderes Verzeichnis.");
@@ -222,7 +222,7 @@ private slots:
 
         QVERIFY(offen);
         QCOMPARE(titel(), QStringList{QStringLiteral("Sicherheitskopie")});
-        QCOMPARE(fakes().messageBox.shown.first().prompt, refusalText);
+        QCOMPARE(fakes().messageBox.shown.first().prompt, ablehnungstext);
         QCOMPARE(fakes().messageBox.shown.first().style, int(platform::vbExclamation));
         QVERIFY(!daten().exists(QStringLiteral("sich.dat")));
         QCOMPARE(dateienIn(daten().filePath(QStringLiteral("start"))), startVorher);

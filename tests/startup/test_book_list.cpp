@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(NameProblem)
+Q_DECLARE_METATYPE(Namensproblem)
 
 namespace {
 
@@ -53,15 +53,15 @@ private slots:
         const Buchliste liste{QStringLiteral("Bäckerei"),
                               {QStringLiteral("_Beispiel_"), QStringLiteral("Bäckerei"),
                                QStringLiteral("Haushalt 2024"), QStringLiteral("€-Konto")}};
-        writeBookList(bookListPath(), liste);
-        QCOMPARE(bookListPath(), ordner().filePath(QStringLiteral("db.dat")));
+        buchlisteSchreiben(buchlistePfad(), liste);
+        QCOMPARE(buchlistePfad(), ordner().filePath(QStringLiteral("db.dat")));
         QCOMPARE(ordner().read(QStringLiteral("db.dat")),
                  QByteArray("B\xE4"
                             "ckerei\r\n_Beispiel_\r\nB\xE4"
                             "ckerei\r\nHaushalt 2024\r\n\x80-Konto\r\n"));
-        const Buchliste gelesen = readBookList(bookListPath());
-        QCOMPARE(gelesen.current, liste.current);
-        QCOMPARE(gelesen.books, liste.books);
+        const Buchliste gelesen = buchlisteLesen(buchlistePfad());
+        QCOMPARE(gelesen.aktuell, liste.aktuell);
+        QCOMPARE(gelesen.bücher, liste.bücher);
     }
 
     void bookListReadsLooseFiles_data()
@@ -90,15 +90,15 @@ private slots:
         QFETCH(QString, aktuell);
         QFETCH(QStringList, bücher);
         QVERIFY(ordner().write(QStringLiteral("db.dat"), bytes));
-        const Buchliste liste = readBookList(bookListPath());
-        QCOMPARE(liste.current, aktuell);
-        QCOMPARE(liste.books, bücher);
+        const Buchliste liste = buchlisteLesen(buchlistePfad());
+        QCOMPARE(liste.aktuell, aktuell);
+        QCOMPARE(liste.bücher, bücher);
     }
 
     void missingBookListIsError53()
     {
         try {
-            readBookList(bookListPath());
+            buchlisteLesen(buchlistePfad());
             QFAIL("no error");
         } catch (const Laufzeitfehler& f) {
             QCOMPARE(f.nummer(), 53);
@@ -116,72 +116,72 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("andere");
-        QTest::addColumn<NameProblem>("problem");
+        QTest::addColumn<Namensproblem>("problem");
         QTest::addColumn<QString>("konflikt");
         const QStringList x{QStringLiteral("X")};
 
-        QTest::newRow("blanks and digits") << "Haushalt 2024" << x << NameProblem::None << "";
-        QTest::newRow("umlauts and euro sign") << "Übersicht €" << x << NameProblem::None << "";
-        QTest::newRow("empty") << "" << x << NameProblem::Empty << "";
+        QTest::newRow("blanks and digits") << "Haushalt 2024" << x << Namensproblem::Keines << "";
+        QTest::newRow("umlauts and euro sign") << "Übersicht €" << x << Namensproblem::Keines << "";
+        QTest::newRow("empty") << "" << x << Namensproblem::Leer << "";
         for (const QChar c : QStringLiteral(",.\\/:*?\"<>|"))
             QTest::addRow("forbidden %c", c.toLatin1())
-                << QStringLiteral("a%1b").arg(c) << x << NameProblem::ForbiddenCharacter << "";
-        QTest::newRow("parent folder") << ".." << x << NameProblem::ForbiddenCharacter << "";
-        QTest::newRow("leading blank") << " Haus" << x << NameProblem::OuterBlank << "";
-        QTest::newRow("trailing blank") << "Haus " << x << NameProblem::OuterBlank << "";
-        QTest::newRow("trailing tab") << "Haus\t" << x << NameProblem::OuterBlank << "";
-        QTest::newRow("outside Windows-1252") << "Haus Ω" << x << NameProblem::NotStorable << "";
+                << QStringLiteral("a%1b").arg(c) << x << Namensproblem::VerbotenesZeichen << "";
+        QTest::newRow("parent folder") << ".." << x << Namensproblem::VerbotenesZeichen << "";
+        QTest::newRow("leading blank") << " Haus" << x << Namensproblem::Randleerzeichen << "";
+        QTest::newRow("trailing blank") << "Haus " << x << Namensproblem::Randleerzeichen << "";
+        QTest::newRow("trailing tab") << "Haus\t" << x << Namensproblem::Randleerzeichen << "";
+        QTest::newRow("outside Windows-1252") << "Haus Ω" << x << Namensproblem::NichtSpeicherbar << "";
         QTest::newRow("undefined byte character")
-            << QStringLiteral("Haus\u0081") << x << NameProblem::NotAFileName << "";
-        QTest::newRow("line break") << "Haus\r\nB" << x << NameProblem::NotAFileName << "";
-        QTest::newRow("device name") << "con" << x << NameProblem::NotAFileName << "";
-        QTest::newRow("device name with digit") << "LPT1" << x << NameProblem::NotAFileName << "";
+            << QStringLiteral("Haus\u0081") << x << Namensproblem::KeinDateiname << "";
+        QTest::newRow("line break") << "Haus\r\nB" << x << Namensproblem::KeinDateiname << "";
+        QTest::newRow("device name") << "con" << x << Namensproblem::KeinDateiname << "";
+        QTest::newRow("device name with digit") << "LPT1" << x << Namensproblem::KeinDateiname << "";
         QTest::newRow("too long for a file name")
-            << QString(250, QLatin1Char('h')) << x << NameProblem::NotAFileName << "";
-        QTest::newRow("long but fitting") << QString(247, QLatin1Char('h')) << x << NameProblem::None << "";
+            << QString(250, QLatin1Char('h')) << x << Namensproblem::KeinDateiname << "";
+        QTest::newRow("long but fitting") << QString(247, QLatin1Char('h')) << x << Namensproblem::Keines << "";
 
         // "<N>.dat" is a shared file.
         const QStringList gemeinsam{"db",      "tips",     "sich",     "upd",   "m1", "m2", "err",
                                     "artikel", "artikel1", "resizneu", "resiz", "1",  "dpf"};
         for (const QString& n : gemeinsam)
-            QTest::addRow("shared %s", qPrintable(n)) << n << x << NameProblem::OverlapsSharedFile << n + ".dat";
-        QTest::newRow("shared in other case") << "DB" << x << NameProblem::OverlapsSharedFile << "db.dat";
-        QTest::newRow("import profile") << "Bank_yy" << x << NameProblem::OverlapsSharedFile << "Bank_yy.dat";
+            QTest::addRow("shared %s", qPrintable(n)) << n << x << Namensproblem::TrifftGemeinsameDatei << n + ".dat";
+        QTest::newRow("shared in other case") << "DB" << x << Namensproblem::TrifftGemeinsameDatei << "db.dat";
+        QTest::newRow("import profile") << "Bank_yy" << x << Namensproblem::TrifftGemeinsameDatei << "Bank_yy.dat";
         QTest::newRow("put-aside profile")
-            << "Bank_yy_gelöscht" << x << NameProblem::OverlapsSharedFile << "Bank_yy_gelöscht.dat";
-        QTest::newRow("db prefix is no shared file") << "dbx" << x << NameProblem::None << "";
+            << "Bank_yy_gelöscht" << x << Namensproblem::TrifftGemeinsameDatei << "Bank_yy_gelöscht.dat";
+        QTest::newRow("db prefix is no shared file") << "dbx" << x << Namensproblem::Keines << "";
 
         // Only the old booking file "<N>.dat" can hit another book's file: "X" + suffix
         // equals "X" + s + ".dat" for the six suffixes s that end in ".dat" after a prefix.
         const QStringList treffer{"_db", "k_a", "k_e", "opt", "opt1", "st"};
         for (const QString& s : treffer) {
-            QTest::addRow("X%s hits X", qPrintable(s)) << "X" + s << x << NameProblem::OverlapsBook << "X";
+            QTest::addRow("X%s hits X", qPrintable(s)) << "X" + s << x << Namensproblem::TrifftBuch << "X";
             QTest::addRow("X hits listed X%s", qPrintable(s))
-                << "X" << QStringList{"A", "X" + s} << NameProblem::OverlapsBook << "X" + s;
+                << "X" << QStringList{"A", "X" + s} << Namensproblem::TrifftBuch << "X" + s;
         }
         const QStringList frei{"X_", "X_d", "Xk", "Xk_", "Xo", "Xop", "Xopt1opt1", "Xs", "Xdb", "X1", "XX"};
         for (const QString& n : frei)
-            QTest::addRow("%s is apart from X", qPrintable(n)) << n << x << NameProblem::None << "";
-        QTest::newRow("same name listed") << "X" << x << NameProblem::OverlapsBook << "X";
-        QTest::newRow("other case of a listed book") << "x" << x << NameProblem::OverlapsBook << "X";
-        QTest::newRow("other case hits through a suffix") << "xOPT" << x << NameProblem::OverlapsBook << "X";
-        QTest::newRow("no other books") << "Xst" << QStringList{} << NameProblem::None << "";
+            QTest::addRow("%s is apart from X", qPrintable(n)) << n << x << Namensproblem::Keines << "";
+        QTest::newRow("same name listed") << "X" << x << Namensproblem::TrifftBuch << "X";
+        QTest::newRow("other case of a listed book") << "x" << x << Namensproblem::TrifftBuch << "X";
+        QTest::newRow("other case hits through a suffix") << "xOPT" << x << Namensproblem::TrifftBuch << "X";
+        QTest::newRow("no other books") << "Xst" << QStringList{} << Namensproblem::Keines << "";
     }
     void nameRule()
     {
         QFETCH(QString, name);
         QFETCH(QStringList, andere);
-        QFETCH(NameProblem, problem);
+        QFETCH(Namensproblem, problem);
         QFETCH(QString, konflikt);
-        const NameCheck c = checkBookName(name, andere);
+        const Namensbefund c = buchnamenPrüfen(name, andere);
         QCOMPARE(c.problem, problem);
-        QCOMPARE(c.conflict, konflikt);
-        QCOMPARE(bool(c), problem == NameProblem::None);
-        QCOMPARE(hasForbiddenCharacter(name), problem == NameProblem::ForbiddenCharacter);
-        const bool eigenerText =
-            problem != NameProblem::None && problem != NameProblem::Empty && problem != NameProblem::ForbiddenCharacter;
-        QCOMPARE(!refusalText(name, c).isEmpty(), eigenerText);
-        if (!konflikt.isEmpty()) QVERIFY(refusalText(name, c).contains(konflikt));
+        QCOMPARE(c.konflikt, konflikt);
+        QCOMPARE(bool(c), problem == Namensproblem::Keines);
+        QCOMPARE(enthältVerbotenesZeichen(name), problem == Namensproblem::VerbotenesZeichen);
+        const bool eigenerText = problem != Namensproblem::Keines && problem != Namensproblem::Leer
+            && problem != Namensproblem::VerbotenesZeichen;
+        QCOMPARE(!ablehnungstext(name, c).isEmpty(), eigenerText);
+        if (!konflikt.isEmpty()) QVERIFY(ablehnungstext(name, c).contains(konflikt));
     }
 
     void ownFilesLeaveOutFilesOfOthers()
@@ -189,14 +189,14 @@ private slots:
         // Lists written before names were checked can hold overlapping books.
         QStringList ohneAlt = Buchdateien(QStringLiteral("A_db"));
         ohneAlt.removeAll(QStringLiteral("A_db.dat"));
-        QCOMPARE(ownBookFiles(QStringLiteral("A_db"), {QStringLiteral("A"), QStringLiteral("A_db")}), ohneAlt);
+        QCOMPARE(eigeneBuchdateien(QStringLiteral("A_db"), {QStringLiteral("A"), QStringLiteral("A_db")}), ohneAlt);
         QStringList ohneBuchungen = Buchdateien(QStringLiteral("A"));
         ohneBuchungen.removeAll(QStringLiteral("A_db.dat"));
-        QCOMPARE(ownBookFiles(QStringLiteral("A"), {QStringLiteral("A_db")}), ohneBuchungen);
+        QCOMPARE(eigeneBuchdateien(QStringLiteral("A"), {QStringLiteral("A_db")}), ohneBuchungen);
         QStringList ohneListe = Buchdateien(QStringLiteral("db"));
         ohneListe.removeAll(QStringLiteral("db.dat"));
-        QCOMPARE(ownBookFiles(QStringLiteral("db"), {}), ohneListe);
-        QCOMPARE(ownBookFiles(QStringLiteral("A"), {QStringLiteral("B")}), Buchdateien(QStringLiteral("A")));
+        QCOMPARE(eigeneBuchdateien(QStringLiteral("db"), {}), ohneListe);
+        QCOMPARE(eigeneBuchdateien(QStringLiteral("A"), {QStringLiteral("B")}), Buchdateien(QStringLiteral("A")));
     }
 
     void renameMovesTheExistingFiles()
@@ -205,7 +205,8 @@ private slots:
         dateienAnlegen(QStringLiteral("Alt"), vorhanden);
         dateienAnlegen(QStringLiteral("Alt2"), {"_db.dat", "st.dat"});
         dateienAnlegen(QString(), {"db.dat", "tips.dat"});
-        renameBookFiles(ordner().path(), QStringLiteral("Alt"), QStringLiteral("Neu 1"), {QStringLiteral("Alt2")});
+        buchdateienUmbenennen(ordner().path(), QStringLiteral("Alt"), QStringLiteral("Neu 1"),
+                              {QStringLiteral("Alt2")});
         QStringList erwartet{"Alt2_db.dat", "Alt2st.dat", "db.dat", "tips.dat"};
         for (const QString& e : vorhanden) erwartet << QStringLiteral("Neu 1") + e;
         erwartet.sort();
@@ -226,15 +227,15 @@ private slots:
         if (ordnerAlsZiel) QVERIFY(QDir(ordner().path()).mkdir(QStringLiteral("Neuopt1.dat")));
         else dateienAnlegen(QStringLiteral("Neu"), {"opt1.dat"});
         const auto vorher = stand();
-        QCOMPARE(occupiedRenameTarget(ordner().path(), "Alt", "Neu", {}), ordner().path() + "/Neuopt1.dat");
+        QCOMPARE(belegtesUmbenennungsziel(ordner().path(), "Alt", "Neu", {}), ordner().path() + "/Neuopt1.dat");
         try {
-            renameBookFiles(ordner().path(), QStringLiteral("Alt"), QStringLiteral("Neu"), {});
+            buchdateienUmbenennen(ordner().path(), QStringLiteral("Alt"), QStringLiteral("Neu"), {});
             QFAIL("renamed onto an existing file");
         } catch (const Laufzeitfehler& f) {
             QCOMPARE(f.nummer(), 58);
         }
         QCOMPARE(stand(), vorher);
-        QVERIFY(occupiedRenameTarget(ordner().path(), "Alt", "Frei", {}).isEmpty());
+        QVERIFY(belegtesUmbenennungsziel(ordner().path(), "Alt", "Frei", {}).isEmpty());
     }
 
     void renameUndoesWhenOneFails_data()
@@ -251,7 +252,7 @@ private slots:
         dateienAnlegen(QStringLiteral("Alt"), alleEndungen);
         const auto vorher = stand();
         int aufruf = 0;
-        const FileRenamer umbenennen = [&](const QString& von, const QString& nach) {
+        const Dateiumbenenner umbenennen = [&](const QString& von, const QString& nach) {
             ++aufruf;
             if (aufruf == fehlschlag) return false;
             // A real rename that fails: the target's folder does not exist.
@@ -259,7 +260,7 @@ private slots:
             return QFile::rename(von, nach);
         };
         try {
-            renameBookFiles(ordner().path(), QStringLiteral("Alt"), QStringLiteral("Neu"), {}, umbenennen);
+            buchdateienUmbenennen(ordner().path(), QStringLiteral("Alt"), QStringLiteral("Neu"), {}, umbenennen);
             QFAIL("no error");
         } catch (const Laufzeitfehler& f) {
             QCOMPARE(f.nummer(), 75);
@@ -274,7 +275,8 @@ private slots:
         dateienAnlegen(QStringLiteral("Weg2"), {"_db.dat", "opt1.dat"});
         dateienAnlegen(QStringLiteral("We"), {"_db.dat"});
         dateienAnlegen(QString(), {"db.dat", "tips.dat", "Weg.txt"});
-        const QStringList gelöscht = deleteBookFiles(ordner().path(), QStringLiteral("Weg"), {QStringLiteral("Weg2")});
+        const QStringList gelöscht =
+            buchdateienLöschen(ordner().path(), QStringLiteral("Weg"), {QStringLiteral("Weg2")});
         QCOMPARE(gelöscht, Buchdateien(QStringLiteral("Weg")));
         QCOMPARE(dateienImOrdner(),
                  (QStringList{"We_db.dat", "Weg.txt", "Weg2_db.dat", "Weg2opt1.dat", "db.dat", "tips.dat"}));
@@ -286,8 +288,8 @@ private slots:
         dateienAnlegen(QStringLiteral("A_db"), {"_db.dat", "opt1.dat"});
         dateienAnlegen(QString(), {"db.dat"});
         dateienAnlegen(QStringLiteral("db"), {"opt1.dat"});
-        deleteBookFiles(ordner().path(), QStringLiteral("A_db"), {QStringLiteral("A")});
-        deleteBookFiles(ordner().path(), QStringLiteral("db"), {});
+        buchdateienLöschen(ordner().path(), QStringLiteral("A_db"), {QStringLiteral("A")});
+        buchdateienLöschen(ordner().path(), QStringLiteral("db"), {});
         QCOMPARE(dateienImOrdner(), (QStringList{"A_db.dat", "Aopt1.dat", "db.dat"}));
     }
 
@@ -295,8 +297,8 @@ private slots:
     {
         dateienAnlegen(QStringLiteral("Quelle"), {"k_a.dat", "st.dat"});
         QVERIFY(ordner().write(QStringLiteral("Zielk_a.dat"), "alt"));
-        copyBookFiles(ordner().path(), QStringLiteral("Quelle"), QStringLiteral("Ziel"),
-                      {"k_a.dat", "k_e.dat", "st.dat"});
+        buchdateienKopieren(ordner().path(), QStringLiteral("Quelle"), QStringLiteral("Ziel"),
+                            {"k_a.dat", "k_e.dat", "st.dat"});
         QCOMPARE(ordner().read(QStringLiteral("Zielk_a.dat")), QByteArray("Quellek_a.dat"));
         QCOMPARE(ordner().read(QStringLiteral("Zielst.dat")), QByteArray("Quellest.dat"));
         QVERIFY(!ordner().exists(QStringLiteral("Zielk_e.dat")));
@@ -304,12 +306,12 @@ private slots:
 
     void bookingFileIsCreatedOnlyWhenMissing()
     {
-        createBookingFile(ordner().path(), QStringLiteral("Neu"));
+        buchungsdateiAnlegen(ordner().path(), QStringLiteral("Neu"));
         QVERIFY(ordner().exists(QStringLiteral("Neu_db.dat")));
         QCOMPARE(ordner().read(QStringLiteral("Neu_db.dat")).size(), 0);
         const QByteArray satz(717, 'x');
         QVERIFY(ordner().write(QStringLiteral("Alt_db.dat"), satz));
-        createBookingFile(ordner().path(), QStringLiteral("Alt"));
+        buchungsdateiAnlegen(ordner().path(), QStringLiteral("Alt"));
         QCOMPARE(ordner().read(QStringLiteral("Alt_db.dat")), satz);
     }
 };

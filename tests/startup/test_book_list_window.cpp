@@ -35,14 +35,14 @@ class BookListWindowTest : public QObject {
         const QString offen = z.buchname;
         z.buchname = name;
         buchdateienSchreiben(inhalt);
-        createBookingFile(z.datenpfad, name);
+        buchungsdateiAnlegen(z.datenpfad, name);
         z.buchname = offen;
     }
     void listeSchreiben(const QStringList& bücher, const QString& aktuell = QStringLiteral("Test"))
     {
-        writeBookList(bookListPath(), {aktuell, bücher});
+        buchlisteSchreiben(buchlistePfad(), {aktuell, bücher});
     }
-    Buchliste liste() const { return readBookList(bookListPath()); }
+    Buchliste liste() const { return buchlisteLesen(buchlistePfad()); }
 
     // Titles of the message boxes (not the input boxes), in order.
     QStringList titel()
@@ -111,7 +111,7 @@ private slots:
         fakes().clock.setToday(QDate(2026, 5, 15));
         zustand().währung = QStringLiteral("EUR");
         buchdateienSchreiben();
-        createBookingFile(ordner().path(), QStringLiteral("Test"));
+        buchungsdateiAnlegen(ordner().path(), QStringLiteral("Test"));
     }
 
     void cleanup()
@@ -246,8 +246,8 @@ private slots:
         QCOMPARE(textDanach, neuerName);
         QCOMPARE(letzteBox().prompt, QStringLiteral("Das gewählte Haushaltsbuch wurde umbenannt."));
         QVERIFY(letzteBox().style & vbInformation);
-        QCOMPARE(liste().current, QStringLiteral("Test"));
-        QCOMPARE(liste().books, (QStringList{"Test", neuerName, "B"}));
+        QCOMPARE(liste().aktuell, QStringLiteral("Test"));
+        QCOMPARE(liste().bücher, (QStringList{"Test", neuerName, "B"}));
         // Books created by this version have no ".dat" and no "opt.dat".
         for (const char* e : {"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"}) {
             QVERIFY(!ordner().exists("A" + QString(e)));
@@ -321,9 +321,9 @@ private slots:
         }
         QCOMPARE(titel(), QStringList{"Haushaltsbuch löschen"});
         QVERIFY(letzteBox().style & vbInformation);
-        QCOMPARE(liste().current, QStringLiteral("Test"));
-        QCOMPARE(liste().books, (QStringList{"A", "Test", "C", "D"}));
-        QCOMPARE(zeilenDanach, liste().books);
+        QCOMPARE(liste().aktuell, QStringLiteral("Test"));
+        QCOMPARE(liste().bücher, (QStringList{"A", "Test", "C", "D"}));
+        QCOMPARE(zeilenDanach, liste().bücher);
         QCOMPARE(zeileDanach, 0);
         auto erwartet = vorher;
         for (const QString& datei : Buchdateien(QStringLiteral("B"))) erwartet.remove(datei);
@@ -415,8 +415,8 @@ private slots:
         QVERIFY(neu.Caption().endsWith(QStringLiteral("\"A\"")));
         QCOMPARE(zustand().buchname, QStringLiteral("A"));
         QCOMPARE(zustand().konten[1], QStringLiteral("Sparbuch"));
-        QCOMPARE(liste().current, QStringLiteral("A"));
-        QCOMPARE(liste().books, (QStringList{"Test", "A"}));
+        QCOMPARE(liste().aktuell, QStringLiteral("A"));
+        QCOMPARE(liste().bücher, (QStringList{"Test", "A"}));
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
         fakes().allow(FakeServices::OpenWindows); // the rebuilt main window is the result
     }
@@ -441,7 +441,7 @@ private slots:
         });
         const bool beendet = beendetProgramm([&] { alt.mnuöffnen_Click(); });
         QVERIFY(beendet);
-        QCOMPARE(liste().current, QStringLiteral("Test"));
+        QCOMPARE(liste().aktuell, QStringLiteral("Test"));
     }
 
     void newBook_data()
@@ -503,8 +503,8 @@ private slots:
         QCOMPARE(z.buchname, neu);
         QCOMPARE(z.neuladen, 0);
         QCOMPARE(haupt.kartei.Tab(), 0);
-        QCOMPARE(liste().current, neu);
-        QCOMPARE(liste().books, (QStringList{"_Beispiel_", "Test", "A", neu}));
+        QCOMPARE(liste().aktuell, neu);
+        QCOMPARE(liste().bücher, (QStringList{"_Beispiel_", "Test", "A", neu}));
         QVERIFY(ordner().exists(neu + "_db.dat"));
         QCOMPARE(ordner().read(neu + "k_a.dat"), vorher.value(offen + "k_a.dat"));
         QCOMPARE(ordner().read(neu + "k_e.dat"), vorher.value(offen + "k_e.dat"));

@@ -69,7 +69,7 @@ private slots:
         aussen->write(QStringLiteral("stick/fremd.txt"), "bleibt");
         daten().write(QStringLiteral("GROSS.DAT"), "Endung in Großbuchstaben");
 
-        const QStringList kopiert = copyDatFiles(daten().path(), ziel);
+        const QStringList kopiert = datdateienKopieren(daten().path(), ziel);
 
         QStringList alle = erwartet() << QStringLiteral("GROSS.DAT");
         alle.sort();
@@ -93,7 +93,7 @@ private slots:
         // after Test_db.dat and db.dat were already copied.
         QVERIFY(QDir().mkpath(ziel + QStringLiteral("/tips.dat.partial/x")));
 
-        QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, copyDatFiles(daten().path(), ziel));
+        QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, datdateienKopieren(daten().path(), ziel));
 
         QCOMPARE(aussen->read(QStringLiteral("stick/Test_db.dat")), QByteArray("buchungen alt"));
         QVERIFY(!aussen->exists(QStringLiteral("stick/db.dat")));
@@ -115,7 +115,7 @@ private slots:
         QVERIFY(QFile::link(daten().path(), aussen->filePath(QStringLiteral("link"))));
         ziel = ziel.startsWith(QLatin1String("<daten>")) ? ziel.replace(QStringLiteral("<daten>"), daten().path())
                                                          : aussen->filePath(ziel);
-        QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, copyDatFiles(daten().path(), ziel));
+        QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, datdateienKopieren(daten().path(), ziel));
         datenUnverändert();
         QVERIFY(!daten().exists(QStringLiteral("db.dat.partial")));
     }
