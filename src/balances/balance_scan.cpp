@@ -15,8 +15,9 @@ class Namensliste {
 public:
     int finden(QByteArrayView name) const
     {
-        for (size_t i = 0; i < namen_.size(); ++i)
-            if (namen_[i].size() == name.size() && std::memcmp(namen_[i].data(), name.data(), size_t(name.size())) == 0)
+        for (size_t i = 0; i < m_namen.size(); ++i)
+            if (m_namen[i].size() == name.size()
+                && std::memcmp(m_namen[i].data(), name.data(), size_t(name.size())) == 0)
                 return int(i);
         return -1;
     }
@@ -24,13 +25,13 @@ public:
     {
         const int i = finden(name);
         if (i >= 0) return i;
-        namen_.push_back(name);
-        return int(namen_.size()) - 1;
+        m_namen.push_back(name);
+        return int(m_namen.size()) - 1;
     }
-    size_t size() const { return namen_.size(); }
+    size_t size() const { return m_namen.size(); }
 
 private:
-    std::vector<QByteArray> namen_;
+    std::vector<QByteArray> m_namen;
 };
 
 QByteArray kontoschlüssel(const QString& konto) { return ohneNachgestellteBlanks(cp1252::encode(konto)).toByteArray(); }

@@ -57,13 +57,13 @@ void stillSchreiben(const QString& pfad, const QByteArray& inhalt)
 
 class Zurücksetzen {
 public:
-    explicit Zurücksetzen(int& flag) : flag_(flag) { flag_ = 1; }
-    ~Zurücksetzen() { flag_ = 0; }
+    explicit Zurücksetzen(int& flag) : m_flag(flag) { m_flag = 1; }
+    ~Zurücksetzen() { m_flag = 0; }
     Zurücksetzen(const Zurücksetzen&) = delete;
     Zurücksetzen& operator=(const Zurücksetzen&) = delete;
 
 private:
-    int& flag_;
+    int& m_flag;
 };
 
 } // namespace

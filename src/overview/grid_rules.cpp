@@ -16,9 +16,9 @@ int sortiercode(const QString& kopf, const QString& letzteSpalte, int letzterCod
 
 int Radsumme::hinzufügen(int delta)
 {
-    summe_ += delta;
-    const int rasten = summe_ / 120; // toward zero
-    summe_ %= 120;                   // keeps the sign
+    m_summe += delta;
+    const int rasten = m_summe / 120; // toward zero
+    m_summe %= 120;                   // keeps the sign
     return rasten;
 }
 

@@ -19,10 +19,10 @@ class Radsumme {
 public:
     // Adds `delta` and returns the whole notches now complete.
     int hinzufügen(int delta);
-    int rest() const { return summe_; }
+    int rest() const { return m_summe; }
 
 private:
-    int summe_ = 0;
+    int m_summe = 0;
 };
 
 } // namespace tabellenregeln

@@ -16,36 +16,36 @@ tabellenregeln::Radsumme radsumme;
 
 class Radfilter : public QObject {
 public:
-    explicit Radfilter(Form1& fenster) : QObject(&fenster), fenster_(&fenster) {}
+    explicit Radfilter(Form1& fenster) : QObject(&fenster), m_fenster(&fenster) {}
 
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override
     {
-        if (ereignis->type() != QEvent::Wheel || !fenster_) return false;
+        if (ereignis->type() != QEvent::Wheel || !m_fenster) return false;
         auto* widget = qobject_cast<QWidget*>(ziel);
-        if (!widget || widget->window() != fenster_) return false;
+        if (!widget || widget->window() != m_fenster) return false;
         auto* rad = static_cast<QWheelEvent*>(ereignis);
         // Qt passes a wheel event that a widget leaves to its parents as a copy with the
         // same time and turn: count it once, at the first widget.
-        const bool weitergereicht = letztesZiel_ && widget->isAncestorOf(letztesZiel_)
-            && rad->timestamp() == letzteZeit_ && rad->angleDelta() == letzteDrehung_;
-        letztesZiel_ = widget;
-        letzteZeit_ = rad->timestamp();
-        letzteDrehung_ = rad->angleDelta();
+        const bool weitergereicht = m_letztesZiel && widget->isAncestorOf(m_letztesZiel)
+            && rad->timestamp() == m_letzteZeit && rad->angleDelta() == m_letzteDrehung;
+        m_letztesZiel = widget;
+        m_letzteZeit = rad->timestamp();
+        m_letzteDrehung = rad->angleDelta();
         if (weitergereicht) return grid(widget);
         const int rasten = radsumme.hinzufügen(rad->angleDelta().y());
-        platform::guarded([this, rasten] { fenster_->mausrad(rasten); });
+        platform::guarded([this, rasten] { m_fenster->mausrad(rasten); });
         // The grid scrolls by the notches alone; other controls get the wheel as well.
         return grid(widget);
     }
 
 private:
-    bool grid(QWidget* widget) const { return widget == &fenster_->tab1 || fenster_->tab1.isAncestorOf(widget); }
+    bool grid(QWidget* widget) const { return widget == &m_fenster->tab1 || m_fenster->tab1.isAncestorOf(widget); }
 
-    QPointer<Form1> fenster_;
-    QPointer<QWidget> letztesZiel_;
-    quint64 letzteZeit_ = 0;
-    QPoint letzteDrehung_;
+    QPointer<Form1> m_fenster;
+    QPointer<QWidget> m_letztesZiel;
+    quint64 m_letzteZeit = 0;
+    QPoint m_letzteDrehung;
 };
 
 } // namespace

@@ -4,14 +4,14 @@
 
 namespace platform {
 
-Calendar::Calendar(QWidget* parent) : QCalendarWidget(parent), VbControl(this), shown_(selectedDate())
+Calendar::Calendar(QWidget* parent) : QCalendarWidget(parent), VbControl(this), m_shown(selectedDate())
 {
     setFirstDayOfWeek(Qt::Monday);
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     setGridVisible(true);
     connect(this, &QCalendarWidget::selectionChanged, this, [this] {
-        if (selectedDate() == shown_) return;
-        shown_ = selectedDate();
+        if (selectedDate() == m_shown) return;
+        m_shown = selectedDate();
         fire(DateChange);
     });
     connect(this, &QCalendarWidget::clicked, this, [this] { fire(Click); });

@@ -22,7 +22,7 @@ public:
     std::function<void()> Click;
 
 private:
-    QDate shown_;
+    QDate m_shown;
 };
 
 } // namespace platform

@@ -11,18 +11,18 @@ ComboBox::ComboBox(QWidget* parent, int style) : QComboBox(parent), VbControl(th
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
-        if (!quiet_) fire(Click);
+        if (!m_quiet) fire(Click);
     });
     setComboStyle(style);
 }
 
 void ComboBox::setComboStyle(int style)
 {
-    style_ = style == DropdownList ? DropdownList : DropdownCombo;
+    m_style = style == DropdownList ? DropdownList : DropdownCombo;
     const QString text = currentText();
-    quiet_ = true;
-    setEditable(style_ == DropdownCombo);
-    quiet_ = false;
+    m_quiet = true;
+    setEditable(m_style == DropdownCombo);
+    m_quiet = false;
     if (lineEdit()) {
         setCompleter(nullptr); // no inline completion: the box shows what was typed
         lineEdit()->setText(text);
@@ -48,9 +48,9 @@ void ComboBox::userEdited(const QString& text)
 
 void ComboBox::quietlySetIndex(int index)
 {
-    quiet_ = true;
+    m_quiet = true;
     setCurrentIndex(index);
-    quiet_ = false;
+    m_quiet = false;
 }
 
 void ComboBox::AddItem(const QString& item, int index)
@@ -58,18 +58,18 @@ void ComboBox::AddItem(const QString& item, int index)
     const int before = currentIndex();
     const QString text = currentText();
     int at = index < 0 || index > count() ? count() : index;
-    if (sorted_ && index < 0) {
+    if (m_sorted && index < 0) {
         // Sorted lists keep alphabetical order, letter case ignored, whatever the order of adding.
         at = 0;
         while (at < count() && QString::compare(itemText(at), item, Qt::CaseInsensitive) <= 0) ++at;
     }
-    quiet_ = true;
+    m_quiet = true;
     insertItem(at, item);
     // Qt chooses the first item of an empty box; a VB list stays unchosen.
     if (before < 0 && currentIndex() >= 0) setCurrentIndex(-1);
     if (lineEdit() && lineEdit()->text() != text) lineEdit()->setText(text);
-    quiet_ = false;
-    newIndex_ = at;
+    m_quiet = false;
+    m_newIndex = at;
 }
 
 void ComboBox::RemoveItem(int index)
@@ -77,20 +77,20 @@ void ComboBox::RemoveItem(int index)
     if (index < 0 || index >= count()) return;
     const bool wasChosen = index == currentIndex();
     const QString text = currentText();
-    quiet_ = true;
+    m_quiet = true;
     removeItem(index);
     if (wasChosen) setCurrentIndex(-1);
     if (lineEdit()) lineEdit()->setText(wasChosen ? QString() : text);
-    quiet_ = false;
+    m_quiet = false;
 }
 
 void ComboBox::Clear()
 {
-    quiet_ = true;
+    m_quiet = true;
     clear();
     if (lineEdit()) lineEdit()->clear();
-    quiet_ = false;
-    newIndex_ = -1;
+    m_quiet = false;
+    m_newIndex = -1;
 }
 
 int ComboBox::ItemData(int index) const { return itemData(index, Qt::UserRole).toInt(); }

@@ -17,12 +17,12 @@ public:
 
     explicit ComboBox(QWidget* parent = nullptr, int style = DropdownCombo);
 
-    int ComboStyle() const { return style_; }
+    int ComboStyle() const { return m_style; }
     void setComboStyle(int style);
 
     // A sorted list inserts every new item at its alphabetical place.
-    bool Sorted() const { return sorted_; }
-    void setSorted(bool sorted) { sorted_ = sorted; }
+    bool Sorted() const { return m_sorted; }
+    void setSorted(bool sorted) { m_sorted = sorted; }
     void AddItem(const QString& item, int index = -1);
     void RemoveItem(int index);
     void Clear();
@@ -31,7 +31,7 @@ public:
     void setList(int index, const QString& text) { setItemText(index, text); }
     int ItemData(int index) const;
     void setItemData(int index, int value);
-    int NewIndex() const { return newIndex_; }
+    int NewIndex() const { return m_newIndex; }
 
     int ListIndex() const { return currentIndex(); }
     void setListIndex(int index); // -1 clears the choice
@@ -46,10 +46,10 @@ private:
     void userEdited(const QString& text);
     void quietlySetIndex(int index);
 
-    int style_ = DropdownCombo;
-    int newIndex_ = -1;
-    bool quiet_ = false;
-    bool sorted_ = false;
+    int m_style = DropdownCombo;
+    int m_newIndex = -1;
+    bool m_quiet = false;
+    bool m_sorted = false;
 };
 
 } // namespace platform

@@ -13,13 +13,13 @@ CommandButton::CommandButton(QWidget* parent) : QPushButton(parent), VbControl(t
 
 void CommandButton::setWordWrap(bool on)
 {
-    wordWrap_ = on;
+    m_wordWrap = on;
     update();
 }
 
 void CommandButton::paintEvent(QPaintEvent* event)
 {
-    if (!wordWrap_) {
+    if (!m_wordWrap) {
         QPushButton::paintEvent(event);
         return;
     }

@@ -24,7 +24,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool wordWrap_ = false;
+    bool m_wordWrap = false;
 };
 
 } // namespace platform

@@ -24,7 +24,7 @@ public:
     template <class... Args>
     T& add(int index, QWidget* parent, Args&&... args)
     {
-        auto& slot = members_[index];
+        auto& slot = m_members[index];
         slot = std::make_unique<T>(parent, std::forward<Args>(args)...);
         return *slot;
     }
@@ -32,29 +32,29 @@ public:
     // For members whose constructor does not take the parent first.
     T& put(int index, std::unique_ptr<T> member)
     {
-        auto& slot = members_[index];
+        auto& slot = m_members[index];
         slot = std::move(member);
         return *slot;
     }
 
     T& operator[](int index) const
     {
-        auto it = members_.find(index);
-        assert(it != members_.end());
+        auto it = m_members.find(index);
+        assert(it != m_members.end());
         return *it->second;
     }
-    bool has(int index) const { return members_.count(index) != 0; }
-    int LBound() const { return members_.empty() ? 0 : members_.begin()->first; }
-    int UBound() const { return members_.empty() ? -1 : members_.rbegin()->first; }
+    bool has(int index) const { return m_members.count(index) != 0; }
+    int LBound() const { return m_members.empty() ? 0 : m_members.begin()->first; }
+    int UBound() const { return m_members.empty() ? -1 : m_members.rbegin()->first; }
 
     template <class F>
     void forEach(F&& f) const
     {
-        for (auto& [index, member] : members_) f(index, *member);
+        for (auto& [index, member] : m_members) f(index, *member);
     }
 
 private:
-    std::map<int, std::unique_ptr<T>> members_;
+    std::map<int, std::unique_ptr<T>> m_members;
 };
 
 } // namespace platform

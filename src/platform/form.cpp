@@ -30,14 +30,15 @@ public:
         auto* key = static_cast<QKeyEvent*>(event);
         // The same event handed on to a parent: same object, key and time, and
         // the receiver a strict ancestor of the previous one.
-        if (event == last_ && event->type() == lastType_ && key->key() == lastKey_ && key->timestamp() == lastTimestamp_
-            && last_receiver_ && widget != last_receiver_ && widget->isAncestorOf(last_receiver_))
+        if (event == m_last && event->type() == m_lastType && key->key() == m_lastKey
+            && key->timestamp() == m_lastTimestamp && m_lastReceiver && widget != m_lastReceiver
+            && widget->isAncestorOf(m_lastReceiver))
             return false;
-        last_ = event;
-        lastType_ = event->type();
-        lastKey_ = key->key();
-        lastTimestamp_ = key->timestamp();
-        last_receiver_ = widget;
+        m_last = event;
+        m_lastType = event->type();
+        m_lastKey = key->key();
+        m_lastTimestamp = key->timestamp();
+        m_lastReceiver = widget;
         auto* form = dynamic_cast<Form*>(widget->window());
         if (!form || !form->KeyPreview()) return false;
         return preview(form, widget, key);
@@ -69,11 +70,11 @@ private:
         return false;
     }
 
-    const QEvent* last_ = nullptr;
-    QEvent::Type lastType_ = QEvent::None;
-    int lastKey_ = 0;
-    quint64 lastTimestamp_ = 0;
-    QPointer<QWidget> last_receiver_;
+    const QEvent* m_last = nullptr;
+    QEvent::Type m_lastType = QEvent::None;
+    int m_lastKey = 0;
+    quint64 m_lastTimestamp = 0;
+    QPointer<QWidget> m_lastReceiver;
 };
 
 void installKeyPreview()
@@ -100,8 +101,8 @@ void Form::Show(int modal)
     // A notice that pops up while the user types leaves the keyboard where it is;
     // where the system activates it anyway, the window the user works in gets it back.
     if (testAttribute(Qt::WA_ShowWithoutActivating)) {
-        focusReturn_ = QApplication::activeWindow();
-        shownAt_.start();
+        m_focusReturn = QApplication::activeWindow();
+        m_shownAt.start();
         show();
         return;
     }
@@ -131,7 +132,7 @@ int Form::ScaleHeight() const { return pixelsToTwips(height()); }
 
 void Form::setKeyPreview(bool on)
 {
-    keyPreview_ = on;
+    m_keyPreview = on;
     if (on) installKeyPreview();
 }
 
@@ -139,8 +140,8 @@ void Form::setFrameTwips(int width, int height)
 {
     const int w = Width();
     const int h = Height();
-    frameWidth_ = width;
-    frameHeight_ = height;
+    m_frameWidth = width;
+    m_frameHeight = height;
     Move(Left(), Top(), w, h);
 }
 
@@ -153,10 +154,10 @@ void Form::notifyActivated()
 
 bool Form::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && focusReturn_ && focusReturn_ != this) {
+    if (event->type() == QEvent::WindowActivate && m_focusReturn && m_focusReturn != this) {
         // Only the activation that comes with showing; a later click activates the window as usual.
-        const QPointer<QWidget> zurück = std::exchange(focusReturn_, nullptr);
-        if (shownAt_.isValid() && shownAt_.elapsed() < 500) {
+        const QPointer<QWidget> zurück = std::exchange(m_focusReturn, nullptr);
+        if (m_shownAt.isValid() && m_shownAt.elapsed() < 500) {
             zurück->activateWindow();
             return QWidget::event(event);
         }

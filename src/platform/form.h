@@ -44,7 +44,7 @@ public:
     void setCaption(const QString& caption) { setWindowTitle(caption); }
     int ScaleWidth() const;
     int ScaleHeight() const;
-    bool KeyPreview() const { return keyPreview_; }
+    bool KeyPreview() const { return m_keyPreview; }
     void setKeyPreview(bool on);
     // Frame allowance of Width/Height in twips (a menu bar makes it taller).
     void setFrameTwips(int width, int height);
@@ -60,19 +60,19 @@ public:
     void notifyActivated();
 
 protected:
-    int frameWidthTwips() const override { return frameWidth_; }
-    int frameHeightTwips() const override { return frameHeight_; }
+    int frameWidthTwips() const override { return m_frameWidth; }
+    int frameHeightTwips() const override { return m_frameHeight; }
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    bool keyPreview_ = false;
+    bool m_keyPreview = false;
     // Shown without activation: the window that keeps the keyboard.
-    QPointer<QWidget> focusReturn_;
-    QElapsedTimer shownAt_;
-    int frameWidth_ = 120;
-    int frameHeight_ = 405;
+    QPointer<QWidget> m_focusReturn;
+    QElapsedTimer m_shownAt;
+    int m_frameWidth = 120;
+    int m_frameHeight = 405;
 };
 
 } // namespace platform

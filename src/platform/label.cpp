@@ -25,7 +25,7 @@ void Label::setCaption(const QString& caption)
 
 void Label::describes(QWidget* control)
 {
-    described_.emplace_back(control);
+    m_described.emplace_back(control);
     // The buddy is the "labelled by" relation screen readers follow (a drop-down's own name is its value).
     if (!buddy()) setBuddy(control);
     nameDescribed();
@@ -34,7 +34,7 @@ void Label::describes(QWidget* control)
 void Label::nameDescribed()
 {
     const QString name = spokenName(text());
-    for (const auto& control : described_)
+    for (const auto& control : m_described)
         if (control) control->setAccessibleName(name);
 }
 

@@ -27,7 +27,7 @@ protected:
 
 private:
     void nameDescribed();
-    std::vector<QPointer<QWidget>> described_;
+    std::vector<QPointer<QWidget>> m_described;
 };
 
 // A caption line of fixed words spread with blanks, each word ending just before

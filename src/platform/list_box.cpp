@@ -11,13 +11,13 @@ ListBox::ListBox(QWidget* parent, bool multiSelect) : QListWidget(parent), VbCon
     watchMouseOn(viewport());
     setMultiSelect(multiSelect);
     connect(this, &QListWidget::currentRowChanged, this, [this] {
-        if (!quiet_ && !MultiSelect()) fire(Click);
+        if (!m_quiet && !MultiSelect()) fire(Click);
     });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        if (!quiet_) fire(Scroll);
+        if (!m_quiet) fire(Scroll);
     });
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!quiet_ && MultiSelect()) fire(Click);
+        if (!m_quiet && MultiSelect()) fire(Click);
     });
 }
 
@@ -28,17 +28,17 @@ void ListBox::setMultiSelect(bool multi)
 
 void ListBox::quietly(const std::function<void()>& change)
 {
-    const bool was = quiet_;
-    quiet_ = true;
+    const bool was = m_quiet;
+    m_quiet = true;
     change();
-    quiet_ = was;
+    m_quiet = was;
 }
 
 void ListBox::AddItem(const QString& item, int index)
 {
     const int at = index < 0 || index > count() ? count() : index;
     quietly([&] { insertItem(at, item); });
-    newIndex_ = at;
+    m_newIndex = at;
 }
 
 void ListBox::RemoveItem(int index)
@@ -54,7 +54,7 @@ void ListBox::RemoveItem(int index)
 void ListBox::Clear()
 {
     quietly([&] { clear(); });
-    newIndex_ = -1;
+    m_newIndex = -1;
 }
 
 QString ListBox::List(int index) const

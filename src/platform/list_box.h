@@ -24,7 +24,7 @@ public:
     void setList(int index, const QString& text);
     int ItemData(int index) const;
     void setItemData(int index, int value);
-    int NewIndex() const { return newIndex_; }
+    int NewIndex() const { return m_newIndex; }
 
     int ListIndex() const { return currentRow(); }
     void setListIndex(int index); // -1 clears the choice
@@ -45,8 +45,8 @@ protected:
 private:
     void quietly(const std::function<void()>& change);
 
-    int newIndex_ = -1;
-    bool quiet_ = false;
+    int m_newIndex = -1;
+    bool m_quiet = false;
 };
 
 } // namespace platform

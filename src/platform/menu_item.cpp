@@ -10,25 +10,25 @@ namespace platform {
 
 void MenuItem::attach(QMenuBar* bar, const QString& caption)
 {
-    owner_ = bar;
-    menu_ = bar->addMenu(caption);
-    action_ = menu_->menuAction();
+    m_owner = bar;
+    m_menu = bar->addMenu(caption);
+    m_action = m_menu->menuAction();
 }
 
 void MenuItem::attach(MenuItem& parent, const QString& caption, const QString& shortcut)
 {
     QMenu* into = parent.submenu();
-    owner_ = into;
+    m_owner = into;
     if (caption == QLatin1String("-")) {
-        action_ = into->addSeparator();
+        m_action = into->addSeparator();
         return;
     }
-    action_ = into->addAction(caption);
+    m_action = into->addAction(caption);
     if (!shortcut.isEmpty()) {
-        action_->setShortcut(QKeySequence(shortcut));
-        action_->setShortcutContext(Qt::WindowShortcut);
+        m_action->setShortcut(QKeySequence(shortcut));
+        m_action->setShortcutContext(Qt::WindowShortcut);
     }
-    QObject::connect(action_, &QAction::triggered, action_, [this] { fire(Click); });
+    QObject::connect(m_action, &QAction::triggered, m_action, [this] { fire(Click); });
 }
 
 void attachEntries(MenuItem& parent, std::initializer_list<MenuEntry> entries)
@@ -39,38 +39,38 @@ void attachEntries(MenuItem& parent, std::initializer_list<MenuEntry> entries)
 
 QMenu* MenuItem::submenu()
 {
-    if (!menu_) {
-        menu_ = new QMenu(owner_);
-        if (action_) {
-            menu_->setTitle(action_->text());
-            action_->setMenu(menu_);
+    if (!m_menu) {
+        m_menu = new QMenu(m_owner);
+        if (m_action) {
+            m_menu->setTitle(m_action->text());
+            m_action->setMenu(m_menu);
         }
     }
-    return menu_;
+    return m_menu;
 }
 
-QString MenuItem::Caption() const { return action_ ? action_->text() : QString(); }
+QString MenuItem::Caption() const { return m_action ? m_action->text() : QString(); }
 void MenuItem::setCaption(const QString& caption)
 {
-    if (action_) action_->setText(caption);
-    if (menu_) menu_->setTitle(caption);
+    if (m_action) m_action->setText(caption);
+    if (m_menu) m_menu->setTitle(caption);
 }
-bool MenuItem::Visible() const { return action_ && action_->isVisible(); }
+bool MenuItem::Visible() const { return m_action && m_action->isVisible(); }
 void MenuItem::setVisible(bool visible)
 {
-    if (action_) action_->setVisible(visible);
+    if (m_action) m_action->setVisible(visible);
 }
-bool MenuItem::Enabled() const { return action_ && action_->isEnabled(); }
+bool MenuItem::Enabled() const { return m_action && m_action->isEnabled(); }
 void MenuItem::setEnabled(bool enabled)
 {
-    if (action_) action_->setEnabled(enabled);
+    if (m_action) m_action->setEnabled(enabled);
 }
-bool MenuItem::Checked() const { return action_ && action_->isChecked(); }
+bool MenuItem::Checked() const { return m_action && m_action->isChecked(); }
 void MenuItem::setChecked(bool checked)
 {
-    if (!action_) return;
-    action_->setCheckable(true);
-    action_->setChecked(checked);
+    if (!m_action) return;
+    m_action->setCheckable(true);
+    m_action->setChecked(checked);
 }
 
 } // namespace platform

@@ -36,14 +36,14 @@ public:
 
     // The submenu of this entry (created on first use), e.g. to pop it up.
     QMenu* submenu();
-    QAction* action() const { return action_; }
+    QAction* action() const { return m_action; }
 
     std::function<void()> Click;
 
 private:
-    QAction* action_ = nullptr;
-    QMenu* menu_ = nullptr;
-    QWidget* owner_ = nullptr;
+    QAction* m_action = nullptr;
+    QMenu* m_menu = nullptr;
+    QWidget* m_owner = nullptr;
 };
 
 // One row of a menu table: the entry, its caption (UTF-8, "-" a separator) and shortcut.

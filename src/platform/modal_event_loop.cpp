@@ -12,15 +12,15 @@ namespace {
 // Ends the loop when the window is hidden by code (a minimised window is not hidden).
 class HideWatch : public QObject {
 public:
-    explicit HideWatch(QEventLoop* loop) : loop_(loop) {}
+    explicit HideWatch(QEventLoop* loop) : m_loop(loop) {}
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Hide && !event->spontaneous()) loop_->quit();
+        if (event->type() == QEvent::Hide && !event->spontaneous()) m_loop->quit();
         return false;
     }
 
 private:
-    QEventLoop* loop_;
+    QEventLoop* m_loop;
 };
 
 } // namespace

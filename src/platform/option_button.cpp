@@ -27,13 +27,13 @@ void OptionButton::setValue(bool value)
 
 void OptionButton::setGraphical(bool graphical)
 {
-    graphical_ = graphical;
+    m_graphical = graphical;
     update();
 }
 
 void OptionButton::paintEvent(QPaintEvent* event)
 {
-    if (!graphical_) {
+    if (!m_graphical) {
         QRadioButton::paintEvent(event);
         return;
     }
@@ -47,7 +47,7 @@ void OptionButton::paintEvent(QPaintEvent* event)
 // The whole face takes the click, not just the indicator and its text.
 bool OptionButton::hitButton(const QPoint& pos) const
 {
-    return graphical_ ? rect().contains(pos) : QRadioButton::hitButton(pos);
+    return m_graphical ? rect().contains(pos) : QRadioButton::hitButton(pos);
 }
 
 } // namespace platform

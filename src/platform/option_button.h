@@ -18,7 +18,7 @@ public:
     bool Value() const { return isChecked(); }
     void setValue(bool value);
 
-    bool Graphical() const { return graphical_; }
+    bool Graphical() const { return m_graphical; }
     void setGraphical(bool graphical);
 
     std::function<void()> Click;
@@ -28,7 +28,7 @@ protected:
     bool hitButton(const QPoint& pos) const override;
 
 private:
-    bool graphical_ = false;
+    bool m_graphical = false;
 };
 
 } // namespace platform

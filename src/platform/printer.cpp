@@ -45,10 +45,10 @@ PrintTarget& systemPrintTarget(); // printer_qt.cpp
 
 PrintTarget& printTarget() { return currentTarget ? *currentTarget : systemPrintTarget(); }
 
-ScopedPrintTarget::ScopedPrintTarget(PrintTarget& target) : previous_(currentTarget) { currentTarget = &target; }
-ScopedPrintTarget::~ScopedPrintTarget() { currentTarget = previous_; }
+ScopedPrintTarget::ScopedPrintTarget(PrintTarget& target) : m_previous(currentTarget) { currentTarget = &target; }
+ScopedPrintTarget::~ScopedPrintTarget() { currentTarget = m_previous; }
 
-Printer::Printer() : target_(printTarget()) {}
+Printer::Printer() : m_target(printTarget()) {}
 
 bool runPrintout(const std::function<void(Printer&)>& printout)
 {
@@ -66,24 +66,24 @@ bool runPrintout(const std::function<void(Printer&)>& printout)
 
 Printer::~Printer()
 {
-    if (open_) target_.abortDocument();
+    if (m_open) m_target.abortDocument();
 }
 
 void Printer::setOrientation(PrintOrientation orientation)
 {
-    target_.checkReady();
-    orientation_ = orientation;
+    m_target.checkReady();
+    m_orientation = orientation;
 }
 
 void Printer::setFont(const QString& name, double points)
 {
-    fontName_ = name;
-    points_ = points;
+    m_fontName = name;
+    m_points = points;
 }
 
-double Printer::textWidth(const QString& text) const { return printTextWidthMm(fontName_, points_, bold_, text); }
-double Printer::textHeight() const { return printFontMetrics(fontName_, points_, bold_).lineHeightMm; }
-double Printer::averageCharWidth() const { return printFontMetrics(fontName_, points_, bold_).averageCharWidthMm; }
+double Printer::textWidth(const QString& text) const { return printTextWidthMm(m_fontName, m_points, m_bold, text); }
+double Printer::textHeight() const { return printFontMetrics(m_fontName, m_points, m_bold).lineHeightMm; }
+double Printer::averageCharWidth() const { return printFontMetrics(m_fontName, m_points, m_bold).averageCharWidthMm; }
 
 void Printer::tab(int column)
 {
@@ -104,7 +104,8 @@ void Printer::print(const QString& text)
     ensureDocument();
     feedPageIfFull();
     if (!text.isEmpty()) {
-        target_.drawText({x_ - scaleLeft_, y_ - scaleTop_, text, fontName_, points_, bold_, underline_, colour_});
+        m_target.drawText(
+            {x_ - m_scaleLeft, y_ - m_scaleTop, text, m_fontName, m_points, m_bold, m_underline, m_colour});
         x_ += textWidth(text);
     }
 }
@@ -126,39 +127,39 @@ void Printer::endLine()
 void Printer::newPage()
 {
     ensureDocument();
-    target_.newPage(orientation_);
-    ++page_;
+    m_target.newPage(m_orientation);
+    ++m_page;
     x_ = 0;
     y_ = 0;
 }
 
 void Printer::endDoc()
 {
-    if (!open_) return;
-    open_ = false;
-    target_.endDocument();
+    if (!m_open) return;
+    m_open = false;
+    m_target.endDocument();
 }
 
 void Printer::killDoc()
 {
-    if (!open_) return;
-    open_ = false;
-    target_.abortDocument();
+    if (!m_open) return;
+    m_open = false;
+    m_target.abortDocument();
 }
 
 void Printer::ensureDocument()
 {
-    if (open_) return;
-    target_.checkReady();
-    target_.beginDocument(orientation_);
-    open_ = true;
-    page_ = 1;
+    if (m_open) return;
+    m_target.checkReady();
+    m_target.beginDocument(m_orientation);
+    m_open = true;
+    m_page = 1;
 }
 
 void Printer::feedPageIfFull()
 {
-    const double bottom = target_.pageSizeMm(orientation_).height();
-    const double top = y_ - scaleTop_;
+    const double bottom = m_target.pageSizeMm(m_orientation).height();
+    const double top = y_ - m_scaleTop;
     // A line that does not fit on the page goes to the next one.
     if (top > 0 && top + textHeight() > bottom + 1e-6) {
         const double x = x_;

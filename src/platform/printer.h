@@ -98,7 +98,7 @@ public:
     ScopedPrintTarget& operator=(const ScopedPrintTarget&) = delete;
 
 private:
-    PrintTarget* previous_;
+    PrintTarget* m_previous;
 };
 
 // A target that writes each document to `path` as PDF (A4).
@@ -114,9 +114,9 @@ public:
     // Checks that a printer is there (throws PrinterError); takes effect with the
     // document or, once it has begun, with the next page.
     void setOrientation(PrintOrientation orientation);
-    PrintOrientation orientation() const { return orientation_; }
-    void setScaleLeft(double mm) { scaleLeft_ = mm; }
-    void setScaleTop(double mm) { scaleTop_ = mm; }
+    PrintOrientation orientation() const { return m_orientation; }
+    void setScaleLeft(double mm) { m_scaleLeft = mm; }
+    void setScaleTop(double mm) { m_scaleTop = mm; }
     // The printouts' origin: x 0 lies randlinks - 8 mm right of the printable
     // area's left edge, y 0 randoben - 12 mm below its top; the position goes to y 0.
     void setMarginOrigin(int randlinks, int randoben)
@@ -132,13 +132,13 @@ public:
     void setCurrentY(double mm) { y_ = mm; }
 
     void setFont(const QString& name, double points);
-    void setFontName(const QString& name) { fontName_ = name; }
-    void setFontSize(double points) { points_ = points; }
-    void setFontBold(bool on) { bold_ = on; }
-    void setFontUnderline(bool on) { underline_ = on; }
-    void setForeColor(int bgr) { colour_ = bgr; }
-    QString fontName() const { return fontName_; }
-    double fontSize() const { return points_; }
+    void setFontName(const QString& name) { m_fontName = name; }
+    void setFontSize(double points) { m_points = points; }
+    void setFontBold(bool on) { m_bold = on; }
+    void setFontUnderline(bool on) { m_underline = on; }
+    void setForeColor(int bgr) { m_colour = bgr; }
+    QString fontName() const { return m_fontName; }
+    double fontSize() const { return m_points; }
 
     double textWidth(const QString& text) const;
     double textHeight() const;
@@ -156,26 +156,26 @@ public:
     void newPage();
     void endDoc();
     void killDoc();
-    bool documentOpen() const { return open_; }
-    int page() const { return page_; }
+    bool documentOpen() const { return m_open; }
+    int page() const { return m_page; }
 
 private:
     void ensureDocument();
     void feedPageIfFull();
 
-    PrintTarget& target_;
-    PrintOrientation orientation_ = Hochformat;
-    double scaleLeft_ = 0;
-    double scaleTop_ = 0;
+    PrintTarget& m_target;
+    PrintOrientation m_orientation = Hochformat;
+    double m_scaleLeft = 0;
+    double m_scaleTop = 0;
     double x_ = 0;
     double y_ = 0;
-    QString fontName_ = QStringLiteral("Arial");
-    double points_ = 10;
-    bool bold_ = false;
-    bool underline_ = false;
-    int colour_ = 0;
-    bool open_ = false;
-    int page_ = 0;
+    QString m_fontName = QStringLiteral("Arial");
+    double m_points = 10;
+    bool m_bold = false;
+    bool m_underline = false;
+    int m_colour = 0;
+    bool m_open = false;
+    int m_page = 0;
 };
 
 // Runs a printout on a new Printer. A failure aborts the document (nothing half

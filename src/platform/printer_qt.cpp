@@ -26,22 +26,22 @@ class QtPrintTarget : public PrintTarget {
 public:
     QSizeF pageSizeMm(PrintOrientation orientation) override
     {
-        QPageLayout layout = printer_.pageLayout();
+        QPageLayout layout = m_printer.pageLayout();
         layout.setOrientation(qtOrientation(orientation));
         return layout.paintRect(QPageLayout::Millimeter).size();
     }
 
     void beginDocument(PrintOrientation orientation) override
     {
-        printer_.setPageOrientation(qtOrientation(orientation));
-        if (!painter_.begin(&printer_))
+        m_printer.setPageOrientation(qtOrientation(orientation));
+        if (!m_painter.begin(&m_printer))
             throw PrinterError(QStringLiteral("Druckerfehler: Der Druckauftrag konnte nicht begonnen werden."));
     }
 
     void newPage(PrintOrientation orientation) override
     {
-        printer_.setPageOrientation(qtOrientation(orientation));
-        if (!printer_.newPage()) throw PrinterError(QStringLiteral("Druckerfehler: Neue Seite nicht möglich."));
+        m_printer.setPageOrientation(qtOrientation(orientation));
+        if (!m_printer.newPage()) throw PrinterError(QStringLiteral("Druckerfehler: Neue Seite nicht möglich."));
     }
 
     void drawText(const PrintedText& t) override
@@ -51,28 +51,29 @@ public:
         font.setBold(t.bold);
         font.setUnderline(t.underline);
         font.setHintingPreference(QFont::PreferNoHinting);
-        painter_.setFont(font);
-        painter_.setPen(fromBgr(t.colour));
-        const double perMm = printer_.resolution() / 25.4;
-        const QFontMetricsF fm(font, &printer_);
-        painter_.drawText(QPointF(t.xMm * perMm, t.yMm * perMm + fm.ascent()), t.text);
+        m_painter.setFont(font);
+        m_painter.setPen(fromBgr(t.colour));
+        const double perMm = m_printer.resolution() / 25.4;
+        const QFontMetricsF fm(font, &m_printer);
+        m_painter.drawText(QPointF(t.xMm * perMm, t.yMm * perMm + fm.ascent()), t.text);
     }
 
     void endDocument() override
     {
-        if (!painter_.end()) throw PrinterError(QStringLiteral("Druckerfehler: Der Druckauftrag wurde nicht beendet."));
+        if (!m_painter.end())
+            throw PrinterError(QStringLiteral("Druckerfehler: Der Druckauftrag wurde nicht beendet."));
     }
 
     void abortDocument() override
     {
-        if (!painter_.isActive()) return;
-        printer_.abort();
-        painter_.end();
+        if (!m_painter.isActive()) return;
+        m_printer.abort();
+        m_painter.end();
     }
 
 protected:
-    QPrinter printer_{QPrinter::HighResolution};
-    QPainter painter_;
+    QPrinter m_printer{QPrinter::HighResolution};
+    QPainter m_painter;
 };
 
 class SystemPrintTarget : public QtPrintTarget {
@@ -80,19 +81,19 @@ public:
     SystemPrintTarget()
     {
         const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
-        if (!standard.isNull()) printer_.setPrinterName(standard.printerName());
+        if (!standard.isNull()) m_printer.setPrinterName(standard.printerName());
     }
 
     void checkReady() override
     {
-        if (printer_.outputFormat() != QPrinter::NativeFormat || printer_.printerName().isEmpty()
-            || QPrinterInfo::printerInfo(printer_.printerName()).isNull())
+        if (m_printer.outputFormat() != QPrinter::NativeFormat || m_printer.printerName().isEmpty()
+            || QPrinterInfo::printerInfo(m_printer.printerName()).isNull())
             throw PrinterError(QStringLiteral("Druckerfehler: Es ist kein Drucker installiert."));
     }
 
     void setup(QWidget* parent) override
     {
-        QPrintDialog dialog(&printer_, parent);
+        QPrintDialog dialog(&m_printer, parent);
         dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
@@ -103,12 +104,12 @@ public:
 
 class PdfPrintTarget : public QtPrintTarget {
 public:
-    explicit PdfPrintTarget(const QString& path) : path_(path)
+    explicit PdfPrintTarget(const QString& path) : m_path(path)
     {
-        printer_.setOutputFormat(QPrinter::PdfFormat);
-        printer_.setPageSize(QPageSize(QPageSize::A4));
+        m_printer.setOutputFormat(QPrinter::PdfFormat);
+        m_printer.setPageSize(QPageSize(QPageSize::A4));
         // Margins as a printer's unprintable border, so positions match a real page.
-        printer_.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+        m_printer.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
     }
 
     void checkReady() override {}
@@ -116,28 +117,28 @@ public:
     void beginDocument(PrintOrientation orientation) override
     {
         // Written beside the target first, so an aborted document leaves no half file.
-        printer_.setOutputFileName(path_ + QStringLiteral(".part"));
+        m_printer.setOutputFileName(m_path + QStringLiteral(".part"));
         QtPrintTarget::beginDocument(orientation);
     }
 
     void endDocument() override
     {
         QtPrintTarget::endDocument();
-        QFile::remove(path_);
-        if (!QFile::rename(path_ + QStringLiteral(".part"), path_))
-            throw PrinterError(QStringLiteral("Druckerfehler: %1 konnte nicht geschrieben werden.").arg(path_));
+        QFile::remove(m_path);
+        if (!QFile::rename(m_path + QStringLiteral(".part"), m_path))
+            throw PrinterError(QStringLiteral("Druckerfehler: %1 konnte nicht geschrieben werden.").arg(m_path));
     }
 
     void abortDocument() override
     {
         QtPrintTarget::abortDocument();
-        QFile::remove(path_ + QStringLiteral(".part"));
+        QFile::remove(m_path + QStringLiteral(".part"));
     }
 
     void setup(QWidget*) override {}
 
 private:
-    QString path_;
+    QString m_path;
 };
 
 } // namespace

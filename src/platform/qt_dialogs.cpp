@@ -50,15 +50,15 @@ QWidget* dialogParent() { return QApplication::activeWindow(); }
 template <class Dialog>
 class GuardedDialog {
 public:
-    explicit GuardedDialog(Dialog* dialog) : dialog_(dialog) {}
-    ~GuardedDialog() { delete dialog_.data(); }
+    explicit GuardedDialog(Dialog* dialog) : m_dialog(dialog) {}
+    ~GuardedDialog() { delete m_dialog.data(); }
     GuardedDialog(const GuardedDialog&) = delete;
     GuardedDialog& operator=(const GuardedDialog&) = delete;
-    Dialog* operator->() const { return dialog_.data(); }
-    explicit operator bool() const { return !dialog_.isNull(); }
+    Dialog* operator->() const { return m_dialog.data(); }
+    explicit operator bool() const { return !m_dialog.isNull(); }
 
 private:
-    QPointer<Dialog> dialog_;
+    QPointer<Dialog> m_dialog;
 };
 
 } // namespace

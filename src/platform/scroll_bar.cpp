@@ -15,22 +15,22 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(
 
 void ScrollBar::setMin(int value)
 {
-    min_ = value;
+    m_min = value;
     applyRange();
 }
 
 void ScrollBar::setMax(int value)
 {
-    max_ = value;
+    m_max = value;
     applyRange();
 }
 
 void ScrollBar::applyRange()
 {
-    const bool reversed = min_ > max_;
+    const bool reversed = m_min > m_max;
     setInvertedAppearance(reversed);
     setInvertedControls(reversed);
-    setRange(qMin(min_, max_), qMax(min_, max_)); // a Value outside moves in, raising Change
+    setRange(qMin(m_min, m_max), qMax(m_min, m_max)); // a Value outside moves in, raising Change
 }
 
 } // namespace platform

@@ -13,9 +13,9 @@ class ScrollBar : public QScrollBar, public VbControl {
 public:
     explicit ScrollBar(Qt::Orientation orientation = Qt::Vertical, QWidget* parent = nullptr);
 
-    int Min() const { return min_; }
+    int Min() const { return m_min; }
     void setMin(int value);
-    int Max() const { return max_; }
+    int Max() const { return m_max; }
     void setMax(int value);
     int Value() const { return value(); }
     // setValue is QScrollBar's.
@@ -29,8 +29,8 @@ public:
 
 private:
     void applyRange();
-    int min_ = 0;
-    int max_ = 32767;
+    int m_min = 0;
+    int m_max = 32767;
 };
 
 } // namespace platform

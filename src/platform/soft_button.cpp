@@ -8,7 +8,7 @@
 namespace platform {
 
 SoftButton::SoftButton(QWidget* parent)
-    : QPushButton(parent), VbControl(this), normalColour_(qcolorToBgr(palette().color(QPalette::ButtonText)))
+    : QPushButton(parent), VbControl(this), m_normalColour(qcolorToBgr(palette().color(QPalette::ButtonText)))
 {
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] { fire(Click); });
@@ -19,7 +19,7 @@ int SoftButton::shownForeColor() const { return qcolorToBgr(palette().color(QPal
 void SoftButton::applyColours()
 {
     VbControl::applyColours();
-    const int colour = hasFocus() ? focusColour : storedForeColor().value_or(normalColour_);
+    const int colour = hasFocus() ? focusColour : storedForeColor().value_or(m_normalColour);
     QPalette p = palette();
     p.setColor(QPalette::ButtonText, bgrToQColor(colour));
     setPalette(p);

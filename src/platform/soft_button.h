@@ -29,7 +29,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    int normalColour_;
+    int m_normalColour;
 };
 
 } // namespace platform

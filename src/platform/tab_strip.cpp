@@ -9,70 +9,73 @@
 
 namespace platform {
 
-TabStrip::TabStrip(QWidget* parent, int tabs) : QWidget(parent), VbControl(this), bar_(new QTabBar(this))
+TabStrip::TabStrip(QWidget* parent, int tabs) : QWidget(parent), VbControl(this), m_bar(new QTabBar(this))
 {
-    bar_->setDrawBase(false);
-    bar_->setExpanding(false);
-    connect(bar_, &QTabBar::currentChanged, this, [this](int index) {
-        const int previous = current_;
-        current_ = index;
+    m_bar->setDrawBase(false);
+    m_bar->setExpanding(false);
+    connect(m_bar, &QTabBar::currentChanged, this, [this](int index) {
+        const int previous = m_current;
+        m_current = index;
         showCurrentPage();
-        if (!quiet_ && previous != index) fire(Click, previous);
+        if (!m_quiet && previous != index) fire(Click, previous);
     });
     setTabs(tabs);
 }
 
-int TabStrip::Tabs() const { return int(pages_.size()); }
+int TabStrip::Tabs() const { return int(m_pages.size()); }
 
 void TabStrip::setTabs(int count)
 {
-    quiet_ = true;
+    m_quiet = true;
     while (Tabs() < count) {
         const int index = Tabs();
         auto* page = new QWidget(this);
-        pages_.push_back(page);
-        bar_->addTab(QStringLiteral("Tab %1").arg(index));
+        m_pages.push_back(page);
+        m_bar->addTab(QStringLiteral("Tab %1").arg(index));
     }
     while (Tabs() > qMax(count, 1)) {
-        bar_->removeTab(Tabs() - 1);
-        delete pages_.back();
-        pages_.pop_back();
+        m_bar->removeTab(Tabs() - 1);
+        delete m_pages.back();
+        m_pages.pop_back();
     }
-    quiet_ = false;
-    current_ = bar_->currentIndex();
+    m_quiet = false;
+    m_current = m_bar->currentIndex();
     layoutPages();
     showCurrentPage();
 }
 
-int TabStrip::Tab() const { return bar_->currentIndex(); }
+int TabStrip::Tab() const { return m_bar->currentIndex(); }
 
 void TabStrip::setTab(int index)
 {
     if (index < 0 || index >= Tabs() || index == Tab()) return;
-    bar_->setCurrentIndex(index); // Click through currentChanged
+    m_bar->setCurrentIndex(index); // Click through currentChanged
 }
 
-QString TabStrip::TabCaption(int index) const { return bar_->tabText(index); }
-void TabStrip::setTabCaption(int index, const QString& caption) { bar_->setTabText(index, caption); }
-bool TabStrip::TabVisible(int index) const { return bar_->isTabVisible(index); }
-void TabStrip::setTabVisible(int index, bool visible) { bar_->setTabVisible(index, visible); }
-bool TabStrip::TabEnabled(int index) const { return bar_->isTabEnabled(index); }
-void TabStrip::setTabEnabled(int index, bool enabled) { bar_->setTabEnabled(index, enabled); }
-int TabStrip::TabHeight() const { return pixelsToTwips(bar_->sizeHint().height()); }
+QString TabStrip::TabCaption(int index) const { return m_bar->tabText(index); }
+void TabStrip::setTabCaption(int index, const QString& caption) { m_bar->setTabText(index, caption); }
+bool TabStrip::TabVisible(int index) const { return m_bar->isTabVisible(index); }
+void TabStrip::setTabVisible(int index, bool visible) { m_bar->setTabVisible(index, visible); }
+bool TabStrip::TabEnabled(int index) const { return m_bar->isTabEnabled(index); }
+void TabStrip::setTabEnabled(int index, bool enabled) { m_bar->setTabEnabled(index, enabled); }
+int TabStrip::TabHeight() const { return pixelsToTwips(m_bar->sizeHint().height()); }
 
-QWidget* TabStrip::page(int index) const { return index >= 0 && index < Tabs() ? pages_[std::size_t(index)] : nullptr; }
+QWidget* TabStrip::page(int index) const
+{
+    return index >= 0 && index < Tabs() ? m_pages[std::size_t(index)] : nullptr;
+}
 
 void TabStrip::showCurrentPage()
 {
-    for (int i = 0; i < Tabs(); ++i) pages_[std::size_t(i)]->setVisible(i == current_);
-    bar_->raise();
+    for (int i = 0; i < Tabs(); ++i) m_pages[std::size_t(i)]->setVisible(i == m_current);
+    m_bar->raise();
 }
 
 void TabStrip::layoutPages()
 {
-    for (QWidget* page : pages_) page->setGeometry(rect());
-    bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
-    bar_->raise();
+    for (QWidget* page : m_pages) page->setGeometry(rect());
+    m_bar->setGeometry(0, 0, width(), m_bar->sizeHint().height());
+    m_bar->raise();
 }
 
 void TabStrip::resizeEvent(QResizeEvent* event)
@@ -86,7 +89,7 @@ void TabStrip::paintEvent(QPaintEvent*)
     QPainter painter(this);
     QStyleOptionTabWidgetFrame frame;
     frame.initFrom(this);
-    frame.rect = rect().adjusted(0, bar_->height() - 1, 0, 0);
+    frame.rect = rect().adjusted(0, m_bar->height() - 1, 0, 0);
     style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
 }
 

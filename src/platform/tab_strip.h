@@ -42,10 +42,10 @@ private:
     void showCurrentPage();
     void layoutPages();
 
-    QTabBar* bar_;
-    std::vector<QWidget*> pages_;
-    int current_ = -1;
-    bool quiet_ = false;
+    QTabBar* m_bar;
+    std::vector<QWidget*> m_pages;
+    int m_current = -1;
+    bool m_quiet = false;
 };
 
 } // namespace platform

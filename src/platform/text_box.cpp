@@ -23,8 +23,8 @@ void TextBox::setSelLength(int length)
 
 void TextBox::setMaxLength(int length)
 {
-    maxLength_ = qMax(0, length);
-    QLineEdit::setMaxLength(maxLength_ == 0 ? 32767 : maxLength_);
+    m_maxLength = qMax(0, length);
+    QLineEdit::setMaxLength(m_maxLength == 0 ? 32767 : m_maxLength);
 }
 
 } // namespace platform

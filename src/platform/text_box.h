@@ -22,13 +22,13 @@ public:
     void setSelText(const QString& text) { insert(text); }
     bool Locked() const { return isReadOnly(); }
     void setLocked(bool locked) { setReadOnly(locked); }
-    int MaxLength() const { return maxLength_; }
+    int MaxLength() const { return m_maxLength; }
     void setMaxLength(int length); // 0: no limit
 
     std::function<void()> Change;
 
 private:
-    int maxLength_ = 0;
+    int m_maxLength = 0;
 };
 
 } // namespace platform

@@ -6,34 +6,34 @@ namespace platform {
 
 Timer::Timer(QObject* parent) : QObject(parent)
 {
-    connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+    connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
 }
 
 void Timer::setInterval(int ms)
 {
-    interval_ = qMax(0, ms);
+    m_interval = qMax(0, ms);
     rearm();
 }
 
 void Timer::setEnabled(bool enabled)
 {
-    if (enabled == enabled_) return;
-    enabled_ = enabled;
+    if (enabled == m_enabled) return;
+    m_enabled = enabled;
     rearm();
 }
 
 void Timer::rearm()
 {
-    timer_.stop();
-    if (enabled_ && interval_ > 0) timer_.start(interval_);
+    m_timer.stop();
+    if (m_enabled && m_interval > 0) m_timer.start(m_interval);
 }
 
 void Timer::tick()
 {
-    if (running_) return;
-    running_ = true;
+    if (m_running) return;
+    m_running = true;
     fire(OnTimer);
-    running_ = false;
+    m_running = false;
 }
 
 } // namespace platform

@@ -14,12 +14,12 @@ class Timer : public QObject {
 public:
     explicit Timer(QObject* parent = nullptr);
 
-    int Interval() const { return interval_; }
+    int Interval() const { return m_interval; }
     void setInterval(int ms);
-    bool Enabled() const { return enabled_; }
+    bool Enabled() const { return m_enabled; }
     void setEnabled(bool enabled);
     // True while it is counting towards a tick.
-    bool isArmed() const { return timer_.isActive(); }
+    bool isArmed() const { return m_timer.isActive(); }
 
     std::function<void()> OnTimer;
 
@@ -27,10 +27,10 @@ private:
     void rearm();
     void tick();
 
-    QTimer timer_;
-    int interval_ = 0;
-    bool enabled_ = true;
-    bool running_ = false;
+    QTimer m_timer;
+    int m_interval = 0;
+    bool m_enabled = true;
+    bool m_running = false;
 };
 
 } // namespace platform

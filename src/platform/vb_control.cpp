@@ -15,11 +15,11 @@ namespace platform {
 
 class VbControlEvents : public QObject {
 public:
-    explicit VbControlEvents(VbControl* owner) : owner_(owner) {}
-    bool eventFilter(QObject* watched, QEvent* event) override { return owner_->filterEvent(watched, event); }
+    explicit VbControlEvents(VbControl* owner) : m_owner(owner) {}
+    bool eventFilter(QObject* watched, QEvent* event) override { return m_owner->filterEvent(watched, event); }
 
 private:
-    VbControl* owner_;
+    VbControl* m_owner;
 };
 
 namespace {
@@ -49,44 +49,44 @@ int toPixels(int twips) { return twipsToPixels(std::max(0, twips)); }
 
 } // namespace
 
-VbControl::VbControl(QWidget* self) : self_(self), events_(std::make_unique<VbControlEvents>(this))
+VbControl::VbControl(QWidget* self) : m_self(self), m_events(std::make_unique<VbControlEvents>(this))
 {
-    self_->installEventFilter(events_.get());
+    m_self->installEventFilter(m_events.get());
     applyFont();
 }
 
 VbControl::~VbControl()
 {
     // The widget part outlives this part; no event may reach us any more.
-    self_->removeEventFilter(events_.get());
+    m_self->removeEventFilter(m_events.get());
 }
 
-void VbControl::watchMouseOn(QWidget* child) { child->installEventFilter(events_.get()); }
+void VbControl::watchMouseOn(QWidget* child) { child->installEventFilter(m_events.get()); }
 
 int VbControl::Left() const
 {
-    const int px = self_->x();
-    return left_ && twipsToPixels(*left_) == px ? *left_ : pixelsToTwips(px);
+    const int px = m_self->x();
+    return m_left && twipsToPixels(*m_left) == px ? *m_left : pixelsToTwips(px);
 }
 
 int VbControl::Top() const
 {
-    const int px = self_->y();
-    return top_ && twipsToPixels(*top_) == px ? *top_ : pixelsToTwips(px);
+    const int px = m_self->y();
+    return m_top && twipsToPixels(*m_top) == px ? *m_top : pixelsToTwips(px);
 }
 
 int VbControl::Width() const
 {
-    const int px = self_->width();
+    const int px = m_self->width();
     const int frame = frameWidthTwips();
-    return width_ && toPixels(*width_ - frame) == px ? *width_ : pixelsToTwips(px) + frame;
+    return m_width && toPixels(*m_width - frame) == px ? *m_width : pixelsToTwips(px) + frame;
 }
 
 int VbControl::Height() const
 {
-    const int px = self_->height();
+    const int px = m_self->height();
     const int frame = frameHeightTwips();
-    return height_ && toPixels(*height_ - frame) == px ? *height_ : pixelsToTwips(px) + frame;
+    return m_height && toPixels(*m_height - frame) == px ? *m_height : pixelsToTwips(px) + frame;
 }
 
 void VbControl::setLeft(int twips) { Move(twips, Top(), Width(), Height()); }
@@ -97,118 +97,118 @@ void VbControl::Move(int left, int top) { Move(left, top, Width(), Height()); }
 
 void VbControl::Move(int left, int top, int width, int height)
 {
-    left_ = left;
-    top_ = top;
-    width_ = width;
-    height_ = height;
+    m_left = left;
+    m_top = top;
+    m_width = width;
+    m_height = height;
     applyGeometry();
 }
 
 void VbControl::applyGeometry()
 {
-    const int w = toPixels(*width_ - frameWidthTwips());
-    const int h = toPixels(*height_ - frameHeightTwips());
-    if (!self_->isWindow()) {
-        self_->setGeometry(twipsToPixels(*left_), twipsToPixels(*top_), w, h);
+    const int w = toPixels(*m_width - frameWidthTwips());
+    const int h = toPixels(*m_height - frameHeightTwips());
+    if (!m_self->isWindow()) {
+        m_self->setGeometry(twipsToPixels(*m_left), twipsToPixels(*m_top), w, h);
         return;
     }
     // A window's Left and Top are its frame's corner, and its title bar stays on the screen.
-    self_->resize(w, h);
-    self_->move(std::max(0, twipsToPixels(*left_)), std::max(0, twipsToPixels(*top_)));
+    m_self->resize(w, h);
+    m_self->move(std::max(0, twipsToPixels(*m_left)), std::max(0, twipsToPixels(*m_top)));
 }
 
 bool VbControl::Visible() const
 {
-    return !(self_->testAttribute(Qt::WA_WState_ExplicitShowHide) && self_->testAttribute(Qt::WA_WState_Hidden));
+    return !(m_self->testAttribute(Qt::WA_WState_ExplicitShowHide) && m_self->testAttribute(Qt::WA_WState_Hidden));
 }
 
-bool VbControl::Enabled() const { return !self_->testAttribute(Qt::WA_ForceDisabled); }
-void VbControl::SetFocus() { self_->setFocus(Qt::OtherFocusReason); }
+bool VbControl::Enabled() const { return !m_self->testAttribute(Qt::WA_ForceDisabled); }
+void VbControl::SetFocus() { m_self->setFocus(Qt::OtherFocusReason); }
 
-QString VbControl::ToolTipText() const { return self_->toolTip(); }
-void VbControl::setToolTipText(const QString& text) { self_->setToolTip(text); }
+QString VbControl::ToolTipText() const { return m_self->toolTip(); }
+void VbControl::setToolTipText(const QString& text) { m_self->setToolTip(text); }
 
-bool VbControl::FontBold() const { return self_->font().bold(); }
+bool VbControl::FontBold() const { return m_self->font().bold(); }
 void VbControl::setFontBold(bool bold)
 {
-    QFont f = self_->font();
+    QFont f = m_self->font();
     f.setBold(bold);
-    self_->setFont(f);
+    m_self->setFont(f);
 }
 
-double VbControl::FontSize() const { return fontSize_; }
+double VbControl::FontSize() const { return m_fontSize; }
 void VbControl::setFontSize(double points)
 {
-    fontSize_ = points;
+    m_fontSize = points;
     applyFont();
 }
 
-QString VbControl::FontName() const { return fontName_; }
+QString VbControl::FontName() const { return m_fontName; }
 void VbControl::setFontName(const QString& name)
 {
-    fontName_ = name;
+    m_fontName = name;
     applyFont();
 }
 
 void VbControl::applyFont()
 {
-    const QFont current = self_->font();
-    QFont f = vbFont(fontName_, fontSize_);
+    const QFont current = m_self->font();
+    QFont f = vbFont(m_fontName, m_fontSize);
     f.setBold(current.bold());
     f.setUnderline(current.underline());
-    self_->setFont(f);
+    m_self->setFont(f);
 }
 
-bool VbControl::FontUnderline() const { return self_->font().underline(); }
+bool VbControl::FontUnderline() const { return m_self->font().underline(); }
 void VbControl::setFontUnderline(bool underline)
 {
-    QFont f = self_->font();
+    QFont f = m_self->font();
     f.setUnderline(underline);
-    self_->setFont(f);
+    m_self->setFont(f);
 }
 
 int VbControl::ForeColor() const
 {
-    return foreColor_ ? *foreColor_ : qcolorToBgr(self_->palette().color(self_->foregroundRole()));
+    return m_foreColor ? *m_foreColor : qcolorToBgr(m_self->palette().color(m_self->foregroundRole()));
 }
 
 void VbControl::setForeColor(int bgr)
 {
-    foreColor_ = bgr;
+    m_foreColor = bgr;
     applyColours();
 }
 
 int VbControl::BackColor() const
 {
-    return backColor_ ? *backColor_ : qcolorToBgr(self_->palette().color(self_->backgroundRole()));
+    return m_backColor ? *m_backColor : qcolorToBgr(m_self->palette().color(m_self->backgroundRole()));
 }
 
 void VbControl::setBackColor(int bgr)
 {
-    backColor_ = bgr;
+    m_backColor = bgr;
     applyColours();
 }
 
 void VbControl::applyColours()
 {
-    QPalette p = self_->palette();
+    QPalette p = m_self->palette();
     // A window's colours are its own background and text; the controls on it
     // keep their standard faces (a button on a black window stays readable).
-    const bool fenster = self_->isWindow();
-    if (foreColor_) {
-        const QColor c = bgrToQColor(*foreColor_);
+    const bool fenster = m_self->isWindow();
+    if (m_foreColor) {
+        const QColor c = bgrToQColor(*m_foreColor);
         p.setColor(QPalette::WindowText, c);
         if (!fenster)
             for (auto role : {QPalette::Text, QPalette::ButtonText}) p.setColor(role, c);
     }
-    if (backColor_) {
-        const QColor c = bgrToQColor(*backColor_);
+    if (m_backColor) {
+        const QColor c = bgrToQColor(*m_backColor);
         p.setColor(QPalette::Window, c);
         if (!fenster)
             for (auto role : {QPalette::Base, QPalette::Button}) p.setColor(role, c);
-        self_->setAutoFillBackground(true);
+        m_self->setAutoFillBackground(true);
     }
-    self_->setPalette(p);
+    m_self->setPalette(p);
 }
 
 bool VbControl::filterEvent(QObject* watched, QEvent* event)
@@ -216,16 +216,16 @@ bool VbControl::filterEvent(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
-        if (watched != self_) return false;
+        if (watched != m_self) return false;
         // Switching to another program and back is no focus change of ours.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
         fire(event->type() == QEvent::FocusIn ? GotFocus : LostFocus);
         return false;
     }
-    case QEvent::KeyPress: return watched == self_ && filterKeyPress(static_cast<QKeyEvent*>(event));
+    case QEvent::KeyPress: return watched == m_self && filterKeyPress(static_cast<QKeyEvent*>(event));
     case QEvent::KeyRelease: {
-        if (watched != self_ || replaying || !KeyUp) return false;
+        if (watched != m_self || replaying || !KeyUp) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         int code = vbKeyCode(key);
         if (code == 0) return false;
@@ -257,7 +257,7 @@ bool VbControl::filterKeyPress(QKeyEvent* event)
             fire(KeyPress, ascii);
             if (ascii == 0) return true;
             if (ascii != typed) {
-                typeKeyAscii(self_, ascii);
+                typeKeyAscii(m_self, ascii);
                 return true;
             }
         }
@@ -270,7 +270,7 @@ void VbControl::fireMouse(const std::function<void(int, int, float, float)>& han
 {
     if (!handler) return;
     QPointF pos = event->position();
-    if (watched != self_) pos = static_cast<QWidget*>(watched)->mapTo(self_, pos);
+    if (watched != m_self) pos = static_cast<QWidget*>(watched)->mapTo(m_self, pos);
     const int button = event->type() == QEvent::MouseMove ? vbButtons(event->buttons()) : vbButton(event->button());
     fire(handler, button, vbShiftState(event->modifiers()), float(pixelsToTwips(1) * pos.x()),
          float(pixelsToTwips(1) * pos.y()));

@@ -66,8 +66,8 @@ public:
     int BackColor() const;
     void setBackColor(int bgr);
 
-    QString Tag() const { return tag_; }
-    void setTag(const QString& tag) { tag_ = tag; }
+    QString Tag() const { return m_tag; }
+    void setTag(const QString& tag) { m_tag = tag; }
 
     std::function<void()> GotFocus;
     std::function<void()> LostFocus;
@@ -79,7 +79,7 @@ public:
     std::function<void(int button, int shift, float xTwips, float yTwips)> MouseMove;
     std::function<void()> DblClick;
 
-    QWidget* controlWidget() const { return self_; }
+    QWidget* controlWidget() const { return m_self; }
 
 protected:
     // Part of Width/Height outside the widget's client area (a window's frame).
@@ -87,7 +87,7 @@ protected:
     virtual int frameHeightTwips() const { return 0; }
     // Paints the stored colours; SoftButton overrides it for its focus colour.
     virtual void applyColours();
-    std::optional<int> storedForeColor() const { return foreColor_; }
+    std::optional<int> storedForeColor() const { return m_foreColor; }
     // Mouse events of a child (a list's viewport) count as the control's own.
     void watchMouseOn(QWidget* child);
 
@@ -100,13 +100,13 @@ private:
     void applyGeometry();
     void applyFont();
 
-    QWidget* self_;
-    std::unique_ptr<QObject> events_;
-    std::optional<int> left_, top_, width_, height_;
-    std::optional<int> foreColor_, backColor_;
-    QString tag_;
-    QString fontName_ = QStringLiteral("MS Sans Serif");
-    double fontSize_ = 8.25;
+    QWidget* m_self;
+    std::unique_ptr<QObject> m_events;
+    std::optional<int> m_left, m_top, m_width, m_height;
+    std::optional<int> m_foreColor, m_backColor;
+    QString m_tag;
+    QString m_fontName = QStringLiteral("MS Sans Serif");
+    double m_fontSize = 8.25;
 };
 
 // Sends `target` the key that types `keyAscii` (Windows-1252); used when a

@@ -127,7 +127,7 @@ ExampleBook::ExampleBook()
     zustand().datenpfad = buch.ordner.path();
     erststartMarkeSetzen();
     updatestufeSchreiben(erinnerungsstufe(buch.fakes.clock.today()));
-    valid_ = QFile::exists(buch.ordner.filePath(QStringLiteral("_Beispiel__db.dat")));
+    m_valid = QFile::exists(buch.ordner.filePath(QStringLiteral("_Beispiel__db.dat")));
 }
 
 std::vector<ExampleWindow> exampleBookWindows()

@@ -18,11 +18,11 @@ class QWidget;
 class ExampleBook {
 public:
     ExampleBook();
-    bool isValid() const { return valid_; }
+    bool isValid() const { return m_valid; }
     TestBook buch;
 
 private:
-    bool valid_ = false;
+    bool m_valid = false;
 };
 
 struct ExampleWindow {

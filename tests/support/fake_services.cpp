@@ -33,11 +33,11 @@ int FakeMessageBox::msgBox(const QString& prompt, int style, const QString& titl
     shown.append({prompt, title, style, false, {}});
     const QList<int> possible = answersOf(style);
     if (possible.size() == 1) return possible.front();
-    if (answers_.isEmpty()) {
+    if (m_answers.isEmpty()) {
         unexpected << QStringLiteral("unscripted box: ") + prompt;
         return platform::vbCancel;
     }
-    const int answer = answers_.takeFirst();
+    const int answer = m_answers.takeFirst();
     if (!possible.contains(answer)) unexpected << QStringLiteral("answer %1 is no button of: ").arg(answer) + prompt;
     return answer;
 }
@@ -45,11 +45,11 @@ int FakeMessageBox::msgBox(const QString& prompt, int style, const QString& titl
 QString FakeMessageBox::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
     shown.append({prompt, title, 0, true, defaultText});
-    if (inputs_.isEmpty()) {
+    if (m_inputs.isEmpty()) {
         unexpected << QStringLiteral("unscripted input box: ") + prompt;
         return QString();
     }
-    return inputs_.takeFirst();
+    return m_inputs.takeFirst();
 }
 
 QStringList FakeMessageBox::prompts() const
@@ -61,9 +61,9 @@ QStringList FakeMessageBox::prompts() const
 
 QString FakeFileDialogs::answer(Call call)
 {
-    if (paths_.isEmpty()) unexpected << QStringLiteral("unscripted %1 dialog: ").arg(call.kind) + call.title;
+    if (m_paths.isEmpty()) unexpected << QStringLiteral("unscripted %1 dialog: ").arg(call.kind) + call.title;
     calls.append(std::move(call));
-    return paths_.isEmpty() ? QString() : paths_.takeFirst();
+    return m_paths.isEmpty() ? QString() : m_paths.takeFirst();
 }
 
 QString FakeFileDialogs::openFile(const QString& title, const QString& folder, const QString& filter)
@@ -133,8 +133,8 @@ void FakeModal::showModal(QWidget* window)
 {
     const QString name = className(*window);
     shown << name;
-    const auto script = scripts_.constFind(std::type_index(typeid(*window)));
-    if (script == scripts_.constEnd()) {
+    const auto script = m_scripts.constFind(std::type_index(typeid(*window)));
+    if (script == m_scripts.constEnd()) {
         unscripted << name;
         window->hide();
         return;
@@ -150,10 +150,10 @@ void FakeModal::showModal(QWidget* window)
     }
 }
 
-FakeServices::FakeServices() : previous_(platform::services()), previousLocale_(QLocale())
+FakeServices::FakeServices() : m_previous(platform::services()), m_previousLocale(QLocale())
 {
-    createdIn_ = QString::fromLatin1(QTest::currentTestFunction());
-    if (const char* tag = QTest::currentDataTag()) createdIn_ += QStringLiteral("(%1)").arg(QString::fromUtf8(tag));
+    m_createdIn = QString::fromLatin1(QTest::currentTestFunction());
+    if (const char* tag = QTest::currentDataTag()) m_createdIn += QStringLiteral("(%1)").arg(QString::fromUtf8(tag));
     platform::services() = platform::Services{&messageBox, &fileDialogs,    &shell,  &sound,   &help, &clock,
                                               &locale,     &specialFolders, &screen, &process, &modal};
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -162,17 +162,17 @@ FakeServices::FakeServices() : previous_(platform::services()), previousLocale_(
 QStringList FakeServices::violations() const
 {
     QStringList found;
-    if (!(allowed_ & UnscriptedBoxes)) {
+    if (!(m_allowed & UnscriptedBoxes)) {
         found << messageBox.unexpected << fileDialogs.unexpected;
         for (const QString& name : modal.unscripted) found << QStringLiteral("unscripted modal window: ") + name;
     }
-    if (!(allowed_ & UnusedAnswers)) {
+    if (!(m_allowed & UnusedAnswers)) {
         if (messageBox.pendingAnswers() > 0)
             found << QStringLiteral("%1 scripted box answer(s) unused").arg(messageBox.pendingAnswers());
         if (fileDialogs.pendingPaths() > 0)
             found << QStringLiteral("%1 scripted dialog path(s) unused").arg(fileDialogs.pendingPaths());
     }
-    if (!(allowed_ & OpenWindows)) {
+    if (!(m_allowed & OpenWindows)) {
         for (const QString& name : modal.leftOpen) found << QStringLiteral("modal script left open: ") + name;
         for (platform::Form* window : platform::geladeneFenster())
             if (window->isVisible()) found << QStringLiteral("window left open: ") + className(*window);
@@ -185,14 +185,14 @@ FakeServices::~FakeServices()
     const QStringList found = violations();
     if (!found.isEmpty()) {
         const QString message =
-            QStringLiteral("strict fakes (fixture of %1): ").arg(createdIn_) + found.join(QStringLiteral("; "));
+            QStringLiteral("strict fakes (fixture of %1): ").arg(m_createdIn) + found.join(QStringLiteral("; "));
         // A fixture outliving every test function cannot fail one: stop the run.
         if (!QTest::currentTestFunction()) qFatal("%s", qPrintable(message));
         if (!QTest::currentTestFailed()) QTest::qFail(qPrintable(message), __FILE__, __LINE__);
     }
     platform::entladenAlle();
-    platform::services() = previous_;
-    QLocale::setDefault(previousLocale_);
+    platform::services() = m_previous;
+    QLocale::setDefault(m_previousLocale);
 }
 
 bool beendetProgramm(const std::function<void()>& schritt)

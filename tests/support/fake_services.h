@@ -34,20 +34,20 @@ public:
 
     // Answers the next box that offers a choice (OK-only boxes answer vbOK by
     // themselves and take no scripted answer).
-    void setNextAnswer(int answer) { answers_.append(answer); }
-    void setNextInput(const QString& text) { inputs_.append(text); }
+    void setNextAnswer(int answer) { m_answers.append(answer); }
+    void setNextInput(const QString& text) { m_inputs.append(text); }
 
     int msgBox(const QString& prompt, int style, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
 
     QList<Shown> shown;     // every box, in order
     QStringList unexpected; // boxes nobody scripted an answer for, or answered with a button they lack
-    int pendingAnswers() const { return int(answers_.size() + inputs_.size()); }
+    int pendingAnswers() const { return int(m_answers.size() + m_inputs.size()); }
     QStringList prompts() const;
 
 private:
-    QList<int> answers_;
-    QStringList inputs_;
+    QList<int> m_answers;
+    QStringList m_inputs;
 };
 
 class FakeFileDialogs : public platform::FileDialogService {
@@ -56,17 +56,17 @@ public:
         QString kind; // "open", "save", "folder"
         QString title, folder, filter;
     };
-    void setNextPath(const QString& path) { paths_.append(path); } // "" = cancel
+    void setNextPath(const QString& path) { m_paths.append(path); } // "" = cancel
     QString openFile(const QString& title, const QString& folder, const QString& filter) override;
     QString saveFile(const QString& title, const QString& folder, const QString& filter) override;
     QString chooseFolder(const QString& title, const QString& folder) override;
     QList<Call> calls;
     QStringList unexpected; // dialogs nobody scripted a path for (answered as cancelled)
-    int pendingPaths() const { return int(paths_.size()); }
+    int pendingPaths() const { return int(m_paths.size()); }
 
 private:
     QString answer(Call call);
-    QStringList paths_;
+    QStringList m_paths;
 };
 
 // Keeps the real service's rule on which addresses may be opened, so a flow that
@@ -171,9 +171,9 @@ public:
     template <class T>
     void onModal(std::function<void(T&)> script)
     {
-        scripts_[std::type_index(typeid(T))] = [script](QWidget& window) { script(dynamic_cast<T&>(window)); };
+        m_scripts[std::type_index(typeid(T))] = [script](QWidget& window) { script(dynamic_cast<T&>(window)); };
     }
-    void clearScripts() { scripts_.clear(); }
+    void clearScripts() { m_scripts.clear(); }
 
     void showModal(QWidget* window) override;
 
@@ -182,7 +182,7 @@ public:
     QStringList leftOpen;   // the script left the window visible (hidden afterwards)
 
 private:
-    QMap<std::type_index, std::function<void(QWidget&)>> scripts_;
+    QMap<std::type_index, std::function<void(QWidget&)>> m_scripts;
 };
 
 // Readable class name of a window.
@@ -209,7 +209,7 @@ public:
     FakeServices(const FakeServices&) = delete;
     FakeServices& operator=(const FakeServices&) = delete;
 
-    void allow(int allowances) { allowed_ |= allowances; }
+    void allow(int allowances) { m_allowed |= allowances; }
     // What breaks the strict rules so far, one line each.
     QStringList violations() const;
 
@@ -226,8 +226,8 @@ public:
     FakeModal modal;
 
 private:
-    platform::Services previous_;
-    QLocale previousLocale_;
-    int allowed_ = 0;
-    QString createdIn_; // test function and data row, for the report
+    platform::Services m_previous;
+    QLocale m_previousLocale;
+    int m_allowed = 0;
+    QString m_createdIn; // test function and data row, for the report
 };

@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-TestDataFolder::TestDataFolder() : dir_(QDir::tempPath() + QStringLiteral("/zlv-test-XXXXXX")) {}
+TestDataFolder::TestDataFolder() : m_dir(QDir::tempPath() + QStringLiteral("/zlv-test-XXXXXX")) {}
 
 bool TestDataFolder::write(const QString& name, const QByteArray& bytes) const
 {

@@ -12,9 +12,9 @@ class TestDataFolder {
 public:
     TestDataFolder();
 
-    bool isValid() const { return dir_.isValid(); }
-    QString path() const { return dir_.path(); }
-    QString filePath(const QString& name) const { return dir_.filePath(name); }
+    bool isValid() const { return m_dir.isValid(); }
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString& name) const { return m_dir.filePath(name); }
 
     // Writes the bytes as they are (creating sub-folders); false on failure.
     bool write(const QString& name, const QByteArray& bytes) const;
@@ -25,7 +25,7 @@ public:
     QMap<QString, QByteArray> contents() const;
 
 private:
-    QTemporaryDir dir_;
+    QTemporaryDir m_dir;
 };
 
 // Fake services, a temporary data folder and a fresh shared state whose open book
