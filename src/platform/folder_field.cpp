@@ -14,13 +14,13 @@ FolderField::FolderField(QWidget* parent) : TextBox(parent)
 
 void FolderField::setPath(const QString& path)
 {
-    path_ = path;
+    m_path = path;
     setText(QDir::toNativeSeparators(path));
 }
 
 void FolderField::choose(const QString& title)
 {
-    const QString chosen = services().fileDialogs->chooseFolder(title, path_);
+    const QString chosen = services().fileDialogs->chooseFolder(title, m_path);
     if (!chosen.isEmpty()) setPath(chosen);
 }
 

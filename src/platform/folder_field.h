@@ -12,13 +12,13 @@ public:
     explicit FolderField(QWidget* parent = nullptr);
 
     // "" before any choice.
-    QString path() const { return path_; }
+    QString path() const { return m_path; }
     void setPath(const QString& path);
     // Opens the folder dialog at the present folder; a choice replaces it, "Abbrechen" keeps it.
     void choose(const QString& title);
 
 private:
-    QString path_;
+    QString m_path;
 };
 
 } // namespace platform
