@@ -55,6 +55,10 @@ Form12::Form12()
     VBU6.setToolTipText(QStringLiteral("Rechte Maustaste = 1 Jahr vorwärts"));
     VBU6.setAccessibleName(QStringLiteral("Einen Monat vorwärts"));
     for (SoftButton* pfeil : {&vbu3, &VBU6}) pfeil->setFontSize(13.5);
+    // The first line's label reaches under the "<<" arrow; as with any windowed control,
+    // the arrows lie above the labels, so a click on them reaches them.
+    Picture7.raise();
+    Picture6.raise();
 
     for (int i : gesichtszeilen) {
         Label& bild = Image1.add(i, this);

@@ -1,7 +1,7 @@
 // Every window on the example book, in the fonts it was laid out for: each
 // caption, label, button, check box, tab, text box and grid header shows its
-// whole text, no text lies under another control, and no control reaches
-// past the window, frame or picture box that holds it.
+// whole text, no text lies under another control, no control reaches past
+// the window, frame or picture box that holds it, and no button is covered.
 
 #include "example_book_windows.h"
 #include "balances/wealth_course_window.h"
@@ -22,7 +22,8 @@ private slots:
             // The wealth course's chart strip is twice as wide as its frame and pans under it.
             QList<const QWidget*> pannedStrips;
             if (auto* verlauf = dynamic_cast<Form20*>(&window)) pannedStrips << &verlauf->Picture2;
-            QStringList found = clippedTexts(window) + controlsOutsideContainers(window, pannedStrips);
+            QStringList found =
+                clippedTexts(window) + controlsOutsideContainers(window, pannedStrips) + coveredButtons(window);
             // The overview's date, type, luxury-class and amount columns hold texts of fixed form.
             if (auto* haupt = dynamic_cast<Form1*>(&window); haupt && haupt->tab1.isVisibleTo(haupt))
                 found << clippedCells(haupt->tab1, {0, 2, 9, 10});

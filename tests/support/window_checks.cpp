@@ -369,6 +369,20 @@ QStringList controlsOutsideContainers(const QWidget& window, const QList<const Q
     return out;
 }
 
+QStringList coveredButtons(const QWidget& window)
+{
+    QStringList out;
+    const auto buttons = window.findChildren<QAbstractButton*>();
+    for (const QAbstractButton* b : buttons) {
+        if (!shownIn(*b, window)) continue;
+        const QWidget* top = window.childAt(b->mapTo(&window, b->rect().center()));
+        if (!top || top == b || b->isAncestorOf(top)) continue;
+        out << QStringLiteral("%1 \"%2\": covered by %3")
+                   .arg(describeControl(*b), shown(captionOf(*b)), describeControl(*top));
+    }
+    return out;
+}
+
 QStringList unnamedControls(const QWidget& window)
 {
     QStringList out;

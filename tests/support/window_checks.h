@@ -25,6 +25,10 @@ QStringList clippedCells(const platform::FlexGrid& grid, const QList<int>& colum
 // controls meant to be larger than their container and moved under it.
 QStringList controlsOutsideContainers(const QWidget& window, const QList<const QWidget*>& pannedStrips = {});
 
+// Shown push buttons, check boxes and option buttons that another control covers
+// at their middle, so a click there does not reach them.
+QStringList coveredButtons(const QWidget& window);
+
 // Controls the user can focus or click that a screen reader would announce
 // without a name.
 QStringList unnamedControls(const QWidget& window);
