@@ -118,8 +118,11 @@ private:
     ereignisseVerbinden();
 }
 
-void Übersichtsfenster::größenSetzen(int minBreite, int minHöhe)
+void Übersichtsfenster::größenSetzen(int minBreite, int minHöhe, int filterabstand)
 {
+    m_minBreite = minBreite;
+    m_minHöhe = minHöhe;
+    m_filterabstand = filterabstand;
     setMinimumSize(twipsToPixels(minBreite - frameWidthTwips()), twipsToPixels(minHöhe - frameHeightTwips()));
     Move(0, 0, 18885 + frameWidthTwips(), 9990 + frameHeightTwips());
 }
@@ -135,8 +138,14 @@ void Übersichtsfenster::statistikzeileAnlegen(ControlArray<Label>& zeile, int f
     for (int i = 0; i <= 4; ++i) zeile[i].setForeColor(farbe);
 }
 
-void Übersichtsfenster::gemeinsamesPlatzieren(int w, int h, int filterLinks)
+void Übersichtsfenster::Form_Resize()
 {
+    // The chart, the filter column (row boxes, the five lists, the chart type), the progress bar and
+    // the statistics rows.
+    if (m_minBreite == 0) return; // still being built: the window's own controls are not there yet
+    const int w = std::max(Width(), m_minBreite);
+    const int h = std::max(Height(), m_minHöhe);
+    const int filterLinks = w - m_filterabstand;
     dia.Move(0, 330, w - 3615, h - 1665);
     Check1.setLeft(filterLinks);
     Check2.setLeft(filterLinks + 1980);
@@ -147,6 +156,7 @@ void Übersichtsfenster::gemeinsamesPlatzieren(int w, int h, int filterLinks)
     Option2.setLeft(filterLinks + 1600);
     ProgressBar1.Move(0, h - 795, w - 105, 285);
     statistikzeilenPlatzieren((w - 3615) / 2, h);
+    eigenePlatzieren(w, h);
 }
 
 void Übersichtsfenster::statistikzeilenPlatzieren(int c, int h)

@@ -30,6 +30,8 @@ public:
     void Form_Load() override;
     // Every opening: the period controls and filter lists anew, then one computation.
     void Form_Activate() override;
+    // Lays out at the window's size, never below its smallest: the shared controls, then the window's own.
+    void Form_Resize() override;
 
     // Reads the controls and the booking file, fills chart, statistics rows and Text2.
     virtual void diagramm() = 0;
@@ -84,18 +86,17 @@ public:
 protected:
     static constexpr int hintergrund = 0xEEFFFF;
 
-    // The smallest outer size; the window opens with its design client area.
-    void größenSetzen(int minBreite, int minHöhe);
+    // The smallest outer size and the filter column's distance from the right edge; the window
+    // opens with its design client area.
+    void größenSetzen(int minBreite, int minHöhe, int filterabstand);
+    // The window's own controls after a resize to w x h twips.
+    virtual void eigenePlatzieren(int w, int h) = 0;
     // The window's own period controls as every opening starts them.
     virtual void zeitraumZurücksetzen() = 0;
     übersicht::Listenfilter listenfilter() const;
     übersicht::Reihenwahl reihenwahl() const;
     // Chart cells, statistics rows and Text2 from a computation.
     void ergebnisZeigen(const übersicht::Summen& summen, bool grenzeAktiv);
-    // After a resize to w x h (twips, at least the smallest size): the chart, the filter column from
-    // its left edge `filterLinks` (row boxes, the five lists, the chart type), the progress bar and
-    // the statistics rows. Each window places its own period controls, Text3 and footnote.
-    void gemeinsamesPlatzieren(int w, int h, int filterLinks);
     // The statistics rows under the chart, from its centre c, for the window height h.
     void statistikzeilenPlatzieren(int c, int h);
     // A handler's redraw; inside a cascade of handlers or the activation it waits.
@@ -120,6 +121,7 @@ private:
     void stichwörterNeu();
     void statistikzeileAnlegen(platform::ControlArray<platform::Label>& zeile, int farbe, int top);
 
+    int m_minBreite = 0, m_minHöhe = 0, m_filterabstand = 0;
     int m_kaskade = 0; // handlers running inside each other
     bool m_zeichnenFällig = false;
     int m_berechnungen = 0;

@@ -73,7 +73,7 @@ Form30::Form30()
     List2.KeyPress = [](int& keyAscii) { keyAscii = 0; };
     VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
 
-    größenSetzen(minBreite, minHöhe);
+    größenSetzen(minBreite, minHöhe, 3465);
 }
 
 void Form30::diagramm()
@@ -100,11 +100,8 @@ void Form30::zeitraumZurücksetzen()
     List2.setTopIndex(0);
 }
 
-void Form30::Form_Resize()
+void Form30::eigenePlatzieren(int w, int h)
 {
-    const int w = std::max(Width(), minBreite);
-    const int h = std::max(Height(), minHöhe);
-    gemeinsamesPlatzieren(w, h, w - 3465);
     List1.setLeft(w - 3465);
     Label1[7].setLeft(w - 2070);
     List2.setLeft(w - 1515);

@@ -10,7 +10,6 @@ class Form30 : public Übersichtsfenster {
 public:
     Form30();
 
-    void Form_Resize() override;
     void diagramm() override;
 
     void Command1_Click(int index);
@@ -28,6 +27,7 @@ public:
     int startjahr = 0;
 
 protected:
+    void eigenePlatzieren(int w, int h) override;
     void zeitraumZurücksetzen() override;
     int hilfethema() const override { return 161; }
 

@@ -84,7 +84,7 @@ Form9::Form9()
     VBU6.KeyDown = [this](int& keyCode, int) { jahrTaste(VBU6, 1, keyCode); };
     VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
 
-    größenSetzen(minBreite, minHöhe);
+    größenSetzen(minBreite, minHöhe, 3345);
 }
 
 int Form9::jahr() const { return Text1.Text().right(4).toInt(); }
@@ -110,11 +110,8 @@ void Form9::zeitraumZurücksetzen()
     List1.setTopIndex(0);
 }
 
-void Form9::Form_Resize()
+void Form9::eigenePlatzieren(int w, int h)
 {
-    const int w = std::max(Width(), minBreite);
-    const int h = std::max(Height(), minHöhe);
-    gemeinsamesPlatzieren(w, h, w - 3345);
     Picture7.setLeft(w - 3345);
     Text1.setLeft(w - 2835);
     Picture6.setLeft(w - 825);

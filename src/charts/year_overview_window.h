@@ -11,7 +11,6 @@ class Form9 : public Übersichtsfenster {
 public:
     Form9();
 
-    void Form_Resize() override;
     void diagramm() override;
 
     void Check4_Click();
@@ -31,6 +30,7 @@ public:
     platform::PictureBox Picture2{this};
 
 protected:
+    void eigenePlatzieren(int w, int h) override;
     void zeitraumZurücksetzen() override;
     int hilfethema() const override { return 56; }
 
