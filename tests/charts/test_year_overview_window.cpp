@@ -330,6 +330,22 @@ private slots:
             QVERIFY(f.Height() >= 8775);
         });
     }
+
+    // Widened, the chart grows and the right-hand column keeps its distance from the edge.
+    void wideningMovesTheRightColumnWithTheEdge()
+    {
+        öffnen([](Form9& f) {
+            f.Move(f.Left(), f.Top(), 15000, 9990);
+            const int w = f.Width();
+            QCOMPARE(f.dia.Width(), w - 3615);
+            QCOMPARE(f.Check1.Left(), w - 3345);
+            QCOMPARE(f.Check2.Left(), w - 1365);
+            QCOMPARE(f.Combo6.Left(), w - 3330);
+            QCOMPARE(f.Option2.Left(), w - 1745);
+            QCOMPARE(f.Picture6.Left(), w - 825);
+            QCOMPARE(f.Text3.Left(), w - 3360);
+        });
+    }
 };
 
 QTEST_MAIN(YearOverviewWindowTest)
