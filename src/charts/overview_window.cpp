@@ -44,13 +44,12 @@ private:
 
 } // namespace
 
-Übersichtsfenster::Übersichtsfenster(const QString& titel, const QString& fußnote)
+Übersichtsfenster::Übersichtsfenster(const QString& name, const QString& titel, const QString& fußnote)
 {
+    setObjectName(name);
     setCaption(titel);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinMaxButtonsHint);
+    setWindowFlags(fixedDialogFlags | Qt::WindowMinMaxButtonsHint);
     setBackColor(hintergrund);
-    setAutoFillBackground(true);
 
     Text2.Move(300, 180, 7395, 405);
     Text2.setLocked(true);

@@ -25,7 +25,7 @@
 class Übersichtsfenster : public platform::Form {
 public:
     // The common controls with their captions and colours; each window places them.
-    Übersichtsfenster(const QString& titel, const QString& fußnote);
+    Übersichtsfenster(const QString& name, const QString& titel, const QString& fußnote);
 
     void Form_Load() override;
     // Every opening: the period controls and filter lists anew, then one computation.

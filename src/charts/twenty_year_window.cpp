@@ -17,11 +17,10 @@ constexpr int minHöhe = 8775;
 
 Form30::Form30()
     : Übersichtsfenster(
-        QStringLiteral("20-Jahresübersicht"),
+        QStringLiteral("Form30"), QStringLiteral("20-Jahresübersicht"),
         QStringLiteral("* Wenn mehr als eine der beiden Optionen \"Einnahmen\" und \"Ausgaben\" gewählt "
                        "wurden, können die mit * markierten Felder nicht angewählt werden (s. Hilfe)."))
 {
-    setObjectName(QStringLiteral("Form30"));
     dia.Move(0, 330, 13100, 7110);
     dia.setRowCount(übersicht::zwanzigJahre);
 

@@ -21,11 +21,10 @@ const char* const monatskürzel[] = {"Jan", "Feb", "Mrz", "Apr", "Mai", "Jun", "
 
 Form9::Form9()
     : Übersichtsfenster(
-        QStringLiteral("Jahresübersicht"),
+        QStringLiteral("Form9"), QStringLiteral("Jahresübersicht"),
         QStringLiteral("* Wenn mehr als eine der Optionen \"Einnahmen\" und \"Ausgaben\" gewählt wurden, "
                        "können die mit * markierten Felder nicht angewählt werden (s. Hilfe)."))
 {
-    setObjectName(QStringLiteral("Form9"));
     dia.Move(0, 330, 7860, 7110);
     dia.setRowCount(12);
     for (int m = 1; m <= 12; ++m) dia.setRowLabel(m, QString::fromLatin1(monatskürzel[m - 1]));
