@@ -6,6 +6,8 @@
 #include "platform/vb_keys.h"
 #include "platform/window_registry.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -88,7 +90,22 @@ void installKeyPreview()
 
 } // namespace
 
-Form::Form(QWidget* parent) : QWidget(parent, Qt::Window), VbControl(this) {}
+namespace {
+
+// Screen readers take a window for a window by its role; a plain widget would be a mere filler.
+QAccessibleInterface* formAsWindow(const QString&, QObject* object)
+{
+    auto* form = dynamic_cast<Form*>(object);
+    return form && form->isWindow() ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
+}
+
+} // namespace
+
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window), VbControl(this)
+{
+    static const bool factoryInstalled = (QAccessible::installFactory(formAsWindow), true);
+    Q_UNUSED(factoryInstalled);
+}
 
 Form::~Form() { forgetWindow(this); }
 

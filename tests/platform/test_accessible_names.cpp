@@ -3,11 +3,13 @@
 // and a label's later caption renames what it describes.
 
 #include "platform/accessible_names.h"
+#include "platform/form.h"
 #include "platform/frame.h"
 #include "platform/label.h"
 #include "platform/soft_button.h"
 #include "platform/text_box.h"
 
+#include <QAccessible>
 #include <QTest>
 
 using namespace platform;
@@ -96,6 +98,19 @@ private slots:
         nameControlsByLabels(window);
         QCOMPARE(box.accessibleName(), QStringLiteral("Buchungsdatum"));
         QVERIFY(knopf.accessibleName().isEmpty()); // read from its caption
+    }
+
+    // A window is announced as a window with its title, not as an anonymous filler.
+    void aWindowIsAnnouncedAsAWindow()
+    {
+        Form window;
+        window.setCaption(QStringLiteral("Konten bearbeiten"));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&window);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Window);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Konten bearbeiten"));
+        Frame inner(&window);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&inner)->role(), QAccessible::Grouping);
     }
 };
 
