@@ -36,10 +36,7 @@ void beschriften(Label& label, const char* text, int links, int oben, int breite
 
 Form24::Form24()
 {
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setCaption(QStringLiteral("Konto einrichten"));
-    Move(0, 0, 4215, 5655);
-    setFixedSize(size());
+    setUpFixed(QStringLiteral("Form24"), QStringLiteral("Konto einrichten"), 4215, 5655, fixedToolFlags);
 
     beschriften(Label3, "Kontobezeichnung", 390, 330, 3435, 240, true);
     beschriften(Label1,

@@ -57,10 +57,7 @@ void linie(QWidget* eltern, int oben)
 
 Form3::Form3()
 {
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setCaption(QStringLiteral("Konten bearbeiten"));
-    Move(0, 0, 4605, 6765);
-    setFixedSize(size());
+    setUpFixed(QStringLiteral("Form3"), QStringLiteral("Konten bearbeiten"), 4605, 6765, fixedToolFlags);
 
     tab1.Move(315, 315, 3975, 2460);
     Frame1.Move(300, 2910, 4005, 1380);

@@ -54,10 +54,7 @@ Listenart kategorieArt(int spalte)
 
 Form2::Form2()
 {
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setCaption(QStringLiteral("Kategorien bearbeiten"));
-    Move(0, 0, 4545, 6075);
-    setFixedSize(size());
+    setUpFixed(QStringLiteral("Form2"), QStringLiteral("Kategorien bearbeiten"), 4545, 6075, fixedToolFlags);
 
     kartei.Move(120, 120, 4185, 3360);
     kartei.setTabCaption(0, QStringLiteral("&Ausgaben"));

@@ -48,10 +48,7 @@ Listenart stichwortArt(const QString& eigner, qint16 buchungsart)
 
 Form22::Form22()
 {
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setCaption(QStringLiteral("Stichwörter bearbeiten"));
-    Move(0, 0, 4545, 5820);
-    setFixedSize(size());
+    setUpFixed(QStringLiteral("Form22"), QStringLiteral("Stichwörter bearbeiten"), 4545, 5820, fixedToolFlags);
 
     kartei.Move(120, 120, 4185, 3600);
     const char* reiter[] = {"&Ausgaben", "&Einnahmen", "&Transfer"};

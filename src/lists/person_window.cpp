@@ -46,10 +46,8 @@ Listenart personArt()
 
 Form4::Form4()
 {
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setCaption(QStringLiteral("Personennamen bearbeiten"));
-    Move(0, 0, 3780, 4785); // 4695 by design; taller by the frame's allowance so "Zurück"'s frame shows whole
-    setFixedSize(size());
+    // 4695 by design; taller by the frame's allowance so "Zurück"'s frame shows whole.
+    setUpFixed(QStringLiteral("Form4"), QStringLiteral("Personennamen bearbeiten"), 3780, 4785, fixedToolFlags);
 
     tab1.Move(315, 315, 3165, 2460);
     Frame2.Move(315, 2970, 3165, 510);

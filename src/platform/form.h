@@ -19,6 +19,11 @@ enum ShowMode : int { vbModeless = 0, vbModal = 1 };
 // Our fixed-size windows: a title with a close box, no system menu and no size grip.
 inline constexpr Qt::WindowFlags fixedDialogFlags =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+// Fixed-size tool windows, above their owner and without a taskbar entry; the second without
+// minimize and maximize boxes.
+inline constexpr Qt::WindowFlags fixedToolFlags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+inline constexpr Qt::WindowFlags fixedToolDialogFlags =
+    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 class Form : public QWidget, public VbControl {
 public:

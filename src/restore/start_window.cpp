@@ -20,10 +20,7 @@ namespace Sicherheitskopie {
 
 Form1::Form1()
 {
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setCaption(QStringLiteral("Sicherheitskopie laden"));
-    Move(0, 0, 8340, 4515);
-    setFixedSize(size());
+    setUpFixed(QStringLiteral("Form1"), QStringLiteral("Sicherheitskopie laden"), 8340, 4515, fixedToolDialogFlags);
 
     // Four rows of one wide button each, then the row with "Beenden" and "Hilfe".
     int oben = 60;
