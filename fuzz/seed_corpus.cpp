@@ -3,13 +3,17 @@
 
 #include "fuzz_support.h"
 
+#include "common/booking_file.h"
 #include "common/booking_record.h"
 #include "common/item_writer.h"
 #include "common/ole_date.h"
 #include "common/settings_file.h"
 #include "common/shared_state.h"
+#include "exchange/export_file.h"
 #include "exchange/import_profile.h"
+#include "overview/copy_text.h"
 #include "overview/due_recurring.h"
+#include "overview/overview_fill.h"
 #include "overview/window_layout.h"
 #include "startup/book_list.h"
 
@@ -178,6 +182,61 @@ void layoutseeds()
     seed("fuzz_window_layout", 2, fensterlayout::schreiben(breiten, {2, 0, 0, 0, 0}));
 }
 
+// The seed bookings as a booking file in the scratch folder.
+QString buchungsdateiSchreiben()
+{
+    const QString pfad = QDir(fuzz::ordner()).filePath(QStringLiteral("Seed_db.dat"));
+    QFile::remove(pfad);
+    for (const Buchungssatz& s : buchungen()) buchungsdatei::anhängen(pfad, s);
+    return pfad;
+}
+
+// The export read back by the fixed-format import; the first byte chooses its separator.
+void spezialformatseeds()
+{
+    const QString pfad = buchungsdateiSchreiben();
+    int n = 0;
+    for (const auto& [wahl, exporttrennung] : {std::pair{'\x00', 1}, std::pair{'\x01', 3}, std::pair{'\x02', 2}})
+        seed("fuzz_fixed_format", ++n,
+             QByteArray(1, wahl)
+                 + exportText(pfad, exporttrenner(exporttrennung), QStringLiteral("Kommentar"),
+                              QStringLiteral("Empfänger"), QLatin1Char(',')));
+}
+
+// The overview's copy of every booking of 2026 (three bytes choose month and separators).
+void einfügeseeds()
+{
+    übersicht::Anfrage anfrage;
+    anfrage.pfad = buchungsdateiSchreiben();
+    anfrage.beginn = qint64(tag(1, 1, 2025));
+    anfrage.ende = qint64(tag(31, 12, 2026));
+    anfrage.filter.text = übersicht::alleKonten;
+    übersicht::Tabellenzeilen zeilen;
+    for (const übersicht::Zeile& z : übersicht::berechnen(anfrage).zeilen) {
+        übersicht::Tabellenzeile t;
+        std::copy_n(z.zellen.begin(), t.zellen.size(), t.zellen.begin());
+        t.betragsfarbe = z.betragsfarbe;
+        t.markiert = true;
+        zeilen.push_back(t);
+    }
+    const QString text = kopie::kopiertext(zeilen, QStringLiteral("Kommentar"), QStringLiteral("Empfänger"),
+                                           QLatin1Char(','), QLatin1Char('.'));
+    seed("fuzz_paste_text", 1, QByteArray("\x06\x0b\x00", 3) + text.toUtf8());
+    seed("fuzz_paste_text", 2, QByteArray("\x06\x01\x00", 3) + text.toUtf8());
+}
+
+// A notice page as served: wrapping tags, the line markers, two notices (the first byte
+// chooses the decoding, the second the number shown last).
+void meldungsseeds()
+{
+    const QByteArray seite = "<HTML><HEAD></HEAD>\r\n<BODY><PRE>"
+                             "0001#01.12.2026#31.12.2099#0800-0899##0#--ZU-- Erste|CRLF|Meldung\xa7 hier--ZU--"
+                             "0002#02.12.2026#31.12.26#0804-0804##2#https://example.org/neu--ZU--Zweite--ZU--"
+                             "</PRE></BODY></HTML>";
+    seed("fuzz_notice_page", 1, QByteArray("\x00\x00", 2) + seite);
+    seed("fuzz_notice_page", 2, QByteArray("\x01\x01", 2) + QString::fromLatin1(seite).toUtf8());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -194,5 +253,8 @@ int main(int argc, char** argv)
     profilseeds();
     layoutseeds();
     importseeds(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
+    spezialformatseeds();
+    einfügeseeds();
+    meldungsseeds();
     return 0;
 }

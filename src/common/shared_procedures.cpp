@@ -125,9 +125,29 @@ QString ersetzen(const QString& text, const QString& suche, const QString& ersat
 {
     if (suche.isEmpty()) return text;
     if (ersatz.contains(suche)) return QString(text).replace(suche, ersatz); // would never end otherwise
-    QString ergebnis = text;
-    for (qsizetype pos = ergebnis.indexOf(suche); pos >= 0; pos = ergebnis.indexOf(suche))
-        ergebnis = ergebnis.left(pos) + ersatz + ergebnis.mid(pos + suche.size());
+    if (!text.contains(suche)) return text;
+    // Replaces the leftmost occurrence until none is left, so a replacement may join new
+    // ones with its neighbours. Done in one pass: the result grows at its end, and only its
+    // end can complete an occurrence; a replacement is read again before the rest of the text.
+    QString ergebnis;
+    ergebnis.reserve(text.size());
+    QString wiederlesen; // reversed
+    const QChar letztes = suche.back();
+    qsizetype pos = 0;
+    while (pos < text.size() || !wiederlesen.isEmpty()) {
+        QChar c;
+        if (wiederlesen.isEmpty()) {
+            c = text[pos++];
+        } else {
+            c = wiederlesen.back();
+            wiederlesen.chop(1);
+        }
+        ergebnis += c;
+        if (c == letztes && ergebnis.endsWith(suche)) {
+            ergebnis.chop(suche.size());
+            for (qsizetype i = ersatz.size() - 1; i >= 0; --i) wiederlesen += ersatz[i];
+        }
+    }
     return ergebnis;
 }
 

@@ -19,6 +19,29 @@ namespace {
 
 const QString zeilenende = QStringLiteral("\r\n");
 
+// White space as a pattern's \s reads it (ASCII only).
+bool leerzeichen(QChar c) { return c == QLatin1Char(' ') || (c >= QLatin1Char('\t') && c <= QLatin1Char('\r')); }
+
+// Where the tags at the end of a text begin, white space before and between them
+// included; the text's size when it does not end with a tag. One pass from the end
+// (a pattern search tried every blank of a long run anew).
+qsizetype schlusstagsAnfang(const QString& text)
+{
+    qsizetype anfang = text.size();
+    qsizetype pos = anfang;
+    bool tag = false;
+    for (;;) {
+        while (pos > 0 && leerzeichen(text[pos - 1])) --pos;
+        if (tag) anfang = pos;
+        if (pos == 0 || text[pos - 1] != QLatin1Char('>')) return anfang;
+        qsizetype auf = pos - 1;
+        while (auf > 0 && text[auf - 1] != QLatin1Char('<') && text[auf - 1] != QLatin1Char('>')) --auf;
+        if (auf == 0 || text[auf - 1] != QLatin1Char('<')) return anfang;
+        pos = auf - 1;
+        tag = true;
+    }
+}
+
 } // namespace
 
 QString planPfad() { return zustand().datenpfad + QStringLiteral("/m2.dat"); }
@@ -58,8 +81,8 @@ QString seiteReinigen(const QString& dokument)
     for (const QString& w : wegfallend) text = ersetzen(text, w, QString());
     // The document as served keeps its own wrapping tags; only the text between them counts.
     static const QRegularExpression vorne(QStringLiteral(R"(^\s*(<[^<>]*>\s*)*)"));
-    static const QRegularExpression hinten(QStringLiteral(R"((\s*<[^<>]*>)+\s*$)"));
-    text.remove(vorne).remove(hinten);
+    text.remove(vorne);
+    text.truncate(schlusstagsAnfang(text));
     text = ersetzen(text, QStringLiteral("--ZU-- "), zeilenende);
     return ersetzen(text, QStringLiteral("--ZU--"), zeilenende);
 }

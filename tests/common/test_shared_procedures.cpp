@@ -163,6 +163,8 @@ private slots:
             << QStringLiteral("1.234.567") << QStringLiteral(".") << QString() << QStringLiteral("1234567");
         QTest::newRow("rescans from the start")
             << QStringLiteral("aaaa") << QStringLiteral("aa") << QStringLiteral("a") << QStringLiteral("a");
+        QTest::newRow("a removal joins its neighbours")
+            << QStringLiteral("x<<b>b>y<b>") << QStringLiteral("<b>") << QString() << QStringLiteral("xy");
         QTest::newRow("absent") << QStringLiteral("Miete") << QStringLiteral(",") << QStringLiteral(".")
                                 << QStringLiteral("Miete");
         QTest::newRow("replacement holding the search ends")

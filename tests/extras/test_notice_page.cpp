@@ -94,6 +94,22 @@ private slots:
         QCOMPARE(meldungen::updatestufe(liste[0]), std::nullopt);
     }
 
+    // A page as large as the fetch takes, built from what the cleaning and the box
+    // work on; each step must be one pass (the fetch runs while the user works).
+    void largestPageInOnePass()
+    {
+        const qsizetype größe = 1024 * 1024;
+        const QString blanks = QStringLiteral("<HTML><HEAD></HEAD>\r\n<BODY><PRE>0001#a--ZU--<b>")
+            + QString(größe, QLatin1Char(' ')) + QStringLiteral("b--ZU--</PRE></BODY></HTML>");
+        const QString gereinigt = meldungen::seiteReinigen(blanks);
+        QCOMPARE(gereinigt.size(), 6 + 2 + 3 + größe + 3);
+        QVERIFY(gereinigt.startsWith(QStringLiteral("0001#a\r\n<b>  ")));
+        QVERIFY(gereinigt.endsWith(QStringLiteral("  b\r\n")));
+
+        const QString paragraphen(größe, QChar(0xa7));
+        QCOMPARE(meldungen::anzeigetext(meldung(QStringLiteral("0001"), paragraphen)), QString(größe, u','));
+    }
+
     void applies_data()
     {
         QTest::addColumn<QString>("kopf");
