@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::Wähler wahl(data, size);
     static const spezialformat::Trenner trenner[] = {spezialformat::Trenner::Tab, spezialformat::Trenner::Semikolon,
                                                      spezialformat::Trenner::Komma};
-    const spezialformat::Ergebnis e = spezialformat::lesen(fuzz::bytes(data, size), trenner[wahl.byte() % 3], 2026);
+    const spezialformat::Trenner gewählt = trenner[wahl.byte() % 3]; // before the rest is taken
+    const spezialformat::Ergebnis e = spezialformat::lesen(fuzz::bytes(data, size), gewählt, 2026);
     if (e.leer && (e.fehlerfeld != 0 || !e.sätze.empty())) abort();
     if (e.fehlerfeld < 0 || e.fehlerfeld > 11) abort();
     char satz[Buchungssatz::länge];

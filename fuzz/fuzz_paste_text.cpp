@@ -21,8 +21,11 @@ const GemeinsamerZustand& listen()
         z.konten[1] = QStringLiteral("Girokonto");
         z.konten[2] = QStringLiteral("Bargeld");
         z.personen[1] = QStringLiteral("Person 0");
-        z.stichwörter[1] = QStringLiteral("Kategorie 0Einkauf, groß");
-        z.stichwörter[2] = QStringLiteral("TransferEinkauf, groß");
+        const char* const stichwortlisten[] = {"Kategorie 0", "Kategorie 1", "Kategorie 2", "Anfangsbestand",
+                                               "Transfer"};
+        size_t i = 0;
+        for (const char* liste : stichwortlisten)
+            z.stichwörter[++i] = QString::fromUtf8(liste) + QStringLiteral("Einkauf, groß");
         return z;
     }();
     return l;
@@ -34,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::einrichten();
     fuzz::Wähler wahl(data, size);
-    const QDate monat(2020 + wahl.byte() % 10, 1 + wahl.byte() % 12, 1);
+    const int jahr = 2020 + wahl.byte() % 10;
+    const QDate monat(jahr, 1 + wahl.byte() % 12, 1);
     const bool deutsch = !(wahl.byte() & 1);
     const QChar dezimal = deutsch ? QLatin1Char(',') : QLatin1Char('.');
     const QChar tausender = deutsch ? QLatin1Char('.') : QLatin1Char(',');
