@@ -22,9 +22,15 @@ Betrag cent(qint64 c) { return Betrag::ausCent(c); }
 // Spar opened with 250,00 on 02.01.
 QList<Buchungssatz> kleinesBuch()
 {
-    return {buchung(Einnahme, QDate(2026, 1, 1), QStringLiteral("Giro"), 100000, QStringLiteral("Anfangsbestand")),
-            buchung(Einnahme, QDate(2026, 1, 2), QStringLiteral("Spar"), 25000, QStringLiteral("Anfangsbestand")),
-            buchung(Ausgabe, QDate(2026, 1, 5), QStringLiteral("Giro"), 150000)};
+    return {buchung(Einnahme, QDate(2026, 1, 1))
+                .kategorie(QStringLiteral("Anfangsbestand"))
+                .konto1(QStringLiteral("Giro"))
+                .cent(100000),
+            buchung(Einnahme, QDate(2026, 1, 2))
+                .kategorie(QStringLiteral("Anfangsbestand"))
+                .konto1(QStringLiteral("Spar"))
+                .cent(25000),
+            buchung(Ausgabe, QDate(2026, 1, 5)).kategorie("Lebensmittel").konto1(QStringLiteral("Giro")).cent(150000)};
 }
 
 } // namespace
@@ -59,9 +65,11 @@ private slots:
         for (int i = 0; i < 600; ++i) {
             const qint16 art = qint16(zufall.bounded(1, 5));
             const QDate d = QDate(2024, 1, 1).addDays(zufall.bounded(900));
-            Buchungssatz s = buchung(art, d, namen[zufall.bounded(namen.size())], zufall.bounded(-5000, 200000),
-                                     i % 50 == 0 ? QStringLiteral("Anfangsbestand") : QStringLiteral("Miete"),
-                                     art == Transfer ? namen[zufall.bounded(namen.size())] : QString());
+            Buchungssatz s = buchung(art, d)
+                                 .kategorie(i % 50 == 0 ? QStringLiteral("Anfangsbestand") : QStringLiteral("Miete"))
+                                 .konto1(namen[zufall.bounded(namen.size())])
+                                 .konto2(art == Transfer ? namen[zufall.bounded(namen.size())] : QString())
+                                 .cent(zufall.bounded(-5000, 200000));
             if (i % 97 == 0) s.datum += 0.75; // a time of day
             sätze << s;
         }
@@ -91,12 +99,18 @@ private slots:
         // 300,00 is the one complete month; 01.03. income 50,00 counts in the base.
         // Spar opened this month: hidden.
         buchungsdateiSchreiben(
-            {buchung(Einnahme, QDate(2026, 1, 10), QStringLiteral("Giro"), 100000, QStringLiteral("Anfangsbestand")),
-             buchung(Ausgabe, QDate(2026, 1, 20), QStringLiteral("Giro"), 10000),
-             buchung(Ausgabe, QDate(2026, 2, 14), QStringLiteral("Giro"), 30000),
-             buchung(Einnahme, QDate(2026, 3, 1), QStringLiteral("Giro"), 5000),
-             buchung(Ausgabe, QDate(2026, 3, 2), QStringLiteral("Giro"), 99999),
-             buchung(Einnahme, QDate(2026, 3, 1), QStringLiteral("Spar"), 20000, QStringLiteral("Anfangsbestand"))});
+            {buchung(Einnahme, QDate(2026, 1, 10))
+                 .kategorie(QStringLiteral("Anfangsbestand"))
+                 .konto1(QStringLiteral("Giro"))
+                 .cent(100000),
+             buchung(Ausgabe, QDate(2026, 1, 20)).kategorie("Lebensmittel").konto1(QStringLiteral("Giro")).cent(10000),
+             buchung(Ausgabe, QDate(2026, 2, 14)).kategorie("Lebensmittel").konto1(QStringLiteral("Giro")).cent(30000),
+             buchung(Einnahme, QDate(2026, 3, 1)).kategorie("Lebensmittel").konto1(QStringLiteral("Giro")).cent(5000),
+             buchung(Ausgabe, QDate(2026, 3, 2)).kategorie("Lebensmittel").konto1(QStringLiteral("Giro")).cent(99999),
+             buchung(Einnahme, QDate(2026, 3, 1))
+                 .kategorie(QStringLiteral("Anfangsbestand"))
+                 .konto1(QStringLiteral("Spar"))
+                 .cent(20000)});
         const auto p = hochrechnung(buchungsdatei::pfad(), {QStringLiteral("Giro"), QStringLiteral("Spar")},
                                     QDate(2026, 3, 15), QDate(2026, 7, 1));
         QCOMPARE(p.size(), size_t(2));
@@ -110,9 +124,14 @@ private slots:
     {
         // Opened in October 2025: three complete months to today's January...
         // change 100,00 over 3 months = 33,3333(33) -> 33,3333.
-        buchungsdateiSchreiben(
-            {buchung(Einnahme, QDate(2025, 9, 30), QStringLiteral("Giro"), 0, QStringLiteral("Anfangsbestand")),
-             buchung(Einnahme, QDate(2025, 10, 5), QStringLiteral("Giro"), 10000)});
+        buchungsdateiSchreiben({buchung(Einnahme, QDate(2025, 9, 30))
+                                    .kategorie(QStringLiteral("Anfangsbestand"))
+                                    .konto1(QStringLiteral("Giro"))
+                                    .cent(0),
+                                buchung(Einnahme, QDate(2025, 10, 5))
+                                    .kategorie("Lebensmittel")
+                                    .konto1(QStringLiteral("Giro"))
+                                    .cent(10000)});
         const auto p =
             hochrechnung(buchungsdatei::pfad(), {QStringLiteral("Giro")}, QDate(2026, 1, 20), QDate(2026, 4, 1));
         QCOMPARE(p[0].wert, Betrag::ausZehntausendsteln(1000000 + 3 * 333333));
@@ -141,11 +160,23 @@ private slots:
     {
         // Selected year 2026: 2025 is the previous year. 2024's booking is the start balance.
         buchungsdateiSchreiben(
-            {buchung(Einnahme, QDate(2024, 6, 1), QStringLiteral("Giro"), 100000, QStringLiteral("Anfangsbestand")),
-             buchung(Ausgabe, QDate(2025, 12, 16), QStringLiteral("Giro"), 31000),
-             buchung(Transfer, QDate(2026, 1, 1), QStringLiteral("Giro"), 20000, QString(), QStringLiteral("Spar")),
-             buchung(Einnahme, QDate(2026, 2, 29 - 1), QStringLiteral("Giro"), 5000),
-             buchung(Einnahme, QDate(2027, 1, 1), QStringLiteral("Giro"), 99900)});
+            {buchung(Einnahme, QDate(2024, 6, 1))
+                 .kategorie(QStringLiteral("Anfangsbestand"))
+                 .konto1(QStringLiteral("Giro"))
+                 .cent(100000),
+             buchung(Ausgabe, QDate(2025, 12, 16)).kategorie("Lebensmittel").konto1(QStringLiteral("Giro")).cent(31000),
+             buchung(Transfer, QDate(2026, 1, 1))
+                 .konto1(QStringLiteral("Giro"))
+                 .konto2(QStringLiteral("Spar"))
+                 .cent(20000),
+             buchung(Einnahme, QDate(2026, 2, 29 - 1))
+                 .kategorie("Lebensmittel")
+                 .konto1(QStringLiteral("Giro"))
+                 .cent(5000),
+             buchung(Einnahme, QDate(2027, 1, 1))
+                 .kategorie("Lebensmittel")
+                 .konto1(QStringLiteral("Giro"))
+                 .cent(99900)});
         const Tageswerte giro = tageswerte(buchungsdatei::pfad(), QStringLiteral("Giro"), 2026);
         QCOMPARE(giro.anfangsstand, cent(100000));
         const auto ende = monatswerte(giro, Monatsendbestände, 2026);

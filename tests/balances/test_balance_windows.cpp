@@ -76,10 +76,18 @@ private slots:
         zustand().letzterlauf = 46027; // 05.01.2026: no questions at load
         Form26::zustand26() = {};
         Form32::markierung32() = {};
-        buchungsdateiSchreiben(
-            {buchung(Einnahme, QDate(2026, 1, 1), QStringLiteral("Giro"), 100000, QStringLiteral("Anfangsbestand")),
-             buchung(Einnahme, QDate(2026, 1, 1), QStringLiteral("Spar"), 25000, QStringLiteral("Anfangsbestand")),
-             buchung(Ausgabe, QDate(2026, 1, 5), QStringLiteral("Giro"), 150000)});
+        buchungsdateiSchreiben({buchung(Einnahme, QDate(2026, 1, 1))
+                                    .kategorie(QStringLiteral("Anfangsbestand"))
+                                    .konto1(QStringLiteral("Giro"))
+                                    .cent(100000),
+                                buchung(Einnahme, QDate(2026, 1, 1))
+                                    .kategorie(QStringLiteral("Anfangsbestand"))
+                                    .konto1(QStringLiteral("Spar"))
+                                    .cent(25000),
+                                buchung(Ausgabe, QDate(2026, 1, 5))
+                                    .kategorie("Lebensmittel")
+                                    .konto1(QStringLiteral("Giro"))
+                                    .cent(150000)});
     }
     void cleanup() { buch.reset(); }
 
@@ -188,9 +196,15 @@ private slots:
         // Today mid-March: Giro opened in January (February complete), Spar this month.
         fakes().clock.setToday(QDate(2026, 3, 15));
         buchungsdateiSchreiben(
-            {buchung(Einnahme, QDate(2026, 1, 10), QStringLiteral("Giro"), 100000, QStringLiteral("Anfangsbestand")),
-             buchung(Ausgabe, QDate(2026, 2, 14), QStringLiteral("Giro"), 30000),
-             buchung(Einnahme, QDate(2026, 3, 1), QStringLiteral("Spar"), 20000, QStringLiteral("Anfangsbestand"))});
+            {buchung(Einnahme, QDate(2026, 1, 10))
+                 .kategorie(QStringLiteral("Anfangsbestand"))
+                 .konto1(QStringLiteral("Giro"))
+                 .cent(100000),
+             buchung(Ausgabe, QDate(2026, 2, 14)).kategorie("Lebensmittel").konto1(QStringLiteral("Giro")).cent(30000),
+             buchung(Einnahme, QDate(2026, 3, 1))
+                 .kategorie(QStringLiteral("Anfangsbestand"))
+                 .konto1(QStringLiteral("Spar"))
+                 .cent(20000)});
         Form1& f = laden();
         fakes().modal.onModal<Form32>([&](Form32& w) {
             QCOMPARE(w.Text1.Text(), QStringLiteral("März 2027"));

@@ -44,10 +44,16 @@ private slots:
         zustand().währung = QStringLiteral("EUR");
         zustand().letzterlauf = 46063; // 10.02.2026: no questions at load
         buchungsdateiSchreiben(
-            {buchung(Einnahme, QDate(2024, 6, 1), QStringLiteral("Giro"), 100000, QStringLiteral("Anfangsbestand")),
-             buchung(Ausgabe, QDate(2025, 12, 16), QStringLiteral("Giro"), 31000),
-             buchung(Transfer, QDate(2026, 1, 1), QStringLiteral("Giro"), 20000, QString(), QStringLiteral("Spar")),
-             buchung(Einnahme, QDate(2026, 2, 5), QStringLiteral("Giro"), 5000)});
+            {buchung(Einnahme, QDate(2024, 6, 1))
+                 .kategorie(QStringLiteral("Anfangsbestand"))
+                 .konto1(QStringLiteral("Giro"))
+                 .cent(100000),
+             buchung(Ausgabe, QDate(2025, 12, 16)).kategorie("Lebensmittel").konto1(QStringLiteral("Giro")).cent(31000),
+             buchung(Transfer, QDate(2026, 1, 1))
+                 .konto1(QStringLiteral("Giro"))
+                 .konto2(QStringLiteral("Spar"))
+                 .cent(20000),
+             buchung(Einnahme, QDate(2026, 2, 5)).kategorie("Lebensmittel").konto1(QStringLiteral("Giro")).cent(5000)});
     }
     void cleanup() { buch.reset(); }
 

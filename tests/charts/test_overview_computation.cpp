@@ -22,17 +22,6 @@ namespace {
 
 const QDate heute(2026, 6, 15);
 
-Buchungssatz satz(qint16 art, const QDate& tag, qint64 cent, const QString& kategorie = QStringLiteral("Miete"),
-                  const QString& stichwort = {}, const QString& person = {}, const QString& klasse = {},
-                  const QString& konto = QStringLiteral("Girokonto"))
-{
-    Buchungssatz s = buchung(art, tag, konto, cent, kategorie);
-    s.stichwort = stichwort;
-    s.person = person;
-    s.luxusklasse = klasse;
-    return s;
-}
-
 // Non-zero rows as "row: incomes/expenses" (row 1 = first month or year).
 QStringList zeilen(const Summen& s)
 {
@@ -93,19 +82,25 @@ private slots:
         QFETCH(QString, liste);
         QFETCH(int, tagesgrenze);
         QFETCH(QStringList, erwartet);
-        Buchungssatz gelöscht = satz(Ausgabe, QDate(2026, 1, 2), 9900);
+        Buchungssatz gelöscht = buchung(Ausgabe, QDate(2026, 1, 2)).kategorie("Miete").konto1("Girokonto").cent(9900);
         gelöscht.art = Gelöscht;
         buchungsdateiSchreiben({
-            satz(Ausgabe, QDate(2026, 1, 3), 1000, "Lebensmittel", "Brot", "Anna", "2"),
-            satz(Ausgabe, QDate(2026, 1, 31), 1000, "Miete", {}, {}, "2"),
-            satz(Ausgabe, QDate(2026, 1, 10), 1000, "Miete"),
-            satz(Einnahme, QDate(2026, 2, 28), 10000, "Gehalt"),
-            satz(Ausgabe, QDate(2026, 3, 1), 750, "Lebensmittel", {}, {}, {}, "Bargeld"),
+            buchung(Ausgabe, QDate(2026, 1, 3))
+                .kategorie("Lebensmittel")
+                .konto1("Girokonto")
+                .cent(1000)
+                .stichwort("Brot")
+                .person("Anna")
+                .luxusklasse("2"),
+            buchung(Ausgabe, QDate(2026, 1, 31)).kategorie("Miete").konto1("Girokonto").cent(1000).luxusklasse("2"),
+            buchung(Ausgabe, QDate(2026, 1, 10)).kategorie("Miete").konto1("Girokonto").cent(1000),
+            buchung(Einnahme, QDate(2026, 2, 28)).kategorie("Gehalt").konto1("Girokonto").cent(10000),
+            buchung(Ausgabe, QDate(2026, 3, 1)).kategorie("Lebensmittel").konto1("Bargeld").cent(750),
             gelöscht,
-            satz(Transfer, QDate(2026, 1, 5), 5000, "Transfer"),
-            satz(Einnahme, QDate(2026, 1, 5), 5000, "Anfangsbestand"),
-            satz(Ausgabe, QDate(2025, 3, 1), 111, "Miete"),
-            satz(Ausgabe, heute.addDays(1), 222, "Miete"),
+            buchung(Transfer, QDate(2026, 1, 5)).kategorie("Transfer").konto1("Girokonto").cent(5000),
+            buchung(Einnahme, QDate(2026, 1, 5)).kategorie("Anfangsbestand").konto1("Girokonto").cent(5000),
+            buchung(Ausgabe, QDate(2025, 3, 1)).kategorie("Miete").konto1("Girokonto").cent(111),
+            buchung(Ausgabe, heute.addDays(1)).kategorie("Miete").konto1("Girokonto").cent(222),
         });
         Monatsanfrage a;
         a.pfad = buchungsdatei::pfad();
@@ -126,15 +121,18 @@ private slots:
 
     void todayCountsTomorrowNot()
     {
-        buchungsdateiSchreiben({satz(Ausgabe, heute, 100), satz(Ausgabe, heute.addDays(1), 200)});
+        buchungsdateiSchreiben({buchung(Ausgabe, heute).kategorie("Miete").konto1("Girokonto").cent(100),
+                                buchung(Ausgabe, heute.addDays(1)).kategorie("Miete").konto1("Girokonto").cent(200)});
         Monatsanfrage a{buchungsdatei::pfad(), 2026, oledate::dayNumber(oledate::fromQDate(heute)), {}, 0};
         QCOMPARE(zeilen(monatssummen(a)), QStringList{"6: 0,00/1,00"});
     }
 
     void thresholdLeavesOutExpensesAtOrAbove()
     {
-        buchungsdateiSchreiben({satz(Ausgabe, QDate(2026, 1, 1), 10000), satz(Ausgabe, QDate(2026, 1, 2), 9999),
-                                satz(Einnahme, QDate(2026, 1, 3), 99999999, "Gehalt")});
+        buchungsdateiSchreiben(
+            {buchung(Ausgabe, QDate(2026, 1, 1)).kategorie("Miete").konto1("Girokonto").cent(10000),
+             buchung(Ausgabe, QDate(2026, 1, 2)).kategorie("Miete").konto1("Girokonto").cent(9999),
+             buchung(Einnahme, QDate(2026, 1, 3)).kategorie("Gehalt").konto1("Girokonto").cent(99999999)});
         Monatsanfrage a{buchungsdatei::pfad(), 2026, oledate::dayNumber(oledate::fromQDate(heute)), {}, 0};
         a.filter.ausgabengrenze = ausgabengrenzeAusText(QStringLiteral("100,00"));
         QVERIFY(a.filter.ausgabengrenze);
@@ -219,9 +217,12 @@ private slots:
         QTest::addColumn<int>("startjahr");
         QTest::addColumn<QStringList>("erwartet");
         const QList<Buchungssatz> drei{
-            satz(Einnahme, QDate(2024, 5, 1), 10000, "Gehalt"),
-            satz(Einnahme, QDate(2026, 7, 1) < heute ? QDate(2026, 7, 1) : QDate(2026, 3, 1), 20000, "Gehalt"),
-            satz(Ausgabe, QDate(2025, 7, 20), 5000)};
+            buchung(Einnahme, QDate(2024, 5, 1)).kategorie("Gehalt").konto1("Girokonto").cent(10000),
+            buchung(Einnahme, QDate(2026, 7, 1) < heute ? QDate(2026, 7, 1) : QDate(2026, 3, 1))
+                .kategorie("Gehalt")
+                .konto1("Girokonto")
+                .cent(20000),
+            buchung(Ausgabe, QDate(2025, 7, 20)).kategorie("Miete").konto1("Girokonto").cent(5000)};
         QTest::newRow("young book: from its first year")
             << drei << 1 << 366 << 2024 << QStringList{"1: 100,00/0,00", "2: 0,00/50,00", "3: 200,00/0,00"};
         QTest::newRow("window July") << drei << tagImSchaltjahr(7, 1) << tagImSchaltjahr(7, 31) << 2024
@@ -229,17 +230,26 @@ private slots:
         QTest::newRow("December to January: nothing")
             << drei << tagImSchaltjahr(12, 1) << tagImSchaltjahr(1, 31) << 2024 << QStringList{};
         QTest::newRow("old book: the last twenty years")
-            << QList<Buchungssatz>{satz(Ausgabe, QDate(1990, 1, 1), 100), satz(Ausgabe, QDate(2010, 1, 1), 100)} << 1
-            << 366 << 2007 << QStringList{"4: 0,00/1,00"};
-        QTest::newRow("a counted booking of 1949 counts")
-            << QList<Buchungssatz>{satz(Einnahme, QDate(1949, 12, 31), 100, "Gehalt")} << 1 << 366 << 2007
-            << QStringList{};
+            << QList<Buchungssatz>{buchung(Ausgabe, QDate(1990, 1, 1)).kategorie("Miete").konto1("Girokonto").cent(100),
+                                   buchung(Ausgabe, QDate(2010, 1, 1)).kategorie("Miete").konto1("Girokonto").cent(100)}
+            << 1 << 366 << 2007 << QStringList{"4: 0,00/1,00"};
+        QTest::newRow("a counted booking of 1949 counts") << QList<Buchungssatz>{buchung(Einnahme, QDate(1949, 12, 31))
+                                                                                     .kategorie("Gehalt")
+                                                                                     .konto1("Girokonto")
+                                                                                     .cent(100)}
+                                                          << 1 << 366 << 2007 << QStringList{};
         QTest::newRow("opening balance moves the start, adds nothing")
-            << QList<Buchungssatz>{satz(Einnahme, QDate(2020, 1, 1), 100, "Anfangsbestand")} << 1 << 366 << 2020
-            << QStringList{};
+            << QList<Buchungssatz>{buchung(Einnahme, QDate(2020, 1, 1))
+                                       .kategorie("Anfangsbestand")
+                                       .konto1("Girokonto")
+                                       .cent(100)}
+            << 1 << 366 << 2020 << QStringList{};
         QTest::newRow("29 February inside the window")
-            << QList<Buchungssatz>{satz(Ausgabe, QDate(2024, 2, 29), 100)} << tagImSchaltjahr(2, 29)
-            << tagImSchaltjahr(3, 1) << 2024 << QStringList{"1: 0,00/1,00"};
+            << QList<Buchungssatz>{buchung(Ausgabe, QDate(2024, 2, 29))
+                                       .kategorie("Miete")
+                                       .konto1("Girokonto")
+                                       .cent(100)}
+            << tagImSchaltjahr(2, 29) << tagImSchaltjahr(3, 1) << 2024 << QStringList{"1: 0,00/1,00"};
         QTest::newRow("empty book: this year onwards") << QList<Buchungssatz>{} << 1 << 366 << 2026 << QStringList{};
     }
     void twentyYears()
@@ -261,7 +271,8 @@ private slots:
 
     void oldCountedBookingIsSummedUnderItsYear()
     {
-        buchungsdateiSchreiben({satz(Einnahme, QDate(1949, 12, 31), 100, "Gehalt")});
+        buchungsdateiSchreiben(
+            {buchung(Einnahme, QDate(1949, 12, 31)).kategorie("Gehalt").konto1("Girokonto").cent(100)});
         Jahresanfrage a;
         a.pfad = buchungsdatei::pfad();
         a.heute = oledate::dayNumber(oledate::fromQDate(QDate(1960, 1, 1)));
@@ -272,14 +283,30 @@ private slots:
 
     void keywordCollection()
     {
-        Buchungssatz gelöscht = satz(Ausgabe, QDate(2020, 1, 1), 1, "Miete", "Zins");
+        Buchungssatz gelöscht =
+            buchung(Ausgabe, QDate(2020, 1, 1)).kategorie("Miete").konto1("Girokonto").cent(1).stichwort("Zins");
         gelöscht.art = Gelöscht;
-        Buchungssatz nieGeschrieben = satz(Ausgabe, QDate(2020, 1, 1), 1, "Miete", "x");
-        buchungsdateiSchreiben({satz(Ausgabe, QDate(2020, 1, 1), 1, "Lebensmittel", "brot"), gelöscht,
-                                satz(Transfer, QDate(2020, 1, 1), 1, "Miete", "Apfel"),
-                                satz(Ausgabe, QDate(2020, 1, 1), 1, "Lebensmittel", "Brot"),
-                                satz(Ausgabe, QDate(2020, 1, 1), 1, "Lebensmittel", "Brot"),
-                                satz(Ausgabe, QDate(2020, 1, 1), 1, "Lebensmittel", "")});
+        Buchungssatz nieGeschrieben =
+            buchung(Ausgabe, QDate(2020, 1, 1)).kategorie("Miete").konto1("Girokonto").cent(1).stichwort("x");
+        buchungsdateiSchreiben(
+            {buchung(Ausgabe, QDate(2020, 1, 1))
+                 .kategorie("Lebensmittel")
+                 .konto1("Girokonto")
+                 .cent(1)
+                 .stichwort("brot"),
+             gelöscht,
+             buchung(Transfer, QDate(2020, 1, 1)).kategorie("Miete").konto1("Girokonto").cent(1).stichwort("Apfel"),
+             buchung(Ausgabe, QDate(2020, 1, 1))
+                 .kategorie("Lebensmittel")
+                 .konto1("Girokonto")
+                 .cent(1)
+                 .stichwort("Brot"),
+             buchung(Ausgabe, QDate(2020, 1, 1))
+                 .kategorie("Lebensmittel")
+                 .konto1("Girokonto")
+                 .cent(1)
+                 .stichwort("Brot"),
+             buchung(Ausgabe, QDate(2020, 1, 1)).kategorie("Lebensmittel").konto1("Girokonto").cent(1)});
         QCOMPARE(stichwörterSammeln(buchungsdatei::pfad(), std::nullopt),
                  (QStringList{" Gesamt", "Apfel", "Brot", "brot", "Zins"}));
         QCOMPARE(stichwörterSammeln(buchungsdatei::pfad(), listenwahl("Lebensmittel")),

@@ -53,10 +53,10 @@ private slots:
         z.nullbetrag = QStringLiteral("0,00");
         buchdateienSchreiben();
         buchungsdateiSchreiben({
-            buchung(Einnahme, QDate(2024, 7, 15), "Girokonto", 100000, "Gehalt"),
-            buchung(Einnahme, QDate(2025, 2, 28), "Girokonto", 50000, "Gehalt"),
-            buchung(Ausgabe, QDate(2026, 7, 1), "Girokonto", 30000, "Miete"),
-            buchung(Ausgabe, QDate(1949, 5, 1), "Girokonto", 1000, "Miete"),
+            buchung(Einnahme, QDate(2024, 7, 15)).kategorie("Gehalt").konto1("Girokonto").cent(100000),
+            buchung(Einnahme, QDate(2025, 2, 28)).kategorie("Gehalt").konto1("Girokonto").cent(50000),
+            buchung(Ausgabe, QDate(2026, 7, 1)).kategorie("Miete").konto1("Girokonto").cent(30000),
+            buchung(Ausgabe, QDate(1949, 5, 1)).kategorie("Miete").konto1("Girokonto").cent(1000),
         });
     }
     void cleanup() { buch.reset(); }

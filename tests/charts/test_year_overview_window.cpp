@@ -18,15 +18,6 @@ using platform::fenster;
 
 namespace {
 
-Buchungssatz satz(qint16 art, const QDate& tag, qint64 cent, const QString& kategorie, const QString& stichwort = {},
-                  const QString& klasse = {})
-{
-    Buchungssatz s = buchung(art, tag, QStringLiteral("Girokonto"), cent, kategorie);
-    s.stichwort = stichwort;
-    s.luxusklasse = klasse;
-    return s;
-}
-
 QStringList einträge(const platform::ComboBox& liste)
 {
     QStringList t;
@@ -86,11 +77,25 @@ private slots:
         z.nullbetrag = QStringLiteral("0,00");
         dateienSchreiben();
         buchungsdateiSchreiben({
-            satz(Einnahme, QDate(2026, 1, 31), 300000, "Gehalt"),
-            satz(Einnahme, QDate(2026, 3, 1), 100000, "Gehalt"),
-            satz(Ausgabe, QDate(2026, 1, 5), 80000, "Miete", "Juni", "1"),
-            satz(Ausgabe, QDate(2026, 3, 31), 2000, "Lebensmittel", "Brot", "2"),
-            satz(Ausgabe, QDate(2025, 3, 1), 500, "Lebensmittel", "Apfel"),
+            buchung(Einnahme, QDate(2026, 1, 31)).kategorie("Gehalt").konto1("Girokonto").cent(300000),
+            buchung(Einnahme, QDate(2026, 3, 1)).kategorie("Gehalt").konto1("Girokonto").cent(100000),
+            buchung(Ausgabe, QDate(2026, 1, 5))
+                .kategorie("Miete")
+                .konto1("Girokonto")
+                .cent(80000)
+                .stichwort("Juni")
+                .luxusklasse("1"),
+            buchung(Ausgabe, QDate(2026, 3, 31))
+                .kategorie("Lebensmittel")
+                .konto1("Girokonto")
+                .cent(2000)
+                .stichwort("Brot")
+                .luxusklasse("2"),
+            buchung(Ausgabe, QDate(2025, 3, 1))
+                .kategorie("Lebensmittel")
+                .konto1("Girokonto")
+                .cent(500)
+                .stichwort("Apfel"),
         });
     }
     void cleanup() { buch.reset(); }

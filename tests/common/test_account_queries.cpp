@@ -3,6 +3,7 @@
 #include "common/account_queries.h"
 #include "common/booking_file.h"
 #include "common/shared_state.h"
+#include "support/bookings.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,19 +12,6 @@
 namespace {
 
 constexpr double tag = 45000; // any day; the cases count from it
-
-Buchungssatz buchung(qint16 art, double datum, const QString& konto1, const QString& konto2, qint64 cent,
-                     const QString& kategorie = QStringLiteral("Haushalt"))
-{
-    Buchungssatz s;
-    s.art = art;
-    s.datum = datum;
-    s.kategorie = kategorie;
-    s.konto1 = konto1;
-    s.konto2 = konto2;
-    s.betrag = Betrag::ausCent(cent);
-    return s;
-}
 
 using Buchungen = QList<Buchungssatz>;
 
@@ -55,34 +43,47 @@ private slots:
         const QString spar = QStringLiteral("Sparbuch");
         QTest::newRow("empty book") << Buchungen{} << giro << tag << qint64(0);
         QTest::newRow("expense and income")
-            << Buchungen{buchung(Einnahme, tag, giro, {}, 100000), buchung(Ausgabe, tag, giro, {}, 2550)} << giro << tag
-            << qint64(97450);
+            << Buchungen{buchung(Einnahme, tag).kategorie("Haushalt").konto1(giro).cent(100000),
+                         buchung(Ausgabe, tag).kategorie("Haushalt").konto1(giro).cent(2550)}
+            << giro << tag << qint64(97450);
         QTest::newRow("booking on the day counts, next day not")
-            << Buchungen{buchung(Einnahme, tag + 0.75, giro, {}, 500), buchung(Einnahme, tag + 1, giro, {}, 700)}
+            << Buchungen{buchung(Einnahme, tag + 0.75).kategorie("Haushalt").konto1(giro).cent(500),
+                         buchung(Einnahme, tag + 1).kategorie("Haushalt").konto1(giro).cent(700)}
             << giro << tag << qint64(500);
         QTest::newRow("deleted record changes nothing")
-            << Buchungen{buchung(Gelöscht, tag, giro, {}, 999), buchung(Einnahme, tag, giro, {}, 100)} << giro << tag
-            << qint64(100);
+            << Buchungen{buchung(Gelöscht, tag).kategorie("Haushalt").konto1(giro).cent(999),
+                         buchung(Einnahme, tag).kategorie("Haushalt").konto1(giro).cent(100)}
+            << giro << tag << qint64(100);
         QTest::newRow("transfer leaves the source")
-            << Buchungen{buchung(Transfer, tag, giro, spar, 10000)} << giro << tag << qint64(-10000);
+            << Buchungen{buchung(Transfer, tag).kategorie("Haushalt").konto1(giro).konto2(spar).cent(10000)} << giro
+            << tag << qint64(-10000);
         QTest::newRow("transfer reaches the target")
-            << Buchungen{buchung(Transfer, tag, giro, spar, 10000)} << spar << tag << qint64(10000);
+            << Buchungen{buchung(Transfer, tag).kategorie("Haushalt").konto1(giro).konto2(spar).cent(10000)} << spar
+            << tag << qint64(10000);
         QTest::newRow("transfer not yet on an earlier day")
-            << Buchungen{buchung(Transfer, tag, giro, spar, 10000)} << spar << tag - 1 << qint64(0);
+            << Buchungen{buchung(Transfer, tag).kategorie("Haushalt").konto1(giro).konto2(spar).cent(10000)} << spar
+            << tag - 1 << qint64(0);
         QTest::newRow("transfer to itself")
-            << Buchungen{buchung(Transfer, tag, giro, giro, 10000)} << giro << tag << qint64(0);
+            << Buchungen{buchung(Transfer, tag).kategorie("Haushalt").konto1(giro).konto2(giro).cent(10000)} << giro
+            << tag << qint64(0);
         QTest::newRow("case distinguishes accounts")
-            << Buchungen{buchung(Einnahme, tag, QStringLiteral("giro"), {}, 100)} << giro << tag << qint64(0);
+            << Buchungen{buchung(Einnahme, tag).kategorie("Haushalt").konto1(QStringLiteral("giro")).cent(100)} << giro
+            << tag << qint64(0);
         QTest::newRow("trailing blanks on both sides")
-            << Buchungen{buchung(Einnahme, tag, giro, {}, 100)} << QStringLiteral("Giro   ") << tag << qint64(100);
+            << Buchungen{buchung(Einnahme, tag).kategorie("Haushalt").konto1(giro).cent(100)}
+            << QStringLiteral("Giro   ") << tag << qint64(100);
         QTest::newRow("konto2 of an expense is ignored")
-            << Buchungen{buchung(Ausgabe, tag, spar, giro, 100)} << giro << tag << qint64(0);
-        QTest::newRow("opening balance counts")
-            << Buchungen{buchung(Einnahme, tag - 10, giro, {}, 50000, QStringLiteral("Anfangsbestand"))} << giro << tag
-            << qint64(50000);
+            << Buchungen{buchung(Ausgabe, tag).kategorie("Haushalt").konto1(spar).konto2(giro).cent(100)} << giro << tag
+            << qint64(0);
+        QTest::newRow("opening balance counts") << Buchungen{buchung(Einnahme, tag - 10)
+                                                                 .kategorie(QStringLiteral("Anfangsbestand"))
+                                                                 .konto1(giro)
+                                                                 .cent(50000)}
+                                                << giro << tag << qint64(50000);
         QTest::newRow("sum beyond single precision is exact")
-            << Buchungen{buchung(Einnahme, tag, giro, {}, 1'677'721'601), buchung(Einnahme, tag, giro, {}, 1)} << giro
-            << tag << qint64(1'677'721'602);
+            << Buchungen{buchung(Einnahme, tag).kategorie("Haushalt").konto1(giro).cent(1'677'721'601),
+                         buchung(Einnahme, tag).kategorie("Haushalt").konto1(giro).cent(1)}
+            << giro << tag << qint64(1'677'721'602);
     }
     void kontostandCases()
     {
@@ -104,17 +105,19 @@ private slots:
         const QString anfang = QStringLiteral("Anfangsbestand");
         QTest::newRow("empty book gives date zero") << Buchungen{} << giro << 0.0;
         QTest::newRow("first opening balance in file order wins")
-            << Buchungen{buchung(Ausgabe, tag, giro, {}, 1), buchung(Einnahme, tag - 5, giro, {}, 1, anfang),
-                         buchung(Einnahme, tag - 99, giro, {}, 1, anfang)}
+            << Buchungen{buchung(Ausgabe, tag).kategorie("Haushalt").konto1(giro).cent(1),
+                         buchung(Einnahme, tag - 5).kategorie(anfang).konto1(giro).cent(1),
+                         buchung(Einnahme, tag - 99).kategorie(anfang).konto1(giro).cent(1)}
             << giro << tag - 5;
         QTest::newRow("deleted opening balance is skipped")
-            << Buchungen{buchung(Gelöscht, tag - 7, giro, {}, 1, anfang),
-                         buchung(Ausgabe, tag - 3, giro, {}, 1, anfang)}
+            << Buchungen{buchung(Gelöscht, tag - 7).kategorie(anfang).konto1(giro).cent(1),
+                         buchung(Ausgabe, tag - 3).kategorie(anfang).konto1(giro).cent(1)}
             << giro << tag - 3;
         QTest::newRow("other account's opening balance")
-            << Buchungen{buchung(Einnahme, tag, QStringLiteral("Bar"), {}, 1, anfang)} << giro << 0.0;
+            << Buchungen{buchung(Einnahme, tag).kategorie(anfang).konto1(QStringLiteral("Bar")).cent(1)} << giro << 0.0;
         QTest::newRow("argument is compared unchanged")
-            << Buchungen{buchung(Einnahme, tag, giro, {}, 1, anfang)} << QStringLiteral("Giro ") << 0.0;
+            << Buchungen{buchung(Einnahme, tag).kategorie(anfang).konto1(giro).cent(1)} << QStringLiteral("Giro ")
+            << 0.0;
     }
     void anfangsdatumCases()
     {
@@ -131,8 +134,9 @@ private slots:
         QCOMPARE(anfangsdatum(fehlt, QStringLiteral("Giro")), 0.0);
         QVERIFY(!QFile::exists(fehlt));
 
-        const QString pfad = schreibeBuch({buchung(Einnahme, tag, QStringLiteral("A"), {}, 1),
-                                           buchung(Ausgabe, tag + 1, QStringLiteral("B"), {}, 2)});
+        const QString pfad =
+            schreibeBuch({buchung(Einnahme, tag).kategorie("Haushalt").konto1(QStringLiteral("A")).cent(1),
+                          buchung(Ausgabe, tag + 1).kategorie("Haushalt").konto1(QStringLiteral("B")).cent(2)});
         kontostand(pfad, QStringLiteral("A"), tag);
         QCOMPARE(zustand().datensatz.konto1.text(), QStringLiteral("B"));
     }

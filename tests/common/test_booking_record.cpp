@@ -2,30 +2,13 @@
 
 #include "common/booking_file.h"
 #include "common/booking_record.h"
+#include "support/bookings.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-
-Buchungssatz ausgabe(double datum, qint64 cent, const QString& konto, const QString& kategorie)
-{
-    Buchungssatz satz;
-    satz.art = Ausgabe;
-    satz.datum = datum;
-    satz.kategorie = kategorie;
-    satz.konto1 = konto;
-    satz.konto2 = QString();
-    satz.stichwort = QString();
-    satz.person = QString();
-    satz.luxusklasse = QString();
-    satz.betrag = Betrag::ausCent(cent);
-    satz.letztebuchung = QString();
-    satz.zusatzfeld1 = QString();
-    satz.zusatzfeld2 = QString();
-    return satz;
-}
 
 QByteArray dateiinhalt(const QString& pfad)
 {
@@ -57,7 +40,10 @@ private slots:
     {
         const double datum = 45366; // 15.03.2024
         buchungsdatei::anhängen(pfad(),
-                                ausgabe(datum, 1250, QStringLiteral("Girokonto"), QStringLiteral("Lebensmittel")));
+                                buchung(Ausgabe, datum)
+                                    .kategorie(QStringLiteral("Lebensmittel"))
+                                    .konto1(QStringLiteral("Girokonto"))
+                                    .cent(1250));
 
         const QByteArray bytes = dateiinhalt(pfad());
         QCOMPARE(bytes.size(), 717);
@@ -199,7 +185,7 @@ private slots:
 
     void recordReadBackEqualsWhatWasWritten()
     {
-        Buchungssatz satz = ausgabe(39448, 123456789, QStringLiteral("Sparbuch"), QString());
+        Buchungssatz satz = buchung(Ausgabe, 39448).konto1(QStringLiteral("Sparbuch")).cent(123456789);
         satz.art = Transfer;
         satz.konto2 = QStringLiteral("Girokonto");
         satz.stichwort = QString(100, QLatin1Char('s'));
@@ -220,7 +206,8 @@ private slots:
     void overwriteInPlaceKeepsOtherRecords()
     {
         for (int i = 1; i <= 3; ++i)
-            buchungsdatei::anhängen(pfad(), ausgabe(40000 + i, i, QStringLiteral("K"), QStringLiteral("C")));
+            buchungsdatei::anhängen(
+                pfad(), buchung(Ausgabe, 40000 + i).kategorie(QStringLiteral("C")).konto1(QStringLiteral("K")).cent(i));
         Buchungssatz geändert = buchungsdatei::lesen(pfad(), 2);
         geändert.art = Gelöscht;
         buchungsdatei::schreiben(pfad(), 2, geändert);
@@ -231,7 +218,8 @@ private slots:
 
     void tornTailIsIgnoredAndOverwrittenByTheNextAppend()
     {
-        buchungsdatei::anhängen(pfad(), ausgabe(40001, 1, QStringLiteral("K"), QStringLiteral("C")));
+        buchungsdatei::anhängen(
+            pfad(), buchung(Ausgabe, 40001).kategorie(QStringLiteral("C")).konto1(QStringLiteral("K")).cent(1));
         {
             QFile f(pfad());
             QVERIFY(f.open(QIODevice::Append));
@@ -245,7 +233,10 @@ private slots:
         });
         QCOMPARE(besucht, 1);
 
-        QCOMPARE(buchungsdatei::anhängen(pfad(), ausgabe(40002, 2, QStringLiteral("K"), QStringLiteral("C"))), 2);
+        QCOMPARE(
+            buchungsdatei::anhängen(
+                pfad(), buchung(Ausgabe, 40002).kategorie(QStringLiteral("C")).konto1(QStringLiteral("K")).cent(2)),
+            2);
         QCOMPARE(QFileInfo(pfad()).size(), 2 * 717);
         QCOMPARE(buchungsdatei::lesen(pfad(), 2).datum, 40002.0);
     }
@@ -255,7 +246,8 @@ private slots:
         const int n = int(buchungsdatei::Blockleser::sätzeJeBlock) + 5;
         QByteArray inhalt(n * 717, '\0');
         for (int i = 0; i < n; ++i) {
-            Buchungssatz s = ausgabe(30000 + i, i, QStringLiteral("K"), QStringLiteral("C"));
+            Buchungssatz s =
+                buchung(Ausgabe, 30000 + i).kategorie(QStringLiteral("C")).konto1(QStringLiteral("K")).cent(i);
             s.inBytes(inhalt.data() + i * 717);
         }
         {
@@ -283,7 +275,8 @@ private slots:
     void scanReadsRecordsAppendedWhileItRuns()
     {
         QFETCH(int, abriss);
-        buchungsdatei::anhängen(pfad(), ausgabe(40001, 1, QStringLiteral("K"), QStringLiteral("C")));
+        buchungsdatei::anhängen(
+            pfad(), buchung(Ausgabe, 40001).kategorie(QStringLiteral("C")).konto1(QStringLiteral("K")).cent(1));
         {
             QFile f(pfad());
             QVERIFY(f.open(QIODevice::Append));
@@ -292,7 +285,9 @@ private slots:
         QList<double> daten;
         buchungsdatei::durchlaufen(pfad(), [&](qint64 nr, Satzansicht s) {
             daten << s.datum();
-            if (nr == 1) buchungsdatei::anhängen(pfad(), ausgabe(40002, 2, QStringLiteral("K"), QStringLiteral("C")));
+            if (nr == 1)
+                buchungsdatei::anhängen(
+                    pfad(), buchung(Ausgabe, 40002).kategorie(QStringLiteral("C")).konto1(QStringLiteral("K")).cent(2));
             return true;
         });
         QCOMPARE(daten, (QList<double>{40001, 40002}));

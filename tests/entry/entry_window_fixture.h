@@ -7,6 +7,7 @@
 #include "platform/window_registry.h"
 #include "main_window/main_window.h"
 #include "support/book_files.h"
+#include "support/bookings.h"
 #include "support/test_environment.h"
 
 #include <memory>
@@ -68,15 +69,3 @@ struct EntryWindow {
         return false;
     }
 };
-
-inline Buchungssatz testbuchung(qint16 art, const QDate& datum, const QString& kategorie, const QString& konto,
-                                qint64 cent)
-{
-    Buchungssatz s;
-    s.art = art;
-    s.datum = oledate::fromQDate(datum);
-    s.kategorie = kategorie;
-    s.konto1 = konto;
-    s.betrag = Betrag::ausCent(cent);
-    return s;
-}

@@ -6,24 +6,13 @@
 #include "entry/delete_rules.h"
 #include "entry/origin_rules.h"
 #include "entry/recurring_occurrences.h"
+#include "support/bookings.h"
 #include "support/test_environment.h"
 
 #include <QFile>
 #include <QtTest>
 
 namespace {
-
-Buchungssatz satz(qint16 art, qint16 wiederkehr, const QString& kategorie)
-{
-    Buchungssatz s;
-    s.art = art;
-    s.datum = oledate::fromQDate(QDate(2024, 3, 31));
-    s.kategorie = kategorie;
-    s.konto1 = QStringLiteral("Girokonto");
-    s.betrag = Betrag::ausCent(50000);
-    s.wiederkehr = wiederkehr;
-    return s;
-}
 
 QByteArray satzBytes(const QByteArray& datei, qint64 nummer)
 {
@@ -71,12 +60,39 @@ private slots:
         QFETCH(qint64, ursprung);
         QFETCH(bool, vorkommenGelöscht);
         const qint16 link = ursprung <= wiederkehr::höchsterUrsprung ? wiederkehr::verknüpfung(ursprung) : qint16(0);
-        buchungsdatei::schreiben(pfad, ursprung, satz(Ausgabe, 1, QStringLiteral("Miete")));
-        buchungsdatei::anhängen(pfad, satz(Ausgabe, link, QStringLiteral("Miete")));
-        buchungsdatei::anhängen(pfad, satz(Gelöscht, link, QStringLiteral("Miete")));
-        buchungsdatei::anhängen(pfad, satz(Ausgabe, 0, QStringLiteral("Brot")));
-        buchungsdatei::anhängen(pfad, satz(Ausgabe, 2, QStringLiteral("Strom")));
-        buchungsdatei::anhängen(pfad, satz(Ausgabe, wiederkehr::verknüpfung(7), QStringLiteral("Strom")));
+        buchungsdatei::schreiben(pfad, ursprung,
+                                 buchung(Ausgabe, QDate(2024, 3, 31))
+                                     .kategorie(QStringLiteral("Miete"))
+                                     .konto1("Girokonto")
+                                     .cent(50000)
+                                     .wiederkehr(1));
+        buchungsdatei::anhängen(pfad,
+                                buchung(Ausgabe, QDate(2024, 3, 31))
+                                    .kategorie(QStringLiteral("Miete"))
+                                    .konto1("Girokonto")
+                                    .cent(50000)
+                                    .wiederkehr(link));
+        buchungsdatei::anhängen(pfad,
+                                buchung(Gelöscht, QDate(2024, 3, 31))
+                                    .kategorie(QStringLiteral("Miete"))
+                                    .konto1("Girokonto")
+                                    .cent(50000)
+                                    .wiederkehr(link));
+        buchungsdatei::anhängen(
+            pfad,
+            buchung(Ausgabe, QDate(2024, 3, 31)).kategorie(QStringLiteral("Brot")).konto1("Girokonto").cent(50000));
+        buchungsdatei::anhängen(pfad,
+                                buchung(Ausgabe, QDate(2024, 3, 31))
+                                    .kategorie(QStringLiteral("Strom"))
+                                    .konto1("Girokonto")
+                                    .cent(50000)
+                                    .wiederkehr(2));
+        buchungsdatei::anhängen(pfad,
+                                buchung(Ausgabe, QDate(2024, 3, 31))
+                                    .kategorie(QStringLiteral("Strom"))
+                                    .konto1("Girokonto")
+                                    .cent(50000)
+                                    .wiederkehr(wiederkehr::verknüpfung(7)));
         const QByteArray vorher = datei();
 
         Buchungssatz gelöscht = buchungsdatei::lesen(pfad, ursprung);
@@ -109,8 +125,18 @@ private slots:
 
     void singleBookingAloneWithoutOccurrencePass()
     {
-        buchungsdatei::anhängen(pfad, satz(Ausgabe, 1, QStringLiteral("Miete")));
-        buchungsdatei::anhängen(pfad, satz(Ausgabe, 16, QStringLiteral("Miete")));
+        buchungsdatei::anhängen(pfad,
+                                buchung(Ausgabe, QDate(2024, 3, 31))
+                                    .kategorie(QStringLiteral("Miete"))
+                                    .konto1("Girokonto")
+                                    .cent(50000)
+                                    .wiederkehr(1));
+        buchungsdatei::anhängen(pfad,
+                                buchung(Ausgabe, QDate(2024, 3, 31))
+                                    .kategorie(QStringLiteral("Miete"))
+                                    .konto1("Girokonto")
+                                    .cent(50000)
+                                    .wiederkehr(16));
         QVERIFY(löschregeln::buchungLöschen(pfad, 1, buchungsdatei::lesen(pfad, 1), false).isEmpty());
         QCOMPARE(buchungsdatei::lesen(pfad, 1).art, qint16(Gelöscht));
         QCOMPARE(buchungsdatei::lesen(pfad, 2).art, qint16(Ausgabe));

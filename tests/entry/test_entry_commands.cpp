@@ -20,35 +20,24 @@ class EntryCommandsTest : public QObject {
     platform::SoftButton& neuKnopf(int k) { return *(k == 0 ? f().vbu12 : k == 1 ? f().vbu17 : f().vbu22); }
     platform::SoftButton& speicherKnopf(int k) { return *(k == 0 ? f().vbu10 : k == 1 ? f().vbu15 : f().vbu20); }
 
-    // Every text field assigned, as a save leaves them.
-    static Buchungssatz buchung(qint16 art, const QDate& datum, const QString& kategorie, const QString& konto,
-                                qint64 cent)
-    {
-        Buchungssatz s = testbuchung(art, datum, kategorie, konto, cent);
-        s.konto2 = QString();
-        s.stichwort = QString();
-        s.person = QString();
-        s.luxusklasse = QString();
-        s.letztebuchung = QString();
-        s.zusatzfeld1 = QString();
-        s.zusatzfeld2 = QString();
-        return s;
-    }
-
     // Record 1 an expense origin, 2 an income, 3 a transfer, all in the month shown.
     void dreiBuchungen()
     {
-        Buchungssatz ausgabe =
-            buchung(Ausgabe, QDate(2024, 6, 3), QStringLiteral("Miete"), QStringLiteral("Bargeld"), 50000);
+        Buchungssatz ausgabe = buchung(Ausgabe, QDate(2024, 6, 3))
+                                   .kategorie(QStringLiteral("Miete"))
+                                   .konto1(QStringLiteral("Bargeld"))
+                                   .cent(50000);
         ausgabe.wiederkehr = 1;
         ausgabe.wiederkehrmodus = 1;
         ausgabe.letztebuchung = QStringLiteral("03.08.2024");
         ausgabe.stichwort = QStringLiteral("Wohnung");
         buchungsdatei::anhängen(w->pfad(), ausgabe);
-        buchungsdatei::anhängen(
-            w->pfad(),
-            buchung(Einnahme, QDate(2024, 6, 4), QStringLiteral("Gehalt"), QStringLiteral("Girokonto"), 200000));
-        Buchungssatz transfer = buchung(Transfer, QDate(2024, 6, 5), QString(), QStringLiteral("Girokonto"), 1000);
+        buchungsdatei::anhängen(w->pfad(),
+                                buchung(Einnahme, QDate(2024, 6, 4))
+                                    .kategorie(QStringLiteral("Gehalt"))
+                                    .konto1(QStringLiteral("Girokonto"))
+                                    .cent(200000));
+        Buchungssatz transfer = buchung(Transfer, QDate(2024, 6, 5)).konto1(QStringLiteral("Girokonto")).cent(1000);
         transfer.konto2 = QStringLiteral("Bargeld");
         buchungsdatei::anhängen(w->pfad(), transfer);
         f().tabellefüllen();

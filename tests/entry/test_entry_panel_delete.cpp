@@ -8,16 +8,6 @@
 
 namespace {
 
-Buchungssatz buchung(qint16 art, const QDate& datum, const QString& kategorie, qint16 wiederkehr,
-                     const QString& letzte = QString())
-{
-    Buchungssatz s = testbuchung(art, datum, kategorie, QStringLiteral("Girokonto"), 50000);
-    s.wiederkehr = wiederkehr;
-    s.wiederkehrmodus = 1;
-    s.letztebuchung = letzte;
-    return s;
-}
-
 const QString frageUrsprung = QStringLiteral("Ursprungsbuchung");
 const QString frageVorkommen = QStringLiteral("Wiederkehrende Buchung");
 const QString frageLöschen = QStringLiteral("Datensatz löschen");
@@ -54,15 +44,58 @@ private slots:
         w = std::make_unique<EntryWindow>(QDate(2024, 3, 31));
         const QString p = w->pfad();
         const QString miete = QStringLiteral("Miete");
-        buchungsdatei::anhängen(p, buchung(Ausgabe, QDate(2024, 1, 2), miete, 1, QStringLiteral("02.03.2024")));
-        buchungsdatei::anhängen(p, buchung(Ausgabe, QDate(2024, 2, 2), miete, 16, QStringLiteral("02.03.2024")));
-        buchungsdatei::anhängen(p, buchung(Ausgabe, QDate(2024, 3, 2), miete, 16, QStringLiteral("02.03.2024")));
-        buchungsdatei::anhängen(p, buchung(Ausgabe, QDate(2024, 1, 10), QStringLiteral("Lebensmittel"), 0));
-        buchungsdatei::anhängen(
-            p, buchung(Einnahme, QDate(2024, 1, 5), QStringLiteral("Gehalt"), 1, QStringLiteral("05.02.2024")));
-        buchungsdatei::anhängen(
-            p, buchung(Einnahme, QDate(2024, 2, 5), QStringLiteral("Gehalt"), 20, QStringLiteral("05.02.2024")));
-        Buchungssatz schonGelöscht = buchung(Ausgabe, QDate(2024, 4, 2), miete, 16);
+        buchungsdatei::anhängen(p,
+                                buchung(Ausgabe, QDate(2024, 1, 2))
+                                    .kategorie(miete)
+                                    .konto1("Girokonto")
+                                    .cent(50000)
+                                    .wiederkehr(1)
+                                    .wiederkehrmodus(1)
+                                    .letztebuchung(QStringLiteral("02.03.2024")));
+        buchungsdatei::anhängen(p,
+                                buchung(Ausgabe, QDate(2024, 2, 2))
+                                    .kategorie(miete)
+                                    .konto1("Girokonto")
+                                    .cent(50000)
+                                    .wiederkehr(16)
+                                    .wiederkehrmodus(1)
+                                    .letztebuchung(QStringLiteral("02.03.2024")));
+        buchungsdatei::anhängen(p,
+                                buchung(Ausgabe, QDate(2024, 3, 2))
+                                    .kategorie(miete)
+                                    .konto1("Girokonto")
+                                    .cent(50000)
+                                    .wiederkehr(16)
+                                    .wiederkehrmodus(1)
+                                    .letztebuchung(QStringLiteral("02.03.2024")));
+        buchungsdatei::anhängen(p,
+                                buchung(Ausgabe, QDate(2024, 1, 10))
+                                    .kategorie(QStringLiteral("Lebensmittel"))
+                                    .konto1("Girokonto")
+                                    .cent(50000)
+                                    .wiederkehrmodus(1));
+        buchungsdatei::anhängen(p,
+                                buchung(Einnahme, QDate(2024, 1, 5))
+                                    .kategorie(QStringLiteral("Gehalt"))
+                                    .konto1("Girokonto")
+                                    .cent(50000)
+                                    .wiederkehr(1)
+                                    .wiederkehrmodus(1)
+                                    .letztebuchung(QStringLiteral("05.02.2024")));
+        buchungsdatei::anhängen(p,
+                                buchung(Einnahme, QDate(2024, 2, 5))
+                                    .kategorie(QStringLiteral("Gehalt"))
+                                    .konto1("Girokonto")
+                                    .cent(50000)
+                                    .wiederkehr(20)
+                                    .wiederkehrmodus(1)
+                                    .letztebuchung(QStringLiteral("05.02.2024")));
+        Buchungssatz schonGelöscht = buchung(Ausgabe, QDate(2024, 4, 2))
+                                         .kategorie(miete)
+                                         .konto1("Girokonto")
+                                         .cent(50000)
+                                         .wiederkehr(16)
+                                         .wiederkehrmodus(1);
         schonGelöscht.art = Gelöscht;
         buchungsdatei::anhängen(p, schonGelöscht);
         f().Combo3.setListIndex(3); // the year 2024

@@ -17,8 +17,10 @@ class EntryPanelSaveTest : public QObject {
     {
         for (int i = 0; i < 9; ++i)
             buchungsdatei::anhängen(w->pfad(),
-                                    testbuchung(Einnahme, QDate(2024, 1, 2), QStringLiteral("Gehalt"),
-                                                QStringLiteral("Girokonto"), 100000));
+                                    buchung(Einnahme, QDate(2024, 1, 2))
+                                        .kategorie(QStringLiteral("Gehalt"))
+                                        .konto1(QStringLiteral("Girokonto"))
+                                        .cent(100000));
         f().tabellefüllen();
     }
 
@@ -108,12 +110,16 @@ private slots:
     void statusLineShowsTheNewBalance()
     {
         buchungsdatei::anhängen(w->pfad(),
-                                testbuchung(Einnahme, QDate(2024, 1, 2), QStringLiteral("Gehalt"),
-                                            QStringLiteral("Girokonto"), 123456 + 1250));
+                                buchung(Einnahme, QDate(2024, 1, 2))
+                                    .kategorie(QStringLiteral("Gehalt"))
+                                    .konto1(QStringLiteral("Girokonto"))
+                                    .cent(123456 + 1250));
         // Dated after today: not in the balance.
-        buchungsdatei::anhängen(
-            w->pfad(),
-            testbuchung(Ausgabe, QDate(2024, 2, 1), QStringLiteral("Miete"), QStringLiteral("Girokonto"), 5000));
+        buchungsdatei::anhängen(w->pfad(),
+                                buchung(Ausgabe, QDate(2024, 2, 1))
+                                    .kategorie(QStringLiteral("Miete"))
+                                    .konto1(QStringLiteral("Girokonto"))
+                                    .cent(5000));
         w->eingeben(0, QDate(2024, 1, 15), QStringLiteral("Lebensmittel"), QStringLiteral("Girokonto"),
                     QStringLiteral("12,50"));
         f().vbu10_Click();
@@ -275,7 +281,8 @@ private slots:
         QFETCH(QDate, datum);
         QFETCH(QString, letzte);
         QFETCH(int, wiederholungen);
-        Buchungssatz s = testbuchung(Ausgabe, datum, QStringLiteral("Miete"), QStringLiteral("Girokonto"), 50000);
+        Buchungssatz s =
+            buchung(Ausgabe, datum).kategorie(QStringLiteral("Miete")).konto1(QStringLiteral("Girokonto")).cent(50000);
         if (!letzte.isEmpty()) {
             s.wiederkehr = 1;
             s.wiederkehrmodus = 1;

@@ -185,18 +185,24 @@ private slots:
     void categoryFillsANewBookingFromItsLatest()
     {
         zustand().letztebuchungeinfügen = 1;
-        Buchungssatz ältere =
-            testbuchung(Ausgabe, QDate(2024, 1, 20), QStringLiteral("Lebensmittel"), QStringLiteral("Bargeld"), 500);
-        Buchungssatz neuere =
-            testbuchung(Ausgabe, QDate(2023, 5, 1), QStringLiteral("Lebensmittel"), QStringLiteral("Bargeld"), 700);
+        Buchungssatz ältere = buchung(Ausgabe, QDate(2024, 1, 20))
+                                  .kategorie(QStringLiteral("Lebensmittel"))
+                                  .konto1(QStringLiteral("Bargeld"))
+                                  .cent(500);
+        Buchungssatz neuere = buchung(Ausgabe, QDate(2023, 5, 1))
+                                  .kategorie(QStringLiteral("Lebensmittel"))
+                                  .konto1(QStringLiteral("Bargeld"))
+                                  .cent(700);
         neuere.stichwort = QStringLiteral("Bäcker");
         neuere.person = QStringLiteral("Anna");
         neuere.luxusklasse = QStringLiteral("3");
         buchungsdatei::anhängen(w->pfad(), ältere);
         buchungsdatei::anhängen(w->pfad(), neuere);
-        buchungsdatei::anhängen(
-            w->pfad(),
-            testbuchung(Einnahme, QDate(2024, 1, 2), QStringLiteral("Lebensmittel"), QStringLiteral("Girokonto"), 900));
+        buchungsdatei::anhängen(w->pfad(),
+                                buchung(Einnahme, QDate(2024, 1, 2))
+                                    .kategorie(QStringLiteral("Lebensmittel"))
+                                    .konto1(QStringLiteral("Girokonto"))
+                                    .cent(900));
 
         f().kartei.setTab(1);
         f().Picture12[0].setVisible(false);

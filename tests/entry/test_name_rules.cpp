@@ -4,6 +4,7 @@
 #include "common/booking_file.h"
 #include "common/ole_date.h"
 #include "entry/name_rules.h"
+#include "support/bookings.h"
 #include "support/test_environment.h"
 
 #include <QtTest>
@@ -15,17 +16,6 @@ Stichwortliste liste(const QStringList& einträge)
     Stichwortliste l;
     for (int i = 0; i < einträge.size(); ++i) l[i + 1] = einträge[i];
     return l;
-}
-
-Buchungssatz buchung(qint16 art, const QString& kategorie, qint64 cent, const QDate& datum = QDate(2024, 1, 1))
-{
-    Buchungssatz s;
-    s.art = art;
-    s.datum = oledate::fromQDate(datum);
-    s.kategorie = kategorie;
-    s.konto1 = QStringLiteral("Girokonto");
-    s.betrag = Betrag::ausCent(cent);
-    return s;
 }
 
 } // namespace
@@ -155,11 +145,19 @@ private slots:
     {
         const QString pfad = buchungsdatei::pfad();
         QVERIFY(!letzteBuchungDerKategorie(pfad, QStringLiteral("Miete"), Ausgabe)); // no file yet
-        buchungsdatei::anhängen(pfad, buchung(Ausgabe, QStringLiteral("Miete"), 100, QDate(2030, 1, 1)));
-        buchungsdatei::anhängen(pfad, buchung(Ausgabe, QStringLiteral("Miete"), 200, QDate(2020, 1, 1)));
-        buchungsdatei::anhängen(pfad, buchung(Einnahme, QStringLiteral("Miete"), 300));
-        buchungsdatei::anhängen(pfad, buchung(Gelöscht, QStringLiteral("Miete"), 400));
-        buchungsdatei::anhängen(pfad, buchung(Ausgabe, QStringLiteral("Mieten"), 500));
+        buchungsdatei::anhängen(
+            pfad, buchung(Ausgabe, QDate(2030, 1, 1)).kategorie(QStringLiteral("Miete")).konto1("Girokonto").cent(100));
+        buchungsdatei::anhängen(
+            pfad, buchung(Ausgabe, QDate(2020, 1, 1)).kategorie(QStringLiteral("Miete")).konto1("Girokonto").cent(200));
+        buchungsdatei::anhängen(
+            pfad,
+            buchung(Einnahme, QDate(2024, 1, 1)).kategorie(QStringLiteral("Miete")).konto1("Girokonto").cent(300));
+        buchungsdatei::anhängen(
+            pfad,
+            buchung(Gelöscht, QDate(2024, 1, 1)).kategorie(QStringLiteral("Miete")).konto1("Girokonto").cent(400));
+        buchungsdatei::anhängen(
+            pfad,
+            buchung(Ausgabe, QDate(2024, 1, 1)).kategorie(QStringLiteral("Mieten")).konto1("Girokonto").cent(500));
         // The higher record number wins over the later date; other types and deleted ones never match.
         QCOMPARE(letzteBuchungDerKategorie(pfad, QStringLiteral("Miete"), Ausgabe)->betrag, Betrag::ausCent(200));
         QCOMPARE(letzteBuchungDerKategorie(pfad, QStringLiteral("Miete"), Einnahme)->betrag, Betrag::ausCent(300));
@@ -169,11 +167,18 @@ private slots:
     void onlyTheLast200RecordsCount()
     {
         const QString pfad = buchungsdatei::pfad();
-        buchungsdatei::anhängen(pfad, buchung(Ausgabe, QStringLiteral("Miete"), 100));
+        buchungsdatei::anhängen(
+            pfad, buchung(Ausgabe, QDate(2024, 1, 1)).kategorie(QStringLiteral("Miete")).konto1("Girokonto").cent(100));
         for (int i = 0; i < 199; ++i)
-            buchungsdatei::anhängen(pfad, buchung(Ausgabe, QStringLiteral("Lebensmittel"), 1));
+            buchungsdatei::anhängen(pfad,
+                                    buchung(Ausgabe, QDate(2024, 1, 1))
+                                        .kategorie(QStringLiteral("Lebensmittel"))
+                                        .konto1("Girokonto")
+                                        .cent(1));
         QVERIFY(letzteBuchungDerKategorie(pfad, QStringLiteral("Miete"), Ausgabe)); // record 1 of 200
-        buchungsdatei::anhängen(pfad, buchung(Ausgabe, QStringLiteral("Lebensmittel"), 1));
+        buchungsdatei::anhängen(
+            pfad,
+            buchung(Ausgabe, QDate(2024, 1, 1)).kategorie(QStringLiteral("Lebensmittel")).konto1("Girokonto").cent(1));
         QVERIFY(!letzteBuchungDerKategorie(pfad, QStringLiteral("Miete"), Ausgabe)); // now 201 back
     }
 };

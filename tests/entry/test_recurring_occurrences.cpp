@@ -3,25 +3,10 @@
 #include "common/booking_file.h"
 #include "common/ole_date.h"
 #include "entry/recurring_occurrences.h"
+#include "support/bookings.h"
 #include "support/test_environment.h"
 
 #include <QtTest>
-
-namespace {
-
-Buchungssatz satz(qint16 art, const QDate& datum, qint16 wiederkehr = 0)
-{
-    Buchungssatz s;
-    s.art = art;
-    s.datum = oledate::fromQDate(datum);
-    s.kategorie = QStringLiteral("Miete");
-    s.konto1 = QStringLiteral("Girokonto");
-    s.betrag = Betrag::ausCent(50000);
-    s.wiederkehr = wiederkehr;
-    return s;
-}
-
-} // namespace
 
 class RecurringOccurrencesTest : public QObject {
     Q_OBJECT
@@ -90,8 +75,11 @@ private slots:
 
     void writingPassAppendsLinkedCopies()
     {
-        for (int i = 0; i < 9; ++i) buchungsdatei::anhängen(pfad, satz(Ausgabe, QDate(2024, 1, 1)));
-        Buchungssatz ursprung = satz(Ausgabe, QDate(2024, 1, 31), 1);
+        for (int i = 0; i < 9; ++i)
+            buchungsdatei::anhängen(
+                pfad, buchung(Ausgabe, QDate(2024, 1, 1)).kategorie("Miete").konto1("Girokonto").cent(50000));
+        Buchungssatz ursprung =
+            buchung(Ausgabe, QDate(2024, 1, 31)).kategorie("Miete").konto1("Girokonto").cent(50000).wiederkehr(1);
         ursprung.wiederkehrmodus = 1;
         ursprung.letztebuchung = QStringLiteral("31.05.2024");
         QCOMPARE(buchungsdatei::anhängen(pfad, ursprung), qint64(10));
@@ -113,12 +101,38 @@ private slots:
     void removalPassMarksOnlyTheLinkedRecords()
     {
         const qint16 link = wiederkehr::verknüpfung(2);
-        buchungsdatei::anhängen(pfad, satz(Ausgabe, QDate(2024, 1, 1)));                   // 1 single
-        buchungsdatei::anhängen(pfad, satz(Ausgabe, QDate(2024, 1, 1), 1));                // 2 origin
-        buchungsdatei::anhängen(pfad, satz(Ausgabe, QDate(2024, 2, 1), link));             // 3 occurrence
-        buchungsdatei::anhängen(pfad, satz(Gelöscht, QDate(2024, 3, 1), link));            // 4 deleted occurrence
-        buchungsdatei::anhängen(pfad, satz(Ausgabe, QDate(2024, 3, 1), qint16(link + 1))); // 5 another series
-        buchungsdatei::anhängen(pfad, satz(Einnahme, QDate(2024, 4, 1), link));            // 6 occurrence
+        buchungsdatei::anhängen(
+            pfad, buchung(Ausgabe, QDate(2024, 1, 1)).kategorie("Miete").konto1("Girokonto").cent(50000)); // 1 single
+        buchungsdatei::anhängen(pfad,
+                                buchung(Ausgabe, QDate(2024, 1, 1))
+                                    .kategorie("Miete")
+                                    .konto1("Girokonto")
+                                    .cent(50000)
+                                    .wiederkehr(1)); // 2 origin
+        buchungsdatei::anhängen(pfad,
+                                buchung(Ausgabe, QDate(2024, 2, 1))
+                                    .kategorie("Miete")
+                                    .konto1("Girokonto")
+                                    .cent(50000)
+                                    .wiederkehr(link)); // 3 occurrence
+        buchungsdatei::anhängen(pfad,
+                                buchung(Gelöscht, QDate(2024, 3, 1))
+                                    .kategorie("Miete")
+                                    .konto1("Girokonto")
+                                    .cent(50000)
+                                    .wiederkehr(link)); // 4 deleted occurrence
+        buchungsdatei::anhängen(pfad,
+                                buchung(Ausgabe, QDate(2024, 3, 1))
+                                    .kategorie("Miete")
+                                    .konto1("Girokonto")
+                                    .cent(50000)
+                                    .wiederkehr(qint16(link + 1))); // 5 another series
+        buchungsdatei::anhängen(pfad,
+                                buchung(Einnahme, QDate(2024, 4, 1))
+                                    .kategorie("Miete")
+                                    .konto1("Girokonto")
+                                    .cent(50000)
+                                    .wiederkehr(link)); // 6 occurrence
         const QByteArray vorher = buch->ordner.read(QStringLiteral("Test_db.dat"));
 
         QCOMPARE(wiederkehr::vorkommenEntfernen(pfad, 2), (QList<qint64>{3, 4, 6}));

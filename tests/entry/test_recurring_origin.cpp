@@ -30,16 +30,17 @@ class RecurringOriginTest : public QObject {
 
     static Buchungssatz miete()
     {
-        Buchungssatz s =
-            testbuchung(Ausgabe, QDate(2024, 3, 31), QStringLiteral("Miete"), QStringLiteral("Girokonto"), 50000);
-        s.stichwort = QStringLiteral("Wohnung");
-        s.zusatzfeld1 = QStringLiteral("Notiz");
-        s.person = QStringLiteral("Anna");
-        s.luxusklasse = QStringLiteral("2");
-        s.wiederkehr = 1;
-        s.wiederkehrmodus = 1;
-        s.letztebuchung = QStringLiteral("31.05.2024");
-        return s;
+        return buchung(Ausgabe, QDate(2024, 3, 31))
+            .kategorie(QStringLiteral("Miete"))
+            .konto1(QStringLiteral("Girokonto"))
+            .cent(50000)
+            .stichwort(QStringLiteral("Wohnung"))
+            .person(QStringLiteral("Anna"))
+            .luxusklasse(QStringLiteral("2"))
+            .wiederkehr(1)
+            .wiederkehrmodus(1)
+            .letztebuchung(QStringLiteral("31.05.2024"))
+            .zusatzfeld1(QStringLiteral("Notiz"));
     }
 
     int aktuelleNummer() { return f().tab1.TextMatrix(f().tab1.Row(), 1).toInt(); }
@@ -131,7 +132,7 @@ private slots:
     // A transfer origin without a last date, every second month.
     void transferOriginWithoutLastDate()
     {
-        Buchungssatz s = testbuchung(Transfer, QDate(2024, 1, 31), QString(), QStringLiteral("Girokonto"), 2000);
+        Buchungssatz s = buchung(Transfer, QDate(2024, 1, 31)).konto1(QStringLiteral("Girokonto")).cent(2000);
         s.konto2 = QStringLiteral("Bargeld");
         s.wiederkehr = 2;
         s.wiederkehrmodus = 0;

@@ -18,25 +18,25 @@ Q_DECLARE_METATYPE(Trenner)
 
 namespace {
 
-Buchungssatz mit(Buchungssatz s, const std::function<void(Buchungssatz&)>& ändern)
-{
-    ändern(s);
-    return s;
-}
-
 QList<Buchungssatz> beispielsätze()
 {
     return {
-        mit(buchung(Ausgabe, QDate(2026, 3, 5), QStringLiteral("Girokonto"), 1250, QStringLiteral("Miete")),
-            [](Buchungssatz& s) {
-                s.stichwort = QStringLiteral("Bäcker; Ecke");
-                s.luxusklasse = QStringLiteral("2");
-                s.zusatzfeld2 = QStringLiteral("sagt \"hallo\"");
-                s.person = QStringLiteral("Anna");
-            }),
-        buchung(Einnahme, QDate(2026, 3, 1), QStringLiteral("Girokonto"), 250000, QStringLiteral("Gehalt")),
-        buchung(Transfer, QDate(2026, 12, 31), QStringLiteral("Girokonto"), 999999999, QString(),
-                QStringLiteral("Sparbuch")),
+        buchung(Ausgabe, QDate(2026, 3, 5))
+            .kategorie(QStringLiteral("Miete"))
+            .konto1(QStringLiteral("Girokonto"))
+            .cent(1250)
+            .stichwort(QStringLiteral("Bäcker; Ecke"))
+            .person(QStringLiteral("Anna"))
+            .luxusklasse(QStringLiteral("2"))
+            .zusatzfeld2(QStringLiteral("sagt \"hallo\"")),
+        buchung(Einnahme, QDate(2026, 3, 1))
+            .kategorie(QStringLiteral("Gehalt"))
+            .konto1(QStringLiteral("Girokonto"))
+            .cent(250000),
+        buchung(Transfer, QDate(2026, 12, 31))
+            .konto1(QStringLiteral("Girokonto"))
+            .konto2(QStringLiteral("Sparbuch"))
+            .cent(999999999),
     };
 }
 

@@ -27,9 +27,14 @@ class FixedImportWindowTest : public QObject {
     QString exportdatei()
     {
         buchungsdateiSchreiben({
-            buchung(Ausgabe, QDate(2024, 4, 1), QStringLiteral("Girokonto"), 1250, QStringLiteral("Miete")),
-            buchung(Transfer, QDate(2024, 4, 2), QStringLiteral("Girokonto"), 5000, QString(),
-                    QStringLiteral("Bargeld")),
+            buchung(Ausgabe, QDate(2024, 4, 1))
+                .kategorie(QStringLiteral("Miete"))
+                .konto1(QStringLiteral("Girokonto"))
+                .cent(1250),
+            buchung(Transfer, QDate(2024, 4, 2))
+                .konto1(QStringLiteral("Girokonto"))
+                .konto2(QStringLiteral("Bargeld"))
+                .cent(5000),
         });
         const QString pfad = ordner().filePath(QStringLiteral("export.csv"));
         ordner().write(QStringLiteral("export.csv"),
@@ -147,14 +152,18 @@ private slots:
     {
         zustand().zusatzfeldname[2] = QStringLiteral("Kommentar");
         zustand().zusatzfeldname[3] = QStringLiteral("Empfänger");
-        Buchungssatz ausgabe =
-            buchung(Ausgabe, QDate(2024, 4, 1), QStringLiteral("Girokonto"), 123456, QStringLiteral("Miete"));
+        Buchungssatz ausgabe = buchung(Ausgabe, QDate(2024, 4, 1))
+                                   .kategorie(QStringLiteral("Miete"))
+                                   .konto1(QStringLiteral("Girokonto"))
+                                   .cent(123456);
         ausgabe.person = QStringLiteral("Anna");
         ausgabe.luxusklasse = QStringLiteral("2");
         ausgabe.zusatzfeld1 = QStringLiteral("April");
         buchungsdateiSchreiben({ausgabe,
-                                buchung(Transfer, QDate(2024, 4, 2), QStringLiteral("Girokonto"), 5000, QString(),
-                                        QStringLiteral("Bargeld"))});
+                                buchung(Transfer, QDate(2024, 4, 2))
+                                    .konto1(QStringLiteral("Girokonto"))
+                                    .konto2(QStringLiteral("Bargeld"))
+                                    .cent(5000)});
         f().tabellefüllen();
         f().mnualle_Click();
         f().mnukopieren_Click();

@@ -14,12 +14,6 @@ using namespace suche;
 
 namespace {
 
-Buchungssatz mit(Buchungssatz s, const std::function<void(Buchungssatz&)>& ändern)
-{
-    ändern(s);
-    return s;
-}
-
 // 1 Giro expense Miete, 2 Giro income Gehalt, 3 transfer Giro -> Bar, 4 deleted, 5 transfer Spar -> Giro,
 // 6 Bar expense (recurring origin, keyword "Wohnungsmiete", luxury 2), 7 opening balance of Giro in 2025,
 // 8 occurrence with a link above 32767 (reads negative), 9 expense of 1926.
@@ -27,25 +21,38 @@ void beispielbuch()
 {
     const QString giro = QStringLiteral("Girokonto");
     buchungsdateiSchreiben({
-        mit(buchung(Ausgabe, QDate(2026, 3, 5), giro, 50000, QStringLiteral("Miete")),
-            [](Buchungssatz& s) { s.stichwort = QStringLiteral("MIETE"); }),
-        mit(buchung(Einnahme, QDate(2026, 3, 1), giro, 250000, QStringLiteral("Gehalt")),
-            [](Buchungssatz& s) { s.person = QStringLiteral("Anna"); }),
-        buchung(Transfer, QDate(2026, 3, 10), giro, 10000, QString(), QStringLiteral("Bargeld")),
-        mit(buchung(Ausgabe, QDate(2026, 3, 10), giro, 999), [](Buchungssatz& s) { s.art = Gelöscht; }),
-        buchung(Transfer, QDate(2026, 4, 2), QStringLiteral("Sparbuch"), 20000, QString(), giro),
-        mit(buchung(Ausgabe, QDate(2026, 3, 5), QStringLiteral("Bargeld"), 1234, QStringLiteral("Miete")),
-            [](Buchungssatz& s) {
-                s.stichwort = QStringLiteral("Wohnungsmiete");
-                s.luxusklasse = QStringLiteral("2");
-                s.wiederkehr = 1;
-                s.zusatzfeld1 = QStringLiteral("Notiz, mit Komma");
-            }),
-        mit(buchung(Einnahme, QDate(2025, 12, 31), giro, 100000, QStringLiteral("Anfangsbestand")),
-            [](Buchungssatz& s) { s.stichwort = QStringLiteral("  "); }),
-        mit(buchung(Ausgabe, QDate(2026, 4, 5), giro, 50000, QStringLiteral("Miete")),
-            [](Buchungssatz& s) { s.wiederkehr = qint16(-30000); }),
-        buchung(Ausgabe, QDate(1926, 3, 5), giro, 100, QStringLiteral("Lebensmittel")),
+        buchung(Ausgabe, QDate(2026, 3, 5))
+            .kategorie(QStringLiteral("Miete"))
+            .konto1(giro)
+            .cent(50000)
+            .stichwort(QStringLiteral("MIETE")),
+        buchung(Einnahme, QDate(2026, 3, 1))
+            .kategorie(QStringLiteral("Gehalt"))
+            .konto1(giro)
+            .cent(250000)
+            .person(QStringLiteral("Anna")),
+        buchung(Transfer, QDate(2026, 3, 10)).konto1(giro).konto2(QStringLiteral("Bargeld")).cent(10000),
+        buchung(Gelöscht, QDate(2026, 3, 10)).kategorie("Lebensmittel").konto1(giro).cent(999),
+        buchung(Transfer, QDate(2026, 4, 2)).konto1(QStringLiteral("Sparbuch")).konto2(giro).cent(20000),
+        buchung(Ausgabe, QDate(2026, 3, 5))
+            .kategorie(QStringLiteral("Miete"))
+            .konto1(QStringLiteral("Bargeld"))
+            .cent(1234)
+            .stichwort(QStringLiteral("Wohnungsmiete"))
+            .luxusklasse(QStringLiteral("2"))
+            .wiederkehr(1)
+            .zusatzfeld1(QStringLiteral("Notiz, mit Komma")),
+        buchung(Einnahme, QDate(2025, 12, 31))
+            .kategorie(QStringLiteral("Anfangsbestand"))
+            .konto1(giro)
+            .cent(100000)
+            .stichwort(QStringLiteral("  ")),
+        buchung(Ausgabe, QDate(2026, 4, 5))
+            .kategorie(QStringLiteral("Miete"))
+            .konto1(giro)
+            .cent(50000)
+            .wiederkehr(qint16(-30000)),
+        buchung(Ausgabe, QDate(1926, 3, 5)).kategorie(QStringLiteral("Lebensmittel")).konto1(giro).cent(100),
     });
 }
 
@@ -193,7 +200,10 @@ private slots:
 
     void tornTailIsNotRead()
     {
-        buchungsdateiSchreiben({buchung(Ausgabe, QDate(2026, 1, 1), QStringLiteral("Girokonto"), 100)},
+        buchungsdateiSchreiben({buchung(Ausgabe, QDate(2026, 1, 1))
+                                    .kategorie("Lebensmittel")
+                                    .konto1(QStringLiteral("Girokonto"))
+                                    .cent(100)},
                                QByteArray(300, '\1'));
         Anfrage a = anfrage(QStringLiteral("Buchungsart"));
         QCOMPARE(nummern(suchen(a)), QStringList{"1"});
@@ -202,17 +212,19 @@ private slots:
     void exportIsByteExact()
     {
         buchungsdateiSchreiben({
-            mit(buchung(Ausgabe, QDate(2026, 3, 5), QStringLiteral("Girokonto"), 1250, QStringLiteral("Miete")),
-                [](Buchungssatz& s) {
-                    s.stichwort = QStringLiteral("  Bäcker");
-                    s.luxusklasse = QStringLiteral("2");
-                    s.zusatzfeld1 = QStringLiteral("a;b");
-                    s.zusatzfeld2 = QStringLiteral("sagt \"hallo\"");
-                }),
-            mit(buchung(Ausgabe, QDate(2026, 3, 6), QStringLiteral("Girokonto"), 1),
-                [](Buchungssatz& s) { s.art = Gelöscht; }),
-            buchung(Transfer, QDate(2026, 12, 31), QStringLiteral("Girokonto"), 123456789, QString(),
-                    QStringLiteral("Sparbuch")),
+            buchung(Ausgabe, QDate(2026, 3, 5))
+                .kategorie(QStringLiteral("Miete"))
+                .konto1(QStringLiteral("Girokonto"))
+                .cent(1250)
+                .stichwort(QStringLiteral("  Bäcker"))
+                .luxusklasse(QStringLiteral("2"))
+                .zusatzfeld1(QStringLiteral("a;b"))
+                .zusatzfeld2(QStringLiteral("sagt \"hallo\"")),
+            buchung(Gelöscht, QDate(2026, 3, 6)).kategorie("Lebensmittel").konto1(QStringLiteral("Girokonto")).cent(1),
+            buchung(Transfer, QDate(2026, 12, 31))
+                .konto1(QStringLiteral("Girokonto"))
+                .konto2(QStringLiteral("Sparbuch"))
+                .cent(123456789),
         });
         const QByteArray text = exportText(buchungsdatei::pfad(), exporttrenner(3), QStringLiteral("Kommentar"),
                                            QStringLiteral("Empfänger"), QLatin1Char(','));

@@ -41,10 +41,18 @@ private slots:
     {
         w = std::make_unique<EntryWindow>(QDate(2024, 4, 2));
         buchungsdateiSchreiben({
-            buchung(Ausgabe, QDate(2024, 4, 2), QStringLiteral("Girokonto"), 5000, QStringLiteral("Miete")),
-            buchung(Einnahme, QDate(2024, 4, 1), QStringLiteral("Girokonto"), 250000, QStringLiteral("Gehalt")),
-            buchung(Transfer, QDate(2024, 4, 2), QStringLiteral("Bargeld"), 2000, QString(),
-                    QStringLiteral("Girokonto")),
+            buchung(Ausgabe, QDate(2024, 4, 2))
+                .kategorie(QStringLiteral("Miete"))
+                .konto1(QStringLiteral("Girokonto"))
+                .cent(5000),
+            buchung(Einnahme, QDate(2024, 4, 1))
+                .kategorie(QStringLiteral("Gehalt"))
+                .konto1(QStringLiteral("Girokonto"))
+                .cent(250000),
+            buchung(Transfer, QDate(2024, 4, 2))
+                .konto1(QStringLiteral("Bargeld"))
+                .konto2(QStringLiteral("Girokonto"))
+                .cent(2000),
         });
         f().tabellefüllen();
     }

@@ -157,21 +157,24 @@ private slots:
     void commentaryReadsTheBookingFile()
     {
         TestBook buch;
-        const auto satz = [](qint16 art, QDate tag, qint64 cent, const char* kategorie, const char* klasse = "") {
-            Buchungssatz s = buchung(art, tag, QStringLiteral("Girokonto"), cent, QString::fromUtf8(kategorie));
-            s.luxusklasse = QString::fromUtf8(klasse);
-            return s;
-        };
         buchungsdateiSchreiben({
-            satz(Ausgabe, {2024, 4, 3}, 1000, "Lebensmittel", "3"),
-            satz(Ausgabe, {2024, 4, 4}, 500, "Lebensmittel", "1"),
-            satz(Ausgabe, {2024, 4, 5}, 99900, "Anfangsbestand"),
-            satz(Einnahme, {2024, 4, 6}, 250000, "Gehalt"),
-            satz(Gelöscht, {2024, 4, 7}, 7000, "Lebensmittel"),
-            satz(Ausgabe, {2024, 3, 1}, 2000, "Miete", "3"),
-            satz(Ausgabe, {2024, 3, 9}, 300, "Miete"),
-            satz(Einnahme, {2024, 2, 1}, 5000, "Gehalt"),
-            satz(Ausgabe, {2023, 12, 1}, 100, "Anfangsbestand"),
+            buchung(Ausgabe, QDate(2024, 4, 3))
+                .kategorie("Lebensmittel")
+                .konto1("Girokonto")
+                .cent(1000)
+                .luxusklasse("3"),
+            buchung(Ausgabe, QDate(2024, 4, 4))
+                .kategorie("Lebensmittel")
+                .konto1("Girokonto")
+                .cent(500)
+                .luxusklasse("1"),
+            buchung(Ausgabe, QDate(2024, 4, 5)).kategorie("Anfangsbestand").konto1("Girokonto").cent(99900),
+            buchung(Einnahme, QDate(2024, 4, 6)).kategorie("Gehalt").konto1("Girokonto").cent(250000),
+            buchung(Gelöscht, QDate(2024, 4, 7)).kategorie("Lebensmittel").konto1("Girokonto").cent(7000),
+            buchung(Ausgabe, QDate(2024, 3, 1)).kategorie("Miete").konto1("Girokonto").cent(2000).luxusklasse("3"),
+            buchung(Ausgabe, QDate(2024, 3, 9)).kategorie("Miete").konto1("Girokonto").cent(300),
+            buchung(Einnahme, QDate(2024, 2, 1)).kategorie("Gehalt").konto1("Girokonto").cent(5000),
+            buchung(Ausgabe, QDate(2023, 12, 1)).kategorie("Anfangsbestand").konto1("Girokonto").cent(100),
         });
         const auto s = sparticker::einlesen(buchungsdatei::pfad(), 4, 2024);
         QCOMPARE(s.gewählt.gesamt, Betrag::ausCent(1500));

@@ -215,7 +215,8 @@ private slots:
     void commentaryTypesLineByLine()
     {
         buchdateienSchreiben();
-        buchungsdateiSchreiben({buchung(Ausgabe, {2024, 3, 2}, QStringLiteral("Girokonto"), 4250)});
+        buchungsdateiSchreiben(
+            {buchung(Ausgabe, {2024, 3, 2}).kategorie("Lebensmittel").konto1(QStringLiteral("Girokonto")).cent(4250)});
         Form12& f = fenster<Form12>();
         f.zufall = immer(0.99); // seven characters a tick, the longest delays
         zeigen<Form12>([&](Form12& f) {
@@ -271,7 +272,8 @@ private slots:
     {
         QFETCH(int, buchnamedrucken);
         zustand().buchnamedrucken = buchnamedrucken;
-        buchungsdateiSchreiben({buchung(Ausgabe, {2024, 3, 2}, QStringLiteral("Girokonto"), 4250)});
+        buchungsdateiSchreiben(
+            {buchung(Ausgabe, {2024, 3, 2}).kategorie("Lebensmittel").konto1(QStringLiteral("Girokonto")).cent(4250)});
         platform::RecordingPrintTarget drucker;
         platform::ScopedPrintTarget umleitung(drucker);
         fenster<Form12>().zufall = immer(0.99);

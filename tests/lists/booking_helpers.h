@@ -1,5 +1,5 @@
 #pragma once
-// Reading back the open test book's bookings, and bookings with keyword and person.
+// Reading back the open test book's bookings.
 
 #include "common/booking_file.h"
 
@@ -11,11 +11,4 @@ inline QList<Buchungssatz> alleSätze()
     const QString pfad = buchungsdatei::pfad();
     for (qint64 n = 1; n <= buchungsdatei::anzahl(pfad); ++n) sätze.append(buchungsdatei::lesen(pfad, n));
     return sätze;
-}
-
-inline Buchungssatz mit(Buchungssatz s, const QString& stichwort, const QString& person = QString())
-{
-    s.stichwort = stichwort;
-    s.person = person;
-    return s;
 }

@@ -33,9 +33,11 @@ private slots:
     void categoryRenameTouchesOnlyLiveBookingsOfItsType()
     {
         const QList<Buchungssatz> vorher{
-            buchung(Ausgabe, tag, "Giro", 1000, "Kfz"),  buchung(Einnahme, tag, "Giro", 2000, "Kfz"),
-            buchung(Gelöscht, tag, "Giro", 3000, "Kfz"), buchung(Ausgabe, tag, "Giro", 4000, "Kfz-Steuer"),
-            buchung(Ausgabe, tag, "Giro", 5000, "Kfz"),
+            buchung(Ausgabe, tag).kategorie("Kfz").konto1("Giro").cent(1000),
+            buchung(Einnahme, tag).kategorie("Kfz").konto1("Giro").cent(2000),
+            buchung(Gelöscht, tag).kategorie("Kfz").konto1("Giro").cent(3000),
+            buchung(Ausgabe, tag).kategorie("Kfz-Steuer").konto1("Giro").cent(4000),
+            buchung(Ausgabe, tag).kategorie("Kfz").konto1("Giro").cent(5000),
         };
         buchungsdateiSchreiben(vorher);
         const QString pfad = buchungsdatei::pfad();
@@ -56,9 +58,10 @@ private slots:
 
     void personScansReachTheLastRecordAndSkipDeletedOnes()
     {
-        buchungsdateiSchreiben({mit(buchung(Gelöscht, tag, "Giro", 100), "", "Bernd"),
-                                mit(buchung(Transfer, tag, "Giro", 100, "", "Bar"), "", "Anna")},
-                               QByteArray(300, 'x')); // a torn tail is no record
+        buchungsdateiSchreiben(
+            {buchung(Gelöscht, tag).kategorie("Lebensmittel").konto1("Giro").cent(100).person("Bernd"),
+             buchung(Transfer, tag).konto1("Giro").konto2("Bar").cent(100).person("Anna")},
+            QByteArray(300, 'x')); // a torn tail is no record
         const QString pfad = buchungsdatei::pfad();
         QVERIFY(personVerwendet(pfad, "Anna"));
         QVERIFY(!personVerwendet(pfad, "Bernd"));
@@ -71,9 +74,10 @@ private slots:
 
     void keywordScansFollowTypeAndCategory()
     {
-        buchungsdateiSchreiben({mit(buchung(Ausgabe, tag, "Giro", 100, "Auto"), "Reifen"),
-                                mit(buchung(Ausgabe, tag, "Giro", 100, "Autoversicherung"), "Reifen"),
-                                mit(buchung(Transfer, tag, "Giro", 100, "", "Bar"), "Umbuchung")});
+        buchungsdateiSchreiben(
+            {buchung(Ausgabe, tag).kategorie("Auto").konto1("Giro").cent(100).stichwort("Reifen"),
+             buchung(Ausgabe, tag).kategorie("Autoversicherung").konto1("Giro").cent(100).stichwort("Reifen"),
+             buchung(Transfer, tag).konto1("Giro").konto2("Bar").cent(100).stichwort("Umbuchung")});
         const QString pfad = buchungsdatei::pfad();
         QVERIFY(stichwortVerwendet(pfad, Ausgabe, "Auto", "Reifen"));
         QVERIFY(!stichwortVerwendet(pfad, Einnahme, "Auto", "Reifen"));
@@ -81,7 +85,9 @@ private slots:
         QCOMPARE(stichwortUmbenennen(pfad, Ausgabe, "Auto", "Reifen", "Winterreifen"), 1);
         QCOMPARE(alleSätze()[1].stichwort.text(), QStringLiteral("Reifen"));
         QVERIFY(irgendeinStichwortVerwendet(pfad));
-        buchungsdateiSchreiben({mit(buchung(Gelöscht, tag, "Giro", 100), "Alt"), buchung(Ausgabe, tag, "Giro", 1)});
+        buchungsdateiSchreiben(
+            {buchung(Gelöscht, tag).kategorie("Lebensmittel").konto1("Giro").cent(100).stichwort("Alt"),
+             buchung(Ausgabe, tag).kategorie("Lebensmittel").konto1("Giro").cent(1)});
         QVERIFY(!irgendeinStichwortVerwendet(pfad));
     }
 
@@ -89,16 +95,22 @@ private slots:
     {
         QTest::addColumn<QList<Buchungssatz>>("sätze");
         QTest::addColumn<int>("nutzung");
-        const Buchungssatz bestand = buchung(Einnahme, tag, "Giro", 100, "Anfangsbestand");
-        QTest::newRow("no booking") << QList<Buchungssatz>{buchung(Ausgabe, tag, "Bar", 1)} << int(Nutzung::Frei);
+        const Buchungssatz bestand = buchung(Einnahme, tag).kategorie("Anfangsbestand").konto1("Giro").cent(100);
+        QTest::newRow("no booking")
+            << QList<Buchungssatz>{buchung(Ausgabe, tag).kategorie("Lebensmittel").konto1("Bar").cent(1)}
+            << int(Nutzung::Frei);
         QTest::newRow("only its opening balance")
-            << QList<Buchungssatz>{bestand, buchung(Ausgabe, tag, "Bar", 1)} << int(Nutzung::NurAnfangsbestand);
+            << QList<Buchungssatz>{bestand, buchung(Ausgabe, tag).kategorie("Lebensmittel").konto1("Bar").cent(1)}
+            << int(Nutzung::NurAnfangsbestand);
         QTest::newRow("a booking after the opening balance")
-            << QList<Buchungssatz>{bestand, buchung(Ausgabe, tag, "Giro", 1)} << int(Nutzung::Verwendet);
+            << QList<Buchungssatz>{bestand, buchung(Ausgabe, tag).kategorie("Lebensmittel").konto1("Giro").cent(1)}
+            << int(Nutzung::Verwendet);
         QTest::newRow("target of a transfer")
-            << QList<Buchungssatz>{buchung(Transfer, tag, "Bar", 1, "", "Giro")} << int(Nutzung::Verwendet);
+            << QList<Buchungssatz>{buchung(Transfer, tag).konto1("Bar").konto2("Giro").cent(1)}
+            << int(Nutzung::Verwendet);
         QTest::newRow("deleted bookings do not count")
-            << QList<Buchungssatz>{buchung(Gelöscht, tag, "Giro", 1)} << int(Nutzung::Frei);
+            << QList<Buchungssatz>{buchung(Gelöscht, tag).kategorie("Lebensmittel").konto1("Giro").cent(1)}
+            << int(Nutzung::Frei);
     }
     void accountUse()
     {
@@ -115,18 +127,19 @@ private slots:
         zustand().datensatz.reserve1 = QStringLiteral("Rest");
         const Anfangsbestand bestand{43831, true, Betrag::ausCent(15000)};
         const Buchungssatz satz = anfangsbestandSatz("Giro", bestand);
-        Buchungssatz erwartet = buchung(Ausgabe, QDate(2020, 1, 1), "Giro", 15000, "Anfangsbestand");
+        Buchungssatz erwartet =
+            buchung(Ausgabe, QDate(2020, 1, 1)).kategorie("Anfangsbestand").konto1("Giro").cent(15000);
         QCOMPARE(satz, erwartet);
     }
 
     void accountChangeRenamesEveryLiveBookingAndItsOpeningBalances()
     {
         const QList<Buchungssatz> vorher{
-            buchung(Einnahme, tag, "Giro", 100, "Anfangsbestand"),
-            buchung(Ausgabe, tag, "Giro", 200, "Miete"),
-            buchung(Transfer, tag, "Bar", 300, "", "Giro"),
-            buchung(Gelöscht, tag, "Giro", 400),
-            buchung(Ausgabe, tag, "Bar", 500, "Miete"),
+            buchung(Einnahme, tag).kategorie("Anfangsbestand").konto1("Giro").cent(100),
+            buchung(Ausgabe, tag).kategorie("Miete").konto1("Giro").cent(200),
+            buchung(Transfer, tag).konto1("Bar").konto2("Giro").cent(300),
+            buchung(Gelöscht, tag).kategorie("Lebensmittel").konto1("Giro").cent(400),
+            buchung(Ausgabe, tag).kategorie("Miete").konto1("Bar").cent(500),
         };
         buchungsdateiSchreiben(vorher);
         const Anfangsbestand bestand{45000, true, Betrag::ausCent(999)};
@@ -145,8 +158,8 @@ private slots:
 
     void removingOpeningBalancesMarksThemDeleted()
     {
-        buchungsdateiSchreiben({buchung(Einnahme, tag, "Giro", 100, "Anfangsbestand"),
-                                buchung(Einnahme, tag, "Bar", 100, "Anfangsbestand")});
+        buchungsdateiSchreiben({buchung(Einnahme, tag).kategorie("Anfangsbestand").konto1("Giro").cent(100),
+                                buchung(Einnahme, tag).kategorie("Anfangsbestand").konto1("Bar").cent(100)});
         QCOMPARE(anfangsbeständeLöschen(buchungsdatei::pfad(), "Giro"), 1);
         QCOMPARE(alleSätze()[0].art, qint16(Gelöscht));
         QCOMPARE(alleSätze()[1].art, qint16(Einnahme));

@@ -94,8 +94,9 @@ private slots:
         inhalt.ausgaben = QStringList{"Miete", "Kfz", "Lebensmittel"};
         inhalt.einnahmen = QStringList{"Kfz"};
         öffnen(inhalt,
-               {buchung(Ausgabe, tag, "Girokonto", 1000, "Kfz"), buchung(Einnahme, tag, "Girokonto", 2000, "Kfz"),
-                buchung(Gelöscht, tag, "Girokonto", 3000, "Kfz")});
+               {buchung(Ausgabe, tag).kategorie("Kfz").konto1("Girokonto").cent(1000),
+                buchung(Einnahme, tag).kategorie("Kfz").konto1("Girokonto").cent(2000),
+                buchung(Gelöscht, tag).kategorie("Kfz").konto1("Girokonto").cent(3000)});
         fakes().messageBox.setNextInput(QStringLiteral("Auto"));
         fakes().modal.onModal<Form2>([](Form2& w) {
             QCOMPARE(w.kartei.Tab(), 0);
@@ -157,7 +158,7 @@ private slots:
 
     void categoryInUseStaysAndAnUnusedOneGoes()
     {
-        öffnen(Buchinhalt(), {buchung(Ausgabe, tag, "Girokonto", 1000, "Miete")});
+        öffnen(Buchinhalt(), {buchung(Ausgabe, tag).kategorie("Miete").konto1("Girokonto").cent(1000)});
         fakes().messageBox.setNextAnswer(vbYes);
         fakes().modal.onModal<Form2>([](Form2& w) {
             zeileMitText(w.tab1[0], QStringLiteral("Miete"));
@@ -192,7 +193,7 @@ private slots:
     {
         Buchinhalt inhalt;
         inhalt.personen = QStringList{"Bernd"};
-        öffnen(inhalt, {mit(buchung(Ausgabe, tag, "Girokonto", 1000, "Miete"), "", "Bernd")});
+        öffnen(inhalt, {buchung(Ausgabe, tag).kategorie("Miete").konto1("Girokonto").cent(1000).person("Bernd")});
         fakes().messageBox.setNextInput(QStringLiteral("Anna "));
         fakes().modal.onModal<Form4>([](Form4& w) {
             w.VBUSoftButton1_Click();
@@ -210,8 +211,8 @@ private slots:
     void personRenameReachesEveryBooking()
     {
         öffnen(Buchinhalt(),
-               {mit(buchung(Einnahme, tag, "Girokonto", 1000, "Gehalt"), "", "Anna"),
-                mit(buchung(Transfer, tag, "Girokonto", 1000, "", "Bargeld"), "", "Anna")});
+               {buchung(Einnahme, tag).kategorie("Gehalt").konto1("Girokonto").cent(1000).person("Anna"),
+                buchung(Transfer, tag).konto1("Girokonto").konto2("Bargeld").cent(1000).person("Anna")});
         fakes().messageBox.setNextInput(QStringLiteral("Anne"));
         fakes().modal.onModal<Form4>([](Form4& w) {
             w.tab1_DblClick();
@@ -227,7 +228,7 @@ private slots:
         Buchinhalt inhalt;
         inhalt.ausgaben = QStringList{"Auto", "Autoversicherung"};
         inhalt.stichwörter = QStringList{"AutoversicherungKasko", "AutoReifen"};
-        öffnen(inhalt, {mit(buchung(Ausgabe, tag, "Girokonto", 1000, "Auto"), "Reifen")});
+        öffnen(inhalt, {buchung(Ausgabe, tag).kategorie("Auto").konto1("Girokonto").cent(1000).stichwort("Reifen")});
         fakes().modal.onModal<Form22>([](Form22& w) {
             QCOMPARE(w.Combo1[0].Text(), QStringLiteral("Auto"));
             QCOMPARE(listengitterZeilen(w.tab1[0]), QStringList{"Reifen"});
@@ -247,8 +248,8 @@ private slots:
         Buchinhalt inhalt;
         inhalt.stichwörter = QStringList{"TransferUmbuchung", "LebensmittelBäcker"};
         öffnen(inhalt,
-               {mit(buchung(Transfer, tag, "Girokonto", 1000, "", "Bargeld"), "Umbuchung"),
-                mit(buchung(Ausgabe, tag, "Girokonto", 1000, "Lebensmittel"), "Umbuchung")});
+               {buchung(Transfer, tag).konto1("Girokonto").konto2("Bargeld").cent(1000).stichwort("Umbuchung"),
+                buchung(Ausgabe, tag).kategorie("Lebensmittel").konto1("Girokonto").cent(1000).stichwort("Umbuchung")});
         fakes().messageBox.setNextInput(QStringLiteral("Sparen"));
         fakes().messageBox.setNextInput(QStringLiteral("Abhebung"));
         fakes().modal.onModal<Form22>([](Form22& w) {
@@ -306,7 +307,7 @@ private slots:
         QCOMPARE(fakes().modal.shown, (QStringList{"Form24", "Form3"}));
         const QList<Buchungssatz> sätze = alleSätze();
         QCOMPARE(sätze.size(), 1);
-        QCOMPARE(sätze[0], buchung(Ausgabe, QDate(2020, 1, 1), "Giro", 15000, "Anfangsbestand"));
+        QCOMPARE(sätze[0], buchung(Ausgabe, QDate(2020, 1, 1)).kategorie("Anfangsbestand").konto1("Giro").cent(15000));
         QCOMPARE(einstellung(1), QStringLiteral("Giro"));
         QCOMPARE(einstellung(218), QStringLiteral("0Giro"));
         QCOMPARE(combo(f->kontocombo[0]), QStringList{"Giro"});
@@ -358,9 +359,10 @@ private slots:
         Buchinhalt inhalt;
         inhalt.konten = QStringList{"Giro", "Bargeld"};
         öffnen(inhalt,
-               {buchung(Einnahme, QDate(2020, 1, 1), "Giro", 10000, "Anfangsbestand"),
-                buchung(Ausgabe, tag, "Giro", 1000, "Miete"), buchung(Transfer, tag, "Bargeld", 500, "", "Giro"),
-                buchung(Gelöscht, tag, "Giro", 700, "Miete")},
+               {buchung(Einnahme, QDate(2020, 1, 1)).kategorie("Anfangsbestand").konto1("Giro").cent(10000),
+                buchung(Ausgabe, tag).kategorie("Miete").konto1("Giro").cent(1000),
+                buchung(Transfer, tag).konto1("Bargeld").konto2("Giro").cent(500),
+                buchung(Gelöscht, tag).kategorie("Miete").konto1("Giro").cent(700)},
                QStringLiteral("1Giro"));
         fakes().modal.onModal<Form24>([](Form24& w) {
             QCOMPARE(w.Text1.Text(), QStringLiteral("Giro"));
@@ -394,8 +396,8 @@ private slots:
         Buchinhalt inhalt;
         inhalt.konten = QStringList{"Giro", "Bargeld", "Sparbuch"};
         öffnen(inhalt,
-               {buchung(Einnahme, QDate(2020, 1, 1), "Giro", 10000, "Anfangsbestand"),
-                buchung(Ausgabe, tag, "Sparbuch", 1000, "Miete")},
+               {buchung(Einnahme, QDate(2020, 1, 1)).kategorie("Anfangsbestand").konto1("Giro").cent(10000),
+                buchung(Ausgabe, tag).kategorie("Miete").konto1("Sparbuch").cent(1000)},
                QStringLiteral("0Giro"));
         fakes().messageBox.setNextAnswer(vbYes);
         fakes().modal.onModal<Form3>([](Form3& w) {

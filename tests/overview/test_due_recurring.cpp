@@ -15,25 +15,10 @@ namespace {
 
 qint64 tagnummer(const QDate& d) { return oledate::dayNumber(oledate::fromQDate(d)); }
 
-Buchungssatz ursprung(const QDate& tag, int intervall = 1, const QString& letzterTag = QString(), int modus = 0)
+// The monthly rent series' origin the cases vary.
+Testbuchung ursprung(const QDate& tag)
 {
-    Buchungssatz s;
-    s.art = Ausgabe;
-    s.datum = oledate::fromQDate(tag);
-    s.kategorie = QStringLiteral("Miete");
-    s.konto1 = QStringLiteral("Giro");
-    s.konto2 = QString();
-    s.stichwort = QString();
-    s.person = QString();
-    s.luxusklasse = QString();
-    s.betrag = Betrag::ausCent(65000);
-    s.wiederkehr = qint16(intervall);
-    s.wiederkehrmodus = qint16(modus);
-    s.letztebuchung = letzterTag;
-    s.zusatzfeld1 = QString();
-    s.zusatzfeld2 = QString();
-    s.reserve1 = QStringLiteral("bleibt");
-    return s;
+    return buchung(Ausgabe, tag).kategorie("Miete").konto1("Giro").cent(65000).wiederkehr(1).reserve1("bleibt");
 }
 
 QString tage(const QStringList& fragen)
@@ -185,7 +170,7 @@ private slots:
         QFETCH(QDate, heute);
         QFETCH(QString, tage);
         fakes().clock.setToday(heute);
-        schreibenMitAbriss({ursprung(beginn, intervall, letzterTag, modus)});
+        schreibenMitAbriss({ursprung(beginn).wiederkehr(intervall).wiederkehrmodus(modus).letztebuchung(letzterTag)});
         const qsizetype angeboten = tage.isEmpty() ? 0 : tage.split(QLatin1Char(' ')).size();
         for (qsizetype i = 0; i < angeboten; ++i) fakes().messageBox.setNextAnswer(platform::vbNo);
         scan(letzterlauf, heute, beginn, heute);

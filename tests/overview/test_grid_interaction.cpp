@@ -42,12 +42,22 @@ class GridInteractionTest : public QObject {
     // August 2019: expense 1.234,56 (Lebensmittel), income 25,00, expense 10,00, transfer 5,00.
     Form1& laden()
     {
-        buchungsdateiSchreiben(
-            {buchung(Ausgabe, QDate(2019, 8, 3), QStringLiteral("Girokonto"), 123456, QStringLiteral("Lebensmittel")),
-             buchung(Einnahme, QDate(2019, 8, 1), QStringLiteral("Girokonto"), 2500, QStringLiteral("Gehalt")),
-             buchung(Ausgabe, QDate(2019, 8, 9), QStringLiteral("Girokonto"), 1000, QStringLiteral("Miete")),
-             buchung(Transfer, QDate(2019, 8, 12), QStringLiteral("Girokonto"), 500, QString(),
-                     QStringLiteral("Bargeld"))});
+        buchungsdateiSchreiben({buchung(Ausgabe, QDate(2019, 8, 3))
+                                    .kategorie(QStringLiteral("Lebensmittel"))
+                                    .konto1(QStringLiteral("Girokonto"))
+                                    .cent(123456),
+                                buchung(Einnahme, QDate(2019, 8, 1))
+                                    .kategorie(QStringLiteral("Gehalt"))
+                                    .konto1(QStringLiteral("Girokonto"))
+                                    .cent(2500),
+                                buchung(Ausgabe, QDate(2019, 8, 9))
+                                    .kategorie(QStringLiteral("Miete"))
+                                    .konto1(QStringLiteral("Girokonto"))
+                                    .cent(1000),
+                                buchung(Transfer, QDate(2019, 8, 12))
+                                    .konto1(QStringLiteral("Girokonto"))
+                                    .konto2(QStringLiteral("Bargeld"))
+                                    .cent(500)});
         buchdateienSchreiben();
         return platform::fenster<Form1>();
     }

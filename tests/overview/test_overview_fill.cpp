@@ -47,12 +47,21 @@ class OverviewFillTest : public QObject {
     void beispielbuch()
     {
         buchungsdateiSchreiben(
-            {buchung(Einnahme, QDate(2019, 1, 1), QStringLiteral("Giro"), 100000, QStringLiteral("Anfangsbestand")),
-             buchung(Ausgabe, QDate(2019, 7, 31), QStringLiteral("Giro"), 5000),
-             buchung(Einnahme, QDate(2019, 8, 1), QStringLiteral("Giro"), 20000, QStringLiteral("Gehalt")),
-             buchung(Transfer, QDate(2019, 8, 15), QStringLiteral("Giro"), 3000, QString(), QStringLiteral("Bar")),
-             buchung(Ausgabe, QDate(2019, 8, 31), QStringLiteral("Bar"), 1000),
-             buchung(Ausgabe, QDate(2019, 9, 1), QStringLiteral("Giro"), 700)});
+            {buchung(Einnahme, QDate(2019, 1, 1))
+                 .kategorie(QStringLiteral("Anfangsbestand"))
+                 .konto1(QStringLiteral("Giro"))
+                 .cent(100000),
+             buchung(Ausgabe, QDate(2019, 7, 31)).kategorie("Lebensmittel").konto1(QStringLiteral("Giro")).cent(5000),
+             buchung(Einnahme, QDate(2019, 8, 1))
+                 .kategorie(QStringLiteral("Gehalt"))
+                 .konto1(QStringLiteral("Giro"))
+                 .cent(20000),
+             buchung(Transfer, QDate(2019, 8, 15))
+                 .konto1(QStringLiteral("Giro"))
+                 .konto2(QStringLiteral("Bar"))
+                 .cent(3000),
+             buchung(Ausgabe, QDate(2019, 8, 31)).kategorie("Lebensmittel").konto1(QStringLiteral("Bar")).cent(1000),
+             buchung(Ausgabe, QDate(2019, 9, 1)).kategorie("Lebensmittel").konto1(QStringLiteral("Giro")).cent(700)});
     }
 
 private slots:
@@ -108,10 +117,12 @@ private slots:
 
     void rowCarriesTheGridLayout()
     {
-        Buchungssatz anfang =
-            buchung(Ausgabe, QDate(2019, 8, 2), QStringLiteral("Giro"), 123456789, QStringLiteral("Anfangsbestand"));
+        Buchungssatz anfang = buchung(Ausgabe, QDate(2019, 8, 2))
+                                  .kategorie(QStringLiteral("Anfangsbestand"))
+                                  .konto1(QStringLiteral("Giro"))
+                                  .cent(123456789);
         Buchungssatz ursprung =
-            buchung(Transfer, QDate(2019, 8, 3), QStringLiteral("Giro"), 50, QString(), QStringLiteral("Bar"));
+            buchung(Transfer, QDate(2019, 8, 3)).konto1(QStringLiteral("Giro")).konto2(QStringLiteral("Bar")).cent(50);
         ursprung.stichwort = QStringLiteral("Miete");
         ursprung.zusatzfeld1 = QStringLiteral("Kommentar");
         ursprung.person = QStringLiteral("Anna");
@@ -157,11 +168,12 @@ private slots:
 
     void rowsStandByDayThenRecord()
     {
-        buchungsdateiSchreiben({buchung(Ausgabe, QDate(2019, 8, 20), QStringLiteral("Giro"), 100),
-                                buchung(Ausgabe, QDate(2019, 8, 5), QStringLiteral("Giro"), 100),
-                                buchung(Ausgabe, QDate(2019, 8, 20), QStringLiteral("Giro"), 100),
-                                buchung(Ausgabe, QDate(2019, 8, 1), QStringLiteral("Giro"), 100),
-                                buchung(Ausgabe, QDate(2019, 8, 5), QStringLiteral("Giro"), 100)});
+        buchungsdateiSchreiben(
+            {buchung(Ausgabe, QDate(2019, 8, 20)).kategorie("Lebensmittel").konto1(QStringLiteral("Giro")).cent(100),
+             buchung(Ausgabe, QDate(2019, 8, 5)).kategorie("Lebensmittel").konto1(QStringLiteral("Giro")).cent(100),
+             buchung(Ausgabe, QDate(2019, 8, 20)).kategorie("Lebensmittel").konto1(QStringLiteral("Giro")).cent(100),
+             buchung(Ausgabe, QDate(2019, 8, 1)).kategorie("Lebensmittel").konto1(QStringLiteral("Giro")).cent(100),
+             buchung(Ausgabe, QDate(2019, 8, 5)).kategorie("Lebensmittel").konto1(QStringLiteral("Giro")).cent(100)});
         const Ergebnis e = berechnen(anfrage(august, augustEnde, QStringLiteral("Alle Konten")));
         QStringList nummern;
         for (const Zeile& z : e.zeilen) nummern << z.zellen[15];
@@ -185,7 +197,10 @@ private slots:
         // Later records carry earlier days, so the rows kept are visibly the first in the file.
         QList<Buchungssatz> sätze;
         for (int i = 0; i < buchungen; ++i)
-            sätze << buchung(Ausgabe, QDate(2019, 8, 31 - i % 30), QStringLiteral("Giro"), 1);
+            sätze << buchung(Ausgabe, QDate(2019, 8, 31 - i % 30))
+                         .kategorie("Lebensmittel")
+                         .konto1(QStringLiteral("Giro"))
+                         .cent(1);
         buchungsdateiSchreiben(sätze);
         const Ergebnis e = berechnen(anfrage(august, augustEnde, QStringLiteral("Giro")));
         QCOMPARE(int(e.zeilen.size()), zeilen);
@@ -210,8 +225,13 @@ private slots:
         QFETCH(int, gelöscht);
         QFETCH(bool, erlaubt);
         QFETCH(bool, tipp);
-        QList<Buchungssatz> sätze{buchung(Einnahme, QDate(2019, 8, 10), QStringLiteral("Giro"), 100)};
-        for (int i = 0; i < gelöscht; ++i) sätze << buchung(Gelöscht, QDate(2019, 8, 10), QStringLiteral("Giro"), 999);
+        QList<Buchungssatz> sätze{
+            buchung(Einnahme, QDate(2019, 8, 10)).kategorie("Lebensmittel").konto1(QStringLiteral("Giro")).cent(100)};
+        for (int i = 0; i < gelöscht; ++i)
+            sätze << buchung(Gelöscht, QDate(2019, 8, 10))
+                         .kategorie("Lebensmittel")
+                         .konto1(QStringLiteral("Giro"))
+                         .cent(999);
         buchungsdateiSchreiben(sätze);
         Anfrage a = anfrage(august, augustEnde, QStringLiteral("Giro"));
         a.tipp11erlaubt = erlaubt;
@@ -224,8 +244,12 @@ private slots:
     void sumsAreExact()
     {
         QList<Buchungssatz> sätze;
-        for (int i = 0; i < 1000; ++i) sätze << buchung(Einnahme, QDate(2019, 8, 1), QStringLiteral("Giro"), 1);
-        sätze << buchung(Ausgabe, QDate(2019, 7, 1), QStringLiteral("Giro"), 1);
+        for (int i = 0; i < 1000; ++i)
+            sätze << buchung(Einnahme, QDate(2019, 8, 1))
+                         .kategorie("Lebensmittel")
+                         .konto1(QStringLiteral("Giro"))
+                         .cent(1);
+        sätze << buchung(Ausgabe, QDate(2019, 7, 1)).kategorie("Lebensmittel").konto1(QStringLiteral("Giro")).cent(1);
         buchungsdateiSchreiben(sätze);
         const Ergebnis e = berechnen(anfrage(august, augustEnde, QStringLiteral("Giro")));
         QCOMPARE(e.anfangsstand.zehntausendstel(), qint64(-100));
@@ -240,13 +264,15 @@ private slots:
         constexpr qint64 max = std::numeric_limits<qint64>::max();
         QList<Buchungssatz> sätze;
         for (int i = 0; i < 2; ++i) {
-            Buchungssatz groß = buchung(Einnahme, august, QStringLiteral("Giro"), 0);
+            Buchungssatz groß =
+                buchung(Einnahme, august).kategorie("Lebensmittel").konto1(QStringLiteral("Giro")).cent(0);
             groß.betrag = Betrag::ausZehntausendsteln(max);
             sätze << groß;
         }
         for (double datum :
              {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1e308}) {
-            Buchungssatz s = buchung(Ausgabe, august, QStringLiteral("Giro"), 100);
+            Buchungssatz s =
+                buchung(Ausgabe, august).kategorie("Lebensmittel").konto1(QStringLiteral("Giro")).cent(100);
             s.datum = datum;
             sätze << s;
         }

@@ -48,13 +48,26 @@ class OverviewNavigationTest : public QObject {
     // July and August 2019: an expense, an income, an expense; an opening balance before.
     void buchungen()
     {
-        buchungsdateiSchreiben(
-            {buchung(Einnahme, QDate(2019, 1, 1), QStringLiteral("Girokonto"), 100000,
-                     QStringLiteral("Anfangsbestand")),
-             buchung(Ausgabe, QDate(2019, 7, 31), QStringLiteral("Girokonto"), 5000),
-             buchung(Ausgabe, QDate(2019, 8, 2), QStringLiteral("Girokonto"), 1000),
-             buchung(Einnahme, QDate(2019, 8, 5), QStringLiteral("Girokonto"), 25000, QStringLiteral("Gehalt")),
-             buchung(Ausgabe, QDate(2019, 8, 9), QStringLiteral("Girokonto"), 700)});
+        buchungsdateiSchreiben({buchung(Einnahme, QDate(2019, 1, 1))
+                                    .kategorie(QStringLiteral("Anfangsbestand"))
+                                    .konto1(QStringLiteral("Girokonto"))
+                                    .cent(100000),
+                                buchung(Ausgabe, QDate(2019, 7, 31))
+                                    .kategorie("Lebensmittel")
+                                    .konto1(QStringLiteral("Girokonto"))
+                                    .cent(5000),
+                                buchung(Ausgabe, QDate(2019, 8, 2))
+                                    .kategorie("Lebensmittel")
+                                    .konto1(QStringLiteral("Girokonto"))
+                                    .cent(1000),
+                                buchung(Einnahme, QDate(2019, 8, 5))
+                                    .kategorie(QStringLiteral("Gehalt"))
+                                    .konto1(QStringLiteral("Girokonto"))
+                                    .cent(25000),
+                                buchung(Ausgabe, QDate(2019, 8, 9))
+                                    .kategorie("Lebensmittel")
+                                    .konto1(QStringLiteral("Girokonto"))
+                                    .cent(700)});
     }
     static void freiAnwenden(Form1& f, const QString& von, const QString& bis)
     {

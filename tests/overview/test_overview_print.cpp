@@ -50,9 +50,11 @@ class OverviewPrintTest : public QObject {
         QList<Buchungssatz> sätze;
         for (int i = 0; i < anzahl; ++i) {
             const qint16 art = qint16(i % 3 + 1);
-            sätze << buchung(art, QDate(2019, 8, 1 + i % 28), QStringLiteral("Girokonto"), 1000 + i,
-                             art == Transfer ? QString() : QStringLiteral("Lebensmittel"),
-                             art == Transfer ? QStringLiteral("Bargeld") : QString());
+            sätze << buchung(art, QDate(2019, 8, 1 + i % 28))
+                         .kategorie(art == Transfer ? QString() : QStringLiteral("Lebensmittel"))
+                         .konto1(QStringLiteral("Girokonto"))
+                         .konto2(art == Transfer ? QStringLiteral("Bargeld") : QString())
+                         .cent(1000 + i);
         }
         buchungsdateiSchreiben(sätze);
         buchdateienSchreiben();

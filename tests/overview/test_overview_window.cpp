@@ -75,10 +75,19 @@ class OverviewWindowTest : public QObject {
     void beispielbuch()
     {
         buchungsdateiSchreiben(
-            {buchung(Einnahme, QDate(2019, 1, 1), QStringLiteral("Giro"), 100000, QStringLiteral("Anfangsbestand")),
-             buchung(Ausgabe, QDate(2019, 7, 31), QStringLiteral("Giro"), 5000),
-             buchung(Einnahme, QDate(2019, 8, 1), QStringLiteral("Giro"), 20000, QStringLiteral("Gehalt")),
-             buchung(Transfer, QDate(2019, 8, 15), QStringLiteral("Giro"), 3000, QString(), QStringLiteral("Bar"))});
+            {buchung(Einnahme, QDate(2019, 1, 1))
+                 .kategorie(QStringLiteral("Anfangsbestand"))
+                 .konto1(QStringLiteral("Giro"))
+                 .cent(100000),
+             buchung(Ausgabe, QDate(2019, 7, 31)).kategorie("Lebensmittel").konto1(QStringLiteral("Giro")).cent(5000),
+             buchung(Einnahme, QDate(2019, 8, 1))
+                 .kategorie(QStringLiteral("Gehalt"))
+                 .konto1(QStringLiteral("Giro"))
+                 .cent(20000),
+             buchung(Transfer, QDate(2019, 8, 15))
+                 .konto1(QStringLiteral("Giro"))
+                 .konto2(QStringLiteral("Bar"))
+                 .cent(3000)});
     }
 
 private slots:
@@ -153,7 +162,8 @@ private slots:
 
     void negativeBalancesAreRed()
     {
-        buchungsdateiSchreiben({buchung(Ausgabe, QDate(2019, 7, 1), QStringLiteral("Giro"), 1234)});
+        buchungsdateiSchreiben(
+            {buchung(Ausgabe, QDate(2019, 7, 1)).kategorie("Lebensmittel").konto1(QStringLiteral("Giro")).cent(1234)});
         Form1& f = laden();
         QCOMPARE(f.Label4.Caption(), QStringLiteral("-12,34 EUR"));
         QCOMPARE(f.Label4.ForeColor(), 255);
@@ -245,8 +255,10 @@ private slots:
 
     void dueOccurrencesAreAskedOnceAtTheFirstFill()
     {
-        Buchungssatz ursprung =
-            buchung(Ausgabe, QDate(2019, 6, 10), QStringLiteral("Giro"), 50000, QStringLiteral("Miete"));
+        Buchungssatz ursprung = buchung(Ausgabe, QDate(2019, 6, 10))
+                                    .kategorie(QStringLiteral("Miete"))
+                                    .konto1(QStringLiteral("Giro"))
+                                    .cent(50000);
         ursprung.wiederkehr = 1;
         ursprung.wiederkehrmodus = 0;
         buchungsdateiSchreiben({ursprung});
@@ -265,8 +277,10 @@ private slots:
 
     void fillAskedForDuringAQuestionRunsAfterIt()
     {
-        Buchungssatz ursprung =
-            buchung(Ausgabe, QDate(2019, 6, 10), QStringLiteral("Giro"), 50000, QStringLiteral("Miete"));
+        Buchungssatz ursprung = buchung(Ausgabe, QDate(2019, 6, 10))
+                                    .kategorie(QStringLiteral("Miete"))
+                                    .konto1(QStringLiteral("Giro"))
+                                    .cent(50000);
         ursprung.wiederkehr = 1;
         ursprung.wiederkehrmodus = 0;
         buchungsdateiSchreiben({ursprung});
@@ -300,8 +314,10 @@ private slots:
         VollerDatenträger platte(1024 * 1024);
         if (!platte.bereit()) QSKIP(qPrintable(platte.grund()));
         zustand().datenpfad = platte.pfad();
-        Buchungssatz ursprung =
-            buchung(Ausgabe, QDate(2019, 6, 10), QStringLiteral("Giro"), 50000, QStringLiteral("Miete"));
+        Buchungssatz ursprung = buchung(Ausgabe, QDate(2019, 6, 10))
+                                    .kategorie(QStringLiteral("Miete"))
+                                    .konto1(QStringLiteral("Giro"))
+                                    .cent(50000);
         ursprung.wiederkehr = 1;
         ursprung.wiederkehrmodus = 0;
         // 17 records leave less than one record's room in the file's last block.
@@ -374,7 +390,10 @@ private slots:
     {
         QList<Buchungssatz> sätze;
         for (int i = 0; i < 21001; ++i)
-            sätze << buchung(Ausgabe, QDate(2019, 8, 1 + i % 20), QStringLiteral("Giro"), 1);
+            sätze << buchung(Ausgabe, QDate(2019, 8, 1 + i % 20))
+                         .kategorie("Lebensmittel")
+                         .konto1(QStringLiteral("Giro"))
+                         .cent(1);
         buchungsdateiSchreiben(sätze);
         zustand().tippsanzeigen = 1;
         Form1& f = laden();

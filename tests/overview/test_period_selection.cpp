@@ -17,18 +17,6 @@
 
 namespace {
 
-Buchungssatz buchung(qint16 art, const QDate& tag, const QString& kategorie = QStringLiteral("Miete"))
-{
-    Buchungssatz s;
-    s.art = art;
-    s.datum = oledate::fromQDate(tag);
-    s.kategorie = kategorie;
-    s.konto1 = QStringLiteral("Girokonto");
-    s.konto2 = QString();
-    s.betrag = Betrag::ausCent(100);
-    return s;
-}
-
 QDate datum(double wert) { return oledate::toQDate(wert); }
 
 void schreibenMitAbriss(const QList<Buchungssatz>& sätze, int abgerissen = 0)
@@ -102,13 +90,19 @@ private slots:
         QTest::addColumn<QDate>("beginn");
         const QDate heute(2019, 8, 15);
         QTest::newRow("no booking") << QList<Buchungssatz>() << heute;
-        QTest::newRow("only after today") << QList<Buchungssatz>{buchung(Ausgabe, QDate(2019, 9, 1))} << heute;
-        QTest::newRow("deleted record does not count")
-            << QList<Buchungssatz>{buchung(Ausgabe, QDate(2018, 5, 1)), buchung(Gelöscht, QDate(2010, 1, 1))}
-            << QDate(2018, 5, 1);
+        QTest::newRow("only after today")
+            << QList<Buchungssatz>{buchung(Ausgabe, QDate(2019, 9, 1)).kategorie("Miete").konto1("Girokonto").cent(100)}
+            << heute;
+        QTest::newRow("deleted record does not count") << QList<
+            Buchungssatz>{buchung(Ausgabe, QDate(2018, 5, 1)).kategorie("Miete").konto1("Girokonto").cent(100),
+                          buchung(Gelöscht, QDate(2010, 1, 1)).kategorie("Miete").konto1("Girokonto").cent(100)}
+                                                       << QDate(2018, 5, 1);
         QTest::newRow("opening balance counts")
-            << QList<Buchungssatz>{buchung(Ausgabe, QDate(2018, 5, 1)),
-                                   buchung(Einnahme, QDate(2017, 1, 1), QStringLiteral("Anfangsbestand"))}
+            << QList<Buchungssatz>{buchung(Ausgabe, QDate(2018, 5, 1)).kategorie("Miete").konto1("Girokonto").cent(100),
+                                   buchung(Einnahme, QDate(2017, 1, 1))
+                                       .kategorie(QStringLiteral("Anfangsbestand"))
+                                       .konto1("Girokonto")
+                                       .cent(100)}
             << QDate(2017, 1, 1);
     }
     void totalPeriodStartsAtTheEarliestBooking()
@@ -139,7 +133,8 @@ private slots:
         QFETCH(QDate, beginn);
         QFETCH(QDate, ende);
         QFETCH(bool, tooltips);
-        schreibenMitAbriss({buchung(Ausgabe, QDate(2019, 8, 15)), buchung(Ausgabe, QDate(2016, 2, 29))});
+        schreibenMitAbriss({buchung(Ausgabe, QDate(2019, 8, 15)).kategorie("Miete").konto1("Girokonto").cent(100),
+                            buchung(Ausgabe, QDate(2016, 2, 29)).kategorie("Miete").konto1("Girokonto").cent(100)});
         Form1& f = laden();
         // A stepped text in the chosen entry stays; the others show today's periods.
         if (art == 0) f.Combo3.setListIndex(1);
@@ -170,12 +165,13 @@ private slots:
 
     void totalPeriodTakesInBookingsSavedAfterTheChoice()
     {
-        schreibenMitAbriss({buchung(Ausgabe, QDate(2019, 8, 15))});
+        schreibenMitAbriss({buchung(Ausgabe, QDate(2019, 8, 15)).kategorie("Miete").konto1("Girokonto").cent(100)});
         Form1& f = laden();
         f.Combo3.setListIndex(4);
         QCOMPARE(datum(zustand().zeitraumbeginn), QDate(2019, 8, 15));
         // A booking dated before the period's start is saved; the next fill lists it.
-        schreibenMitAbriss({buchung(Ausgabe, QDate(2019, 8, 15)), buchung(Ausgabe, QDate(2017, 3, 1))});
+        schreibenMitAbriss({buchung(Ausgabe, QDate(2019, 8, 15)).kategorie("Miete").konto1("Girokonto").cent(100),
+                            buchung(Ausgabe, QDate(2017, 3, 1)).kategorie("Miete").konto1("Girokonto").cent(100)});
         f.tabellefüllen();
         QCOMPARE(datum(zustand().zeitraumbeginn), QDate(2017, 3, 1));
         QCOMPARE(datum(zustand().zeitraumende), QDate(2019, 8, 15));
@@ -212,7 +208,7 @@ private slots:
 
     void duringTheStartNothingIsFilledOrSaved()
     {
-        schreibenMitAbriss({buchung(Ausgabe, QDate(2019, 1, 10))});
+        schreibenMitAbriss({buchung(Ausgabe, QDate(2019, 1, 10)).kategorie("Miete").konto1("Girokonto").cent(100)});
         Form1& f = laden();
         QVERIFY(QFile::remove(optionsdateiPfad()));
         const QString vorher = f.Label12.Caption();

@@ -11,27 +11,13 @@
 #include "main_window/main_window.h"
 #include "startup/main_window_rules.h"
 #include "support/book_files.h"
+#include "support/bookings.h"
 #include "support/test_environment.h"
 
 #include <QDir>
 #include <QtTest>
 
 #include <sys/stat.h>
-
-namespace {
-
-Buchungssatz buchung(const QDate& datum, qint16 art = Ausgabe)
-{
-    Buchungssatz s;
-    s.art = art;
-    s.datum = oledate::fromQDate(datum);
-    s.kategorie = QStringLiteral("Miete");
-    s.konto1 = QStringLiteral("Girokonto");
-    s.betrag = Betrag::ausCent(100);
-    return s;
-}
-
-} // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -213,8 +199,10 @@ private slots:
         zustand().tippsanzeigen = 1;
         buchdateienSchreiben();
         const QString pfad = buchungsdatei::pfad();
-        buchungsdatei::anhängen(pfad, buchung(QDate(2024, 1, 31)));
-        buchungsdatei::anhängen(pfad, buchung(QDate(2024, 3, 15), Gelöscht));
+        buchungsdatei::anhängen(pfad,
+                                buchung(Ausgabe, QDate(2024, 1, 31)).kategorie("Miete").konto1("Girokonto").cent(100));
+        buchungsdatei::anhängen(pfad,
+                                buchung(Gelöscht, QDate(2024, 3, 15)).kategorie("Miete").konto1("Girokonto").cent(100));
         QVERIFY(laden());
         fakes().messageBox.setNextAnswer(platform::vbYes);
         platform::fenster<Form1>().Timer1_Timer();
@@ -280,7 +268,8 @@ private slots:
         QFETCH(QString, schaden);
         QFETCH(bool, fehlerbox);
         const QString buchungen = QStringLiteral("Test_db.dat"), optionen = QStringLiteral("Testopt1.dat");
-        buchungsdatei::anhängen(ordner().filePath(buchungen), buchung(QDate(2026, 12, 1)));
+        buchungsdatei::anhängen(ordner().filePath(buchungen),
+                                buchung(Ausgabe, QDate(2026, 12, 1)).kategorie("Miete").konto1("Girokonto").cent(100));
         for (const QString& ort : {QStringLiteral("start/"), QStringLiteral("ende/")})
             for (const QString& name : {buchungen, optionen}) QVERIFY(ordner().write(ort + name, ordner().read(name)));
         const QByteArray guteBuchungen = ordner().read(buchungen), guteOptionen = ordner().read(optionen);

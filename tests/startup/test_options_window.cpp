@@ -13,6 +13,7 @@
 #include "startup/options_rules.h"
 #include "startup/options_window.h"
 #include "support/book_files.h"
+#include "support/bookings.h"
 #include "support/test_environment.h"
 
 #include <QDirIterator>
@@ -23,17 +24,6 @@ using platform::fenster;
 using platform::formgeladen;
 
 namespace {
-
-Buchungssatz buchung(qint16 art = Ausgabe)
-{
-    Buchungssatz s;
-    s.art = art;
-    s.datum = oledate::fromQDate(QDate(2026, 12, 1));
-    s.kategorie = QStringLiteral("Miete");
-    s.konto1 = QStringLiteral("Girokonto");
-    s.betrag = Betrag::ausCent(100);
-    return s;
-}
 
 // Files and folders below `ordner` with their bytes.
 QMap<QString, QByteArray> bestand(const QString& ordner)
@@ -275,7 +265,9 @@ private slots:
         const QString datei = buchungsdatei::pfad();
         QFile::remove(datei);
         if (buchungen == 0) QVERIFY(daten().write(QStringLiteral("Test_db.dat"), QByteArray()));
-        for (int i = 0; i < buchungen; ++i) buchungsdatei::anhängen(datei, buchung(art));
+        for (int i = 0; i < buchungen; ++i)
+            buchungsdatei::anhängen(datei,
+                                    buchung(art, QDate(2026, 12, 1)).kategorie("Miete").konto1("Girokonto").cent(100));
         optionen([&](Form5& f) {
             f.Combo1.setListIndex(11);
             QCOMPARE(f.Text1.Text(), QStringLiteral("USD"));
@@ -304,7 +296,8 @@ private slots:
 
     void ownAbbreviationWithTheSameEntryIsStoredDespiteBookings()
     {
-        buchungsdatei::anhängen(buchungsdatei::pfad(), buchung());
+        buchungsdatei::anhängen(buchungsdatei::pfad(),
+                                buchung(Ausgabe, QDate(2026, 12, 1)).kategorie("Miete").konto1("Girokonto").cent(100));
         optionen([&](Form5& f) {
             f.Text1.setText(QStringLiteral("€"));
             speichernUndPrüfenGeschlossen(f);

@@ -57,15 +57,19 @@ private slots:
     void evaluations()
     {
         QFETCH(Auswertung, auswertung);
-        Buchungssatz gelöscht = buchung(Ausgabe, heute, "Girokonto", 99900);
+        Buchungssatz gelöscht = buchung(Ausgabe, heute).kategorie("Lebensmittel").konto1("Girokonto").cent(99900);
         gelöscht.art = Gelöscht;
         buchungsdateiSchreiben({
-            buchung(Einnahme, heute.addDays(-30), "Girokonto", 10000, "Gehalt"),
-            buchung(Einnahme, heute, "Girokonto", 5000, "Gehalt"),
-            buchung(Ausgabe, heute.addDays(-3), "Girokonto", 3100),
-            buchung(Transfer, heute.addDays(-3), "Girokonto", 100000, "Transfer", "Bargeld"),
-            buchung(Einnahme, heute.addDays(-400), "Girokonto", 77700, "Anfangsbestand"),
-            buchung(Ausgabe, heute.addDays(1), "Girokonto", 88800),
+            buchung(Einnahme, heute.addDays(-30)).kategorie("Gehalt").konto1("Girokonto").cent(10000),
+            buchung(Einnahme, heute).kategorie("Gehalt").konto1("Girokonto").cent(5000),
+            buchung(Ausgabe, heute.addDays(-3)).kategorie("Lebensmittel").konto1("Girokonto").cent(3100),
+            buchung(Transfer, heute.addDays(-3))
+                .kategorie("Transfer")
+                .konto1("Girokonto")
+                .konto2("Bargeld")
+                .cent(100000),
+            buchung(Einnahme, heute.addDays(-400)).kategorie("Anfangsbestand").konto1("Girokonto").cent(77700),
+            buchung(Ausgabe, heute.addDays(1)).kategorie("Lebensmittel").konto1("Girokonto").cent(88800),
             gelöscht,
         });
         const auto z = buchungswerte::zählen(buchungsdatei::pfad(), tag(heute));
@@ -89,8 +93,9 @@ private slots:
         QFETCH(Auswertung, auswertung);
         QFETCH(QString, zelle);
         // Only an opening balance and a booking of tomorrow: nothing counts.
-        buchungsdateiSchreiben({buchung(Einnahme, heute, "Girokonto", 100, "Anfangsbestand"),
-                                buchung(Ausgabe, heute.addDays(1), "Girokonto", 100)});
+        buchungsdateiSchreiben(
+            {buchung(Einnahme, heute).kategorie("Anfangsbestand").konto1("Girokonto").cent(100),
+             buchung(Ausgabe, heute.addDays(1)).kategorie("Lebensmittel").konto1("Girokonto").cent(100)});
         const auto z = buchungswerte::zählen(buchungsdatei::pfad(), tag(heute));
         QVERIFY(!z.ersterTag);
         QCOMPARE(zellen(auswertung, z), QStringList(4, zelle));
@@ -99,7 +104,8 @@ private slots:
     void countsPerPeriodRound()
     {
         QList<Buchungssatz> zehn;
-        for (int i = 0; i < 10; ++i) zehn << buchung(Ausgabe, heute.addDays(-30 + i), "Girokonto", 100);
+        for (int i = 0; i < 10; ++i)
+            zehn << buchung(Ausgabe, heute.addDays(-30 + i)).kategorie("Lebensmittel").konto1("Girokonto").cent(100);
         buchungsdateiSchreiben(zehn);
         auto z = buchungswerte::zählen(buchungsdatei::pfad(), tag(heute));
         QCOMPARE(zellen(Auswertung::AnzahlJeMonat, z)[3], QStringLiteral("9,8"));

@@ -14,15 +14,6 @@ Q_DECLARE_METATYPE(rekorde::Modus)
 Q_DECLARE_METATYPE(QList<Buchungssatz>)
 Q_DECLARE_METATYPE(Buchungssatz)
 
-namespace {
-
-Buchungssatz einnahme(qint64 cent, const QString& kategorie = QStringLiteral("Gehalt"), int tag = 1)
-{
-    return buchung(Einnahme, QDate(2026, 1, tag), "Girokonto", cent, kategorie);
-}
-
-} // namespace
-
 class RecordsTest : public QObject {
     Q_OBJECT
     std::unique_ptr<TestBook> buch;
@@ -38,37 +29,87 @@ private slots:
         QTest::addColumn<QStringList>("zeilen");
         QTest::newRow("empty book") << Modus::Einnahmen << QList<Buchungssatz>{} << QStringList{"1) -", "2) -", "3) -"};
         QTest::newRow("two incomes") << Modus::Einnahmen
-                                     << QList<Buchungssatz>{einnahme(1000, "Gehalt", 2), einnahme(3000)}
+                                     << QList<Buchungssatz>{buchung(Einnahme, QDate(2026, 1, 2))
+                                                                .kategorie("Gehalt")
+                                                                .konto1("Girokonto")
+                                                                .cent(1000),
+                                                            buchung(Einnahme, QDate(2026, 1, 1))
+                                                                .kategorie("Gehalt")
+                                                                .konto1("Girokonto")
+                                                                .cent(3000)}
                                      << QStringList{"1) 01.01.2026 (Gehalt): 30,00 EUR",
                                                     "2) 02.01.2026 (Gehalt): 10,00 EUR", "3) -"};
         QTest::newRow("four incomes, the smallest drops")
             << Modus::Einnahmen
-            << QList<Buchungssatz>{einnahme(1000, "Gehalt", 1), einnahme(3000, "Gehalt", 2),
-                                   einnahme(2000, "Gehalt", 3), einnahme(4000, "Gehalt", 4)}
+            << QList<Buchungssatz>{buchung(Einnahme, QDate(2026, 1, 1))
+                                       .kategorie("Gehalt")
+                                       .konto1("Girokonto")
+                                       .cent(1000),
+                                   buchung(Einnahme, QDate(2026, 1, 2))
+                                       .kategorie("Gehalt")
+                                       .konto1("Girokonto")
+                                       .cent(3000),
+                                   buchung(Einnahme, QDate(2026, 1, 3))
+                                       .kategorie("Gehalt")
+                                       .konto1("Girokonto")
+                                       .cent(2000),
+                                   buchung(Einnahme, QDate(2026, 1, 4))
+                                       .kategorie("Gehalt")
+                                       .konto1("Girokonto")
+                                       .cent(4000)}
             << QStringList{"1) 04.01.2026 (Gehalt): 40,00 EUR", "2) 02.01.2026 (Gehalt): 30,00 EUR",
                            "3) 03.01.2026 (Gehalt): 20,00 EUR"};
         QTest::newRow("equal amounts keep file order")
             << Modus::Einnahmen
-            << QList<Buchungssatz>{einnahme(5000, "Gehalt", 1), einnahme(5000, "Gehalt", 2),
-                                   einnahme(5000, "Gehalt", 3), einnahme(5000, "Gehalt", 4)}
+            << QList<Buchungssatz>{buchung(Einnahme, QDate(2026, 1, 1))
+                                       .kategorie("Gehalt")
+                                       .konto1("Girokonto")
+                                       .cent(5000),
+                                   buchung(Einnahme, QDate(2026, 1, 2))
+                                       .kategorie("Gehalt")
+                                       .konto1("Girokonto")
+                                       .cent(5000),
+                                   buchung(Einnahme, QDate(2026, 1, 3))
+                                       .kategorie("Gehalt")
+                                       .konto1("Girokonto")
+                                       .cent(5000),
+                                   buchung(Einnahme, QDate(2026, 1, 4))
+                                       .kategorie("Gehalt")
+                                       .konto1("Girokonto")
+                                       .cent(5000)}
             << QStringList{"1) 01.01.2026 (Gehalt): 50,00 EUR", "2) 02.01.2026 (Gehalt): 50,00 EUR",
                            "3) 03.01.2026 (Gehalt): 50,00 EUR"};
         QTest::newRow("opening balance, inactive category, expense never count")
             << Modus::Einnahmen
-            << QList<Buchungssatz>{einnahme(90000, "Anfangsbestand"), einnahme(80000, "Alt"),
-                                   buchung(Ausgabe, QDate(2026, 1, 1), "Girokonto", 70000, "Gehalt"), einnahme(100)}
+            << QList<
+                   Buchungssatz>{buchung(Einnahme, QDate(2026, 1, 1))
+                                     .kategorie("Anfangsbestand")
+                                     .konto1("Girokonto")
+                                     .cent(90000),
+                                 buchung(Einnahme, QDate(2026, 1, 1)).kategorie("Alt").konto1("Girokonto").cent(80000),
+                                 buchung(Ausgabe, QDate(2026, 1, 1))
+                                     .kategorie("Gehalt")
+                                     .konto1("Girokonto")
+                                     .cent(70000),
+                                 buchung(Einnahme, QDate(2026, 1, 1)).kategorie("Gehalt").konto1("Girokonto").cent(100)}
             << QStringList{"1) 01.01.2026 (Gehalt): 1,00 EUR", "2) -", "3) -"};
         QTest::newRow("a future expense counts")
-            << Modus::Ausgaben << QList<Buchungssatz>{buchung(Ausgabe, QDate(2099, 1, 1), "Girokonto", 100, "Miete")}
+            << Modus::Ausgaben
+            << QList<Buchungssatz>{buchung(Ausgabe, QDate(2099, 1, 1)).kategorie("Miete").konto1("Girokonto").cent(100)}
             << QStringList{"1) 01.01.2099 (Miete): 1,00 EUR", "2) -", "3) -"};
         QList<Buchungssatz> häufig;
-        for (int i = 0; i < 5; ++i) häufig << einnahme(100, "Zinsen");
-        for (int i = 0; i < 3; ++i) häufig << einnahme(100, "Gehalt");
-        häufig << einnahme(100, "Anfangsbestand");
+        for (int i = 0; i < 5; ++i)
+            häufig << buchung(Einnahme, QDate(2026, 1, 1)).kategorie("Zinsen").konto1("Girokonto").cent(100);
+        for (int i = 0; i < 3; ++i)
+            häufig << buchung(Einnahme, QDate(2026, 1, 1)).kategorie("Gehalt").konto1("Girokonto").cent(100);
+        häufig << buchung(Einnahme, QDate(2026, 1, 1)).kategorie("Anfangsbestand").konto1("Girokonto").cent(100);
         QTest::newRow("frequencies") << Modus::KategorienEinnahmen << häufig
                                      << QStringList{"1) Zinsen (5 Mal)", "2) Gehalt (3 Mal)", "3) -"};
         QTest::newRow("equal counts keep slot order")
-            << Modus::KategorienEinnahmen << QList<Buchungssatz>{einnahme(100, "Zinsen"), einnahme(100, "Gehalt")}
+            << Modus::KategorienEinnahmen
+            << QList<
+                   Buchungssatz>{buchung(Einnahme, QDate(2026, 1, 1)).kategorie("Zinsen").konto1("Girokonto").cent(100),
+                                 buchung(Einnahme, QDate(2026, 1, 1)).kategorie("Gehalt").konto1("Girokonto").cent(100)}
             << QStringList{"1) Gehalt (1 Mal)", "2) Zinsen (1 Mal)", "3) -"};
     }
     void places()

@@ -23,8 +23,9 @@ private slots:
         buch = std::make_unique<TestBook>();
         zustand().währung = QStringLiteral("EUR");
         buchdateienSchreiben();
-        buchungsdateiSchreiben({buchung(Einnahme, QDate(2026, 1, 5), "Girokonto", 250000, "Gehalt"),
-                                buchung(Ausgabe, QDate(2026, 1, 6), "Girokonto", 3000, "Miete")});
+        buchungsdateiSchreiben(
+            {buchung(Einnahme, QDate(2026, 1, 5)).kategorie("Gehalt").konto1("Girokonto").cent(250000),
+             buchung(Ausgabe, QDate(2026, 1, 6)).kategorie("Miete").konto1("Girokonto").cent(3000)});
     }
     void cleanup() { buch.reset(); }
 

@@ -14,18 +14,6 @@ Q_DECLARE_METATYPE(statistik::Modus)
 
 namespace {
 
-// A booking on a day "d.M.yyyy" with the fields the statistics read.
-Buchungssatz satz(qint16 art, const char* tag, qint64 cent, const QString& kategorie = QStringLiteral("Miete"),
-                  const QString& stichwort = {}, const QString& person = {}, const QString& klasse = {})
-{
-    Buchungssatz s = buchung(art, QDate::fromString(QString::fromLatin1(tag), QStringLiteral("d.M.yyyy")),
-                             QStringLiteral("Girokonto"), cent, kategorie);
-    s.stichwort = stichwort;
-    s.person = person;
-    s.luxusklasse = klasse;
-    return s;
-}
-
 // Listed rows with an amount or a bar, as "row: name [/ category] amount [bar %]".
 QStringList zeilenText(const statistik::Ergebnis& e, bool alle)
 {
@@ -79,25 +67,37 @@ private slots:
         QTest::addColumn<QStringList>("werte"); // maximum, minimum, mean, sum
         QTest::addColumn<QStringList>("kreis");
 
-        const Buchungssatz ausgabe1 = satz(Ausgabe, "1.2.2028", 1000);
+        const Buchungssatz ausgabe1 =
+            buchung(Ausgabe, QDate(2028, 2, 1)).kategorie("Miete").konto1("Girokonto").cent(1000);
         QTest::newRow("day, leap February: only kept expenses, every day listed")
             << Modus::Tag << "Februar 2028"
             << " Gesamt" << false << QString() << QStringList()
-            << QList<Buchungssatz>{ausgabe1,
-                                   satz(Ausgabe, "29.2.2028", 2000),
-                                   satz(Einnahme, "29.2.2028", 500),
-                                   satz(Ausgabe, "1.3.2028", 700),
-                                   satz(Transfer, "2.2.2028", 700),
-                                   satz(Gelöscht, "3.2.2028", 700),
-                                   satz(Ausgabe, "4.2.2028", 700, QStringLiteral("Anfangsbestand")),
-                                   satz(Ausgabe, "5.2.2027", 700)}
+            << QList<
+                   Buchungssatz>{ausgabe1,
+                                 buchung(Ausgabe, QDate(2028, 2, 29)).kategorie("Miete").konto1("Girokonto").cent(2000),
+                                 buchung(Einnahme, QDate(2028, 2, 29)).kategorie("Miete").konto1("Girokonto").cent(500),
+                                 buchung(Ausgabe, QDate(2028, 3, 1)).kategorie("Miete").konto1("Girokonto").cent(700),
+                                 buchung(Transfer, QDate(2028, 2, 2)).kategorie("Miete").konto1("Girokonto").cent(700),
+                                 buchung(Gelöscht, QDate(2028, 2, 3)).kategorie("Miete").konto1("Girokonto").cent(700),
+                                 buchung(Ausgabe, QDate(2028, 2, 4))
+                                     .kategorie(QStringLiteral("Anfangsbestand"))
+                                     .konto1("Girokonto")
+                                     .cent(700),
+                                 buchung(Ausgabe, QDate(2027, 2, 5)).kategorie("Miete").konto1("Girokonto").cent(700)}
             << false << QStringList{"1: 01.02.28 10,00 [47.5]", "29: 29.02.28 20,00 [95.0]"} << 30
             << QStringList{"20,00", "0,00", "1,03", "30,00"} << QStringList{"-"};
         QTest::newRow("day, incomes, April has 30 days")
             << Modus::Tag << "April 2026"
             << " Gesamt" << true << QString() << QStringList()
-            << QList<Buchungssatz>{satz(Einnahme, "30.4.2026", 300000), satz(Ausgabe, "30.4.2026", 100)} << false
-            << QStringList{"30: 30.04.26 3.000,00 [95.0]"} << 31
+            << QList<Buchungssatz>{buchung(Einnahme, QDate(2026, 4, 30))
+                                       .kategorie("Miete")
+                                       .konto1("Girokonto")
+                                       .cent(300000),
+                                   buchung(Ausgabe, QDate(2026, 4, 30))
+                                       .kategorie("Miete")
+                                       .konto1("Girokonto")
+                                       .cent(100)}
+            << false << QStringList{"30: 30.04.26 3.000,00 [95.0]"} << 31
             << QStringList{"3.000,00", "0,00", "100,00", "3.000,00"} << QStringList{"-"};
         QTest::newRow("day, February 2100 is no leap month; empty month")
             << Modus::Tag << "Februar 2100"
@@ -106,33 +106,71 @@ private slots:
         QTest::newRow("day, class and person filters")
             << Modus::Tag << "Mai 2026"
             << "Standard" << false << "Anna" << QStringList()
-            << QList<Buchungssatz>{satz(Ausgabe, "2.5.2026", 1000, "Miete", {}, "Anna", "2"),
-                                   satz(Ausgabe, "2.5.2026", 700, "Miete", {}, "Anna", "1"),
-                                   satz(Ausgabe, "2.5.2026", 400, "Miete", {}, "Bert", "2"),
-                                   satz(Ausgabe, "3.5.2026", 300, "Miete", {}, "Anna", "")}
+            << QList<Buchungssatz>{buchung(Ausgabe, QDate(2026, 5, 2))
+                                       .kategorie("Miete")
+                                       .konto1("Girokonto")
+                                       .cent(1000)
+                                       .person("Anna")
+                                       .luxusklasse("2"),
+                                   buchung(Ausgabe, QDate(2026, 5, 2))
+                                       .kategorie("Miete")
+                                       .konto1("Girokonto")
+                                       .cent(700)
+                                       .person("Anna")
+                                       .luxusklasse("1"),
+                                   buchung(Ausgabe, QDate(2026, 5, 2))
+                                       .kategorie("Miete")
+                                       .konto1("Girokonto")
+                                       .cent(400)
+                                       .person("Bert")
+                                       .luxusklasse("2"),
+                                   buchung(Ausgabe, QDate(2026, 5, 3))
+                                       .kategorie("Miete")
+                                       .konto1("Girokonto")
+                                       .cent(300)
+                                       .person("Anna")}
             << false << QStringList{"2: 02.05.26 10,00 [95.0]"} << 32 << QStringList{"10,00", "0,00", "0,32", "10,00"}
             << QStringList{"-"};
 
         QTest::newRow("persons: bookings without a person count nowhere")
             << Modus::Person << "Jahr 2026"
             << "Gesamtes Jahr" << false << QString() << zweiPersonen
-            << QList<Buchungssatz>{satz(Ausgabe, "1.1.2026", 10000, "Miete", {}, "Anna"),
-                                   satz(Ausgabe, "1.1.2026", 30000),
-                                   satz(Ausgabe, "1.1.2026", 900, "Miete", {}, "Carl")}
+            << QList<Buchungssatz>{buchung(Ausgabe, QDate(2026, 1, 1))
+                                       .kategorie("Miete")
+                                       .konto1("Girokonto")
+                                       .cent(10000)
+                                       .person("Anna"),
+                                   buchung(Ausgabe, QDate(2026, 1, 1))
+                                       .kategorie("Miete")
+                                       .konto1("Girokonto")
+                                       .cent(30000),
+                                   buchung(Ausgabe, QDate(2026, 1, 1))
+                                       .kategorie("Miete")
+                                       .konto1("Girokonto")
+                                       .cent(900)
+                                       .person("Carl")}
             << true << QStringList{"1: Anna 100,00 [95.0]", "2: Bert 0,00"} << 19
             << QStringList{"100,00", "0,00", "50,00", "100,00"}
             << QStringList{"Anna (100,0%) = 100,00", "Bert (0,0%) = 0,00"};
         QTest::newRow("persons: none defined lists one empty row")
             << Modus::Person << "Jahr 2026"
             << "Gesamtes Jahr" << false << QString() << QStringList()
-            << QList<Buchungssatz>{satz(Ausgabe, "1.1.2026", 10000)} << true << QStringList{"1: "} << 19
-            << QStringList{"0,00", "0,00", "0,00", "0,00"} << QStringList{" (0,0 %) = 0,00"};
+            << QList<Buchungssatz>{buchung(Ausgabe, QDate(2026, 1, 1))
+                                       .kategorie("Miete")
+                                       .konto1("Girokonto")
+                                       .cent(10000)}
+            << true << QStringList{"1: "} << 19 << QStringList{"0,00", "0,00", "0,00", "0,00"}
+            << QStringList{" (0,0 %) = 0,00"};
         {
             QStringList zwölf;
             QList<Buchungssatz> sätze;
             for (int i = 1; i <= 12; ++i) {
                 zwölf << QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0'));
-                sätze << satz(Ausgabe, "1.6.2026", 1000 * i, "Miete", {}, zwölf.last());
+                sätze << buchung(Ausgabe, QDate(2026, 6, 1))
+                             .kategorie("Miete")
+                             .konto1("Girokonto")
+                             .cent(1000 * i)
+                             .person(zwölf.last());
             }
             QStringList kreis;
             for (int i = 12; i >= 4; --i)
@@ -152,9 +190,12 @@ private slots:
         }
 
         const QList<Buchungssatz> kategoriebuchungen{
-            satz(Ausgabe, "1.1.2026", 1000, "Lebensmittel"), satz(Ausgabe, "2.3.2026", 3000, "Miete"),
-            satz(Ausgabe, "3.3.2026", 2000, "Kleidung"),     satz(Ausgabe, "3.3.2026", 5000, "Alt"),
-            satz(Einnahme, "3.3.2026", 9000, "Miete"),       satz(Ausgabe, "3.3.2026", 9000, "Anfangsbestand")};
+            buchung(Ausgabe, QDate(2026, 1, 1)).kategorie("Lebensmittel").konto1("Girokonto").cent(1000),
+            buchung(Ausgabe, QDate(2026, 3, 2)).kategorie("Miete").konto1("Girokonto").cent(3000),
+            buchung(Ausgabe, QDate(2026, 3, 3)).kategorie("Kleidung").konto1("Girokonto").cent(2000),
+            buchung(Ausgabe, QDate(2026, 3, 3)).kategorie("Alt").konto1("Girokonto").cent(5000),
+            buchung(Einnahme, QDate(2026, 3, 3)).kategorie("Miete").konto1("Girokonto").cent(9000),
+            buchung(Ausgabe, QDate(2026, 3, 3)).kategorie("Anfangsbestand").konto1("Girokonto").cent(9000)};
         const QStringList zehnNull{" (0,0%) = 0,00", " (0,0%) = 0,00", " (0,0%) = 0,00",
                                    " (0,0%) = 0,00", " (0,0%) = 0,00", " (0,0%) = 0,00"};
         QTest::newRow("categories: slots behind an inactive one listed, inactive bookings not counted")
@@ -174,7 +215,9 @@ private slots:
         QTest::newRow("categories: shares of the total")
             << Modus::Kategorie << "Jahr 2026"
             << "Gesamtes Jahr" << false << QString() << QStringList{"Miete", "Strom"}
-            << QList<Buchungssatz>{satz(Ausgabe, "1.1.2026", 6250, "Miete"), satz(Ausgabe, "1.1.2026", 3750, "Strom")}
+            << QList<
+                   Buchungssatz>{buchung(Ausgabe, QDate(2026, 1, 1)).kategorie("Miete").konto1("Girokonto").cent(6250),
+                                 buchung(Ausgabe, QDate(2026, 1, 1)).kategorie("Strom").konto1("Girokonto").cent(3750)}
             << true << QStringList{"1: Miete 62,50 [95.0]", "2: Strom 37,50 [57.0]"} << 19
             << QStringList{"62,50", "37,50", "50,00", "100,00"}
             << QStringList{"Miete (62,5%) = 62,50", "Strom (37,5%) = 37,50"} + zehnNull
@@ -183,11 +226,30 @@ private slots:
         QTest::newRow("keywords: pairs by keyword and category, case-sensitive, empty keyword")
             << Modus::Stichwort << "Jahr 2026"
             << "Gesamtes Jahr" << false << QString() << QStringList()
-            << QList<Buchungssatz>{satz(Ausgabe, "1.1.2026", 1000, "Miete", "Bäcker"),
-                                   satz(Ausgabe, "1.1.2026", 2000, "Lebensmittel", "Bäcker"),
-                                   satz(Ausgabe, "1.1.2026", 500, "Lebensmittel", "bäcker"),
-                                   satz(Ausgabe, "1.1.2026", 2000, "Miete", "Bäcker"),
-                                   satz(Ausgabe, "1.1.2026", 4000, "Miete")}
+            << QList<Buchungssatz>{buchung(Ausgabe, QDate(2026, 1, 1))
+                                       .kategorie("Miete")
+                                       .konto1("Girokonto")
+                                       .cent(1000)
+                                       .stichwort("Bäcker"),
+                                   buchung(Ausgabe, QDate(2026, 1, 1))
+                                       .kategorie("Lebensmittel")
+                                       .konto1("Girokonto")
+                                       .cent(2000)
+                                       .stichwort("Bäcker"),
+                                   buchung(Ausgabe, QDate(2026, 1, 1))
+                                       .kategorie("Lebensmittel")
+                                       .konto1("Girokonto")
+                                       .cent(500)
+                                       .stichwort("bäcker"),
+                                   buchung(Ausgabe, QDate(2026, 1, 1))
+                                       .kategorie("Miete")
+                                       .konto1("Girokonto")
+                                       .cent(2000)
+                                       .stichwort("Bäcker"),
+                                   buchung(Ausgabe, QDate(2026, 1, 1))
+                                       .kategorie("Miete")
+                                       .konto1("Girokonto")
+                                       .cent(4000)}
             << true
             << QStringList{"1: Stichwortfeld leer / Miete 40,00 [90.0]", "2: Bäcker / Miete 30,00 [67.5]",
                            "3: Bäcker / Lebensmittel 20,00 [45.0]", "4: bäcker / Lebensmittel 5,00 [11.3]"}
@@ -201,17 +263,40 @@ private slots:
         QTest::newRow("keywords: a year without bookings")
             << Modus::Stichwort << "Jahr 2025"
             << "Gesamtes Jahr" << false << QString() << QStringList()
-            << QList<Buchungssatz>{satz(Ausgabe, "1.1.2026", 1000, "Miete", "Bäcker")} << true << QStringList{} << 81
-            << QStringList{"0,00", "0,00", "0,00", "0,00"} << leererKreis;
+            << QList<Buchungssatz>{buchung(Ausgabe, QDate(2026, 1, 1))
+                                       .kategorie("Miete")
+                                       .konto1("Girokonto")
+                                       .cent(1000)
+                                       .stichwort("Bäcker")}
+            << true << QStringList{} << 81 << QStringList{"0,00", "0,00", "0,00", "0,00"} << leererKreis;
 
         QTest::newRow("luxury classes: expenses only, unknown class not counted")
             << Modus::Luxus << "Jahr 2026"
             << "Gesamtes Jahr" << true << QString() << QStringList()
-            << QList<Buchungssatz>{satz(Ausgabe, "1.1.2026", 1000, "Miete", {}, {}, ""),
-                                   satz(Ausgabe, "1.1.2026", 2000, "Miete", {}, {}, "0"),
-                                   satz(Ausgabe, "1.1.2026", 4000, "Miete", {}, {}, "3"),
-                                   satz(Ausgabe, "1.1.2026", 8000, "Miete", {}, {}, "7"),
-                                   satz(Einnahme, "1.1.2026", 9000, "Gehalt", {}, {}, "1")}
+            << QList<Buchungssatz>{buchung(Ausgabe, QDate(2026, 1, 1))
+                                       .kategorie("Miete")
+                                       .konto1("Girokonto")
+                                       .cent(1000),
+                                   buchung(Ausgabe, QDate(2026, 1, 1))
+                                       .kategorie("Miete")
+                                       .konto1("Girokonto")
+                                       .cent(2000)
+                                       .luxusklasse("0"),
+                                   buchung(Ausgabe, QDate(2026, 1, 1))
+                                       .kategorie("Miete")
+                                       .konto1("Girokonto")
+                                       .cent(4000)
+                                       .luxusklasse("3"),
+                                   buchung(Ausgabe, QDate(2026, 1, 1))
+                                       .kategorie("Miete")
+                                       .konto1("Girokonto")
+                                       .cent(8000)
+                                       .luxusklasse("7"),
+                                   buchung(Einnahme, QDate(2026, 1, 1))
+                                       .kategorie("Gehalt")
+                                       .konto1("Girokonto")
+                                       .cent(9000)
+                                       .luxusklasse("1")}
             << true
             << QStringList{"1: Notwendigkeit 0,00", "2: Standard 0,00", "3: Luxus 40,00 [95.0]",
                            "4: Ohne Angabe 30,00 [71.3]"}
@@ -221,8 +306,16 @@ private slots:
         QTest::newRow("exact sums of large amounts")
             << Modus::Luxus << "Jahr 2026"
             << "Gesamtes Jahr" << false << QString() << QStringList()
-            << QList<Buchungssatz>{satz(Ausgabe, "1.1.2026", 1234567891, "Miete", {}, {}, "1"),
-                                   satz(Ausgabe, "2.1.2026", 1, "Miete", {}, {}, "1")}
+            << QList<Buchungssatz>{buchung(Ausgabe, QDate(2026, 1, 1))
+                                       .kategorie("Miete")
+                                       .konto1("Girokonto")
+                                       .cent(1234567891)
+                                       .luxusklasse("1"),
+                                   buchung(Ausgabe, QDate(2026, 1, 2))
+                                       .kategorie("Miete")
+                                       .konto1("Girokonto")
+                                       .cent(1)
+                                       .luxusklasse("1")}
             << false << QStringList{"1: Notwendigkeit 12.345.678,92 [95.0]"} << 5
             << QStringList{"12.345.678,92", "0,00", "3.086.419,73", "12.345.678,92"}
             << QStringList{"Notwendigkeit (100,0%) = 12.345.678,92", "Standard (0,0%) = 0,00", "Luxus (0,0%) = 0,00",
@@ -301,7 +394,11 @@ private slots:
     void averageOfSumNearTheLimit()
     {
         // A damaged file's amount: the average must not overflow on its way.
-        buchungsdateiSchreiben({satz(Ausgabe, "1.1.2026", 794'470'257'625'818'72, "Miete", {}, {}, "1")});
+        buchungsdateiSchreiben({buchung(Ausgabe, QDate(2026, 1, 1))
+                                    .kategorie("Miete")
+                                    .konto1("Girokonto")
+                                    .cent(794'470'257'625'818'72)
+                                    .luxusklasse("1")});
         statistik::Anfrage a;
         a.pfad = buchungsdatei::pfad();
         a.modus = Modus::Luxus;
@@ -314,7 +411,9 @@ private slots:
 
     void tornTailIsIgnored()
     {
-        buchungsdateiSchreiben({satz(Ausgabe, "1.1.2026", 1000, "Miete", {}, {}, "1")}, QByteArray(300, 'x'));
+        buchungsdateiSchreiben(
+            {buchung(Ausgabe, QDate(2026, 1, 1)).kategorie("Miete").konto1("Girokonto").cent(1000).luxusklasse("1")},
+            QByteArray(300, 'x'));
         statistik::Anfrage a;
         a.pfad = buchungsdatei::pfad();
         a.modus = Modus::Luxus;

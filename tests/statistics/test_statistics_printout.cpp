@@ -55,8 +55,10 @@ private slots:
         buchdateienSchreiben(inhalt);
         QList<Buchungssatz> sätze;
         for (int i = 1; i <= 100; ++i) {
-            Buchungssatz s =
-                buchung(Ausgabe, QDate(2026, 3, 1 + i % 19), "Girokonto", 100000 - i * 100, "Lebensmittel");
+            Buchungssatz s = buchung(Ausgabe, QDate(2026, 3, 1 + i % 19))
+                                 .kategorie("Lebensmittel")
+                                 .konto1("Girokonto")
+                                 .cent(100000 - i * 100);
             s.stichwort =
                 QStringLiteral("Stichwort %1 mit einem Namen über dreißig Zeichen").arg(i, 3, 10, QLatin1Char('0'));
             sätze << s;

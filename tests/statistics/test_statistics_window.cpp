@@ -20,16 +20,6 @@ Q_DECLARE_METATYPE(statistik::Modus)
 
 namespace {
 
-Buchungssatz satz(const QDate& tag, qint64 cent, const QString& kategorie, const QString& stichwort = {},
-                  const QString& person = {}, const QString& klasse = {}, qint16 art = Ausgabe)
-{
-    Buchungssatz s = buchung(art, tag, QStringLiteral("Girokonto"), cent, kategorie);
-    s.stichwort = stichwort;
-    s.person = person;
-    s.luxusklasse = klasse;
-    return s;
-}
-
 QStringList einträge(const platform::ComboBox& liste)
 {
     QStringList t;
@@ -96,13 +86,37 @@ private slots:
             QStringList{QStringLiteral("Lebensmittel"), QStringLiteral("Miete"), QStringLiteral("Kleidung")};
         buchdateienSchreiben(inhalt);
         buchungsdateiSchreiben({
-            satz(QDate(2026, 12, 7), 1250, "Lebensmittel", "Brot", "Anna", "2"),
-            satz(QDate(2026, 3, 1), 3000, "Miete", "Zins", {}, "1"),
-            satz(QDate(2026, 3, 2), 2000, "Kleidung", "Apfel", {}, "3"),
-            satz(QDate(2026, 12, 7), 200000, "Gehalt", {}, {}, {}, Einnahme),
-            satz(QDate(2026, 1, 5), 300, "Lebensmittel", "Brot"),
-            satz(QDate(2026, 11, 5), 400, "Lebensmittel", "Brot"),
-            satz(QDate(2025, 5, 5), 2500, "Miete"),
+            buchung(Ausgabe, QDate(2026, 12, 7))
+                .kategorie("Lebensmittel")
+                .konto1("Girokonto")
+                .cent(1250)
+                .stichwort("Brot")
+                .person("Anna")
+                .luxusklasse("2"),
+            buchung(Ausgabe, QDate(2026, 3, 1))
+                .kategorie("Miete")
+                .konto1("Girokonto")
+                .cent(3000)
+                .stichwort("Zins")
+                .luxusklasse("1"),
+            buchung(Ausgabe, QDate(2026, 3, 2))
+                .kategorie("Kleidung")
+                .konto1("Girokonto")
+                .cent(2000)
+                .stichwort("Apfel")
+                .luxusklasse("3"),
+            buchung(Einnahme, QDate(2026, 12, 7)).kategorie("Gehalt").konto1("Girokonto").cent(200000),
+            buchung(Ausgabe, QDate(2026, 1, 5))
+                .kategorie("Lebensmittel")
+                .konto1("Girokonto")
+                .cent(300)
+                .stichwort("Brot"),
+            buchung(Ausgabe, QDate(2026, 11, 5))
+                .kategorie("Lebensmittel")
+                .konto1("Girokonto")
+                .cent(400)
+                .stichwort("Brot"),
+            buchung(Ausgabe, QDate(2025, 5, 5)).kategorie("Miete").konto1("Girokonto").cent(2500),
         });
     }
     void cleanup() { buch.reset(); }

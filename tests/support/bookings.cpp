@@ -6,21 +6,100 @@
 #include <QFile>
 #include <QtTest>
 
-Buchungssatz buchung(qint16 art, const QDate& tag, const QString& konto1, qint64 cent, const QString& kategorie,
-                     const QString& konto2)
+Testbuchung::Testbuchung(qint16 art, const QDate& tag) : Testbuchung(art, oledate::fromQDate(tag)) {}
+
+Testbuchung::Testbuchung(qint16 art, double datum)
 {
-    Buchungssatz s;
-    s.art = art;
-    s.datum = oledate::fromQDate(tag);
-    s.kategorie = kategorie;
-    s.konto1 = konto1;
-    s.konto2 = konto2;
-    for (auto* feld : {&s.stichwort, &s.zusatzfeld1, &s.zusatzfeld2}) *feld = QString();
-    s.person = QString();
-    s.luxusklasse = QString();
-    s.letztebuchung = QString();
-    s.betrag = Betrag::ausCent(cent);
-    return s;
+    m_satz.art = art;
+    m_satz.datum = datum;
+    for (auto* feld : {&m_satz.kategorie, &m_satz.konto1, &m_satz.konto2, &m_satz.person, &m_satz.letztebuchung})
+        *feld = QString();
+    for (auto* feld : {&m_satz.stichwort, &m_satz.zusatzfeld1, &m_satz.zusatzfeld2}) *feld = QString();
+    m_satz.luxusklasse = QString();
+}
+
+Testbuchung& Testbuchung::art(qint16 art)
+{
+    m_satz.art = art;
+    return *this;
+}
+
+Testbuchung& Testbuchung::kategorie(const QString& text)
+{
+    m_satz.kategorie = text;
+    return *this;
+}
+
+Testbuchung& Testbuchung::konto1(const QString& text)
+{
+    m_satz.konto1 = text;
+    return *this;
+}
+
+Testbuchung& Testbuchung::konto2(const QString& text)
+{
+    m_satz.konto2 = text;
+    return *this;
+}
+
+Testbuchung& Testbuchung::cent(qint64 cent)
+{
+    m_satz.betrag = Betrag::ausCent(cent);
+    return *this;
+}
+
+Testbuchung& Testbuchung::stichwort(const QString& text)
+{
+    m_satz.stichwort = text;
+    return *this;
+}
+
+Testbuchung& Testbuchung::person(const QString& text)
+{
+    m_satz.person = text;
+    return *this;
+}
+
+Testbuchung& Testbuchung::luxusklasse(const QString& text)
+{
+    m_satz.luxusklasse = text;
+    return *this;
+}
+
+Testbuchung& Testbuchung::wiederkehr(qint16 wert)
+{
+    m_satz.wiederkehr = wert;
+    return *this;
+}
+
+Testbuchung& Testbuchung::wiederkehrmodus(qint16 modus)
+{
+    m_satz.wiederkehrmodus = modus;
+    return *this;
+}
+
+Testbuchung& Testbuchung::letztebuchung(const QString& text)
+{
+    m_satz.letztebuchung = text;
+    return *this;
+}
+
+Testbuchung& Testbuchung::zusatzfeld1(const QString& text)
+{
+    m_satz.zusatzfeld1 = text;
+    return *this;
+}
+
+Testbuchung& Testbuchung::zusatzfeld2(const QString& text)
+{
+    m_satz.zusatzfeld2 = text;
+    return *this;
+}
+
+Testbuchung& Testbuchung::reserve1(const QString& text)
+{
+    m_satz.reserve1 = text;
+    return *this;
 }
 
 void buchungsdateiSchreiben(const QList<Buchungssatz>& sätze, const QByteArray& schwanz)

@@ -8,9 +8,38 @@
 #include <QList>
 #include <QString>
 
-// A booking with every text field assigned (blank where not given), as a save writes it.
-Buchungssatz buchung(qint16 art, const QDate& tag, const QString& konto1, qint64 cent,
-                     const QString& kategorie = QStringLiteral("Lebensmittel"), const QString& konto2 = QString());
+// A booking record built field by field: kind and day first, then only what the
+// test is about, e.g. `buchung(Ausgabe, tag).konto1("Girokonto").cent(1250)`.
+// Every text field a save writes starts blank, as after a save; the reserve
+// fields keep their zero bytes. Converts to the `Buchungssatz` it holds.
+class Testbuchung {
+public:
+    Testbuchung(qint16 art, const QDate& tag);
+    Testbuchung(qint16 art, double datum); // an OLE day number
+
+    Testbuchung& art(qint16 art);
+    Testbuchung& kategorie(const QString& text);
+    Testbuchung& konto1(const QString& text);
+    Testbuchung& konto2(const QString& text);
+    Testbuchung& cent(qint64 cent);
+    Testbuchung& stichwort(const QString& text);
+    Testbuchung& person(const QString& text);
+    Testbuchung& luxusklasse(const QString& text);
+    Testbuchung& wiederkehr(qint16 wert);
+    Testbuchung& wiederkehrmodus(qint16 modus);
+    Testbuchung& letztebuchung(const QString& text);
+    Testbuchung& zusatzfeld1(const QString& text);
+    Testbuchung& zusatzfeld2(const QString& text);
+    Testbuchung& reserve1(const QString& text);
+
+    operator Buchungssatz() const { return m_satz; }
+
+private:
+    Buchungssatz m_satz;
+};
+
+inline Testbuchung buchung(qint16 art, const QDate& tag) { return Testbuchung(art, tag); }
+inline Testbuchung buchung(qint16 art, double datum) { return Testbuchung(art, datum); }
 
 // Writes the records as the whole booking file of the open book, then `schwanz`
 // (bytes of a torn last record, when given).
