@@ -2,6 +2,7 @@
 
 #include "common/booking_file.h"
 #include "common/ole_date.h"
+#include "common/shared_procedures.h"
 #include "common/windows1252.h"
 #include "overview/field_texts.h"
 
@@ -40,24 +41,11 @@ QByteArray klein(QByteArrayView bytes)
     return k;
 }
 
-QString ohneFührendeBlanks(const QString& text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;
-    return text.mid(i);
-}
-
-QString ohneEndblanks(const QString& text)
-{
-    qsizetype n = text.size();
-    while (n > 0 && text[n - 1] == QLatin1Char(' ')) --n;
-    return text.left(n);
-}
-
 // "contains": the field without trailing blanks, lower-cased, holds the search text; an empty search text finds every non-blank field.
 class Enthält {
 public:
-    explicit Enthält(const QString& suchtext) : m_muster(klein(cp1252::encode(ohneEndblanks(suchtext)))) {}
+    explicit Enthält(const QString& suchtext) : m_muster(klein(cp1252::encode(ohneNachgestellteLeerzeichen(suchtext))))
+    {}
     bool operator()(QByteArrayView feld) const
     {
         const QByteArrayView f = ::ohneNachgestellteBlanks(feld);
@@ -102,7 +90,7 @@ Ergebnis suchen(const Anfrage& a)
     const bool betragstest = u == betragsüberschrift(a.währung);
 
     // "equals": the stored field without trailing blanks is the entry without leading blanks.
-    const QByteArray gewählt = cp1252::encode(ohneFührendeBlanks(a.auswahl));
+    const QByteArray gewählt = cp1252::encode(ohneFührendeLeerzeichen(a.auswahl));
     const QByteArray luxusziffer = QByteArray::number(a.listenindex + 1);
     const Enthält enthält(a.suchtext);
 

@@ -7,6 +7,7 @@
 #include "common/leading_number.h"
 #include "common/ole_date.h"
 #include "common/runtime_error.h"
+#include "common/shared_procedures.h"
 #include "common/windows1252.h"
 
 #include <optional>
@@ -18,14 +19,6 @@ namespace {
 constexpr int felder = 11;
 const qint64 höchstbetragCent = 9'999'999'999; // 99999999.99
 
-QString ohneEndblanks(QString text)
-{
-    qsizetype n = text.size();
-    while (n > 0 && text[n - 1] == QLatin1Char(' ')) --n;
-    text.truncate(n);
-    return text;
-}
-
 // Checks field `nummer` (1 to 11) of a record and stores it; false when it is faulty.
 class Prüfer {
 public:
@@ -35,7 +28,7 @@ public:
 
     bool feld(int nummer, const QString& roh, bool anführungszeichenEntfernen)
     {
-        const QString text = ohneEndblanks(roh);
+        const QString text = ohneNachgestellteLeerzeichen(roh);
         switch (nummer) {
         case 1: m_satz.art = qint16(führendeGanzzahl(text)); return m_satz.art >= Ausgabe && m_satz.art <= Transfer;
         case 2: {

@@ -60,10 +60,7 @@ void anhängen(const QString& pfad, const std::vector<Buchungssatz>& sätze)
 
 Form14::Form14()
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setCaption(QStringLiteral("Import"));
-    Move(0, 0, 5400, 3300);
-    setFixedSize(size());
+    setUpFixed(QStringLiteral("Form14"), QStringLiteral("Import"), 5400, 3300);
     Label1_0.setCaption(QStringLiteral(
         "Die zu importierende Datei muss ein bestimmtes Format haben, damit diese eingelesen werden kann."));
     Label1_0.setWordWrap(true);

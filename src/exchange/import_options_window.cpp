@@ -24,10 +24,8 @@ QString kopfzeilenText(const QString& zeile)
 
 Form28::Form28()
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setCaption(QStringLiteral("Import-Optionen"));
-    Move(0, 0, 3915, 4725);
-    setFixedSize(size());
+    setUpFixed(QStringLiteral("Form28"), QStringLiteral("Import-Optionen"), 3915, 4725,
+               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     Frame1.setCaption(QStringLiteral("Trennung der Datenfelder"));
     Frame1.Move(120, 120, 3555, 1455);

@@ -1,6 +1,7 @@
 #include "exchange/import_text.h"
 
 #include "common/windows1252.h"
+#include "common/shared_procedures.h"
 
 #include <QStringDecoder>
 
@@ -134,13 +135,6 @@ Felder felder(const QString& zeile, const QString& trenner)
     return ergebnis;
 }
 
-QString ohneRandblanks(const QString& text)
-{
-    qsizetype anfang = 0;
-    qsizetype ende = text.size();
-    while (anfang < ende && text[anfang] == u' ') ++anfang;
-    while (ende > anfang && text[ende - 1] == u' ') --ende;
-    return text.mid(anfang, ende - anfang);
-}
+QString ohneRandblanks(const QString& text) { return ohneFührendeLeerzeichen(ohneNachgestellteLeerzeichen(text)); }
 
 } // namespace importtext

@@ -2,6 +2,7 @@
 
 #include "common/ole_date.h"
 #include "common/shared_procedures.h"
+#include "exchange/import_text.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -9,21 +10,6 @@
 namespace {
 
 const QString zweiZeilen = QStringLiteral("\r\n\r\n");
-
-QString ohneFührendeBlanks(const QString& text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;
-    return text.mid(i);
-}
-
-QString ohneRandblanks(const QString& text)
-{
-    qsizetype anfang = 0, ende = text.size();
-    while (anfang < ende && text[anfang] == QLatin1Char(' ')) ++anfang;
-    while (ende > anfang && text[ende - 1] == QLatin1Char(' ')) --ende;
-    return text.mid(anfang, ende - anfang);
-}
 
 template <size_t N>
 bool enthält(const std::array<QString, N>& plätze, const QString& name, size_t bis)
@@ -98,34 +84,34 @@ Einfügeergebnis kopiertextLesen(const QString& text, const QDate& monat, const 
         const int tag = std::min(datum->day(), monat.daysInMonth());
         s.datum = oledate::fromQDate(QDate(monat.year(), monat.month(), tag));
 
-        const QString kategorie = ohneRandblanks(f[2]);
+        const QString kategorie = importtext::ohneRandblanks(f[2]);
         bool kategorieDa = false;
         for (int spalte = 0; spalte < 2 && !kategorieDa; ++spalte)
             for (size_t i = 1; i <= 80 && !kategorieDa; ++i) kategorieDa = l.kategorien[i][size_t(spalte)] == kategorie;
         if (!kategorieDa) return fehlt(fehlendeKategorie, kategorie);
-        s.kategorie = ohneFührendeBlanks(f[2]);
+        s.kategorie = ohneFührendeLeerzeichen(f[2]);
 
-        const QString konto = ohneRandblanks(f[3]);
+        const QString konto = importtext::ohneRandblanks(f[3]);
         if (!enthält(l.konten, konto, 100)) return fehlt(fehlendesKonto, konto);
-        s.konto1 = ohneFührendeBlanks(f[3]);
-        const QString ziel = ohneRandblanks(f[4]);
+        s.konto1 = ohneFührendeLeerzeichen(f[3]);
+        const QString ziel = importtext::ohneRandblanks(f[4]);
         if (!ziel.isEmpty() && !enthält(l.konten, ziel, 100)) return fehlt(fehlendesKonto, ziel);
-        s.konto2 = ohneFührendeBlanks(f[4]);
+        s.konto2 = ohneFührendeLeerzeichen(f[4]);
 
-        const QString stichwort = ohneRandblanks(f[5]);
+        const QString stichwort = importtext::ohneRandblanks(f[5]);
         if (!stichwort.isEmpty()) {
             const QString eintrag = (s.art == Transfer ? QStringLiteral("Transfer") : s.kategorie.text()) + stichwort;
             if (!enthält(l.stichwörter, eintrag, 5000)) return fehlt(fehlendesStichwort, stichwort);
         }
-        s.stichwort = ohneFührendeBlanks(f[5]);
-        s.zusatzfeld1 = ohneFührendeBlanks(f[6]);
-        s.zusatzfeld2 = ohneFührendeBlanks(f[7]);
+        s.stichwort = ohneFührendeLeerzeichen(f[5]);
+        s.zusatzfeld1 = ohneFührendeLeerzeichen(f[6]);
+        s.zusatzfeld2 = ohneFührendeLeerzeichen(f[7]);
 
-        const QString person = ohneRandblanks(f[8]);
+        const QString person = importtext::ohneRandblanks(f[8]);
         if (!person.isEmpty() && !enthält(l.personen, person, 100)) return fehlt(fehlendePerson, person);
-        s.person = ohneFührendeBlanks(f[8]);
+        s.person = ohneFührendeLeerzeichen(f[8]);
 
-        const QString luxus = ohneFührendeBlanks(f[9]);
+        const QString luxus = ohneFührendeLeerzeichen(f[9]);
         if (luxus == QStringLiteral("Notwendigkeit")) s.luxusklasse = QStringLiteral("1");
         else if (luxus == QStringLiteral("Standard")) s.luxusklasse = QStringLiteral("2");
         else if (luxus == QStringLiteral("Luxus")) s.luxusklasse = QStringLiteral("3");

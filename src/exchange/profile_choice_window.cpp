@@ -14,10 +14,8 @@ using namespace platform;
 
 Form29::Form29()
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setCaption(QStringLiteral("Profil wählen"));
-    Move(0, 0, 4845, 2250);
-    setFixedSize(size());
+    setUpFixed(QStringLiteral("Form29"), QStringLiteral("Profil wählen"), 4845, 2250,
+               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     Label1.setCaption(QStringLiteral("Wählen Sie bitte eines der von Ihnen erstellten Importprofile:"));
     Label1.Move(120, 120, 4500, 255);

@@ -32,21 +32,12 @@ int knopftextfarbe() { return qcolorToBgr(QApplication::palette().color(QPalette
 
 int ganzeZeile(double wert) { return static_cast<int>(std::nearbyint(wert)); }
 
-QString ohneFührendeBlanks(const QString& text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;
-    return text.mid(i);
-}
-
 } // namespace
 
 Form8::Form8()
 {
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setCaption(QStringLiteral("Suche / Filter"));
-    Move(0, 0, 5625, 4260);
-    setFixedSize(size());
+    setUpFixed(QStringLiteral("Form8"), QStringLiteral("Suche / Filter"), 5625, 4260,
+               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     Label1.setCaption(QStringLiteral("Buchungsart"));
     Label1.Move(240, 240, 5055, 255);
@@ -161,7 +152,7 @@ void Form8::VBUSucheButton_Click()
     if (Combo2.isVisibleTo(this)) titel = Label1.Caption() + QStringLiteral(": ") + Combo2.Text();
     else if (Combo3.isVisibleTo(this)) titel = Label1.Caption() + QStringLiteral(": ") + Combo3.Text();
     else if (Combo1.isVisibleTo(this))
-        titel = ohneFührendeBlanks(Label1.Caption()) + QStringLiteral(": ") + Combo1.Text() + QLatin1Char(' ')
+        titel = ohneFührendeLeerzeichen(Label1.Caption()) + QStringLiteral(": ") + Combo1.Text() + QLatin1Char(' ')
             + Text3.Text();
     else titel = Label1.Caption() + QStringLiteral(": ") + Text2.Text();
     f.Label3.setCaption(titel + suche::zeitraumtext(Check1.Value() == 1, Text1.Text(), monat));

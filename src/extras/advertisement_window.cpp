@@ -62,11 +62,7 @@ QPixmap werbebild(int breite, int höhe)
 
 Form31::Form31()
 {
-    setObjectName(QStringLiteral("Form31"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setCaption(programmname);
-    Move(0, 0, 11730, 9960);
-    setFixedSize(size());
+    setUpFixed(QStringLiteral("Form31"), programmname, 11730, 9960);
 
     Picture1.Move(0, 0, 11715, 8175);
     Picture1.setPixmap(werbebild(twipsToPixels(11715), twipsToPixels(8175)));

@@ -20,11 +20,7 @@ const QString datumsform = QStringLiteral("dd.MM.yyyy");
 
 form21::form21()
 {
-    setObjectName(QStringLiteral("form21"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setCaption(QStringLiteral("Lotto-Marathon"));
-    Move(0, 0, 10770, 7245);
-    setFixedSize(size());
+    setUpFixed(QStringLiteral("form21"), QStringLiteral("Lotto-Marathon"), 10770, 7245);
     hintergrundMalen(*this, Hintergrund::Grau);
 
     Picture1.Move(2535, 705, 3495, 715);

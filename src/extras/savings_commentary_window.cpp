@@ -22,13 +22,9 @@ constexpr int gesichtszeilen[] = {0, 2, 3, 4, 5, 6};
 
 Form12::Form12()
 {
-    setObjectName(QStringLiteral("Form12"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setCaption(QStringLiteral("Der Sparticker"));
     // 120 twips above the design height: the button strip ends at 4715 twips of client
     // area, which our title bar and frame would otherwise cut.
-    Move(0, 0, 11685, 5160);
-    setFixedSize(size());
+    setUpFixed(QStringLiteral("Form12"), QStringLiteral("Der Sparticker"), 11685, 5160);
     hintergrundMalen(*this, Hintergrund::Papier);
 
     Label1.add(0, this).Move(900, 360, 3075, 375);

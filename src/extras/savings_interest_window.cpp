@@ -14,11 +14,8 @@ using namespace platform;
 
 Form13::Form13()
 {
-    setObjectName(QStringLiteral("Form13"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setCaption(QStringLiteral("Sparzinsrechner"));
-    Move(0, 0, 11655, 3195); // 3105 by design; taller by the caption's allowance so the button strip fits
-    setFixedSize(size());
+    // 3105 high by design; taller by the caption's allowance so the button strip fits.
+    setUpFixed(QStringLiteral("Form13"), QStringLiteral("Sparzinsrechner"), 11655, 3195);
     hintergrundMalen(*this, Hintergrund::Nacht);
 
     const struct {

@@ -16,11 +16,7 @@ using namespace platform;
 
 Form17::Form17()
 {
-    setObjectName(QStringLiteral("Form17"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setCaption(QStringLiteral("Einkaufszettel"));
-    Move(0, 0, 9285, 7455);
-    setFixedSize(size());
+    setUpFixed(QStringLiteral("Form17"), QStringLiteral("Einkaufszettel"), 9285, 7455);
 
     for (auto [titel, text, links] : {std::tuple{&Label1, "Artikel-Liste", 300}, {&Label2, "Einkaufszettel", 5730}}) {
         titel->Move(links, 180, 3210, 285);

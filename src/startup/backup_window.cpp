@@ -35,10 +35,7 @@ bool istProgrammordner(const QString& ordner)
 
 Form7::Form7()
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setCaption(QStringLiteral("Sicherheitskopie"));
-    Move(0, 0, 5835, 2760);
-    setFixedSize(size());
+    setUpFixed(QStringLiteral("Form7"), QStringLiteral("Sicherheitskopie"), 5835, 2760);
 
     Label1.setWordWrap(true);
     Label1.Move(120, 120, 5475, 735);

@@ -38,10 +38,8 @@ bool geladenesBuchAbweisen(const QString& name, const char* partizip, const char
 
 Form6::Form6()
 {
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setCaption(QStringLiteral("Haushaltsbücher"));
-    Move(0, 0, 6300, 4575);
-    setFixedSize(size());
+    setUpFixed(QStringLiteral("Form6"), QStringLiteral("Haushaltsbücher"), 6300, 4575,
+               Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     tab1.Move(120, 120, 5940, 3240);
     tab1.setFixedRows(0);

@@ -14,12 +14,10 @@ using namespace platform;
 
 Form25::Form25()
 {
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setUpFixed(QStringLiteral("Form25"), QStringLiteral("Zelvora-Tipp"), 4620, 3300,
+               Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     // Hints appear while the user types; the keystrokes stay in the window they were typed in.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setCaption(QStringLiteral("Zelvora-Tipp"));
-    Move(0, 0, 4620, 3300);
-    setFixedSize(size());
 
     Label1.Move(120, 120, 4260, 1800);
     Label1.setWordWrap(true);

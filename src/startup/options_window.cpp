@@ -94,10 +94,7 @@ void Ordnerliste::füllen()
 
 Form5::Form5()
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setCaption(QStringLiteral("Optionen"));
-    Move(0, 0, 14880, 7905);
-    setFixedSize(size());
+    setUpFixed(QStringLiteral("Form5"), QStringLiteral("Optionen"), 14880, 7905);
     anlegen();
     verbinden();
 }

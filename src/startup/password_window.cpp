@@ -33,9 +33,9 @@ void passwortfeld(TextBox& feld)
 
 Form15::Form15()
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    Move(0, 0, 5820, 3660);
-    setFixedSize(size());
+    // The caption names the book; it is set on every showing.
+    setUpFixed(QStringLiteral("Form15"), QString(), 5820, 3660,
+               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     Frame1.setCaption(QStringLiteral("Bitte Passwort eingeben (5 bis 10 Zeichen):"));
     Frame1.Move(120, 120, 5460, 735);
