@@ -337,6 +337,7 @@ void Form1::übersichtAnlegen()
     Label11.setForeColor(0x404040);
     Label11.setAlignment(Qt::AlignCenter);
 
+    vbu5.setForeColor(0x0000FF); // red
     vbu5.setVisible(false);
 
     VBUSoftButton2.setToolTipText(QStringLiteral("Berechnung aufgrund der aktuellen Tabelle und ausgewählter Zeilen"));
