@@ -61,10 +61,6 @@ Form24::Form24()
         QStringLiteral("QRadioButton { border: 1px solid palette(mid); background: palette(button); }"
                        "QRadioButton:checked { background: palette(midlight); border: 2px inset palette(dark); }"
                        "QRadioButton::indicator { width: 0; height: 0; }");
-    Option1.setCaption(QStringLiteral("+"));
-    Option1.Move(390, 3900, 375, 375);
-    Option2.setCaption(QStringLiteral("-"));
-    Option2.Move(810, 3900, 375, 375);
     for (OptionButton* o : {&Option1, &Option2}) {
         o->setStyleSheet(knopfstil);
         o->setFontBold(true);
@@ -90,15 +86,15 @@ Form24::Form24()
 
     Frame1.Move(390, 4680, 3435, 555);
     placeButtons({
+        {Option1, "+", 390, 3900, 375, 375, [this] { Option1_Click(); }},
+        {Option2, "-", 810, 3900, 375, 375, [this] { Option2_Click(); }},
         {Command1, nullptr, 3180, 3900, 645, 375, [this] { Command1_Click(); }},
         {VBUSoftButton1, "Speichern", 45, 120, 1095, 375, [this] { VBUSoftButton1_Click(); }},
         {VBUSoftButton5, "Abbrechen", 1170, 120, 1095, 375, [this] { VBUSoftButton5_Click(); }},
         {VBUSoftButton2, "Hilfe", 2295, 120, 1095, 375, [this] { VBUSoftButton2_Click(); }},
     });
 
-    Option1.Click = [this] { Option1_Click(); };
     Option1.MouseDown = [this](int, int, float, float) { Option1_MouseDown(); };
-    Option2.Click = [this] { Option2_Click(); };
     Option2.MouseDown = [this](int, int, float, float) { Option2_MouseDown(); };
     Text1.GotFocus = [this] { Text1_GotFocus(); };
     Text1.KeyPress = [this](int& k) { Text1_KeyPress(k); };

@@ -76,19 +76,15 @@ Form3::Form3()
 
     Frame3.setCaption(QStringLiteral("Vor-Auswahl in der Hauptübersicht"));
     Frame3.Move(315, 4395, 3975, 1050);
-    Option1.setCaption(QStringLiteral("Alle Konten (meist bevorzugt)"));
-    Option1.Move(240, 270, 3600, 255);
-    Option2.setCaption(QStringLiteral("Standardkonto"));
-    Option2.Move(240, 525, 3600, 255);
-    Option3.setCaption(QStringLiteral("Mehrfachauswahl"));
-    Option3.Move(240, 780, 3600, 255);
-    Option1.setValue(true);
+    Option1.setValue(true); // before the handlers: choosing saves the settings
+    placeButtons({
+        {Option1, "Alle Konten (meist bevorzugt)", 240, 270, 3600, 255, [this] { Option1_Click(); }},
+        {Option2, "Standardkonto", 240, 525, 3600, 255, [this] { Option2_Click(); }},
+        {Option3, "Mehrfachauswahl", 240, 780, 3600, 255, [this] { Option3_Click(); }},
+    });
 
     Frame2.Move(315, 5550, 3975, 600);
 
-    Option1.Click = [this] { Option1_Click(); };
-    Option2.Click = [this] { Option2_Click(); };
-    Option3.Click = [this] { Option3_Click(); };
     tab1.DblClick = [this] { tab1_DblClick(); };
     tab1.RowColChange = [this] { tab1_RowColChange(); };
 }

@@ -1,9 +1,10 @@
 #pragma once
-// Windows place their push buttons from one table: caption, position and size
-// in twips, and what a click does. One loop for every window keeps the
+// Windows place their push and option buttons from one table: caption,
+// position and size in twips, and what a click does. One loop for every window keeps the
 // geometry readable as data.
 
 #include "platform/command_button.h"
+#include "platform/option_button.h"
 #include "platform/soft_button.h"
 
 #include <functional>
@@ -12,7 +13,7 @@
 namespace platform {
 
 struct ButtonPlace {
-    // Any push button of ours: SoftButton or CommandButton.
+    // Any button of ours: SoftButton, CommandButton or OptionButton.
     template <class Button>
     ButtonPlace(Button& button, const char* caption, int left, int top, int width, int height,
                 std::function<void()> onClick = {})
@@ -27,7 +28,7 @@ struct ButtonPlace {
           onClick(std::move(onClick))
     {}
 
-    QPushButton& widget;
+    QAbstractButton& widget;
     VbControl& control;
     std::function<void()>& click;
     const char* caption; // UTF-8; nullptr keeps the caption the button has
