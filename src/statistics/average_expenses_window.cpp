@@ -11,7 +11,7 @@ namespace {
 
 constexpr int orange = rgbToBgr(255, 190, 120);
 constexpr int blaugrau = rgbToBgr(222, 228, 238);
-constexpr int kategoriebreite = 2730;
+constexpr int kategoriebreite = 2880; // 2730 by design; every category fits in two lines
 constexpr int euroBreite = 1245;
 constexpr int anteilBreite = 705;
 
@@ -19,10 +19,11 @@ constexpr int anteilBreite = 705;
 
 Form16::Form16()
 {
-    // 10350 twips by design; taller by the caption allowance so the button row shows in full.
-    setUpFixed(QStringLiteral("Form16"), QStringLiteral("Durchschnittliche Ausgaben"), 11085, 10470);
+    // 11085 x 10350 twips by design; taller by the caption allowance so the button row shows in full,
+    // wider by the 150 twips the category column needs in bold.
+    setUpFixed(QStringLiteral("Form16"), QStringLiteral("Durchschnittliche Ausgaben"), 11235, 10470);
 
-    Label1.Move(240, 210, 10560, 825);
+    Label1.Move(240, 210, 10710, 825);
     Label1.setFontBold(true);
     Label1.setWordWrap(true);
     Label1.setCaption(QStringLiteral(
@@ -30,12 +31,12 @@ Form16::Form16()
         "Haushalten ermittelt wurden. Die Daten ermöglichen somit einen Vergleich mit Ihren eigenen Ausgaben. Die "
         "Werte basieren auf einer Erhebung des Statistischen Bundesamt Deutschland von 2017 (veröffentlicht "
         "12/2018)."));
-    Picture1.Move(240, 1020, 10590, 8250);
+    Picture1.Move(240, 1020, 10740, 8250);
     Picture1.setBackColor(0xFFFFFF);
     Picture1.setAutoFillBackground(true);
 
     using namespace durchschnitt;
-    tabelle.Move(0, 0, 10590, 8250);
+    tabelle.Move(0, 0, 10740, 8250);
     tabelle.setAccessibleName(QStringLiteral("Durchschnittliche Ausgaben"));
     tabelle.setWordWrap(true);
     tabelle.setFixedRows(1);
@@ -76,12 +77,12 @@ Form16::Form16()
     tabelle.setRow(1);
     tabelle.setCol(0);
 
-    Text1.Move(270, 9570, 10550, 495);
+    Text1.Move(270, 9570, 10700, 495);
     Text1.setBackColor(rgbToBgr(240, 240, 240));
     Text1.setAutoFillBackground(true);
     placeButtons({
         {VBUSoftButton3, "Zurück", 315, 9615, 5250, 405, [this] { VBUSoftButton3_Click(); }},
-        {VBUSoftButton4, "Hilfe", 5580, 9615, 5190, 405, [this] { VBUSoftButton4_Click(); }},
+        {VBUSoftButton4, "Hilfe", 5580, 9615, 5340, 405, [this] { VBUSoftButton4_Click(); }},
     });
 }
 
