@@ -11,7 +11,8 @@ if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ]; then export TMPDIR=/dev/shm; fi
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  IFS=';' read -r -a targets < "$build/fuzz_targets.txt"
+  # The list has no line end, so read reports end of file even though it read the list.
+  IFS=';' read -r -a targets < "$build/fuzz_targets.txt" || [ ${#targets[@]} -gt 0 ]
 fi
 
 "$build/fuzz/seed_corpus" "$build/fuzz-seeds" "$source_dir/share/templates/beispiel_buchungen.csv"
