@@ -1,6 +1,7 @@
 #include "platform/qt_dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -110,19 +111,24 @@ QString qtFileFilter(const QString& filter)
     return filters.join(QStringLiteral(";;"));
 }
 
+QString dialogStartFolder(const QString& suggestion)
+{
+    return suggestion.trimmed().isEmpty() ? QDir::homePath() : suggestion;
+}
+
 QString QtFileDialogs::openFile(const QString& title, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(dialogParent(), title, folder, qtFileFilter(filter));
+    return QFileDialog::getOpenFileName(dialogParent(), title, dialogStartFolder(folder), qtFileFilter(filter));
 }
 
 QString QtFileDialogs::saveFile(const QString& title, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(dialogParent(), title, folder, qtFileFilter(filter));
+    return QFileDialog::getSaveFileName(dialogParent(), title, dialogStartFolder(folder), qtFileFilter(filter));
 }
 
 QString QtFileDialogs::chooseFolder(const QString& title, const QString& folder)
 {
-    return QFileDialog::getExistingDirectory(dialogParent(), title, folder);
+    return QFileDialog::getExistingDirectory(dialogParent(), title, dialogStartFolder(folder));
 }
 
 } // namespace platform

@@ -21,4 +21,8 @@ public:
 // "Text (*.txt)|*.txt|Alle|*.*" -> "Text (*.txt);;Alle (*.*)"; a Qt filter passes unchanged.
 QString qtFileFilter(const QString& filter);
 
+// Where a file dialog opens: the suggestion, or the home folder when there is
+// none (never the folder the program happened to be started from).
+QString dialogStartFolder(const QString& suggestion);
+
 } // namespace platform

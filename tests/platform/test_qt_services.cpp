@@ -21,6 +21,7 @@ private slots:
     void messageBoxButtons();
     void fileFilter_data();
     void fileFilter();
+    void dialogsStartAtHomeWithoutSuggestion();
     void fourDigitYear_data();
     void fourDigitYear();
     void folders();
@@ -99,6 +100,13 @@ void TestQtServices::fileFilter()
     QFETCH(QString, vb);
     QFETCH(QString, qt);
     QCOMPARE(qtFileFilter(vb), qt);
+}
+
+void TestQtServices::dialogsStartAtHomeWithoutSuggestion()
+{
+    QCOMPARE(dialogStartFolder(QString()), QDir::homePath());
+    QCOMPARE(dialogStartFolder(QStringLiteral("  ")), QDir::homePath());
+    QCOMPARE(dialogStartFolder(QStringLiteral("/daten/konto.csv")), QStringLiteral("/daten/konto.csv"));
 }
 
 void TestQtServices::fourDigitYear_data()
