@@ -1,5 +1,6 @@
 #include "platform/chart.h"
 
+#include "platform/services.h"
 #include "platform/twips.h"
 
 #include <QBarCategoryAxis>
@@ -8,6 +9,7 @@
 #include <QLegend>
 #include <QLineSeries>
 #include <QLinearGradient>
+#include <QLocale>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QTimer>
@@ -15,6 +17,21 @@
 #include <algorithm>
 
 namespace platform {
+
+namespace {
+
+// Axis labels in the number form the program writes its amounts in: the decimal
+// separator the locale service reports ("5.779,4" on a German system).
+QLocale zahlenform()
+{
+    const QLocale standard;
+    LocaleService* dienst = services().locale;
+    if (!dienst || standard.decimalPoint() == QString(dienst->decimalSeparator())) return standard;
+    return dienst->decimalSeparator() == QLatin1Char(',') ? QLocale(QLocale::German, QLocale::Germany)
+                                                          : QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+} // namespace
 
 Chart::Chart(QWidget* parent) : QChartView(new QChart(), parent), VbControl(this)
 {
@@ -143,6 +160,7 @@ void Chart::draw()
 {
     m_dirty = false;
     QChart* c = chart();
+    c->setLocale(zahlenform());
     c->removeAllSeries();
     for (QAbstractAxis* axis : c->axes()) {
         c->removeAxis(axis);

@@ -5,6 +5,8 @@
 
 #include <QBarSeries>
 #include <QBarSet>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -32,12 +34,23 @@ void füllen(Chart& c)
     c.setColumnLabel(2, QStringLiteral("Ausgaben"));
 }
 
+// The texts the chart draws: axis labels, legend and title.
+QStringList gezeichneteTexte(Chart& c)
+{
+    QStringList texte;
+    for (QGraphicsItem* item : c.scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) texte << text->toPlainText();
+    return texte;
+}
+
 } // namespace
 
 class ChartTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
     void pieDrawsColumnOneWithRowLabels()
     {
         Chart c;
@@ -130,6 +143,34 @@ private slots:
         for (int r = 1; r <= 3; ++r) c.setValue(r, 1, r);
         QTRY_COMPARE(qobject_cast<QPieSeries*>(c.chart()->series().value(0))->count(), 3);
         QCOMPARE(qobject_cast<QPieSeries*>(c.chart()->series().value(0))->slices().at(2)->value(), 3.0);
+    }
+
+    void valueAxisWritesGermanNumbers_data()
+    {
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<double>("höchster");
+        QTest::addColumn<QString>("oben");
+        QTest::addColumn<QString>("nichtSo");
+        QTest::newRow("bars, thousands") << int(Chart::Bar) << 5779.4 << "5.779,4"
+                                         << "5779.4";
+        QTest::newRow("lines, fraction") << int(Chart::Line) << 0.5 << "0,50"
+                                         << "0.50";
+    }
+    void valueAxisWritesGermanNumbers()
+    {
+        QFETCH(int, typ);
+        QFETCH(double, höchster);
+        QFETCH(QString, oben);
+        QFETCH(QString, nichtSo);
+        Chart c;
+        c.setChartType(Chart::ChartType(typ));
+        c.setRowCount(2);
+        c.setValue(2, 1, höchster);
+        c.resize(400, 300);
+        c.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&c));
+        QTRY_VERIFY2(gezeichneteTexte(c).contains(oben), qPrintable(gezeichneteTexte(c).join(u' ')));
+        QVERIFY(!gezeichneteTexte(c).contains(nichtSo));
     }
 };
 
