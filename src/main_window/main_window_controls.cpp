@@ -289,7 +289,7 @@ void Form1::übersichtAnlegen()
         {VBU6, ">>", 4200, 600, 375, 315},
         {VBUSoftButton10, "A", 4620, 600, 375, 315},
         {VBU30, "OK", 30, 2040, 3940, 330},
-        {vbu5, "Suchergebnisse ausblenden", 360, 7040, 13880, 330, [this] { vbu5_Click(); }},
+        {vbu5, "Suchergebnisse ausblenden", 120, 600, kartei.Width() - 720, 315, [this] { vbu5_Click(); }},
         {VBUSoftButton2, "Mini-Report", kartei.Width() - 4730, 7325, 4345, 240},
         {VBUSoftButton4, "S", 0, 0, 130, 210, [this] { VBUSoftButton4_Click(); }},
         {VBUSoftButton3, "?", 0, 0, 375, 375},
@@ -337,6 +337,8 @@ void Form1::übersichtAnlegen()
     Label11.setForeColor(0x404040);
     Label11.setAlignment(Qt::AlignCenter);
 
+    // Search results ignore the period and the account filter: the way back lies
+    // over their row, from "<<" to "?", and leaves the grid and its balances free.
     vbu5.setForeColor(0x0000FF); // red
     vbu5.setVisible(false);
 

@@ -21,6 +21,8 @@ void Form1::übersichtErgänzen()
         knopf->raise();
     }
     VBUSoftButton2.raise();
+    vbu5.raise(); // over the period row's controls, under the help button
+    Picture8.raise();
     tab2.setColAlignment(1, 7); // the panel's values stand right
 
     // The popup's shortcuts are only shown: the keys act through the grid's key handler.

@@ -190,6 +190,40 @@ private slots:
         QVERIFY(f.Label11.Caption().startsWith(QStringLiteral("Anzahl der Buchungen der aktuellen Tabelle: 2")));
     }
 
+    // The way out of search results is red and, at any window size, covers
+    // neither the grid (its last row stays reachable) nor the lines around it.
+    void searchResultButtonLeavesTheGridFree_data()
+    {
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<int>("höhe");
+        QTest::newRow("as loaded") << 0 << 0;
+        QTest::newRow("smallest") << 11855 << 8640;
+        QTest::newRow("large") << 24000 << 16000;
+    }
+    void searchResultButtonLeavesTheGridFree()
+    {
+        QFETCH(int, breite);
+        QFETCH(int, höhe);
+        beispielbuch();
+        Form1& f = laden();
+        if (breite) {
+            f.Move(0, 0, breite, höhe);
+            f.Form_Resize();
+        }
+        f.vbu5.setVisible(true);
+        QCOMPARE(f.vbu5.shownForeColor(), 255);
+        QCOMPARE(f.vbu5.Width(), f.kartei.Width() - 720);
+        const auto fläche = [](const auto& c) { return QRect(c.Left(), c.Top(), c.Width(), c.Height()); };
+        const QRect knopf = fläche(f.vbu5);
+        const std::pair<const char*, QRect> frei[] = {{"tab1", fläche(f.tab1)},
+                                                      {"Picture2", fläche(f.Picture2)},
+                                                      {"Picture3", fläche(f.Picture3)},
+                                                      {"Frame1", fläche(f.Frame1)},
+                                                      {"VBUSoftButton2", fläche(f.VBUSoftButton2)}};
+        for (const auto& [name, andere] : frei) QVERIFY2(!knopf.intersects(andere), name);
+        QVERIFY(knopf.bottom() < f.tab1.Top());
+    }
+
     void countLine_data()
     {
         QTest::addColumn<int>("anzeigen");
