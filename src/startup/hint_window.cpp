@@ -10,7 +10,28 @@
 #include "platform/window_registry.h"
 #include "startup/hint_texts.h"
 
+#include <QApplication>
+#include <QTimer>
+#include <QWindow>
+
 using namespace platform;
+
+namespace {
+
+// A modal window blocks every window that is not its own. A hint is a notice
+// the user may answer at any time, so it becomes the transient of the topmost
+// modal window (it stays a window of its own, not owned by it, and still does
+// not take the keyboard); without a modal window it has no owner.
+void demModalenFensterZuordnen(Form25& hinweis)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    QWindow* eigner = modal && modal != &hinweis ? modal->windowHandle() : nullptr;
+    hinweis.winId(); // the window handle exists from here on
+    QWindow* fenster = hinweis.windowHandle();
+    if (fenster && fenster->transientParent() != eigner) fenster->setTransientParent(eigner);
+}
+
+} // namespace
 
 Form25::Form25()
 {
@@ -28,6 +49,19 @@ Form25::Form25()
     Check2.Move(120, 2280, 3000, 255);
     Frame1.Move(3240, 1920, 1140, 720);
     placeButtons({{VBUSoftButton1, "OK", 120, 240, 900, 375, [this] { VBUSoftButton1_Click(); }}});
+    qApp->installEventFilter(this);
+}
+
+bool Form25::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto typ = event->type();
+    if ((typ == QEvent::Show || typ == QEvent::Hide) && watched != this && watched->isWidgetType()) {
+        const auto* fenster = static_cast<QWidget*>(watched);
+        // Qt counts a window as modal once its show is done: look again right after.
+        if (fenster->isWindow() && fenster->isModal())
+            QTimer::singleShot(0, this, [this] { demModalenFensterZuordnen(*this); });
+    }
+    return Form::eventFilter(watched, event);
 }
 
 void Form25::Form_Load()
@@ -64,6 +98,7 @@ void tippzeigen(int nummer)
         Form25& fenster = platform::fenster<Form25>();
         const QString text = tipptext(nummer);
         if (!text.isEmpty()) fenster.Label1.setCaption(text);
+        demModalenFensterZuordnen(fenster);
         fenster.Show(vbModeless);
         if (nummer != 1) klang(10);
     } catch (...) {

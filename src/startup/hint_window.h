@@ -1,5 +1,7 @@
 #pragma once
 // The small modeless window "Zelvora-Tipp" in the top right corner of the screen.
+// It can be answered while a modal window is open: it belongs to the topmost
+// modal window of the moment as its transient (never its child).
 
 #include "platform/check_box.h"
 #include "platform/form.h"
@@ -13,6 +15,8 @@ public:
 
     void Form_Load() override;
     void VBUSoftButton1_Click();
+    // Follows the modal window of the moment when one opens or closes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     platform::Label Label1{this};
     platform::CheckBox Check1{this};

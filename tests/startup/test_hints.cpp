@@ -103,6 +103,42 @@ private slots:
         platform::entladen<Form25>();
     }
 
+    // A hint is answered with the mouse, as the system delivers it, while a modal
+    // window is open, whether the hint came first or appeared over the modal
+    // window; the keyboard stays in the modal window, and closing both leaves
+    // no active window behind.
+    void hintCanBeAnsweredWhileAModalWindowIsOpen_data()
+    {
+        QTest::addColumn<bool>("hinweisZuerst");
+        QTest::newRow("hint appears over the modal window") << false;
+        QTest::newRow("modal window opens over the hint") << true;
+    }
+    void hintCanBeAnsweredWhileAModalWindowIsOpen()
+    {
+        QFETCH(bool, hinweisZuerst);
+        zustand().sounds = 0;
+        if (hinweisZuerst) tippzeigen(3);
+        QWidget modal;
+        modal.setWindowModality(Qt::ApplicationModal);
+        modal.resize(300, 200);
+        modal.show();
+        QVERIFY(QTest::qWaitForWindowActive(&modal));
+        if (!hinweisZuerst) tippzeigen(3);
+        auto& fenster = platform::fenster<Form25>();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::activeWindow(), &modal);
+
+        const QPointer<Form25> hinweis(&fenster);
+        const QPoint ok = fenster.VBUSoftButton1.mapTo(&fenster, fenster.VBUSoftButton1.rect().center());
+        QTest::mouseClick(fenster.windowHandle(), Qt::LeftButton, {}, ok);
+        QVERIFY(!platform::formgeladen<Form25>());
+        QCOMPARE(zustand().tippnichtmehr[3], 1);
+        QTRY_VERIFY(!hinweis);
+        modal.hide();
+        QTRY_VERIFY(QApplication::activeWindow() == nullptr);
+    }
+
     void secondHintReplacesTheFirst()
     {
         tippzeigen(2);
