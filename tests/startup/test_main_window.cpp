@@ -242,12 +242,24 @@ private slots:
         QFETCH(int, sounds);
         QVERIFY(laden());
         zustand().sounds = sounds;
+        // A layout of the user's own: one column dragged, the window moved and sized.
+        Form1& f = platform::fenster<Form1>();
+        f.Move(300, 450, 15000, 11000); // a resize writes the layout file at once
+        f.tab1.setColWidth(3, 1234);
+        QFile::remove(ordner().filePath(QStringLiteral("resizneu.dat")));
+        QList<QByteArray> erwartet;
+        for (int c = 0; c < 12; ++c) erwartet << " " + QByteArray::number(f.tab1.ColWidth(c)) + " ";
+        for (int wert : {0, f.Left(), f.Top(), f.Height(), f.Width()}) erwartet << " " + QByteArray::number(wert) + " ";
+        QCOMPARE(erwartet[3], QByteArray(" 1234 "));
         fakes().messageBox.setNextAnswer(antwort);
-        const bool beendet = beendetProgramm([&] { platform::fenster<Form1>().mnubeenden_Click(); });
+        const bool beendet = beendetProgramm([&] { f.mnubeenden_Click(); });
         QCOMPARE(beendet, antwort == platform::vbYes);
         QCOMPARE(platform::formgeladen<Form1>(), !beendet);
         QCOMPARE(fakes().sound.played.size(), beendet && sounds ? 1 : 0);
         if (beendet && sounds) QVERIFY(fakes().sound.played.first().wait);
+        // Quitting writes the layout as it stands; staying writes nothing.
+        QCOMPARE(ordner().exists(QStringLiteral("resizneu.dat")), beendet);
+        if (beendet) QCOMPARE(ordner().read(QStringLiteral("resizneu.dat")), erwartet.join("\r\n") + "\r\n");
     }
 
     // A start after damage must not wipe out the last good copies the restore
