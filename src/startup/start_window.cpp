@@ -1,10 +1,14 @@
 #include "startup/start_window.h"
 
 #include "common/runtime_error.h"
+#include "platform/fonts.h"
+#include "platform/qt_services.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
 #include "startup/data_folder.h"
 #include "startup/splash_window.h"
+
+#include <QApplication>
 
 using namespace platform;
 
@@ -24,4 +28,13 @@ void Form19::Form_Load()
     Form18& splash = fenster<Form18>();
     splash.Timer5.setInterval(1);
     splash.Timer6.setInterval(3000);
+}
+
+void programmEinrichten()
+{
+    QApplication::setApplicationName(QStringLiteral("Zelvora-Haushaltsbuch"));
+    installGermanQtTranslations();
+    installStandardFont();
+    QApplication::setQuitOnLastWindowClosed(false);
+    installQtServices();
 }

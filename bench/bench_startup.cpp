@@ -1,0 +1,235 @@
+// Start-up into a large book: from process start to the overview filled and
+// painted, the way the program starts (start window, splash window, main
+// window), without the waits the splash window's timers are meant to take.
+// Each start runs in a child process of this program; the parent then times
+// the parts of the main window's load on the same data folder: settings,
+// lists, first fill, start snapshot and painting.
+//   bench_startup <path of a *_db.dat>   (works on a copy of the file)
+
+#include "common/item_writer.h"
+#include "common/list_files.h"
+#include "common/ole_date.h"
+#include "common/settings_file.h"
+#include "common/shared_state.h"
+#include "platform/fonts.h"
+#include "platform/qt_services.h"
+#include "platform/window_registry.h"
+#include "main_window/main_window.h"
+#include "startup/book_list.h"
+#include "startup/snapshots.h"
+#include "startup/start_window.h"
+#include "large_book_copy.h"
+#include "timing.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr char startArgument[] = "--start";
+const QString buchname = QStringLiteral("Gross");
+
+double ms(const QElapsedTimer& uhr) { return uhr.nsecsElapsed() / 1e6; }
+
+// Notes when the main window shows and when its grid is painted for the first
+// time after that, then leaves at once (no unload, no exit snapshot).
+class GemaltWache : public QObject {
+public:
+    explicit GemaltWache(const QElapsedTimer& uhr, double qtBereit) : m_uhr(uhr), m_qtBereit(qtBereit) {}
+
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::Show && !m_haupt) {
+            if (auto* haupt = dynamic_cast<Form1*>(objekt)) {
+                m_haupt = haupt;
+                m_gezeigt = ms(m_uhr);
+            }
+        }
+        if (ereignis->type() == QEvent::Paint && m_haupt) {
+            auto* widget = qobject_cast<QWidget*>(objekt);
+            if (widget && (widget == &m_haupt->tab1 || m_haupt->tab1.isAncestorOf(widget))) {
+                std::printf("%.2f %.2f %.2f %d\n", m_qtBereit, m_gezeigt, ms(m_uhr), m_haupt->tab1.Rows());
+                std::fflush(stdout);
+                std::_Exit(0);
+            }
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer& m_uhr;
+    double m_qtBereit;
+    double m_gezeigt = 0;
+    QPointer<Form1> m_haupt;
+};
+
+// One start as the program makes it (see app/zlv8_main.cpp).
+int start(int argc, char* argv[])
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    QApplication app(argc, argv);
+    programmEinrichten();
+    GemaltWache wache(uhr, ms(uhr));
+    app.installEventFilter(&wache);
+    platform::fenster<Form19>();
+    app.exec();
+    std::fprintf(stderr, "the program ended before the overview was painted\n");
+    return 1;
+}
+
+// Gross_db.dat moved into a data folder beside the example book's files, with
+// settings, lists and markers so that the start asks nothing.
+bool datenordnerVorbereiten(const QString& datenordner, const QString& buchdatei)
+{
+    const QDir vorlage(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/Zelvora-Haushaltsbuch"));
+    QDir().mkpath(datenordner);
+    for (const QString& datei : vorlage.entryList(QDir::Files))
+        QFile::copy(vorlage.filePath(datei), datenordner + QLatin1Char('/') + datei);
+    if (!QFile::rename(buchdatei, datenordner + QStringLiteral("/Gross_db.dat"))) return false;
+
+    auto& z = zustand();
+    z.datenpfad = datenordner;
+    z.buchname = QStringLiteral("_Beispiel_");
+    opt_laden();
+    z.buchname = buchname;
+    for (int k = 1; k <= 20; ++k) z.konten[size_t(k)] = QStringLiteral("Konto %1").arg(k, 2, 10, QLatin1Char('0'));
+    z.tippsanzeigen = 0;
+    z.passwortmodus = 0;
+    z.autosicherung = 0;
+    opt_speichern();
+
+    // The lists a heavy user has: 80 categories of each kind, 5000 keywords.
+    for (int spalte = 0; spalte <= 1; ++spalte) {
+        ItemWriter kategorien;
+        for (int k = 1; k <= 80; ++k)
+            kategorien.text(
+                QStringLiteral("%1 %2").arg(spalte == 0 ? "Ausgabe" : "Einnahme").arg(k, 2, 10, QLatin1Char('0')));
+        kategorien.speichern(kategoriedateiPfad(spalte));
+    }
+    ItemWriter stichwörter;
+    for (int k = 0; k < 5000; ++k) stichwörter.text(QStringLiteral("Ausgabe %1Stichwort %2").arg(k % 80 + 1).arg(k));
+    stichwörter.speichern(stichwortdateiPfad());
+
+    writeBookList(bookListPath(), Buchliste{buchname, {QStringLiteral("_Beispiel_"), buchname}});
+    QFile(datenordner + QStringLiteral("/1.dat")).open(QIODevice::WriteOnly); // not a first start
+    return true;
+}
+
+// Starts the program `runs` times (after one start to warm the caches); each
+// figure runs from the start of the child process to the line it writes when
+// the grid is painted.
+void startsMessen(const char* name, const QString& datenwurzel, int runs)
+{
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("XDG_DATA_HOME"), datenwurzel);
+    std::vector<double> zeiten;
+    QString zeile;
+    for (int i = 0; i <= runs; ++i) {
+        QProcess kind;
+        kind.setProcessEnvironment(umgebung);
+        QElapsedTimer uhr;
+        uhr.start();
+        kind.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(startArgument)});
+        while (!kind.canReadLine() && kind.state() != QProcess::NotRunning && uhr.elapsed() < 60000)
+            kind.waitForReadyRead(1000);
+        const double dauer = ms(uhr);
+        zeile = QString::fromLatin1(kind.readLine()).trimmed();
+        if (zeile.isEmpty()) kind.kill(); // waiting for an answer, say
+        kind.waitForFinished(30000);
+        if (zeile.isEmpty()) {
+            std::printf("%s: the start did not report:\n%s\n", name, kind.readAllStandardError().constData());
+            return;
+        }
+        if (i > 0) zeiten.push_back(dauer);
+    }
+    std::sort(zeiten.begin(), zeiten.end());
+    std::printf("%-34s median %8.2f ms   min %8.2f ms   (%d runs)\n", name, zeiten[zeiten.size() / 2], zeiten.front(),
+                runs);
+    const QStringList teile = zeile.split(QLatin1Char(' '));
+    std::printf("    last run, inside the process: Qt and services ready %s ms, main window shown %s ms, grid "
+                "painted %s ms (%s grid rows)\n",
+                qPrintable(teile.value(0)), qPrintable(teile.value(1)), qPrintable(teile.value(2)),
+                qPrintable(teile.value(3)));
+    std::fflush(stdout);
+}
+
+// The main window's load in parts, on the data folder the starts used.
+void teileMessen(int runs)
+{
+    auto& z = zustand();
+    timeMedianMs("  settings (opt_laden)", runs, [] { opt_laden(); });
+    timeMedianMs("  lists (categories, keywords)", runs, [] {
+        kategoriedateiLesen(kategoriedateiPfad(0));
+        kategoriedateiLesen(kategoriedateiPfad(1));
+        stichwortdateiLesen(stichwortdateiPfad());
+    });
+    Form1& haupt = platform::fenster<Form1>();
+    haupt.show();
+    QCoreApplication::processEvents();
+    std::printf("    grid rows: %d, period %s\n", haupt.tab1.Rows(), qPrintable(haupt.Combo3.Text()));
+    timeMedianMs("  first fill (tabellefüllen)", runs, [&] { haupt.tabellefüllen(); });
+    timeMedianMs("  start snapshot (sichstart)", runs, [] { sichstart(); });
+    timeMedianMs("  painting the main window", runs, [&] { haupt.repaint(); });
+    z.startphase = 0;
+    std::_Exit(0); // no unload: the exit snapshot is no part of the start
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc >= 2 && qstrcmp(argv[1], startArgument) == 0) return start(argc, argv);
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    if (argc >= 3 && qstrcmp(argv[1], "--parts") == 0) {
+        // Runs in its own process, so the main window it loads does not stay in the parent.
+        QApplication app(argc, argv);
+        platform::installStandardFont();
+        platform::installQtServices();
+        zustand().datenpfad = QString::fromLocal8Bit(argv[2]);
+        zustand().buchname = buchname;
+        teileMessen(11);
+        return 0;
+    }
+
+    QApplication app(argc, argv);
+    const auto buch = grossesBuchKopieren(argc, argv, "bench_startup");
+    if (!buch) return 2;
+    platform::installQtServices();
+    // The data folder the program finds: <XDG_DATA_HOME>/<name of its folder>.
+    const QString datenwurzel = buch->ordner.filePath(QStringLiteral("xdg"));
+    const QString datenordner = datenwurzel + QLatin1Char('/') + QDir(QCoreApplication::applicationDirPath()).dirName();
+
+    // The overview opens on the free period: a busy month and a whole year of the book
+    // (a total period of more than 21,000 bookings opens with a box, and today's
+    // month would be empty, the book ending in 2025).
+    struct Fall {
+        const char* name;
+        QDate beginn, ende;
+    };
+    const Fall fälle[] = {{"start, one month (about 330 rows)", QDate(2025, 12, 1), QDate(2025, 12, 31)},
+                          {"start, one year (about 4,000 rows)", QDate(2025, 1, 1), QDate(2025, 12, 31)}};
+    if (!datenordnerVorbereiten(datenordner, buch->pfad)) return 2;
+    for (const Fall& fall : fälle) {
+        auto& z = zustand();
+        z.zeitraumart = z.zeitraumlistenindex = 5;
+        z.freibeginn = oledate::fromQDate(fall.beginn);
+        z.freiende = oledate::fromQDate(fall.ende);
+        opt_speichern();
+        startsMessen(fall.name, datenwurzel, 11);
+        QProcess teile;
+        teile.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        teile.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--parts"), datenordner});
+        teile.waitForFinished(300000);
+    }
+    return 0;
+}
