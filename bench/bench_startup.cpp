@@ -120,7 +120,7 @@ bool datenordnerVorbereiten(const QString& datenordner, const QString& buchdatei
     for (int k = 0; k < 5000; ++k) stichwörter.text(QStringLiteral("Ausgabe %1Stichwort %2").arg(k % 80 + 1).arg(k));
     stichwörter.speichern(stichwortdateiPfad());
 
-    writeBookList(bookListPath(), Buchliste{buchname, {QStringLiteral("_Beispiel_"), buchname}});
+    buchlisteSchreiben(buchlistePfad(), Buchliste{buchname, {QStringLiteral("_Beispiel_"), buchname}});
     QFile(datenordner + QStringLiteral("/1.dat")).open(QIODevice::WriteOnly); // not a first start
     return true;
 }
