@@ -160,9 +160,7 @@ void Form12::drucken()
 {
     const auto& z = zustand();
     Printer drucker;
-    drucker.setScaleLeft(8 - z.randlinks);
-    drucker.setScaleTop(12 - z.randoben);
-    drucker.setCurrentY(0);
+    drucker.setMarginOrigin(z.randlinks, z.randoben);
     drucker.setFont(QStringLiteral("MS SansSerif"), 16);
     drucker.emptyLine();
     drucker.setFontUnderline(true);

@@ -8,9 +8,7 @@ void einkaufszettelDrucken(const QStringList& einträge)
 {
     const auto& z = zustand();
     platform::Printer drucker;
-    drucker.setScaleLeft(8 - z.randlinks);
-    drucker.setScaleTop(12 - z.randoben);
-    drucker.setCurrentY(0);
+    drucker.setMarginOrigin(z.randlinks, z.randoben);
     drucker.setFont(QStringLiteral("Arial"), z.einkaufsschrift);
     drucker.emptyLine();
     drucker.setFontUnderline(true);

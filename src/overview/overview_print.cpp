@@ -93,9 +93,7 @@ void Form1::drucken()
 
         tab1.setVisible(false);
         drucker.setOrientation(querdruck == druckQuerformat ? Querformat : Hochformat);
-        drucker.setScaleLeft(8 - z.randlinks);
-        drucker.setScaleTop(12 - z.randoben);
-        drucker.setCurrentY(0);
+        drucker.setMarginOrigin(z.randlinks, z.randoben);
         druckinhalt(drucker, suchmodus);
         tab1.setVisible(true);
         if (tab3.Visible()) {

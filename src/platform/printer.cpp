@@ -89,8 +89,8 @@ void Printer::tab(int column)
 {
     const double x = (std::max(column, 1) - 1) * averageCharWidth();
     // A little slack, so that text that ends exactly at the column does not count as past it.
-    if (x_ > x + 1e-6) endLine();
-    x_ = x;
+    if (m_x > x + 1e-6) endLine();
+    m_x = x;
 }
 
 void Printer::printTab(int column, const QString& text)
@@ -105,23 +105,23 @@ void Printer::print(const QString& text)
     feedPageIfFull();
     if (!text.isEmpty()) {
         m_target.drawText(
-            {x_ - m_scaleLeft, y_ - m_scaleTop, text, m_fontName, m_points, m_bold, m_underline, m_colour});
-        x_ += textWidth(text);
+            {m_x - m_scaleLeft, m_y - m_scaleTop, text, m_fontName, m_points, m_bold, m_underline, m_colour});
+        m_x += textWidth(text);
     }
 }
 
 void Printer::printAt(double xMm, double yMm, const QString& text)
 {
-    x_ = xMm;
-    y_ = yMm;
+    m_x = xMm;
+    m_y = yMm;
     print(text);
 }
 
 void Printer::endLine()
 {
     ensureDocument();
-    x_ = 0;
-    y_ += textHeight();
+    m_x = 0;
+    m_y += textHeight();
 }
 
 void Printer::newPage()
@@ -129,8 +129,8 @@ void Printer::newPage()
     ensureDocument();
     m_target.newPage(m_orientation);
     ++m_page;
-    x_ = 0;
-    y_ = 0;
+    m_x = 0;
+    m_y = 0;
 }
 
 void Printer::endDoc()
@@ -159,12 +159,12 @@ void Printer::ensureDocument()
 void Printer::feedPageIfFull()
 {
     const double bottom = m_target.pageSizeMm(m_orientation).height();
-    const double top = y_ - m_scaleTop;
+    const double top = m_y - m_scaleTop;
     // A line that does not fit on the page goes to the next one.
     if (top > 0 && top + textHeight() > bottom + 1e-6) {
-        const double x = x_;
+        const double x = m_x;
         newPage();
-        x_ = x;
+        m_x = x;
     }
 }
 

@@ -126,10 +126,10 @@ public:
         setCurrentY(0);
     }
 
-    double currentX() const { return x_; }
-    double currentY() const { return y_; }
-    void setCurrentX(double mm) { x_ = mm; }
-    void setCurrentY(double mm) { y_ = mm; }
+    double currentX() const { return m_x; }
+    double currentY() const { return m_y; }
+    void setCurrentX(double mm) { m_x = mm; }
+    void setCurrentY(double mm) { m_y = mm; }
 
     void setFont(const QString& name, double points);
     void setFontName(const QString& name) { m_fontName = name; }
@@ -167,8 +167,8 @@ private:
     PrintOrientation m_orientation = Hochformat;
     double m_scaleLeft = 0;
     double m_scaleTop = 0;
-    double x_ = 0;
-    double y_ = 0;
+    double m_x = 0;
+    double m_y = 0;
     QString m_fontName = QStringLiteral("Arial");
     double m_points = 10;
     bool m_bold = false;
