@@ -14,6 +14,12 @@
 
 namespace {
 
+// Every booking of these tests: 500,00 from the Girokonto on 31.03.2024.
+Testbuchung satz(qint16 art, const QString& kategorie, qint16 wiederkehr = 0)
+{
+    return buchung(art, QDate(2024, 3, 31)).kategorie(kategorie).konto1("Girokonto").cent(50000).wiederkehr(wiederkehr);
+}
+
 QByteArray satzBytes(const QByteArray& datei, qint64 nummer)
 {
     return datei.mid((nummer - 1) * Buchungssatz::länge, Buchungssatz::länge);
@@ -60,39 +66,12 @@ private slots:
         QFETCH(qint64, ursprung);
         QFETCH(bool, vorkommenGelöscht);
         const qint16 link = ursprung <= wiederkehr::höchsterUrsprung ? wiederkehr::verknüpfung(ursprung) : qint16(0);
-        buchungsdatei::schreiben(pfad, ursprung,
-                                 buchung(Ausgabe, QDate(2024, 3, 31))
-                                     .kategorie(QStringLiteral("Miete"))
-                                     .konto1("Girokonto")
-                                     .cent(50000)
-                                     .wiederkehr(1));
-        buchungsdatei::anhängen(pfad,
-                                buchung(Ausgabe, QDate(2024, 3, 31))
-                                    .kategorie(QStringLiteral("Miete"))
-                                    .konto1("Girokonto")
-                                    .cent(50000)
-                                    .wiederkehr(link));
-        buchungsdatei::anhängen(pfad,
-                                buchung(Gelöscht, QDate(2024, 3, 31))
-                                    .kategorie(QStringLiteral("Miete"))
-                                    .konto1("Girokonto")
-                                    .cent(50000)
-                                    .wiederkehr(link));
-        buchungsdatei::anhängen(
-            pfad,
-            buchung(Ausgabe, QDate(2024, 3, 31)).kategorie(QStringLiteral("Brot")).konto1("Girokonto").cent(50000));
-        buchungsdatei::anhängen(pfad,
-                                buchung(Ausgabe, QDate(2024, 3, 31))
-                                    .kategorie(QStringLiteral("Strom"))
-                                    .konto1("Girokonto")
-                                    .cent(50000)
-                                    .wiederkehr(2));
-        buchungsdatei::anhängen(pfad,
-                                buchung(Ausgabe, QDate(2024, 3, 31))
-                                    .kategorie(QStringLiteral("Strom"))
-                                    .konto1("Girokonto")
-                                    .cent(50000)
-                                    .wiederkehr(wiederkehr::verknüpfung(7)));
+        buchungsdatei::schreiben(pfad, ursprung, satz(Ausgabe, QStringLiteral("Miete"), 1));
+        buchungsdatei::anhängen(pfad, satz(Ausgabe, QStringLiteral("Miete"), link));
+        buchungsdatei::anhängen(pfad, satz(Gelöscht, QStringLiteral("Miete"), link));
+        buchungsdatei::anhängen(pfad, satz(Ausgabe, QStringLiteral("Brot")));
+        buchungsdatei::anhängen(pfad, satz(Ausgabe, QStringLiteral("Strom"), 2));
+        buchungsdatei::anhängen(pfad, satz(Ausgabe, QStringLiteral("Strom"), wiederkehr::verknüpfung(7)));
         const QByteArray vorher = datei();
 
         Buchungssatz gelöscht = buchungsdatei::lesen(pfad, ursprung);
@@ -125,18 +104,8 @@ private slots:
 
     void singleBookingAloneWithoutOccurrencePass()
     {
-        buchungsdatei::anhängen(pfad,
-                                buchung(Ausgabe, QDate(2024, 3, 31))
-                                    .kategorie(QStringLiteral("Miete"))
-                                    .konto1("Girokonto")
-                                    .cent(50000)
-                                    .wiederkehr(1));
-        buchungsdatei::anhängen(pfad,
-                                buchung(Ausgabe, QDate(2024, 3, 31))
-                                    .kategorie(QStringLiteral("Miete"))
-                                    .konto1("Girokonto")
-                                    .cent(50000)
-                                    .wiederkehr(16));
+        buchungsdatei::anhängen(pfad, satz(Ausgabe, QStringLiteral("Miete"), 1));
+        buchungsdatei::anhängen(pfad, satz(Ausgabe, QStringLiteral("Miete"), 16));
         QVERIFY(löschregeln::buchungLöschen(pfad, 1, buchungsdatei::lesen(pfad, 1), false).isEmpty());
         QCOMPARE(buchungsdatei::lesen(pfad, 1).art, qint16(Gelöscht));
         QCOMPARE(buchungsdatei::lesen(pfad, 2).art, qint16(Ausgabe));

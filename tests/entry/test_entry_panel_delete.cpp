@@ -43,59 +43,24 @@ private slots:
         w.reset();
         w = std::make_unique<EntryWindow>(QDate(2024, 3, 31));
         const QString p = w->pfad();
-        const QString miete = QStringLiteral("Miete");
-        buchungsdatei::anhängen(p,
-                                buchung(Ausgabe, QDate(2024, 1, 2))
-                                    .kategorie(miete)
-                                    .konto1("Girokonto")
-                                    .cent(50000)
-                                    .wiederkehr(1)
-                                    .wiederkehrmodus(1)
-                                    .letztebuchung(QStringLiteral("02.03.2024")));
-        buchungsdatei::anhängen(p,
-                                buchung(Ausgabe, QDate(2024, 2, 2))
-                                    .kategorie(miete)
-                                    .konto1("Girokonto")
-                                    .cent(50000)
-                                    .wiederkehr(16)
-                                    .wiederkehrmodus(1)
-                                    .letztebuchung(QStringLiteral("02.03.2024")));
-        buchungsdatei::anhängen(p,
-                                buchung(Ausgabe, QDate(2024, 3, 2))
-                                    .kategorie(miete)
-                                    .konto1("Girokonto")
-                                    .cent(50000)
-                                    .wiederkehr(16)
-                                    .wiederkehrmodus(1)
-                                    .letztebuchung(QStringLiteral("02.03.2024")));
-        buchungsdatei::anhängen(p,
-                                buchung(Ausgabe, QDate(2024, 1, 10))
-                                    .kategorie(QStringLiteral("Lebensmittel"))
-                                    .konto1("Girokonto")
-                                    .cent(50000)
-                                    .wiederkehrmodus(1));
-        buchungsdatei::anhängen(p,
-                                buchung(Einnahme, QDate(2024, 1, 5))
-                                    .kategorie(QStringLiteral("Gehalt"))
-                                    .konto1("Girokonto")
-                                    .cent(50000)
-                                    .wiederkehr(1)
-                                    .wiederkehrmodus(1)
-                                    .letztebuchung(QStringLiteral("05.02.2024")));
-        buchungsdatei::anhängen(p,
-                                buchung(Einnahme, QDate(2024, 2, 5))
-                                    .kategorie(QStringLiteral("Gehalt"))
-                                    .konto1("Girokonto")
-                                    .cent(50000)
-                                    .wiederkehr(20)
-                                    .wiederkehrmodus(1)
-                                    .letztebuchung(QStringLiteral("05.02.2024")));
-        Buchungssatz schonGelöscht = buchung(Ausgabe, QDate(2024, 4, 2))
-                                         .kategorie(miete)
-                                         .konto1("Girokonto")
-                                         .cent(50000)
-                                         .wiederkehr(16)
-                                         .wiederkehrmodus(1);
+        // 500,00 from the Girokonto, monthly; `letzte` is the origin's last booking.
+        const auto satz = [](qint16 art, const QDate& tag, const char* kategorie, qint16 wiederkehr,
+                             const char* letzte = "") {
+            return buchung(art, tag)
+                .kategorie(QString::fromUtf8(kategorie))
+                .konto1("Girokonto")
+                .cent(50000)
+                .wiederkehr(wiederkehr)
+                .wiederkehrmodus(1)
+                .letztebuchung(QString::fromUtf8(letzte));
+        };
+        buchungsdatei::anhängen(p, satz(Ausgabe, QDate(2024, 1, 2), "Miete", 1, "02.03.2024"));
+        buchungsdatei::anhängen(p, satz(Ausgabe, QDate(2024, 2, 2), "Miete", 16, "02.03.2024"));
+        buchungsdatei::anhängen(p, satz(Ausgabe, QDate(2024, 3, 2), "Miete", 16, "02.03.2024"));
+        buchungsdatei::anhängen(p, satz(Ausgabe, QDate(2024, 1, 10), "Lebensmittel", 0));
+        buchungsdatei::anhängen(p, satz(Einnahme, QDate(2024, 1, 5), "Gehalt", 1, "05.02.2024"));
+        buchungsdatei::anhängen(p, satz(Einnahme, QDate(2024, 2, 5), "Gehalt", 20, "05.02.2024"));
+        Buchungssatz schonGelöscht = satz(Ausgabe, QDate(2024, 4, 2), "Miete", 16);
         schonGelöscht.art = Gelöscht;
         buchungsdatei::anhängen(p, schonGelöscht);
         f().Combo3.setListIndex(3); // the year 2024

@@ -10,6 +10,16 @@
 
 using rekorde::Modus;
 
+namespace {
+
+// A salary booked to the Girokonto on the given day of January 2026.
+Testbuchung gehalt(int tag, qint64 cent)
+{
+    return buchung(Einnahme, QDate(2026, 1, tag)).kategorie("Gehalt").konto1("Girokonto").cent(cent);
+}
+
+} // namespace
+
 Q_DECLARE_METATYPE(rekorde::Modus)
 Q_DECLARE_METATYPE(QList<Buchungssatz>)
 Q_DECLARE_METATYPE(Buchungssatz)
@@ -28,70 +38,34 @@ private slots:
         QTest::addColumn<QList<Buchungssatz>>("sätze");
         QTest::addColumn<QStringList>("zeilen");
         QTest::newRow("empty book") << Modus::Einnahmen << QList<Buchungssatz>{} << QStringList{"1) -", "2) -", "3) -"};
-        QTest::newRow("two incomes") << Modus::Einnahmen
-                                     << QList<Buchungssatz>{buchung(Einnahme, QDate(2026, 1, 2))
-                                                                .kategorie("Gehalt")
-                                                                .konto1("Girokonto")
-                                                                .cent(1000),
-                                                            buchung(Einnahme, QDate(2026, 1, 1))
-                                                                .kategorie("Gehalt")
-                                                                .konto1("Girokonto")
-                                                                .cent(3000)}
+        QTest::newRow("two incomes") << Modus::Einnahmen << QList<Buchungssatz>{gehalt(2, 1000), gehalt(1, 3000)}
                                      << QStringList{"1) 01.01.2026 (Gehalt): 30,00 EUR",
                                                     "2) 02.01.2026 (Gehalt): 10,00 EUR", "3) -"};
         QTest::newRow("four incomes, the smallest drops")
             << Modus::Einnahmen
-            << QList<Buchungssatz>{buchung(Einnahme, QDate(2026, 1, 1))
-                                       .kategorie("Gehalt")
-                                       .konto1("Girokonto")
-                                       .cent(1000),
-                                   buchung(Einnahme, QDate(2026, 1, 2))
-                                       .kategorie("Gehalt")
-                                       .konto1("Girokonto")
-                                       .cent(3000),
-                                   buchung(Einnahme, QDate(2026, 1, 3))
-                                       .kategorie("Gehalt")
-                                       .konto1("Girokonto")
-                                       .cent(2000),
-                                   buchung(Einnahme, QDate(2026, 1, 4))
-                                       .kategorie("Gehalt")
-                                       .konto1("Girokonto")
-                                       .cent(4000)}
+            << QList<Buchungssatz>{gehalt(1, 1000), gehalt(2, 3000), gehalt(3, 2000), gehalt(4, 4000)}
             << QStringList{"1) 04.01.2026 (Gehalt): 40,00 EUR", "2) 02.01.2026 (Gehalt): 30,00 EUR",
                            "3) 03.01.2026 (Gehalt): 20,00 EUR"};
         QTest::newRow("equal amounts keep file order")
             << Modus::Einnahmen
-            << QList<Buchungssatz>{buchung(Einnahme, QDate(2026, 1, 1))
-                                       .kategorie("Gehalt")
-                                       .konto1("Girokonto")
-                                       .cent(5000),
-                                   buchung(Einnahme, QDate(2026, 1, 2))
-                                       .kategorie("Gehalt")
-                                       .konto1("Girokonto")
-                                       .cent(5000),
-                                   buchung(Einnahme, QDate(2026, 1, 3))
-                                       .kategorie("Gehalt")
-                                       .konto1("Girokonto")
-                                       .cent(5000),
-                                   buchung(Einnahme, QDate(2026, 1, 4))
-                                       .kategorie("Gehalt")
-                                       .konto1("Girokonto")
-                                       .cent(5000)}
+            << QList<Buchungssatz>{gehalt(1, 5000), gehalt(2, 5000), gehalt(3, 5000), gehalt(4, 5000)}
             << QStringList{"1) 01.01.2026 (Gehalt): 50,00 EUR", "2) 02.01.2026 (Gehalt): 50,00 EUR",
                            "3) 03.01.2026 (Gehalt): 50,00 EUR"};
         QTest::newRow("opening balance, inactive category, expense never count")
             << Modus::Einnahmen
-            << QList<
-                   Buchungssatz>{buchung(Einnahme, QDate(2026, 1, 1))
-                                     .kategorie("Anfangsbestand")
-                                     .konto1("Girokonto")
-                                     .cent(90000),
-                                 buchung(Einnahme, QDate(2026, 1, 1)).kategorie("Alt").konto1("Girokonto").cent(80000),
-                                 buchung(Ausgabe, QDate(2026, 1, 1))
-                                     .kategorie("Gehalt")
-                                     .konto1("Girokonto")
-                                     .cent(70000),
-                                 buchung(Einnahme, QDate(2026, 1, 1)).kategorie("Gehalt").konto1("Girokonto").cent(100)}
+            << QList<Buchungssatz>{buchung(Einnahme, QDate(2026, 1, 1))
+                                       .kategorie("Anfangsbestand")
+                                       .konto1("Girokonto")
+                                       .cent(90000),
+                                   buchung(Einnahme, QDate(2026, 1, 1))
+                                       .kategorie("Alt")
+                                       .konto1("Girokonto")
+                                       .cent(80000),
+                                   buchung(Ausgabe, QDate(2026, 1, 1))
+                                       .kategorie("Gehalt")
+                                       .konto1("Girokonto")
+                                       .cent(70000),
+                                   gehalt(1, 100)}
             << QStringList{"1) 01.01.2026 (Gehalt): 1,00 EUR", "2) -", "3) -"};
         QTest::newRow("a future expense counts")
             << Modus::Ausgaben
@@ -100,17 +74,17 @@ private slots:
         QList<Buchungssatz> häufig;
         for (int i = 0; i < 5; ++i)
             häufig << buchung(Einnahme, QDate(2026, 1, 1)).kategorie("Zinsen").konto1("Girokonto").cent(100);
-        for (int i = 0; i < 3; ++i)
-            häufig << buchung(Einnahme, QDate(2026, 1, 1)).kategorie("Gehalt").konto1("Girokonto").cent(100);
+        for (int i = 0; i < 3; ++i) häufig << gehalt(1, 100);
         häufig << buchung(Einnahme, QDate(2026, 1, 1)).kategorie("Anfangsbestand").konto1("Girokonto").cent(100);
         QTest::newRow("frequencies") << Modus::KategorienEinnahmen << häufig
                                      << QStringList{"1) Zinsen (5 Mal)", "2) Gehalt (3 Mal)", "3) -"};
-        QTest::newRow("equal counts keep slot order")
-            << Modus::KategorienEinnahmen
-            << QList<
-                   Buchungssatz>{buchung(Einnahme, QDate(2026, 1, 1)).kategorie("Zinsen").konto1("Girokonto").cent(100),
-                                 buchung(Einnahme, QDate(2026, 1, 1)).kategorie("Gehalt").konto1("Girokonto").cent(100)}
-            << QStringList{"1) Gehalt (1 Mal)", "2) Zinsen (1 Mal)", "3) -"};
+        QTest::newRow("equal counts keep slot order") << Modus::KategorienEinnahmen
+                                                      << QList<Buchungssatz>{buchung(Einnahme, QDate(2026, 1, 1))
+                                                                                 .kategorie("Zinsen")
+                                                                                 .konto1("Girokonto")
+                                                                                 .cent(100),
+                                                                             gehalt(1, 100)}
+                                                      << QStringList{"1) Gehalt (1 Mal)", "2) Zinsen (1 Mal)", "3) -"};
     }
     void places()
     {
