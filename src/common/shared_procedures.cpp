@@ -2,6 +2,7 @@
 
 #include "common/leading_number.h"
 
+#include "common/locale_date.h"
 #include "common/ole_date.h"
 #include "common/runtime_error.h"
 #include "common/shared_state.h"
@@ -176,7 +177,7 @@ int trenneranzahl(const QString& text, const QString& trenner)
 
 int datumungueltig(const QString& text)
 {
-    const auto datum = oledate::parse(text, services().clock->today().year());
+    const auto datum = oledate::parseLocaleDate(text, services().clock->today().year());
     if (!datum) return 1;
     return datum->year() < 1950 || datum->year() > 2050 ? 1 : 0;
 }

@@ -1,5 +1,6 @@
 #include "exchange/paste_text.h"
 
+#include "common/locale_date.h"
 #include "common/ole_date.h"
 #include "common/shared_procedures.h"
 #include "exchange/import_text.h"
@@ -79,7 +80,7 @@ Einfügeergebnis kopiertextLesen(const QString& text, const QDate& monat, const 
                                                  : 0;
         if (s.art == 0) return falschesFormat();
 
-        const auto datum = f[1].size() == 8 ? oledate::parse(f[1], monat.year()) : std::nullopt;
+        const auto datum = oledate::parseLocaleDate(f[1], monat.year());
         if (!datum) return falschesFormat();
         const int tag = std::min(datum->day(), monat.daysInMonth());
         s.datum = oledate::fromQDate(QDate(monat.year(), monat.month(), tag));

@@ -1,6 +1,7 @@
 // Amount formatting and date arithmetic.
 
 #include "common/betrag.h"
+#include "common/locale_date.h"
 #include "common/ole_date.h"
 
 #include <QtTest>
@@ -68,6 +69,51 @@ private slots:
         QCOMPARE(oledate::parse(QStringLiteral("31.02.2008"), 2026), std::nullopt);
         QCOMPARE(oledate::parse(QStringLiteral("15.03."), 2026), std::nullopt);
         QCOMPARE(oledate::parse(QStringLiteral("heute"), 2026), std::nullopt);
+    }
+
+    // Dates as banks and other programs write them; the current year is 2026.
+    void localeDatesInEveryForm_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("datum"); // invalid: no date
+        const QDate nov3(2026, 11, 3);
+        QTest::newRow("ISO") << "2026-11-03" << nov3;
+        QTest::newRow("ISO with time") << "2026-11-03T10:15:00+01:00" << nov3;
+        QTest::newRow("ISO with slashes") << "2026/11/3" << nov3;
+        QTest::newRow("long year") << "03.11.2026" << nov3;
+        QTest::newRow("short year, no zeros") << "3.11.26" << nov3;
+        QTest::newRow("long year with time") << " 03.11.2026 10:15 " << nov3;
+        QTest::newRow("slashes") << "03/11/2026" << nov3;
+        QTest::newRow("dashes") << "3-11-26" << nov3;
+        QTest::newRow("blanks after the points") << "3. 11. 2026" << nov3;
+        QTest::newRow("no year") << "03.11." << nov3;
+        QTest::newRow("month and year") << "11.2026" << QDate(2026, 11, 1);
+        QTest::newRow("German month name") << "3. November 2026" << nov3;
+        QTest::newRow("month abbreviated") << "3. Nov. 26" << nov3;
+        QTest::newRow("with weekday") << "Dienstag, 3. November 2026" << nov3;
+        QTest::newRow("weekday abbreviated") << "Di 03.11.2026" << nov3;
+        QTest::newRow("umlaut month") << "1. März 2026" << QDate(2026, 3, 1);
+        QTest::newRow("bank style") << "03-NOV-2026" << nov3;
+        QTest::newRow("English order") << "November 3, 2026" << nov3;
+        QTest::newRow("month name, no year") << "3 Okt" << QDate(2026, 10, 3);
+        QTest::newRow("century window") << "01.01.45" << QDate(2045, 1, 1);
+        QTest::newRow("century window, past") << "01.01.46" << QDate(1946, 1, 1);
+        QTest::newRow("no such day") << "31.02.2026" << QDate();
+        QTest::newRow("no such ISO day") << "2026-02-30" << QDate();
+        QTest::newRow("month 13") << "2026-13-01" << QDate();
+        QTest::newRow("three-digit year") << "03.11.202" << QDate();
+        QTest::newRow("word") << "gestern" << QDate();
+        QTest::newRow("unknown month") << "3. Brumaire 2026" << QDate();
+        QTest::newRow("amount") << "12,50" << QDate();
+        QTest::newRow("digits only") << "20261103" << QDate();
+        QTest::newRow("empty") << "" << QDate();
+    }
+    void localeDatesInEveryForm()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, datum);
+        const auto gelesen = oledate::parseLocaleDate(text, 2026);
+        QCOMPARE(gelesen.value_or(QDate()), datum);
     }
 
     // Hostile amounts in a booking file: sums stop at the ends of the range.
