@@ -3,6 +3,7 @@
 #include "common/booking_file.h"
 #include "common/ole_date.h"
 #include "common/windows1252.h"
+#include "exchange/export_field.h"
 
 #include <QDate>
 #include <algorithm>
@@ -20,26 +21,12 @@ QByteArray exporttrenner(int exporttrennung)
 
 namespace {
 
-bool mussZitiertWerden(QByteArrayView feld, QByteArrayView trenner)
-{
-    if (!trenner.isEmpty() && feld.contains(trenner)) return true;
-    for (char c : feld)
-        if (c == '"' || c == '\r' || c == '\n') return true;
-    return false;
-}
-
 void feldAnhängen(QByteArray& ziel, QByteArrayView feld, QByteArrayView trenner)
 {
-    if (!mussZitiertWerden(feld, trenner)) {
-        ziel += feld;
-        return;
-    }
-    ziel += '"';
-    for (char c : feld) {
-        if (c == '"') ziel += '"';
-        ziel += c;
-    }
-    ziel += '"';
+    const qsizetype länge = ziel.size();
+    ziel.resize(länge + exportfeldregel::höchstlänge(feld.size()));
+    char* ende = exportfeldregel::schreiben(ziel.data() + länge, feld, trenner);
+    ziel.truncate(ende - ziel.constData());
 }
 
 // "dd.mm.yyyy"; empty for a date outside the calendar.
@@ -106,7 +93,7 @@ QByteArray exportText(const QString& pfad, QByteArrayView trenner, const QString
     text += "\r\n";
 
     const char dezimal = cp1252::encodeChar(dezimaltrenner.unicode());
-    // One line is at most 1200 bytes (every text quoted with all its characters doubled);
+    // One line is at most 1200 bytes (every text quoted and protected with all its characters doubled);
     // lines are written through a raw pointer into room made ahead.
     constexpr qsizetype zeilengrenze = 1200;
     qsizetype länge = text.size();
@@ -128,17 +115,7 @@ QByteArray exportText(const QString& pfad, QByteArrayView trenner, const QString
         };
         auto feld = [&](QByteArrayView f) {
             trennen();
-            if (!mussZitiertWerden(f, trenner)) {
-                std::memcpy(p, f.data(), size_t(f.size()));
-                p += f.size();
-                return;
-            }
-            *p++ = '"';
-            for (char c : f) {
-                if (c == '"') *p++ = '"';
-                *p++ = c;
-            }
-            *p++ = '"';
+            p = exportfeldregel::schreiben(p, f, trenner);
         };
         *p++ = char('0' + art);
         trennen();

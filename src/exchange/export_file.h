@@ -9,8 +9,7 @@
 // The separator of the setting `exporttrennung` (1 Tab, 2 ",", 3 ";"; anything else: none).
 QByteArray exporttrenner(int exporttrennung);
 
-// A field as written: unchanged, or between double quotes with inner quotes
-// doubled when it holds the separator, a double quote or a line break.
+// A text field as written (see export_field.h).
 QByteArray exportfeld(QByteArrayView feld, QByteArrayView trenner);
 
 // The whole export of the booking file at `pfad` (a missing file gives the header alone).

@@ -1,14 +1,14 @@
 #include "exchange/fixed_format.h"
 
 #include "common/betrag.h"
-#include "common/item_reader.h"
 #include "common/item_writer.h"
 #include "common/shared_state.h"
 #include "common/leading_number.h"
+#include "common/locale_date.h"
 #include "common/ole_date.h"
-#include "common/runtime_error.h"
 #include "common/shared_procedures.h"
 #include "common/windows1252.h"
+#include "exchange/export_field.h"
 
 #include <optional>
 
@@ -28,11 +28,13 @@ public:
 
     bool feld(int nummer, const QString& roh, bool anführungszeichenEntfernen)
     {
-        const QString text = ohneNachgestellteLeerzeichen(roh);
+        const QString text = nummer >= 3 && nummer <= 9
+            ? exportfeldregel::formelschutzEntfernen(ohneNachgestellteLeerzeichen(roh))
+            : ohneNachgestellteLeerzeichen(roh);
         switch (nummer) {
         case 1: m_satz.art = qint16(führendeGanzzahl(text)); return m_satz.art >= Ausgabe && m_satz.art <= Transfer;
         case 2: {
-            const auto datum = oledate::parse(text, m_jahr);
+            const auto datum = oledate::parseLocaleDate(text, m_jahr);
             if (!datum) return false;
             m_satz.datum = oledate::fromQDate(*datum);
             return true;
@@ -83,7 +85,8 @@ bool nurZeilenenden(QStringView rest)
 }
 
 // Tab and ";" form: one record a line; a field in double quotes may hold the
-// separator, line breaks and doubled quotes (the export writes such fields).
+// separator, line breaks and doubled quotes (the export writes such fields);
+// the last field (the amount) runs to the line end.
 class Zeilenleser {
 public:
     Zeilenleser(const QString& text, QChar trenner) : m_text(text), m_trenner(trenner) {}
@@ -104,20 +107,8 @@ public:
     std::optional<QString> feld(bool letztes)
     {
         QString f;
-        if (m_pos < m_text.size() && m_text[m_pos] == QLatin1Char('"')) {
-            ++m_pos;
-            while (m_pos < m_text.size()) {
-                const QChar c = m_text[m_pos++];
-                if (c != QLatin1Char('"')) {
-                    f += c;
-                } else if (m_pos < m_text.size() && m_text[m_pos] == QLatin1Char('"')) {
-                    f += c;
-                    ++m_pos;
-                } else {
-                    break;
-                }
-            }
-        }
+        if (m_pos < m_text.size() && m_text[m_pos] == QLatin1Char('"'))
+            m_pos = exportfeldregel::zitiertLesen(m_text, m_pos, f);
         while (!zeilenende() && (letztes || m_text[m_pos] != m_trenner)) f += m_text[m_pos++];
         if (letztes) {
             zeileÜberspringen();
@@ -137,9 +128,8 @@ private:
 Ergebnis zeilenformLesen(const QByteArray& bytes, QChar trenner, Prüfer& prüfer, const Buchungssatz& vorlage)
 {
     Ergebnis e;
-    QByteArray kopie = bytes;
-    kopie.replace(',', '.'); // the format's rule: commas in the texts become points
-    const QString text = cp1252::decode(kopie);
+    // Commas in the texts stay what they are (they once became points, so texts did not come back whole).
+    const QString text = cp1252::decode(bytes);
     Zeilenleser leser(text, trenner);
     if (leser.amEnde()) {
         e.leer = true;
@@ -160,37 +150,76 @@ Ergebnis zeilenformLesen(const QByteArray& bytes, QChar trenner, Prüfer& prüfe
     return e;
 }
 
+// Comma form: a run of items, each ending at a comma or a line end, so a
+// record may run over several lines. Blanks before an item are skipped and
+// those before its end dropped; a quoted item keeps them and may hold commas,
+// line breaks and doubled quotes. An empty line is one empty item.
+class Kommaleser {
+public:
+    explicit Kommaleser(const QString& text) : m_text(text) {}
+
+    qsizetype position() const { return m_pos; }
+
+    // The next item; nullopt past the text's end.
+    std::optional<QString> item()
+    {
+        const qsizetype ende = m_text.size();
+        while (m_pos < ende && (m_text[m_pos] == u' ' || m_text[m_pos] == u'\t')) ++m_pos;
+        if (m_pos >= ende) return std::nullopt;
+        QString item;
+        if (m_text[m_pos] == u'"') {
+            m_pos = exportfeldregel::zitiertLesen(m_text, m_pos, item);
+            // Whatever follows the closing quote up to the item's end is dropped.
+            while (m_pos < ende && !itemende(m_text[m_pos])) ++m_pos;
+        } else {
+            const qsizetype anfang = m_pos;
+            while (m_pos < ende && !itemende(m_text[m_pos])) ++m_pos;
+            qsizetype schluss = m_pos;
+            while (schluss > anfang && (m_text[schluss - 1] == u' ' || m_text[schluss - 1] == u'\t')) --schluss;
+            item = m_text.mid(anfang, schluss - anfang);
+        }
+        if (m_pos < ende && m_text[m_pos] == u',') {
+            ++m_pos;
+        } else {
+            if (m_pos < ende && m_text[m_pos] == u'\r') ++m_pos;
+            if (m_pos < ende && m_text[m_pos] == u'\n') ++m_pos;
+        }
+        return item;
+    }
+
+private:
+    static bool itemende(QChar c) { return c == u',' || c == u'\r' || c == u'\n'; }
+
+    const QString& m_text;
+    qsizetype m_pos = 0;
+};
+
 Ergebnis kommaformLesen(const QByteArray& bytes, Prüfer& prüfer, const Buchungssatz& vorlage)
 {
     Ergebnis e;
-    ItemReader leser(bytes);
+    const QString text = cp1252::decode(bytes);
+    Kommaleser leser(text);
     // Trailing empty lines end the file.
-    qsizetype inhaltsende = bytes.size();
-    while (inhaltsende > 0 && (bytes[inhaltsende - 1] == '\r' || bytes[inhaltsende - 1] == '\n')) --inhaltsende;
+    qsizetype inhaltsende = text.size();
+    while (inhaltsende > 0 && (text[inhaltsende - 1] == u'\r' || text[inhaltsende - 1] == u'\n')) --inhaltsende;
     if (inhaltsende == 0) {
         e.leer = true;
         return e;
     }
-    auto lesen = [&] { return leser.text(); };
     while (leser.position() < inhaltsende) {
         prüfer.beginnen(vorlage);
-        int nummer = 1;
-        try {
-            QString item = lesen();
-            if (item == QStringLiteral("Art")) {
-                for (int i = 0; i < 10; ++i) lesen();
-                item = lesen();
+        std::optional<QString> item = leser.item();
+        if (item && *item == QStringLiteral("Art")) {
+            for (int i = 0; i < 10 && item; ++i) item = leser.item();
+            if (item) item = leser.item();
+        }
+        for (int nummer = 1; nummer <= felder; ++nummer) {
+            if (nummer > 1) item = leser.item();
+            // Without an item the file ended inside a record.
+            if (!item || !prüfer.feld(nummer, *item, false)) {
+                e.fehlerfeld = nummer;
+                return e;
             }
-            for (; nummer <= felder; ++nummer) {
-                if (nummer > 1) item = lesen();
-                if (!prüfer.feld(nummer, item, false)) {
-                    e.fehlerfeld = nummer;
-                    return e;
-                }
-            }
-        } catch (const Laufzeitfehler&) { // the file ended inside a record
-            e.fehlerfeld = nummer;
-            return e;
         }
         e.sätze.push_back(prüfer.satz());
     }

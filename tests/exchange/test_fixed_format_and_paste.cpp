@@ -160,12 +160,33 @@ private slots:
         QCOMPARE(e.fehlerfeld, 0);
         QCOMPARE(int(e.sätze.size()), 3);
         QCOMPARE(e.sätze[0].betrag, Betrag::ausCent(9999999999));
-        QCOMPARE(e.sätze[0].stichwort.text(), QStringLiteral("Notiz. mit Komma"));
+        QCOMPARE(e.sätze[0].stichwort.text(), QStringLiteral("Notiz, mit Komma")); // commas stay
         QCOMPARE(e.sätze[1].luxusklasse.text(), QString()); // not looked at for an income
         QCOMPARE(e.sätze[2].luxusklasse.text(), QStringLiteral("0"));
         QCOMPARE(e.sätze[2].betrag, Betrag::ausCent(101));
         QVERIFY(spezialformat::lesen(QByteArray(), Trenner::Tab, 2026).leer);
         QVERIFY(spezialformat::lesen("\r\n\r\n", Trenner::Komma, 2026).leer);
+    }
+
+    // The date field in the forms other programs write (the file may have passed through a spreadsheet).
+    void datesAsOtherProgramsWriteThem_data()
+    {
+        QTest::addColumn<QByteArray>("datum");
+        QTest::addColumn<QDate>("gelesen");
+        QTest::newRow("ISO") << QByteArray("2026-11-03") << QDate(2026, 11, 3);
+        QTest::newRow("ISO with time") << QByteArray("2026-11-03 00:00:00") << QDate(2026, 11, 3);
+        QTest::newRow("short year") << QByteArray("3.11.26") << QDate(2026, 11, 3);
+        QTest::newRow("month name") << QByteArray("3. Nov 2026") << QDate(2026, 11, 3);
+    }
+    void datesAsOtherProgramsWriteThem()
+    {
+        QFETCH(QByteArray, datum);
+        QFETCH(QDate, gelesen);
+        const spezialformat::Ergebnis e =
+            spezialformat::lesen("1;" + datum + ";Miete;Girokonto;;;;;;;\"12,50\"\r\n", Trenner::Semikolon, 2026);
+        QCOMPARE(e.fehlerfeld, 0);
+        QCOMPARE(int(e.sätze.size()), 1);
+        QCOMPARE(oledate::toQDate(e.sätze[0].datum), gelesen);
     }
 
     void failureTexts()
@@ -199,6 +220,7 @@ private slots:
         QTest::newRow("31st into April") << "31.03.09" << QDate(2009, 4, 1) << QDate(2009, 4, 30);
         QTest::newRow("15th") << "15.01.09" << QDate(2009, 4, 1) << QDate(2009, 4, 15);
         QTest::newRow("leap February") << "31.01.12" << QDate(2012, 2, 1) << QDate(2012, 2, 29);
+        QTest::newRow("ISO date") << "2009-03-31" << QDate(2009, 4, 1) << QDate(2009, 4, 30);
     }
     void pasteIntoTheMonthOnDisplay()
     {

@@ -89,6 +89,74 @@ private slots:
         QVERIFY(!fenster<Form14>().isVisible());
     }
 
+    // Every text goes out through "Export" and comes back through the fixed-format
+    // import unchanged, byte for byte, whichever separator the options chose.
+    void exportAndImportKeepEveryText_data()
+    {
+        QTest::addColumn<int>("exporttrennung");
+        QTest::addColumn<QString>("text");
+        const char* texte[] = {
+            "12\" Pizza",       "\"Zitat\"",          "\"",               "x\"",         "Brot, Butter; K\u00e4se",
+            ",",                ";",                  "Tab\tinnen",       "=SUMME(A1:A9)", "+49 170 1234",
+            "-5 % Rabatt",      "@Anna",              "'=1+1",            "''@x",        "'s L\u00e4dchen",
+            "  zwei Blanks",    "Gr\u00f6\u00dfe \u20ac \u00bd \u00df", "Art", "\u00c4rger \"\u00fcber\", -1",
+        };
+        const char* namen[] = {"", "Tab", "Komma", "Semikolon"};
+        for (int trennung = 1; trennung <= 3; ++trennung)
+            for (const char* text : texte)
+                QTest::addRow("%s: %s", namen[trennung], text) << trennung << QString::fromUtf8(text);
+    }
+    void exportAndImportKeepEveryText()
+    {
+        QFETCH(int, exporttrennung);
+        QFETCH(QString, text);
+        const QList<Buchungssatz> sätze = {
+            buchung(Ausgabe, QDate(2024, 4, 1))
+                .kategorie(text)
+                .konto1(text)
+                .stichwort(text)
+                .zusatzfeld1(text)
+                .zusatzfeld2(text)
+                .person(text)
+                .luxusklasse(QStringLiteral("2"))
+                .cent(1250),
+            buchung(Transfer, QDate(2024, 4, 2)).konto1(text).konto2(text).stichwort(text).cent(5000),
+        };
+        buchungsdateiSchreiben(sätze);
+        zustand().exporttrennung = exporttrennung;
+        zustand().tippsanzeigen = 0;
+        const QString datei = ordner().filePath(QStringLiteral("export.csv"));
+        fakes().fileDialogs.setNextPath(datei);
+        f().mnuexport_Click();
+
+        fakes().modal.onModal<Form14>([&](Form14& fenster) {
+            (exporttrennung == 1 ? fenster.Option1 : exporttrennung == 2 ? fenster.Option2 : fenster.Option3)
+                .setValue(true);
+            fakes().messageBox.setNextInput(QStringLiteral("X"));
+            fakes().fileDialogs.setNextPath(datei);
+            fenster.vbu1.click();
+        });
+        f().mnuimport2_Click();
+        QCOMPARE(fakes().messageBox.shown.last().prompt,
+                 QStringLiteral("Ihre Datensätze wurden erfolgreich in das Haushaltsbuch übernommen."));
+        QCOMPARE(buchungsdatei::anzahl(w->pfad()), 4);
+        for (int i = 0; i < 2; ++i) {
+            const Buchungssatz alt = buchungsdatei::lesen(w->pfad(), i + 1);
+            const Buchungssatz neu = buchungsdatei::lesen(w->pfad(), i + 3);
+            QCOMPARE(neu.art, alt.art);
+            QCOMPARE(neu.datum, alt.datum);
+            QCOMPARE(neu.betrag, alt.betrag);
+            QCOMPARE(neu.kategorie.bytes(), alt.kategorie.bytes());
+            QCOMPARE(neu.konto1.bytes(), alt.konto1.bytes());
+            QCOMPARE(neu.konto2.bytes(), alt.konto2.bytes());
+            QCOMPARE(neu.stichwort.bytes(), alt.stichwort.bytes());
+            QCOMPARE(neu.zusatzfeld1.bytes(), alt.zusatzfeld1.bytes());
+            QCOMPARE(neu.zusatzfeld2.bytes(), alt.zusatzfeld2.bytes());
+            QCOMPARE(neu.person.bytes(), alt.person.bytes());
+        }
+        QCOMPARE(buchungsdatei::lesen(w->pfad(), 3).luxusklasse.text(), QStringLiteral("2"));
+    }
+
     void ownExportIntoANewBookWithoutLists()
     {
         const QString datei = exportdatei();

@@ -231,10 +231,42 @@ private slots:
         QCOMPARE(text,
                  QByteArray("Art;Datum;Kategorie;Konto1;Konto2;Stichwort;Kommentar;Empf\xe4nger;Person;"
                             "Luxusklasse;Betrag\r\n"
-                            "1;05.03.2026;Miete;Girokonto;;  B\xe4"
-                            "cker;\"a;b\";\"sagt \"\"hallo\"\"\";;2;"
+                            "1;05.03.2026;Miete;Girokonto;;\"  B\xe4"
+                            "cker\";\"a;b\";\"sagt \"\"hallo\"\"\";;2;"
                             "\"12,50\"\r\n"
                             "3;31.12.2026;;Girokonto;Sparbuch;;;;;;\"1234567,89\"\r\n"));
+    }
+
+    // A text a spreadsheet would evaluate is written with an apostrophe in front;
+    // one that only looks so after removing it gets one more, so reading back is exact.
+    void exportProtectsFormulas_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("feld");
+        QTest::newRow("equals") << "=1+2" << QByteArray("'=1+2");
+        QTest::newRow("plus") << "+49 170 1234" << QByteArray("'+49 170 1234");
+        QTest::newRow("minus") << "-5 % Rabatt" << QByteArray("'-5 % Rabatt");
+        QTest::newRow("at") << "@Anna" << QByteArray("'@Anna");
+        QTest::newRow("already protected") << "'=A1" << QByteArray("''=A1");
+        QTest::newRow("apostrophe alone") << "'s L\u00e4dchen" << QByteArray("'s L\xe4" "dchen");
+        QTest::newRow("formula character inside") << "a=b" << QByteArray("a=b");
+        QTest::newRow("with the separator") << "=a;b" << QByteArray("\"'=a;b\"");
+        QTest::newRow("leading blank") << " =x" << QByteArray("\" =x\"");
+    }
+    void exportProtectsFormulas()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, feld);
+        buchungsdateiSchreiben({buchung(Ausgabe, QDate(2026, 3, 5))
+                                    .kategorie(QStringLiteral("Miete"))
+                                    .konto1(QStringLiteral("Girokonto"))
+                                    .stichwort(text)
+                                    .cent(1250)});
+        const QByteArray export_ = exportText(buchungsdatei::pfad(), exporttrenner(3), QStringLiteral("=Summe"),
+                                              QStringLiteral("Empfänger"), QLatin1Char(','));
+        QCOMPARE(export_.split('\n')[1], "1;05.03.2026;Miete;Girokonto;;" + feld + ";;;;;\"12,50\"\r");
+        QVERIFY(export_.startsWith("Art;Datum;Kategorie;Konto1;Konto2;Stichwort;'=Summe;"));
+        QCOMPARE(exportfeld(text.toLatin1(), ";"), feld);
     }
 
     void exportSeparators()

@@ -1,0 +1,77 @@
+#include "exchange/export_field.h"
+
+#include <cstring>
+
+namespace exportfeldregel {
+
+namespace {
+
+bool formelzeichen(char16_t c) { return c == u'=' || c == u'+' || c == u'-' || c == u'@'; }
+
+// Apostrophes, then a formula character.
+bool wieFormel(QByteArrayView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == '\'') ++i;
+    return i < text.size() && formelzeichen(char16_t(text[i]));
+}
+
+bool wieFormel(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u'\'') ++i;
+    return i < text.size() && formelzeichen(text[i].unicode());
+}
+
+bool zitieren(QByteArrayView text, QByteArrayView trenner)
+{
+    if (text.isEmpty()) return false;
+    if (text[0] == ' ' || (!trenner.isEmpty() && text.contains(trenner))) return true;
+    for (char c : text)
+        if (c == '"' || c == '\r' || c == '\n') return true;
+    return false;
+}
+
+} // namespace
+
+char* schreiben(char* ziel, QByteArrayView text, QByteArrayView trenner)
+{
+    const bool zitiert = zitieren(text, trenner);
+    if (zitiert) *ziel++ = '"';
+    if (wieFormel(text)) *ziel++ = '\'';
+    if (!zitiert) {
+        std::memcpy(ziel, text.data(), size_t(text.size()));
+        return ziel + text.size();
+    }
+    for (char c : text) {
+        if (c == '"') *ziel++ = '"';
+        *ziel++ = c;
+    }
+    *ziel++ = '"';
+    return ziel;
+}
+
+qsizetype zitiertLesen(QStringView text, qsizetype anfang, QString& feld)
+{
+    qsizetype i = anfang + 1;
+    while (i < text.size()) {
+        const QChar c = text[i++];
+        if (c != u'"') {
+            feld += c;
+        } else if (i < text.size() && text[i] == u'"') {
+            feld += c;
+            ++i;
+        } else {
+            return i;
+        }
+    }
+    return i;
+}
+
+QString formelschutzEntfernen(const QString& feld)
+{
+    if (feld.startsWith(QLatin1Char('\'')) && wieFormel(feld)) return feld.mid(1);
+    return feld;
+}
+
+} // namespace exportfeldregel
