@@ -174,7 +174,7 @@ bool kannÜberschriftSein(const QString& zeile, const QString& trenner)
 // The first line that may hold titles and is not followed by an empty line
 // (one at the very end excepted), so a preamble ended by an empty line is
 // skipped; line 0 when none qualifies.
-qint32 überschriftSuchen(const importtext::Zeilen& zeilen, const QString& trenner)
+qint32 überschriftNachLeerzeilen(const importtext::Zeilen& zeilen, const QString& trenner)
 {
     const qsizetype letzte = zeilen.size() - 1;
     qsizetype v = 0;
@@ -194,6 +194,29 @@ qint32 überschriftSuchen(const importtext::Zeilen& zeilen, const QString& trenn
         v = leer + 1;
     }
     return 0;
+}
+
+// A header line is followed by a data row.
+bool folgtDatenzeile(const importtext::Zeilen& zeilen, qsizetype v)
+{
+    return v + 1 < zeilen.size() && !zeilen.leer(v + 1);
+}
+
+// The header line. The rule above is kept wherever a data row follows the line
+// it finds. When none does (a closing balance after the data, behind an empty
+// line, qualifies as well), the header is the first qualifying line followed by
+// a data row with its number of fields; without such a line the rule's line stays.
+qint32 überschriftSuchen(const importtext::Zeilen& zeilen, const QString& trenner)
+{
+    const qint32 gefunden = überschriftNachLeerzeilen(zeilen, trenner);
+    if (folgtDatenzeile(zeilen, gefunden)) return gefunden;
+    for (qsizetype v = 0; v + 1 < zeilen.size(); ++v) {
+        const QString zeile = zeilen[v];
+        if (!kannÜberschriftSein(zeile, trenner) || !folgtDatenzeile(zeilen, v)) continue;
+        if (importtext::felder(zeile, trenner).werte.size() == importtext::felder(zeilen[v + 1], trenner).werte.size())
+            return qint32(v);
+    }
+    return gefunden;
 }
 
 Importproblem problem(int nummer, const QString& text, qint32 zeile = 0) { return {nummer, text, zeile}; }
@@ -274,7 +297,7 @@ Importanalyse importdateiAnalysieren(const QByteArray& bytes, const Importeinste
         a.trennerzähler = erkannt.zähler;
     }
 
-    a.dateizeilen = importtext::Zeilen(text);
+    a.dateizeilen = importtext::Zeilen(text, a.trenner);
     if (a.dateizeilen.isEmpty()) {
         a.probleme << problem(62, QStringLiteral("Die Datei ist leer."));
         return a;
@@ -282,11 +305,14 @@ Importanalyse importdateiAnalysieren(const QByteArray& bytes, const Importeinste
 
     a.kopfzeile = einstellungen.kopfzeile;
     if (a.kopfzeile > 0) {
-        if (a.kopfzeile > a.dateizeilen.size()) {
+        // The empty piece after the final line end is no line of the file.
+        const qsizetype zeilenanzahl = a.dateizeilen.size() - (a.dateizeilen.leer(a.dateizeilen.size() - 1) ? 1 : 0);
+        if (a.kopfzeile > zeilenanzahl) {
             a.probleme << problem(9,
-                                  QStringLiteral("Die Zeile %1 liegt hinter dem Ende der Datei (%2 Zeilen).")
+                                  QStringLiteral("Die Zeile %1 liegt hinter dem Ende der Datei (%2 %3).")
                                       .arg(a.kopfzeile)
-                                      .arg(a.dateizeilen.size()));
+                                      .arg(zeilenanzahl)
+                                      .arg(zeilenanzahl == 1 ? QStringLiteral("Zeile") : QStringLiteral("Zeilen")));
             return a;
         }
         a.importzeile = a.kopfzeile - 1;

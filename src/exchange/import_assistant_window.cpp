@@ -245,12 +245,15 @@ void Form27::fehlerbehandlung1()
         fehlertext.clear();
         entladen(this);
     };
-    if (z.profilanzahl == 0) {
+    // Without a profile in use (a new format chosen, or "Neu laden") no profile is to blame:
+    // the options are offered as when there is none.
+    const int profile = z.profilname.isEmpty() ? 0 : z.profilanzahl;
+    if (profile == 0) {
         importoptionenSchließen();
         if (MsgBox(analyseFehlgeschlagen + absatz + fensterÖffnenFrage, vbExclamation | vbOKCancel, titel) == vbOK)
             importoptionenZeigen();
         else schließen();
-    } else if (z.profilanzahl == 1) {
+    } else if (profile == 1) {
         if (MsgBox(
                 QStringLiteral("Beim Import der Daten ist ein Fehler aufgetreten. Offensichtlich gibt es ein Problem "
                                "mit dem Profil, das beim Importieren der letzten Datei erstellt wurde.")

@@ -15,6 +15,7 @@
 #include "platform/picture_box.h"
 #include "platform/soft_button.h"
 
+#include <QDate>
 #include <QPalette>
 #include <QString>
 #include <QStringList>
@@ -90,6 +91,7 @@ protected:
 private:
     void rasterAnlegen();
     void listenFüllen(const Importanalyse& analyse);
+    void datumNichtÜbernommen(const QString& datum, const QDate& kalender);
     void fensterhöheSetzen(int twips);
     void weiterZeigen(bool zeigen);
 

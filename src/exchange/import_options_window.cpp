@@ -2,7 +2,9 @@
 
 #include "common/import_state.h"
 #include "common/leading_number.h"
+#include "common/runtime_error.h"
 #include "common/shared_procedures.h"
+#include "exchange/import_analysis.h"
 #include "exchange/import_assistant_window.h"
 #include "platform/button_table.h"
 #include "platform/services.h"
@@ -61,12 +63,34 @@ Form28::Form28()
         {VBUSoftButton2, "Hilfe", 2520, 3480, 1155, 375, [this] { VBUSoftButton2_Click(); }},
     });
 
-    Text1.GotFocus = [this] { Text1.selectAll(); };
-    Text2.GotFocus = [this] { Text2.selectAll(); };
+    ganzWählenBeimKlick(Text1);
+    ganzWählenBeimKlick(Text2);
+    Text1.KeyPress = [this](int&) { m_fokusAuswahl = nullptr; };
+    Text1.LostFocus = [this] { m_fokusAuswahl = nullptr; };
     Text2.Change = [this] { Text2_Change(); };
-    Text2.KeyPress = [this](int& taste) { Text2_KeyPress(taste); };
-    Text2.LostFocus = [this] { Text2_LostFocus(); };
+    Text2.KeyPress = [this](int& taste) {
+        m_fokusAuswahl = nullptr;
+        Text2_KeyPress(taste);
+    };
+    Text2.LostFocus = [this] {
+        m_fokusAuswahl = nullptr;
+        Text2_LostFocus();
+    };
     centerOnScreen();
+}
+
+// The box selects its text on focus, also when a click gave the focus (the click
+// would otherwise put the caret into the text), so what is typed replaces it.
+void Form28::ganzWählenBeimKlick(TextBox& box)
+{
+    box.GotFocus = [this, &box] {
+        box.selectAll();
+        m_fokusAuswahl = &box;
+    };
+    box.MouseUp = [this, &box](int, int, float, float) {
+        if (m_fokusAuswahl == &box && !box.hasSelectedText()) box.selectAll();
+        m_fokusAuswahl = nullptr;
+    };
 }
 
 void Form28::Form_Activate()
@@ -111,19 +135,51 @@ void Form28::VBUSoftButton1_Click()
                QStringLiteral("Trennzeichen fehlt"));
         return;
     }
+    const QString trenner = Option1[0].Value() ? QStringLiteral(";")
+        : Option1[1].Value()                   ? tab
+        : Option1[2].Value()                   ? QStringLiteral(",")
+                                               : Text1.Text();
+    const qint32 kopfzeile = führendeGanzzahl(Text2.Text());
+    const int ohnekopfzeile = Check1.Value() == 1 ? 0 : 1;
+    if (!einstellungenPassen(trenner, kopfzeile, ohnekopfzeile)) return;
     auto& z = importzustand();
     z.profilname.clear();
-    z.importtrenner[10] = Option1[0].Value() ? QStringLiteral(";")
-        : Option1[1].Value()                 ? tab
-        : Option1[2].Value()                 ? QStringLiteral(",")
-                                             : Text1.Text();
+    z.importtrenner[10] = trenner;
     z.importzeile = 0;
-    z.kopfzeile = führendeGanzzahl(Text2.Text());
-    z.ohnekopfzeile = Check1.Value() == 1 ? 0 : 1;
+    z.kopfzeile = kopfzeile;
+    z.ohnekopfzeile = ohnekopfzeile;
     if (formgeladen<Form27>()) fenster<Form27>().tabellefüllen();
     // The analysis' failure path may have closed this window already.
     importoptionenSchließen();
     if (formgeladen<Form27>()) fenster<Form1>().importbeschr();
+}
+
+// Settings that make the analysis fail are said here and stay open for the
+// correction; the assistant keeps its file and rows. A file that cannot be read
+// is no fault of the settings: the analysis reports it as always.
+bool Form28::einstellungenPassen(const QString& trenner, qint32 kopfzeile, int ohnekopfzeile)
+{
+    QByteArray bytes;
+    try {
+        bytes = importdateiLesen(importzustand().importdatei);
+    } catch (const Laufzeitfehler&) {
+        return true;
+    }
+    Importeinstellungen einstellungen;
+    einstellungen.trenner = trenner;
+    einstellungen.kopfzeile = kopfzeile;
+    einstellungen.ohnekopfzeile = ohnekopfzeile;
+    const Importanalyse probe = importdateiAnalysieren(bytes, einstellungen);
+    if (!probe.fehlgeschlagen()) return true;
+    MsgBox(probe.probleme.first().text
+               + QStringLiteral("\r\n\r\nKorrigieren Sie bitte die Einstellungen und klicken Sie dann erneut auf "
+                                "'Neu laden'."),
+           vbExclamation, QStringLiteral("Import-Optionen"));
+    // Back in the line box with its text selected, also when it kept the focus.
+    Text2.SetFocus();
+    Text2.selectAll();
+    m_fokusAuswahl = &Text2;
+    return false;
 }
 
 void Form28::VBUSoftButton5_Click()

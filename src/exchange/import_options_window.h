@@ -36,6 +36,14 @@ public:
     platform::SoftButton VBUSoftButton1{this};
     platform::SoftButton VBUSoftButton5{this};
     platform::SoftButton VBUSoftButton2{this};
+
+private:
+    void ganzWählenBeimKlick(platform::TextBox& box);
+    // The settings "Neu laden" would take, checked against the file first.
+    bool einstellungenPassen(const QString& trenner, qint32 kopfzeile, int ohnekopfzeile);
+
+    // The box whose text was selected on focus and not yet typed into or clicked.
+    platform::TextBox* m_fokusAuswahl = nullptr;
 };
 
 // Opens the options modally / closes them when they are open (the assistant's failure path).

@@ -166,7 +166,9 @@ void Form1::importbeschr()
     int gewählt = 0;
     for (int c = 0; c < anzahlSpaltenwahlen; ++c)
         if (!assistent.Combo1[c].Text().isEmpty()) ++gewählt;
-    if (assistent.Combo1[0].ListCount() >= 3 && gewählt >= 1) {
+    // Recognised means at least that a date and an amount column were found.
+    const bool datumUndBetrag = !assistent.Combo1[1].Text().isEmpty() && !assistent.Combo1[5].Text().isEmpty();
+    if (assistent.Combo1[0].ListCount() >= 3 && gewählt >= 1 && datumUndBetrag) {
         assistent.VBUSoftButton6.setVisible(false);
         assistent.Text1.setText(
             QStringLiteral("Das Format Ihrer Datei wurde offensichtlich erkannt. Sie können nun die "

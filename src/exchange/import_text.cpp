@@ -32,33 +32,64 @@ QString dekodieren(QByteArrayView bytes)
     return cp1252::decode(bytes);
 }
 
-Zeilen::Zeilen(QString text) : m_text(std::move(text))
+Zeilen::Zeilen(QString text, const QString& trenner) : m_text(std::move(text))
 {
     const auto* z = reinterpret_cast<const char16_t*>(m_text.constData());
     const qsizetype n = m_text.size();
     if (n == 0) return;
-    const bool anführungBeachten = std::count(z, z + n, u'"') % 2 == 0;
+    const auto* t = reinterpret_cast<const char16_t*>(trenner.constData());
+    const qsizetype tl = trenner.size();
+    // Whether the separator ends at position i.
+    auto trennerEndetBei = [&](qsizetype i) {
+        return tl > 0 && z[i] == t[tl - 1] && i + 1 >= tl && std::equal(t, t + tl, z + i + 1 - tl);
+    };
+    // Whether a quote opened at i is closed later ("" inside is one quote).
+    bool keinSchlussMehr = false; // a search reached the end: no later quote closes either
+    auto wirdGeschlossen = [&](qsizetype i) {
+        for (qsizetype j = i + 1; j < n; ++j) {
+            if (z[j] != u'"') continue;
+            if (j + 1 < n && z[j + 1] == u'"') {
+                ++j;
+                continue;
+            }
+            return true;
+        }
+        keinSchlussMehr = true;
+        return false;
+    };
 
     bool inAnführung = false;
+    bool feldanfang = true;
     bool umbruch = false;
     qsizetype anfang = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = z[i];
-        if (c > u'"') continue; // the common case: none of '"', CR, LF
-        if (c == u'"') {
-            inAnführung = anführungBeachten && !inAnführung;
-            continue;
-        }
-        if (c != u'\n' && c != u'\r') continue;
-        const qsizetype ende = i;
-        if (c == u'\r' && i + 1 < n && z[i + 1] == u'\n') ++i;
         if (inAnführung) {
-            umbruch = true;
+            if (c == u'"') {
+                if (i + 1 < n && z[i + 1] == u'"') ++i;
+                else inAnführung = false;
+            } else if (c == u'\r' || c == u'\n') {
+                if (c == u'\r' && i + 1 < n && z[i + 1] == u'\n') ++i;
+                umbruch = true;
+            }
             continue;
         }
-        m_bereiche.push_back({anfang, ende - anfang, umbruch});
-        umbruch = false;
-        anfang = i + 1;
+        if (trennerEndetBei(i)) {
+            feldanfang = true;
+            continue;
+        }
+        if (c == u'\n' || c == u'\r') {
+            const qsizetype ende = i;
+            if (c == u'\r' && i + 1 < n && z[i + 1] == u'\n') ++i;
+            m_bereiche.push_back({anfang, ende - anfang, umbruch});
+            umbruch = false;
+            feldanfang = true;
+            anfang = i + 1;
+            continue;
+        }
+        // Only a quote that opens a field opens a quoted field, as the field cutting reads it.
+        if (c == u'"' && feldanfang && !keinSchlussMehr && wirdGeschlossen(i)) inAnführung = true;
+        feldanfang = false;
     }
     m_bereiche.push_back({anfang, n - anfang, umbruch});
 }

@@ -18,16 +18,17 @@ constexpr int höchsterFeldindex = 100;
 QString dekodieren(QByteArrayView bytes);
 
 // The text's lines. A line ends at CR LF, LF or a lone CR; the line ends are
-// not kept. A line break inside double quotes becomes one blank, so a quoted
-// field stays on its line; this holds only when the text's double quotes are
-// balanced, otherwise every line break ends a line. The last line is what
-// follows the final line end (empty when the text ends with one); an empty
-// text has no lines. Lines are cut from the text when asked for, so a large
-// file costs one scan.
+// not kept. A line break inside a quoted field becomes one blank, so the field
+// stays on its line. As in the field cutting, only a double quote at a field's
+// start (the line's start or right after the separator) opens a quoted field,
+// "" inside it is one quote, and a quote that is never closed opens nothing: a
+// stray inch mark (12" Pizza) joins no lines. The last line is what follows the
+// final line end (empty when the text ends with one); an empty text has no
+// lines. Lines are cut from the text when asked for, so a large file costs one scan.
 class Zeilen {
 public:
     Zeilen() = default;
-    explicit Zeilen(QString text);
+    Zeilen(QString text, const QString& trenner);
 
     qsizetype size() const { return qsizetype(m_bereiche.size()); }
     bool isEmpty() const { return m_bereiche.empty(); }

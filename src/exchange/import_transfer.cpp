@@ -3,7 +3,7 @@
 
 #include "common/import_state.h"
 #include "common/leading_number.h"
-#include "common/ole_date.h"
+#include "common/locale_date.h"
 #include "common/runtime_error.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
@@ -26,13 +26,18 @@ int eintragsindex(const ComboBox& liste, const QString& text)
     return -1;
 }
 
-// An account that is not in the list leaves the list as it was, unless a
-// booking of this import was saved: then that booking's account is taken.
-void kontoWählen(ComboBox& liste, const QString& zelle, int rückfall)
+// A name that is in the list is chosen. Otherwise the name of the last booking
+// saved during this import is taken; without one, a cell naming something the
+// list lacks leaves no entry chosen and the display box empty, so nothing of
+// the previous row stays behind. An empty cell without such a booking leaves
+// the list as it was.
+void nameWählen(ComboBox& liste, TextBox& anzeige, const QString& zelle, int rückfall)
 {
     const int gefunden = zelle.isEmpty() ? -1 : eintragsindex(liste, zelle);
-    if (gefunden >= 0) liste.setListIndex(gefunden);
-    else if (rückfall >= 0 && rückfall < liste.ListCount()) liste.setListIndex(rückfall);
+    const int wahl = gefunden >= 0 ? gefunden : rückfall < liste.ListCount() ? rückfall : -1;
+    if (wahl < 0 && zelle.isEmpty()) return;
+    liste.setListIndex(wahl);
+    anzeige.setText(wahl < 0 ? QString() : liste.Text());
 }
 
 } // namespace
@@ -51,12 +56,13 @@ void Form27::karteifüllen()
         tab1.setRow(zeile);
         return tab1.TextMatrix(zeile, 2);
     };
+    QString ungelesenesDatum;
     if (t >= 0 && t <= 2) {
         const QString datum = zelle(zeileBuchungsdatum);
         if (!datum.isEmpty()) {
             if (datumungueltig(datum) == 0)
-                f.Calendar1[t].setValue(*oledate::parse(datum, services().clock->today().year()));
-            else VBUSoftButton9.setVisible(true);
+                f.Calendar1[t].setValue(*oledate::parseLocaleDate(datum, services().clock->today().year()));
+            else ungelesenesDatum = datum;
         }
 
         if (t < 2) {
@@ -69,14 +75,8 @@ void Form27::karteifüllen()
             }
         }
 
-        kontoWählen(f.kontocombo[t], zelle(zeileKonto), z.importkonto);
-        if (t == 2) {
-            const QString gegenkonto = zelle(zeileGegenkonto);
-            if (!gegenkonto.isEmpty()) {
-                const int gefunden = eintragsindex(f.kontocombo[3], gegenkonto);
-                if (gefunden >= 0) f.kontocombo[3].setListIndex(gefunden);
-            }
-        }
+        nameWählen(f.kontocombo[t], f.Text6[t], zelle(zeileKonto), z.importkonto);
+        if (t == 2) nameWählen(f.kontocombo[3], f.Text6[3], zelle(zeileGegenkonto), -1);
 
         auto& locale = *services().locale;
         f.Text3[t].setText(bankbetragText(zelle(zeileBetrag), locale.decimalSeparator(), locale.thousandsSeparator(),
@@ -85,13 +85,7 @@ void Form27::karteifüllen()
         const QString stichwort = zelle(zeileStichwort);
         if (!stichwort.isEmpty()) f.stichwortcombo[t].setText(stichwort);
 
-        const QString person = zelle(zeilePerson);
-        const int gefunden = person.isEmpty() ? -1 : eintragsindex(f.personcombo[t], person);
-        const int wahl = gefunden >= 0 ? gefunden : z.importperson;
-        if (wahl >= 0 && wahl < f.personcombo[t].ListCount()) {
-            f.personcombo[t].setListIndex(wahl);
-            f.Text9[t].setText(f.personcombo[t].Text());
-        }
+        nameWählen(f.personcombo[t], f.Text9[t], zelle(zeilePerson), z.importperson);
 
         if (t == 0) {
             const QString luxus = zelle(zeileLuxusklasse);
@@ -103,4 +97,17 @@ void Form27::karteifüllen()
         }
     }
     tab1.setVisible(true);
+    if (!ungelesenesDatum.isEmpty()) datumNichtÜbernommen(ungelesenesDatum, f.Calendar1[t].Value());
+}
+
+// Said before the user can save, so the booking does not land on another day unnoticed.
+void Form27::datumNichtÜbernommen(const QString& datum, const QDate& kalender)
+{
+    VBUSoftButton9.setVisible(true);
+    MsgBox(QStringLiteral("Das Buchungsdatum '") + datum
+               + QStringLiteral("' dieser Zeile kann nicht als gültiges Datum erkannt werden und wird daher nicht "
+                                "übernommen.\r\n\r\nIm Hauptfenster steht noch das Datum ")
+               + kalender.toString(QStringLiteral("dd.MM.yyyy"))
+               + QStringLiteral(". Tragen Sie dort bitte das richtige Datum ein, bevor Sie die Buchung speichern."),
+           vbExclamation, QStringLiteral("Ungültiges Datumsformat"));
 }

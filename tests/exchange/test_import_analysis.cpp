@@ -77,12 +77,22 @@ private slots:
         QTest::newRow("unbalanced quotes: every break ends a line")
             << QStringLiteral("\"Miete\r\nJuni;-500\r\n") << QStringList{"\"Miete", "Juni;-500", ""};
         QTest::newRow("empty text") << QString() << QStringList{};
+        QTest::newRow("quoted field after a separator holds its break")
+            << QStringLiteral("a;\"b\r\nc\";d\r\n") << QStringList{"a;\"b c\";d", ""};
+        QTest::newRow("doubled quotes inside a quoted field")
+            << QStringLiteral("a;\"x \"\"y\"\"\r\nz\";1\r\n") << QStringList{"a;\"x \"\"y\"\" z\";1", ""};
+        // Only a quote that opens a field opens a quoted field.
+        QTest::newRow("inch marks in unquoted fields")
+            << QStringLiteral("01.03.;12\" Pizza;-5\r\n02.03.;Brot;-1\r\n03.03.;5\" Disk;-9\r\n04.03.;Milch;-1\r\n")
+            << QStringList{"01.03.;12\" Pizza;-5", "02.03.;Brot;-1", "03.03.;5\" Disk;-9", "04.03.;Milch;-1", ""};
+        QTest::newRow("a quote never closed holds no line break")
+            << QStringLiteral("a;\"b\r\nc;d\r\ne;f\r\n") << QStringList{"a;\"b", "c;d", "e;f", ""};
     }
     void splitsLines()
     {
         QFETCH(QString, text);
         QFETCH(QStringList, zeilen);
-        QCOMPARE(importtext::Zeilen(text).alle(), zeilen);
+        QCOMPARE(importtext::Zeilen(text, QStringLiteral(";")).alle(), zeilen);
     }
 
     void cutsFields_data()
@@ -183,6 +193,16 @@ private slots:
         QTest::newRow("data ends at the first empty line")
             << latin("Datum;Text;Konto;Kat;Betrag\r\n1;2;3;4;5\r\n6;7;8;9;0\r\n\r\nSumme\r\n") << 1
             << QStringList{"Datum", "Text", "Konto", "Kat", "Betrag"} << 2;
+        // A closing balance after an empty line qualifies as well, but no data row with its fields follows it.
+        QTest::newRow("closing balance after the data")
+            << latin("Ums\xe4tze\tGirokonto\r\n\r\nBuchungstag\tValuta\tText\tBetrag\tW\xe4hrung\r\n"
+                     "03.11.2026\t03.11.2026\tStrom\t-84,00\tEUR\r\n02.11.2026\t02.11.2026\tGehalt\t2.450,00\tEUR\r\n"
+                     "\r\nNeuer Kontostand\t\t\t3.600,00\tEUR\r\n\r\n")
+            << 3 << QStringList{"Buchungstag", "Valuta", "Text", "Betrag", "Währung"} << 2;
+        QTest::newRow("closing balance directly after the header's data")
+            << latin("Buchungstag\tValuta\tText\tBetrag\tW\xe4hrung\r\n03.11.2026\t03.11.2026\tStrom\t-84,00\tEUR\r\n"
+                     "\r\nNeuer Kontostand\t\t\t3.600,00\tEUR\r\n")
+            << 1 << QStringList{"Buchungstag", "Valuta", "Text", "Betrag", "Währung"} << 1;
         QTest::newRow("quoted line break in a data row")
             << latin("Datum;Text;Konto;Kat;Betrag\r\n1;\"zwei\r\nZeilen\";3;4;5\r\n6;7;8;9;0\r\n") << 1
             << QStringList{"Datum", "Text", "Konto", "Kat", "Betrag"} << 2;
@@ -270,7 +290,7 @@ private slots:
         QTest::newRow("empty file") << QByteArray() << 0 << -1 << QStringLiteral(" 62 / Die Datei ist leer.");
         QTest::newRow("header line beyond the end")
             << latin("a;b\r\n") << 5 << -1
-            << QStringLiteral(" 9 / Die Zeile 5 liegt hinter dem Ende der Datei (2 Zeilen).");
+            << QStringLiteral(" 9 / Die Zeile 5 liegt hinter dem Ende der Datei (1 Zeile).");
         QTest::newRow("102 header cells") << (QByteArray("x;").repeated(101) + "x\r\n1\r\n") << 0 << -1
                                           << QStringLiteral(" 9 / Die Zeile 1 hat mehr als 101 Felder.");
         QTest::newRow("profile column beyond the list")
@@ -318,7 +338,7 @@ private slots:
         QFETCH(QStringList, zeilen);
         QFETCH(int, zeile);
         QFETCH(bool, weiter);
-        QCOMPARE(nächsteZeileVorhanden(importtext::Zeilen(zeilen.join('\n')), zeile), weiter);
+        QCOMPARE(nächsteZeileVorhanden(importtext::Zeilen(zeilen.join('\n'), QStringLiteral(";")), zeile), weiter);
     }
 };
 

@@ -222,6 +222,52 @@ private slots:
         QCOMPARE(importzustand().importübernahme, 0);
     }
 
+    // Files as banks really write them: every booking row is offered, and the
+    // format counts as recognised only when a date and an amount column were found.
+    void bankFilesOfferEveryRow_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<QString>("position");
+        QTest::addColumn<QString>("datum");
+        QTest::addColumn<bool>("erkannt");
+        QTest::newRow("unquoted inch marks")
+            << QByteArray("Datum;Empf\xe4nger;Zweck;Konto;Betrag\r\n"
+                          "01.03.2024;Pizzeria;12\" Pizza;Giro;-9,50\r\n"
+                          "02.03.2024;B\xe4cker;Brot;Giro;-3,10\r\n"
+                          "03.03.2024;Elektro;5\" Disk;Giro;-4,00\r\n"
+                          "04.03.2024;Markt;Milch;Giro;-1,20\r\n")
+            << "Buchung 1 von 4" << "01.03.2024" << true;
+        QTest::newRow("closing balance after an empty line")
+            << QByteArray("Ums\xe4tze Girokonto\tKonto 1234567\r\n"
+                          "\r\n"
+                          "Buchungstag\tValuta\tText\tBetrag\tW\xe4hrung\r\n"
+                          "03.11.2026\t03.11.2026\tLastschrift Strom\t-84,00\tEUR\r\n"
+                          "02.11.2026\t02.11.2026\tGutschrift Gehalt\t2.450,00\tEUR\r\n"
+                          "\r\n"
+                          "Neuer Kontostand\t\t\t3.600,00\tEUR\r\n"
+                          "\r\n")
+            << "Buchung 1 von 2" << "03.11.2026" << true;
+        QTest::newRow("no date and no amount column")
+            << QByteArray("Name;Kategorie;Info;Konto;Notiz\r\nA;B;C;D;E\r\n") << "Buchung 1 von 1" << "" << false;
+    }
+    void bankFilesOfferEveryRow()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(QString, position);
+        QFETCH(QString, datum);
+        QFETCH(bool, erkannt);
+        if (!erkannt) fakes().messageBox.setNextAnswer(platform::vbCancel); // no options window
+        importieren(datei);
+        QVERIFY(formgeladen<Form27>());
+        Form27& a = assistent();
+        QCOMPARE(this->position(), position);
+        QCOMPARE(inhalt(2), datum);
+        QCOMPARE(a.VBUSoftButton6.isVisibleTo(&a), !erkannt);
+        QCOMPARE(a.Text1.Text().startsWith(QStringLiteral("Das Format Ihrer Datei wurde offensichtlich erkannt.")),
+                 erkannt);
+        QCOMPARE(fakes().messageBox.shown.size(), erkannt ? 0 : 1);
+    }
+
     void secondStartAndCancelledDialogAreRefused()
     {
         fakes().fileDialogs.setNextPath(QString());
@@ -263,6 +309,24 @@ private slots:
         QVERIFY(z.profilname.isEmpty());
         QCOMPARE(z.kopfzeile, 4);
         QCOMPARE(position(), QStringLiteral("Buchung 1 von 3"));
+    }
+
+    // With profiles in the folder but none in use (a new format chosen), a failure
+    // offers the options window: no profile is blamed that the user did not choose.
+    void failureWithoutAProfileInUseOffersTheOptions()
+    {
+        auto& z = importzustand();
+        z.profilanzahl = 2;
+        z.profilname.clear();
+        QVERIFY(w->buch->ordner.write(QStringLiteral("umsaetze.csv"), QByteArray()));
+        z.importdatei = w->buch->ordner.filePath(QStringLiteral("umsaetze.csv"));
+        fakes().messageBox.setNextAnswer(platform::vbCancel);
+        fenster<Form27>();
+        QCOMPARE(fakes().messageBox.shown.size(), 1);
+        QCOMPARE(fakes().messageBox.shown[0].style, int(platform::vbExclamation | platform::vbOKCancel));
+        QVERIFY(fakes().messageBox.shown[0].prompt.endsWith(
+            QStringLiteral("Soll das entsprechende Fenster für die Import-Einstellungen geöffnet werden?")));
+        QVERIFY(!formgeladen<Form27>());
     }
 
     void hintBoxCanBeHidden()

@@ -8,6 +8,7 @@
 #include "exchange/import_profile.h"
 #include "exchange/profile_choice_window.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QtTest>
 
@@ -112,7 +113,7 @@ private slots:
         QCOMPARE(f().stichwortcombo[1].Text(), QStringLiteral("Gehalt März"));
     }
 
-    void namesThatMatchNoEntryChangeNothing()
+    void namesThatMatchNoEntryLeaveTheirFieldEmpty()
     {
         importieren();
         Form27& a = assistent();
@@ -125,10 +126,13 @@ private slots:
         QCOMPARE(f().luxuscombo[0].Text(), QStringLiteral("Standard"));
         QCOMPARE(f().Text3[0].Text(), QStringLiteral("3,00"));
 
-        // Row 4: "Sparbuch", "Niemand" and class 5 match nothing; no fallback yet.
+        // Row 4: "Sparbuch", "Niemand" and class 5 match nothing; no fallback yet:
+        // nothing of row 3 stays behind.
         a.VBUSoftButton2.click();
-        QCOMPARE(f().kontocombo[0].Text(), QStringLiteral("Bargeld"));
-        QCOMPARE(f().Text9[0].Text(), QStringLiteral("Anna"));
+        QCOMPARE(f().kontocombo[0].ListIndex(), -1);
+        QCOMPARE(f().Text6[0].Text(), QString());
+        QCOMPARE(f().personcombo[0].ListIndex(), -1);
+        QCOMPARE(f().Text9[0].Text(), QString());
         QCOMPARE(f().luxuscombo[0].ListIndex(), -1);
         QCOMPARE(f().Text3[0].Text(), QStringLiteral("1.000,00"));
         QVERIFY(fakes().messageBox.shown.isEmpty()); // no failure path
@@ -153,6 +157,49 @@ private slots:
         a.VBUSoftButton2.click();
         QVERIFY(!a.VBUSoftButton9.isVisibleTo(&a));
         QCOMPARE(f().Calendar1[0].Value(), QDate(1950, 1, 1));
+    }
+
+    // A bank's date in any form the locale reads goes into the calendar; one that
+    // cannot be read is said plainly before the booking can be saved on another day.
+    void datesAsBanksWriteThem_data()
+    {
+        QTest::addColumn<QByteArray>("datum");
+        QTest::addColumn<QDate>("gelesen"); // invalid: not readable
+        QTest::newRow("ISO") << QByteArray("2026-11-03") << QDate(2026, 11, 3);
+        QTest::newRow("ISO with time") << QByteArray("2026-11-03T08:30:00") << QDate(2026, 11, 3);
+        QTest::newRow("short year") << QByteArray("3.11.26") << QDate(2026, 11, 3);
+        QTest::newRow("month name") << QByteArray("3. November 2026") << QDate(2026, 11, 3);
+        QTest::newRow("no such day") << QByteArray("31.02.2026") << QDate();
+        QTest::newRow("before 1950") << QByteArray("1949-12-31") << QDate();
+    }
+    void datesAsBanksWriteThem()
+    {
+        QFETCH(QByteArray, datum);
+        QFETCH(QDate, gelesen);
+        QVERIFY(ordner().write(QStringLiteral("umsaetze.csv"), "Buchungstag;Betrag\r\n" + datum + ";-1,00\r\n"));
+        importzustand().profilname = QStringLiteral("x");
+        importzustand().importtrenner[10] = QStringLiteral(";");
+        importzustand().kopfzeile = 1;
+        importzustand().spaltenzuordnung = {-1, 0, -1, -1, -1, 1, -1, -1, -1};
+        fakes().fileDialogs.setNextPath(bankpfad());
+        f().mnuimport1_Click();
+        f().Timer6_Timer();
+        const QDate vorher = f().Calendar1[0].Value();
+        Form27& a = assistent();
+        a.VBUSoftButton7.click(); // "Weiter"
+        if (gelesen.isValid()) {
+            QCOMPARE(f().Calendar1[0].Value(), gelesen);
+            QVERIFY(!a.VBUSoftButton9.isVisibleTo(&a));
+            QVERIFY(fakes().messageBox.shown.isEmpty());
+            return;
+        }
+        QCOMPARE(f().Calendar1[0].Value(), vorher);
+        QVERIFY(a.VBUSoftButton9.isVisibleTo(&a));
+        QCOMPARE(fakes().messageBox.shown.size(), 1);
+        const auto& box = fakes().messageBox.shown[0];
+        QCOMPARE(box.title, QStringLiteral("Ungültiges Datumsformat"));
+        QVERIFY2(box.prompt.contains(QString::fromLatin1(datum)), qPrintable(box.prompt));
+        QVERIFY2(box.prompt.contains(vorher.toString(QStringLiteral("dd.MM.yyyy"))), qPrintable(box.prompt));
     }
 
     void theOnlyProfileIsReadWithoutAQuestion()
@@ -328,6 +375,40 @@ private slots:
         QCOMPARE(fakes().messageBox.shown.last().title, QStringLiteral("Datenimport"));
         QVERIFY(assistent().Text1.Text().endsWith(
             QStringLiteral("Klicken Sie bitte auf 'Weiter', wenn Sie die Felder zugeordnet haben.")));
+    }
+
+    // A line number typed beyond the file's end is refused in the options, which
+    // stay open for the correction; clicking into the line box selects its text.
+    void aWrongLineNumberKeepsTheOptionsOpen()
+    {
+        importieren();
+        importzustand().profilanzahl = 2; // profiles exist, none is in use after "Neu laden"
+        QStringList eingaben;
+        bool offenNachFehler = false;
+        fakes().modal.onModal<Form28>([&](Form28& o) {
+            QApplication::setActiveWindow(&o);
+            QTest::mouseClick(&o.Text2, Qt::LeftButton);
+            QTest::keyClicks(&o.Text2, QStringLiteral("41"));
+            eingaben << o.Text2.Text();
+            o.VBUSoftButton1.click(); // "Neu laden"
+            offenNachFehler = o.isVisible() && formgeladen<Form27>();
+            QTest::mouseClick(&o.Text2, Qt::LeftButton);
+            QTest::keyClicks(&o.Text2, QStringLiteral("1"));
+            eingaben << o.Text2.Text();
+            o.VBUSoftButton1.click();
+        });
+        assistent().VBUSoftButton5.click(); // "Optionen"
+        QCOMPARE(eingaben, (QStringList{"41", "1"}));
+        QVERIFY(offenNachFehler);
+        QCOMPARE(fakes().messageBox.shown.size(), 1);
+        QCOMPARE(fakes().messageBox.shown[0].title, QStringLiteral("Import-Optionen"));
+        QVERIFY2(fakes().messageBox.shown[0].prompt.contains(QStringLiteral("Die Zeile 41 liegt hinter dem Ende der "
+                                                                             "Datei (5 Zeilen).")),
+                 qPrintable(fakes().messageBox.shown[0].prompt));
+        QVERIFY(formgeladen<Form27>());
+        QVERIFY(!formgeladen<Form28>());
+        QCOMPARE(importzustand().kopfzeile, 1);
+        QCOMPARE(assistent().tab1.TextMatrix(0, 2), QStringLiteral("Buchung 1 von 4"));
     }
 
     void optionsShowAnOtherSeparator()
