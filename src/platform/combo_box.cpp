@@ -2,6 +2,7 @@
 
 #include "platform/handler_scope.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace platform {
@@ -10,9 +11,9 @@ ComboBox::ComboBox(QWidget* parent, int style) : QComboBox(parent), VbControl(th
 {
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
-    connect(this, &QComboBox::currentIndexChanged, this, [this] {
-        if (!m_quiet) fire(Click);
-    });
+    // Every choice from the list raises Click, also of the entry already chosen; code raises it
+    // through setListIndex.
+    connect(this, &QComboBox::activated, this, [this] { fire(Click); });
     setComboStyle(style);
 }
 
@@ -20,9 +21,7 @@ void ComboBox::setComboStyle(int style)
 {
     m_style = style == DropdownList ? DropdownList : DropdownCombo;
     const QString text = currentText();
-    m_quiet = true;
     setEditable(m_style == DropdownCombo);
-    m_quiet = false;
     if (lineEdit()) {
         setCompleter(nullptr); // no inline completion: the box shows what was typed
         lineEdit()->setText(text);
@@ -39,18 +38,22 @@ void ComboBox::userEdited(const QString& text)
 {
     if (currentIndex() >= 0 && itemText(currentIndex()) != text) {
         const int cursor = lineEdit()->cursorPosition();
-        quietlySetIndex(-1);
+        setCurrentIndex(-1);
         lineEdit()->setText(text);
         lineEdit()->setCursorPosition(cursor);
     }
     fire(Change);
 }
 
-void ComboBox::quietlySetIndex(int index)
+void ComboBox::keyPressEvent(QKeyEvent* event)
 {
-    m_quiet = true;
-    setCurrentIndex(index);
-    m_quiet = false;
+    const int before = currentIndex();
+    QComboBox::keyPressEvent(event);
+    // A letter that finds the entry chosen already chooses it again (Qt reports only a change).
+    const QString typed = event->text();
+    if (!lineEdit() && before >= 0 && currentIndex() == before && !typed.isEmpty() && typed.at(0).isPrint()
+        && itemText(before).startsWith(typed, Qt::CaseInsensitive))
+        fire(Click);
 }
 
 void ComboBox::AddItem(const QString& item, int index)
@@ -63,12 +66,10 @@ void ComboBox::AddItem(const QString& item, int index)
         at = 0;
         while (at < count() && QString::compare(itemText(at), item, Qt::CaseInsensitive) <= 0) ++at;
     }
-    m_quiet = true;
     insertItem(at, item);
     // Qt chooses the first item of an empty box; a VB list stays unchosen.
     if (before < 0 && currentIndex() >= 0) setCurrentIndex(-1);
     if (lineEdit() && lineEdit()->text() != text) lineEdit()->setText(text);
-    m_quiet = false;
     m_newIndex = at;
 }
 
@@ -77,19 +78,15 @@ void ComboBox::RemoveItem(int index)
     if (index < 0 || index >= count()) return;
     const bool wasChosen = index == currentIndex();
     const QString text = currentText();
-    m_quiet = true;
     removeItem(index);
     if (wasChosen) setCurrentIndex(-1);
     if (lineEdit()) lineEdit()->setText(wasChosen ? QString() : text);
-    m_quiet = false;
 }
 
 void ComboBox::Clear()
 {
-    m_quiet = true;
     clear();
     if (lineEdit()) lineEdit()->clear();
-    m_quiet = false;
     m_newIndex = -1;
 }
 
@@ -100,7 +97,8 @@ void ComboBox::setItemData(int index, int value) { QComboBox::setItemData(index,
 void ComboBox::setListIndex(int index)
 {
     if (index < -1 || index >= count() || index == currentIndex()) return;
-    setCurrentIndex(index); // Click through currentIndexChanged
+    setCurrentIndex(index);
+    fire(Click);
 }
 
 void ComboBox::setText(const QString& text)
@@ -112,7 +110,7 @@ void ComboBox::setText(const QString& text)
         return;
     }
     if (lineEdit()->text() == text) return;
-    if (currentIndex() >= 0 && itemText(currentIndex()) != text) quietlySetIndex(-1);
+    if (currentIndex() >= 0 && itemText(currentIndex()) != text) setCurrentIndex(-1);
     lineEdit()->setText(text);
     fire(Change);
 }

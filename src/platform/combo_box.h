@@ -1,7 +1,9 @@
 #pragma once
 // Combo box as a drop-down list (style 2) or with an edit field (style 0).
-// Click follows every change of ListIndex, by the user or by setListIndex;
-// AddItem, RemoveItem and Clear raise nothing. Change follows the edit field's
+// Click follows every choice from the list, also of the entry already chosen,
+// and every change of ListIndex by setListIndex; AddItem, RemoveItem and Clear
+// raise nothing. Typing the first letter of the entry already chosen chooses it
+// again. Change follows the edit field's
 // text (typing or setText), not a choice from the list. Typing text that is no
 // item sets ListIndex to -1 silently.
 
@@ -41,14 +43,15 @@ public:
     std::function<void()> Click;
     std::function<void()> Change;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void connectEditor();
     void userEdited(const QString& text);
-    void quietlySetIndex(int index);
 
     int m_style = DropdownCombo;
     int m_newIndex = -1;
-    bool m_quiet = false;
     bool m_sorted = false;
 };
 

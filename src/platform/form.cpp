@@ -2,6 +2,7 @@
 #include "platform/accessible_names.h"
 #include "platform/handler_scope.h"
 #include "platform/services.h"
+#include "platform/tab_order.h"
 #include "platform/twips.h"
 #include "platform/vb_keys.h"
 #include "platform/window_registry.h"
@@ -30,6 +31,7 @@ public:
         if (typingReplacement() || !watched->isWidgetType()) return false;
         auto* widget = static_cast<QWidget*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);
+        if (isFocusMoveKey(key)) return false; // moves the focus, reaches no key handler
         // The same event handed on to a parent: same object, key and time, and
         // the receiver a strict ancestor of the previous one.
         if (event == m_last && event->type() == m_lastType && key->key() == m_lastKey

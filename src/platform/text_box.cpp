@@ -9,6 +9,12 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent), VbControl(this)
     connect(this, &QLineEdit::textChanged, this, [this] { fire(Change); });
 }
 
+void TextBox::setText(const QString& text)
+{
+    QLineEdit::setText(text);
+    setCursorPosition(0);
+}
+
 int TextBox::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
 
 void TextBox::setSelStart(int position) { setCursorPosition(qBound(0, position, int(text().size()))); }

@@ -13,7 +13,9 @@ public:
     explicit TextBox(QWidget* parent = nullptr);
 
     QString Text() const { return text(); }
-    // setText is QLineEdit's.
+    // A text set by code leaves the caret at its start, as a Windows text box does
+    // (Qt's own setText leaves it at the end).
+    void setText(const QString& text);
     int SelStart() const;
     void setSelStart(int position);
     int SelLength() const;

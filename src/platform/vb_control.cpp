@@ -2,10 +2,12 @@
 
 #include "platform/fonts.h"
 #include "platform/handler_scope.h"
+#include "platform/tab_order.h"
 #include "platform/twips.h"
 #include "platform/vb_keys.h"
 
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -52,6 +54,7 @@ int toPixels(int twips) { return twipsToPixels(std::max(0, twips)); }
 VbControl::VbControl(QWidget* self) : m_self(self), m_events(std::make_unique<VbControlEvents>(this))
 {
     m_self->installEventFilter(m_events.get());
+    installTabNavigation();
     applyFont();
 }
 
@@ -220,10 +223,18 @@ bool VbControl::filterEvent(QObject* watched, QEvent* event)
         // Switching to another program and back is no focus change of ours.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
-        fire(event->type() == QEvent::FocusIn ? GotFocus : LostFocus);
-        return false;
+        if (event->type() == QEvent::FocusOut) {
+            fire(LostFocus);
+            return false;
+        }
+        // The control takes the focus its own way first (a line edit selects its text on Tab), so the
+        // GotFocus rule has the last word on caret and selection however the focus came.
+        static_cast<QObject*>(m_self)->event(event);
+        fire(GotFocus);
+        return true;
     }
     case QEvent::KeyPress: return watched == m_self && filterKeyPress(static_cast<QKeyEvent*>(event));
+    case QEvent::InputMethod: return watched == m_self && typeComposed(static_cast<QInputMethodEvent*>(event));
     case QEvent::KeyRelease: {
         if (watched != m_self || replaying || !KeyUp) return false;
         auto* key = static_cast<QKeyEvent*>(event);
@@ -263,6 +274,22 @@ bool VbControl::filterKeyPress(QKeyEvent* event)
         }
     }
     return false;
+}
+
+bool VbControl::typeComposed(const QInputMethodEvent* event)
+{
+    // A letter composed with a dead key (é, ñ) comes as finished text, not as a key; it is typed
+    // as a key, so the key handlers see it like any other letter.
+    if (replaying || event->commitString().isEmpty() || !event->preeditString().isEmpty()
+        || event->replacementLength() != 0)
+        return false;
+    for (const QChar c : event->commitString()) {
+        const char16_t upper = c.toUpper().unicode();
+        const int key = upper >= 0xC0 && upper <= 0xFF ? int(upper) : int(Qt::Key_unknown);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(m_self, &press);
+    }
+    return true;
 }
 
 void VbControl::fireMouse(const std::function<void(int, int, float, float)>& handler, QObject* watched,

@@ -6,7 +6,11 @@
 //
 // Key events: KeyDown gets the key code and swallows the key when it sets it
 // to 0; KeyPress gets the typed character (Windows-1252) and swallows it with
-// 0 or types another character when it changes it.
+// 0 or types another character when it changes it. Every letter has a key code
+// (ä ö ü ß their own keys, an accented letter its base letter's); Tab and
+// Shift+Tab move the focus and reach no key handler (tab_order.h). GotFocus
+// runs after the control has taken the focus its own way, so its caret and
+// selection rule holds however the focus came: click, Tab or code.
 
 #include <QString>
 #include <functional>
@@ -14,6 +18,7 @@
 #include <optional>
 
 class QEvent;
+class QInputMethodEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QObject;
@@ -95,6 +100,7 @@ private:
     friend class VbControlEvents;
     bool filterEvent(QObject* watched, QEvent* event);
     bool filterKeyPress(QKeyEvent* event);
+    bool typeComposed(const QInputMethodEvent* event);
     void fireMouse(const std::function<void(int, int, float, float)>& handler, QObject* watched,
                    const QMouseEvent* event);
     void applyGeometry();

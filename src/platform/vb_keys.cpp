@@ -13,6 +13,30 @@ int vbShiftState(Qt::KeyboardModifiers modifiers)
     return state;
 }
 
+namespace {
+
+// Key code of a letter as the German Windows keyboard reports it: the umlauts and
+// ß have keys of their own, an accented letter is typed on its base letter's key
+// after a dead key.
+int letterKeyCode(QChar letter)
+{
+    const QChar upper = letter.toUpper();
+    if (upper >= u'A' && upper <= u'Z') return vbKeyA + (upper.unicode() - u'A');
+    switch (upper.unicode()) {
+    case u'\u00DC': return vbKeyUmlautU;
+    case u'\u00D6': return vbKeyUmlautO;
+    case u'\u00C4': return vbKeyUmlautA;
+    case u'\u00DF':
+    case u'\u1E9E': return vbKeySharpS;
+    default: break;
+    }
+    const QString base = upper.decomposition();
+    if (!base.isEmpty() && base.at(0) >= u'A' && base.at(0) <= u'Z') return vbKeyA + (base.at(0).unicode() - u'A');
+    return 0;
+}
+
+} // namespace
+
 int vbKeyCode(const QKeyEvent* event)
 {
     const int key = event->key();
@@ -48,8 +72,13 @@ int vbKeyCode(const QKeyEvent* event)
     case Qt::Key_Slash: return keypad ? vbKeyDivide : 0;
     case Qt::Key_Comma: return keypad ? vbKeyDecimal : 188;
     case Qt::Key_Period: return keypad ? vbKeyDecimal : 190;
-    default: return 0;
+    default: break;
     }
+    // Letters beyond A to Z: Qt names the Latin-1 ones by their code; others come as text only.
+    if (key >= 0xC0 && key <= 0xFF && key != 0xD7 && key != 0xF7) return letterKeyCode(QChar(char16_t(key)));
+    const QString text = event->text();
+    if (text.size() == 1 && text.at(0).isLetter()) return letterKeyCode(text.at(0));
+    return 0;
 }
 
 int vbKeyAscii(const QKeyEvent* event)

@@ -40,11 +40,16 @@ enum VbKey : int {
     vbKeyDivide = 111,
     vbKeyF1 = 112,
     vbKeyF12 = 123,
+    // The German keyboard's letter keys beyond A to Z.
+    vbKeyUmlautU = 186,
+    vbKeyUmlautO = 192,
+    vbKeySharpS = 219,
+    vbKeyUmlautA = 222,
 };
 
 // Shift-state bits: 1 Shift, 2 Ctrl, 4 Alt.
 int vbShiftState(Qt::KeyboardModifiers modifiers);
-// Key code of a key event (0 when the key has none).
+// Key code of a key event (0 when the key has none); every letter has one.
 int vbKeyCode(const QKeyEvent* event);
 // Character code of a typed key in Windows-1252, or 0 when it types nothing.
 int vbKeyAscii(const QKeyEvent* event);

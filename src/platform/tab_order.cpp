@@ -1,0 +1,161 @@
+#include "platform/tab_order.h"
+
+#include "platform/vb_control.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// Of a group of option buttons only the chosen one is a stop; the arrow keys choose among them.
+bool isUnchosenOption(const QWidget* w)
+{
+    const auto* option = qobject_cast<const QAbstractButton*>(w);
+    if (!option || !option->autoExclusive() || !option->isCheckable() || option->isChecked()) return false;
+    for (const QObject* sibling : w->parent()->children()) {
+        const auto* other = qobject_cast<const QAbstractButton*>(sibling);
+        if (other && other->autoExclusive() && other->isChecked() && other->isEnabled() && other->isVisible())
+            return true;
+    }
+    return false;
+}
+
+bool isTabStop(const QWidget* w)
+{
+    return w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->isWindow() && !isUnchosenOption(w);
+}
+
+const char* const tabOrderProperty = "zlvTabOrder";
+
+// Rows first: a control joins the row of the topmost control not yet placed when it
+// starts within the upper half of the lower of the two; each row runs from left to right.
+QList<QWidget*> inReadingOrder(QList<QWidget*> widgets)
+{
+    std::stable_sort(widgets.begin(), widgets.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+    QList<QWidget*> ordered;
+    for (qsizetype start = 0; start < widgets.size();) {
+        const QWidget* first = widgets[start];
+        const auto sameRow = [first](const QWidget* w) {
+            return w->y() < first->y() + std::max(1, std::min(first->height(), w->height()) / 2);
+        };
+        qsizetype end = start + 1;
+        while (end < widgets.size() && sameRow(widgets[end])) ++end;
+        QList<QWidget*> row = widgets.mid(start, end - start);
+        std::stable_sort(row.begin(), row.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+        ordered += row;
+        start = end;
+    }
+    return ordered;
+}
+
+void collect(QWidget* container, QList<QWidget*>& stops)
+{
+    QList<QWidget*> children;
+    for (QObject* child : container->children()) {
+        if (!child->isWidgetType()) continue;
+        auto* w = static_cast<QWidget*>(child);
+        if (!w->isWindow() && w->isVisible()) children << w;
+    }
+    QList<QWidget*> ordered;
+    for (QWidget* w : container->property(tabOrderProperty).value<QList<QPointer<QWidget>>>())
+        if (w && children.removeOne(w)) ordered << w;
+    ordered += inReadingOrder(children);
+    for (QWidget* w : ordered) {
+        if (isTabStop(w)) stops << w;
+        else if (w->isEnabled()) collect(w, stops);
+    }
+}
+
+// The stop that holds `focus` (the control itself or an inner part of it, such as a list's edit field).
+qsizetype stopHolding(const QList<QWidget*>& stops, const QWidget* focus)
+{
+    if (!focus) return -1;
+    for (qsizetype i = 0; i < stops.size(); ++i)
+        if (stops[i] == focus || stops[i]->isAncestorOf(focus)) return i;
+    return -1;
+}
+
+bool isOurWindow(const QWidget* window)
+{
+    // Our windows are made of our controls; Qt's own dialogs keep Qt's Tab handling.
+    return dynamic_cast<const VbControl*>(window) != nullptr;
+}
+
+class TabNavigation : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+        if (!watched->isWidgetType() || typingReplacement()) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!isFocusMoveKey(key)) return false;
+        QWidget* window = static_cast<QWidget*>(watched)->window();
+        if (!isOurWindow(window)) return false;
+        if (event->type() == QEvent::KeyPress) {
+            const bool backwards = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+            moveFocusByTab(window, !backwards);
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+bool isFocusMoveKey(const QKeyEvent* key)
+{
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    return key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+}
+
+void installTabNavigation()
+{
+    static TabNavigation* filter = nullptr;
+    if (filter || !qApp) return;
+    filter = new TabNavigation;
+    filter->setParent(qApp);
+    qApp->installEventFilter(filter);
+}
+
+void setTabOrderOf(QWidget* container, const QList<QWidget*>& controls)
+{
+    QList<QPointer<QWidget>> listed(controls.begin(), controls.end());
+    container->setProperty(tabOrderProperty, QVariant::fromValue(listed));
+}
+
+QList<QWidget*> tabStops(QWidget* window)
+{
+    QList<QWidget*> stops;
+    collect(window, stops);
+    return stops;
+}
+
+void moveFocusByTab(QWidget* window, bool forward)
+{
+    QList<QPointer<QWidget>> stops;
+    for (QWidget* w : tabStops(window)) stops << w;
+    const qsizetype n = stops.size();
+    if (n == 0) return;
+    const QPointer<QWidget> origin = QApplication::focusWidget();
+    QList<QWidget*> plain;
+    for (const auto& w : stops) plain << w.data();
+    const qsizetype at = stopHolding(plain, origin);
+    for (qsizetype step = 1; step <= n; ++step) {
+        const qsizetype i = at < 0 ? (forward ? step - 1 : n - step) : ((at + (forward ? step : -step)) % n + n) % n;
+        QWidget* target = stops[i];
+        if (!target || !isTabStop(target) || !target->isVisible()) continue;
+        target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        QWidget* now = QApplication::focusWidget();
+        // Handed straight back to where the Tab started: pass the Tab on.
+        if (now && origin && (now == origin || origin->isAncestorOf(now)) && target != origin.data()) continue;
+        return;
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+// Tab and Shift+Tab move the focus along the window's tab order and never
+// reach a key handler. The order is top to bottom, left to right within each
+// container (unless the container was given its own), containers taking their
+// place like any control. A control that hands the focus straight back
+// to the control Tab came from (a display box laid over its list) passes the
+// Tab on.
+
+#include <QList>
+
+class QKeyEvent;
+class QWidget;
+
+namespace platform {
+
+// Tab or Shift+Tab without Ctrl or Alt.
+bool isFocusMoveKey(const QKeyEvent* key);
+
+// Where a window's description lists the controls of a container in an order of
+// its own, Tab follows that list; controls not listed follow in reading order.
+void setTabOrderOf(QWidget* container, const QList<QWidget*>& controls);
+
+// Installed once for the whole program; every control does it when it is made.
+void installTabNavigation();
+
+// The enabled, visible controls of `window` that take the focus by Tab, in order.
+QList<QWidget*> tabStops(QWidget* window);
+
+// Moves the focus from the focused control of `window` to the next (or previous) stop.
+void moveFocusByTab(QWidget* window, bool forward);
+
+} // namespace platform

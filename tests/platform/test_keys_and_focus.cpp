@@ -1,0 +1,288 @@
+// Keyboard and focus as the user meets them in every window: Tab and Shift+Tab
+// walk the window's controls in reading order and never arrive as a character,
+// a box's focus rule holds however the focus came, a list raises Click for
+// every choice, and every letter reaches the key handlers with its key code.
+
+#include "platform/combo_box.h"
+#include "platform/form.h"
+#include "platform/picture_box.h"
+#include "platform/soft_button.h"
+#include "platform/tab_order.h"
+#include "platform/text_box.h"
+#include "platform/vb_keys.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QTest>
+
+using namespace platform;
+
+namespace {
+
+// A small window: a name box and a date box side by side, below them an amount box
+// left of a list with a display box laid over its text, and a button row in a panel.
+// The controls are made in an order that differs from the reading order on purpose.
+struct Window : Form {
+    PictureBox knöpfe{this};
+    SoftButton speichern{&knöpfe};
+    SoftButton abbrechen{&knöpfe};
+    ComboBox liste{this, ComboBox::DropdownList};
+    TextBox anzeige{this};
+    TextBox betrag{this};
+    TextBox datum{this};
+    TextBox name{this};
+
+    Window()
+    {
+        Move(0, 0, 6000, 3600);
+        name.Move(120, 120, 2000, 300);
+        datum.Move(2400, 120, 1500, 300);
+        betrag.Move(120, 720, 2000, 300);
+        liste.Move(2400, 705, 2000, 315);
+        anzeige.Move(2415, 720, 1700, 285); // over the list's text, as the entry tabs lay it
+        knöpfe.Move(120, 1500, 4000, 600);
+        abbrechen.Move(1500, 100, 1200, 375);
+        speichern.Move(100, 100, 1200, 375);
+        liste.AddItem(QStringLiteral("Bank"));
+        liste.AddItem(QStringLiteral("Bargeld"));
+        anzeige.GotFocus = [this] { liste.SetFocus(); }; // a display box hands the focus to its list
+    }
+
+    QList<int> vorschau; // what the window's key preview saw, Shift aside
+    void Form_KeyDown(int& taste, int) override
+    {
+        if (taste != vbKeyShift) vorschau << taste;
+    }
+    void Form_KeyPress(int& zeichen) override { vorschau << zeichen; }
+
+    void zeigen()
+    {
+        show();
+        QApplication::setActiveWindow(this);
+        QVERIFY(QTest::qWaitForWindowActive(this));
+    }
+};
+
+QWidget* fokus() { return QApplication::focusWidget(); }
+
+void tab(bool rückwärts = false)
+{
+    QWidget* ziel = fokus();
+    QVERIFY2(ziel, "no widget has the keyboard");
+    QTest::keyClick(ziel, rückwärts ? Qt::Key_Backtab : Qt::Key_Tab, rückwärts ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
+} // namespace
+
+class TestKeysAndFocus : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tabWalksTheReadingOrderBothWays();
+    void tabReachesNoKeyHandler();
+    void tabSkipsWhatCannotTakeTheFocus();
+    void focusRuleHoldsHoweverTheFocusCame_data();
+    void focusRuleHoldsHoweverTheFocusCame();
+    void listRaisesClickForEveryChoice();
+    void everyLetterHasItsKeyCode_data();
+    void everyLetterHasItsKeyCode();
+    void composedLetterPassesTheKeyHandlers();
+};
+
+void TestKeysAndFocus::tabWalksTheReadingOrderBothWays()
+{
+    Window w;
+    w.zeigen();
+    w.name.SetFocus();
+    // The display box is passed over both ways: forward it hands the focus back to the list
+    // Tab came from, backward it hands it on to its list.
+    const QList<QWidget*> vorwärts{&w.datum, &w.betrag, &w.liste, &w.speichern, &w.abbrechen, &w.name};
+    for (QWidget* erwartet : vorwärts) {
+        tab();
+        QCOMPARE(fokus(), erwartet);
+    }
+    const QList<QWidget*> zurück{&w.abbrechen, &w.speichern, &w.liste, &w.betrag, &w.datum, &w.name};
+    for (QWidget* erwartet : zurück) {
+        tab(true);
+        QCOMPARE(fokus(), erwartet);
+    }
+}
+
+void TestKeysAndFocus::tabReachesNoKeyHandler()
+{
+    Window w;
+    w.setKeyPreview(true);
+    QList<int> gesehen;
+    // A digit filter as the date and amount boxes have: everything else is swallowed.
+    w.datum.KeyPress = [&](int& zeichen) {
+        gesehen << zeichen;
+        if (zeichen < '0' || zeichen > '9') zeichen = 0;
+    };
+    // The Shift key itself is a key like any other.
+    w.datum.KeyDown = [&](int& taste, int) {
+        if (taste != vbKeyShift) gesehen << -taste;
+    };
+    w.datum.KeyUp = [&](int& taste, int) {
+        if (taste != vbKeyShift) gesehen << -1000 - taste;
+    };
+    w.zeigen();
+    w.datum.SetFocus();
+    tab();
+    QCOMPARE(fokus(), &w.betrag);
+    tab(true);
+    QCOMPARE(fokus(), &w.datum);
+    QTest::keyClick(fokus(), Qt::Key_Tab, Qt::ShiftModifier); // Shift+Tab as some keyboards send it
+    QCOMPARE(fokus(), &w.name);
+    QCOMPARE(gesehen, QList<int>{});
+    QCOMPARE(w.vorschau, QList<int>{});
+    QCOMPARE(w.datum.Text(), QString());
+}
+
+void TestKeysAndFocus::tabSkipsWhatCannotTakeTheFocus()
+{
+    Window w;
+    w.zeigen();
+    w.betrag.setEnabled(false);
+    w.knöpfe.setVisible(false);
+    w.datum.SetFocus();
+    tab();
+    QCOMPARE(fokus(), &w.liste);
+    tab();
+    QCOMPARE(fokus(), &w.name);
+    QCOMPARE(tabStops(&w), (QList<QWidget*>{&w.name, &w.datum, &w.liste, &w.anzeige}));
+}
+
+void TestKeysAndFocus::focusRuleHoldsHoweverTheFocusCame_data()
+{
+    QTest::addColumn<QString>("weg");
+    QTest::newRow("Tab") << "Tab";
+    QTest::newRow("Shift+Tab") << "Shift+Tab";
+    QTest::newRow("code") << "code";
+}
+
+void TestKeysAndFocus::focusRuleHoldsHoweverTheFocusCame()
+{
+    QFETCH(QString, weg);
+    Window w;
+    // The overwrite rule of the date boxes: the first character selected.
+    w.datum.GotFocus = [&] {
+        w.datum.setSelStart(0);
+        w.datum.setSelLength(1);
+    };
+    // The rule of the account set-up's amount box: the caret at the start, nothing selected.
+    w.betrag.GotFocus = [&] { w.betrag.setSelStart(0); };
+    w.datum.setText(QStringLiteral("01.12.26"));
+    w.betrag.setText(QStringLiteral("0,00"));
+    w.name.setText(QStringLiteral("Girokonto"));
+    // A text set by code leaves the caret at its start.
+    QCOMPARE(w.name.cursorPosition(), 0);
+    w.zeigen();
+    const auto ankommen = [&](TextBox& box) {
+        if (weg == "code") box.SetFocus();
+        else if (weg == "Tab") {
+            (&box == &w.datum ? w.name : w.datum).SetFocus();
+            tab();
+        } else {
+            if (&box == &w.datum) w.betrag.SetFocus();
+            else w.liste.SetFocus();
+            tab(true);
+        }
+        QCOMPARE(fokus(), &box);
+    };
+    ankommen(w.datum);
+    QCOMPARE(w.datum.SelStart(), 0);
+    QCOMPARE(w.datum.SelText(), QStringLiteral("0"));
+    QTest::keyClick(fokus(), Qt::Key_3);
+    QCOMPARE(w.datum.Text(), QStringLiteral("31.12.26"));
+    ankommen(w.betrag);
+    QCOMPARE(w.betrag.SelText(), QString());
+    QCOMPARE(w.betrag.SelStart(), 0);
+    // The box that passed the focus on keeps neither a highlight nor a caret.
+    w.anzeige.setText(QStringLiteral("Girokonto"));
+    w.anzeige.SetFocus();
+    QCOMPARE(fokus(), &w.liste);
+    QCOMPARE(w.anzeige.SelText(), QString());
+    QVERIFY(!w.anzeige.hasFocus());
+}
+
+void TestKeysAndFocus::listRaisesClickForEveryChoice()
+{
+    Window w;
+    QStringList klicks;
+    w.liste.Click = [&] { klicks << w.liste.Text(); };
+    w.zeigen();
+    w.liste.SetFocus();
+    const auto ausDerListeWählen = [&](int zeile) {
+        w.liste.showPopup();
+        QAbstractItemView* ansicht = w.liste.view();
+        QVERIFY(QTest::qWaitForWindowExposed(ansicht->window()));
+        ansicht->setCurrentIndex(ansicht->model()->index(zeile, 0));
+        QTest::keyClick(ansicht, Qt::Key_Return);
+    };
+    ausDerListeWählen(1);
+    ausDerListeWählen(1); // the entry chosen already
+    ausDerListeWählen(0);
+    QTest::keyClick(&w.liste, Qt::Key_Down); // the arrow keys choose too
+    w.liste.setListIndex(0);                 // code raises it once, and not for the entry it holds
+    w.liste.setListIndex(0);
+    QCOMPARE(klicks, (QStringList{"Bargeld", "Bargeld", "Bank", "Bargeld", "Bank"}));
+}
+
+void TestKeysAndFocus::everyLetterHasItsKeyCode_data()
+{
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("keyCode");
+    QTest::addColumn<int>("keyAscii");
+    QTest::newRow("ä") << int(Qt::Key_Adiaeresis) << "ä" << 222 << 228;
+    QTest::newRow("Ä") << int(Qt::Key_Adiaeresis) << "Ä" << 222 << 196;
+    QTest::newRow("ö") << int(Qt::Key_Odiaeresis) << "ö" << 192 << 246;
+    QTest::newRow("ü") << int(Qt::Key_Udiaeresis) << "ü" << 186 << 252;
+    QTest::newRow("ß") << int(Qt::Key_ssharp) << "ß" << 219 << 223;
+    QTest::newRow("é on its own key") << int(Qt::Key_Eacute) << "é" << 69 << 233;
+    QTest::newRow("ñ as text only") << int(Qt::Key_unknown) << "ñ" << 78 << 241;
+    QTest::newRow("b") << int(Qt::Key_B) << "b" << 66 << 98;
+}
+
+void TestKeysAndFocus::everyLetterHasItsKeyCode()
+{
+    QFETCH(int, taste);
+    QFETCH(QString, text);
+    QFETCH(int, keyCode);
+    QFETCH(int, keyAscii);
+    TextBox box;
+    QList<int> unten, getippt, oben;
+    box.KeyDown = [&](int& code, int) { unten << code; };
+    box.KeyPress = [&](int& zeichen) { getippt << zeichen; };
+    box.KeyUp = [&](int& code, int) { oben << code; };
+    QTest::sendKeyEvent(QTest::Press, &box, Qt::Key(taste), text, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, &box, Qt::Key(taste), text, Qt::NoModifier);
+    QCOMPARE(unten, QList<int>{keyCode});
+    QCOMPARE(getippt, QList<int>{keyAscii});
+    QCOMPARE(oben, QList<int>{keyCode});
+    QCOMPARE(box.Text(), text);
+}
+
+void TestKeysAndFocus::composedLetterPassesTheKeyHandlers()
+{
+    // A dead key and a letter: the system hands over the finished letter.
+    TextBox box;
+    QList<int> unten, getippt;
+    box.KeyDown = [&](int& code, int) { unten << code; };
+    box.KeyPress = [&](int& zeichen) {
+        getippt << zeichen;
+        if (zeichen == 0xE8) zeichen = 0; // the handler may still swallow it
+    };
+    for (const QString& buchstabe : {QStringLiteral("é"), QStringLiteral("è")}) {
+        QInputMethodEvent fertig;
+        fertig.setCommitString(buchstabe);
+        QApplication::sendEvent(&box, &fertig);
+    }
+    QCOMPARE(unten, (QList<int>{69, 69}));
+    QCOMPARE(getippt, (QList<int>{0xE9, 0xE8}));
+    QCOMPARE(box.Text(), QStringLiteral("é"));
+}
+
+QTEST_MAIN(TestKeysAndFocus)
+#include "test_keys_and_focus.moc"
