@@ -56,6 +56,8 @@ void Form1::eingabefelderVerbinden()
         datum.MouseUp = [this, k](int knopf, int, float, float) {
             if (knopf == vbLeftButton) Text2_Click(k);
         };
+        // Reached by Tab or from code, the box turns to the short date for overwriting as a click does.
+        datum.GotFocus = [this, k] { Text2_Click(k); };
         datum.KeyDown = [this, k](int& taste, int umschalt) { Text2_KeyDown(k, taste, umschalt); };
         datum.KeyPress = [this, k](int& taste) { Text2_KeyPress(k, taste); };
         datum.KeyUp = [this, k](int& taste, int umschalt) { Text2_KeyUp(k, taste, umschalt); };

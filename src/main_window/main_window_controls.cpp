@@ -5,6 +5,7 @@
 
 #include "platform/button_table.h"
 #include "platform/caption_metrics.h"
+#include "platform/tab_order.h"
 
 #include <QMenuBar>
 #include <algorithm>
@@ -439,6 +440,18 @@ void Form1::eingabeseitenAnlegen()
         HScroll1.put(k, std::make_unique<ScrollBar>(Qt::Horizontal, &zusatz)).Move(9480, 900, 2400, 255);
         vbu2.add(k, &zusatz).Move(120, 870, 3480, 315);
         vbu2[k].setVisible(false);
+
+        // Tab runs through the date, the amount and the names, then through the extra fields.
+        QList<QWidget*> hauptfolge{&Calendar1[k], &Text2[k], &VBUSoftButton6[k], &Text3[k]};
+        if (k < 2) hauptfolge << &kategoriecombo[k] << &Text5[k] << &vbu45[k];
+        hauptfolge << &kontocombo[k] << &Text6[k] << &vbu46[k];
+        if (k == 2) hauptfolge << &kontocombo[3] << &Text6[3];
+        setTabOrderOf(&haupt, hauptfolge);
+        QList<QWidget*> zusatzfolge{&stichwortcombo[k], &vbu40[k], &Text10[k], &Text11[k], &personcombo[k], &Text9[k],
+                                    &vbu41[k]};
+        if (k == 0) zusatzfolge << &luxuscombo[0];
+        zusatzfolge << &VBUSoftButton11[k] << &Check1[k] << &Combo2[k] << &Combo6[k] << &HScroll1[k] << &vbu2[k];
+        setTabOrderOf(&zusatz, zusatzfolge);
 
         const char* const speichern[] = {"Ausgabe speichern", "Einnahme speichern", "Transfer speichern"};
         std::unique_ptr<SoftButton>* zeile[3][5] = {{&vbu10, &vbu11, &vbu12, &VBU13, &VBU14},

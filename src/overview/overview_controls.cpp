@@ -44,6 +44,8 @@ void Form1::übersichtErgänzen()
         box.setAcceptDrops(false);
         box.Change = [this, i] { Text14_Change(i); };
         box.MouseUp = [this, i](int, int, float, float) { Text14_Click(i); };
+        // Reached by Tab or from code, the box takes the overwrite cursor a click gives it.
+        box.GotFocus = [this, i] { Text14_Click(i); };
         box.KeyDown = [this, i](int& taste, int shift) { Text14_KeyDown(i, taste, shift); };
         box.KeyPress = [this, i](int& zeichen) { Text14_KeyPress(i, zeichen); };
         box.KeyUp = [this, i](int& taste, int shift) { Text14_KeyUp(i, taste, shift); };

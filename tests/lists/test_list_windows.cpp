@@ -43,6 +43,19 @@ void zeileMitText(FlexGrid& gitter, const QString& text)
     zeileWählen(gitter, index);
 }
 
+// Keys as the user types them, each to the control that has the keyboard: "Tab", "Enter" or text.
+void tippen(const QStringList& tasten)
+{
+    for (const QString& taste : tasten) {
+        QWidget* ziel = QApplication::focusWidget();
+        QVERIFY2(ziel, "no widget has the keyboard");
+        if (taste == "Tab") QTest::keyClick(ziel, Qt::Key_Tab);
+        else if (taste == "Enter") QTest::keyClick(ziel, Qt::Key_Return);
+        else QTest::keyClicks(ziel, taste);
+        QApplication::processEvents();
+    }
+}
+
 QStringList combo(const ComboBox& box)
 {
     QStringList einträge;
@@ -313,6 +326,31 @@ private slots:
         QCOMPARE(combo(f->kontocombo[0]), QStringList{"Giro"});
         QCOMPARE(f->Text6[0].Text(), QStringLiteral("Giro"));
         QCOMPARE(zustand().kontenfensteraktiv, 0);
+    }
+
+    // Name, date and opening balance typed with Tab between them, saved with Enter on "Speichern".
+    void accountSetUpByKeyboardAlone()
+    {
+        Buchinhalt leer;
+        leer.konten.clear();
+        öffnen(leer);
+        fakes().modal.onModal<Form24>([](Form24& w) {
+            w.show();
+            QApplication::setActiveWindow(&w);
+            w.Text1.SetFocus();
+            // After the date the chosen sign button "+", then the amount, the currency and "Speichern".
+            tippen({"Giro", "Tab", "0101", "Tab", "Tab", "150,00", "Tab", "Tab", "Enter"});
+        });
+        fakes().modal.onModal<Form3>([](Form3& w) {
+            QCOMPARE(w.zeilen(), QStringList{"Giro (Standard)"});
+            w.VBUSoftButton3_Click();
+        });
+        f->mnukonten.action()->trigger();
+        QCOMPARE(fakes().modal.shown, (QStringList{"Form24", "Form3"}));
+        QCOMPARE(alleSätze(),
+                 QList<Buchungssatz>{
+                     buchung(Einnahme, QDate(2024, 1, 1)).kategorie("Anfangsbestand").konto1("Giro").cent(15000)});
+        QVERIFY(fakes().messageBox.shown.isEmpty());
     }
 
     void accountSetupRefusesTakenAndBadNames_data()

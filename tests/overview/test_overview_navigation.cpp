@@ -115,6 +115,27 @@ private slots:
         QCOMPARE(f.tab1.TextMatrix(3, 0), QStringLiteral("09.08.19"));
     }
 
+    // Enter leads from "von" to "bis" to "Übernehmen"; each box takes the digits typed into it.
+    void freeRangeTypedWithEnterBetweenTheBoxes()
+    {
+        Form1& f = laden();
+        f.show();
+        QApplication::setActiveWindow(&f);
+        f.Combo3.setListIndex(5);
+        QApplication::processEvents();
+        for (const QString& taste : {"010824", "\r", "150824", "\r", "\r"}) {
+            QWidget* ziel = QApplication::focusWidget();
+            QVERIFY2(ziel, "no widget has the keyboard");
+            if (taste == "\r") QTest::keyClick(ziel, Qt::Key_Return);
+            else QTest::keyClicks(ziel, taste);
+            QApplication::processEvents();
+        }
+        QCOMPARE(f.Combo3.Text(), QStringLiteral("Zeitraum: 01.08.24 - 15.08.24"));
+        QCOMPARE(kurz(zustand().zeitraumbeginn), QStringLiteral("01.08.24"));
+        QCOMPARE(kurz(zustand().zeitraumende), QStringLiteral("15.08.24"));
+        platform::entladenAlle();
+    }
+
     void freeRangeStepsAndIsSaved()
     {
         Form1& f = laden();
