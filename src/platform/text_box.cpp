@@ -2,17 +2,34 @@
 
 #include "platform/handler_scope.h"
 
+#include <utility>
+
 namespace platform {
+
+namespace {
+
+// The box whose text code is setting; its change handler then finds the caret at the start.
+const TextBox* settingByCode = nullptr;
+
+} // namespace
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent), VbControl(this)
 {
-    connect(this, &QLineEdit::textChanged, this, [this] { fire(Change); });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (settingByCode == this) setCursorPosition(0);
+        fire(Change);
+    });
 }
 
 void TextBox::setText(const QString& text)
 {
+    if (text == this->text()) {
+        setCursorPosition(0);
+        return;
+    }
+    const TextBox* outer = std::exchange(settingByCode, this);
     QLineEdit::setText(text);
-    setCursorPosition(0);
+    settingByCode = outer;
 }
 
 int TextBox::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
