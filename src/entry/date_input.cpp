@@ -2,6 +2,7 @@
 
 #include "common/ole_date.h"
 #include "platform/services.h"
+#include "platform/vb_keys.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -15,6 +16,12 @@ namespace {
 
 constexpr int tasteLinks = 37;
 constexpr int tasteRechts = 39;
+
+bool istZiffertaste(int taste)
+{
+    return (taste >= platform::vbKey0 && taste <= platform::vbKey0 + 9)
+        || (taste >= platform::vbKeyNumpad0 && taste <= platform::vbKeyNumpad0 + 9);
+}
 
 // Order of day ('d'), month ('M') and year ('y') in a date pattern.
 std::array<QChar, 3> reihenfolge(const QString& muster)
@@ -106,6 +113,11 @@ int datumsfeldAuswahl(const QString& text, int p, int taste)
     }
     // Typing runs on to the next digit; the century "20" of a four-digit year is skipped.
     if (text.mid(p, 3) == QLatin1String(".20") && text.size() > 8) return p + 3;
+    // A year typed in full: its "20" lands on the skipped century's place. When
+    // that ends the text with "2020", the two year digits may still follow, so
+    // they go where they belong; when none follow the year stays 2020.
+    if (istZiffertaste(taste) && p == text.size() && text.size() > 8 && text.endsWith(QLatin1String(".2020")))
+        return p - 2;
     return istPunkt(p) ? p + 1 : p;
 }
 

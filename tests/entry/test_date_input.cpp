@@ -164,6 +164,9 @@ private slots:
         QTest::newRow("digit: year 1999 only over the dot") << "31.03.1999" << 5 << ziffer << 6;
         QTest::newRow("digit: two-digit year 20 only over the dot") << "31.03.20" << 5 << ziffer << 6;
         QTest::newRow("digit: at the end") << "31.03.2005" << 10 << ziffer << 10;
+        QTest::newRow("digit: a full year's 20 on the century") << "31.03.2020" << 10 << ziffer << 8;
+        QTest::newRow("digit: at the end of a two-digit year") << "31.03.20" << 8 << ziffer << 8;
+        QTest::newRow("left: at the end of 2020") << "31.03.2020" << 10 << links << 9;
         QTest::newRow("left: previous digit") << "31.03.2005" << 4 << links << 3;
         QTest::newRow("left: over the dot") << "31.03.2005" << 3 << links << 1;
         QTest::newRow("left: at the start") << "31.03.2005" << 0 << links << 0;
@@ -207,6 +210,40 @@ private slots:
         QCOMPARE(feld.Text(), QStringLiteral("Samstag, 31. Dezember 2005"));
         QCOMPARE(f().Calendar1[0].Value(), QDate(2005, 12, 31));
         QCOMPARE(eingabedatum(), QDate(2005, 12, 31));
+        QVERIFY(fakes().messageBox.shown.isEmpty());
+    }
+
+    // Users type the year short or in full; both land on the year typed.
+    void typingTheYearShortOrInFull_data()
+    {
+        QTest::addColumn<QDate>("vorher");
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QDate>("datum");
+        const QDate märz2005(2005, 3, 21);
+        QTest::newRow("short year") << märz2005 << "051226" << QDate(2026, 12, 5);
+        QTest::newRow("full year") << märz2005 << "05122026" << QDate(2026, 12, 5);
+        QTest::newRow("full year with dots") << märz2005 << "05.12.2026" << QDate(2026, 12, 5);
+        QTest::newRow("short year 20") << märz2005 << "051220" << QDate(2020, 12, 5);
+        QTest::newRow("full year 2020") << märz2005 << "05122020" << QDate(2020, 12, 5);
+        QTest::newRow("full year of the last century") << QDate(1999, 3, 21) << "05121998" << QDate(1998, 12, 5);
+        QTest::newRow("day only") << märz2005 << "07" << QDate(2005, 3, 7);
+    }
+    void typingTheYearShortOrInFull()
+    {
+        QFETCH(QDate, vorher);
+        QFETCH(QString, getippt);
+        QFETCH(QDate, datum);
+        zustand().tabdatum.fill(oledate::fromQDate(vorher));
+        f().kartei.setTab(1);
+        f().show();
+        f().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f()));
+        platform::TextBox& feld = f().Text2[0];
+        QTest::mouseClick(&feld, Qt::LeftButton, {}, QPoint(4, feld.height() / 2));
+        QTest::keyClicks(&feld, getippt);
+        QTest::keyClick(&feld, Qt::Key_Return); // on to the category list, which ends the editing
+        QCOMPARE(eingabedatum(), datum);
+        QCOMPARE(f().Calendar1[0].Value(), datum);
         QVERIFY(fakes().messageBox.shown.isEmpty());
     }
 
