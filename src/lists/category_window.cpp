@@ -90,10 +90,10 @@ void Form2::Form_Load()
     beschriftungSetzen(0);
 }
 
+// Filled by its load and after each change only: a showing just to look keeps
+// the category chosen on the entry tab. A book switch unloads this window.
 void Form2::zeigen(int spalte)
 {
-    // Another book may have been read since the last showing.
-    tabellefüllen();
     kartei.setTab(spalte);
     beschriftungSetzen(spalte);
     Show(vbModal);
