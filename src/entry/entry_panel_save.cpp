@@ -12,6 +12,7 @@
 #include "entry/booking_builder.h"
 #include "entry/entry_panel_modes.h"
 #include "entry/import_hooks.h"
+#include "entry/name_rules.h"
 #include "entry/recurring_occurrences.h"
 #include "platform/services.h"
 #include "startup/hint_window.h"
@@ -200,6 +201,10 @@ void Form1::buchungSpeichern(int i)
     const QString bilanzÜberschrift = Label3.Caption();
     VBUSoftButton2.setEnabled(true);
     kontostandbeschriften();
+
+    // Learned here too, before the booking is written: F12 saves with the focus
+    // still in the keyword box, and an imported row's keyword never had the focus.
+    if (stichwortFehler(stichwortcombo[i].Text()).isEmpty()) stichwortAblegen(i);
 
     const Buchungssatz grundlage = überschreiben ? buchungsdatei::lesen(pfad, nummer) : leererSatz();
     const Buchungssatz satz = buchungssatzBilden(eingabeLesen(*this, i), grundlage);

@@ -162,33 +162,38 @@ void Form1::stichwortcombo_KeyUp(int k, int& keyCode, int)
 
 void Form1::stichwortcombo_LostFocus(int k)
 {
-    auto& z = zustand();
     ComboBox& box = stichwortcombo[k];
-    const QString text = box.Text();
-    const QString fehler = stichwortFehler(text);
+    const QString fehler = stichwortFehler(box.Text());
     if (!fehler.isEmpty()) {
         MsgBox(fehler, vbOKOnly, QString());
         box.SetFocus();
         return;
     }
-    const QString stichwort = ohneNachgestellteLeerzeichen(text);
-    if (!stichwort.isEmpty()) {
-        const QString eintrag = (k == 2 ? transferPräfix : ohneNachgestellteLeerzeichen(Text5[k].Text())) + stichwort;
-        switch (stichwortLernen(z.stichwörter, eintrag)) {
-        case Stichwortstand::Bekannt: break;
-        case Stichwortstand::Neu: stichwortAnhängen(stichwortdateiPfad(), eintrag); break;
-        case Stichwortstand::ListeVoll:
-            // Nothing more fits; the file keeps the list it can read back.
-            if (!stichwortlisteVollGemeldet) {
-                stichwortlisteVollGemeldet = true;
-                MsgBox(QStringLiteral("Die Liste der Stichwörter ist voll (5000 Einträge). Neue Stichwörter werden "
-                                      "nicht mehr gespeichert; die Buchungen behalten ihr Stichwort."),
-                       vbOKOnly | vbInformation, QStringLiteral("Stichwörter"));
-            }
-            break;
-        }
-    }
+    // Without a category the box is disabled; it only loses the focus so when a
+    // save empties the tab, and the save has filed the keyword already.
+    if (k == 2 || !Text5[k].Text().isEmpty()) stichwortAblegen(k);
     if (tippFällig(18)) tippzeigen(18);
+}
+
+void Form1::stichwortAblegen(int k)
+{
+    auto& z = zustand();
+    const QString stichwort = ohneNachgestellteLeerzeichen(stichwortcombo[k].Text());
+    if (stichwort.isEmpty()) return;
+    const QString eintrag = (k == 2 ? transferPräfix : ohneNachgestellteLeerzeichen(Text5[k].Text())) + stichwort;
+    switch (stichwortLernen(z.stichwörter, eintrag)) {
+    case Stichwortstand::Bekannt: break;
+    case Stichwortstand::Neu: stichwortAnhängen(stichwortdateiPfad(), eintrag); break;
+    case Stichwortstand::ListeVoll:
+        // Nothing more fits; the file keeps the list it can read back.
+        if (!stichwortlisteVollGemeldet) {
+            stichwortlisteVollGemeldet = true;
+            MsgBox(QStringLiteral("Die Liste der Stichwörter ist voll (5000 Einträge). Neue Stichwörter werden "
+                                  "nicht mehr gespeichert; die Buchungen behalten ihr Stichwort."),
+                   vbOKOnly | vbInformation, QStringLiteral("Stichwörter"));
+        }
+        break;
+    }
 }
 
 void Form1::luxuscombo_KeyDown(int, int& keyCode, int)

@@ -95,15 +95,24 @@ Filter stichwortFilter(qint16 art, const QString& kategorie, const QString& stic
 
 } // namespace
 
-bool stichwortVerwendet(const QString& pfad, qint16 art, const QString& kategorie, const QString& stichwort)
-{
-    return irgendeiner(pfad, stichwortFilter(art, kategorie, stichwort));
-}
-
 qint64 stichwortUmbenennen(const QString& pfad, qint16 art, const QString& kategorie, const QString& alt,
                            const QString& neu)
 {
     return umschreiben(pfad, stichwortFilter(art, kategorie, alt), [&](Buchungssatz& satz) { satz.stichwort = neu; });
+}
+
+bool stichworteintragVerwendet(const QString& pfad, const QString& eintrag)
+{
+    const QByteArray e = cp1252::encode(eintrag);
+    static const QByteArray transfer = QByteArrayLiteral("Transfer");
+    return irgendeiner(pfad, [&](const Satzansicht& s) {
+        QByteArrayView eigner;
+        if (s.art() == Transfer) eigner = transfer;
+        else if (s.art() == Ausgabe || s.art() == Einnahme) eigner = s.kategorie();
+        else return false;
+        const QByteArrayView stichwort = s.stichwort();
+        return e.size() == eigner.size() + stichwort.size() && e.startsWith(eigner) && e.endsWith(stichwort);
+    });
 }
 
 bool irgendeinStichwortVerwendet(const QString& pfad)

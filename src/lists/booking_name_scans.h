@@ -21,11 +21,13 @@ qint64 kategorieUmbenennen(const QString& pfad, qint16 art, const QString& alt, 
 bool personVerwendet(const QString& pfad, const QString& name);
 qint64 personUmbenennen(const QString& pfad, const QString& alt, const QString& neu);
 
-// A keyword of the bookings of type `art` with category `kategorie`; for
+// Carries a keyword of the bookings of type `art` with category `kategorie`; for
 // transfers (art 3) the category plays no part.
-bool stichwortVerwendet(const QString& pfad, qint16 art, const QString& kategorie, const QString& stichwort);
 qint64 stichwortUmbenennen(const QString& pfad, qint16 art, const QString& kategorie, const QString& alt,
                            const QString& neu);
+// A line of the keyword file that a live booking files to: its category (for a
+// transfer "Transfer") followed by its keyword.
+bool stichworteintragVerwendet(const QString& pfad, const QString& eintrag);
 // Any live booking of any type with a keyword.
 bool irgendeinStichwortVerwendet(const QString& pfad);
 

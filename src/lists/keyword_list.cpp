@@ -24,11 +24,12 @@ QStringList stichwörterVon(const Stichwortslots& liste, const QString& eigner, 
     return stichwörter;
 }
 
-QStringList stichwortEignerAusKategorien(const std::array<std::array<QString, 2>, 81>& kategorienalle)
+QStringList stichwortEignerAusKategorien(const std::array<std::array<QString, 2>, 81>& kategorienalle, int tab)
 {
     QStringList eigner{QStringLiteral("Transfer")};
     for (int i = 1; i <= 80; ++i)
         for (int k = 0; k <= 1; ++k) {
+            if (tab != 2 && k != tab) continue;
             const QString name = ohneNachgestellteLeerzeichen(klarname(kategorienalle[i][k]));
             if (!name.isEmpty() && !eigner.contains(name)) eigner.append(name);
         }

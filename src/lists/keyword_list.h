@@ -20,9 +20,11 @@ QString stichwortEigner(const QString& eintrag, const QStringList& eigner);
 // Entries are taken from slot 1 up to the first empty slot.
 QStringList stichwörterVon(const Stichwortslots& liste, const QString& eigner, const QStringList& alleEigner);
 
-// Every name that can own a keyword: the plain names of all categories of both
-// kinds, active or not, and "Transfer".
-QStringList stichwortEignerAusKategorien(const std::array<std::array<QString, 2>, 81>& kategorienalle);
+// Every name that can own a keyword listed on the editor's tab (0 expense,
+// 1 income, 2 transfer): "Transfer" and the plain names of the tab's categories,
+// active or not; on the transfer tab those of both kinds. An expense keyword is
+// never taken for an income category's only because that name is longer.
+QStringList stichwortEignerAusKategorien(const std::array<std::array<QString, 2>, 81>& kategorienalle, int tab);
 
 // The filled slots in order (slot 1 up to the first empty one).
 QStringList stichworteinträge(const Stichwortslots& liste);

@@ -38,8 +38,10 @@ Listenart stichwortArt(const QString& eigner, qint16 buchungsart)
                                     "und kann deshalb nicht gelöscht werden."),
                      vbCritical, QStringLiteral("Stichwort löschen")};
     art.löschfrage = QStringLiteral("Soll das Stichwort '%1' wirklich gelöscht werden?");
-    art.nutzung = [eigner, buchungsart](const QString& name) {
-        return listenscan::nutzung(listenscan::stichwortVerwendet(buchungsdatei::pfad(), buchungsart, eigner, name));
+    // The line may also be another kind's category with a keyword (expense "Auto" +
+    // "verkaufsgebühr" is income "Autoverkauf" + "sgebühr"): any booking that files to it keeps it.
+    art.nutzung = [eigner](const QString& name) {
+        return listenscan::nutzung(listenscan::stichworteintragVerwendet(buchungsdatei::pfad(), eigner + name));
     };
     return art;
 }
@@ -121,10 +123,10 @@ QString Form22::eigner() const
 void Form22::tabellefüllen()
 {
     const auto& z = zustand();
-    const QStringList alleEigner = stichwortEignerAusKategorien(z.kategorienalle);
     for (int k = 0; k <= 2; ++k) {
         const QString name = k == 2 ? transferPräfix : ohneNachgestellteLeerzeichen(Combo1[k].Text());
-        const QStringList zeilen = stichwörterVon(z.stichwörter, name, alleEigner);
+        const QStringList zeilen =
+            stichwörterVon(z.stichwörter, name, stichwortEignerAusKategorien(z.kategorienalle, k));
         listengitterFüllen(tab1[k], zeilen);
         if (!zeilen.isEmpty()) zeileWählen(tab1[k], 0);
     }

@@ -211,6 +211,8 @@ public:
     void stichwortcombo_KeyPress(int index, int& keyAscii);
     void stichwortcombo_KeyUp(int index, int& keyCode, int shift);
     void stichwortcombo_LostFocus(int index);
+    // Files the keyword of tab k under the tab's category (or "Transfer") when it is new.
+    void stichwortAblegen(int k);
     void luxuscombo_KeyDown(int index, int& keyCode, int shift);
     void Text5_Change(int index);
     void Text5_Click(int index);

@@ -249,6 +249,46 @@ private slots:
         QVERIFY(fakes().messageBox.shown.isEmpty());
     }
 
+    // F12 saves with the focus in the keyword box; the save empties the category,
+    // and the keyword is still filed under the category it was typed under.
+    void keywordSavedWithF12KeepsItsCategory()
+    {
+        zustand().tippsanzeigen = 0;
+        zustand().zusatzfeldaktiv[1] = 1; // the keyword field is shown
+        f().show();
+        QApplication::setActiveWindow(&f());
+        QVERIFY(QTest::qWaitForWindowActive(&f()));
+        w->eingeben(0, QDate(2024, 6, 3), QStringLiteral("Lebensmittel"), QStringLiteral("Girokonto"),
+                    QStringLiteral("4,20"));
+        platform::ComboBox& box = f().stichwortcombo[0];
+        box.SetFocus();
+        QTRY_VERIFY(box.hasFocus());
+        QTest::keyClicks(box.lineEdit(), QStringLiteral("Drogerie"));
+        QTest::keyClick(box.lineEdit(), Qt::Key_F12);
+        QCOMPARE(buchungsdatei::anzahl(w->pfad()), qint64(1));
+        QCOMPARE(w->buch->ordner.read(QStringLiteral("Testst.dat")),
+                 QByteArray("LebensmittelB\xe4"
+                            "cker\r\nLebensmittelDrogerie\r\n"));
+        QCOMPARE(zustand().stichwörter[3], QString());
+        platform::entladenAlle();
+    }
+
+    // A keyword that reached the box by code (an import row) is learned by the save.
+    void keywordSetByCodeIsLearnedBySaving()
+    {
+        w->eingeben(0, QDate(2024, 6, 3), QStringLiteral("Lebensmittel"), QStringLiteral("Girokonto"),
+                    QStringLiteral("4,20"));
+        f().stichwortcombo[0].setText(QStringLiteral("Wochenmarkt"));
+        zustand().tippsanzeigen = 0;
+        f().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f()));
+        QTest::mouseClick(f().vbu10.get(), Qt::LeftButton);
+        QCOMPARE(buchungsdatei::anzahl(w->pfad()), qint64(1));
+        QCOMPARE(zustand().stichwörter[2], QStringLiteral("LebensmittelWochenmarkt"));
+        QVERIFY(w->buch->ordner.read(QStringLiteral("Testst.dat")).endsWith("LebensmittelWochenmarkt\r\n"));
+        platform::entladenAlle();
+    }
+
     void badFirstCharacterKeepsTheKeywordOut()
     {
         f().kartei.setTab(1);

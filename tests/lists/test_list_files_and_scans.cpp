@@ -77,11 +77,16 @@ private slots:
         buchungsdateiSchreiben(
             {buchung(Ausgabe, tag).kategorie("Auto").konto1("Giro").cent(100).stichwort("Reifen"),
              buchung(Ausgabe, tag).kategorie("Autoversicherung").konto1("Giro").cent(100).stichwort("Reifen"),
-             buchung(Transfer, tag).konto1("Giro").konto2("Bar").cent(100).stichwort("Umbuchung")});
+             buchung(Transfer, tag).konto1("Giro").konto2("Bar").cent(100).stichwort("Umbuchung"),
+             buchung(Gelöscht, tag).kategorie("Miete").konto1("Giro").cent(100).stichwort("Juni")});
         const QString pfad = buchungsdatei::pfad();
-        QVERIFY(stichwortVerwendet(pfad, Ausgabe, "Auto", "Reifen"));
-        QVERIFY(!stichwortVerwendet(pfad, Einnahme, "Auto", "Reifen"));
-        QVERIFY(stichwortVerwendet(pfad, Transfer, "egal", "Umbuchung"));
+        // A line of the keyword file is used by every booking that files to it.
+        QVERIFY(stichworteintragVerwendet(pfad, "AutoReifen"));
+        QVERIFY(stichworteintragVerwendet(pfad, "AutoversicherungReifen"));
+        QVERIFY(!stichworteintragVerwendet(pfad, "Autoversicherung"));
+        QVERIFY(!stichworteintragVerwendet(pfad, "AutoRei"));
+        QVERIFY(stichworteintragVerwendet(pfad, "TransferUmbuchung"));
+        QVERIFY(!stichworteintragVerwendet(pfad, "MieteJuni")); // deleted slots do not count
         QCOMPARE(stichwortUmbenennen(pfad, Ausgabe, "Auto", "Reifen", "Winterreifen"), 1);
         QCOMPARE(alleSätze()[1].stichwort.text(), QStringLiteral("Reifen"));
         QVERIFY(irgendeinStichwortVerwendet(pfad));

@@ -114,27 +114,31 @@ private slots:
 
     void keywordOwner_data()
     {
+        QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("eigner");
         QTest::addColumn<QStringList>("stichwörter");
-        QTest::newRow("the shorter category") << "Auto" << QStringList{"Reifen"};
-        QTest::newRow("the longer category") << "Autoversicherung" << QStringList{"Haftpflicht", "Kasko"};
-        QTest::newRow("transfers") << "Transfer" << QStringList{"Umbuchung"};
-        QTest::newRow("a category beginning with Transfer") << "Transferkosten" << QStringList{"Bank"};
-        QTest::newRow("unknown owner") << "Miete" << QStringList();
+        QTest::newRow("the shorter category") << 0 << "Auto" << QStringList{"Reifen", "verkaufsgebühr"};
+        QTest::newRow("the longer category") << 0 << "Autoversicherung" << QStringList{"Haftpflicht", "Kasko"};
+        QTest::newRow("transfers") << 2 << "Transfer" << QStringList{"Umbuchung"};
+        QTest::newRow("a category beginning with Transfer") << 1 << "Transferkosten" << QStringList{"Bank"};
+        QTest::newRow("a longer income category") << 1 << "Autoverkauf" << QStringList{"sgebühr"};
+        QTest::newRow("unknown owner") << 0 << "Miete" << QStringList();
     }
     void keywordOwner()
     {
+        QFETCH(int, tab);
         QFETCH(QString, eigner);
         QFETCH(QStringList, stichwörter);
         std::array<std::array<QString, 2>, 81> kategorien;
         kategorien[1][0] = QStringLiteral("Auto");
         kategorien[2][0] = QStringLiteral("[Autoversicherung] - inaktiv -"); // still owns its entries
         kategorien[1][1] = QStringLiteral("Transferkosten");
+        kategorien[2][1] = QStringLiteral("Autoverkauf");
         Stichwortslots liste;
         stichwortslotsSetzen(liste,
                              {"AutoversicherungKasko", "AutoReifen", "TransferUmbuchung", "TransferkostenBank",
-                              "AutoversicherungHaftpflicht"});
-        QCOMPARE(stichwörterVon(liste, eigner, stichwortEignerAusKategorien(kategorien)), stichwörter);
+                              "AutoversicherungHaftpflicht", "Autoverkaufsgebühr"});
+        QCOMPARE(stichwörterVon(liste, eigner, stichwortEignerAusKategorien(kategorien, tab)), stichwörter);
     }
 };
 

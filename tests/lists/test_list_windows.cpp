@@ -4,6 +4,7 @@
 
 #include "booking_helpers.h"
 #include "common/booking_file.h"
+#include "common/ole_date.h"
 #include "common/settings_file.h"
 #include "common/shared_state.h"
 #include "lists/account_setup_window.h"
@@ -152,21 +153,43 @@ private slots:
         QCOMPARE(zustand().kategorien[3][0], QStringLiteral("Urlaub"));
     }
 
-    void categoryEditorIsFilledAnewAtEveryShowing()
+    void categoryEditorShowsTheListsOfTheBookOpenNow()
     {
         öffnen(Buchinhalt());
         fakes().modal.onModal<Form2>([](Form2& w) { w.VBUSoftButton3_Click(); });
         kategorieneditorZeigen(0);
-        // Another book's lists are read meanwhile; the hidden editor must not keep the old ones.
-        zustand().kategorienalle[1][0] = QStringLiteral("Bücher");
-        zustand().kategorienalle[2][0] = QString();
+        // Another book is opened: the main window and with it the hidden editor are unloaded.
+        buch->ordner.write(QStringLiteral("Testk_a.dat"), QByteArray("B\xFC" "cher\r\n"));
+        QVERIFY(entladen<Form1>());
+        QVERIFY(!formgeladen<Form2>());
+        f = &fenster<Form1>();
         fakes().messageBox.setNextInput(QStringLiteral("Zeitung"));
         fakes().modal.onModal<Form2>([](Form2& w) {
             w.VBUSoftButton1_Click();
             w.VBUSoftButton3_Click();
         });
         kategorieneditorZeigen(0);
-        QCOMPARE(buch->ordner.read("Testk_a.dat"), QByteArray("Bücher\r\nZeitung\r\n").replace("ü", "\xFC"));
+        QCOMPARE(buch->ordner.read("Testk_a.dat"), QByteArray("B\xFC" "cher\r\nZeitung\r\n"));
+    }
+
+    // Its first load fills the entry tabs' category lists and so drops their choice;
+    // later showings just to look keep the category chosen.
+    void lookingAtTheCategoriesKeepsTheChosenCategory()
+    {
+        öffnen(Buchinhalt());
+        f->kartei.setTab(1);
+        const auto wählen = [this] {
+            f->kategoriecombo[0].setListIndex(f->kategoriecombo[0].findText(QStringLiteral("Miete")));
+        };
+        wählen();
+        fakes().modal.onModal<Form2>([](Form2& w) { w.VBUSoftButton3_Click(); });
+        f->vbu45[0].Click();
+        QCOMPARE(f->Text5[0].Text(), QString());
+        wählen();
+        fakes().modal.onModal<Form2>([](Form2& w) { w.VBUSoftButton3_Click(); });
+        f->vbu45[0].Click();
+        QCOMPARE(f->Text5[0].Text(), QStringLiteral("Miete"));
+        QVERIFY(f->stichwortcombo[0].isEnabled());
     }
 
     void categoryInUseStaysAndAnUnusedOneGoes()
@@ -236,6 +259,30 @@ private slots:
         QCOMPARE(einstellung(101), QStringLiteral("Anne"));
     }
 
+    // "Autoverkaufsgebühr", added under the expense category "Auto", also reads as the income
+    // category "Autoverkauf" with "sgebühr": listed under both, it stays while a booking uses it.
+    void keywordOfOneKindIsNotLostToACategoryOfTheOther()
+    {
+        Buchinhalt inhalt;
+        inhalt.ausgaben = QStringList{"Auto"};
+        inhalt.einnahmen = QStringList{"Autoverkauf"};
+        inhalt.stichwörter.clear();
+        öffnen(inhalt, {buchung(Ausgabe, tag).kategorie("Auto").konto1("Girokonto").cent(100).stichwort(
+                           QStringLiteral("verkaufsgebühr"))});
+        fakes().messageBox.setNextInput(QStringLiteral("verkaufsgebühr"));
+        fakes().modal.onModal<Form22>([](Form22& w) {
+            w.VBUSoftButton1_Click();
+            QCOMPARE(listengitterZeilen(w.tab1[0]), QStringList{"verkaufsgebühr"});
+            w.kartei.setTab(1);
+            QCOMPARE(listengitterZeilen(w.tab1[1]), QStringList{"sgebühr"});
+            w.VBUSoftButton2_Click();
+            w.VBUSoftButton3_Click();
+        });
+        stichworteditorZeigen(0);
+        QCOMPARE(boxtitel(), (QStringList{"Stichwort hinzufügen", "Stichwort löschen"}));
+        QCOMPARE(buch->ordner.read("Testst.dat"), QByteArray("Autoverkaufsgeb\xFChr\r\n"));
+    }
+
     void keywordsAreListedUnderTheirOwnCategoryOnly()
     {
         Buchinhalt inhalt;
@@ -296,6 +343,40 @@ private slots:
         stichworteditorZeigen(0);
         QVERIFY(fakes().messageBox.prompts().last().startsWith(QStringLiteral("Es können höchstens 5000 Stichwörter")));
         QCOMPARE(buch->ordner.read("Testst.dat"), vorher);
+    }
+
+    // The opening balance's date box takes a year typed short or in full.
+    void openingBalanceDateTypedShortOrInFull_data()
+    {
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QDate>("datum");
+        QTest::newRow("short year") << "011226" << QDate(2026, 12, 1);
+        QTest::newRow("full year") << "01.12.2026" << QDate(2026, 12, 1);
+        QTest::newRow("full year 2020") << "01122020" << QDate(2020, 12, 1);
+    }
+    void openingBalanceDateTypedShortOrInFull()
+    {
+        QFETCH(QString, getippt);
+        QFETCH(QDate, datum);
+        Buchinhalt leer;
+        leer.konten.clear();
+        öffnen(leer);
+        fakes().modal.onModal<Form24>([&](Form24& w) {
+            w.show();
+            w.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            w.Text1.setText(QStringLiteral("Giro"));
+            QTest::mouseClick(&w.Text3, Qt::LeftButton, {}, QPoint(2, w.Text3.height() / 2));
+            QCOMPARE(w.Text3.selectedText(), QStringLiteral("1"));
+            QTest::keyClicks(&w.Text3, getippt);
+            w.Text2.setText(QStringLiteral("150,00"));
+            QTest::mouseClick(&w.VBUSoftButton1, Qt::LeftButton);
+        });
+        fakes().modal.onModal<Form3>([](Form3& w) { w.VBUSoftButton3_Click(); });
+        f->mnukonten.action()->trigger();
+        const QList<Buchungssatz> sätze = alleSätze();
+        QCOMPARE(sätze.size(), 1);
+        QCOMPARE(oledate::toQDate(sätze[0].datum), datum);
     }
 
     void firstAccountOfANewBookWithItsOpeningBalance()
