@@ -72,6 +72,19 @@ class ImportTransferTest : public QObject {
         entladen<Form27>();
     }
 
+    // Opens the import of a bank file "Buchungstag;Betrag" with the given rows, date and amount mapped.
+    void datumsimportÖffnen(const QByteArray& zeilen)
+    {
+        QVERIFY(ordner().write(QStringLiteral("umsaetze.csv"), "Buchungstag;Betrag\r\n" + zeilen));
+        importzustand().profilname = QStringLiteral("x");
+        importzustand().importtrenner[10] = QStringLiteral(";");
+        importzustand().kopfzeile = 1;
+        importzustand().spaltenzuordnung = {-1, 0, -1, -1, -1, 1, -1, -1, -1};
+        fakes().fileDialogs.setNextPath(bankpfad());
+        f().mnuimport1_Click();
+        f().Timer6_Timer();
+    }
+
 private slots:
     void init() { w = std::make_unique<EntryWindow>(QDate(2024, 4, 2)); }
     void cleanup()
@@ -140,15 +153,7 @@ private slots:
 
     void aDateOutsideTheYearsIsMarked()
     {
-        QVERIFY(ordner().write(QStringLiteral("umsaetze.csv"),
-                               "Buchungstag;Betrag\r\n31.12.1949;-1,00\r\n01.01.1950;-2,00\r\n"));
-        importzustand().profilname = QStringLiteral("x");
-        importzustand().importtrenner[10] = QStringLiteral(";");
-        importzustand().kopfzeile = 1;
-        importzustand().spaltenzuordnung = {-1, 0, -1, -1, -1, 1, -1, -1, -1};
-        fakes().fileDialogs.setNextPath(bankpfad());
-        f().mnuimport1_Click();
-        f().Timer6_Timer();
+        datumsimportÖffnen("31.12.1949;-1,00\r\n01.01.1950;-2,00\r\n");
         const QDate vorher = f().Calendar1[0].Value();
         Form27& a = assistent();
         a.VBUSoftButton7.click();
@@ -176,14 +181,7 @@ private slots:
     {
         QFETCH(QByteArray, datum);
         QFETCH(QDate, gelesen);
-        QVERIFY(ordner().write(QStringLiteral("umsaetze.csv"), "Buchungstag;Betrag\r\n" + datum + ";-1,00\r\n"));
-        importzustand().profilname = QStringLiteral("x");
-        importzustand().importtrenner[10] = QStringLiteral(";");
-        importzustand().kopfzeile = 1;
-        importzustand().spaltenzuordnung = {-1, 0, -1, -1, -1, 1, -1, -1, -1};
-        fakes().fileDialogs.setNextPath(bankpfad());
-        f().mnuimport1_Click();
-        f().Timer6_Timer();
+        datumsimportÖffnen(datum + ";-1,00\r\n");
         const QDate vorher = f().Calendar1[0].Value();
         Form27& a = assistent();
         a.VBUSoftButton7.click(); // "Weiter"
