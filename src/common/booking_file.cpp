@@ -48,6 +48,7 @@ void schreiben(const QString& pfad, qint64 nummer, const Buchungssatz& satz)
     if (!datei.seek((nummer - 1) * Buchungssatz::länge)
         || datei.write(bytes, Buchungssatz::länge) != Buchungssatz::länge || !datei.flush())
         throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+    buchGespeichertMerken(pfad);
 }
 
 qint64 anhängen(const QString& pfad, const Buchungssatz& satz)

@@ -1,14 +1,25 @@
 #include "common/folder_copy.h"
 
+#include "common/item_writer.h"
 #include "common/runtime_error.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <QScopeGuard>
+
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -16,6 +27,13 @@ namespace {
 // copied or restored as data.
 const QString zwischenendung = QStringLiteral(".partial");
 const QString altendung = QStringLiteral(".previous");
+
+// Written once every copy is complete and removed when the switch is done: a start
+// that finds it finishes the switch in the direction its first line names, so no
+// crash leaves the target part old and part new.
+const QString journalname = QStringLiteral("umschaltung.journal");
+const QByteArray vorwärts = "vorwaerts";
+const QByteArray rückwärts = "rueckwaerts";
 
 QString auflösen(QString roh)
 {
@@ -61,52 +79,71 @@ bool vorhanden(const QString& pfad)
 }
 
 // Puts the finished copies in place one after the other, remembering what each
-// replaced so that a failure can put everything back.
+// replaced so that a failure can put everything back. The journal makes both
+// directions survive a crash.
 class Umschaltung {
 public:
-    explicit Umschaltung(const QDir& ziel) : m_ziel(ziel) {}
+    struct Eintrag {
+        QString name;
+        bool hatteAlt;
+    };
+
+    Umschaltung(const QDir& ziel, const QStringList& namen) : m_ziel(ziel)
+    {
+        for (const QString& name : namen) m_namen.append({name, vorhanden(pfad(name))});
+        // One file needs none: the start puts back a previous version whose file is gone.
+        m_mitJournal = m_namen.size() > 1;
+        if (m_mitJournal) journalSchreiben(vorwärts);
+    }
     Umschaltung(const Umschaltung&) = delete;
     Umschaltung& operator=(const Umschaltung&) = delete;
 
     ~Umschaltung()
     {
-        if (m_fertig) {
-            for (const Getauscht& g : m_getauscht)
-                if (g.hatteAlt) QFile::remove(pfad(g.name) + altendung);
-            return;
+        if (!m_fertig) {
+            try {
+                if (m_mitJournal) journalSchreiben(rückwärts);
+            } catch (const Laufzeitfehler&) {
+                // A crash now completes the switch instead: every copy is whole.
+            }
+            QString grund;
+            for (auto g = m_getauscht.crbegin(); g != m_getauscht.crend(); ++g) {
+                if (g->hatteAlt) umbenennen(pfad(g->name) + altendung, pfad(g->name), grund);
+                else QFile::remove(pfad(g->name));
+            }
         }
-        QString grund;
-        for (auto g = m_getauscht.crbegin(); g != m_getauscht.crend(); ++g) {
-            if (g->hatteAlt) umbenennen(pfad(g->name) + altendung, pfad(g->name), grund);
-            else QFile::remove(pfad(g->name));
-        }
+        for (const Eintrag& g : m_namen) QFile::remove(pfad(g.name) + altendung);
+        if (m_mitJournal) QFile::remove(pfad(journalname));
     }
 
-    void einsetzen(const QString& name)
+    void einsetzen(const Eintrag& eintrag)
     {
-        const QString ziel = pfad(name);
+        const QString ziel = pfad(eintrag.name);
         QString grund;
-        const bool hatteAlt = vorhanden(ziel);
-        if (hatteAlt) {
+        if (eintrag.hatteAlt) {
             QFile::remove(ziel + altendung);
             if (!umbenennen(ziel, ziel + altendung, grund)) fehler(ziel, grund);
         }
         if (!umbenennen(ziel + zwischenendung, ziel, grund)) {
             QString egal;
-            if (hatteAlt) umbenennen(ziel + altendung, ziel, egal);
+            if (eintrag.hatteAlt) umbenennen(ziel + altendung, ziel, egal);
             fehler(ziel, grund);
         }
-        m_getauscht.append({name, hatteAlt});
+        m_getauscht.append(eintrag);
+    }
+    void allesEinsetzen()
+    {
+        for (const Eintrag& eintrag : m_namen) einsetzen(eintrag);
+        m_fertig = true;
     }
 
-    void fertig() { m_fertig = true; }
-
 private:
-    struct Getauscht {
-        QString name;
-        bool hatteAlt;
-    };
-
+    void journalSchreiben(const QByteArray& richtung) const
+    {
+        QByteArray inhalt = richtung + "\n";
+        for (const Eintrag& e : m_namen) inhalt += (e.hatteAlt ? "1 " : "0 ") + e.name.toUtf8() + '\n';
+        dateiErsetzen(pfad(journalname), inhalt);
+    }
     QString pfad(const QString& name) const { return m_ziel.filePath(name); }
     [[noreturn]] static void fehler(const QString& pfad, const QString& grund)
     {
@@ -114,9 +151,55 @@ private:
     }
 
     QDir m_ziel;
-    QList<Getauscht> m_getauscht;
+    QList<Eintrag> m_namen;
+    QList<Eintrag> m_getauscht;
+    bool m_mitJournal = false;
     bool m_fertig = false;
 };
+
+const QString keineDatei = QStringLiteral("Unter diesem Namen liegt dort keine Datei.");
+
+#ifdef Q_OS_UNIX
+QString systemfehler() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+// Copies the regular file `quelle` itself: a link is not followed, and a pipe or
+// device is refused without being read (opening one could block for ever).
+// Returns the reason of a failure, empty on success.
+QString regulärKopieren(const QString& quelle, const QString& ziel)
+{
+    const int ein = ::open(QFile::encodeName(quelle).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (ein < 0) return errno == ELOOP ? keineDatei : systemfehler();
+    const auto einZu = qScopeGuard([ein] { ::close(ein); });
+    struct stat info {};
+    if (::fstat(ein, &info) != 0) return systemfehler();
+    if (!S_ISREG(info.st_mode)) return keineDatei;
+    const int aus = ::open(QFile::encodeName(ziel).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+                           info.st_mode & 0777);
+    if (aus < 0) return systemfehler();
+    const auto ausZu = qScopeGuard([aus] { ::close(aus); });
+    std::vector<char> puffer(1 << 20);
+    for (;;) {
+        const ssize_t n = ::read(ein, puffer.data(), puffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return systemfehler();
+        if (n == 0) break;
+        for (ssize_t geschrieben = 0; geschrieben < n;) {
+            const ssize_t m = ::write(aus, puffer.data() + geschrieben, size_t(n - geschrieben));
+            if (m < 0 && errno == EINTR) continue;
+            if (m <= 0) return systemfehler();
+            geschrieben += m;
+        }
+    }
+    return {};
+}
+#else
+QString regulärKopieren(const QString& quelle, const QString& ziel)
+{
+    if (QFileInfo(quelle).isSymLink() || !QFileInfo(quelle).isFile()) return keineDatei;
+    QFile datei(quelle);
+    return datei.copy(ziel) ? QString() : datei.errorString();
+}
+#endif
 
 // Temporary copies that have not been put in place are removed on leaving.
 class Zwischenkopien {
@@ -134,9 +217,9 @@ public:
         const QString zwischen = m_ziel.filePath(name + zwischenendung);
         QFile::remove(zwischen);
         m_namen.append(name);
-        QFile datei(quelle);
-        if (!datei.copy(zwischen))
-            throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(m_ziel.filePath(name)), datei.errorString());
+        const QString grund = regulärKopieren(quelle, zwischen);
+        if (!grund.isEmpty())
+            throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(m_ziel.filePath(name)), grund);
         // A copy from a write-protected medium must stay writable as data.
         QFile::setPermissions(zwischen,
                               QFile::permissions(zwischen) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -177,7 +260,7 @@ QStringList datFileNames(const QString& folder)
     if (folder.isEmpty()) return {};
     const QDir ordner(folder);
     // Name filters of QDir ignore letter case unless told otherwise.
-    return ordner.entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name);
+    return ordner.entryList({QStringLiteral("*.dat")}, QDir::Files | QDir::NoSymLinks, QDir::Name);
 }
 
 void copyFilesThenSwitch(const QString& source, const QString& target, const QList<FileCopy>& files)
@@ -187,14 +270,64 @@ void copyFilesThenSwitch(const QString& source, const QString& target, const QLi
     for (const FileCopy& datei : files) {
         const QString pfad = ziel.filePath(datei.targetName);
         if (vorhanden(pfad) && !QFileInfo(pfad).isFile())
-            throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(pfad),
-                                                 QStringLiteral("Unter diesem Namen liegt dort keine Datei."));
+            throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(pfad), keineDatei);
     }
 
     Zwischenkopien zwischen(ziel);
     for (const FileCopy& datei : files) zwischen.kopieren(quelle.filePath(datei.sourceName), datei.targetName);
 
-    Umschaltung umschaltung(ziel);
-    for (const QString& name : zwischen.namen()) umschaltung.einsetzen(name);
-    umschaltung.fertig();
+    Umschaltung umschaltung(ziel, zwischen.namen());
+    umschaltung.allesEinsetzen();
+}
+
+void unterbrocheneUmschaltungBeenden(const QString& folder)
+{
+    const QDir ordner(folder);
+    QFile journal(ordner.filePath(journalname));
+    if (journal.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> zeilen = journal.read(1 << 20).split('\n');
+        journal.close();
+        const bool zurück = zeilen.value(0) == rückwärts;
+        for (const QByteArray& zeile : zeilen.mid(1)) {
+            const QString name = QString::fromUtf8(zeile.mid(2));
+            // Our own file, but only plain names in this folder are ever acted on.
+            if (zeile.size() < 3 || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+                || name == QLatin1String("..") || name == QLatin1String("."))
+                continue;
+            const bool hatteAlt = zeile.startsWith('1');
+            const QString pfad = ordner.filePath(name);
+            QString grund;
+            if (zurück) {
+                QFile::remove(pfad + zwischenendung);
+                if (!hatteAlt) QFile::remove(pfad);
+                else if (vorhanden(pfad + altendung)) umbenennen(pfad + altendung, pfad, grund);
+            } else {
+                if (vorhanden(pfad + zwischenendung)) umbenennen(pfad + zwischenendung, pfad, grund);
+                QFile::remove(pfad + altendung);
+            }
+        }
+        QFile::remove(journal.fileName());
+    }
+    // Leftovers of a copy that never reached its switch, or of a program without
+    // the journal: a previous version whose file is gone is put back.
+    const QStringList reste = ordner.entryList({QLatin1Char('*') + zwischenendung, QLatin1Char('*') + altendung},
+                                               QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& rest : reste) {
+        const QString pfad = ordner.filePath(rest);
+        if (QFileInfo(pfad).isSymLink() || QFileInfo(pfad).isFile()) {
+            if (rest.endsWith(altendung)) {
+                const QString original = pfad.chopped(altendung.size());
+                QString grund;
+                if (!vorhanden(original) && umbenennen(pfad, original, grund)) continue;
+            }
+            QFile::remove(pfad);
+        }
+    }
+}
+
+void datenordnerAufräumen(const QString& datenpfad)
+{
+    if (datenpfad.isEmpty()) return;
+    for (const QString& ordner : {QString(), QStringLiteral("/start"), QStringLiteral("/ende")})
+        unterbrocheneUmschaltungBeenden(datenpfad + ordner);
 }

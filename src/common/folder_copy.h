@@ -20,8 +20,9 @@ bool isSameFolder(const QString& a, const QString& b);
 // True when `path` is `folder` itself or lies anywhere below it.
 bool isSameOrInsideFolder(const QString& path, const QString& folder);
 
-// Names of the files matching *.dat directly in `folder` (no subfolders, letter
-// case ignored as Windows does), sorted. Empty when the folder does not exist.
+// Names of the regular files matching *.dat directly in `folder` (no subfolders,
+// no links, no pipes or devices; letter case ignored as Windows does), sorted.
+// Empty when the folder does not exist.
 QStringList datFileNames(const QString& folder);
 
 // One file to copy: its name in the source folder and the name it gets in the target.
@@ -33,6 +34,15 @@ struct FileCopy {
 // Copies every file under a temporary name into the existing folder `target`,
 // and only when all copies succeeded puts them in place, replacing files of the
 // same name. Any failure leaves the target's files as they were: what was already
-// put in place is put back. A copy is always writable by its owner. Raises a
-// Laufzeitfehler naming the file.
+// put in place is put back. A copy is always writable by its owner. Only a
+// regular file is copied; a link is not followed. Raises a Laufzeitfehler naming
+// the file.
 void copyFilesThenSwitch(const QString& source, const QString& target, const QList<FileCopy>& files);
+
+// Finishes a switch into `folder` that a crash interrupted, in the direction it
+// had taken (forward once every copy was complete, else back), and removes the
+// temporary and previous files left behind.
+void unterbrocheneUmschaltungBeenden(const QString& folder);
+// The same for the data folder and its two snapshot folders; at each start of
+// either program, before anything reads them.
+void datenordnerAufräumen(const QString& datenpfad);

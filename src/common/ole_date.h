@@ -15,6 +15,8 @@ QDate toQDate(double value);
 // Whole-day number of a stored date (the day part, also for negative values).
 // A value that is not finite or lies outside the years 100 to 9999 gives 0, no date.
 qint64 dayNumber(double value);
+// The value is finite and lies in the years 100 to 9999.
+bool isDate(double value);
 
 // Adds months and clamps to the end of a shorter month (31.01. + 1 = 28./29.02.).
 QDate addMonths(const QDate& date, int months);

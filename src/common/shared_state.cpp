@@ -1,5 +1,8 @@
 #include "common/shared_state.h"
 
+#include "common/runtime_error.h"
+#include "common/snapshot_guard.h"
+
 #include <QFileInfo>
 
 #include <memory>
@@ -21,4 +24,15 @@ void alsNeuAngelegtMerken(const QString& pfad)
 {
     const QString name = QFileInfo(pfad).fileName();
     if (!zustand().neuAngelegteDateien.contains(name)) zustand().neuAngelegteDateien << name;
+    try {
+        kopienschutz::merken(QFileInfo(pfad).absolutePath(), name);
+    } catch (const Laufzeitfehler&) {
+        // This run still guards the copies; the rebuild's own write reports the disk.
+    }
+}
+
+void buchGespeichertMerken(const QString& pfad)
+{
+    const QStringList namen = kopienschutz::buchungsdateiGeschrieben(pfad);
+    zustand().neuAngelegteDateien.removeIf([&](const QString& name) { return namen.contains(name); });
 }

@@ -84,7 +84,8 @@ struct GemeinsamerZustand {
     int tabellesortiert = 0;
 
     // Snapshots: data files this run rebuilt or created because they were missing or
-    // damaged (their snapshot copies are kept), the data files seen at each start of
+    // damaged (their snapshot copies are kept; later runs find them guarded in the
+    // data folder), the data files seen at each start of
     // the main window, and whether a snapshot failure was reported in this run.
     QStringList neuAngelegteDateien;
     QStringList dateienBeimStart;
@@ -102,8 +103,12 @@ struct GemeinsamerZustand {
 };
 
 GemeinsamerZustand& zustand();
-// Notes a data file that this run rebuilt or created in place of a missing one.
+// Notes a data file that this run rebuilt or created in place of a missing one;
+// its snapshot copies stay guarded until the user saves into the book again.
 void alsNeuAngelegtMerken(const QString& pfad);
+// A booking was written into the booking file `pfad`: its book's files may
+// replace their snapshot copies again.
+void buchGespeichertMerken(const QString& pfad);
 // Back to the start values (for tests).
 void zustandZurücksetzen();
 

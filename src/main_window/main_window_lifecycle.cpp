@@ -14,6 +14,7 @@
 #include "platform/twips.h"
 #include "platform/vb_keys.h"
 #include "platform/window_registry.h"
+#include "startup/damaged_book_check.h"
 #include "startup/hint_window.h"
 #include "main_window/main_window.h"
 #include "startup/main_window_rules.h"
@@ -80,6 +81,8 @@ try {
         // again from the old files, which are never changed.
         altesBuchungsformatUmwandeln(buchpfad(QStringLiteral(".dat")), buchpfad(QStringLiteral("_db.dat")));
     }
+    // Before the book's first write: a lost or damaged booking file may still be restored.
+    buchungsdateiPrüfenVorDemLaden();
 
     for (int k = 0; k <= 2; ++k) {
         Combo2[k].Clear();

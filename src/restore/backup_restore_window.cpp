@@ -51,7 +51,9 @@ void Form7::Form_Activate()
 void Form7::VBUSoftButton1_Click()
 {
     mitFehlermeldung([this] {
-        if (sicherheitskopieLaden(folderBox.path(), fenster<Form1>().datenpfad) < mindestdateienEinerSicherung) {
+        const int geladen = sicherheitskopieLaden(folderBox.path(), fenster<Form1>().datenpfad);
+        if (geladen == ladenAbgelehnt) return;
+        if (geladen < mindestdateienEinerSicherung) {
             MsgBox(QStringLiteral("Im gewählten Verzeichnis sind keine oder nicht genügend *.dat-Dateien vorhanden."),
                    vbExclamation, QStringLiteral("Sicherheitskopie"));
             return;

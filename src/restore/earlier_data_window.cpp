@@ -60,7 +60,9 @@ void Form8::VBUSoftButton1_Click()
             return;
         case Vorversionswahl::erlaubt: break;
         }
-        if (ordnerkopieren(folderBox.path(), datenpfad, mindestdateienEinerSicherung) < mindestdateienEinerSicherung) {
+        const int geladen = ordnerkopieren(folderBox.path(), datenpfad, mindestdateienEinerSicherung);
+        if (geladen == ladenAbgelehnt) return;
+        if (geladen < mindestdateienEinerSicherung) {
             hinweis(QStringLiteral("Im gewählten Verzeichnis sind keine oder nicht genügend *.dat-Dateien vorhanden."));
             return;
         }

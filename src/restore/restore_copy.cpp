@@ -1,8 +1,11 @@
 #include "restore/restore_copy.h"
 
+#include "common/booking_file_check.h"
 #include "common/last_backup_folder.h"
 #include "common/runtime_error.h"
 #include "common/shared_procedures.h"
+#include "common/snapshot_guard.h"
+#include "platform/services.h"
 
 #include <QDir>
 #include <QHash>
@@ -21,7 +24,35 @@ void nichtDerDatenordner(const QString& quelle, const QString& datenpfad)
                                  .arg(QDir::toNativeSeparators(datenpfad)));
 }
 
+bool schlechtereTrotzdemLaden(const QStringList& schlechter)
+{
+    using namespace platform;
+    const QString text =
+        QStringLiteral("Achtung: In der gewählten Sicherheitskopie sind Buchungsdateien leer oder beschädigt, "
+                       "die im Datenordner Buchungen enthalten und in Ordnung sind:\r\n\r\n")
+        + schlechter.join(QStringLiteral("\r\n"))
+        + QStringLiteral("\r\n\r\nWird diese Sicherheitskopie geladen, gehen die Buchungen dieser Haushaltsbücher "
+                         "verloren. Soll sie trotzdem geladen werden?");
+    return MsgBox(text, vbExclamation | vbYesNo | vbDefaultButton2, QStringLiteral("Sicherheitskopie")) == vbYes;
+}
+
 } // namespace
+
+QStringList schlechtereBuchungsdateien(const QString& quelle, const QString& datenpfad, const QList<FileCopy>& plan)
+{
+    QStringList schlechter;
+    for (const FileCopy& datei : plan) {
+        if (!datei.targetName.endsWith(QStringLiteral("_db.dat"), Qt::CaseInsensitive)) continue;
+        const Buchungsdateibefund kopie = buchungsdateiPrüfen(QDir(quelle).filePath(datei.sourceName));
+        if (!kopie.unbrauchbar()) continue;
+        const Buchungsdateibefund jetzt = buchungsdateiPrüfen(QDir(datenpfad).filePath(datei.targetName));
+        if (jetzt.art == Buchungsdateibefund::heil)
+            schlechter << QStringLiteral("%1 %2 (im Datenordner: %3 Buchungen)")
+                              .arg(datei.sourceName, befundText(kopie))
+                              .arg(jetzt.sätze);
+    }
+    return schlechter;
+}
 
 QList<FileCopy> wiederherstellungsplan(const QString& quelle, const QString& datenpfad)
 {
@@ -54,7 +85,12 @@ int ordnerkopieren(const QString& quelle, const QString& datenpfad, int mindeste
     if (!QDir(datenpfad).exists())
         throw Laufzeitfehler(Laufzeitfehler::PfadNichtGefunden,
                              QStringLiteral("Pfad nicht gefunden: %1").arg(QDir::toNativeSeparators(datenpfad)));
+    const QStringList schlechter = schlechtereBuchungsdateien(quelle, datenpfad, plan);
+    if (!schlechter.isEmpty() && !schlechtereTrotzdemLaden(schlechter)) return ladenAbgelehnt;
     copyFilesThenSwitch(quelle, datenpfad, plan);
+    QStringList namen;
+    for (const FileCopy& datei : plan) namen << datei.targetName;
+    kopienschutz::freigeben(datenpfad, namen);
     return int(plan.size());
 }
 

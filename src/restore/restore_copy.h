@@ -17,9 +17,19 @@ constexpr int mindestdateienEinerSicherung = 7;
 // case (as Windows would replace it), else its own.
 QList<FileCopy> wiederherstellungsplan(const QString& quelle, const QString& datenpfad);
 
+// What ordnerkopieren returns when the user kept the data folder's booking files.
+constexpr int ladenAbgelehnt = -1;
+
+// The booking files `plan` would put into `datenpfad` that are empty or damaged in
+// `quelle` while the data folder's own is sound and holds bookings: one line each,
+// naming the file and what is wrong with the copy.
+QStringList schlechtereBuchungsdateien(const QString& quelle, const QString& datenpfad, const QList<FileCopy>& plan);
+
 // Counts the data files of `quelle` first; with fewer than `mindestens` nothing
-// is copied. Otherwise every one is copied under a temporary name and switched
-// into place only when all copies succeeded. Returns the number found.
+// is copied. A backup whose booking files are worse than the data folder's is
+// loaded only when the user confirms the warning (else `ladenAbgelehnt`). Every
+// file is copied under a temporary name and switched into place only when all
+// copies succeeded; their guards against snapshots are lifted. Returns the number found.
 // Raises a Laufzeitfehler when `quelle` is the data folder itself, or when a
 // copy fails; the data folder is then as it was.
 int ordnerkopieren(const QString& quelle, const QString& datenpfad, int mindestens = 1);

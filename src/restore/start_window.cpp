@@ -50,6 +50,7 @@ void Form1::Form_Load()
     centerOnScreen();
     try {
         datenpfad = datenordnerFestlegen();
+        datenordnerAufräumen(datenpfad);
     } catch (const Laufzeitfehler& fehler) {
         // Without a data folder there is nothing to restore into.
         MsgBox(fehler.meldung() + QStringLiteral("\r\n\r\nDas Programm wird beendet."), vbCritical,
@@ -67,7 +68,9 @@ void Form1::Form_Unload(int& cancel)
 void Form1::schnappschussLaden(const QString& ordner, const QString& unterordner)
 {
     mitFehlermeldung([&] {
-        if (ordnerkopieren(ordner, datenpfad) == 0) {
+        const int geladen = ordnerkopieren(ordner, datenpfad);
+        if (geladen == ladenAbgelehnt) return;
+        if (geladen == 0) {
             MsgBox(QStringLiteral("Im Unterverzeichnis '%1' sind keine *.dat-Dateien vorhanden.").arg(unterordner),
                    vbExclamation, QStringLiteral("Sicherheitskopie"));
             entladen(this);

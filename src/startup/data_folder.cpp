@@ -1,6 +1,7 @@
 #include "startup/data_folder.h"
 
 #include "common/data_folder_rule.h"
+#include "common/folder_copy.h"
 #include "common/runtime_error.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
@@ -41,10 +42,15 @@ void datenordnerEinrichten()
     const Datenordner ordner = datenordnerNachRegel();
     z.datenpfad = ordner.pfad;
     z.externerdatenträger = ordner.imProgrammordner ? 1 : 0;
-    if (ordner.imProgrammordner) return;
+    if (ordner.imProgrammordner) {
+        datenordnerAufräumen(z.datenpfad);
+        return;
+    }
     if (!QFileInfo(z.datenpfad).isDir() && !QDir().mkpath(z.datenpfad))
         throw Laufzeitfehler(Laufzeitfehler::PfadDateiZugriffsfehler,
                              QStringLiteral("Der Datenordner \"%1\" kann nicht angelegt werden.").arg(z.datenpfad));
+    // A file an interrupted switch left aside is its own, not the template's.
+    datenordnerAufräumen(z.datenpfad);
 
     for (const QString& datei : vorlagendateien()) {
         const QString quelle = z.vorlagenordner + datei;

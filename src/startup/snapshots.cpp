@@ -2,6 +2,7 @@
 
 #include "common/runtime_error.h"
 #include "common/shared_state.h"
+#include "common/snapshot_guard.h"
 #include "platform/services.h"
 #include "startup/data_copy.h"
 
@@ -23,8 +24,8 @@ QStringList datendateien(const QString& ordner)
 }
 
 // Copies each data file on its own, so one that fails keeps its previous copy and
-// the others are still renewed. A file this run had to rebuild never replaces a
-// copy: that copy may be the last good one.
+// the others are still renewed. A file found missing, damaged or rebuilt keeps the
+// copies made before (see kopienschutz): they may be the last good ones.
 QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, const QString& ziel)
 {
     QStringList fehler;
@@ -32,9 +33,11 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
         fehler << QStringLiteral("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ziel));
         return fehler;
     }
-    const auto& neu = zustand().neuAngelegteDateien;
+    const QStringList geschützt = kopienschutz::gemerkt(datenpfad) + zustand().neuAngelegteDateien;
     for (const QString& name : namen) {
-        if (neu.contains(name) && QFileInfo::exists(QDir(ziel).filePath(name))) continue;
+        if (!kopienschutz::kopieErneuern(QDir(datenpfad).filePath(name), QDir(ziel).filePath(name),
+                                         geschützt.contains(name)))
+            continue;
         try {
             copyFilesThenSwitch(datenpfad, ziel, {{name, name}});
         } catch (const Laufzeitfehler& f) {

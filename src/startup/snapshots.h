@@ -4,8 +4,8 @@
 #include <QString>
 
 // Both snapshots renew each data file's copy on its own and atomically. A file that
-// cannot be copied keeps its previous copy; a file this run rebuilt never replaces
-// one, and the copy of a missing file goes only when the file was removed on
+// cannot be copied keeps its previous copy; a guarded or empty file never replaces
+// one with content (kopienschutz), and the copy of a missing file goes only when the file was removed on
 // purpose. Failures are reported once per run.
 
 // The start snapshot: every *.dat of the data folder into `start`.

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class FolderCopyTest : public QObject {
     Q_OBJECT
 
@@ -77,6 +79,68 @@ private slots:
         for (const QString& name : namen) dateien.append({name, name});
         QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, copyFilesThenSwitch(quelle.path(), ziel.path(), dateien));
         QCOMPARE(ziel.contents(), vorher);
+    }
+
+    // Only regular files lying in the source are data: a link is not followed (one
+    // to a pipe blocked the copy for ever), pipes and folders are passed over.
+    void onlyRegularFilesAreListedAndCopied()
+    {
+        TestDataFolder quelle, ziel, aussen;
+        QVERIFY(quelle.write(QStringLiteral("a.dat"), "neu a"));
+        QVERIFY(aussen.write(QStringLiteral("fremd.dat"), "fremd"));
+        QCOMPARE(::mkfifo(QFile::encodeName(aussen.filePath(QStringLiteral("rohr"))).constData(), 0600), 0);
+        QCOMPARE(::mkfifo(QFile::encodeName(quelle.filePath(QStringLiteral("rohr.dat"))).constData(), 0600), 0);
+        QVERIFY(QFile::link(aussen.filePath(QStringLiteral("rohr")), quelle.filePath(QStringLiteral("x.dat"))));
+        QVERIFY(QFile::link(aussen.filePath(QStringLiteral("fremd.dat")), quelle.filePath(QStringLiteral("y.dat"))));
+        QVERIFY(QDir(quelle.path()).mkdir(QStringLiteral("w.dat")));
+
+        QCOMPARE(datFileNames(quelle.path()), QStringList{QStringLiteral("a.dat")});
+        copyFilesThenSwitch(quelle.path(), ziel.path(), {{"a.dat", "a.dat"}});
+        QCOMPARE(ziel.contents(), (QMap<QString, QByteArray>{{"a.dat", "neu a"}}));
+
+        // Swapped for a link after the listing: refused, not followed, nothing left over.
+        for (const char* name : {"x.dat", "y.dat", "rohr.dat"}) {
+            QVERIFY_THROWS_EXCEPTION(Laufzeitfehler,
+                                     copyFilesThenSwitch(quelle.path(), ziel.path(), {{name, QStringLiteral("a.dat")}}));
+            QCOMPARE(ziel.contents(), (QMap<QString, QByteArray>{{"a.dat", "neu a"}}));
+        }
+    }
+
+    // What a switch killed at any moment leaves; the next start makes the folder
+    // whole: each file wholly old or new, nothing left over.
+    void anInterruptedSwitchIsFinishedAtTheNextStart_data()
+    {
+        QTest::addColumn<QStringList>("liegen"); // name=content
+        QTest::addColumn<QStringList>("danach");
+        QTest::newRow("killed while copying")
+            << QStringList{"a.dat=alt", "a.dat.partial=halb"} << QStringList{"a.dat=alt"};
+        QTest::newRow("killed between the two renames")
+            << QStringList{"a.dat.previous=alt", "a.dat.partial=neu"} << QStringList{"a.dat=alt"};
+        QTest::newRow("killed before the old version was removed")
+            << QStringList{"a.dat=neu", "a.dat.previous=alt"} << QStringList{"a.dat=neu"};
+        QTest::newRow("a new file killed while copying") << QStringList{"b.dat.partial=halb"} << QStringList{};
+        QTest::newRow("other files stay")
+            << QStringList{"c.dat=c", "notiz.txt=n", "d.dat.previous=d"} << QStringList{"c.dat=c", "d.dat=d", "notiz.txt=n"};
+    }
+    void anInterruptedSwitchIsFinishedAtTheNextStart()
+    {
+        QFETCH(QStringList, liegen);
+        QFETCH(QStringList, danach);
+        TestDataFolder daten;
+        const auto füllen = [](const TestDataFolder& ordner, const QString& unter, const QStringList& dateien) {
+            for (const QString& d : dateien)
+                QVERIFY(ordner.write(unter + d.section(QLatin1Char('='), 0, 0), d.section(QLatin1Char('='), 1).toUtf8()));
+        };
+        QMap<QString, QByteArray> erwartet;
+        for (const QString& unter : {QString(), QStringLiteral("start/"), QStringLiteral("ende/")}) {
+            füllen(daten, unter, liegen);
+            for (const QString& d : danach) erwartet.insert(unter + d.section(QLatin1Char('='), 0, 0), d.section(QLatin1Char('='), 1).toUtf8());
+        }
+        datenordnerAufräumen(daten.path());
+        auto inhalt = daten.contents();
+        inhalt.remove(QStringLiteral("start/"));
+        inhalt.remove(QStringLiteral("ende/"));
+        QCOMPARE(inhalt, erwartet);
     }
 };
 

@@ -1,6 +1,7 @@
 // The restore program's core: which files a restore copies, the counting before
 // the copy, all-or-nothing copies, sich.dat, the folder checks and the data folder.
 
+#include "common/booking_record.h"
 #include "common/last_backup_folder.h"
 #include "common/runtime_error.h"
 #include "restore/restore_copy.h"
@@ -11,11 +12,25 @@
 #include <QFile>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Sicherheitskopie;
 
 namespace {
+
+// Bookings as the program writes them.
+QByteArray buchungen(int anzahl)
+{
+    QByteArray bytes(anzahl * Buchungssatz::länge, '\0');
+    for (int i = 0; i < anzahl; ++i) {
+        Buchungssatz satz;
+        satz.art = Ausgabe;
+        satz.datum = 46000 + i;
+        satz.inBytes(bytes.data() + i * Buchungssatz::länge);
+    }
+    return bytes;
+}
 
 QStringList plan(const QList<FileCopy>& kopien)
 {
@@ -86,6 +101,70 @@ private slots:
 
         if (kopiert) QCOMPARE(daten->contents(), sicherung->contents());
         else QCOMPARE(daten->contents(), vorher);
+    }
+
+    // A backup whose booking file is empty or damaged while the data folder's holds
+    // sound bookings is loaded only when the user confirms the warning.
+    void aWorseBookingFileIsLoadedOnlyAfterAWarning_data()
+    {
+        QTest::addColumn<QByteArray>("kopie");
+        QTest::addColumn<QByteArray>("jetzt");
+        QTest::addColumn<int>("antwort"); // 0: no box expected
+        QTest::newRow("empty, kept") << QByteArray() << buchungen(3) << int(platform::vbNo);
+        QTest::newRow("empty, loaded anyway") << QByteArray() << buchungen(3) << int(platform::vbYes);
+        QTest::newRow("cut short, kept") << buchungen(2).chopped(100) << buchungen(3) << int(platform::vbNo);
+        QTest::newRow("random bytes, kept") << QByteArray(2 * Buchungssatz::länge, '\x5a') << buchungen(3)
+                                            << int(platform::vbNo);
+        QTest::newRow("data folder's damaged too") << QByteArray() << buchungen(3).chopped(5) << 0;
+        QTest::newRow("data folder's empty too") << QByteArray() << QByteArray() << 0;
+        QTest::newRow("sound backup") << buchungen(1) << buchungen(3) << 0;
+    }
+    void aWorseBookingFileIsLoadedOnlyAfterAWarning()
+    {
+        QFETCH(QByteArray, kopie);
+        QFETCH(QByteArray, jetzt);
+        QFETCH(int, antwort);
+        FakeServices fakes;
+        sicherungMit(6);
+        QVERIFY(sicherung->write(QStringLiteral("Haus_db.dat"), kopie));
+        QVERIFY(daten->write(QStringLiteral("Haus_db.dat"), jetzt));
+        const auto vorher = daten->contents();
+        if (antwort) fakes.messageBox.setNextAnswer(antwort);
+
+        const int geladen = sicherheitskopieLaden(sicherung->path(), daten->path());
+
+        if (antwort) {
+            QCOMPARE(fakes.messageBox.shown.size(), 1);
+            QCOMPARE(fakes.messageBox.shown.first().title, QStringLiteral("Sicherheitskopie"));
+            QVERIFY(fakes.messageBox.shown.first().prompt.contains(QStringLiteral("Haus_db.dat")));
+            QVERIFY(fakes.messageBox.shown.first().prompt.contains(QStringLiteral("3 Buchungen")));
+        }
+        if (antwort == platform::vbNo) {
+            QCOMPARE(geladen, ladenAbgelehnt);
+            QCOMPARE(daten->contents(), vorher);
+        } else {
+            QCOMPARE(geladen, 7);
+            QCOMPARE(daten->read(QStringLiteral("Haus_db.dat")), kopie);
+        }
+    }
+
+    // A link to a pipe blocked the restore for ever: only regular files lying in
+    // the backup folder count and are copied.
+    void onlyRegularFilesOfTheBackupAreLoaded()
+    {
+        TestDataFolder aussen;
+        sicherungMit(7);
+        QCOMPARE(::mkfifo(QFile::encodeName(aussen.filePath(QStringLiteral("rohr"))).constData(), 0600), 0);
+        QVERIFY(QFile::link(aussen.filePath(QStringLiteral("rohr")), sicherung->filePath(QStringLiteral("x.dat"))));
+        QVERIFY(aussen.write(QStringLiteral("fremd.dat"), "fremd"));
+        QVERIFY(QFile::link(aussen.filePath(QStringLiteral("fremd.dat")), sicherung->filePath(QStringLiteral("y.dat"))));
+        QCOMPARE(::mkfifo(QFile::encodeName(sicherung->filePath(QStringLiteral("z.dat"))).constData(), 0600), 0);
+        QVERIFY(QDir(sicherung->path()).mkdir(QStringLiteral("w.dat")));
+
+        QCOMPARE(sicherheitskopieLaden(sicherung->path(), daten->path()), 7);
+        QStringList namen = daten->contents().keys();
+        QCOMPARE(namen.size(), 7);
+        for (const QString& name : namen) QVERIFY2(name.startsWith(QStringLiteral("datei")), qPrintable(name));
     }
 
     void aMissingSnapshotFolderCountsAsEmpty()

@@ -1,8 +1,11 @@
 // Flat copies of the data files: the copy itself, the start and exit snapshots,
 // the automatic backup and the file naming the last backup folder.
 
+#include "common/booking_file.h"
 #include "common/runtime_error.h"
+#include "common/settings_file.h"
 #include "common/shared_state.h"
+#include "common/snapshot_guard.h"
 #include "startup/backup_path_file.h"
 #include "startup/data_copy.h"
 #include "startup/snapshots.h"
@@ -43,6 +46,13 @@ class SnapshotsTest : public QObject {
     {
         QFile datei(pfad);
         return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    }
+    // What a new start of the program has: a fresh shared state on the same book.
+    void neuerLauf() const
+    {
+        zustandZurücksetzen();
+        zustand().datenpfad = daten().path();
+        zustand().buchname = QStringLiteral("Test");
     }
     // Every file of the data folder still holds what datenordnerFüllen wrote.
     void datenUnverändert() const
@@ -312,6 +322,52 @@ private slots:
         sichende();
         QCOMPARE(daten().read(QStringLiteral("start/Verloren_db.dat")), QByteArray("letzte gute Kopie"));
         QCOMPARE(daten().read(QStringLiteral("ende/Verloren_db.dat")), QByteArray("letzte gute Kopie"));
+        QVERIFY(fakes().messageBox.shown.isEmpty());
+    }
+
+    // A file found missing, damaged or rebuilt keeps its copies in every later run,
+    // until the user saves a booking into the book.
+    void guardedCopiesStayUntilTheUserSavesIntoTheBook_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("schaden");
+        QTest::newRow("booking file lost, recreated empty") << QStringLiteral("Test_db.dat") << QStringLiteral("neu");
+        QTest::newRow("booking file emptied") << QStringLiteral("Test_db.dat") << QStringLiteral("leer");
+        QTest::newRow("settings rebuilt after error 62") << QStringLiteral("Testopt1.dat") << QStringLiteral("62");
+    }
+    void guardedCopiesStayUntilTheUserSavesIntoTheBook()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QString, schaden);
+        const QByteArray gut = "letzte gute Kopie";
+        for (const QString& ort : {QStringLiteral("start/"), QStringLiteral("ende/")}) daten().write(ort + datei, gut);
+
+        const QString pfad = daten().filePath(datei);
+        if (schaden == QLatin1String("62")) {
+            daten().write(datei, " 1 \r\n");
+            opt_laden();
+        } else {
+            daten().write(datei, QByteArray());
+            if (schaden == QLatin1String("neu")) alsNeuAngelegtMerken(pfad);
+        }
+        const QByteArray wiederhergestellt = daten().read(datei);
+        for (int lauf = 1; lauf <= 3; ++lauf) {
+            if (lauf > 1) neuerLauf();
+            sichstart();
+            sichende();
+            QCOMPARE(daten().read(QStringLiteral("start/") + datei), gut);
+            QCOMPARE(daten().read(QStringLiteral("ende/") + datei), gut);
+        }
+        QCOMPARE(daten().read(datei), wiederhergestellt);
+
+        // The user saves a booking: from then on the book's files are copied again.
+        neuerLauf();
+        Buchungssatz satz;
+        satz.art = Ausgabe;
+        buchungsdatei::anhängen(daten().filePath(QStringLiteral("Test_db.dat")), satz);
+        sichende();
+        QCOMPARE(daten().read(QStringLiteral("ende/") + datei), daten().read(datei));
+        QVERIFY(!QFileInfo::exists(kopienschutz::listenpfad(daten().path())));
         QVERIFY(fakes().messageBox.shown.isEmpty());
     }
 

@@ -1,0 +1,28 @@
+#pragma once
+// Whether a booking file can be one the program wrote: whole records only, each
+// of a type the program knows with a date in its range (a record never written,
+// left as a gap, is all zero and allowed). One pass in large blocks that decodes
+// two fields a record. QtCore only.
+
+#include "common/booking_record.h"
+
+#include <QString>
+
+struct Buchungsdateibefund {
+    enum Art { heil, fehlt, leer, abgeschnitten, fremderSatz };
+    Art art = heil;
+    qint64 sätze = 0;      // whole records
+    qint64 fremd = 0;      // number of the first record no version of the program writes
+    bool beschädigt() const { return art == abgeschnitten || art == fremderSatz; }
+    // Nothing the program could show as bookings: missing, empty or damaged.
+    bool unbrauchbar() const { return art != heil; }
+};
+
+// A record the program may have written.
+bool satzMöglich(Satzansicht satz);
+
+// Raises error 75 when something lies at `pfad` that is no regular file.
+Buchungsdateibefund buchungsdateiPrüfen(const QString& pfad);
+
+// "ist beschädigt: …" and the like, for messages about the file.
+QString befundText(const Buchungsdateibefund& befund);

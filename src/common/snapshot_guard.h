@@ -1,0 +1,37 @@
+#pragma once
+// When a snapshot may replace a copy. A data file found missing or damaged, or
+// rebuilt in place of one, must not overwrite the copies made before: they may be
+// the last good ones. Such a file is marked in the data folder's list of guarded
+// files and stays marked, run after run, until the user saves into its book again
+// or a backup is loaded over it. QtCore only; no shared state, so a snapshot may
+// run on any thread.
+
+#include <QString>
+#include <QStringList>
+
+namespace kopienschutz {
+
+// The list of guarded file names in `datenpfad` (no *.dat: never copied or restored).
+QString listenpfad(const QString& datenpfad);
+
+// The guarded names; empty when the list is missing or unreadable.
+QStringList gemerkt(const QString& datenpfad);
+// Guards `name`'s copies. Raises a Laufzeitfehler when the list cannot be written.
+void merken(const QString& datenpfad, const QString& name);
+// Lifts the guard of these names (a backup was loaded over them).
+void freigeben(const QString& datenpfad, const QStringList& namen);
+// The files whose guard a save into `buchname` lifts: the book's own and the
+// hint flags rebuilt with it.
+QStringList buchdateien(const QString& buchname);
+// The user saved into `buchname`: the book's files may be copied again.
+void buchGespeichert(const QString& datenpfad, const QString& buchname);
+// The same for the book of the booking file `pfad`; costs one look at the folder
+// when nothing is guarded. Returns the book's files.
+QStringList buchungsdateiGeschrieben(const QString& pfad);
+
+// The one rule every snapshot follows for each file: may `kopie` be replaced by
+// `quelle` now? A missing or empty copy always may; a guarded source never
+// replaces a copy with content, and an empty source never does either.
+bool kopieErneuern(const QString& quelle, const QString& kopie, bool geschützt);
+
+} // namespace kopienschutz

@@ -1,0 +1,85 @@
+#include "startup/damaged_book_check.h"
+
+#include "common/restore_start.h"
+#include "common/runtime_error.h"
+#include "common/shared_state.h"
+#include "platform/services.h"
+#include "startup/book_list.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace platform;
+
+namespace {
+
+QString buchungsdateiname(const QString& buchname) { return buchname + QStringLiteral("_db.dat"); }
+
+bool gelistet(const QString& datenpfad, const QString& buchname)
+{
+    try {
+        const Buchliste liste = buchlisteLesen(QDir(datenpfad).filePath(QStringLiteral("db.dat")));
+        return liste.aktuell == buchname || liste.bücher.contains(buchname);
+    } catch (const Laufzeitfehler&) {
+        return false;
+    }
+}
+
+// A copy at start or exit holds bookings: an empty file there lost them.
+bool kopieMitBuchungen(const QString& datenpfad, const QString& name)
+{
+    for (const char* ordner : {"start", "ende"})
+        if (QFileInfo(QDir(datenpfad).filePath(QLatin1String(ordner) + QLatin1Char('/') + name)).size()
+            >= Buchungssatz::länge)
+            return true;
+    return false;
+}
+
+} // namespace
+
+Ladebefund buchungsdateiVorDemLaden(const QString& datenpfad, const QString& buchname)
+{
+    const QString name = buchungsdateiname(buchname);
+    Ladebefund befund{buchungsdateiPrüfen(QDir(datenpfad).filePath(name))};
+    switch (befund.datei.art) {
+    case Buchungsdateibefund::heil: break;
+    case Buchungsdateibefund::fehlt: befund.melden = gelistet(datenpfad, buchname); break;
+    case Buchungsdateibefund::leer: befund.melden = kopieMitBuchungen(datenpfad, name); break;
+    case Buchungsdateibefund::abgeschnitten:
+    case Buchungsdateibefund::fremderSatz: befund.melden = true; break;
+    }
+    return befund;
+}
+
+QString ladebefundText(const QString& pfad, const QString& buchname, const Buchungsdateibefund& befund)
+{
+    QString text = QStringLiteral("Die Buchungsdatei des Haushaltsbuchs \"%1\" %2.\r\n%3")
+                       .arg(buchname, befund.art == Buchungsdateibefund::leer
+                                          ? QStringLiteral("ist leer, ihre Sicherheitskopie enthält aber Buchungen")
+                                          : befundText(befund),
+                            QDir::toNativeSeparators(pfad));
+    text += QStringLiteral("\r\n\r\nMit dem Programm 'Sicherheitskopie' können Sie die Sicherheitskopie vom letzten "
+                           "Programmstart, vom letzten Beenden oder eine selbst erstellte laden. "
+                           "Soll es jetzt aufgerufen werden?\r\n\r\n"
+                           "[Ja] ruft die Sicherheitskopie auf und beendet das Haushaltsbuch, ohne etwas zu "
+                           "schreiben.\r\n"
+                           "[Nein] öffnet das Haushaltsbuch trotzdem. Die vorhandenen Sicherheitskopien werden "
+                           "nicht überschrieben, bis Sie in diesem Haushaltsbuch wieder eine Buchung speichern.");
+    return text;
+}
+
+void buchungsdateiPrüfenVorDemLaden()
+{
+    const auto& z = zustand();
+    if (z.buchname.isEmpty()) return;
+    const Ladebefund befund = buchungsdateiVorDemLaden(z.datenpfad, z.buchname);
+    if (!befund.melden) return;
+    const QString name = buchungsdateiname(z.buchname);
+    const QString titel = befund.datei.art == Buchungsdateibefund::fehlt ? QStringLiteral("Buchungsdatei fehlt")
+                                                                          : QStringLiteral("Buchungsdatei beschädigt");
+    if (MsgBox(ladebefundText(QDir(z.datenpfad).filePath(name), z.buchname, befund.datei),
+               vbExclamation | vbYesNo, titel)
+        == vbYes)
+        sicherheitskopieStartenUndBeenden();
+    alsNeuAngelegtMerken(QDir(z.datenpfad).filePath(name));
+}

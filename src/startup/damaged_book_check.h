@@ -1,0 +1,22 @@
+#pragma once
+// The open book's booking file checked before anything of the book is written.
+
+#include "common/booking_file_check.h"
+
+#include <QString>
+
+// What the check found and whether it is worth a word: a file missing where the
+// book list names the book, damaged, or empty while a snapshot copy holds bookings.
+struct Ladebefund {
+    Buchungsdateibefund datei;
+    bool melden = false;
+};
+Ladebefund buchungsdateiVorDemLaden(const QString& datenpfad, const QString& buchname);
+
+// The box's text for a finding worth a word.
+QString ladebefundText(const QString& pfad, const QString& buchname, const Buchungsdateibefund& befund);
+
+// Checks the open book. A finding worth a word gets a box that offers the restore
+// program: Yes starts it and ends this program, No opens the book as it is, its
+// snapshot copies guarded until the user saves into it again.
+void buchungsdateiPrüfenVorDemLaden();
