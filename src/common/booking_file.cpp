@@ -42,12 +42,19 @@ void schreiben(const QString& pfad, qint64 nummer, const Buchungssatz& satz)
     Q_ASSERT(nummer >= 1);
     dateiartPrüfen(pfad);
     QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadWrite)) throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+    // Unbuffered, so that nothing left in a buffer reaches the file after a failure.
+    if (!datei.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+    const qint64 alteLänge = datei.size();
     char bytes[Buchungssatz::länge];
     satz.inBytes(bytes);
     if (!datei.seek((nummer - 1) * Buchungssatz::länge)
-        || datei.write(bytes, Buchungssatz::länge) != Buchungssatz::länge || !datei.flush())
-        throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+        || datei.write(bytes, Buchungssatz::länge) != Buchungssatz::länge) {
+        const Laufzeitfehler fehler = Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+        // A failed append (a full disk) leaves no torn record behind.
+        if (datei.size() > alteLänge) datei.resize(alteLänge);
+        throw fehler;
+    }
     buchGespeichertMerken(pfad);
 }
 
