@@ -159,20 +159,25 @@ private:
 
 const QString keineDatei = QStringLiteral("Unter diesem Namen liegt dort keine Datei.");
 
+// Why a copy failed; empty on success.
+struct Kopierfehler {
+    QString grund;
+    bool datenträgerVoll = false;
+};
+
 #ifdef Q_OS_UNIX
-QString systemfehler() { return QString::fromLocal8Bit(std::strerror(errno)); }
+Kopierfehler systemfehler() { return {QString::fromLocal8Bit(std::strerror(errno)), errno == ENOSPC}; }
 
 // Copies the regular file `quelle` itself: a link is not followed, and a pipe or
 // device is refused without being read (opening one could block for ever).
-// Returns the reason of a failure, empty on success.
-QString regulärKopieren(const QString& quelle, const QString& ziel)
+Kopierfehler regulärKopieren(const QString& quelle, const QString& ziel)
 {
     const int ein = ::open(QFile::encodeName(quelle).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (ein < 0) return errno == ELOOP ? keineDatei : systemfehler();
+    if (ein < 0) return errno == ELOOP ? Kopierfehler{keineDatei} : systemfehler();
     const auto einZu = qScopeGuard([ein] { ::close(ein); });
     struct stat info {};
     if (::fstat(ein, &info) != 0) return systemfehler();
-    if (!S_ISREG(info.st_mode)) return keineDatei;
+    if (!S_ISREG(info.st_mode)) return {keineDatei};
     const int aus = ::open(QFile::encodeName(ziel).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
                            info.st_mode & 0777);
     if (aus < 0) return systemfehler();
@@ -193,11 +198,12 @@ QString regulärKopieren(const QString& quelle, const QString& ziel)
     return {};
 }
 #else
-QString regulärKopieren(const QString& quelle, const QString& ziel)
+Kopierfehler regulärKopieren(const QString& quelle, const QString& ziel)
 {
-    if (QFileInfo(quelle).isSymLink() || !QFileInfo(quelle).isFile()) return keineDatei;
+    if (QFileInfo(quelle).isSymLink() || !QFileInfo(quelle).isFile()) return {keineDatei};
     QFile datei(quelle);
-    return datei.copy(ziel) ? QString() : datei.errorString();
+    if (datei.copy(ziel)) return {};
+    return {datei.errorString(), datei.error() == QFileDevice::ResourceError};
 }
 #endif
 
@@ -217,9 +223,10 @@ public:
         const QString zwischen = m_ziel.filePath(name + zwischenendung);
         QFile::remove(zwischen);
         m_namen.append(name);
-        const QString grund = regulärKopieren(quelle, zwischen);
-        if (!grund.isEmpty())
-            throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(m_ziel.filePath(name)), grund);
+        const Kopierfehler fehler = regulärKopieren(quelle, zwischen);
+        const QString anzeige = QDir::toNativeSeparators(m_ziel.filePath(name));
+        if (fehler.datenträgerVoll) throw Laufzeitfehler::datenträgerVoll(anzeige);
+        if (!fehler.grund.isEmpty()) throw Laufzeitfehler::zugriffsfehler(anzeige, fehler.grund);
         // A copy from a write-protected medium must stay writable as data.
         QFile::setPermissions(zwischen,
                               QFile::permissions(zwischen) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -59,16 +59,15 @@ void dateiErsetzen(const QString& pfad, const QByteArray& inhalt)
     // Unbuffered, so every write reports its own failure: Qt's buffered QSaveFile
     // commits a short file when the disk runs full while it flushes.
     QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw Laufzeitfehler::zugriffsfehler(pfad, datei);
     for (qsizetype geschrieben = 0; geschrieben < inhalt.size();) {
         const qint64 n = datei.write(inhalt.constData() + geschrieben, inhalt.size() - geschrieben);
         if (n <= 0) {
-            const QString grund = datei.errorString();
+            const Laufzeitfehler fehler = Laufzeitfehler::zugriffsfehler(pfad, datei);
             datei.cancelWriting(); // the old file stays
-            throw Laufzeitfehler::zugriffsfehler(pfad, grund);
+            throw fehler;
         }
         geschrieben += n;
     }
-    if (!datei.commit()) throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+    if (!datei.commit()) throw Laufzeitfehler::zugriffsfehler(pfad, datei);
 }

@@ -23,11 +23,10 @@ QString sicherheitskopiepfadLesen(const QString& datenpfad)
     const QString pfad = sicherheitskopiepfadDatei(datenpfad);
     if (dateifehlt(pfad)) return {};
     QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(pfad), datei.errorString());
+    if (!datei.open(QIODevice::ReadOnly)) throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(pfad), datei);
     QByteArray zeile = datei.readLine(längsteZeile);
     if (zeile.isEmpty() && datei.error() != QFileDevice::NoError)
-        throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(pfad), datei.errorString());
+        throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(pfad), datei);
 
     const qsizetype ende = zeile.indexOf('\r');
     if (ende >= 0) zeile.truncate(ende);

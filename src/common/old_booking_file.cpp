@@ -10,7 +10,7 @@
 void altesBuchungsformatUmwandeln(const QString& altPfad, const QString& neuPfad)
 {
     QFile alt(altPfad);
-    if (!alt.open(QIODevice::ReadOnly)) throw Laufzeitfehler::zugriffsfehler(altPfad, alt.errorString());
+    if (!alt.open(QIODevice::ReadOnly)) throw Laufzeitfehler::zugriffsfehler(altPfad, alt);
     const QByteArray altBytes = alt.readAll();
     const qsizetype anzahl = altBytes.size() / BuchungssatzAlt::länge;
 

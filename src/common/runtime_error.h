@@ -1,6 +1,7 @@
 #pragma once
 // A failure with the number and German text the user is shown in the "Fehler" box.
 
+#include <QFileDevice>
 #include <QString>
 #include <stdexcept>
 
@@ -30,8 +31,26 @@ public:
     {
         return {PfadDateiZugriffsfehler, QStringLiteral("Fehler beim Zugriff auf %1: %2").arg(pfad, grund)};
     }
+    // The failure of a file operation; a full disk is named as such, with the file.
+    static Laufzeitfehler zugriffsfehler(const QString& pfad, const QFileDevice& datei)
+    {
+        if (datei.error() == QFileDevice::ResourceError) return datenträgerVoll(pfad);
+        return zugriffsfehler(pfad, datei.errorString());
+    }
+    static Laufzeitfehler datenträgerVoll(const QString& pfad)
+    {
+        Laufzeitfehler fehler(PfadDateiZugriffsfehler,
+                              QStringLiteral("Der Datenträger ist voll: Die Datei %1 konnte nicht geschrieben werden. "
+                                             "Bitte schaffen Sie Platz auf dem Datenträger und versuchen Sie es dann "
+                                             "erneut.")
+                                  .arg(pfad));
+        fehler.m_datenträgerVoll = true;
+        return fehler;
+    }
+    bool datenträgerVoll() const { return m_datenträgerVoll; }
 
 private:
     int m_nummer;
     QString m_meldung;
+    bool m_datenträgerVoll = false;
 };

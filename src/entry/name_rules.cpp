@@ -49,11 +49,9 @@ Stichwortstand stichwortLernen(Stichwortliste& liste, const QString& eintrag)
 void stichwortAnhängen(const QString& pfad, const QString& eintrag)
 {
     QFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Append))
-        throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Append)) throw Laufzeitfehler::zugriffsfehler(pfad, datei);
     const QByteArray zeile = cp1252::encode(eintrag) + "\r\n";
-    if (datei.write(zeile) != zeile.size() || !datei.flush())
-        throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+    if (datei.write(zeile) != zeile.size() || !datei.flush()) throw Laufzeitfehler::zugriffsfehler(pfad, datei);
 }
 
 QString standardkonto(const QString& tabkonto, int letzteskonto, const QString& kontovorauswahl)
@@ -67,14 +65,14 @@ std::optional<Buchungssatz> letzteBuchungDerKategorie(const QString& pfad, const
 {
     QFile datei(pfad);
     if (!datei.exists()) return std::nullopt;
-    if (!datei.open(QIODevice::ReadOnly)) throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+    if (!datei.open(QIODevice::ReadOnly)) throw Laufzeitfehler::zugriffsfehler(pfad, datei);
     const qint64 n = datei.size() / Buchungssatz::länge;
     const qint64 erster = std::max<qint64>(1, n - höchstens + 1);
     if (n < 1) return std::nullopt;
     const qint64 bytes = (n - erster + 1) * Buchungssatz::länge;
     std::vector<char> block(static_cast<size_t>(bytes));
     if (!datei.seek((erster - 1) * Buchungssatz::länge) || datei.read(block.data(), bytes) != bytes)
-        throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+        throw Laufzeitfehler::zugriffsfehler(pfad, datei);
     const QByteArray name = cp1252::encode(kategorie);
     for (qint64 nummer = n; nummer >= erster; --nummer) {
         const Satzansicht satz(block.data() + (nummer - erster) * Buchungssatz::länge);

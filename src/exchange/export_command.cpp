@@ -28,9 +28,12 @@ void Form1::mnuexport_Click()
         dateiErsetzen(ziel,
                       exportText(buchungsdatei::pfad(), trenner, z.zusatzfeldname[2], z.zusatzfeldname[3],
                                  services().locale->decimalSeparator()));
-    } catch (const Laufzeitfehler&) {
-        MsgBox(QStringLiteral("Das Exportieren der Daten ist fehlgeschlagen. Vermutlich haben Sie den Vorgang "
-                              "abgebrochen oder einen ungültigen Pfad angegeben."),
+    } catch (const Laufzeitfehler& f) {
+        // A full disk is no guess: the box names it and the file.
+        MsgBox(f.datenträgerVoll()
+                   ? QStringLiteral("Das Exportieren der Daten ist fehlgeschlagen.\r\n\r\n") + f.meldung()
+                   : QStringLiteral("Das Exportieren der Daten ist fehlgeschlagen. Vermutlich haben Sie "
+                                    "den Vorgang abgebrochen oder einen ungültigen Pfad angegeben."),
                vbCritical | vbOKOnly);
         return;
     }

@@ -279,9 +279,9 @@ QByteArray importdateiLesen(const QString& pfad)
 {
     if (!QFileInfo(pfad).isFile()) throw Laufzeitfehler::dateiNichtGefunden(pfad);
     QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+    if (!datei.open(QIODevice::ReadOnly)) throw Laufzeitfehler::zugriffsfehler(pfad, datei);
     QByteArray bytes = datei.readAll();
-    if (datei.error() != QFileDevice::NoError) throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+    if (datei.error() != QFileDevice::NoError) throw Laufzeitfehler::zugriffsfehler(pfad, datei);
     return bytes;
 }
 

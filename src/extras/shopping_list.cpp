@@ -92,7 +92,7 @@ void zeileAnhängen(const QString& pfad, const QString& zeile)
     const QByteArray bytes = cp1252::encode(zeile) + "\r\n";
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)
         || datei.write(bytes) != bytes.size())
-        throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+        throw Laufzeitfehler::zugriffsfehler(pfad, datei);
 }
 
 QString artikelAblehnung(const QString& artikel)

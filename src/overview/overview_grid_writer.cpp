@@ -110,7 +110,7 @@ void einmalFüllen(Form1& f)
         // The fill opens the book's file as a random-access file, which leaves a missing one created empty.
         QFile datei(anfrage.pfad);
         alsNeuAngelegtMerken(anfrage.pfad);
-        if (!datei.open(QIODevice::ReadWrite)) throw Laufzeitfehler::zugriffsfehler(anfrage.pfad, datei.errorString());
+        if (!datei.open(QIODevice::ReadWrite)) throw Laufzeitfehler::zugriffsfehler(anfrage.pfad, datei);
     }
     anfrage.beginn = oledate::dayNumber(z.zeitraumbeginn);
     anfrage.ende = oledate::dayNumber(z.zeitraumende);

@@ -82,7 +82,7 @@ void erststartMarkeSetzen()
 {
     const QString pfad = zustand().datenpfad + QStringLiteral("/1.dat");
     QFile marke(pfad);
-    if (!marke.open(QIODevice::WriteOnly)) throw Laufzeitfehler::zugriffsfehler(pfad, marke.errorString());
+    if (!marke.open(QIODevice::WriteOnly)) throw Laufzeitfehler::zugriffsfehler(pfad, marke);
 }
 
 void beispielbuchungenVerschieben(const QString& pfad, const QDate& heute)
@@ -90,7 +90,7 @@ void beispielbuchungenVerschieben(const QString& pfad, const QDate& heute)
     buchungsdatei::dateiartPrüfen(pfad);
     QFile datei(pfad);
     if (!datei.exists()) return;
-    if (!datei.open(QIODevice::ReadOnly)) throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+    if (!datei.open(QIODevice::ReadOnly)) throw Laufzeitfehler::zugriffsfehler(pfad, datei);
     QByteArray bytes = datei.read(buchungsdatei::anzahl(pfad) * Buchungssatz::länge);
     datei.close();
     // Only the whole records actually read are shifted and written back.

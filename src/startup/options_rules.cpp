@@ -80,7 +80,6 @@ QString laufwerkVon(const QString& pfad)
 qint64 buchungsdateiLänge(const QString& pfad)
 {
     QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadWrite))
-        throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(pfad), datei.errorString());
+    if (!datei.open(QIODevice::ReadWrite)) throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(pfad), datei);
     return datei.size();
 }

@@ -6,6 +6,7 @@
 #include "exchange/search_window.h"
 #include "overview/overview_fill.h"
 #include "support/bookings.h"
+#include "support/full_disk.h"
 
 #include <QtTest>
 
@@ -203,6 +204,20 @@ private slots:
         fakes().fileDialogs.setNextPath(w->buch->ordner.filePath(QStringLiteral("fehlt/x.csv")));
         f().mnuexport_Click();
         QCOMPARE(fakes().messageBox.shown.last().style, int(platform::vbCritical));
+
+        // A full disk is named, with the file; no guess about a cancelled dialog.
+        VollerDatenträger platte(256 * 1024);
+        if (!platte.bereit()) QSKIP(qPrintable(platte.grund()));
+        QVERIFY(platte.füllen());
+        const QString voll = platte.pfad() + QStringLiteral("/export.csv");
+        fakes().fileDialogs.setNextPath(voll);
+        f().mnuexport_Click();
+        const QString meldung = fakes().messageBox.shown.last().prompt;
+        QVERIFY2(meldung.startsWith(QStringLiteral("Das Exportieren der Daten ist fehlgeschlagen.\r\n\r\nDer "
+                                                   "Datenträger ist voll: Die Datei ")
+                                    + voll),
+                 qPrintable(meldung));
+        QVERIFY(!QFileInfo::exists(voll));
     }
 };
 
