@@ -48,6 +48,20 @@ QString wiederkehrFrage(const Buchungssatz& v, QChar dezimaltrenner, QChar tause
     return text + QStringLiteral("\r\n\r\n") + teile.join(QStringLiteral(" / "));
 }
 
+bool VorhandeneVorkommen::enthält(const QString& pfad, qint16 verweis, qint64 tag)
+{
+    if (!m_gelesen) {
+        buchungsdatei::durchlaufenSchnell(pfad, [&](qint64, Satzansicht satz) {
+            const qint16 w = satz.wiederkehr();
+            // Links are above the intervals 1 to 12 (or negative); deleted slots have lost theirs.
+            if ((w > 12 || w < 0) && satz.art() != Gelöscht) hinzufügen(w, oledate::dayNumber(satz.datum()));
+            return true;
+        });
+        m_gelesen = true;
+    }
+    return m_vorkommen.contains(schlüssel(verweis, tag));
+}
+
 Wiederkehrlauf wiederkehrlaufMitRückfrage(qint64 letzterlauf, qint64 heute)
 {
     Wiederkehrlauf lauf;
@@ -86,12 +100,14 @@ int fälligeBuchungenAnbieten(const QString& pfad, qint64 nummer, const Buchungs
         const qint64 oTag = oledate::dayNumber(oledate::fromQDate(o));
         if (letzter && (*letzter <= lauf.letzterlauf || *letzter < oTag)) break;
         const qint64 heuteJetzt = oledate::dayNumber(oledate::fromQDate(lauf.systemdatum()));
-        if (oTag <= heuteJetzt && oTag > lauf.letzterlauf) {
+        const qint16 verweis = wiederkehrVerweis(nummer);
+        if (oTag <= heuteJetzt && oTag > lauf.letzterlauf && !lauf.vorhanden->enthält(pfad, verweis, oTag)) {
             Buchungssatz vorkommen = ursprung;
             vorkommen.datum = oledate::fromQDate(o);
-            vorkommen.wiederkehr = wiederkehrVerweis(nummer);
+            vorkommen.wiederkehr = verweis;
             if (lauf.übernehmen(wiederkehrFrage(vorkommen, dezimal, tausender))) {
                 buchungsdatei::anhängen(pfad, vorkommen);
+                lauf.vorhanden->hinzufügen(verweis, oTag);
                 ++angehängt;
             }
         }

@@ -119,6 +119,31 @@ private slots:
         QCOMPARE(buchungsdatei::anzahl(buchungsdatei::pfad()), qint64(2));
     }
 
+    // The run's end was never recorded (its settings write failed on a full disk),
+    // so the next start runs it again: what the file holds is not offered twice.
+    void aRepeatedRunOffersOnlyWhatTheFileLacks()
+    {
+        fakes().clock.setToday(QDate(2019, 4, 10));
+        schreibenMitAbriss({ursprung(QDate(2019, 1, 15))});
+        fakes().messageBox.setNextAnswer(platform::vbYes);
+        fakes().messageBox.setNextAnswer(platform::vbNo);
+        scan(QDate(2019, 2, 10), QDate(2019, 4, 10), QDate(2019, 1, 1), QDate(2019, 4, 30));
+        QCOMPARE(tage(fragen()), QStringLiteral("15.02.19 15.03.19"));
+
+        fakes().messageBox.shown.clear();
+        fakes().clock.setToday(QDate(2019, 4, 20));
+        fakes().messageBox.setNextAnswer(platform::vbYes);
+        fakes().messageBox.setNextAnswer(platform::vbYes);
+        scan(QDate(2019, 2, 10), QDate(2019, 4, 20), QDate(2019, 1, 1), QDate(2019, 4, 30));
+        QCOMPARE(tage(fragen()), QStringLiteral("15.03.19 15.04.19"));
+        QStringList tageImBuch;
+        buchungsdatei::durchlaufen(buchungsdatei::pfad(), [&](qint64, Satzansicht s) {
+            tageImBuch << oledate::shortText(s.datum());
+            return true;
+        });
+        QCOMPARE(tageImBuch, (QStringList{"15.01.19", "15.02.19", "15.03.19", "15.04.19"}));
+    }
+
     void whichDaysAreOffered_data()
     {
         QTest::addColumn<QDate>("beginn");
