@@ -48,6 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     char satz[Buchungssatz::länge];
     for (const Buchungssatz& s : e.sätze) {
         if (oledate::toQDate(s.datum).month() != monat.month()) abort();
+        // Refused rows never reach the file: amounts of at most eight integer digits, no control characters.
+        if (s.betrag > Betrag::ausCent(9'999'999'999) || s.betrag < Betrag::ausCent(-9'999'999'999)) abort();
+        for (const QString& text : {s.kategorie.text(), s.konto1.text(), s.konto2.text(), s.stichwort.text(),
+                                    s.zusatzfeld1.text(), s.zusatzfeld2.text(), s.person.text()})
+            for (const QChar c : text)
+                if (c.unicode() < 0x20 || c.unicode() == 0x7F) abort();
         s.inBytes(satz);
     }
     return 0;

@@ -16,7 +16,7 @@ ItemReader ItemReader::ausDatei(const QString& pfad)
 {
     QFile datei(pfad);
     if (!datei.exists()) throw Laufzeitfehler::dateiNichtGefunden(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+    if (!datei.open(QIODevice::ReadOnly)) throw Laufzeitfehler::zugriffsfehler(pfad, datei);
     return ItemReader(datei.readAll());
 }
 
@@ -52,7 +52,11 @@ QByteArray ItemReader::rohesItem()
     return item;
 }
 
-QString ItemReader::text() { return cp1252::decode(rohesItem()); }
+QString ItemReader::text()
+{
+    const QByteArray item = rohesItem();
+    return cp1252::decode(m_höchstlänge >= 0 ? item.left(m_höchstlänge) : item);
+}
 
 qint64 ItemReader::zahl()
 {

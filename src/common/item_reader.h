@@ -13,6 +13,10 @@ public:
     // Raises error 53 when the file is missing and 75 when it cannot be read.
     static ItemReader ausDatei(const QString& pfad);
 
+    // Text items longer than this many bytes are cut there (the rest of the item is
+    // skipped): a damaged file must not bring texts of megabytes into the windows.
+    void textlängeBegrenzen(qsizetype bytes) { m_höchstlänge = bytes; }
+
     bool amEnde() const { return m_pos >= m_bytes.size(); }
     // Bytes read so far.
     qsizetype position() const { return m_pos; }
@@ -28,4 +32,5 @@ private:
 
     QByteArray m_bytes;
     qsizetype m_pos = 0;
+    qsizetype m_höchstlänge = -1; // -1: no bound
 };

@@ -174,6 +174,7 @@ bool optionenEinlesen(const QString& pfad, int bisZeile)
 {
     auto& z = zustand();
     ItemReader datei = ItemReader::ausDatei(pfad);
+    datei.textlängeBegrenzen(einstellungstextHöchstlänge);
     Zeilenleser r(datei, bisZeile);
     try {
         for (int i = 1; i <= 100; ++i) kontoZeile(r, i);

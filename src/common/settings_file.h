@@ -4,6 +4,10 @@
 
 #include <QString>
 
+// The longest text a settings line gives (a folder path fits): a longer line is
+// damage, and a currency of a megabyte would make every window that shows it crawl.
+inline constexpr qsizetype einstellungstextHöchstlänge = 4096;
+
 QString optionsdateiPfad();
 QString optionsdateiAltPfad();
 

@@ -1,5 +1,6 @@
 #include "exchange/paste_text.h"
 
+#include "common/betrag.h"
 #include "common/locale_date.h"
 #include "common/ole_date.h"
 #include "common/shared_procedures.h"
@@ -57,6 +58,36 @@ Einfügeergebnis falschesFormat()
                                  "Zelvora-Haushaltsbuches."));
 }
 
+// Control characters (NUL, ESC, …) belong to no booking text; stored raw they
+// would end a text early or show as garbage.
+bool hatSteuerzeichen(const QStringList& felder)
+{
+    for (const QString& feld : felder)
+        for (const QChar c : feld)
+            if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7F) return true;
+    return false;
+}
+
+Einfügeergebnis steuerzeichen()
+{
+    return fehler(QStringLiteral("Ungültige Zeichen"),
+                  QStringLiteral("Das Einfügen ist nicht möglich, da ein Datensatz, den Sie einfügen möchten, "
+                                 "Steuerzeichen enthält, die in einer Buchung nicht gespeichert werden können."));
+}
+
+// The amounts a booking holds: at most eight digits before the decimal separator.
+constexpr qint64 höchstbetragCent = 9'999'999'999;
+
+Einfügeergebnis ungültigerBetrag(const QString& betrag)
+{
+    return fehler(QStringLiteral("Ungültiger Betrag"),
+                  QStringLiteral("Das Einfügen ist nicht möglich, da ein Datensatz, den Sie einfügen möchten, den "
+                                 "Betrag '")
+                      + betrag
+                      + QStringLiteral("' enthält. Ein Betrag muss eine Zahl mit höchstens 8 Stellen vor dem Komma "
+                                       "sein."));
+}
+
 } // namespace
 
 Einfügeergebnis kopiertextLesen(const QString& text, const QDate& monat, const GemeinsamerZustand& l,
@@ -72,6 +103,7 @@ Einfügeergebnis kopiertextLesen(const QString& text, const QDate& monat, const 
     for (const QString& zeile : zeilen) {
         const QStringList f = zeile.split(QLatin1Char('\t'));
         if (f.size() < 12) return falschesFormat(); // eleven fields, each followed by a TAB
+        if (hatSteuerzeichen(f)) return steuerzeichen();
         Buchungssatz s = vorlage;
         const QString& art = f[0];
         s.art = art == QStringLiteral("Ausgabe") ? Ausgabe
@@ -119,6 +151,9 @@ Einfügeergebnis kopiertextLesen(const QString& text, const QDate& monat, const 
         else if (luxus.isEmpty()) s.luxusklasse = QStringLiteral("0");
         else return falschesFormat();
 
+        const auto cent = centAusBetragstext(f[10], dezimaltrenner, tausendertrenner);
+        if (!cent || *cent > höchstbetragCent || *cent < -höchstbetragCent)
+            return ungültigerBetrag(importtext::ohneRandblanks(f[10]));
         s.betrag = betragwert(f[10], dezimaltrenner, tausendertrenner);
         s.wiederkehr = 0;
         s.wiederkehrmodus = 0;

@@ -25,6 +25,7 @@ bool altoptionenEinlesen(const QString& pfad)
 {
     auto& z = zustand();
     ItemReader r = ItemReader::ausDatei(pfad);
+    r.textlängeBegrenzen(einstellungstextHöchstlänge);
     try {
         for (int i = 1; i <= 30; ++i) {
             z.kontenalle[i] = r.text();

@@ -217,6 +217,26 @@ private slots:
         QVERIFY(fakes().process.ends.isEmpty());
     }
 
+    // A currency line of a megabyte (damage): the text is cut to a sane length,
+    // every later line is read as before.
+    void overlongTextLineIsCut()
+    {
+        beispielwerte();
+        const QString folder = QLatin1Char('/') + QString(4000, QLatin1Char('o')); // a deep folder fits
+        zustand().sicherungsordner = folder;
+        opt_speichern();
+        auto liste = zeilen(optionsdatei());
+        liste[204] = QByteArray(1024 * 1024, 'E');
+        QVERIFY(ordner().write(QStringLiteral("Testopt1.dat"), datei(liste)));
+
+        neuerZustand();
+        opt_laden();
+        QCOMPARE(zustand().währung, QString(einstellungstextHöchstlänge, QLatin1Char('E')));
+        QCOMPARE(zustand().randlinks, -3); // line 206
+        QCOMPARE(zustand().sicherungsordner, folder);
+        QVERIFY(fakes().process.ends.isEmpty());
+    }
+
     void emptyDateLineLeavesTheDate()
     {
         beispielwerte();

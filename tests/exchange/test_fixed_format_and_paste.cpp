@@ -296,6 +296,25 @@ private slots:
                                         << "Falsches Format"
                                         << ""
                                         << "";
+        const QString steuerzeichen = QStringLiteral("Steuerzeichen enthält, die in einer Buchung nicht gespeichert "
+                                                     "werden können.");
+        QTest::newRow("NUL in a keyword") << QStringLiteral("Ausgabe\t01.03.24\tMiete\tGirokonto\t\ta") + QChar(0)
+                + QStringLiteral("b\t\t\t\t\t1,00\t")
+                                          << "Ungültige Zeichen"
+                                          << "" << steuerzeichen;
+        QTest::newRow("ESC in an extra field")
+            << QStringLiteral("Ausgabe\t01.03.24\tMiete\tGirokonto\t\t\t\x1b[2J\t\t\t\t1,00\t") << "Ungültige Zeichen"
+            << "" << steuerzeichen;
+        const QString stellen = QStringLiteral("Ein Betrag muss eine Zahl mit höchstens 8 Stellen vor dem Komma sein.");
+        QTest::newRow("nine integer digits") << "Ausgabe\t01.03.24\tMiete\tGirokonto\t\t\t\t\t\t\t123456789,00\t"
+                                             << "Ungültiger Betrag"
+                                             << "den Betrag '123456789,00' enthält" << stellen;
+        QTest::newRow("nine digits grouped") << "Ausgabe\t01.03.24\tMiete\tGirokonto\t\t\t\t\t\t\t100.000.000,00\t"
+                                             << "Ungültiger Betrag"
+                                             << "'100.000.000,00'" << stellen;
+        QTest::newRow("no number") << "Ausgabe\t01.03.24\tMiete\tGirokonto\t\t\t\t\t\t\tzwölf\t"
+                                   << "Ungültiger Betrag"
+                                   << "'zwölf'" << stellen;
     }
     void pasteRefusals()
     {
@@ -317,6 +336,18 @@ private slots:
         QVERIFY2(e.fehlertext.endsWith(schluss), qPrintable(e.fehlertext));
         QVERIFY(!kopiertextLesen(QStringLiteral("Datum\tArt"), QDate(2024, 4, 1), z, QLatin1Char(','), QLatin1Char('.'))
                      .gut());
+    }
+
+    void pastedAmountsUpToEightIntegerDigits()
+    {
+        auto& z = zustand();
+        z.kategorien[1][0] = QStringLiteral("Miete");
+        z.konten[1] = QStringLiteral("Girokonto");
+        const QString text = QStringLiteral("Art\tDatum\r\nAusgabe\t02.03.24\tMiete\tGirokonto\t\t\t\t\t\t\t"
+                                            "99.999.999,99\t");
+        const Einfügeergebnis e = kopiertextLesen(text, QDate(2024, 4, 1), z, QLatin1Char(','), QLatin1Char('.'));
+        QVERIFY2(e.gut(), qPrintable(e.fehlertext));
+        QCOMPARE(e.sätze[0].betrag, Betrag::ausCent(9'999'999'999));
     }
 };
 
