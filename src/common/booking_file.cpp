@@ -1,5 +1,6 @@
 #include "common/booking_file.h"
 
+#include "common/item_writer.h"
 #include "common/runtime_error.h"
 #include "common/shared_state.h"
 
@@ -26,7 +27,7 @@ Buchungssatz lesen(const QString& pfad, qint64 nummer)
 {
     dateiartPrüfen(pfad);
     QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+    if (!datei.open(QIODevice::ReadOnly)) throw Laufzeitfehler::zugriffsfehler(pfad, datei);
     char bytes[Buchungssatz::länge];
     if (nummer < 1 || !datei.seek((nummer - 1) * Buchungssatz::länge)
         || datei.read(bytes, Buchungssatz::länge) != Buchungssatz::länge)
@@ -44,13 +45,13 @@ void schreiben(const QString& pfad, qint64 nummer, const Buchungssatz& satz)
     QFile datei(pfad);
     // Unbuffered, so that nothing left in a buffer reaches the file after a failure.
     if (!datei.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+        throw Laufzeitfehler::zugriffsfehler(pfad, datei);
     const qint64 alteLänge = datei.size();
     char bytes[Buchungssatz::länge];
     satz.inBytes(bytes);
     if (!datei.seek((nummer - 1) * Buchungssatz::länge)
         || datei.write(bytes, Buchungssatz::länge) != Buchungssatz::länge) {
-        const Laufzeitfehler fehler = Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+        const Laufzeitfehler fehler = Laufzeitfehler::zugriffsfehler(pfad, datei);
         // A failed append (a full disk) leaves no torn record behind.
         if (datei.size() > alteLänge) datei.resize(alteLänge);
         throw fehler;
@@ -65,6 +66,35 @@ qint64 anhängen(const QString& pfad, const Buchungssatz& satz)
     return nummer;
 }
 
+QByteArray inhalt(const QString& pfad)
+{
+    dateiartPrüfen(pfad);
+    QFile datei(pfad);
+    if (!datei.exists()) return {};
+    if (!datei.open(QIODevice::ReadOnly)) throw Laufzeitfehler::zugriffsfehler(pfad, datei);
+    QByteArray bytes = datei.readAll();
+    if (datei.error() != QFileDevice::NoError) throw Laufzeitfehler::zugriffsfehler(pfad, datei);
+    return bytes;
+}
+
+void ersetzen(const QString& pfad, const QByteArray& bytes)
+{
+    dateiartPrüfen(pfad);
+    dateiErsetzen(pfad, bytes);
+    buchGespeichertMerken(pfad);
+}
+
+void alleAnhängen(const QString& pfad, const std::vector<Buchungssatz>& sätze)
+{
+    if (sätze.empty()) return;
+    QByteArray bytes = inhalt(pfad);
+    bytes.truncate(bytes.size() - bytes.size() % Buchungssatz::länge);
+    const qsizetype alt = bytes.size();
+    bytes.resize(alt + qsizetype(sätze.size()) * Buchungssatz::länge);
+    for (size_t i = 0; i < sätze.size(); ++i) sätze[i].inBytes(bytes.data() + alt + qsizetype(i) * Buchungssatz::länge);
+    ersetzen(pfad, bytes);
+}
+
 qint64 durchlaufen(const QString& pfad, const std::function<bool(qint64, Satzansicht)>& besuch)
 {
     return durchlaufenSchnell(pfad, besuch);
@@ -75,8 +105,7 @@ Blockleser::Blockleser(const QString& pfad) : m_datei(pfad)
     dateiartPrüfen(pfad);
     if (!m_datei.exists()) return;
     // Unbuffered: a torn tail overwritten by an append during the scan must be read anew.
-    if (!m_datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw Laufzeitfehler::zugriffsfehler(pfad, m_datei.errorString());
+    if (!m_datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) throw Laufzeitfehler::zugriffsfehler(pfad, m_datei);
     m_vorhanden = true;
 }
 
@@ -90,7 +119,7 @@ qint64 Blockleser::nächsterBlock()
     const qint64 bytes = n * Buchungssatz::länge;
     if (m_puffer.size() < static_cast<size_t>(bytes)) m_puffer.resize(bytes);
     if (!m_datei.seek(m_gelesen * Buchungssatz::länge) || m_datei.read(m_puffer.data(), bytes) != bytes)
-        throw Laufzeitfehler::zugriffsfehler(m_datei.fileName(), m_datei.errorString());
+        throw Laufzeitfehler::zugriffsfehler(m_datei.fileName(), m_datei);
     m_gelesen += n;
     return n;
 }

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace buchungsdatei {
 
@@ -25,6 +26,15 @@ Buchungssatz lesen(const QString& pfad, qint64 nummer);
 void schreiben(const QString& pfad, qint64 nummer, const Buchungssatz& satz);
 // Appends and returns the new record number.
 qint64 anhängen(const QString& pfad, const Buchungssatz& satz);
+
+// The file's bytes (empty when it is missing): for changes that replace it whole.
+QByteArray inhalt(const QString& pfad);
+// Replaces the file at once through the one whole-file write: after a failure
+// (a full disk too) or a crash it holds either its old bytes or `bytes`, never a mix.
+void ersetzen(const QString& pfad, const QByteArray& bytes);
+// Appends all records or none, in one replacement of the file; a torn tail is
+// dropped. A missing file is created only when there is something to append.
+void alleAnhängen(const QString& pfad, const std::vector<Buchungssatz>& sätze);
 
 // Calls `besuch` for every whole record in file order, reading in large blocks;
 // the file length is taken again at the end, so records appended meanwhile are read.

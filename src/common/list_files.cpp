@@ -1,22 +1,17 @@
 #include "common/list_files.h"
 
 #include "common/item_reader.h"
-#include "common/runtime_error.h"
 #include "common/shared_state.h"
 
 namespace {
 
-QStringList items(const QString& pfad, int höchstens, bool mehrIstFehler, bool leereÜberspringen)
+QStringList items(const QString& pfad, int höchstens, bool leereÜberspringen)
 {
     ItemReader r = ItemReader::ausDatei(pfad);
     QStringList liste;
-    while (!r.amEnde()) {
+    while (!r.amEnde() && liste.size() != höchstens) {
         const QString item = r.text();
         if (leereÜberspringen && item.isEmpty()) continue;
-        if (liste.size() == höchstens) {
-            if (!mehrIstFehler) break;
-            throw Laufzeitfehler(9, QStringLiteral("Index außerhalb des gültigen Bereichs"));
-        }
         liste << item;
     }
     return liste;
@@ -24,11 +19,12 @@ QStringList items(const QString& pfad, int höchstens, bool mehrIstFehler, bool 
 
 } // namespace
 
-QStringList kategoriedateiLesen(const QString& pfad) { return items(pfad, 80, true, false); }
+QStringList kategoriedateiLesen(const QString& pfad) { return items(pfad, 80, false); }
+QStringList kategoriedateiAlleLesen(const QString& pfad) { return items(pfad, -1, false); }
 // An empty item (a typed keyword ending in a comma leaves one) would end every
 // keyword list at its slot, so it is not taken.
-QStringList stichwortdateiLesen(const QString& pfad) { return items(pfad, 5000, false, true); }
-QStringList stichwortdateiAlleLesen(const QString& pfad) { return items(pfad, -1, false, true); }
+QStringList stichwortdateiLesen(const QString& pfad) { return items(pfad, 5000, true); }
+QStringList stichwortdateiAlleLesen(const QString& pfad) { return items(pfad, -1, true); }
 
 QString kategoriedateiPfad(int spalte)
 {

@@ -4,9 +4,10 @@
 #include <QString>
 #include <QStringList>
 
-// The items of a category file; raises error 53 when it is missing and error 9
-// when it holds more than 80 items.
+// The first 80 items of a category file; raises error 53 when it is missing.
 QStringList kategoriedateiLesen(const QString& pfad);
+// Every item of a category file, also those beyond 80.
+QStringList kategoriedateiAlleLesen(const QString& pfad);
 // At most the first 5000 items of the keyword file, empty items skipped; error 53
 // when it is missing.
 QStringList stichwortdateiLesen(const QString& pfad);

@@ -27,6 +27,8 @@ struct GemeinsamerZustand {
     // Lists of the open book; slot 0 is never used
     std::array<std::array<QString, 2>, 81> kategorienalle; // [i][0] expense, [i][1] income
     std::array<std::array<QString, 2>, 81> kategorien;
+    // Entries of a category file beyond the 80 slots: not offered, but kept in the file.
+    std::array<QStringList, 2> kategorienüberzahl;
     std::array<QString, 101> kontenalle;
     std::array<QString, 101> konten;
     std::array<QString, 101> personen;

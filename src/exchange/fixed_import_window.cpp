@@ -43,17 +43,35 @@ QString zielbuchErfragen()
     }
 }
 
-// Writes the records after the last whole record of the book's booking file in one go.
-void anhängen(const QString& pfad, const std::vector<Buchungssatz>& sätze)
+// The new book's lists and settings, copied from the open book or fresh, and
+// its entry in the book list; then it is the open book.
+void neuesBuchEinrichten(const QString& zielbuch)
 {
-    buchungsdatei::dateiartPrüfen(pfad);
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadWrite)) throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
-    const qint64 vorhanden = datei.size() / Buchungssatz::länge;
-    QByteArray bytes(qsizetype(sätze.size()) * Buchungssatz::länge, Qt::Uninitialized);
-    for (size_t i = 0; i < sätze.size(); ++i) sätze[i].inBytes(bytes.data() + qsizetype(i) * Buchungssatz::länge);
-    if (!datei.seek(vorhanden * Buchungssatz::länge) || datei.write(bytes) != bytes.size() || !datei.flush())
-        throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+    auto& z = zustand();
+    const bool übernehmen =
+        MsgBox(QStringLiteral("Sollen Kategorie-, Konten-, Personenlisten und Optionen des aktuellen "
+                              "Haushaltsbuchs in das neue Haushaltsbuch übernommen werden? Sie können die "
+                              "übernommenen Listen natürlich jederzeit anpassen. Ein nachträgliches "
+                              "Übernehmen der Listen ist nicht möglich."),
+               vbQuestion | vbYesNo, QStringLiteral("Listen"))
+        == vbYes;
+    const QString neu = z.datenpfad + QLatin1Char('/') + zielbuch;
+    if (übernehmen) {
+        buchdateienKopieren(z.datenpfad, z.buchname, zielbuch,
+                            {QStringLiteral("k_a.dat"), QStringLiteral("k_e.dat"), QStringLiteral("opt1.dat"),
+                             QStringLiteral("st.dat")});
+    } else {
+        dateiErsetzen(neu + QStringLiteral("k_a.dat"), {});
+        dateiErsetzen(neu + QStringLiteral("k_e.dat"), {});
+        dateiErsetzen(neu + QStringLiteral("opt1.dat"),
+                      spezialformat::neueBuchoptionen(z, qint32(oledate::fromQDate(services().clock->today()))));
+        dateiErsetzen(neu + QStringLiteral("st.dat"), {});
+    }
+    Buchliste liste = buchlisteLesen(buchlistePfad());
+    liste.aktuell = zielbuch;
+    liste.bücher.append(zielbuch);
+    buchlisteSchreiben(buchlistePfad(), liste);
+    z.buchname = zielbuch;
 }
 
 } // namespace
@@ -125,33 +143,22 @@ void Form14::laden(const QString& datei)
     quelle.close();
 
     if (!e.sätze.empty()) {
-        anhängen(z.datenpfad + QLatin1Char('/') + zielbuch + QStringLiteral("_db.dat"), e.sätze);
+        const NeueBuchdateien neueDateien(z.datenpfad, zielbuch);
+        try {
+            buchungsdatei::alleAnhängen(z.datenpfad + QLatin1Char('/') + zielbuch + QStringLiteral("_db.dat"), e.sätze);
+        } catch (const Laufzeitfehler& f) {
+            MsgBox(QStringLiteral("Es wurde kein Datensatz übernommen.\r\n\r\n") + f.meldung(), vbCritical | vbOKOnly,
+                   QStringLiteral("Fehler"));
+            Hide();
+            return;
+        }
         if (zielbuch != z.buchname) {
-            const bool übernehmen =
-                MsgBox(QStringLiteral("Sollen Kategorie-, Konten-, Personenlisten und Optionen des aktuellen "
-                                      "Haushaltsbuchs in das neue Haushaltsbuch übernommen werden? Sie können die "
-                                      "übernommenen Listen natürlich jederzeit anpassen. Ein nachträgliches "
-                                      "Übernehmen der Listen ist nicht möglich."),
-                       vbQuestion | vbYesNo, QStringLiteral("Listen"))
-                == vbYes;
-            const QString neu = z.datenpfad + QLatin1Char('/') + zielbuch;
-            if (übernehmen) {
-                buchdateienKopieren(z.datenpfad, z.buchname, zielbuch,
-                                    {QStringLiteral("k_a.dat"), QStringLiteral("k_e.dat"), QStringLiteral("opt1.dat"),
-                                     QStringLiteral("st.dat")});
-            } else {
-                dateiErsetzen(neu + QStringLiteral("k_a.dat"), {});
-                dateiErsetzen(neu + QStringLiteral("k_e.dat"), {});
-                dateiErsetzen(
-                    neu + QStringLiteral("opt1.dat"),
-                    spezialformat::neueBuchoptionen(z, qint32(oledate::fromQDate(services().clock->today()))));
-                dateiErsetzen(neu + QStringLiteral("st.dat"), {});
+            try {
+                neuesBuchEinrichten(zielbuch);
+            } catch (...) {
+                neueDateien.entfernen();
+                throw;
             }
-            z.buchname = zielbuch;
-            Buchliste liste = buchlisteLesen(buchlistePfad());
-            liste.aktuell = zielbuch;
-            liste.bücher.append(zielbuch);
-            buchlisteSchreiben(buchlistePfad(), liste);
         }
         Neuladen neuladen;
         fenster<Form1>().dbeinlesen();

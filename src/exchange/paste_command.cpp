@@ -9,7 +9,6 @@
 #include "main_window/main_window.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 
 using namespace platform;
@@ -36,8 +35,12 @@ void Form1::mnueinfügen_Click()
         MsgBox(e.fehlertext, vbExclamation | vbOKOnly, e.fehlertitel);
         return;
     }
-    const QString pfad = buchungsdatei::pfad();
-    for (const Buchungssatz& satz : e.sätze) buchungsdatei::anhängen(pfad, satz);
+    try {
+        buchungsdatei::alleAnhängen(buchungsdatei::pfad(), e.sätze);
+    } catch (const Laufzeitfehler& f) {
+        MsgBox(QStringLiteral("Es wurde keine Buchung eingefügt.\r\n\r\n") + f.meldung(), vbCritical | vbOKOnly, titel);
+        return;
+    }
     if (!e.sätze.empty()) z.datensatz = e.sätze.back();
     tabellefüllen();
 }

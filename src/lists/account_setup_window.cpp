@@ -2,6 +2,7 @@
 
 #include "common/booking_file.h"
 #include "common/ole_date.h"
+#include "common/runtime_error.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
 #include "entry/amount_box.h"
@@ -10,6 +11,7 @@
 #include "lists/account_window.h"
 #include "lists/booking_name_scans.h"
 #include "lists/list_names.h"
+#include "lists/name_change.h"
 #include "lists/name_prompt.h"
 #include "platform/button_table.h"
 #include "platform/services.h"
@@ -248,19 +250,30 @@ void Form24::VBUSoftButton1_Click()
     bestand.betrag = betrag < Betrag() ? -betrag : betrag;
 
     QStringList neu = zeilen;
-    bool neuerBestand = true;
+    const QString pfad = buchungsdatei::pfad();
     if (z.kontomodus == 0) {
+        // The list first: a booking never names an account the list lacks.
         neu.append(neu.isEmpty() ? name + standardmarke : name);
+        konten.zeilenSetzen(neu, neu.last());
+        konten.speichern();
+        konten.tabellefüllen();
+        buchungsdatei::anhängen(pfad, listenscan::anfangsbestandSatz(name, bestand));
     } else {
         neu[geändert] = hatStandardmarke(zeilen[geändert]) ? name + standardmarke : name;
+        const QString gewählt = neu[geändert];
+        try {
+            namenÄndern({zeilen, neu, z.kontoaltname, name, kontoHöchstzahl,
+                         [&](const QStringList& einträge) {
+                             konten.zeilenSetzen(einträge, gewählt);
+                             konten.speichern();
+                         },
+                         [&] { listenscan::kontoÄndern(pfad, z.kontoaltname, name, bestand); }});
+        } catch (const Laufzeitfehler&) {
+            konten.tabellefüllen(); // shows what the settings file holds now
+            throw;
+        }
+        konten.tabellefüllen();
     }
-    const QString gewählt = neu.last();
-    konten.zeilenSetzen(neu, z.kontomodus == 0 ? gewählt : neu[geändert]);
-    konten.speichern();
-    konten.tabellefüllen();
-    if (z.kontomodus == 1)
-        neuerBestand = listenscan::kontoÄndern(buchungsdatei::pfad(), z.kontoaltname, name, bestand) == 0;
-    if (neuerBestand) buchungsdatei::anhängen(buchungsdatei::pfad(), listenscan::anfangsbestandSatz(name, bestand));
 
     if (formgeladen<Form1>()) fenster<Form1>().tabellefüllen();
     Text2.setText(z.nullbetrag);

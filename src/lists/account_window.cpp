@@ -120,9 +120,17 @@ void Form3::speichern()
     const QChar modus = Option2.Value() ? QLatin1Char('1') : Option3.Value() ? QLatin1Char('2') : QLatin1Char('0');
     const QStringList z1 = zeilen();
     const Kontoslots alle = kontenalleAusZeilen(z1);
+    const auto bisher = z.kontenalle;
+    const QString vorauswahlBisher = z.kontovorauswahl;
     for (int i = 1; i <= kontoHöchstzahl; ++i) z.kontenalle[i] = alle[i];
     z.kontovorauswahl = kontovorauswahlAusZeilen(z1, modus);
-    opt_speichern();
+    try {
+        opt_speichern();
+    } catch (...) {
+        z.kontenalle = bisher; // memory stays what the file holds
+        z.kontovorauswahl = vorauswahlBisher;
+        throw;
+    }
 }
 
 void Form3::tabellefüllen()

@@ -4,7 +4,6 @@
 #include "common/runtime_error.h"
 #include "common/windows1252.h"
 
-#include <QFile>
 #include <functional>
 #include <vector>
 
@@ -24,32 +23,32 @@ bool irgendeiner(const QString& pfad, const Filter& passt)
     return gefunden;
 }
 
-// Reads the file in blocks and writes back, at its own place, every record the
-// filter picks after `ändern` has changed it. Returns the number written.
-qint64 umschreiben(const QString& pfad, const Filter& passt, const std::function<void(Buchungssatz&)>& ändern)
+// Changes every record the filter picks with `ändern` and replaces the file
+// whole, so it is never half renamed; `anhang` (when given) is appended in the
+// same replacement. Returns the number of records changed.
+qint64 umschreiben(const QString& pfad, const Filter& passt, const std::function<void(Buchungssatz&)>& ändern,
+                   const std::function<std::optional<Buchungssatz>(qint64 geändert)>& anhang = {})
 {
-    std::vector<qint64> nummern;
-    buchungsdatei::durchlaufenSchnell(pfad, [&](qint64 nummer, Satzansicht satz) {
-        if (passt(satz)) nummern.push_back(nummer);
-        return true;
-    });
-    if (nummern.empty()) return 0;
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadWrite)) throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
-    QByteArray puffer(Buchungssatz::länge, '\0');
-    for (const qint64 nummer : nummern) {
-        const qint64 stelle = (nummer - 1) * Buchungssatz::länge;
-        if (!datei.seek(stelle) || datei.read(puffer.data(), puffer.size()) != puffer.size())
-            throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+    QByteArray bytes = buchungsdatei::inhalt(pfad);
+    const qsizetype ganze = bytes.size() - bytes.size() % Buchungssatz::länge;
+    qint64 geändert = 0;
+    for (qsizetype stelle = 0; stelle < ganze; stelle += Buchungssatz::länge) {
+        char* daten = bytes.data() + stelle;
+        if (!passt(Satzansicht(daten))) continue;
         Buchungssatz satz;
-        satz.ausBytes(puffer.constData());
+        satz.ausBytes(daten);
         ändern(satz);
-        satz.inBytes(puffer.data());
-        if (!datei.seek(stelle) || datei.write(puffer) != puffer.size())
-            throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
+        satz.inBytes(daten);
+        ++geändert;
     }
-    if (!datei.flush()) throw Laufzeitfehler::zugriffsfehler(pfad, datei.errorString());
-    return qint64(nummern.size());
+    const std::optional<Buchungssatz> neu = anhang ? anhang(geändert) : std::nullopt;
+    if (neu) {
+        bytes.truncate(ganze); // a torn tail is overwritten by the next append
+        bytes.resize(ganze + Buchungssatz::länge);
+        neu->inBytes(bytes.data() + ganze);
+    }
+    if (geändert > 0 || neu) buchungsdatei::ersetzen(pfad, bytes);
+    return geändert;
 }
 
 bool lebt(const Satzansicht& s) { return s.art() != Gelöscht; }
@@ -205,6 +204,9 @@ qint64 kontoÄndern(const QString& pfad, const QString& alt, const QString& neu,
                 satz.konto1 = neu;
             }
             if (satz.konto2.ohneBlanks() == a) satz.konto2 = neu;
+        },
+        [&](qint64) {
+            return bestände == 0 ? std::optional<Buchungssatz>(anfangsbestandSatz(neu, bestand)) : std::nullopt;
         });
     return bestände;
 }

@@ -15,7 +15,7 @@ namespace listenscan {
 
 // Expense (art 1) or income (art 2) category.
 bool kategorieVerwendet(const QString& pfad, qint16 art, const QString& name);
-// Returns the number of records changed.
+// Each rename replaces the booking file whole at once. Returns the number of records changed.
 qint64 kategorieUmbenennen(const QString& pfad, qint16 art, const QString& alt, const QString& neu);
 
 bool personVerwendet(const QString& pfad, const QString& name);
@@ -57,7 +57,8 @@ Buchungssatz anfangsbestandSatz(const QString& konto, const Anfangsbestand& best
 
 // A changed account: every live booking naming `alt` as konto1 or konto2 names
 // `neu`, and its opening-balance bookings get the given values (their other
-// fields stay). Returns the number of opening-balance bookings rewritten.
+// fields stay); an account without one gets a new opening-balance booking. The
+// file is replaced whole at once. Returns the number of opening-balance bookings rewritten.
 qint64 kontoÄndern(const QString& pfad, const QString& alt, const QString& neu, const Anfangsbestand& bestand);
 
 } // namespace listenscan

@@ -8,6 +8,14 @@ inline constexpr int kategorieHöchstzahl = 80;
 
 // The stored entries of column k (0 expenses, 1 incomes), empty slots skipped, sorted.
 QStringList kategoriezeilen(int spalte);
+// How many rows the editor of column k may hold: 80, less the entries of an
+// overlong file that stay beyond the slots.
+int kategorieplätze(int spalte);
 // Slots 1..n of column k = the rows (inactive ones empty in `kategorien`), the
-// rest "", and the list file rewritten from them.
+// rest "", and the list file rewritten from them (an overlong file's rest after them).
 void kategorienSpeichern(int spalte, const QStringList& zeilen);
+
+struct Listenänderung;
+// A changed category name into the list of column k and every booking of its
+// type, in the order that is safe at every moment. `vorher`: the rows before.
+void kategorieÄndern(int spalte, const QStringList& vorher, const Listenänderung& änderung);

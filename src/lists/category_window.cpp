@@ -1,6 +1,7 @@
 #include "lists/category_window.h"
 
 #include "common/booking_file.h"
+#include "common/runtime_error.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
 #include "lists/booking_name_scans.h"
@@ -14,6 +15,8 @@
 #include "startup/hint_window.h"
 #include "main_window/main_window.h"
 
+#include <algorithm>
+
 using namespace platform;
 
 namespace {
@@ -24,7 +27,7 @@ const QString markiert = QStringLiteral("Markierte Kategorie");
 Listenart kategorieArt(int spalte)
 {
     Listenart art;
-    art.höchstzahl = kategorieHöchstzahl;
+    art.höchstzahl = std::max(1, kategorieplätze(spalte));
     art.voll =
         QStringLiteral("Es können höchstens 80 Kategorien verwaltet werden. Bitte löschen Sie eine Kategorie, um "
                        "eine neue hinzuzufügen.");
@@ -142,11 +145,18 @@ void Form2::VBUSoftButton1_Click()
 void Form2::VBUSoftButton5_Click()
 {
     const int spalte = kartei.Tab();
-    const auto änderung = eintragÄndern(listenstand(liste()), kategorieArt(spalte));
+    const Listenstand stand = listenstand(liste());
+    const auto änderung = eintragÄndern(stand, kategorieArt(spalte));
     if (!änderung) return;
-    listenscan::kategorieUmbenennen(buchungsdatei::pfad(), spalte == 0 ? Ausgabe : Einnahme, änderung->alt,
-                                    änderung->neu);
-    übernehmen(*änderung);
+    try {
+        kategorieÄndern(spalte, stand.zeilen, *änderung);
+    } catch (const Laufzeitfehler&) {
+        tabellefüllen(); // shows what the list file holds now
+        throw;
+    }
+    tabellefüllen();
+    zeileMitTextWählen(liste(), änderung->gewählt);
+    beschriftungSetzen(spalte);
     if (formgeladen<Form1>()) fenster<Form1>().tabellefüllen();
 }
 

@@ -3,6 +3,7 @@
 #include "common/list_files.h"
 #include "lists/list_file.h"
 #include "lists/list_names.h"
+#include "lists/name_change.h"
 
 #include <QFile>
 
@@ -72,4 +73,16 @@ QStringList stichworteinträgeEntfernen(const QString& pfad, const QString& eint
     einträge.removeAll(eintrag);
     listendateiSchreiben(pfad, einträge);
     return einträge;
+}
+
+QStringList stichworteintragÄndern(const QString& pfad, const QString& alt, const QString& neu,
+                                   const std::function<void()>& buchungenUmbenennen)
+{
+    const QStringList vorher = dateieinträge(pfad);
+    QStringList nachher = vorher;
+    for (QString& eintrag : nachher)
+        if (eintrag == alt) eintrag = neu;
+    namenÄndern({vorher, nachher, alt, neu, 0,
+                 [&](const QStringList& einträge) { listendateiSchreiben(pfad, einträge); }, buchungenUmbenennen});
+    return nachher;
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 using Stichwortslots = std::array<QString, 5001>; // slots 1 to 5000
 
@@ -36,3 +37,7 @@ void stichwortslotsSetzen(Stichwortslots& liste, const QStringList& einträge);
 // file's entries afterwards. Empty items are dropped.
 QStringList stichworteinträgeUmbenennen(const QString& pfad, const QString& alt, const QString& neu);
 QStringList stichworteinträgeEntfernen(const QString& pfad, const QString& eintrag);
+// An entry renamed in the file and, through `buchungenUmbenennen`, in the
+// bookings, in the order that is safe at every moment (see name_change.h).
+QStringList stichworteintragÄndern(const QString& pfad, const QString& alt, const QString& neu,
+                                   const std::function<void()>& buchungenUmbenennen);

@@ -3,6 +3,7 @@
 #include "common/booking_file.h"
 #include "common/list_files.h"
 #include "common/shared_procedures.h"
+#include "common/runtime_error.h"
 #include "common/shared_state.h"
 #include "entry/name_rules.h"
 #include "lists/booking_name_scans.h"
@@ -191,8 +192,15 @@ void Form22::VBUSoftButton5_Click()
     const int gewählt = kartei.Tab() < 2 ? Combo1[kartei.Tab()].ListIndex() : 0;
     const auto änderung = eintragÄndern(listenstand(tab1[kartei.Tab()]), stichwortArt(o, art()));
     if (!änderung) return;
-    listenscan::stichwortUmbenennen(buchungsdatei::pfad(), art(), o, änderung->alt, änderung->neu);
-    neuEinlesen(stichworteinträgeUmbenennen(stichwortdateiPfad(), o + änderung->alt, o + änderung->neu));
+    const qint16 typ = art();
+    try {
+        neuEinlesen(stichworteintragÄndern(stichwortdateiPfad(), o + änderung->alt, o + änderung->neu, [&] {
+            listenscan::stichwortUmbenennen(buchungsdatei::pfad(), typ, o, änderung->alt, änderung->neu);
+        }));
+    } catch (const Laufzeitfehler&) {
+        neuEinlesen(stichwortdateiAlleLesen(stichwortdateiPfad())); // shows what the file holds now
+        throw;
+    }
     if (formgeladen<Form1>()) fenster<Form1>().tabellefüllen();
     if (kartei.Tab() < 2) Combo1[kartei.Tab()].setListIndex(gewählt);
 }

@@ -1,13 +1,14 @@
 #include "lists/person_window.h"
 
 #include "common/booking_file.h"
-#include "common/settings_file.h"
+#include "common/runtime_error.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
 #include "lists/booking_name_scans.h"
 #include "lists/list_edit_flow.h"
 #include "lists/list_file.h"
 #include "lists/list_grid.h"
+#include "lists/person_list.h"
 #include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
@@ -16,8 +17,6 @@
 using namespace platform;
 
 namespace {
-
-constexpr int personenHöchstzahl = 100;
 
 Listenart personArt()
 {
@@ -70,13 +69,7 @@ void Form4::Form_Load()
     tabellefüllen();
 }
 
-void Form4::speichern()
-{
-    auto& z = zustand();
-    const QStringList zeilen = listengitterZeilen(tab1);
-    for (int i = 1; i <= personenHöchstzahl; ++i) z.personen[i] = i <= zeilen.size() ? zeilen[i - 1] : QString();
-    opt_speichern();
-}
+void Form4::speichern() { personenSpeichern(listengitterZeilen(tab1)); }
 
 void Form4::tabellefüllen()
 {
@@ -119,10 +112,17 @@ void Form4::VBUSoftButton2_Click()
 
 void Form4::VBUSoftButton5_Click()
 {
-    const auto änderung = eintragÄndern(listenstand(tab1), personArt());
+    const Listenstand stand = listenstand(tab1);
+    const auto änderung = eintragÄndern(stand, personArt());
     if (!änderung) return;
-    listenscan::personUmbenennen(buchungsdatei::pfad(), änderung->alt, änderung->neu);
-    übernehmen(*änderung);
+    try {
+        personÄndern(stand.zeilen, *änderung);
+    } catch (const Laufzeitfehler&) {
+        tabellefüllen(); // shows what the settings file holds now
+        throw;
+    }
+    tabellefüllen();
+    zeileMitTextWählen(tab1, änderung->gewählt);
     if (formgeladen<Form1>()) fenster<Form1>().tabellefüllen();
 }
 

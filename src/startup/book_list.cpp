@@ -290,7 +290,7 @@ QStringList buchdateienLöschen(const QString& ordner, const QString& name, cons
     for (const QString& datei : eigeneBuchdateien(name, andereBücher)) {
         QFile f(inOrdner(ordner, datei));
         if (!f.exists()) continue;
-        if (!f.remove()) throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(f.fileName()), f.errorString());
+        if (!f.remove()) throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(f.fileName()), f);
         gelöscht.append(datei);
     }
     return gelöscht;
@@ -302,7 +302,7 @@ void buchdateienKopieren(const QString& ordner, const QString& von, const QStrin
         QFile quelle(inOrdner(ordner, von + endung));
         if (!quelle.exists()) continue;
         if (!quelle.open(QIODevice::ReadOnly))
-            throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(quelle.fileName()), quelle.errorString());
+            throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(quelle.fileName()), quelle);
         dateiErsetzen(inOrdner(ordner, nach + endung), quelle.readAll());
     }
 }
@@ -311,5 +311,18 @@ void buchungsdateiAnlegen(const QString& ordner, const QString& name)
 {
     QFile datei(inOrdner(ordner, name + QStringLiteral("_db.dat")));
     if (!datei.open(QIODevice::ReadWrite))
-        throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(datei.fileName()), datei.errorString());
+        throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(datei.fileName()), datei);
+}
+
+NeueBuchdateien::NeueBuchdateien(const QString& ordner, const QString& name)
+{
+    for (const QString& datei : Buchdateien(name)) {
+        const QString pfad = inOrdner(ordner, datei);
+        if (!QFileInfo::exists(pfad) && !QFileInfo(pfad).isSymLink()) m_neu.append(pfad);
+    }
+}
+
+void NeueBuchdateien::entfernen() const
+{
+    for (const QString& pfad : m_neu) QFile::remove(pfad);
 }

@@ -96,3 +96,14 @@ void buchdateienKopieren(const QString& ordner, const QString& von, const QStrin
 
 // Creates the book's booking file empty; an existing one stays as it is.
 void buchungsdateiAnlegen(const QString& ordner, const QString& name);
+
+// The files of a book being created that did not exist before: removed again
+// when the book cannot be created whole, so no file of a book the list lacks stays.
+class NeueBuchdateien {
+public:
+    NeueBuchdateien(const QString& ordner, const QString& name);
+    void entfernen() const;
+
+private:
+    QStringList m_neu;
+};

@@ -6,6 +6,7 @@
 #include "common/settings_file.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
+#include "lists/category_list.h"
 #include "overview/period_list.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
@@ -52,6 +53,19 @@ int eintragMitText(const ComboBox& box, const QString& text)
     std::abort(); // end() does not return
 }
 
+// A category file longer than its slots (written by hand or by another program):
+// the first 80 are used, the rest stays in the file; adding waits for room.
+void zuVieleKategorienMelden(const QString& pfad, qsizetype anzahl)
+{
+    MsgBox(QStringLiteral("Die Kategorienliste \"%1\" enthält %2 Einträge. Es können höchstens 80 Kategorien "
+                          "verwaltet werden: Die ersten 80 werden verwendet, die übrigen bleiben unverändert in der "
+                          "Datei. Neue Kategorien können erst hinzugefügt werden, wenn die Liste weniger als 80 "
+                          "Einträge hat.")
+               .arg(pfad)
+               .arg(anzahl),
+           vbExclamation | vbOKOnly, QStringLiteral("Kategorien"));
+}
+
 // Selecting the period and the account filter each ask for a fill of the overview;
 // they are held back, since the loader's own fill at the end serves them all.
 class FüllungenZurückhalten {
@@ -78,6 +92,7 @@ void Form1::dbeinlesen()
     try {
         for (auto& zeile : z.kategorien) zeile = {};
         for (auto& zeile : z.kategorienalle) zeile = {};
+        for (auto& überzahl : z.kategorienüberzahl) überzahl.clear();
         z.konten.fill(QString());
         z.kontenalle.fill(QString());
         z.stichwörter.fill(QString());
@@ -89,7 +104,12 @@ void Form1::dbeinlesen()
 
         for (int spalte = 0; spalte <= 1; ++spalte) {
             aktuelleDatei = kategoriedateiPfad(spalte);
-            const QStringList kategorien = kategoriedateiLesen(aktuelleDatei);
+            QStringList kategorien = kategoriedateiAlleLesen(aktuelleDatei);
+            z.kategorienüberzahl[spalte] = kategorien.mid(kategorieHöchstzahl);
+            if (!z.kategorienüberzahl[spalte].isEmpty()) {
+                zuVieleKategorienMelden(aktuelleDatei, kategorien.size());
+                kategorien = kategorien.mid(0, kategorieHöchstzahl);
+            }
             kategoriecombo[spalte].Clear();
             for (int i = 1; i <= kategorien.size(); ++i) {
                 const QString& text = kategorien[i - 1];

@@ -75,6 +75,7 @@ void Form1::mnuneu_Click()
     if (name.isEmpty()) return;
 
     const OffenesBuch vorher = OffenesBuch::merken();
+    const NeueBuchdateien neueDateien(z.datenpfad, name);
     bool kontenEingeben = false;
     try {
         buchungsdateiAnlegen(z.datenpfad, name);
@@ -115,6 +116,7 @@ void Form1::mnuneu_Click()
         buchlisteSchreiben(buchlistePfad(), liste);
     } catch (...) {
         vorher.zurück();
+        neueDateien.entfernen();
         throw;
     }
 

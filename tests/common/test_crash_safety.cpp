@@ -1,13 +1,23 @@
 // A process killed while it saves bookings and rewrites the settings file leaves
 // every booking whose save returned, whole records only, and a settings file that
-// is one complete version. A restore killed at any moment leaves a data folder
-// that the next start makes wholly old or wholly new.
+// is one complete version. Killed while it renames a category or a person, or
+// while it pastes many bookings, it leaves every booking's names in their lists,
+// the booking file wholly old or wholly new, and no stray file. A restore killed
+// at any moment leaves a data folder that the next start makes wholly old or wholly new.
 
 #include "common/booking_file.h"
 #include "common/folder_copy.h"
+#include "common/list_files.h"
 #include "common/settings_file.h"
 #include "common/shared_state.h"
+#include "lists/category_list.h"
+#include "lists/list_edit_flow.h"
+#include "lists/person_list.h"
+#include "support/bookings.h"
 #include "support/test_environment.h"
+
+#include <QDir>
+#include <QSet>
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -18,6 +28,7 @@
 namespace {
 
 const char* const kindOrdner = "ZLV_ABSTURZ_KIND";
+const char* const kindArbeit = "ZLV_ABSTURZ_ARBEIT"; // what the child does until it is killed
 // Set for the restoring child: the two backup folders it loads by turns.
 const char* const kindSicherungen = "ZLV_ABSTURZ_SICHERUNGEN";
 
@@ -25,10 +36,8 @@ QString version(qint64 nummer) { return QStringLiteral("Version %1").arg(nummer)
 
 // The child: saves booking n, then writes settings version n, reporting each on
 // stdout once it returned, until it is killed.
-int kindLaufen(int argc, char** argv)
+int kindLaufen(int, char**)
 {
-    QCoreApplication app(argc, argv);
-    FakeServices fakes;
     zustandZurücksetzen();
     zustand().datenpfad = qEnvironmentVariable(kindOrdner);
     zustand().buchname = QStringLiteral("Test");
@@ -48,11 +57,72 @@ int kindLaufen(int argc, char** argv)
     }
 }
 
-// The restoring child: loads the backups by turns into the data folder, as the
-// restore program's copy step does, until it is killed.
-int kindWiederherstellen(int argc, char** argv)
+const QDate tag(2024, 3, 1);
+constexpr int buchungenJeName = 1500; // enough that a rewrite of the file takes a while
+constexpr int einfügungsgröße = 2000;
+
+void bucheinstellungenSetzen(const QString& ordner)
 {
-    QCoreApplication app(argc, argv);
+    zustandZurücksetzen();
+    zustand().datenpfad = ordner;
+    zustand().buchname = QStringLiteral("Test");
+}
+
+// A book whose expenses name the categories "Kfz" and "Miete" and the persons "Anna" and "Bernd".
+void umbenennbuchAnlegen(const QString& ordner)
+{
+    bucheinstellungenSetzen(ordner);
+    kategorienSpeichern(0, {QStringLiteral("Kfz"), QStringLiteral("Miete")});
+    kategorienSpeichern(1, {});
+    zustand().personen[1] = QStringLiteral("Anna");
+    zustand().personen[2] = QStringLiteral("Bernd");
+    opt_speichern();
+    QList<Buchungssatz> sätze;
+    for (int i = 0; i < buchungenJeName; ++i) {
+        sätze.append(buchung(Ausgabe, tag).kategorie("Kfz").konto1("Giro").cent(i).person("Anna"));
+        sätze.append(buchung(Ausgabe, tag).kategorie("Miete").konto1("Giro").cent(i).person("Bernd"));
+    }
+    buchungsdateiSchreiben(sätze);
+}
+
+// The child: renames "Kfz" to "Auto" and back, and "Anna" to "Anne" and back, until it is killed.
+int umbenennenBisZumAbbruch()
+{
+    bucheinstellungenSetzen(qEnvironmentVariable(kindOrdner));
+    const QStringList kategorien = kategoriedateiLesen(kategoriedateiPfad(0));
+    for (int i = 1; i <= kategorien.size(); ++i) zustand().kategorienalle[i][0] = kategorien[i - 1];
+    if (!optionenEinlesen(optionsdateiPfad())) return 1;
+    for (qint64 runde = 1;; ++runde) {
+        const bool hin = runde % 2 == 1;
+        const QString alt = hin ? QStringLiteral("Kfz") : QStringLiteral("Auto");
+        const QString neu = hin ? QStringLiteral("Auto") : QStringLiteral("Kfz");
+        kategorieÄndern(0, kategoriezeilen(0), {{neu, QStringLiteral("Miete")}, neu, alt, neu});
+        const QString person = hin ? QStringLiteral("Anna") : QStringLiteral("Anne");
+        const QString andere = hin ? QStringLiteral("Anne") : QStringLiteral("Anna");
+        personÄndern({person, QStringLiteral("Bernd")}, {{andere, QStringLiteral("Bernd")}, andere, person, andere});
+        std::printf("U %lld\n", static_cast<long long>(runde));
+        std::fflush(stdout);
+    }
+}
+
+// The child: pastes groups of bookings, each group marked with its number, until it is killed.
+int einfügenBisZumAbbruch()
+{
+    bucheinstellungenSetzen(qEnvironmentVariable(kindOrdner));
+    for (qint64 gruppe = 1;; ++gruppe) {
+        std::vector<Buchungssatz> sätze;
+        for (int i = 0; i < einfügungsgröße; ++i)
+            sätze.push_back(buchung(Ausgabe, tag).stichwort(QStringLiteral("Gruppe %1").arg(gruppe)).cent(i));
+        buchungsdatei::alleAnhängen(buchungsdatei::pfad(), sätze);
+        std::printf("E %lld\n", static_cast<long long>(gruppe));
+        std::fflush(stdout);
+    }
+}
+
+// The child: loads the backups by turns into the data folder, as the restore
+// program's copy step does, until it is killed.
+int wiederherstellenBisZumAbbruch()
+{
     const QString daten = qEnvironmentVariable(kindOrdner);
     const QStringList sicherungen = qEnvironmentVariable(kindSicherungen).split(QLatin1Char(';'));
     for (qint64 n = 1;; ++n) {
@@ -65,6 +135,25 @@ int kindWiederherstellen(int argc, char** argv)
     }
 }
 
+int arbeitenBisZumAbbruch(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    FakeServices fakes;
+    const QByteArray arbeit = qgetenv(kindArbeit);
+    if (arbeit == "umbenennen") return umbenennenBisZumAbbruch();
+    if (arbeit == "einfügen") return einfügenBisZumAbbruch();
+    if (arbeit == "wiederherstellen") return wiederherstellenBisZumAbbruch();
+    return kindLaufen(argc, argv);
+}
+
+// The files a killed write may leave beside the data files.
+QStringList fremdeDateien(const QString& ordner, const QStringList& erwartet)
+{
+    QStringList fremd = QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : erwartet) fremd.removeAll(name);
+    return fremd;
+}
+
 struct Gemeldet {
     qint64 buchung = 0;
     qint64 optionen = 0;
@@ -72,11 +161,13 @@ struct Gemeldet {
 
 // Starts the child, kills it once it reported `zeilen` saves and a random pause
 // more, and returns the last saves it reported.
-Gemeldet lassenUndAbbrechen(const QString& ordner, int zeilen, const QString& sicherungen = {})
+Gemeldet lassenUndAbbrechen(const QString& ordner, int zeilen, const QString& arbeit = QStringLiteral("speichern"),
+                            const QString& sicherungen = {})
 {
     QProcess kind;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QLatin1String(kindOrdner), ordner);
+    umgebung.insert(QLatin1String(kindArbeit), arbeit);
     if (!sicherungen.isEmpty()) umgebung.insert(QLatin1String(kindSicherungen), sicherungen);
     kind.setProcessEnvironment(umgebung);
     kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -87,14 +178,14 @@ Gemeldet lassenUndAbbrechen(const QString& ordner, int zeilen, const QString& si
         if (!kind.waitForReadyRead(20000)) qFatal("child reports nothing: %s", ausgabe.constData());
         ausgabe += kind.readAllStandardOutput();
     }
-    QThread::usleep(QRandomGenerator::global()->bounded(3000));
+    QThread::usleep(QRandomGenerator::global()->bounded(arbeit == QStringLiteral("einfügen") || arbeit == QStringLiteral("umbenennen") ? 60000 : 3000));
     kind.kill();
     kind.waitForFinished();
     ausgabe += kind.readAllStandardOutput();
 
     Gemeldet gemeldet;
     for (const QByteArray& zeile : ausgabe.split('\n')) {
-        if (zeile.startsWith("B ")) gemeldet.buchung = zeile.mid(2).toLongLong();
+        if (zeile.startsWith("B ") || zeile.startsWith("E ")) gemeldet.buchung = zeile.mid(2).toLongLong();
         if (zeile.startsWith("O ")) gemeldet.optionen = zeile.mid(2).toLongLong();
     }
     return gemeldet;
@@ -141,6 +232,55 @@ private slots:
         }
     }
 
+    void killedWhileRenamingLeavesEveryNameListed()
+    {
+        TestBook buch;
+        umbenennbuchAnlegen(buch.ordner.path());
+        const QStringList dateien = QDir(buch.ordner.path()).entryList(QDir::Files);
+        for (int runde = 0; runde < 12; ++runde) {
+            lassenUndAbbrechen(buch.ordner.path(), 1 + runde % 3, QStringLiteral("umbenennen"));
+
+            bucheinstellungenSetzen(buch.ordner.path());
+            const QStringList kategorien = kategoriedateiLesen(kategoriedateiPfad(0));
+            QVERIFY(optionenEinlesen(optionsdateiPfad()));
+            QStringList personen;
+            for (int i = 1; i <= 100; ++i)
+                if (!zustand().personen[i].isEmpty()) personen.append(zustand().personen[i]);
+            const QString pfad = buchungsdatei::pfad();
+            QCOMPARE(QFileInfo(pfad).size(), qint64(2 * buchungenJeName) * Buchungssatz::länge);
+            QByteArray fremd;
+            QSet<QByteArray> kategorienDerBuchungen;
+            buchungsdatei::durchlaufen(pfad, [&](qint64, Satzansicht satz) {
+                kategorienDerBuchungen.insert(satz.kategorie().toByteArray());
+                if (!kategorien.contains(QString::fromLatin1(satz.kategorie())))
+                    fremd = "category " + satz.kategorie().toByteArray();
+                if (!personen.contains(QString::fromLatin1(satz.person())))
+                    fremd = "person " + satz.person().toByteArray();
+                return fremd.isEmpty();
+            });
+            QVERIFY2(fremd.isEmpty(), fremd.constData());
+            QCOMPARE(kategorienDerBuchungen.size(), 2); // the file is wholly old or wholly new
+            QCOMPARE(fremdeDateien(buch.ordner.path(), dateien), QStringList());
+        }
+    }
+
+    void killedWhilePastingLeavesWholeGroupsOnly()
+    {
+        TestBook buch;
+        const QString pfad = buchungsdatei::pfad();
+        // A kill lands inside the write in only some rounds: the child spends most time building the records.
+        for (int runde = 0; runde < 40; ++runde) {
+            const Gemeldet gemeldet = lassenUndAbbrechen(buch.ordner.path(), 1 + runde % 3, QStringLiteral("einfügen"));
+
+            bucheinstellungenSetzen(buch.ordner.path());
+            const qint64 länge = QFileInfo(pfad).size();
+            QCOMPARE(länge % (einfügungsgröße * Buchungssatz::länge), 0);
+            QVERIFY(länge / Buchungssatz::länge >= gemeldet.buchung * einfügungsgröße);
+            QCOMPARE(fremdeDateien(buch.ordner.path(), {QStringLiteral("Test_db.dat")}), QStringList());
+            QFile::remove(pfad);
+        }
+    }
+
     // Two backups of ten files loaded by turns and killed at random moments: after
     // the next start's clean-up every file is there, all of one backup, whole, and
     // nothing else is left.
@@ -158,7 +298,7 @@ private slots:
         sortiert.sort();
         const QString sicherungen = sicherungA.path() + QLatin1Char(';') + sicherungB.path();
         for (int runde = 0; runde < 24; ++runde) {
-            lassenUndAbbrechen(daten.path(), runde % 3, sicherungen);
+            lassenUndAbbrechen(daten.path(), runde % 3, QStringLiteral("wiederherstellen"), sicherungen);
             datenordnerAufräumen(daten.path());
 
             const auto inhalt = daten.contents();
@@ -172,8 +312,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsSet(kindSicherungen)) return kindWiederherstellen(argc, argv);
-    if (qEnvironmentVariableIsSet(kindOrdner)) return kindLaufen(argc, argv);
+    if (qEnvironmentVariableIsSet(kindOrdner)) return arbeitenBisZumAbbruch(argc, argv);
     QCoreApplication app(argc, argv);
     CrashSafetyTest test;
     return QTest::qExec(&test, argc, argv);

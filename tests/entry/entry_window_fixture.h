@@ -16,13 +16,15 @@ struct EntryWindow {
     std::unique_ptr<TestBook> buch;
     Form1* f = nullptr;
 
-    explicit EntryWindow(const QDate& heute = QDate(2024, 6, 15))
+    // `datenpfad`: another data folder than the test book's.
+    explicit EntryWindow(const QDate& heute = QDate(2024, 6, 15), const QString& datenpfad = {})
     {
         buch = std::make_unique<TestBook>();
         buch->fakes.clock.setToday(heute);
         zustand().währung = QStringLiteral("EUR");
         zustand().kontovorauswahl = QStringLiteral("0Girokonto");
-        buch->ordner.write(QStringLiteral("1.dat"), QByteArray()); // not the first start
+        if (!datenpfad.isEmpty()) zustand().datenpfad = datenpfad;
+        QFile(zustand().datenpfad + QStringLiteral("/1.dat")).open(QIODevice::WriteOnly); // not the first start
         buchdateienSchreiben();
         f = &platform::fenster<Form1>();
     }

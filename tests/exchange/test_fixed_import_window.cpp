@@ -7,6 +7,7 @@
 #include "exchange/fixed_import_window.h"
 #include "startup/book_list.h"
 #include "support/bookings.h"
+#include "support/full_disk.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -290,6 +291,58 @@ private slots:
         QCOMPARE(fakes().messageBox.shown.size(), boxen + 1);
         QCOMPARE(fakes().messageBox.shown.last().prompt,
                  QStringLiteral("Zum Einfügen von Buchungen wählen Sie oben bitte einen monatlichen Zeitraum."));
+    }
+
+    // Many bookings onto a disk without room for them: all or nothing. The
+    // folder stays as it was, and the box says that nothing was added and why.
+    void bulkAppendOnAFullDiskAddsNothing_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("paste") << "einfügen";
+        QTest::newRow("import into the open book") << "X";
+        QTest::newRow("import into a new book") << "Neu";
+    }
+    void bulkAppendOnAFullDiskAddsNothing()
+    {
+        QFETCH(QString, weg);
+        VollerDatenträger platte(512 * 1024);
+        if (!platte.bereit()) QSKIP(qPrintable(platte.grund()));
+        w.reset();
+        w = std::make_unique<EntryWindow>(QDate(2024, 4, 2), platte.pfad());
+        const QString importdatei = ordner().filePath(QStringLiteral("gross.csv")); // beside the small disk
+        QFile(buchlistePfad()).open(QIODevice::WriteOnly);                          // the book list, for a new book
+        buchungsdateiSchreiben({buchung(Ausgabe, QDate(2024, 4, 1)).kategorie("Miete").konto1("Girokonto").cent(100)});
+        f().tabellefüllen();
+        const QMap<QString, QByteArray> vorher = ordnerinhalt(platte.pfad());
+
+        constexpr int anzahl = 1000; // 717 KB: more than the disk holds
+        if (weg == QStringLiteral("einfügen")) {
+            QString text = QStringLiteral(
+                "Art\tDatum\tKategorie\tKonto1\tKonto2\tStichwort\tKommentar\tEmpfänger\tPerson\tLuxusklasse\tBetrag");
+            for (int i = 0; i < anzahl; ++i)
+                text += QStringLiteral("\r\nAusgabe\t01.03.24\tMiete\tGirokonto\t\t\t\t\t\t\t1,00\t");
+            QGuiApplication::clipboard()->setText(text);
+            fakes().messageBox.setNextAnswer(platform::vbOK);
+            f().mnueinfügen_Click();
+        } else {
+            QByteArray zeilen;
+            for (int i = 0; i < anzahl; ++i) zeilen += "1;01.04.2024;Miete;Girokonto;;;;;;;1,00\r\n";
+            QFile datei(importdatei);
+            QVERIFY(datei.open(QIODevice::WriteOnly) && datei.write(zeilen) == zeilen.size());
+            datei.close();
+            importieren(weg, importdatei);
+        }
+
+        QCOMPARE(ordnerinhalt(platte.pfad()), vorher);
+        const QString text = fakes().messageBox.shown.last().prompt;
+        QVERIFY2(text.startsWith(weg == QStringLiteral("einfügen")
+                                     ? QStringLiteral("Es wurde keine Buchung eingefügt.")
+                                     : QStringLiteral("Es wurde kein Datensatz übernommen.")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Der Datenträger ist voll")), qPrintable(text));
+        const QString ziel =
+            weg == QStringLiteral("Neu") ? platte.pfad() + QStringLiteral("/Neu_db.dat") : buchungsdatei::pfad();
+        QVERIFY2(text.contains(ziel), qPrintable(text));
     }
 };
 

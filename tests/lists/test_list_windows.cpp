@@ -19,6 +19,7 @@
 #include "main_window/main_window.h"
 #include "support/book_files.h"
 #include "support/bookings.h"
+#include "support/full_disk.h"
 #include "support/test_environment.h"
 
 #include <QtTest>
@@ -74,15 +75,18 @@ class ListWindowsTest : public QObject {
     FakeServices& fakes() { return buch->fakes; }
 
     // A loaded main window on a book with these lists and bookings.
+    // `datenpfad`: another data folder than the test book's.
     void öffnen(const Buchinhalt& inhalt, const QList<Buchungssatz>& sätze = {},
-                const QString& kontovorauswahl = QStringLiteral("0"))
+                const QString& kontovorauswahl = QStringLiteral("0"), const QString& datenpfad = {})
     {
         buch = std::make_unique<TestBook>();
         fakes().clock.setToday(QDate(2024, 6, 15));
         zustand().währung = QStringLiteral("EUR");
         zustand().nullbetrag = QStringLiteral("0,00");
         zustand().kontovorauswahl = kontovorauswahl;
-        buch->ordner.write(QStringLiteral("1.dat"), QByteArray()); // not the first start
+        if (!datenpfad.isEmpty()) zustand().datenpfad = datenpfad;
+        QFile erststart(zustand().datenpfad + QStringLiteral("/1.dat")); // not the first start
+        QVERIFY(erststart.open(QIODevice::WriteOnly));
         buchdateienSchreiben(inhalt);
         buchungsdateiSchreiben(sätze);
         f = &fenster<Form1>();
@@ -131,6 +135,112 @@ private slots:
         QCOMPARE(combo(f->kategoriecombo[0]), (QStringList{"Auto", "Lebensmittel", "Miete"}));
         QCOMPARE(f->tab1.TextMatrix(1, 4).trimmed(), QStringLiteral("Auto"));
         QCOMPARE(f->tab1.TextMatrix(2, 4).trimmed(), QStringLiteral("Kfz"));
+    }
+
+    // A new name on a full disk: no booking and no list changes, and the box
+    // says that the disk is full and which file.
+    void renameOnAFullDiskChangesNothing_data()
+    {
+        QTest::addColumn<QString>("liste");
+        QTest::newRow("category") << "Kategorie";
+        QTest::newRow("person") << "Person";
+        QTest::newRow("account") << "Konto";
+    }
+    void renameOnAFullDiskChangesNothing()
+    {
+        QFETCH(QString, liste);
+        VollerDatenträger platte(2 * 1024 * 1024);
+        if (!platte.bereit()) QSKIP(qPrintable(platte.grund()));
+        Buchinhalt inhalt;
+        inhalt.ausgaben = QStringList{"Kfz", "Miete"};
+        inhalt.konten = QStringList{"Giro", "Bargeld"};
+        inhalt.personen = QStringList{"Anna"};
+        QList<Buchungssatz> sätze{
+            buchung(Einnahme, QDate(2020, 1, 1)).kategorie("Anfangsbestand").konto1("Giro").cent(10000)};
+        for (int i = 0; i < 300; ++i)
+            sätze.append(buchung(Ausgabe, tag).kategorie("Kfz").konto1("Giro").cent(100 + i).person("Anna"));
+        öffnen(inhalt, sätze, QStringLiteral("1Giro"), platte.pfad());
+        const QString buchungen = buchungsdatei::pfad();
+        const QMap<QString, QByteArray> vorher = ordnerinhalt(platte.pfad());
+        QVERIFY(platte.füllen());
+
+        if (liste == QStringLiteral("Kategorie")) {
+            fakes().messageBox.setNextInput(QStringLiteral("Auto"));
+            fakes().modal.onModal<Form2>([&](Form2& w) {
+                zeileMitText(w.tab1[0], QStringLiteral("Kfz"));
+                w.VBUSoftButton5.click();
+                QCOMPARE(listengitterZeilen(w.tab1[0]), (QStringList{"Kfz", "Miete"}));
+                w.VBUSoftButton3_Click();
+            });
+            kategorieneditorZeigen(0);
+        } else if (liste == QStringLiteral("Person")) {
+            fakes().messageBox.setNextInput(QStringLiteral("Anne"));
+            fakes().modal.onModal<Form4>([&](Form4& w) {
+                w.VBUSoftButton5.click();
+                QCOMPARE(listengitterZeilen(w.tab1), QStringList{"Anna"});
+                w.VBUSoftButton3_Click();
+            });
+            personeneditorZeigen();
+        } else {
+            fakes().modal.onModal<Form24>([](Form24& w) {
+                w.Text1.setText(QStringLiteral("Girokonto"));
+                w.VBUSoftButton1.click();
+                w.VBUSoftButton5.click();
+            });
+            fakes().modal.onModal<Form3>([&](Form3& w) {
+                zeileMitText(w.tab1, QStringLiteral("Giro (Standard)"));
+                w.tab1_DblClick();
+                QCOMPARE(w.zeilen(), (QStringList{"Bargeld", "Giro (Standard)"}));
+                platte.leeren(); // "Zurück" saves the settings
+                w.VBUSoftButton3_Click();
+            });
+            f->vbu46[0].Click();
+        }
+
+        platte.leeren();
+        const QMap<QString, QByteArray> nachher = ordnerinhalt(platte.pfad());
+        QCOMPARE(nachher.value(QFileInfo(buchungen).fileName()), vorher.value(QFileInfo(buchungen).fileName()));
+        QCOMPARE(nachher.value(QStringLiteral("Testk_a.dat")), QByteArray("Kfz\r\nMiete\r\n"));
+        QStringList konten{einstellung(1), einstellung(2)};
+        konten.sort(); // "Zurück" of the account editor stores them sorted
+        QCOMPARE(konten, (QStringList{"Bargeld", "Giro"}));
+        QCOMPARE(einstellung(101), QStringLiteral("Anna"));
+        const auto& boxen = fakes().messageBox.shown;
+        QVERIFY(!boxen.isEmpty());
+        QCOMPARE(boxen.last().title, QStringLiteral("Fehler"));
+        QVERIFY2(boxen.last().prompt.contains(QStringLiteral("Der Datenträger ist voll")),
+                 qPrintable(boxen.last().prompt));
+        QVERIFY2(boxen.last().prompt.contains(platte.pfad()), qPrintable(boxen.last().prompt));
+    }
+
+    // A category file written with more than 80 entries: the first 80 are used,
+    // the user is told, no more can be added, and the rest stays in the file.
+    void overlongCategoryFileKeepsItsRestAndRefusesMore()
+    {
+        Buchinhalt inhalt;
+        inhalt.ausgaben.clear();
+        for (int i = 1; i <= 85; ++i) inhalt.ausgaben << QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0'));
+        öffnen(inhalt);
+        QCOMPARE(boxtitel(), QStringList{"Kategorien"});
+        QVERIFY(fakes().messageBox.shown[0].prompt.contains(QStringLiteral("85 Einträge")));
+        QCOMPARE(f->kategoriecombo[0].ListCount(), 80);
+
+        fakes().messageBox.setNextInput(QStringLiteral("K01neu"));
+        fakes().modal.onModal<Form2>([](Form2& w) {
+            w.VBUSoftButton1_Click();
+            zeileMitText(w.tab1[0], QStringLiteral("K01"));
+            w.VBUSoftButton5.click();
+            w.VBUSoftButton3_Click();
+        });
+        kategorieneditorZeigen(0);
+        QCOMPARE(fakes().messageBox.shown[1].prompt,
+                 QStringLiteral("Es können höchstens 80 Kategorien verwaltet werden. Bitte löschen Sie eine "
+                                "Kategorie, um eine neue hinzuzufügen."));
+        QStringList erwartet = inhalt.ausgaben;
+        erwartet[0] = QStringLiteral("K01neu");
+        QCOMPARE(
+            QString::fromLatin1(buch->ordner.read("Testk_a.dat")).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
+            erwartet);
     }
 
     void categoryAddTrimsAndAsksAgainAfterARefusal()

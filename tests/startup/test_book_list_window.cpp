@@ -14,6 +14,7 @@
 #include "startup/password_window.h"
 #include "main_window/main_window.h"
 #include "support/book_files.h"
+#include "support/full_disk.h"
 #include "support/test_environment.h"
 
 #include <QApplication>
@@ -564,6 +565,34 @@ private slots:
         neu[202] = erwartet[202];
         QCOMPARE(neu, erwartet);
         QCOMPARE(z.zeitraumart, 0);
+    }
+
+    // A new book that cannot be created whole on a full disk leaves no file behind.
+    void newBookOnAFullDiskLeavesNoFile()
+    {
+        VollerDatenträger platte(1024 * 1024);
+        if (!platte.bereit()) QSKIP(qPrintable(platte.grund()));
+        auto& z = zustand();
+        z.datenpfad = platte.pfad();
+        buchdateienSchreiben();
+        buchungsdateiAnlegen(z.datenpfad, QStringLiteral("Test"));
+        listeSchreiben({"Test"});
+        QFile(z.datenpfad + QStringLiteral("/1.dat")).open(QIODevice::WriteOnly); // no first start
+        Form1& haupt = platform::fenster<Form1>();
+        const QMap<QString, QByteArray> vorher = ordnerinhalt(platte.pfad());
+        QVERIFY(platte.füllen());
+
+        fakes().messageBox.setNextInput(QStringLiteral("Neu"));
+        fakes().messageBox.setNextAnswer(platform::vbNo); // only the categories
+        haupt.mnuneu.action()->trigger();
+
+        keineOffenenAntworten();
+        platte.leeren();
+        QCOMPARE(ordnerinhalt(platte.pfad()), vorher);
+        QCOMPARE(z.buchname, QStringLiteral("Test"));
+        QCOMPARE(letzteBox().title, QStringLiteral("Fehler"));
+        QVERIFY2(letzteBox().prompt.contains(QStringLiteral("Der Datenträger ist voll")),
+                 qPrintable(letzteBox().prompt));
     }
 };
 

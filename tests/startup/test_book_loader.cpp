@@ -143,18 +143,20 @@ private slots:
         QCOMPARE(zustand().stichwörter[1], QString());
     }
 
-    void eightyOneCategoriesEndWithTheErrorBox()
+    // 81 categories (a file written elsewhere): the book opens with the first 80
+    // and a box that says so, instead of ending with error 9.
+    void eightyOneCategoriesOpenWithTheFirstEighty()
     {
         Buchinhalt inhalt;
         inhalt.ausgaben.clear();
         for (int i = 1; i <= 81; ++i) inhalt.ausgaben << QStringLiteral("K%1").arg(i);
         buchdateienSchreiben(inhalt);
         Form1 f;
-        QVERIFY(!einlesen(f));
+        QVERIFY(einlesen(f));
         QCOMPARE(fakes().messageBox.shown.size(), 1);
-        QCOMPARE(fakes().messageBox.shown.first().title, QStringLiteral("Fehler"));
-        QVERIFY(fakes().messageBox.shown.first().prompt.startsWith(
-            QStringLiteral("Laufzeitfehler 9 in Sub 'dbeinlesen'\r\n\r\n")));
+        QCOMPARE(fakes().messageBox.shown.first().title, QStringLiteral("Kategorien"));
+        QCOMPARE(f.kategoriecombo[0].ListCount(), 80);
+        QCOMPARE(zustand().kategorienüberzahl[0], QStringList{"K81"});
     }
 
     void missingKeywordFileOffersTheRestoreProgram()

@@ -1,0 +1,33 @@
+#include "lists/person_list.h"
+
+#include "common/booking_file.h"
+#include "common/settings_file.h"
+#include "common/shared_state.h"
+#include "lists/booking_name_scans.h"
+#include "lists/list_edit_flow.h"
+#include "lists/list_file.h"
+#include "lists/name_change.h"
+
+void personenSpeichern(const QStringList& zeilen)
+{
+    auto& z = zustand();
+    const auto bisher = z.personen;
+    for (int i = 1; i <= personenHöchstzahl; ++i) z.personen[i] = i <= zeilen.size() ? zeilen[i - 1] : QString();
+    try {
+        opt_speichern();
+    } catch (...) {
+        z.personen = bisher; // memory stays what the file holds
+        throw;
+    }
+}
+
+void personÄndern(const QStringList& vorher, const Listenänderung& änderung)
+{
+    namenÄndern({vorher, änderung.zeilen, änderung.alt, änderung.neu, personenHöchstzahl,
+                 [](const QStringList& einträge) {
+                     QStringList sortiert = einträge;
+                     textSortieren(sortiert);
+                     personenSpeichern(sortiert);
+                 },
+                 [&] { listenscan::personUmbenennen(buchungsdatei::pfad(), änderung.alt, änderung.neu); }});
+}
