@@ -7,10 +7,13 @@
 #include "platform/vb_keys.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace platform {
@@ -48,6 +51,20 @@ int vbButtons(Qt::MouseButtons buttons)
 }
 
 int toPixels(int twips) { return twipsToPixels(std::max(0, twips)); }
+
+// A frame corner moved so that the title bar lies on the available screen area
+// (not under a panel, not above the top), with enough of it shown to grab it.
+QPoint titleBarOnScreen(QPoint frame, const QWidget& window)
+{
+    const QScreen* screen = QGuiApplication::screenAt(frame);
+    if (!screen) screen = window.screen();
+    if (!screen) return frame;
+    const QRect area = screen->availableGeometry();
+    constexpr int grip = 100;     // pixels of the title bar left to drag it by
+    constexpr int titleBar = 30;  // a title bar's height, roughly
+    return QPoint(std::clamp(frame.x(), area.left(), std::max(area.left(), area.right() + 1 - grip)),
+                  std::clamp(frame.y(), area.top(), std::max(area.top(), area.bottom() + 1 - titleBar)));
+}
 
 } // namespace
 
@@ -115,9 +132,14 @@ void VbControl::applyGeometry()
         m_self->setGeometry(twipsToPixels(*m_left), twipsToPixels(*m_top), w, h);
         return;
     }
-    // A window's Left and Top are its frame's corner, and its title bar stays on the screen.
+    // A window's Left and Top are its frame's corner. Just after Show the window
+    // manager has not told the frame's size yet, and Qt would put the client area
+    // there (the window then climbs by a title bar at each start): the frame is
+    // placed explicitly as well.
     m_self->resize(w, h);
-    m_self->move(std::max(0, twipsToPixels(*m_left)), std::max(0, twipsToPixels(*m_top)));
+    const QPoint frame = titleBarOnScreen(QPoint(twipsToPixels(*m_left), twipsToPixels(*m_top)), *m_self);
+    m_self->move(frame);
+    if (QWindow* handle = m_self->windowHandle()) handle->setFramePosition(frame);
 }
 
 bool VbControl::Visible() const
