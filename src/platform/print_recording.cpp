@@ -30,10 +30,7 @@ int printColumn(const PrintedText& text, double originXMm)
     return int(std::lround((text.xMm - originXMm) / width)) + 1;
 }
 
-void RecordingPrintTarget::checkReady()
-{
-    if (noPrinter) throw PrinterError(QStringLiteral("Druckerfehler: Es ist kein Drucker installiert."));
-}
+bool RecordingPrintTarget::hasPrinter() { return !noPrinter; }
 
 QSizeF RecordingPrintTarget::pageSizeMm(PrintOrientation orientation)
 {
@@ -42,7 +39,7 @@ QSizeF RecordingPrintTarget::pageSizeMm(PrintOrientation orientation)
 
 void RecordingPrintTarget::beginDocument(PrintOrientation orientation)
 {
-    checkReady();
+    if (!failure.isEmpty()) throw PrinterError(failure);
     documents.append(RecordedDocument{});
     documents.last().pages.append(RecordedPage{orientation, {}});
 }

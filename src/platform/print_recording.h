@@ -6,7 +6,9 @@
 //     const auto& dok = drucker.documents.last();
 //     QVERIFY(dok.ended);
 //     dok.pages[0].texts[3].text, .xMm, .fontName, .bold, .colour ...
-// Set noPrinter to behave like a system without a printer.
+// Set noPrinter to behave like a system without a printer (the document then goes
+// to the PDF file the file dialog names), failure to make the printer fail as the
+// document begins.
 
 #include "platform/printer.h"
 
@@ -39,11 +41,12 @@ int printColumn(const PrintedText& text, double originXMm);
 class RecordingPrintTarget : public PrintTarget {
 public:
     bool noPrinter = false;
+    QString failure; // a PrinterError text, e.g. "Druckerfehler: Papierstau."
     QSizeF portraitSizeMm{200, 287}; // printable area of an A4 page
     QList<RecordedDocument> documents;
     int setupCalls = 0;
 
-    void checkReady() override;
+    bool hasPrinter() override;
     QSizeF pageSizeMm(PrintOrientation orientation) override;
     void beginDocument(PrintOrientation orientation) override;
     void newPage(PrintOrientation orientation) override;

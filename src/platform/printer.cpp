@@ -3,6 +3,7 @@
 #include "platform/fonts.h"
 #include "platform/services.h"
 
+#include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
 #include <algorithm>
@@ -28,6 +29,23 @@ QFont metricFont(const QString& fontName, double points, bool bold)
 
 PrintTarget* currentTarget = nullptr;
 
+// Where a document goes that the user chose not to keep.
+class DiscardedDocument : public PrintTarget {
+public:
+    bool hasPrinter() override { return true; }
+    QSizeF pageSizeMm(PrintOrientation orientation) override
+    {
+        const QSizeF a4(210, 297);
+        return orientation == Querformat ? a4.transposed() : a4;
+    }
+    void beginDocument(PrintOrientation) override {}
+    void newPage(PrintOrientation) override {}
+    void drawText(const PrintedText&) override {}
+    void endDocument() override {}
+    void abortDocument() override {}
+    void setup(QWidget*) override {}
+};
+
 } // namespace
 
 PrintFontMetrics printFontMetrics(const QString& fontName, double points, bool bold)
@@ -48,7 +66,7 @@ PrintTarget& printTarget() { return currentTarget ? *currentTarget : systemPrint
 ScopedPrintTarget::ScopedPrintTarget(PrintTarget& target) : m_previous(currentTarget) { currentTarget = &target; }
 ScopedPrintTarget::~ScopedPrintTarget() { currentTarget = m_previous; }
 
-Printer::Printer() : m_target(printTarget()) {}
+Printer::Printer() : m_target(&printTarget()) {}
 
 bool runPrintout(const std::function<void(Printer&)>& printout)
 {
@@ -66,13 +84,7 @@ bool runPrintout(const std::function<void(Printer&)>& printout)
 
 Printer::~Printer()
 {
-    if (m_open) m_target.abortDocument();
-}
-
-void Printer::setOrientation(PrintOrientation orientation)
-{
-    m_target.checkReady();
-    m_orientation = orientation;
+    if (m_open) m_target->abortDocument();
 }
 
 void Printer::setFont(const QString& name, double points)
@@ -104,7 +116,7 @@ void Printer::print(const QString& text)
     ensureDocument();
     feedPageIfFull();
     if (!text.isEmpty()) {
-        m_target.drawText(
+        m_target->drawText(
             {m_x - m_scaleLeft, m_y - m_scaleTop, text, m_fontName, m_points, m_bold, m_underline, m_colour});
         m_x += textWidth(text);
     }
@@ -127,7 +139,7 @@ void Printer::endLine()
 void Printer::newPage()
 {
     ensureDocument();
-    m_target.newPage(m_orientation);
+    m_target->newPage(m_orientation);
     ++m_page;
     m_x = 0;
     m_y = 0;
@@ -137,28 +149,42 @@ void Printer::endDoc()
 {
     if (!m_open) return;
     m_open = false;
-    m_target.endDocument();
+    m_target->endDocument();
 }
 
 void Printer::killDoc()
 {
     if (!m_open) return;
     m_open = false;
-    m_target.abortDocument();
+    m_target->abortDocument();
 }
 
 void Printer::ensureDocument()
 {
     if (m_open) return;
-    m_target.checkReady();
-    m_target.beginDocument(m_orientation);
+    if (!m_target->hasPrinter()) m_target = &targetWithoutPrinter();
+    m_target->beginDocument(m_orientation);
     m_open = true;
     m_page = 1;
 }
 
+PrintTarget& Printer::targetWithoutPrinter()
+{
+    QString pfad = services().fileDialogs->saveFile(QStringLiteral("Ausdruck als PDF-Datei speichern"),
+                                                    QDir::home().filePath(QStringLiteral("Ausdruck.pdf")),
+                                                    QStringLiteral("PDF-Dateien (*.pdf)|*.pdf"));
+    if (pfad.isEmpty()) {
+        m_ownTarget = std::make_unique<DiscardedDocument>();
+    } else {
+        if (!pfad.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) pfad += QStringLiteral(".pdf");
+        m_ownTarget = pdfPrintTarget(pfad);
+    }
+    return *m_ownTarget;
+}
+
 void Printer::feedPageIfFull()
 {
-    const double bottom = m_target.pageSizeMm(m_orientation).height();
+    const double bottom = m_target->pageSizeMm(m_orientation).height();
     const double top = m_y - m_scaleTop;
     // A line that does not fit on the page goes to the next one.
     if (top > 0 && top + textHeight() > bottom + 1e-6) {

@@ -3,7 +3,7 @@
 //
 // A printout:
 //     platform::Printer drucker;                     // opens nothing yet
-//     drucker.setOrientation(platform::Querformat);  // throws PrinterError when there is no printer
+//     drucker.setOrientation(platform::Querformat);
 //     drucker.setScaleLeft(8 - randlinks);           // coordinate of the printable area's left edge
 //     drucker.setScaleTop(12 - randoben);            // ... and of its top edge; x = y = 0 is the origin
 //     drucker.setFont("Courier New", 9);             // name as the layout names it, points
@@ -23,7 +23,9 @@
 // a new page by themselves.
 //
 // Where it goes: the current PrintTarget, by default the system's printer (the one
-// chosen in the printer set-up). A test installs a RecordingPrintTarget
+// chosen in the printer set-up). When no printer is installed, the document goes to
+// a PDF file the user names in a save dialog (in the home folder) as it begins;
+// cancelling that dialog discards the document. A test installs a RecordingPrintTarget
 // (platform/print_recording.h) with ScopedPrintTarget and asserts on the recorded
 // pages; pdfPrintTarget() writes PDF files.
 
@@ -73,8 +75,8 @@ double printTextWidthMm(const QString& fontName, double points, bool bold, const
 class PrintTarget {
 public:
     virtual ~PrintTarget() = default;
-    // Throws PrinterError when there is no printer to print on.
-    virtual void checkReady() = 0;
+    // False when there is no printer to print on.
+    virtual bool hasPrinter() = 0;
     // Printable area of a page in that orientation.
     virtual QSizeF pageSizeMm(PrintOrientation orientation) = 0;
     virtual void beginDocument(PrintOrientation orientation) = 0;
@@ -111,9 +113,8 @@ public:
     Printer(const Printer&) = delete;
     Printer& operator=(const Printer&) = delete;
 
-    // Checks that a printer is there (throws PrinterError); takes effect with the
-    // document or, once it has begun, with the next page.
-    void setOrientation(PrintOrientation orientation);
+    // Takes effect with the document or, once it has begun, with the next page.
+    void setOrientation(PrintOrientation orientation) { m_orientation = orientation; }
     PrintOrientation orientation() const { return m_orientation; }
     void setScaleLeft(double mm) { m_scaleLeft = mm; }
     void setScaleTop(double mm) { m_scaleTop = mm; }
@@ -162,8 +163,10 @@ public:
 private:
     void ensureDocument();
     void feedPageIfFull();
+    PrintTarget& targetWithoutPrinter();
 
-    PrintTarget& m_target;
+    PrintTarget* m_target;
+    std::unique_ptr<PrintTarget> m_ownTarget; // the PDF file, or nothing, when there is no printer
     PrintOrientation m_orientation = Hochformat;
     double m_scaleLeft = 0;
     double m_scaleTop = 0;

@@ -84,17 +84,16 @@ public:
         if (!standard.isNull()) m_printer.setPrinterName(standard.printerName());
     }
 
-    void checkReady() override
+    // A file chosen in the set-up dialog ("print to file") counts as a printer.
+    bool hasPrinter() override
     {
-        if (m_printer.outputFormat() != QPrinter::NativeFormat || m_printer.printerName().isEmpty()
-            || QPrinterInfo::printerInfo(m_printer.printerName()).isNull())
-            throw PrinterError(QStringLiteral("Druckerfehler: Es ist kein Drucker installiert."));
+        if (m_printer.outputFormat() == QPrinter::PdfFormat) return !m_printer.outputFileName().isEmpty();
+        return !m_printer.printerName().isEmpty() && !QPrinterInfo::printerInfo(m_printer.printerName()).isNull();
     }
 
     void setup(QWidget* parent) override
     {
         QPrintDialog dialog(&m_printer, parent);
-        dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
         dialog.setWindowTitle(QStringLiteral("Druckereinrichtung"));
@@ -112,7 +111,7 @@ public:
         m_printer.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
     }
 
-    void checkReady() override {}
+    bool hasPrinter() override { return true; }
 
     void beginDocument(PrintOrientation orientation) override
     {

@@ -180,7 +180,7 @@ private slots:
     {
         Form1& f = laden();
         RecordingPrintTarget drucker;
-        drucker.noPrinter = true;
+        drucker.failure = QStringLiteral("Druckerfehler: Der Drucker ist nicht bereit.");
         ScopedPrintTarget umleitung(drucker);
         kontostände(f, [&](Form26& w) {
             w.VBUSoftButton1.Click();

@@ -315,7 +315,7 @@ private slots:
             f.VBUSoftButton1.click();
             QCOMPARE(drucker.documents[1].pages[0].lines().size(), 4);
 
-            drucker.noPrinter = true;
+            drucker.failure = QStringLiteral("Druckerfehler: Der Drucker ist nicht bereit.");
             f.VBUSoftButton1.click();
             QCOMPARE(buch->fakes.messageBox.shown.last().title, QStringLiteral("Fehler"));
             QCOMPARE(drucker.documents.size(), 2);

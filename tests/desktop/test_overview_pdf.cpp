@@ -1,8 +1,10 @@
-// The example book's overview printed to a PDF file holds what the grid shows.
+// The example book's overview printed on a desktop without a printer: the printout
+// goes to the PDF file the user names, and that file holds what the grid shows.
 
 #include "desktop/example_book_windows.h"
 
 #include "common/shared_state.h"
+#include "platform/print_recording.h"
 #include "platform/printer.h"
 #include "platform/window_registry.h"
 #include "main_window/main_window.h"
@@ -29,12 +31,19 @@ private slots:
         QVERIFY(f.Combo3.Text().contains(QStringLiteral("Gesamt (bis heute)")));
         QVERIFY(!f.tab1.TextMatrix(1, 2).isEmpty());
 
+        RecordingPrintTarget ohneDrucker;
+        ohneDrucker.noPrinter = true;
+        ScopedPrintTarget umleitung(ohneDrucker);
         const QString pfad = beispiel.buch.ordner.filePath(QStringLiteral("uebersicht.pdf"));
-        const auto pdf = pdfPrintTarget(pfad);
-        ScopedPrintTarget umleitung(*pdf);
+        beispiel.buch.fakes.fileDialogs.setNextPath(pfad);
         beispiel.buch.fakes.messageBox.setNextAnswer(vbYes);
         beispiel.buch.fakes.messageBox.setNextAnswer(vbYes);
         f.mnudrucken.Click();
+        QCOMPARE(beispiel.buch.fakes.messageBox.shown.size(), 2); // the two questions, no error
+        QCOMPARE(beispiel.buch.fakes.fileDialogs.calls.size(), 1);
+        QCOMPARE(beispiel.buch.fakes.fileDialogs.calls[0].kind, QStringLiteral("save"));
+        QCOMPARE(beispiel.buch.fakes.fileDialogs.calls[0].folder, QDir::home().filePath(QStringLiteral("Ausdruck.pdf")));
+        QVERIFY(ohneDrucker.documents.isEmpty());
         QVERIFY(QFile::exists(pfad));
         if (!qEnvironmentVariableIsEmpty("ZLV_KEEP_PDF")) QFile::copy(pfad, qEnvironmentVariable("ZLV_KEEP_PDF"));
 

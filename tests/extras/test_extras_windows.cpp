@@ -196,7 +196,7 @@ private slots:
             f.List1.setListIndex(1);
             f.vbu1.click();
             f.vbu5.click();
-            drucker.noPrinter = true;
+            drucker.failure = QStringLiteral("Druckerfehler: Der Drucker ist nicht bereit.");
             f.vbu5.click();
             f.vbu6.click();
         });

@@ -205,15 +205,20 @@ private slots:
         QVERIFY(f.tab1.Visible());
     }
 
-    void withoutPrinterTheErrorComesBeforeAnyQuestion()
+    // Without a printer the file for the PDF is asked after the questions; cancelling
+    // it prints nothing and shows the grid again.
+    void withoutPrinterACancelledFileDialogPrintsNothing()
     {
         Form1& f = laden(3);
         drucker.noPrinter = true;
+        fakes().messageBox.setNextAnswer(vbYes);
+        fakes().messageBox.setNextAnswer(vbYes);
+        fakes().fileDialogs.setNextPath(QString());
         f.mnudrucken.Click();
-        QCOMPARE(fakes().messageBox.shown.size(), 1);
-        QCOMPARE(fakes().messageBox.shown[0].title, QStringLiteral("Fehler"));
-        QCOMPARE(fakes().messageBox.shown[0].style, int(vbInformation));
+        QCOMPARE(fakes().messageBox.shown.size(), 2);
+        QCOMPARE(fakes().fileDialogs.calls.size(), 1);
         QVERIFY(drucker.documents.isEmpty());
+        QVERIFY(f.tab1.Visible());
     }
 
     void anErrorMidwayAbortsTheDocumentAndShowsTheGrid()

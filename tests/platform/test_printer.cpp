@@ -2,6 +2,7 @@
 
 #include "platform/print_recording.h"
 #include "platform/printer.h"
+#include "support/fake_services.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -11,6 +12,15 @@ using namespace platform;
 
 class PrinterTest : public QObject {
     Q_OBJECT
+
+    // The text of a PDF file as pdftotext (poppler-utils) reads it, laid out.
+    static QString pdfText(const QString& pfad)
+    {
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
+        if (!text.waitForFinished(30000) || text.exitCode() != 0) qFatal("pdftotext (poppler-utils) is needed");
+        return QString::fromUtf8(text.readAllStandardOutput());
+    }
 
 private slots:
     void columnsCountInAverageCharacterWidths_data()
@@ -131,13 +141,54 @@ private slots:
         QVERIFY(ziel.documents.at(0).ended);
     }
 
-    void withoutPrinterTheFirstSettingFails()
+    // Without a printer the document goes to the PDF file the user names; a name
+    // without the ending gets it, and a cancelled dialog discards the document.
+    void withoutPrinterTheDocumentGoesToTheNamedPdf_data()
     {
+        QTest::addColumn<QString>("antwort");
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("named") << "ausdruck.pdf" << "ausdruck.pdf";
+        QTest::newRow("without ending") << "ausdruck" << "ausdruck.pdf";
+        QTest::newRow("cancelled") << "" << "";
+    }
+    void withoutPrinterTheDocumentGoesToTheNamedPdf()
+    {
+        QFETCH(QString, antwort);
+        QFETCH(QString, datei);
+        FakeServices fakes;
+        QTemporaryDir dir;
         RecordingPrintTarget ziel;
         ziel.noPrinter = true;
         ScopedPrintTarget umleitung(ziel);
-        Printer p;
-        QVERIFY_THROWS_EXCEPTION(PrinterError, p.setOrientation(Querformat));
+        fakes.fileDialogs.setNextPath(antwort.isEmpty() ? QString() : dir.filePath(antwort));
+        QVERIFY(runPrintout([](Printer& p) {
+            p.setOrientation(Querformat);
+            p.setFont(QStringLiteral("Courier New"), 9);
+            p.printTab(1, QStringLiteral("Kontostände"));
+            p.endLine();
+            p.printTab(1, QStringLiteral("Girokonto 1.234,56"));
+        }));
+        QCOMPARE(fakes.fileDialogs.calls.size(), 1);
+        QCOMPARE(fakes.fileDialogs.calls[0].folder, QDir::home().filePath(QStringLiteral("Ausdruck.pdf")));
+        QVERIFY(fakes.messageBox.shown.isEmpty());
+        QVERIFY(ziel.documents.isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), datei.isEmpty() ? QStringList() : QStringList{datei});
+        if (datei.isEmpty()) return;
+        const QString inhalt = pdfText(dir.filePath(datei));
+        QVERIFY2(inhalt.contains(QStringLiteral("Kontostände")) && inhalt.contains(QStringLiteral("Girokonto 1.234,56")),
+                 qPrintable(inhalt));
+    }
+
+    void aFailingPrinterAbortsTheDocumentAndShowsWhy()
+    {
+        FakeServices fakes;
+        RecordingPrintTarget ziel;
+        ziel.failure = QStringLiteral("Druckerfehler: Der Drucker ist nicht bereit.");
+        ScopedPrintTarget umleitung(ziel);
+        QVERIFY(!runPrintout([](Printer& p) { p.printTab(1, QStringLiteral("Text")); }));
+        QCOMPARE(fakes.messageBox.shown.size(), 1);
+        QCOMPARE(fakes.messageBox.shown[0].prompt, ziel.failure);
+        QCOMPARE(fakes.messageBox.shown[0].title, QStringLiteral("Fehler"));
         QVERIFY(ziel.documents.isEmpty());
     }
 
@@ -181,10 +232,7 @@ private slots:
         }
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("halb.pdf"))));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("halb.pdf.part"))));
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
-        QVERIFY2(text.waitForFinished(30000), "pdftotext (poppler-utils) is needed");
-        const QString inhalt = QString::fromUtf8(text.readAllStandardOutput());
+        const QString inhalt = pdfText(pfad);
         QVERIFY2(inhalt.contains(QStringLiteral("Datum")) && inhalt.contains(QStringLiteral("Überweisung")),
                  qPrintable(inhalt));
         QCOMPARE(inhalt.count(QLatin1Char('\f')), 2); // two pages

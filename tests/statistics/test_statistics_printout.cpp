@@ -127,7 +127,7 @@ private slots:
             QVERIFY(f.Picture2.isVisibleTo(&f));
             // Title, book and period lines, the three listed categories, the value line.
             QCOMPARE(drucker->documents[0].pages[0].lines().size(), 7);
-            drucker->noPrinter = true;
+            drucker->failure = QStringLiteral("Druckerfehler: Der Drucker ist nicht bereit.");
             f.VBUSoftButton2.click(); // the table on display again
             f.VBUSoftButton1.click();
             QCOMPARE(buch->fakes.messageBox.shown.last().title, QStringLiteral("Fehler"));
