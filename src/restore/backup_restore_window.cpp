@@ -30,7 +30,7 @@ void Form7::Form_Load()
 {
     centerOnScreen();
     // Without a stored folder the user's home is the first suggestion, not wherever the program was started.
-    folderBox.setPath(services().specialFolders->folder(Profile));
+    Dir1.setPath(services().specialFolders->folder(Profile));
 }
 
 void Form7::Form_Activate()
@@ -42,7 +42,7 @@ void Form7::Form_Activate()
         if (!QFileInfo(QDir::fromNativeSeparators(gespeichert)).isDir())
             throw Laufzeitfehler(Laufzeitfehler::PfadNichtGefunden,
                                  QStringLiteral("Pfad nicht gefunden: %1").arg(gespeichert));
-        folderBox.setPath(QDir::fromNativeSeparators(gespeichert));
+        Dir1.setPath(QDir::fromNativeSeparators(gespeichert));
     } catch (const Laufzeitfehler& fehler) {
         MsgBox(fehler.meldung(), vbOKOnly, QStringLiteral("Fehler"));
     }
@@ -51,7 +51,7 @@ void Form7::Form_Activate()
 void Form7::VBUSoftButton1_Click()
 {
     mitFehlermeldung([this] {
-        const int geladen = sicherheitskopieLaden(folderBox.path(), fenster<Form1>().datenpfad);
+        const int geladen = sicherheitskopieLaden(Dir1.Path(), fenster<Form1>().datenpfad);
         if (geladen == ladenAbgelehnt) return;
         if (geladen < mindestdateienEinerSicherung) {
             MsgBox(QStringLiteral("Im gewählten Verzeichnis sind keine oder nicht genügend *.dat-Dateien vorhanden."),

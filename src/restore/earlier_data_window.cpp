@@ -41,13 +41,13 @@ Form8::Form8()
 
 void Form8::Form_Load() { centerOnScreen(); }
 
-void Form8::Form_Activate() { folderBox.setPath(spezialordner(AppData)); }
+void Form8::Form_Activate() { Dir1.setPath(spezialordner(AppData)); }
 
 void Form8::VBUSoftButton1_Click()
 {
     mitFehlermeldung([this] {
         const QString datenpfad = fenster<Form1>().datenpfad;
-        switch (vorversionsordnerPrüfen(folderBox.path(), datenpfad, spezialordner(AppData))) {
+        switch (vorversionsordnerPrüfen(Dir1.Path(), datenpfad, spezialordner(AppData))) {
         case Vorversionswahl::aktuellerDatenordner:
             hinweis(QStringLiteral("Sie haben den Unterordner gewählt, in dem sich die Anwendungsdaten der aktuellen "
                                    "Programmversion befinden.\r\n\r\nWenn sich in der aktuellen Version nicht die "
@@ -60,7 +60,7 @@ void Form8::VBUSoftButton1_Click()
             return;
         case Vorversionswahl::erlaubt: break;
         }
-        const int geladen = ordnerkopieren(folderBox.path(), datenpfad, mindestdateienEinerSicherung);
+        const int geladen = ordnerkopieren(Dir1.Path(), datenpfad, mindestdateienEinerSicherung);
         if (geladen == ladenAbgelehnt) return;
         if (geladen < mindestdateienEinerSicherung) {
             hinweis(QStringLiteral("Im gewählten Verzeichnis sind keine oder nicht genügend *.dat-Dateien vorhanden."));

@@ -2,6 +2,7 @@
 
 #include "common/shared_procedures.h"
 #include "platform/button_table.h"
+#include "platform/services.h"
 
 using namespace platform;
 
@@ -12,20 +13,26 @@ Ordnerwahlfenster::Ordnerwahlfenster(const QString& caption, const QString& text
 {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setCaption(caption);
-    Move(0, 0, breite, oben + 1755);
+    // The folder list, below it the opened folder with the chooser button.
+    constexpr int listenhöhe = 1890;
+    const int zeile = oben + listenhöhe + 120;
+    Move(0, 0, breite, zeile + 1755);
 
     Label1.setWordWrap(true);
     Label1.setCaption(text);
     Label1.Move(120, 120, m_innenbreite, textHöhe);
 
+    Dir1.Move(120, oben, m_innenbreite, listenhöhe);
+    Dir1.setAccessibleName(QStringLiteral("Ordner"));
+    Dir1.Change = [this] { folderBox.setPath(Dir1.Path()); };
     constexpr int wählerbreite = 1665;
-    folderBox.Move(120, oben + 30, m_innenbreite - wählerbreite - 120, 315);
+    folderBox.Move(120, zeile + 30, m_innenbreite - wählerbreite - 120, 315);
 
     // Three equal buttons with equal gaps.
-    Frame1.Move(120, oben + 495, m_innenbreite, 735);
+    Frame1.Move(120, zeile + 495, m_innenbreite, 735);
     const int knopfbreite = (m_innenbreite - 4 * 120) / 3;
     placeButtons({
-        {chooseFolderButton, "Ordner wählen ...", 120 + m_innenbreite - wählerbreite, oben, wählerbreite, 375,
+        {chooseFolderButton, "Ordner wählen ...", 120 + m_innenbreite - wählerbreite, zeile, wählerbreite, 375,
          [this] { chooseFolderButton_Click(); }},
         {VBUSoftButton1, "Laden", 120, 225, knopfbreite, 375},
         {VBUSoftButton5, "Abbrechen", 240 + knopfbreite, 225, knopfbreite, 375, [this] { VBUSoftButton5_Click(); }},
@@ -33,7 +40,11 @@ Ordnerwahlfenster::Ordnerwahlfenster(const QString& caption, const QString& text
     });
 }
 
-void Ordnerwahlfenster::chooseFolderButton_Click() { folderBox.choose(Caption()); }
+void Ordnerwahlfenster::chooseFolderButton_Click()
+{
+    const QString gewählt = services().fileDialogs->chooseFolder(Caption(), Dir1.Path());
+    if (!gewählt.isEmpty()) Dir1.setPath(gewählt);
+}
 
 void Ordnerwahlfenster::VBUSoftButton2_Click() { hilfe(69); }
 

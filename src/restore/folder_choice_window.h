@@ -1,11 +1,13 @@
 #pragma once
 // The common frame of the restore program's two folder dialogs (Form7, Form8):
-// explanatory text, the chosen folder with a chooser button (in place of drive
-// and folder lists), and the buttons "Laden", "Abbrechen" and "Hilfe".
+// explanatory text, the folder list (a double click opens a folder and makes it
+// the choice), the opened folder with a chooser button that opens the folder it
+// returns, and the buttons "Laden", "Abbrechen" and "Hilfe".
 // "Abbrechen" only hides the dialog; it stays loaded.
 
 #include "platform/command_button.h"
 #include "platform/folder_field.h"
+#include "platform/folder_list.h"
 #include "platform/form.h"
 #include "platform/frame.h"
 #include "platform/label.h"
@@ -19,7 +21,8 @@ public:
     void chooseFolderButton_Click();
 
     platform::Label Label1{this};
-    platform::FolderField folderBox{this};
+    platform::FolderList Dir1{this};
+    platform::FolderField folderBox{this}; // shows Dir1's path
     platform::CommandButton chooseFolderButton{this};
     platform::Frame Frame1{this};
     platform::CommandButton VBUSoftButton1{&Frame1}; // "Laden"

@@ -9,6 +9,7 @@
 #include "support/test_environment.h"
 
 #include <QDir>
+#include <QFileSystemModel>
 #include <QtTest>
 
 using namespace platform;
@@ -47,6 +48,13 @@ class RestoreWindowsTest : public QObject {
         QStringList t;
         for (const auto& box : fakeServices->messageBox.shown) t << box.title;
         return t;
+    }
+    // The folder list's row of a folder, once the list has read its parent.
+    static QModelIndex ordnerEintrag(const platform::FolderList& liste, const QString& ordner)
+    {
+        const auto* modell = static_cast<const QFileSystemModel*>(liste.model());
+        const QModelIndex eintrag = modell->index(ordner);
+        return eintrag.isValid() && modell->rowCount(eintrag.parent()) > 0 ? eintrag : QModelIndex();
     }
     // Chooses `ordner` in the dialog and presses "Laden"; the dialog is left
     // with "Abbrechen" when it is still open.
@@ -206,6 +214,36 @@ private slots:
         }
     }
 
+    // The folder list the dialog's text speaks of: a click only highlights a
+    // folder, a double click opens it and makes it the folder that is loaded.
+    void aDoubleClickInTheFolderListChoosesTheBackup()
+    {
+        dateienSchreiben(QStringLiteral("heim/stick"), 7, "gesichert");
+        dateienSchreiben(QStringLiteral("heim/alt"), 7, "veraltet");
+        dateienSchreiben(daten(QString()), 7, "aktuell");
+        fakes().specialFolders.folders[platform::Profile] = wurzel->filePath(QStringLiteral("heim"));
+        Form1& f = fenster<Form1>();
+        fakes().modal.onModal<Form7>([this](Form7& d) {
+            QCOMPARE(d.Dir1.Path(), wurzel->filePath(QStringLiteral("heim")));
+            QTRY_VERIFY(ordnerEintrag(d.Dir1, wurzel->filePath(QStringLiteral("heim/alt"))).isValid());
+            const auto zeile = [&](const QString& name) {
+                const QModelIndex eintrag = ordnerEintrag(d.Dir1, wurzel->filePath(name));
+                d.Dir1.scrollTo(eintrag);
+                return d.Dir1.visualRect(eintrag).center();
+            };
+            QTest::mouseClick(d.Dir1.viewport(), Qt::LeftButton, {}, zeile(QStringLiteral("heim/alt")));
+            QCOMPARE(d.Dir1.Path(), wurzel->filePath(QStringLiteral("heim")));
+            QTest::mouseDClick(d.Dir1.viewport(), Qt::LeftButton, {}, zeile(QStringLiteral("heim/stick")));
+            QCOMPARE(d.Dir1.Path(), wurzel->filePath(QStringLiteral("heim/stick")));
+            QCOMPARE(d.folderBox.Text(), QDir::toNativeSeparators(wurzel->filePath(QStringLiteral("heim/stick"))));
+            d.VBUSoftButton1.click();
+            if (formgeladen<Form7>()) d.VBUSoftButton5.click();
+        });
+        fakes().messageBox.setNextAnswer(vbNo);
+        f.VBUSoftButton3.click();
+        for (int i = 1; i <= 7; ++i) QCOMPARE(wurzel->read(daten(QStringLiteral("datei%1.dat").arg(i))), "gesichert");
+    }
+
     void theBackupDialogStartsAtTheLastBackupFolder_data()
     {
         QTest::addColumn<QString>("gespeichert"); // relative to the test root
@@ -222,6 +260,7 @@ private slots:
         QVERIFY(QDir().mkpath(datenpfad()));
         sicherheitskopiepfadSpeichern(datenpfad(), QDir::toNativeSeparators(pfad));
         const QString heim = wurzel->filePath(QStringLiteral("heim"));
+        QVERIFY(QDir().mkpath(heim));
         fakes().specialFolders.folders[platform::Profile] = heim;
         QString gezeigt;
         fakes().modal.onModal<Form7>([&](Form7& f) {
