@@ -114,7 +114,12 @@ Form::~Form() { forgetWindow(this); }
 void Form::Show(int modal)
 {
     if (modal == vbModal) {
+        const QPointer<Form> self(this);
         services().modal->showModal(this);
+        // A dialog that unloaded itself leaves the window system now that its own
+        // events are over (a screen reader would list it); the object itself goes
+        // when the outermost handler has returned, as the caller may still read it.
+        if (self && !formgeladen(self.data())) self->destroy();
         return;
     }
     // A notice that pops up while the user types leaves the keyboard where it is;

@@ -22,6 +22,8 @@
 #include "support/full_disk.h"
 #include "support/test_environment.h"
 
+#include <QGuiApplication>
+#include <QWindow>
 #include <QtTest>
 
 using namespace platform;
@@ -542,6 +544,37 @@ private slots:
                  QList<Buchungssatz>{
                      buchung(Einnahme, QDate(2024, 1, 1)).kategorie("Anfangsbestand").konto1("Giro").cent(15000)});
         QVERIFY(fakes().messageBox.shown.isEmpty());
+    }
+
+    // A closed set-up dialog is gone at once, not kept as a hidden window that a
+    // screen reader still lists, while the account editor stays open.
+    void eachClosedAccountSetupIsGone()
+    {
+        Buchinhalt inhalt;
+        inhalt.konten = QStringList{"Giro"};
+        öffnen(inhalt, {}, QStringLiteral("0Giro"));
+        const auto einrichtungsfenster = [] {
+            int anzahl = 0;
+            for (const QWindow* w : QGuiApplication::topLevelWindows())
+                if (w->title() == QStringLiteral("Konto einrichten")) ++anzahl;
+            return anzahl;
+        };
+        QStringList namen{"Bargeld", "Sparbuch", "Depot"};
+        fakes().modal.onModal<Form24>([&](Form24& w) {
+            w.Text1.setText(namen.takeFirst());
+            w.VBUSoftButton1.click();
+        });
+        fakes().modal.onModal<Form3>([&](Form3& w) {
+            for (int i = 0; i < 3; ++i) {
+                w.VBUSoftButton1.click();
+                QCOMPARE(einrichtungsfenster(), 0);
+            }
+            QCOMPARE(w.zeilen().size(), 4);
+            w.VBUSoftButton3.click();
+        });
+        f->mnukonten.action()->trigger();
+        QCOMPARE(fakes().modal.shown, (QStringList{"Form3", "Form24", "Form24", "Form24"}));
+        QCOMPARE(einrichtungsfenster(), 0);
     }
 
     void accountSetupRefusesTakenAndBadNames_data()
