@@ -51,6 +51,12 @@ FolderList::FolderList(QWidget* parent) : QTreeView(parent), VbControl(this)
     setUniformRowHeights(true);
     setExpandsOnDoubleClick(false);
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) { open(index); });
+    // Folders are read in the background: the opened one is brought into view once its parents are read.
+    connect(model, &QFileSystemModel::directoryLoaded, this, [this](const QString& folder) {
+        const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+        if (m_path == folder || m_path.startsWith(prefix))
+            scrollTo(m_folders->index(m_path), QAbstractItemView::PositionAtCenter);
+    });
 }
 
 void FolderList::setPath(const QString& path)
@@ -76,7 +82,7 @@ void FolderList::open(const QModelIndex& index)
     const QModelIndex previous = m_path.isEmpty() ? QModelIndex() : m_folders->index(m_path);
     setCurrentIndex(index);
     expand(index);
-    scrollTo(index);
+    scrollTo(index, QAbstractItemView::PositionAtCenter);
     if (folder == m_path) return;
     m_path = folder;
     if (previous.isValid()) update(previous);
