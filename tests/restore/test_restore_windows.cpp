@@ -9,7 +9,9 @@
 #include "support/test_environment.h"
 
 #include <QDir>
+#include <QApplication>
 #include <QFileSystemModel>
+#include <QMouseEvent>
 #include <QtTest>
 
 using namespace platform;
@@ -48,6 +50,16 @@ class RestoreWindowsTest : public QObject {
         QStringList t;
         for (const auto& box : fakeServices->messageBox.shown) t << box.title;
         return t;
+    }
+    // A double click as the window system delivers it: press, release, double click, release.
+    static void doppelklick(QWidget* ziel, QPoint stelle)
+    {
+        QTest::mousePress(ziel, Qt::LeftButton, {}, stelle);
+        QTest::mouseRelease(ziel, Qt::LeftButton, {}, stelle);
+        QMouseEvent doppelt(QEvent::MouseButtonDblClick, stelle, ziel->mapToGlobal(stelle), Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ziel, &doppelt);
+        QTest::mouseRelease(ziel, Qt::LeftButton, {}, stelle);
     }
     // The folder list's row of a folder, once the list has read its parent.
     static QModelIndex ordnerEintrag(const platform::FolderList& liste, const QString& ordner)
@@ -233,7 +245,7 @@ private slots:
             };
             QTest::mouseClick(d.Dir1.viewport(), Qt::LeftButton, {}, zeile(QStringLiteral("heim/alt")));
             QCOMPARE(d.Dir1.Path(), wurzel->filePath(QStringLiteral("heim")));
-            QTest::mouseDClick(d.Dir1.viewport(), Qt::LeftButton, {}, zeile(QStringLiteral("heim/stick")));
+            doppelklick(d.Dir1.viewport(), zeile(QStringLiteral("heim/stick")));
             QCOMPARE(d.Dir1.Path(), wurzel->filePath(QStringLiteral("heim/stick")));
             QCOMPARE(d.folderBox.Text(), QDir::toNativeSeparators(wurzel->filePath(QStringLiteral("heim/stick"))));
             d.VBUSoftButton1.click();
