@@ -2,6 +2,7 @@
 
 #include "platform/fonts.h"
 #include "platform/handler_scope.h"
+#include "platform/services.h"
 #include "platform/tab_order.h"
 #include "platform/twips.h"
 #include "platform/vb_keys.h"
@@ -54,12 +55,17 @@ int toPixels(int twips) { return twipsToPixels(std::max(0, twips)); }
 
 // A frame corner moved so that the title bar lies on the available screen area
 // (not under a panel, not above the top), with enough of it shown to grab it.
-QPoint titleBarOnScreen(QPoint frame, const QWidget& window)
+QPoint titleBarOnScreen(QPoint frame)
 {
-    const QScreen* screen = QGuiApplication::screenAt(frame);
-    if (!screen) screen = window.screen();
-    if (!screen) return frame;
-    const QRect area = screen->availableGeometry();
+    // The screen as the screen service measures it, less the panels the system reserves.
+    ScreenService* dienst = services().screen;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!dienst || !screen || dienst->widthPixels() <= 0 || dienst->heightPixels() <= 0) return frame;
+    const QRect ganz = screen->geometry();
+    const QRect frei = screen->availableGeometry();
+    const QRect area = QRect(0, 0, dienst->widthPixels(), dienst->heightPixels())
+                           .adjusted(frei.left() - ganz.left(), frei.top() - ganz.top(), frei.right() - ganz.right(),
+                                     frei.bottom() - ganz.bottom());
     constexpr int grip = 100;     // pixels of the title bar left to drag it by
     constexpr int titleBar = 30;  // a title bar's height, roughly
     return QPoint(std::clamp(frame.x(), area.left(), std::max(area.left(), area.right() + 1 - grip)),
@@ -137,7 +143,7 @@ void VbControl::applyGeometry()
     // there (the window then climbs by a title bar at each start): the frame is
     // placed explicitly as well.
     m_self->resize(w, h);
-    const QPoint frame = titleBarOnScreen(QPoint(twipsToPixels(*m_left), twipsToPixels(*m_top)), *m_self);
+    const QPoint frame = titleBarOnScreen(QPoint(twipsToPixels(*m_left), twipsToPixels(*m_top)));
     m_self->move(frame);
     if (QWindow* handle = m_self->windowHandle()) handle->setFramePosition(frame);
 }

@@ -9,7 +9,6 @@
 #include "support/test_environment.h"
 
 #include <QDir>
-#include <QScreen>
 #include <QtTest>
 
 class StartSequenceTest : public QObject {
@@ -136,7 +135,7 @@ private slots:
         geändert.close();
 
         Form1& haupt = starten();
-        const QRect fläche = haupt.screen()->availableGeometry();
+        const QRect fläche(0, 0, fakes().screen.width, fakes().screen.height); // no panels off-screen
         const QRect lage = haupt.frameGeometry();
         const auto erwartet = [](int wert, int anfang, int ende) { return wert == -1 ? anfang : wert == -2 ? ende : wert; };
         QVERIFY(fläche.contains(lage.topLeft()));
