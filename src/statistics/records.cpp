@@ -77,8 +77,10 @@ std::array<QString, 3> berechnen(const Anfrage& a)
             for (int slot : *treffer) ++anzahl[slot];
             return true;
         }
+        // Only a strictly greater amount takes the third place; an empty place counts as 0,00.
         const Betrag betrag = s.betrag();
-        if (plätze.size() == 3 && !(betrag > plätze.back().betrag)) return true;
+        const Betrag dritter = plätze.size() == 3 ? plätze.back().betrag : Betrag();
+        if (!(betrag > dritter)) return true;
         if (plätze.size() == 3) plätze.pop_back();
         const auto stelle = std::upper_bound(plätze.begin(), plätze.end(), betrag,
                                              [](Betrag b, const Platz& p) { return b > p.betrag; });

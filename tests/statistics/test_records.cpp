@@ -67,6 +67,9 @@ private slots:
                                        .cent(70000),
                                    gehalt(1, 100)}
             << QStringList{"1) 01.01.2026 (Gehalt): 1,00 EUR", "2) -", "3) -"};
+        QTest::newRow("an amount of 0,00 never enters an empty place")
+            << Modus::Einnahmen << QList<Buchungssatz>{gehalt(1, 0), gehalt(2, 2000), gehalt(3, 0)}
+            << QStringList{"1) 02.01.2026 (Gehalt): 20,00 EUR", "2) -", "3) -"};
         QTest::newRow("a future expense counts")
             << Modus::Ausgaben
             << QList<Buchungssatz>{buchung(Ausgabe, QDate(2099, 1, 1)).kategorie("Miete").konto1("Girokonto").cent(100)}
