@@ -115,9 +115,10 @@ Zeile zeile(const QString& name, const QString& kategorie, Betrag summe)
     return z;
 }
 
-void balkenSetzen(std::vector<Zeile>& zeilen, double anteil)
+// `maßstab`: a sum that sets the scale without being listed.
+void balkenSetzen(std::vector<Zeile>& zeilen, double anteil, Betrag maßstab = {})
 {
-    Betrag größte;
+    Betrag größte = maßstab;
     for (const Zeile& z : zeilen) größte = std::max(größte, z.summe);
     if (größte <= Betrag()) return;
     for (Zeile& z : zeilen)
@@ -135,12 +136,14 @@ std::vector<Segment> kreis(const std::vector<Zeile>& zeilen, int genommen, const
 {
     const QChar trenner = dezimaltrenner();
     Betrag gesamt;
-    for (const Zeile& z : zeilen) gesamt += z.summe;
+    for (const Zeile& z : zeilen)
+        if (z.betragZeigen) gesamt += z.summe;
     std::vector<Segment> segmente;
     Betrag rest = gesamt;
     for (int i = 0; i < genommen; ++i) {
         const bool gelistet = i < int(zeilen.size());
-        const Betrag wert = gelistet ? zeilen[i].summe : Betrag();
+        // The chart reads the amounts shown; a row without amount text counts 0.
+        const Betrag wert = gelistet && zeilen[i].betragZeigen ? zeilen[i].summe : Betrag();
         const QString name = gelistet ? zeilen[i].name : QString();
         segmente.push_back({wert, segmentbeschriftung(name, wert, gesamt, trenner)});
         rest -= wert;
@@ -242,6 +245,10 @@ Ergebnis berechnen(const Anfrage& a)
     Namenssummen namen;
     std::vector<int> slotsumme; // per listed slot: index into `namen`
     QStringList slotnamen;
+    // Bookings without a person add to every free person slot: their total sets the
+    // bar scale, and it is the sum of the one nameless row when no person is defined.
+    Betrag ohnePerson;
+    bool freierPersonenslot = false;
     if (modus == Modus::Person) {
         // Used slots come first: the list ends before the first free slot, but lists slot 1 in any case.
         for (int i = 0; i < a.personen.size() && i < 100; ++i) {
@@ -249,6 +256,9 @@ Ergebnis berechnen(const Anfrage& a)
             slotnamen << a.personen[i];
         }
         if (slotnamen.isEmpty()) slotnamen << QString();
+        int belegt = 0;
+        for (int i = 0; i < a.personen.size() && i < 100; ++i) belegt += leer(a.personen[i]) ? 0 : 1;
+        freierPersonenslot = belegt < 100;
     } else if (modus == Modus::Kategorie) {
         // Every used slot, also behind an inactive one; bookings of inactive categories match none.
         for (int i = 0; i < a.kategorien.size() && i < 80; ++i) {
@@ -277,7 +287,10 @@ Ergebnis berechnen(const Anfrage& a)
             tage[tag - p.beginn + 1] += s.betrag();
             break;
         }
-        case Modus::Person: namen.addieren(s.person(), s.betrag()); break;
+        case Modus::Person:
+            if (s.person().isEmpty()) ohnePerson += s.betrag();
+            else namen.addieren(s.person(), s.betrag());
+            break;
         case Modus::Kategorie: namen.addieren(s.kategorie(), s.betrag()); break;
         case Modus::Stichwort: paare.addieren(s.stichwort(), s.kategorie(), s.betrag()); break;
         case Modus::Luxus: {
@@ -307,12 +320,13 @@ Ergebnis berechnen(const Anfrage& a)
     }
     case Modus::Person:
     case Modus::Kategorie: {
+        const Betrag freierSlot = modus == Modus::Person && freierPersonenslot ? ohnePerson : Betrag();
         for (qsizetype i = 0; i < slotnamen.size(); ++i) {
-            Zeile z = zeile(slotnamen[i], {}, slotsumme[i] < 0 ? Betrag() : namen.summe(slotsumme[i]));
+            Zeile z = zeile(slotnamen[i], {}, slotsumme[i] < 0 ? freierSlot : namen.summe(slotsumme[i]));
             z.betragZeigen = !leer(slotnamen[i]);
             zeilen.push_back(z);
         }
-        balkenSetzen(zeilen, 0.95);
+        balkenSetzen(zeilen, 0.95, freierSlot);
         absteigendSortieren(zeilen);
         e.zeilenanzahl = sortierteZeilenanzahl(zeilen);
         if (modus == Modus::Person) {

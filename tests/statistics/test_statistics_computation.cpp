@@ -132,7 +132,9 @@ private slots:
             << false << QStringList{"2: 02.05.26 10,00 [95.0]"} << 32 << QStringList{"10,00", "0,00", "0,32", "10,00"}
             << QStringList{"-"};
 
-        QTest::newRow("persons: bookings without a person count nowhere")
+        // Bookings without a person fill every free slot: their total sets the bar
+        // scale (95 x 100 / 300) but is not listed.
+        QTest::newRow("persons: bookings without a person set the scale")
             << Modus::Person << "Jahr 2026"
             << "Gesamtes Jahr" << false << QString() << zweiPersonen
             << QList<Buchungssatz>{buchung(Ausgabe, QDate(2026, 1, 1))
@@ -149,9 +151,11 @@ private slots:
                                        .konto1("Girokonto")
                                        .cent(900)
                                        .person("Carl")}
-            << true << QStringList{"1: Anna 100,00 [95.0]", "2: Bert 0,00"} << 19
+            << true << QStringList{"1: Anna 100,00 [31.7]", "2: Bert 0,00"} << 19
             << QStringList{"100,00", "0,00", "50,00", "100,00"}
             << QStringList{"Anna (100,0%) = 100,00", "Bert (0,0%) = 0,00"};
+        // With no person the one row without a name carries the bookings without a
+        // person: no amount text, but its bar and the value line; the pie reads the empty text as 0.
         QTest::newRow("persons: none defined lists one empty row")
             << Modus::Person << "Jahr 2026"
             << "Gesamtes Jahr" << false << QString() << QStringList()
@@ -159,8 +163,29 @@ private slots:
                                        .kategorie("Miete")
                                        .konto1("Girokonto")
                                        .cent(10000)}
-            << true << QStringList{"1: "} << 19 << QStringList{"0,00", "0,00", "0,00", "0,00"}
+            << true << QStringList{"1:  [95.0]"} << 19 << QStringList{"100,00", "100,00", "100,00", "100,00"}
             << QStringList{" (0,0 %) = 0,00"};
+        QTest::newRow("persons: all hundred slots used, bookings without a person count nowhere")
+            << Modus::Person << "Jahr 2026"
+            << "Gesamtes Jahr" << false << QString() << [] {
+                   QStringList hundert{QStringLiteral("Anna")};
+                   for (int i = 2; i <= 100; ++i) hundert << QStringLiteral("P%1").arg(i);
+                   return hundert;
+               }()
+            << QList<Buchungssatz>{buchung(Ausgabe, QDate(2026, 1, 1))
+                                       .kategorie("Miete")
+                                       .konto1("Girokonto")
+                                       .cent(10000)
+                                       .person("Anna"),
+                                   buchung(Ausgabe, QDate(2026, 1, 1))
+                                       .kategorie("Miete")
+                                       .konto1("Girokonto")
+                                       .cent(30000)}
+            << false << QStringList{"1: Anna 100,00 [95.0]"} << 101
+            << QStringList{"100,00", "0,00", "1,00", "100,00"}
+            << QStringList{"Anna (100,0%) = 100,00", "P2 (0,0%) = 0,00", "P3 (0,0%) = 0,00", "P4 (0,0%) = 0,00",
+                           "P5 (0,0%) = 0,00", "P6 (0,0%) = 0,00", "P7 (0,0%) = 0,00", "P8 (0,0%) = 0,00",
+                           "P9 (0,0%) = 0,00", "Andere Personen (0,0%) = 0,00"};
         {
             QStringList zwölf;
             QList<Buchungssatz> sätze;
