@@ -24,8 +24,11 @@ void Form1::mnukopieren_Click()
 
 void Form1::mnualle_Click()
 {
-    // Every booking row, whichever column is current.
-    for (int r = 1; r < tab1.Rows(); ++r) tab1.setRowMarked(r, !tab1.TextMatrix(r, 2).isEmpty());
+    // The rows that hold something in the current column: the popup menu makes the
+    // type column current, so it marks every booking; Ctrl+A in the keyword column
+    // marks the bookings that have a keyword.
+    const int spalte = tab1.Col();
+    for (int r = 1; r < tab1.Rows(); ++r) tab1.setRowMarked(r, !tab1.TextMatrix(r, spalte).isEmpty());
     tab1.setRow(1);
     markiertensumme();
 }

@@ -40,7 +40,8 @@ class GridInteractionTest : public QObject {
     FakeServices& fakes() { return buch->fakes; }
 
     // August 2019: expense 1.234,56 (Lebensmittel), income 25,00, expense 10,00, transfer 5,00.
-    Form1& laden()
+    // `stichwort` goes to the expense of 10,00.
+    Form1& laden(const QString& stichwort = {})
     {
         buchungsdateiSchreiben({buchung(Ausgabe, QDate(2019, 8, 3))
                                     .kategorie(QStringLiteral("Lebensmittel"))
@@ -53,6 +54,7 @@ class GridInteractionTest : public QObject {
                                 buchung(Ausgabe, QDate(2019, 8, 9))
                                     .kategorie(QStringLiteral("Miete"))
                                     .konto1(QStringLiteral("Girokonto"))
+                                    .stichwort(stichwort)
                                     .cent(1000),
                                 buchung(Transfer, QDate(2019, 8, 12))
                                     .konto1(QStringLiteral("Girokonto"))
@@ -190,16 +192,45 @@ private slots:
         for (auto* e : {&f.mnuausgabe, &f.mnueinnahme, &f.mnutransfer, &f.mnukontostand1}) QVERIFY(e->Enabled());
     }
 
-    void selectAllMarksTheBookingRows()
+    // Ctrl+A marks the rows whose cell in the current column holds something;
+    // the popup entry always works on the type column, so it marks every booking.
+    void selectAllMarksTheRowsFilledInTheCurrentColumn_data()
     {
-        Form1& f = laden();
-        f.tab1.setCol(5); // the keyword column is empty everywhere
-        int taste = Qt::Key_A;
-        f.tab1.KeyDown(taste, 2);
-        for (int r = 1; r < f.tab1.Rows(); ++r) QCOMPARE(f.tab1.RowIsMarked(r), r <= 4);
-        QCOMPARE(f.tab1.Row(), 1);
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<bool>("überMenü");
+        QTest::addColumn<QList<int>>("markiert");
+        QTest::addColumn<QString>("summe");
         // +25,00 -1.234,56 -10,00; a transfer under "Alle Konten" adds nothing.
-        QVERIFY(f.VBUSoftButton2.Caption().startsWith(QStringLiteral("Summe der markierten Zeilen: -1.219,56")));
+        QTest::newRow("Ctrl+A in the type column") << 2 << false << QList<int>{1, 2, 3, 4} << "-1.219,56";
+        QTest::newRow("Ctrl+A in the keyword column") << 5 << false << QList<int>{3} << "-10,00";
+        QTest::newRow("Ctrl+A in the second account column") << 4 << false << QList<int>{4} << "0,00";
+        QTest::newRow("popup entry from the keyword column") << 5 << true << QList<int>{1, 2, 3, 4} << "-1.219,56";
+    }
+    void selectAllMarksTheRowsFilledInTheCurrentColumn()
+    {
+        QFETCH(int, spalte);
+        QFETCH(bool, überMenü);
+        QFETCH(QList<int>, markiert);
+        QFETCH(QString, summe);
+        Form1& f = laden(QStringLiteral("Miete August"));
+        if (überMenü) {
+            f.tab1.setRow(3);
+            f.tab1.setCol(spalte);
+            f.tab1.MouseDown(vbRightButton, 0, 500, 600);
+            menüSchließen(f);
+            f.mnualle.Click();
+        } else {
+            f.tab1.setRow(3);
+            f.tab1.setCol(spalte);
+            int taste = Qt::Key_A;
+            f.tab1.KeyDown(taste, 2);
+            QCOMPARE(taste, 0);
+            f.tab1.KeyUp(taste, 2);
+        }
+        for (int r = 1; r < f.tab1.Rows(); ++r) QCOMPARE(f.tab1.RowIsMarked(r), markiert.contains(r));
+        QCOMPARE(f.tab1.Row(), 1);
+        QVERIFY2(f.VBUSoftButton2.Caption().startsWith(QStringLiteral("Summe der markierten Zeilen: ") + summe),
+                 qPrintable(f.VBUSoftButton2.Caption()));
     }
 
     void doubleClickOpensTheBookingOrExplains()
