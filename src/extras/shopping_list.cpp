@@ -4,7 +4,6 @@
 #include "common/item_writer.h"
 #include "common/runtime_error.h"
 #include "common/shared_state.h"
-#include "common/windows1252.h"
 
 #include <QCollator>
 #include <QFile>
@@ -79,29 +78,41 @@ QStringList dateiLesen(const QString& pfad)
     return items;
 }
 
+namespace {
+
+// A line that the item reader would split or cut is written as one quoted item.
+void zeileSchreiben(ItemWriter& schreiber, const QString& zeile)
+{
+    if (zeile.contains(QLatin1Char(',')) || zeile.contains(QLatin1Char('"'))) schreiber.zitiert(zeile);
+    else schreiber.text(zeile);
+}
+
+} // namespace
+
 void dateiSchreiben(const QString& pfad, const QStringList& zeilen)
 {
     ItemWriter schreiber;
-    for (const QString& zeile : zeilen) schreiber.text(zeile);
+    for (const QString& zeile : zeilen) zeileSchreiben(schreiber, zeile);
     schreiber.speichern(pfad);
 }
 
 void zeileAnhängen(const QString& pfad, const QString& zeile)
 {
+    ItemWriter schreiber;
+    zeileSchreiben(schreiber, zeile);
     QFile datei(pfad);
-    const QByteArray bytes = cp1252::encode(zeile) + "\r\n";
+    const QByteArray& bytes = schreiber.bytes();
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)
         || datei.write(bytes) != bytes.size())
         throw Laufzeitfehler::zugriffsfehler(pfad, datei);
 }
 
-QString artikelAblehnung(const QString& artikel)
+QString artikelAusEingabe(const QString& eingabe)
 {
-    // The file has no quoting: a comma would split the article in two when it is read back.
-    if (artikel.contains(QLatin1Char(',')))
-        return QStringLiteral("Ein Artikel darf kein Komma enthalten. Bitte geben Sie ihn ohne Komma ein.");
-    if (artikel.contains(QLatin1Char('"'))) return QStringLiteral("Ein Artikel darf kein Anführungszeichen enthalten.");
-    return {};
+    // A quoted item cannot hold a quote; the article is kept as it will read back.
+    QString artikel = eingabe.left(artikellänge);
+    artikel.replace(QLatin1Char('"'), QLatin1Char('\''));
+    return artikel;
 }
 
 } // namespace einkauf

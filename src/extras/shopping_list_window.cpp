@@ -166,11 +166,7 @@ void Form17::vbu3_Click()
     const QString antwort = InputBox(QStringLiteral("Bitte geben Sie den Artikel an, der hinzugefügt werden soll."),
                                      QStringLiteral("Artikel hinzufügen"), QString());
     if (antwort.isEmpty()) return;
-    const QString artikel = antwort.left(einkauf::artikellänge);
-    if (const QString grund = einkauf::artikelAblehnung(artikel); !grund.isEmpty()) {
-        MsgBox(grund, vbExclamation | vbOKOnly, QStringLiteral("Artikel hinzufügen"));
-        return;
-    }
+    const QString artikel = einkauf::artikelAusEingabe(antwort);
     einkauf::zeileAnhängen(einkauf::artikeldateiPfad(), artikel);
     einsortieren(List1, artikel);
 }

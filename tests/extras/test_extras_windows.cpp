@@ -159,8 +159,6 @@ private slots:
             fakes().messageBox.setNextInput(lang);
             f.vbu3.click();
             QCOMPARE(f.List1.List(4), lang.left(50));
-            fakes().messageBox.setNextInput(QStringLiteral("Milch, fettarm"));
-            f.vbu3.click(); // refused with a message
             fakes().messageBox.setNextInput(QString());
             f.vbu3.click();
             QCOMPARE(f.List1.ListCount(), 5);
@@ -181,9 +179,37 @@ private slots:
             f.vbu6.click();
         });
         const auto& boxen = fakes().messageBox.shown;
-        QCOMPARE(boxen[3].style, platform::vbExclamation | platform::vbOKOnly);
-        QCOMPARE(boxen[5].prompt, QStringLiteral("Soll der Artikel 'Milch' wirklich gelöscht werden?"));
-        QCOMPARE(boxen[5].title, QStringLiteral("Artikel löschen"));
+        QCOMPARE(boxen[3].prompt, QStringLiteral("Soll der Artikel 'Milch' wirklich gelöscht werden?"));
+        QCOMPARE(boxen[3].title, QStringLiteral("Artikel löschen"));
+    }
+
+    // A comma or quote in an article is written quoted (a quote as an apostrophe,
+    // which a quoted item can hold) and comes back whole in both files.
+    void shoppingListArticlesWithCommaOrQuote()
+    {
+        zeigen<Form17>([&](Form17& f) {
+            fakes().messageBox.setNextInput(QStringLiteral("Milch, fettarm"));
+            f.vbu3.click();
+            fakes().messageBox.setNextInput(QStringLiteral("\"Bio\" Eier"));
+            f.vbu3.click();
+            QCOMPARE(einträge(f.List1), (QStringList{"'Bio' Eier", "Brot", "Milch", "Milch, fettarm", "Milchreis"}));
+            f.List1.setListIndex(3);
+            f.vbu1.click();
+            f.vbu1.click();
+            f.vbu6.click();
+        });
+        QCOMPARE(ordner().read(QStringLiteral("artikel.dat")),
+                 QByteArray("Milch\r\nMilchreis\r\nBrot\r\n\"Milch, fettarm\"\r\n\"'Bio' Eier\"\r\n"));
+        QCOMPARE(ordner().read(QStringLiteral("artikel1.dat")), QByteArray("\"Milch, fettarm (2 Mal)\"\r\n"));
+        QVERIFY(platform::entladen<Form17>());
+
+        zeigen<Form17>([&](Form17& f) {
+            QCOMPARE(einträge(f.List1), (QStringList{"'Bio' Eier", "Brot", "Milch", "Milch, fettarm", "Milchreis"}));
+            f.VBUSoftButton2.click();
+            QCOMPARE(einträge(f.List2), QStringList{"Milch, fettarm (2 Mal)"});
+            f.vbu6.click();
+        });
+        QCOMPARE(ordner().read(QStringLiteral("artikel1.dat")), QByteArray("\"Milch, fettarm (2 Mal)\"\r\n"));
     }
 
     void shoppingListPrintout()

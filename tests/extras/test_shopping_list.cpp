@@ -73,13 +73,6 @@ private slots:
             QCOMPARE(f.nummer(), int(Laufzeitfehler::DateiNichtGefunden));
         }
     }
-
-    void typedArticles()
-    {
-        QVERIFY(einkauf::artikelAblehnung(QStringLiteral("Tomaten (500 g)")).isEmpty());
-        QVERIFY(!einkauf::artikelAblehnung(QStringLiteral("Milch, fettarm")).isEmpty());
-        QVERIFY(!einkauf::artikelAblehnung(QStringLiteral("\"Bio\" Eier")).isEmpty());
-    }
 };
 
 QTEST_GUILESS_MAIN(ShoppingListTest)
