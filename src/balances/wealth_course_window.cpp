@@ -12,6 +12,8 @@
 #include "platform/twips.h"
 #include "platform/window_registry.h"
 
+#include <algorithm>
+
 using namespace platform;
 
 namespace {
@@ -23,6 +25,9 @@ const QStringList auswertungsarten{QStringLiteral("Maximalwerte"), QStringLitera
                                    QStringLiteral("Monatsendbestände")};
 constexpr int schrittMs = 40;
 constexpr int streifenMax = 109;
+constexpr int skalaBreite = 1200; // twips at the frame's left
+constexpr int streifenVersatz = 200; // the strip's left edge at scroll position 0
+constexpr int diagrammBreite = 22180;
 
 } // namespace
 
@@ -35,14 +40,18 @@ Form20::Form20()
     Picture1.Move(300, 300, 10980, 4500);
     Picture1.setBorderStyle(true);
     Picture2.Move(-150, 250, 22200, 5555);
-    dia.Move(0, 0, 22180, 4100);
+    dia.Move(0, 0, diagrammBreite, 4100);
     dia.setChartType(Chart::Bar);
     dia.setColumnCount(1);
+    dia.setOuterScaleWidth(twipsToPixels(skalaBreite + streifenVersatz));
+    Skala.Move(0, 250, skalaBreite, 4100);
+    Skala.setChart(&dia);
     HScroll1.Move(0, 4210, 10920, 225);
     HScroll1.setMin(0);
     HScroll1.setMax(streifenMax);
     HScroll1.setSmallChange(1);
     HScroll1.raise();
+    Skala.raise();
     Text2.Move(120, 30, 3000, 225);
     Text2.setLocked(true);
     Text2.setFrame(false);
@@ -168,7 +177,7 @@ void Form20::Form_Activate()
     tageswerte();
     if (monatsmodus()) diagramm();
     else diagramm1();
-    HScroll1.setValue(0);
+    HScroll1.setValue(ersteStelleMitWerten());
     Timer1.setInterval(0);
     Timer2.setInterval(0);
 }
@@ -190,6 +199,18 @@ void Form20::zeigen(const std::vector<Betrag>& v, const QStringList& beschriftun
     Label2[8].setCaption(betragFormat(s.minimum));
     Label2[6].setCaption(QStringLiteral("Maximalwert:  ") + betragFormat(s.maximum));
     Label2[7].setCaption(s.mittelVorhanden ? betragFormat(s.mittel) : zustand().nullbetrag);
+}
+
+// The scroll position that shows the first row holding a value just right of the scale,
+// so a course that begins in the second year does not open on an empty one.
+int Form20::ersteStelleMitWerten() const
+{
+    const auto erste = std::find_if(diagrammwerte.begin(), diagrammwerte.end(), [](Betrag b) { return !b.istNull(); });
+    if (erste == diagrammwerte.end()) return 0;
+    const int zeilen = int(diagrammwerte.size());
+    const int plotLinks = skalaBreite + streifenVersatz;
+    const int zeileLinks = plotLinks + int(erste - diagrammwerte.begin()) * (diagrammBreite - plotLinks) / zeilen;
+    return std::clamp((zeileLinks - skalaBreite) / 100 - 2, 0, streifenMax);
 }
 
 void Form20::diagramm()

@@ -5,6 +5,7 @@
 
 #include "balances/wealth_course.h"
 #include "platform/chart.h"
+#include "platform/chart_scale.h"
 #include "platform/combo_box.h"
 #include "platform/control_array.h"
 #include "platform/form.h"
@@ -53,6 +54,8 @@ public:
     platform::PictureBox Picture1{this};
     platform::PictureBox Picture2{&Picture1};
     platform::Chart dia{&Picture2};
+    // The chart's value axis, fixed at the frame's left while the strip pans.
+    platform::ChartScale Skala{&Picture1};
     platform::ScrollBar HScroll1{Qt::Horizontal, &Picture1};
     platform::OptionButton Option1{&Picture1};
     platform::OptionButton Option2{&Picture1};
@@ -81,6 +84,7 @@ public:
 private:
     void periodeSchritt(int richtung, int button);
     void zeigen(const std::vector<Betrag>& v, const QStringList& beschriftungen);
+    int ersteStelleMitWerten() const;
     int gewählterMonat() const;
     int gewähltesJahr() const;
     int m_hilfe = 91;

@@ -172,8 +172,18 @@ void Chart::draw()
 
 void Chart::drawPie()
 {
+    // Distinct colours that all stand out from a white or cream backdrop (the
+    // theme's shades of one colour fade to nearly white on the largest slices).
+    static const QColor farben[] = {QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 0x27, 0x28), QColor(0x2c, 0xa0, 0x2c),
+                                    QColor(0xff, 0x7f, 0x0e), QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b),
+                                    QColor(0xe3, 0x77, 0xc2), QColor(0x7f, 0x7f, 0x7f), QColor(0xbc, 0xbd, 0x22),
+                                    QColor(0x17, 0xbe, 0xcf)};
     auto* series = new QPieSeries();
-    for (int r = 1; r <= m_rows; ++r) series->append(rowLabel(r), std::max(value(r, 1), 0.0));
+    for (int r = 1; r <= m_rows; ++r) {
+        QPieSlice* slice = series->append(rowLabel(r), std::max(value(r, 1), 0.0));
+        slice->setColor(farben[(r - 1) % std::size(farben)]);
+        slice->setBorderColor(Qt::white);
+    }
     chart()->addSeries(series);
     chart()->legend()->setVisible(true);
 }
@@ -193,6 +203,12 @@ void Chart::drawSeries()
         high = std::max(high, v);
     }
     yAxis->setRange(low, high > low ? high : low + 1);
+    if (m_outerScale > 0) {
+        // Round ticks, as the scale beside the chart shows them as whole numbers.
+        yAxis->applyNiceNumbers();
+        yAxis->setLabelsVisible(false);
+        c->setMargins(QMargins(m_outerScale, 0, 0, 0));
+    }
 
     if (m_type == Bar) {
         auto* series = new QBarSeries();
@@ -217,6 +233,45 @@ void Chart::drawSeries()
         }
     }
     c->legend()->setVisible(m_columns > 1);
+    if (m_scaleChanged) m_scaleChanged();
+}
+
+void Chart::setOuterScaleWidth(int pixels)
+{
+    m_outerScale = pixels;
+    changed();
+}
+
+std::vector<Chart::ValueTick> Chart::valueTicks()
+{
+    std::vector<ValueTick> ticks;
+    const auto axes = qtChart()->axes(Qt::Vertical);
+    auto* axis = axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.first());
+    if (!axis || axis->tickCount() < 2 || axis->max() <= axis->min()) return ticks;
+    const double schritt = (axis->max() - axis->min()) / (axis->tickCount() - 1);
+    const int stellen = schritt >= 1 ? 0 : 2;
+    const QLocale form = zahlenform();
+    for (int i = 0; i < axis->tickCount(); ++i) {
+        const double wert = axis->min() + i * schritt;
+        ticks.push_back({double(i) / (axis->tickCount() - 1), form.toString(wert, 'f', stellen)});
+    }
+    return ticks;
+}
+
+QRectF Chart::valuePlotArea() { return mapFromScene(qtChart()->plotArea()).boundingRect(); }
+
+QFont Chart::valueLabelFont()
+{
+    const auto axes = qtChart()->axes(Qt::Vertical);
+    return axes.isEmpty() ? font() : axes.first()->labelsFont();
+}
+
+void Chart::onScaleChanged(std::function<void()> handler)
+{
+    m_scaleChanged = std::move(handler);
+    connect(chart(), &QChart::plotAreaChanged, this, [this] {
+        if (m_scaleChanged) m_scaleChanged();
+    });
 }
 
 void Chart::applyBackdrop()

@@ -13,6 +13,7 @@
 
 #include <QChartView>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -63,6 +64,21 @@ public:
     // The Qt chart as drawn from the current data.
     QChart* qtChart();
 
+    // Bars and lines leave `pixels` free at their left for a ChartScale that shows
+    // the value axis outside the chart, and draw no value labels themselves.
+    void setOuterScaleWidth(int pixels);
+    struct ValueTick {
+        double anteil; // height in the plot area, 0 at the bottom, 1 at the top
+        QString text;
+    };
+    // The value axis' ticks as the chart plots them (none for a pie).
+    std::vector<ValueTick> valueTicks();
+    // The plot area in this widget's coordinates.
+    QRectF valuePlotArea();
+    QFont valueLabelFont();
+    // Called whenever the ticks or the plot area change.
+    void onScaleChanged(std::function<void()> handler);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -86,6 +102,8 @@ private:
     int m_backdropTo = 0xFFFFFF;
     bool m_dirty = true;
     bool m_drawPending = false;
+    int m_outerScale = 0;
+    std::function<void()> m_scaleChanged;
 };
 
 } // namespace platform

@@ -10,6 +10,7 @@
 #include "support/bookings.h"
 #include "support/test_environment.h"
 
+#include <QAbstractAxis>
 #include <QtTest>
 
 using namespace platform;
@@ -144,6 +145,40 @@ private slots:
             QCOMPARE(w.Timer2.Interval(), 0);
             w.VBUSoftButton6.Click(); // at the end nothing is armed
             QCOMPARE(w.Timer1.Interval(), 0);
+        });
+    }
+
+    // The value axis stays at the frame's left while the strip pans, and a course
+    // whose first year is empty opens on the year that holds its values.
+    void scaleStaysAndTheCourseOpensOnItsValues()
+    {
+        buchungsdateiSchreiben(
+            {buchung(Einnahme, QDate(2026, 1, 5)).kategorie("Gehalt").konto1(QStringLiteral("Giro")).cent(250000),
+             buchung(Ausgabe, QDate(2026, 2, 3)).kategorie("Miete").konto1(QStringLiteral("Giro")).cent(90000)});
+        Form1& f = laden();
+        verlauf(f, true, [&](Form20& w) {
+            QApplication::processEvents();
+            QVERIFY(!w.Picture2.isAncestorOf(&w.Skala));
+            QVERIFY(w.Skala.isVisibleTo(&w));
+            QVERIFY(w.Picture1.rect().contains(w.Skala.geometry()));
+            const QStringList marken = w.Skala.labels();
+            QVERIFY2(marken.size() >= 2 && marken.contains(QStringLiteral("0")), qPrintable(marken.join(u' ')));
+            const auto achsen = w.dia.qtChart()->axes(Qt::Vertical);
+            QVERIFY(!achsen.isEmpty() && !achsen.first()->labelsVisible()); // the strip draws no second one
+
+            // January 2026 is row 13: it shows right of the scale, inside the frame.
+            QVERIFY(w.HScroll1.Value() > 0);
+            const QRectF fläche = w.dia.valuePlotArea();
+            const double januar = w.Picture2.x() + w.dia.x() + fläche.left() + fläche.width() * 12 / 24;
+            QVERIFY2(januar >= w.Skala.geometry().right() && januar < w.Picture1.width() - 40,
+                     qPrintable(QString::number(januar)));
+
+            const QRect vorher = w.Skala.geometry();
+            w.VBUSoftButton2.Click();
+            QCOMPARE(w.Skala.geometry(), vorher);
+            w.VBUSoftButton1.Click();
+            QCOMPARE(w.Skala.geometry(), vorher);
+            QCOMPARE(w.Skala.labels(), marken);
         });
     }
 

@@ -9,6 +9,7 @@
 #include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QPieSeries>
+#include <cmath>
 #include <QPieSlice>
 #include <QtTest>
 
@@ -67,6 +68,31 @@ private slots:
         QCOMPARE(pie->slices().at(1)->label(), QStringLiteral("Feb"));
         QCOMPARE(pie->slices().at(1)->value(), 0.0);
         QCOMPARE(c.value(2, 1), -5.0); // the data keep what was written
+    }
+
+    // Every slice of a ten-slice pie stands out from the statistics' white-to-cream
+    // backdrop (contrast of relative luminance at least 1.5 against both ends).
+    void pieSlicesStandOutFromTheBackdrop()
+    {
+        const auto leuchtdichte = [](const QColor& c) {
+            const auto kanal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
+        };
+        const auto kontrast = [&](const QColor& a, const QColor& b) {
+            const double la = leuchtdichte(a), lb = leuchtdichte(b);
+            return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+        };
+        Chart c;
+        c.setBackdropGradient(platform::rgbToBgr(255, 255, 255), platform::rgbToBgr(255, 255, 238));
+        c.setChartType(Chart::Pie);
+        c.setRowCount(10);
+        for (int r = 1; r <= 10; ++r) c.setValue(r, 1, 110 - 10 * r); // largest first, as the statistics sort
+        auto* pie = qobject_cast<QPieSeries*>(c.qtChart()->series().value(0));
+        QVERIFY(pie);
+        for (QPieSlice* slice : pie->slices())
+            for (const QColor& hintergrund : {QColor(255, 255, 255), QColor(255, 255, 238)})
+                QVERIFY2(kontrast(slice->color(), hintergrund) >= 1.5,
+                         qPrintable(QStringLiteral("slice %1 in %2").arg(slice->value()).arg(slice->color().name())));
     }
 
     void typeSwitchRedrawsTheSameData_data()
