@@ -154,29 +154,21 @@ void Übersichtsfenster::Form_Resize()
     Option1.setLeft(filterLinks);
     Option2.setLeft(filterLinks + 1600);
     ProgressBar1.Move(0, h - 795, w - 105, 285);
-    statistikzeilenPlatzieren((w - 3615) / 2, h);
+    statistikzeilenPlatzieren(w - 3615, h);
     eigenePlatzieren(w, h);
 }
 
-void Übersichtsfenster::statistikzeilenPlatzieren(int c, int h)
+void Übersichtsfenster::statistikzeilenPlatzieren(int breite, int h)
 {
-    // The caption starts 150 twips left of its design place: "Minimalwert:" needs more than the
-    // 855 twips before its value in the installed font.
-    const int versatz[] = {-3855, 1005, -2850, -1035, 2700}; // by label index
+    // Each value has room for the largest sum with its sign; its caption word ends just before it.
     for (auto* zeile : {&Label2, &Label5, &Label6}) {
         const int top = zeile == &Label2 ? h - 1365 : h - 1125;
-        for (int i = 0; i <= 4; ++i) {
-            const int links = c + versatz[i] + (zeile == &Label6 && i == 1 ? 45 : 0);
-            (*zeile)[i].Move(links, top);
-        }
-        // Each word of the caption ends just before the value it names (2 min, 3 mean, 1 max, 4 sum).
-        const int anfang = (*zeile)[0].Left() + 60;
-        auto bis = [&](int index) { return (*zeile)[index].Left() - anfang; };
-        (*zeile)[0].setCaption(wörterVerteilen((*zeile)[0],
-                                               {{QStringLiteral("Minimalwert:"), bis(2)},
-                                                {QStringLiteral("Mittelwert:"), bis(3)},
-                                                {QStringLiteral("Maximalwert:"), bis(1)},
-                                                {QStringLiteral("Summe:"), bis(4)}}));
+        werteZeileSetzen((*zeile)[0],
+                         {{QStringLiteral("Minimalwert:"), &(*zeile)[2]},
+                          {QStringLiteral("Mittelwert:"), &(*zeile)[3]},
+                          {QStringLiteral("Maximalwert:"), &(*zeile)[1]},
+                          {QStringLiteral("Summe:"), &(*zeile)[4]}},
+                         150, breite - 150, top, QStringLiteral("-999.999.999,99"));
     }
 }
 

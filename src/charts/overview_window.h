@@ -97,8 +97,8 @@ protected:
     übersicht::Reihenwahl reihenwahl() const;
     // Chart cells, statistics rows and Text2 from a computation.
     void ergebnisZeigen(const übersicht::Summen& summen, bool grenzeAktiv);
-    // The statistics rows under the chart, from its centre c, for the window height h.
-    void statistikzeilenPlatzieren(int c, int h);
+    // The statistics rows under the chart of width `breite`, for the window height h.
+    void statistikzeilenPlatzieren(int breite, int h);
     // A handler's redraw; inside a cascade of handlers or the activation it waits.
     void neuZeichnen();
     void verzögertZeichnen();

@@ -12,7 +12,7 @@ using namespace platform;
 namespace {
 
 constexpr int grau = 0xABABAB;
-constexpr int minBreite = 11475;
+constexpr int minBreite = 12300; // the statistics rows hold four sums of up to 999.999.999,99
 constexpr int minHöhe = 8775;
 
 const char* const monatskürzel[] = {"Jan", "Feb", "Mrz", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};

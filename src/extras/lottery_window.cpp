@@ -14,21 +14,24 @@ namespace {
 const QString zeitraumLeer = QStringLiteral(
     "Für die Zeit vom --.--.---- bis zum --.--.---- wurde per Zufall folgende Gewinnverteilung ermittelt:");
 constexpr int rot = 0x0000FF;
+// The strip left of the controls that the laid-out places leave empty.
+constexpr int linksFrei = 2400;
 const QString datumsform = QStringLiteral("dd.MM.yyyy");
 
 } // namespace
 
 form21::form21()
 {
-    setUpFixed(QStringLiteral("form21"), QStringLiteral("Lotto-Marathon"), 10770, 7245);
+    // The controls begin at the left margin; the window is as wide as they need.
+    setUpFixed(QStringLiteral("form21"), QStringLiteral("Lotto-Marathon"), 10770 - linksFrei, 7245);
     hintergrundMalen(*this, Hintergrund::Grau);
 
-    Picture1.Move(2535, 705, 3495, 715);
+    Picture1.Move(2535 - linksFrei, 705, 3495, 715);
     Picture1.setBorderStyle(true);
     Combo1.Move(120, 180, 3285, 360);
     Combo1.setFontSize(9.75);
     Combo1.setAccessibleName(QStringLiteral("Tipps pro Woche"));
-    Picture2.Move(2535, 1425, 3495, 4155);
+    Picture2.Move(2535 - linksFrei, 1425, 3495, 4155);
     Picture2.setBorderStyle(true);
     placeButtons({
         {Command1, "Start", 75, 75, 3360, 1320, [this] { Command1_Click(); }},
@@ -36,9 +39,9 @@ form21::form21()
         {Command5, "&Löschen", 75, 2790, 3360, 1320, [this] { command5_Click(); }},
     });
 
-    Picture5.Move(6030, 705, 4020, 3675);
+    Picture5.Move(6030 - linksFrei, 705, 4020, 3675);
     Picture5.setBorderStyle(true);
-    Picture6.Move(6030, 4380, 4020, 1200);
+    Picture6.Move(6030 - linksFrei, 4380, 4020, 1200);
     Picture6.setBorderStyle(true);
     Label& zeitraum = Label10.add(14, &Picture5);
     zeitraum.Move(105, 120, 3765, 855);
@@ -90,9 +93,9 @@ form21::form21()
         linie.setAutoFillBackground(true);
     }
 
-    Label1.Move(8820, 5640, 1300, 225);
+    Label1.Move(8820 - linksFrei, 5640, 1300, 225);
     Label1.setCaption(QStringLiteral("Stand 01/2013"));
-    Text1.Move(2520, 6195, 7515, 480);
+    Text1.Move(2520 - linksFrei, 6195, 7515, 480);
     knopfleisteFärben(Text1);
     placeButtons({
         {VBUSoftButton3, "Zurück", 45, 45, 3765, 405, [this] { VBUSoftButton3_Click(); }},

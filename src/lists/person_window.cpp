@@ -46,11 +46,12 @@ Listenart personArt()
 Form4::Form4()
 {
     // 4695 by design; taller by the frame's allowance so "Zurück"'s frame shows whole.
-    setUpFixed(QStringLiteral("Form4"), QStringLiteral("Personennamen bearbeiten"), 3780, 4785, fixedToolFlags);
+    // Wide enough for the whole title beside the title bar's buttons; the controls sit in the middle.
+    setUpFixed(QStringLiteral("Form4"), QStringLiteral("Personennamen bearbeiten"), 4650, 4785, fixedToolFlags);
 
-    tab1.Move(315, 315, 3165, 2460);
-    Frame2.Move(315, 2970, 3165, 510);
-    Frame1.Move(315, 3780, 3165, 600);
+    tab1.Move(735, 315, 3165, 2460);
+    Frame2.Move(735, 2970, 3165, 510);
+    Frame1.Move(735, 3780, 3165, 600);
     placeButtons({
         {VBUSoftButton1, "Hinzufügen", 45, 135, 1005, 315, [this] { VBUSoftButton1_Click(); }},
         {VBUSoftButton5, "Ändern", 1070, 135, 970, 315, [this] { VBUSoftButton5_Click(); }},

@@ -433,10 +433,10 @@ void Form1::eingabeseitenAnlegen()
         Combo2.add(k, &zusatz, ComboBox::DropdownList).Move(2880, 870, 720, 315);
         Label1.add(k, &zusatz).Move(3660, 930, 5700, 240);
         Label1[k].setWordWrap(false);
-        // The mode list lies over the 37 blanks after "Monats".
+        // The mode list fills all 37 blanks after "Monats": "am Buchungstag" needs them.
         Combo6.add(k, &zusatz, ComboBox::DropdownList)
-            .Move(Label1[k].Left() + captionOffsetTwips(Label1[k], QStringLiteral("Monats ")), 870,
-                  textWidthTwips(Label1[k], QString(35, QLatin1Char(' '))), 315);
+            .Move(Label1[k].Left() + captionOffsetTwips(Label1[k], QStringLiteral("Monats")), 870,
+                  textWidthTwips(Label1[k], QString(37, QLatin1Char(' '))), 315);
         HScroll1.put(k, std::make_unique<ScrollBar>(Qt::Horizontal, &zusatz)).Move(9480, 900, 2400, 255);
         vbu2.add(k, &zusatz).Move(120, 870, 3480, 315);
         vbu2[k].setVisible(false);

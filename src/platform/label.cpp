@@ -58,4 +58,32 @@ QString wörterVerteilen(const Label& zeile, const std::vector<std::pair<QString
     return text;
 }
 
+void werteZeileSetzen(Label& zeile, const std::vector<std::pair<QString, Label*>>& paare, int linksTwips,
+                      int rechtsTwips, int obenTwips, const QString& breitesterWert)
+{
+    constexpr int abstand = 4; // pixels between a caption word and its value
+    const QFontMetrics maß(zeile.font());
+    std::vector<int> wörter, werte;
+    int belegt = 0;
+    for (const auto& [wort, wert] : paare) {
+        wörter.push_back(maß.horizontalAdvance(wort));
+        werte.push_back(wert->fontMetrics().horizontalAdvance(breitesterWert) + 2 * wert->margin() + 2);
+        belegt += wörter.back() + abstand + werte.back();
+    }
+    const int links = twipsToPixels(linksTwips);
+    const int breite = twipsToPixels(rechtsTwips) - links;
+    const int lücke = paare.size() > 1 ? std::max(0, (breite - belegt) / int(paare.size() - 1)) : 0;
+    zeile.Move(linksTwips, obenTwips, rechtsTwips - linksTwips, zeile.Height());
+    std::vector<std::pair<QString, int>> wörterBis;
+    int x = links;
+    for (std::size_t i = 0; i < paare.size(); ++i) {
+        const int wertLinks = x + wörter[i] + abstand;
+        Label& wert = *paare[i].second;
+        wert.Move(pixelsToTwips(wertLinks), obenTwips, pixelsToTwips(werte[i]), wert.Height());
+        wörterBis.emplace_back(paare[i].first, pixelsToTwips(wertLinks - abstand + 1 - links));
+        x = wertLinks + werte[i] + lücke;
+    }
+    zeile.setCaption(wörterVerteilen(zeile, wörterBis));
+}
+
 } // namespace platform

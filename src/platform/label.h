@@ -34,4 +34,10 @@ private:
 // the twips offset (from the label's left) of the value label it names.
 QString wörterVerteilen(const Label& zeile, const std::vector<std::pair<QString, int>>& wörterBisTwips);
 
+// A line of captioned values from `linksTwips` to `rechtsTwips` at `obenTwips`: each value
+// label is as wide as `breitesterWert` needs in its font, its caption word ends just before
+// it in `zeile` (the label behind the line), and the pairs are spread evenly.
+void werteZeileSetzen(Label& zeile, const std::vector<std::pair<QString, Label*>>& paare, int linksTwips,
+                      int rechtsTwips, int obenTwips, const QString& breitesterWert);
+
 } // namespace platform

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -90,6 +91,13 @@ QString QtMessageBox::inputBox(const QString& prompt, const QString& title, cons
     GuardedDialog<QInputDialog> dialog(new QInputDialog(dialogParent()));
     dialog->setWindowTitle(boxTitle(title));
     dialog->setLabelText(prompt);
+    // A long prompt wraps in a box of ordinary width, as the classic input box does.
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        if (label->text() == prompt) {
+            label->setWordWrap(true);
+            label->setMinimumWidth(360);
+        }
+    dialog->setMaximumWidth(480);
     dialog->setTextValue(defaultText);
     dialog->setOkButtonText(QStringLiteral("OK"));
     dialog->setCancelButtonText(QStringLiteral("Abbrechen"));

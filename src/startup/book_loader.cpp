@@ -145,6 +145,8 @@ void Form1::dbeinlesen()
             const QString gewünscht =
                 !tabkonto[n].isEmpty() && z.letzteskonto == 1 ? tabkonto[n] : z.kontovorauswahl.mid(1);
             kontocombo[n].setListIndex(eintragMitText(kontocombo[n], gewünscht));
+            // Choosing raises the click that fills the display box; no choice must empty it.
+            if (kontocombo[n].ListIndex() < 0) Text6[n].setText(QString());
         }
 
         const QDate heute = services().clock->today();

@@ -100,18 +100,18 @@ Form10::Form10()
     VBUSoftButton2.setCaption(kreisdiagramm);
     for (SoftButton* knopf : {&vbu3, &VBU6}) knopf->setFontSize(13.5);
 
-    Label2.add(0, this).Move(210, 5430, 7920, 225);
-    Label2.add(2, this).Move(1170, 5430, 1200, 225);
-    Label2.add(3, this).Move(3200, 5430, 1140, 225); // ends before "Maximalwert:"
-    Label2.add(1, this).Move(5415, 5430, 1080, 225);
-    Label2.add(4, this).Move(6500, 5430, 1635, 225);
-    Label2[4].setAlignment(Qt::AlignRight | Qt::AlignTop); // on the line of the other values
+    // Minimum, mean and maximum above, the sum below at the right: each holds up to 999.999.999,99.
+    Label2.add(0, this).Move(210, 5010, 7920, 225);
+    for (int i : {2, 3, 1}) Label2.add(i, this).Move(0, 5010, 1200, 225);
+    werteZeileSetzen(Label2[0],
+                     {{QStringLiteral("Minimalwert:"), &Label2[2]},
+                      {QStringLiteral("Mittelwert:"), &Label2[3]},
+                      {QStringLiteral("Maximalwert:"), &Label2[1]}},
+                     210, 8145, 5010, QStringLiteral("999.999.999,99"));
+    Label2.add(4, this).Move(8145 - 2400, 5430, 2400, 225);
+    Label2[4].setAlignment(Qt::AlignRight | Qt::AlignTop);
     for (int i : {1, 2, 3}) Label2[i].setCaption(QStringLiteral("999.999,00"));
     Label2[4].setCaption(QStringLiteral("Summe:  999.999,00"));
-    Label2[0].setCaption(wörterVerteilen(Label2[0],
-                                         {{QStringLiteral("Minimalwert:"), 1170 - 210 - 60},
-                                          {QStringLiteral("Mittelwert:"), 3200 - 210 - 60},
-                                          {QStringLiteral("Maximalwert:"), 5415 - 210 - 60}}));
     Label2[0].lower(); // the value labels lie on top of the caption line
 
     ereignisseVerbinden();

@@ -161,9 +161,15 @@ private slots:
     void ownExportIntoANewBookWithoutLists()
     {
         const QString datei = exportdatei();
+        QVERIFY(!f().Text6[0].Text().isEmpty()); // the open book's account is shown
         fakes().messageBox.setNextAnswer(platform::vbNo); // "Listen"
         importieren(QStringLiteral("Neu"), datei);
         QCOMPARE(zustand().buchname, QStringLiteral("Neu"));
+        // A book without accounts shows none, not the previous book's.
+        for (int k = 0; k < 3; ++k) {
+            QCOMPARE(f().kontocombo[k].ListCount(), 0);
+            QCOMPARE(f().Text6[k].Text(), QString());
+        }
         QCOMPARE(buchungsdatei::anzahl(ordner().filePath(QStringLiteral("Neu_db.dat"))), 2);
         QCOMPARE(ordner().read(QStringLiteral("Neuk_a.dat")), QByteArray());
         QCOMPARE(ordner().read(QStringLiteral("Neust.dat")), QByteArray());

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QLabel>
+#include <QInputDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +24,7 @@ private slots:
     void fileFilter_data();
     void fileFilter();
     void dialogsStartAtHomeWithoutSuggestion();
+    void inputBoxWrapsALongPrompt();
     void fourDigitYear_data();
     void fourDigitYear();
     void folders();
@@ -107,6 +110,30 @@ void TestQtServices::dialogsStartAtHomeWithoutSuggestion()
     QCOMPARE(dialogStartFolder(QString()), QDir::homePath());
     QCOMPARE(dialogStartFolder(QStringLiteral("  ")), QDir::homePath());
     QCOMPARE(dialogStartFolder(QStringLiteral("/daten/konto.csv")), QStringLiteral("/daten/konto.csv"));
+}
+
+// A prompt of three sentences wraps within a box of ordinary width instead of
+// stretching it into one line across the screen.
+void TestQtServices::inputBoxWrapsALongPrompt()
+{
+    const QString frage = QStringLiteral(
+        "Die Daten aus der Importdatei werden in ein neues Haushaltsbuch gespeichert. Bitte geben Sie einen "
+        "aussagekräftigen Namen für das neue Haushaltsbuch an. Oder geben Sie ein X ein, wenn Sie in das aktuelle "
+        "Haushaltsbuch importieren wollen.");
+    int breite = 0;
+    bool umbrochen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        breite = dialog->width();
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            if (label->text() == frage) umbrochen = label->wordWrap() && label->height() > 2 * label->fontMetrics().height();
+        dialog->reject();
+    });
+    QtMessageBox service;
+    QCOMPARE(service.inputBox(frage, QStringLiteral("Neues Haushaltsbuch"), QString()), QString());
+    QVERIFY2(breite > 0 && breite <= 500, qPrintable(QString::number(breite)));
+    QVERIFY(umbrochen);
 }
 
 void TestQtServices::fourDigitYear_data()

@@ -7,6 +7,7 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
@@ -70,9 +72,9 @@ void checkFit(const QWidget& w, const QString& text, const QFontMetrics& fm, QSi
     if (need.width() > room.width() || need.height() > room.height()) out << problem(w, text, tooSmall(need, room));
 }
 
-void checkLabel(const QLabel& label, QStringList& out)
+void checkLabel(const QLabel& label, QStringList& out, const QString& shownText = {})
 {
-    const QString text = label.buddy() ? shown(label.text()) : label.text();
+    const QString text = !shownText.isNull() ? shownText : label.buddy() ? shown(label.text()) : label.text();
     if (text.trimmed().isEmpty() || label.textFormat() == Qt::RichText) return;
     const QRect room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
     const QFontMetrics fm = label.fontMetrics();
@@ -91,9 +93,9 @@ void checkLabel(const QLabel& label, QStringList& out)
         out << problem(label, text, QStringLiteral("wraps to %1 px, has %2").arg(used.height()).arg(room.height()));
 }
 
-void checkButton(const QAbstractButton& button, QStringList& out)
+void checkButton(const QAbstractButton& button, QStringList& out, const QString& shownText = {})
 {
-    const QString text = shown(button.text());
+    const QString text = !shownText.isNull() ? shownText : shown(button.text());
     QRect room = button.rect();
     if (auto* push = qobject_cast<const QPushButton*>(&button)) {
         QStyleOptionButton opt;
@@ -131,7 +133,9 @@ void checkComboBox(const QComboBox& combo, QStringList& out)
     opt.editable = false;
     opt.frame = combo.hasFrame();
     const QRect room = combo.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &combo);
-    checkFit(combo, combo.currentText(), combo.fontMetrics(), room.adjusted(2, 0, -2, 0).size(), out);
+    // Any entry may be the chosen one, and the open list is as wide as the box.
+    for (int i = 0; i < combo.count(); ++i)
+        checkFit(combo, combo.itemText(i), combo.fontMetrics(), room.adjusted(2, 0, -2, 0).size(), out);
 }
 
 void checkTabBar(const QTabBar& bar, QStringList& out)
@@ -233,9 +237,11 @@ QList<QRect> textAreas(const QWidget& w)
     const QFontMetrics fm = w.fontMetrics();
     QList<QRect> areas;
     static const QRegularExpression word(QStringLiteral("\\S+"));
+    // A text made of filler alone (the " - " between two dates) is read as it is.
+    const bool nurFüller = !readable(text);
     for (auto it = word.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
-        if (!readable(m.captured())) continue;
+        if (!nurFüller && !readable(m.captured())) continue;
         const int x = start + fm.horizontalAdvance(text.left(m.capturedStart()));
         areas << QRect(x, room.top(), fm.horizontalAdvance(m.captured()), fm.height()).translated(w.pos());
     }
@@ -303,6 +309,75 @@ QStringList clippedCells(const platform::FlexGrid& grid, const QList<int>& colum
     return out;
 }
 
+namespace {
+
+// The text with every amount in it as wide as the widest a sum may reach; a null
+// string when it holds no amount.
+QString withWidestAmounts(const QString& text)
+{
+    static const QRegularExpression betrag(QStringLiteral("(?<![\\d.,])-?\\d{1,3}(?:\\.\\d{3})*,\\d\\d(?![\\d%])"));
+    if (!betrag.match(text).hasMatch()) return {};
+    // A negative amount may grow to the widest negative one, any other to the widest positive one.
+    QString breit;
+    qsizetype bis = 0;
+    for (auto it = betrag.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        const bool negativ = m.captured().startsWith(QLatin1Char('-'));
+        breit += text.mid(bis, m.capturedStart() - bis) + QString::fromLatin1(widestAmount).mid(negativ ? 0 : 1);
+        bis = m.capturedEnd();
+    }
+    return breit + text.mid(bis);
+}
+
+} // namespace
+
+QStringList amountsWithoutRoom(const QWidget& window, const QList<const platform::FlexGrid*>& except)
+{
+    QStringList out;
+    const auto widgets = window.findChildren<QWidget*>();
+    for (const QWidget* w : widgets) {
+        if (w->isWindow() || !shownIn(*w, window)) continue;
+        QStringList found;
+        if (auto* label = qobject_cast<const QLabel*>(w)) {
+            if (const QString breit = withWidestAmounts(label->text()); !breit.isNull()) checkLabel(*label, found, breit);
+        } else if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
+            if (const QString breit = withWidestAmounts(shown(button->text())); !breit.isNull())
+                checkButton(*button, found, breit);
+        } else if (auto* list = qobject_cast<const QListWidget*>(w)) {
+            const int room = list->viewport()->width() - 2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
+            for (int i = 0; i < list->count(); ++i) {
+                const QString breit = withWidestAmounts(list->item(i)->text());
+                if (breit.isNull()) continue;
+                const int need = list->fontMetrics().horizontalAdvance(breit);
+                if (need > room)
+                    found << problem(*list, list->item(i)->text(),
+                                     QStringLiteral("as \"%1\" needs %2 px, has %3").arg(breit).arg(need).arg(room));
+            }
+        } else if (auto* grid = qobject_cast<const platform::FlexGrid*>(w); grid && !except.contains(grid)) {
+            for (int c = 0; c < grid->Cols(); ++c) {
+                if (grid->columnWidth(c) <= 0 || grid->isColumnHidden(c)) continue;
+                for (int r = grid->FixedRows(); r < grid->Rows(); ++r) {
+                    const QString breit = withWidestAmounts(grid->TextMatrix(r, c).trimmed());
+                    if (breit.isNull()) continue;
+                    QFont font = grid->font();
+                    font.setBold(grid->gridModel()->cell(r, c).bold);
+                    const int need = QFontMetrics(font).horizontalAdvance(breit);
+                    if (need > grid->columnWidth(c) - 4)
+                        found << problem(*grid, grid->TextMatrix(r, c).trimmed(),
+                                         QStringLiteral("column %1 as \"%2\" needs %3 px, has %4")
+                                             .arg(c)
+                                             .arg(breit)
+                                             .arg(need)
+                                             .arg(grid->columnWidth(c) - 4));
+                    break; // one amount shows the column's room
+                }
+            }
+        }
+        for (const QString& f : found) out << QStringLiteral("%1 (room for %2)").arg(f, QString::fromLatin1(widestAmount));
+    }
+    return out;
+}
+
 QString describeControl(const QWidget& widget)
 {
     QStringList chain;
@@ -366,6 +441,35 @@ QStringList controlsOutsideContainers(const QWidget& window, const QList<const Q
                    .arg(drawn.width())
                    .arg(drawn.height());
     }
+    return out;
+}
+
+QStringList titleCut(const QWidget& window)
+{
+    QFont titelschrift = QApplication::font();
+    titelschrift.setBold(true);
+    // Icon, minimise, maximise and close buttons and the bar's margins.
+    constexpr int knöpfe = 110;
+    const int need = QFontMetrics(titelschrift).horizontalAdvance(window.windowTitle()) + knöpfe;
+    if (window.windowTitle().isEmpty() || need <= window.width()) return {};
+    return {QStringLiteral("title \"%1\" needs %2 px with the title bar's buttons, the window is %3 px wide")
+                .arg(window.windowTitle())
+                .arg(need)
+                .arg(window.width())};
+}
+
+QStringList emptyEdges(const QWidget& window, int most)
+{
+    int links = window.width(), rechts = 0;
+    for (const QWidget* w : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow() || !shownIn(*w, window) || !dynamic_cast<const platform::VbControl*>(w)) continue;
+        links = std::min(links, w->x());
+        rechts = std::max(rechts, w->geometry().right() + 1);
+    }
+    if (rechts == 0) return {};
+    QStringList out;
+    if (links > most) out << QStringLiteral("%1 px empty at the window's left").arg(links);
+    if (window.width() - rechts > most) out << QStringLiteral("%1 px empty at the window's right").arg(window.width() - rechts);
     return out;
 }
 

@@ -19,11 +19,29 @@ QStringList clippedTexts(const QWidget& window);
 // whose texts the program writes; names users type may be longer than a column).
 QStringList clippedCells(const platform::FlexGrid& grid, const QList<int>& columns);
 
+// The widest amount a sum may reach: every place that shows an amount must hold it.
+inline constexpr const char* widestAmount = "-999.999.999,99";
+
+// Labels, buttons, list entries and grid columns showing an amount ("1.234,56")
+// that would cut it if it were as wide as `widestAmount` (without the sign when
+// the amount shown has none). Grids in `except`
+// (lists of single bookings, bounded far lower) are left out.
+QStringList amountsWithoutRoom(const QWidget& window, const QList<const platform::FlexGrid*>& except = {});
+
 // Shown controls that reach past the visible area of the window, frame or
 // picture box holding them (more than a pixel), so part of them is cut off.
 // A label counts by its drawn text, as its box is not seen. `pannedStrips` are
 // controls meant to be larger than their container and moved under it.
 QStringList controlsOutsideContainers(const QWidget& window, const QList<const QWidget*>& pannedStrips = {});
+
+// The window's title when the window is narrower than the title bar needs for it
+// (its text in a bold title font beside the window manager's icon and buttons),
+// so that the window manager would shorten it.
+QStringList titleCut(const QWidget& window);
+
+// A strip wider than `most` pixels at the window's left or right edge where no
+// control shows: the window is wider than what it holds.
+QStringList emptyEdges(const QWidget& window, int most);
 
 // Shown push buttons, check boxes and option buttons that another control covers
 // at their middle, so a click there does not reach them.
