@@ -26,9 +26,9 @@ void Form1::mnualle_Click()
 {
     // The rows that hold something in the current column: the popup menu makes the
     // type column current, so it marks every booking; Ctrl+A in the keyword column
-    // marks the bookings that have a keyword.
+    // marks the bookings that have a keyword (an empty field shows as its blanks).
     const int spalte = tab1.Col();
-    for (int r = 1; r < tab1.Rows(); ++r) tab1.setRowMarked(r, !tab1.TextMatrix(r, spalte).isEmpty());
+    for (int r = 1; r < tab1.Rows(); ++r) tab1.setRowMarked(r, !tab1.TextMatrix(r, spalte).trimmed().isEmpty());
     tab1.setRow(1);
     markiertensumme();
 }

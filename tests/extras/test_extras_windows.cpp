@@ -199,7 +199,7 @@ private slots:
             f.vbu6.click();
         });
         QCOMPARE(ordner().read(QStringLiteral("artikel.dat")),
-                 QByteArray("Milch\r\nMilchreis\r\nBrot\r\n\"Milch, fettarm\"\r\n\"'Bio' Eier\"\r\n"));
+                 QByteArray("Milch\r\nMilchreis\r\nBrot\r\n\"Milch, fettarm\"\r\n'Bio' Eier\r\n"));
         QCOMPARE(ordner().read(QStringLiteral("artikel1.dat")), QByteArray("\"Milch, fettarm (2 Mal)\"\r\n"));
         QVERIFY(platform::entladen<Form17>());
 

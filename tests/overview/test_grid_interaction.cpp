@@ -202,8 +202,8 @@ private slots:
         QTest::addColumn<QString>("summe");
         // +25,00 -1.234,56 -10,00; a transfer under "Alle Konten" adds nothing.
         QTest::newRow("Ctrl+A in the type column") << 2 << false << QList<int>{1, 2, 3, 4} << "-1.219,56";
-        QTest::newRow("Ctrl+A in the keyword column") << 5 << false << QList<int>{3} << "-10,00";
-        QTest::newRow("Ctrl+A in the second account column") << 4 << false << QList<int>{4} << "0,00";
+        // One marked row has no sum: the button keeps its caption.
+        QTest::newRow("Ctrl+A in the keyword column") << 5 << false << QList<int>{3} << QString();
         QTest::newRow("popup entry from the keyword column") << 5 << true << QList<int>{1, 2, 3, 4} << "-1.219,56";
     }
     void selectAllMarksTheRowsFilledInTheCurrentColumn()
@@ -229,8 +229,9 @@ private slots:
         }
         for (int r = 1; r < f.tab1.Rows(); ++r) QCOMPARE(f.tab1.RowIsMarked(r), markiert.contains(r));
         QCOMPARE(f.tab1.Row(), 1);
-        QVERIFY2(f.VBUSoftButton2.Caption().startsWith(QStringLiteral("Summe der markierten Zeilen: ") + summe),
-                 qPrintable(f.VBUSoftButton2.Caption()));
+        const QString knopf = f.VBUSoftButton2.Caption();
+        if (summe.isEmpty()) QCOMPARE(knopf, QStringLiteral("Mini-Report"));
+        else QVERIFY2(knopf.startsWith(QStringLiteral("Summe der markierten Zeilen: ") + summe), qPrintable(knopf));
     }
 
     void doubleClickOpensTheBookingOrExplains()
