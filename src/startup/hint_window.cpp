@@ -22,13 +22,23 @@ namespace {
 // the user may answer at any time, so it becomes the transient of the topmost
 // modal window (it stays a window of its own, not owned by it, and still does
 // not take the keyboard); without a modal window it has no owner.
+// A box the hint opened itself already belongs to the hint: following it would
+// make each the other's owner, a circle the window system walks for ever.
+bool gehörtZu(const QWindow* fenster, const QWindow* eigner)
+{
+    for (; fenster; fenster = fenster->transientParent())
+        if (fenster == eigner) return true;
+    return false;
+}
+
 void demModalenFensterZuordnen(Form25& hinweis)
 {
     QWidget* modal = QApplication::activeModalWidget();
     QWindow* eigner = modal && modal != &hinweis ? modal->windowHandle() : nullptr;
     hinweis.winId(); // the window handle exists from here on
     QWindow* fenster = hinweis.windowHandle();
-    if (fenster && fenster->transientParent() != eigner) fenster->setTransientParent(eigner);
+    if (!fenster || gehörtZu(eigner, fenster)) return;
+    if (fenster->transientParent() != eigner) fenster->setTransientParent(eigner);
 }
 
 } // namespace

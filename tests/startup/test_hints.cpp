@@ -9,6 +9,7 @@
 #include "support/fake_services.h"
 #include "support/test_environment.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 class HintsTest : public QObject {
@@ -137,6 +138,44 @@ private slots:
         QTRY_VERIFY(!hinweis);
         modal.hide();
         QTRY_VERIFY(QApplication::activeWindow() == nullptr);
+    }
+
+    // "Nie wieder Zelvora-Tipps" asks in a box the hint opens as its own, and the
+    // update notice may open over that box; a click into the top box must come
+    // back (the hint must not become an owner of a box it owns itself).
+    void boxesOpenedOverTheHintCanBeClicked_data()
+    {
+        QTest::addColumn<int>("boxen");
+        QTest::newRow("the hint's own box") << 1;
+        QTest::newRow("a notice over the hint's box") << 2;
+    }
+    void boxesOpenedOverTheHintCanBeClicked()
+    {
+        QFETCH(int, boxen);
+        zustand().sounds = 0;
+        tippzeigen(3);
+        auto& hinweis = platform::fenster<Form25>();
+        QVERIFY(QTest::qWaitForWindowExposed(&hinweis));
+        QWidget* eigner = &hinweis;
+        QPointer<QWidget> ersteBox; // owns the boxes over it
+        const auto schließen = qScopeGuard([&] {
+            delete ersteBox.data();
+            platform::entladen<Form25>();
+        });
+        for (int i = 0; i < boxen; ++i) {
+            auto& box = *new QWidget(eigner, Qt::Dialog);
+            if (!ersteBox) ersteBox = &box;
+            box.setWindowModality(Qt::ApplicationModal);
+            box.resize(300, 200);
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            QCoreApplication::processEvents(); // the hint looks at a modal window right after its show
+            eigner = &box;
+        }
+        int tiefe = 0;
+        for (const QWindow* w = eigner->windowHandle(); w && tiefe <= boxen + 2; w = w->transientParent()) ++tiefe;
+        QVERIFY2(tiefe <= boxen + 2, "the boxes and the hint own each other in a circle");
+        QTest::mouseClick(eigner->windowHandle(), Qt::LeftButton, {}, QPoint(20, 20));
     }
 
     void secondHintReplacesTheFirst()
