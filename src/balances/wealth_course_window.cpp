@@ -44,9 +44,10 @@ Form20::Form20()
     dia.setChartType(Chart::Bar);
     dia.setColumnCount(1);
     dia.setOuterScaleWidth(twipsToPixels(skalaBreite + streifenVersatz));
-    Skala.Move(0, 250, skalaBreite, 4100);
-    Skala.setChart(&dia);
     HScroll1.Move(0, 4210, 10920, 225);
+    // Down to the scroll bar, whose arrow stays in sight.
+    Skala.Move(0, 250, skalaBreite, HScroll1.Top() - 250);
+    Skala.setChart(&dia);
     HScroll1.setMin(0);
     HScroll1.setMax(streifenMax);
     HScroll1.setSmallChange(1);

@@ -4,6 +4,7 @@
 #include "platform/vb_control.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -473,16 +474,59 @@ QStringList emptyEdges(const QWidget& window, int most)
     return out;
 }
 
+namespace {
+
+// Where a click must reach the control: a button's middle, a scroll bar's two arrows.
+QList<QPoint> clickPoints(const QWidget& control)
+{
+    const QRect r = control.rect();
+    const auto* bar = qobject_cast<const QAbstractSlider*>(&control);
+    if (!bar) return {r.center()};
+    const int arrow = std::min(r.width(), r.height()) / 2;
+    if (bar->orientation() == Qt::Horizontal)
+        return {QPoint(arrow, r.center().y()), QPoint(r.right() - arrow, r.center().y())};
+    return {QPoint(r.center().x(), arrow), QPoint(r.center().x(), r.bottom() - arrow)};
+}
+
+// The control drawn on top at `punkt` (in `w`'s coordinates); unlike childAt it
+// also sees controls that let the mouse through, since they still hide what lies below.
+const QWidget* topmostAt(const QWidget& w, const QPoint& punkt)
+{
+    const QObjectList& kinder = w.children();
+    for (auto it = kinder.crbegin(); it != kinder.crend(); ++it) {
+        const auto* kind = qobject_cast<const QWidget*>(*it);
+        if (!kind || kind->isWindow() || !kind->isVisible() || !kind->geometry().contains(punkt)) continue;
+        const QWidget* tiefer = topmostAt(*kind, punkt - kind->pos());
+        return tiefer ? tiefer : kind;
+    }
+    return nullptr;
+}
+
+// A scroll bar of its own, not the part of a list or scroll area.
+bool freeScrollBar(const QWidget& w, const QWidget& window)
+{
+    if (!qobject_cast<const QAbstractSlider*>(&w)) return false;
+    for (const QWidget* p = w.parentWidget(); p && p != &window; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QAbstractSpinBox*>(p)) return false;
+    return true;
+}
+
+} // namespace
+
 QStringList coveredButtons(const QWidget& window)
 {
     QStringList out;
-    const auto buttons = window.findChildren<QAbstractButton*>();
-    for (const QAbstractButton* b : buttons) {
-        if (!shownIn(*b, window)) continue;
-        const QWidget* top = window.childAt(b->mapTo(&window, b->rect().center()));
-        if (!top || top == b || b->isAncestorOf(top)) continue;
-        out << QStringLiteral("%1 \"%2\": covered by %3")
-                   .arg(describeControl(*b), shown(captionOf(*b)), describeControl(*top));
+    const auto controls = window.findChildren<QWidget*>();
+    for (const QWidget* c : controls) {
+        if (!qobject_cast<const QAbstractButton*>(c) && !freeScrollBar(*c, window)) continue;
+        if (!shownIn(*c, window)) continue;
+        for (const QPoint& punkt : clickPoints(*c)) {
+            const QWidget* top = topmostAt(window, c->mapTo(&window, punkt));
+            if (!top || top == c || c->isAncestorOf(top)) continue;
+            out << QStringLiteral("%1 \"%2\": covered by %3")
+                       .arg(describeControl(*c), shown(captionOf(*c)), describeControl(*top));
+            break;
+        }
     }
     return out;
 }

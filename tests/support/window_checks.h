@@ -44,7 +44,8 @@ QStringList titleCut(const QWidget& window);
 QStringList emptyEdges(const QWidget& window, int most);
 
 // Shown push buttons, check boxes and option buttons that another control covers
-// at their middle, so a click there does not reach them.
+// at their middle, and scroll bars covered at an arrow, so a click there does
+// not reach them.
 QStringList coveredButtons(const QWidget& window);
 
 // Controls the user can focus or click that a screen reader would announce
