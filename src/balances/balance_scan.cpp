@@ -1,5 +1,6 @@
 #include "balances/balance_scan.h"
 
+#include "common/balance_rule.h"
 #include "common/booking_file.h"
 #include "common/booking_file_scan.h"
 #include "common/ole_date.h"
@@ -33,8 +34,6 @@ public:
 private:
     std::vector<QByteArray> m_namen;
 };
-
-QByteArray kontoschlüssel(const QString& konto) { return ohneNachgestellteBlanks(cp1252::encode(konto)).toByteArray(); }
 
 } // namespace
 
@@ -71,13 +70,10 @@ std::vector<Betrag> kontostände(const QString& pfad, const std::vector<Standabf
             if (art == Gelöscht) return true;
             const qint64 tag = oledate::dayNumber(satz.datum());
             const int k1 = konten.finden(satz.konto1());
-            if (k1 >= 0) {
-                if (art == Ausgabe || art == Transfer) buchen(k1, tag, Betrag() - satz.betrag());
-                else if (art == Einnahme) buchen(k1, tag, satz.betrag());
-            }
+            if (k1 >= 0) buchen(k1, tag, wirkungAufKonto1(art, satz.betrag()));
             if (art == Transfer) {
                 const int k2 = konten.finden(satz.konto2());
-                if (k2 >= 0) buchen(k2, tag, satz.betrag());
+                if (k2 >= 0) buchen(k2, tag, wirkungAufKonto2(art, satz.betrag()));
             }
             return true;
         });
@@ -107,10 +103,9 @@ std::vector<double> anfangsdaten(const QString& pfad, const std::vector<QString>
     std::vector<double> datum(namen.size(), 0);
     std::vector<bool> gefunden(namen.size(), false);
     size_t offen = namen.size();
-    static const QByteArray anfangsbestand = QByteArrayLiteral("Anfangsbestand");
     if (offen > 0)
         buchungsdatei::durchlaufenSchnell(pfad, [&](qint64, Satzansicht satz) {
-            if (satz.art() == Gelöscht || satz.kategorie() != anfangsbestand) return true;
+            if (satz.art() == Gelöscht || satz.kategorie() != anfangsbestandBytes) return true;
             const int k = namen.finden(satz.konto1());
             if (k >= 0 && !gefunden[size_t(k)]) {
                 gefunden[size_t(k)] = true;

@@ -1,5 +1,6 @@
 #include "balances/forecast.h"
 
+#include "common/balance_rule.h"
 #include "common/booking_file_scan.h"
 #include "common/ole_date.h"
 #include "common/shared_procedures.h"
@@ -48,21 +49,17 @@ std::vector<Prognose> hochrechnung(const QString& pfad, const std::vector<QStrin
     std::vector<Kontoverlauf> verlauf(konten.size());
     for (size_t i = 0; i < konten.size(); ++i) {
         verlauf[i].anfangsname = cp1252::encode(konten[i]);
-        verlauf[i].name = ohneNachgestellteBlanks(verlauf[i].anfangsname).toByteArray();
+        verlauf[i].name = kontoschlüssel(konten[i]);
     }
-    static const QByteArray anfangsbestand = QByteArrayLiteral("Anfangsbestand");
     buchungsdatei::durchlaufenSchnell(pfad, [&](qint64, Satzansicht satz) {
         const qint16 art = satz.art();
         if (art == Gelöscht) return true;
         const qint64 tag = oledate::dayNumber(satz.datum());
         const QByteArrayView konto1 = satz.konto1(), konto2 = satz.konto2();
         for (Kontoverlauf& k : verlauf) {
-            if (gleich(k.name, konto1)) {
-                if (art == Ausgabe || art == Transfer) k.bewegungen.emplace_back(tag, -satz.betrag());
-                else if (art == Einnahme) k.bewegungen.emplace_back(tag, satz.betrag());
-            }
-            if (art == Transfer && gleich(k.name, konto2)) k.bewegungen.emplace_back(tag, satz.betrag());
-            if (!k.anfangGefunden && gleich(k.anfangsname, konto1) && satz.kategorie() == anfangsbestand) {
+            if (gleich(k.name, konto1) || gleich(k.name, konto2))
+                k.bewegungen.emplace_back(tag, wirkungAufKonto(art, konto1, konto2, k.name, satz.betrag()));
+            if (!k.anfangGefunden && gleich(k.anfangsname, konto1) && satz.kategorie() == anfangsbestandBytes) {
                 k.anfangGefunden = true;
                 k.anfangsdatum = satz.datum();
             }

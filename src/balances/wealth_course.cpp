@@ -1,5 +1,6 @@
 #include "balances/wealth_course.h"
 
+#include "common/balance_rule.h"
 #include "common/booking_file_scan.h"
 #include "common/ole_date.h"
 #include "common/windows1252.h"
@@ -10,16 +11,12 @@ Tageswerte tageswerte(const QString& pfad, const QString& konto, int jahr)
 {
     Tageswerte w;
     const bool alle = konto == alleKontenEintrag;
-    const QByteArray name = ohneNachgestellteBlanks(cp1252::encode(konto)).toByteArray();
+    const QByteArray name = kontoschlüssel(konto);
     buchungsdatei::durchlaufenSchnell(pfad, [&](qint64, Satzansicht satz) {
         const qint16 art = satz.art();
         if (art == Gelöscht) return true;
-        const bool von = alle || satz.konto1() == name;
-        const bool zu = alle || satz.konto2() == name;
-        Betrag änderung;
-        if (von && (art == Ausgabe || art == Transfer)) änderung -= satz.betrag();
-        if (von && art == Einnahme) änderung += satz.betrag();
-        if (zu && art == Transfer) änderung += satz.betrag();
+        const Betrag änderung = alle ? wirkungAufAlleKonten(art, satz.betrag())
+                                     : wirkungAufKonto(art, satz.konto1(), satz.konto2(), name, satz.betrag());
         if (änderung.istNull()) return true;
         const QDate tag = oledate::toQDate(satz.datum());
         if (tag.year() < jahr - 1) w.anfangsstand += änderung;

@@ -1,6 +1,7 @@
 #include "charts/filter_lists.h"
 
 #include "charts/booking_filter.h"
+#include "common/balance_rule.h"
 #include "common/booking_file.h"
 #include "common/list_files.h"
 #include "common/windows1252.h"
@@ -35,7 +36,7 @@ QStringList kategorienNeuEinlesen(GemeinsamerZustand& z)
             z.kategorienalle[i][spalte] = text;
             z.kategorien[i][spalte] = istInaktiv(text) ? QString() : text;
             const QString& aktiv = z.kategorien[i][spalte];
-            if (!aktiv.isEmpty() && aktiv != QLatin1String("Anfangsbestand")) namen << aktiv;
+            if (!aktiv.isEmpty() && aktiv != anfangsbestandKategorie) namen << aktiv;
         }
     }
     return filterliste(namen);

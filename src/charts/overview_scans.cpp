@@ -1,5 +1,6 @@
 #include "charts/overview_scans.h"
 
+#include "common/balance_rule.h"
 #include "common/booking_file.h"
 #include "common/ole_date.h"
 
@@ -9,8 +10,6 @@
 namespace übersicht {
 
 namespace {
-
-const QByteArray anfangsbestand = QByteArrayLiteral("Anfangsbestand");
 
 struct Paar {
     Betrag einnahmen, ausgaben;
@@ -42,7 +41,7 @@ Summen monatssummen(const Monatsanfrage& a)
         if (art == Gelöscht) return true;
         const qint64 tag = oledate::dayNumber(s.datum());
         if (tag > a.heute) return true;
-        if (s.kategorie() == anfangsbestand) return true;
+        if (s.kategorie() == anfangsbestandBytes) return true;
         const QDate datum = oledate::epoch().addDays(tag);
         if (datum.year() != a.jahr || art == Transfer) return true;
         if (!listenfilterLässtDurch(s, a.filter)) return true;
@@ -76,7 +75,7 @@ Jahressummen jahressummen(const Jahresanfrage& a)
         if (tag > a.heute) return true;
         const int imJahr = tagImSchaltjahr(datum.month(), datum.day());
         if (imJahr < a.vonTag || imJahr > a.bisTag) return true;
-        if (s.kategorie() == anfangsbestand || art == Transfer) return true;
+        if (s.kategorie() == anfangsbestandBytes || art == Transfer) return true;
         if (!listenfilterLässtDurch(s, a.filter)) return true;
         gezählt = true;
         addieren(s, a.filter, jahre[datum.year()]);

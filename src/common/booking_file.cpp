@@ -88,11 +88,57 @@ void alleAnhängen(const QString& pfad, const std::vector<Buchungssatz>& sätze)
 {
     if (sätze.empty()) return;
     QByteArray bytes = inhalt(pfad);
+    sätzeAnfügen(bytes, sätze);
+    ersetzen(pfad, bytes);
+}
+
+qint64 sätzeÄndern(QByteArray& bytes, const std::function<bool(Satzansicht)>& passt,
+                   const std::function<void(Buchungssatz&)>& ändern)
+{
+    const qsizetype ganze = bytes.size() - bytes.size() % Buchungssatz::länge;
+    qint64 geändert = 0;
+    for (qsizetype stelle = 0; stelle < ganze; stelle += Buchungssatz::länge) {
+        char* daten = bytes.data() + stelle;
+        if (passt && !passt(Satzansicht(daten))) continue;
+        Buchungssatz satz;
+        satz.ausBytes(daten);
+        ändern(satz);
+        satz.inBytes(daten);
+        ++geändert;
+    }
+    return geändert;
+}
+
+void sätzeAnfügen(QByteArray& bytes, const std::vector<Buchungssatz>& sätze)
+{
     bytes.truncate(bytes.size() - bytes.size() % Buchungssatz::länge);
     const qsizetype alt = bytes.size();
     bytes.resize(alt + qsizetype(sätze.size()) * Buchungssatz::länge);
     for (size_t i = 0; i < sätze.size(); ++i) sätze[i].inBytes(bytes.data() + alt + qsizetype(i) * Buchungssatz::länge);
-    ersetzen(pfad, bytes);
+}
+
+void alleUmschreiben(const QString& pfad, const std::function<void(Buchungssatz&)>& ändern)
+{
+    QByteArray bytes = inhalt(pfad);
+    bytes.truncate(bytes.size() - bytes.size() % Buchungssatz::länge);
+    if (sätzeÄndern(bytes, {}, ändern) > 0) dateiErsetzen(pfad, bytes);
+}
+
+void rückwärtsDurchlaufen(const QString& pfad, qint64 höchstens,
+                          const std::function<bool(qint64, Satzansicht)>& besuch)
+{
+    QFile datei(pfad);
+    if (!datei.exists()) return;
+    if (!datei.open(QIODevice::ReadOnly)) throw Laufzeitfehler::zugriffsfehler(pfad, datei);
+    const qint64 n = datei.size() / Buchungssatz::länge;
+    const qint64 erster = std::max<qint64>(1, n - höchstens + 1);
+    if (n < 1) return;
+    const qint64 bytes = (n - erster + 1) * Buchungssatz::länge;
+    std::vector<char> block(static_cast<size_t>(bytes));
+    if (!datei.seek((erster - 1) * Buchungssatz::länge) || datei.read(block.data(), bytes) != bytes)
+        throw Laufzeitfehler::zugriffsfehler(pfad, datei);
+    for (qint64 nummer = n; nummer >= erster; --nummer)
+        if (!besuch(nummer, Satzansicht(block.data() + (nummer - erster) * Buchungssatz::länge))) return;
 }
 
 qint64 durchlaufen(const QString& pfad, const std::function<bool(qint64, Satzansicht)>& besuch)

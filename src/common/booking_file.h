@@ -35,6 +35,18 @@ void ersetzen(const QString& pfad, const QByteArray& bytes);
 // Appends all records or none, in one replacement of the file; a torn tail is
 // dropped. A missing file is created only when there is something to append.
 void alleAnhängen(const QString& pfad, const std::vector<Buchungssatz>& sätze);
+// Changes every whole record in file order and replaces the file at once through
+// dateiErsetzen, leaving the snapshot guard alone; a missing file or one without a
+// whole record stays as it is.
+void alleUmschreiben(const QString& pfad, const std::function<void(Buchungssatz&)>& ändern);
+
+// On a file's bytes (from `inhalt`, for `ersetzen`): changes with `ändern` every whole
+// record `passt` picks (every one without a filter) and returns how many; a torn
+// tail stays as it is.
+qint64 sätzeÄndern(QByteArray& bytes, const std::function<bool(Satzansicht)>& passt,
+                   const std::function<void(Buchungssatz&)>& ändern);
+// Puts the records after the last whole record of the bytes, dropping a torn tail.
+void sätzeAnfügen(QByteArray& bytes, const std::vector<Buchungssatz>& sätze);
 
 // Calls `besuch` for every whole record in file order, reading in large blocks;
 // the file length is taken again at the end, so records appended meanwhile are read.
@@ -45,6 +57,11 @@ qint64 durchlaufen(const QString& pfad, const std::function<bool(qint64 nummer, 
 // The same as a template, so hot loops inline their visitor.
 template <typename Besuch>
 qint64 durchlaufenSchnell(const QString& pfad, Besuch&& besuch);
+
+// Calls `besuch` for the last `höchstens` whole records, the newest first, until it
+// returns false. A missing file has no records.
+void rückwärtsDurchlaufen(const QString& pfad, qint64 höchstens,
+                          const std::function<bool(qint64 nummer, Satzansicht satz)>& besuch);
 
 } // namespace buchungsdatei
 

@@ -211,22 +211,25 @@ public:
     double datum() const;
     Betrag betrag() const;
     qint16 wiederkehr() const { return ganzzahl(Satzfeld::wiederkehr); }
+    qint16 wiederkehrmodus() const { return ganzzahl(Satzfeld::wiederkehrmodus); }
     QByteArrayView kategorie() const { return text(Satzfeld::kategorie); }
     QByteArrayView konto1() const { return text(Satzfeld::konto1); }
     QByteArrayView konto2() const { return text(Satzfeld::konto2); }
     QByteArrayView stichwort() const { return text(Satzfeld::stichwort); }
     QByteArrayView person() const { return text(Satzfeld::person); }
     QByteArrayView luxusklasse() const { return text(Satzfeld::luxusklasse); }
+    // A whole text field, trailing blanks included.
+    QByteArrayView feld(Satzfeld feld) const
+    {
+        return QByteArrayView(m_satz + lage(feld).anfang, lage(feld).breite);
+    }
     const char* daten() const { return m_satz; }
 
 private:
     static constexpr Feldlage lage(Satzfeld feld) { return lageVon(Buchungssatz::lage, feld); }
     qint16 ganzzahl(Satzfeld feld) const;
     // Trailing blanks removed.
-    QByteArrayView text(Satzfeld feld) const
-    {
-        return ohneNachgestellteBlanks(QByteArrayView(m_satz + lage(feld).anfang, lage(feld).breite));
-    }
+    QByteArrayView text(Satzfeld feld) const { return ohneNachgestellteBlanks(this->feld(feld)); }
 
     const char* m_satz;
 };

@@ -4,6 +4,7 @@
 #include "common/runtime_error.h"
 #include "common/windows1252.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 namespace {
@@ -71,3 +72,15 @@ void dateiErsetzen(const QString& pfad, const QByteArray& inhalt)
     }
     if (!datei.commit()) throw Laufzeitfehler::zugriffsfehler(pfad, datei);
 }
+
+void textAnhängen(const QString& pfad, const QByteArray& bytes)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)
+        || datei.write(bytes) != bytes.size())
+        throw Laufzeitfehler::zugriffsfehler(pfad, datei);
+}
+
+void zeileAnhängen(const QString& pfad, const QByteArray& zeile) { textAnhängen(pfad, zeile + zeilenende); }
+
+void zeileAnhängen(const QString& pfad, const QString& zeile) { zeileAnhängen(pfad, cp1252::encode(zeile)); }

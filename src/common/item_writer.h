@@ -27,3 +27,10 @@ private:
 // every whole-file rewrite goes through here. On any failure (a full disk too)
 // the old file stays as it was and error 75 naming the file is raised.
 void dateiErsetzen(const QString& pfad, const QByteArray& inhalt);
+
+// Appends bytes to a text file, creating the file; raises error 75 naming the file
+// when they cannot be written whole. Every append to a text file goes through here.
+void textAnhängen(const QString& pfad, const QByteArray& bytes);
+// One line and its CR LF; the QString form writes Windows-1252.
+void zeileAnhängen(const QString& pfad, const QByteArray& zeile);
+void zeileAnhängen(const QString& pfad, const QString& zeile);

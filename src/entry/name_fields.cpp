@@ -4,6 +4,7 @@
 
 #include "common/betrag.h"
 #include "common/booking_file.h"
+#include "common/item_writer.h"
 #include "common/list_files.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
@@ -183,7 +184,7 @@ void Form1::stichwortAblegen(int k)
     const QString eintrag = (k == 2 ? transferPräfix : ohneNachgestellteLeerzeichen(Text5[k].Text())) + stichwort;
     switch (stichwortLernen(z.stichwörter, eintrag)) {
     case Stichwortstand::Bekannt: break;
-    case Stichwortstand::Neu: stichwortAnhängen(stichwortdateiPfad(), eintrag); break;
+    case Stichwortstand::Neu: zeileAnhängen(stichwortdateiPfad(), eintrag); break;
     case Stichwortstand::ListeVoll:
         // Nothing more fits; the file keeps the list it can read back.
         if (!stichwortlisteVollGemeldet) {

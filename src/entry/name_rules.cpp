@@ -1,11 +1,9 @@
 #include "entry/name_rules.h"
 
-#include "common/runtime_error.h"
+#include "common/booking_file.h"
 #include "common/windows1252.h"
 
-#include <QFile>
 #include <algorithm>
-#include <vector>
 
 QStringList stichwörterMitPräfix(const Stichwortliste& liste, const QString& präfix)
 {
@@ -46,14 +44,6 @@ Stichwortstand stichwortLernen(Stichwortliste& liste, const QString& eintrag)
     return Stichwortstand::ListeVoll;
 }
 
-void stichwortAnhängen(const QString& pfad, const QString& eintrag)
-{
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Append)) throw Laufzeitfehler::zugriffsfehler(pfad, datei);
-    const QByteArray zeile = cp1252::encode(eintrag) + "\r\n";
-    if (datei.write(zeile) != zeile.size() || !datei.flush()) throw Laufzeitfehler::zugriffsfehler(pfad, datei);
-}
-
 QString standardkonto(const QString& tabkonto, int letzteskonto, const QString& kontovorauswahl)
 {
     if (!tabkonto.isEmpty() && letzteskonto == 1) return tabkonto;
@@ -63,26 +53,15 @@ QString standardkonto(const QString& tabkonto, int letzteskonto, const QString& 
 std::optional<Buchungssatz> letzteBuchungDerKategorie(const QString& pfad, const QString& kategorie, qint16 art,
                                                       int höchstens)
 {
-    QFile datei(pfad);
-    if (!datei.exists()) return std::nullopt;
-    if (!datei.open(QIODevice::ReadOnly)) throw Laufzeitfehler::zugriffsfehler(pfad, datei);
-    const qint64 n = datei.size() / Buchungssatz::länge;
-    const qint64 erster = std::max<qint64>(1, n - höchstens + 1);
-    if (n < 1) return std::nullopt;
-    const qint64 bytes = (n - erster + 1) * Buchungssatz::länge;
-    std::vector<char> block(static_cast<size_t>(bytes));
-    if (!datei.seek((erster - 1) * Buchungssatz::länge) || datei.read(block.data(), bytes) != bytes)
-        throw Laufzeitfehler::zugriffsfehler(pfad, datei);
     const QByteArray name = cp1252::encode(kategorie);
-    for (qint64 nummer = n; nummer >= erster; --nummer) {
-        const Satzansicht satz(block.data() + (nummer - erster) * Buchungssatz::länge);
-        if (satz.art() == art && satz.kategorie() == QByteArrayView(name)) {
-            Buchungssatz gefunden;
-            gefunden.ausBytes(satz.daten());
-            return gefunden;
-        }
-    }
-    return std::nullopt;
+    std::optional<Buchungssatz> gefunden;
+    buchungsdatei::rückwärtsDurchlaufen(pfad, höchstens, [&](qint64, Satzansicht satz) {
+        if (satz.art() != art || satz.kategorie() != QByteArrayView(name)) return true;
+        gefunden.emplace();
+        gefunden->ausBytes(satz.daten());
+        return false;
+    });
+    return gefunden;
 }
 
 int kategorieklang(const QString& kategorie)

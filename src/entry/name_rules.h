@@ -30,8 +30,6 @@ QString stichwortFehler(const QString& text);
 enum class Stichwortstand { Bekannt, Neu, ListeVoll };
 // Looks the entry up in slots 1 to 5000 and puts it into the first empty slot when new.
 Stichwortstand stichwortLernen(Stichwortliste& liste, const QString& eintrag);
-// Appends one entry as a line to the keyword file; raises a Laufzeitfehler on failure.
-void stichwortAnhängen(const QString& pfad, const QString& eintrag);
 
 // The account a tab offers first: the tab's last saved account when
 // `letzteskonto` is 1 and it is known, else the standard account

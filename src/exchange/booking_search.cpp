@@ -105,8 +105,8 @@ Ergebnis suchen(const Anfrage& a)
         if (gilt[Konto] && (s.konto1() == gewählt || s.konto2() == gewählt)) return true;
         if (gilt[Kategorie] && s.kategorie() == gewählt) return true;
         if (gilt[Stichwort] && enthält(s.stichwort())) return true;
-        if (gilt[Zusatz1] && enthält(QByteArrayView(s.daten() + 285, 100))) return true;
-        if (gilt[Zusatz2] && enthält(QByteArrayView(s.daten() + 385, 100))) return true;
+        if (gilt[Zusatz1] && enthält(s.feld(Satzfeld::zusatzfeld1))) return true;
+        if (gilt[Zusatz2] && enthält(s.feld(Satzfeld::zusatzfeld2))) return true;
         if (gilt[Person] && s.person() == gewählt) return true;
         if (gilt[Luxus] && s.luxusklasse() == luxusziffer) return true;
         if (!betragstest) return false;

@@ -11,7 +11,7 @@
 #include "platform/services.h"
 #include "platform/window_registry.h"
 #include "startup/book_list.h"
-#include "main_window/main_window.h"
+#include "main_window/main_window_operations.h"
 
 #include <QFile>
 
@@ -139,7 +139,7 @@ void Form14::laden(const QString& datei)
         : Option2.Value()                ? spezialformat::Trenner::Komma
                                          : spezialformat::Trenner::Semikolon;
     const spezialformat::Ergebnis e =
-        spezialformat::lesen(quelle.readAll(), trenner, services().clock->today().year(), z.datensatz);
+        spezialformat::lesen(quelle.readAll(), trenner, services().clock->today().year());
     quelle.close();
 
     if (!e.sätze.empty()) {
@@ -161,7 +161,7 @@ void Form14::laden(const QString& datei)
             }
         }
         Neuladen neuladen;
-        fenster<Form1>().dbeinlesen();
+        hauptfenster::buchEinlesen();
     }
 
     if (e.leer)

@@ -174,8 +174,10 @@ void protokollieren(const QString& pfad, const QString& datum, const QString& pr
     ItemWriter eintrag;
     eintrag.text(datum).text(prozedur).zahl(nummer).text(beschreibung).text(QString());
     // The log only grows; its own failure has nobody left to report to.
-    QFile datei(pfad);
-    if (datei.open(QIODevice::WriteOnly | QIODevice::Append)) datei.write(eintrag.bytes() + "\r\n");
+    try {
+        zeileAnhängen(pfad, eintrag.bytes());
+    } catch (const Laufzeitfehler&) {
+    }
 }
 
 } // namespace meldungen

@@ -1,5 +1,6 @@
 #include "extras/savings_commentary.h"
 
+#include "common/balance_rule.h"
 #include "common/booking_file.h"
 #include "common/leading_number.h"
 #include "common/ole_date.h"
@@ -10,8 +11,6 @@
 namespace sparticker {
 
 namespace {
-
-const QByteArray anfangsbestand = QByteArrayLiteral("Anfangsbestand");
 
 int schlüssel(int jahr, int monat) { return jahr * 100 + monat; }
 
@@ -60,7 +59,7 @@ Monatsstatistik einlesen(const QString& buchungsdatei, int monat, int jahr)
 {
     Monatsstatistik s;
     buchungsdatei::durchlaufenSchnell(buchungsdatei, [&](qint64, Satzansicht satz) {
-        if (satz.kategorie() == anfangsbestand) return true;
+        if (satz.kategorie() == anfangsbestandBytes) return true;
         const QDate tag = oledate::toQDate(satz.datum());
         const bool ausgabe = satz.art() == 1;
         if (tag.month() == monat && tag.year() == jahr) {

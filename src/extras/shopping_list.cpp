@@ -2,11 +2,9 @@
 
 #include "common/item_reader.h"
 #include "common/item_writer.h"
-#include "common/runtime_error.h"
 #include "common/shared_state.h"
 
 #include <QCollator>
-#include <QFile>
 #include <algorithm>
 
 namespace einkauf {
@@ -100,11 +98,7 @@ void zeileAnhängen(const QString& pfad, const QString& zeile)
 {
     ItemWriter schreiber;
     zeileSchreiben(schreiber, zeile);
-    QFile datei(pfad);
-    const QByteArray& bytes = schreiber.bytes();
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)
-        || datei.write(bytes) != bytes.size())
-        throw Laufzeitfehler::zugriffsfehler(pfad, datei);
+    textAnhängen(pfad, schreiber.bytes());
 }
 
 QString artikelAusEingabe(const QString& eingabe)

@@ -1,7 +1,7 @@
 #include "lists/booking_name_scans.h"
 
+#include "common/balance_rule.h"
 #include "common/booking_file.h"
-#include "common/runtime_error.h"
 #include "common/windows1252.h"
 
 #include <functional>
@@ -30,23 +30,9 @@ qint64 umschreiben(const QString& pfad, const Filter& passt, const std::function
                    const std::function<std::optional<Buchungssatz>(qint64 geändert)>& anhang = {})
 {
     QByteArray bytes = buchungsdatei::inhalt(pfad);
-    const qsizetype ganze = bytes.size() - bytes.size() % Buchungssatz::länge;
-    qint64 geändert = 0;
-    for (qsizetype stelle = 0; stelle < ganze; stelle += Buchungssatz::länge) {
-        char* daten = bytes.data() + stelle;
-        if (!passt(Satzansicht(daten))) continue;
-        Buchungssatz satz;
-        satz.ausBytes(daten);
-        ändern(satz);
-        satz.inBytes(daten);
-        ++geändert;
-    }
+    const qint64 geändert = buchungsdatei::sätzeÄndern(bytes, passt, ändern);
     const std::optional<Buchungssatz> neu = anhang ? anhang(geändert) : std::nullopt;
-    if (neu) {
-        bytes.truncate(ganze); // a torn tail is overwritten by the next append
-        bytes.resize(ganze + Buchungssatz::länge);
-        neu->inBytes(bytes.data() + ganze);
-    }
+    if (neu) buchungsdatei::sätzeAnfügen(bytes, {*neu}); // a torn tail is overwritten by the next append
     if (geändert > 0 || neu) buchungsdatei::ersetzen(pfad, bytes);
     return geändert;
 }
@@ -120,8 +106,6 @@ bool irgendeinStichwortVerwendet(const QString& pfad)
 }
 
 namespace {
-
-const QByteArray anfangsbestandBytes = cp1252::encode(anfangsbestandKategorie);
 
 bool istAnfangsbestand(const Satzansicht& s, const QByteArray& konto)
 {

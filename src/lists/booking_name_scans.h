@@ -5,6 +5,7 @@
 // (art 4) never count and are never changed. Only whole records are read.
 // QtCore only.
 
+#include "common/balance_rule.h"
 #include "common/betrag.h"
 #include "common/booking_record.h"
 
@@ -30,8 +31,6 @@ qint64 stichwortUmbenennen(const QString& pfad, qint16 art, const QString& kateg
 bool stichworteintragVerwendet(const QString& pfad, const QString& eintrag);
 // Any live booking of any type with a keyword.
 bool irgendeinStichwortVerwendet(const QString& pfad);
-
-inline const QString anfangsbestandKategorie = QStringLiteral("Anfangsbestand");
 
 // How the live bookings use a list entry.
 enum class Nutzung {

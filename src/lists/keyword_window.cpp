@@ -1,6 +1,7 @@
 #include "lists/keyword_window.h"
 
 #include "common/booking_file.h"
+#include "common/item_writer.h"
 #include "common/list_files.h"
 #include "common/shared_procedures.h"
 #include "common/runtime_error.h"
@@ -181,7 +182,7 @@ void Form22::VBUSoftButton1_Click()
                               "um ein neues hinzuzufügen."));
         return;
     }
-    stichwortAnhängen(stichwortdateiPfad(), eintrag);
+    zeileAnhängen(stichwortdateiPfad(), eintrag);
     z.stichwörter[einträge.size() + 1] = eintrag;
     tabellefüllen();
 }

@@ -1,5 +1,6 @@
 #include "overview/mini_report.h"
 
+#include "common/balance_rule.h"
 #include "common/shared_procedures.h"
 
 namespace minireport {
@@ -21,7 +22,7 @@ Ergebnis berechnen(const übersicht::Tabellenzeilen& zeilen, Betrag startstand, 
         const übersicht::Tabellenzeile& z = zeilen[size_t(i - 1)];
         if (!z.zellen[0].isEmpty()) letztesDatum = z.zellen[0];
         const Betrag wert = übersicht::vorzeichenbetrag(z, dezimaltrenner, tausendertrenner);
-        const bool anfangsbestand = ohneNachgestellteLeerzeichen(z.zellen[4]) == QLatin1String("Anfangsbestand");
+        const bool anfangsbestand = ohneNachgestellteLeerzeichen(z.zellen[4]) == anfangsbestandKategorie;
         if (!anfangsbestand && z.art() == QLatin1String("Ausgabe")) e.ausgaben -= wert;
         if (!anfangsbestand && z.art() == QLatin1String("Einnahme")) e.einnahmen += wert;
         if (z.markiert) e.markiert += wert;

@@ -1,5 +1,6 @@
 #include "overview/overview_fill.h"
 
+#include "common/balance_rule.h"
 #include "common/booking_file.h"
 #include "common/leading_number.h"
 #include "common/ole_date.h"
@@ -7,7 +8,6 @@
 #include "overview/field_texts.h"
 
 #include <QHash>
-#include <QtEndian>
 #include <algorithm>
 
 QString luxusklassentext(const QString& luxusklasse)
@@ -22,8 +22,6 @@ QString luxusklassentext(const QString& luxusklasse)
 namespace übersicht {
 
 namespace {
-
-const QString anfangsbestand = QStringLiteral("Anfangsbestand");
 
 QString artText(qint16 art)
 {
@@ -50,8 +48,6 @@ QString tagText(double datum)
                                  char16_t(u'0' + (jahr < 0 ? -jahr : jahr) % 10)};
     return QString(reinterpret_cast<const QChar*>(zeichen), 8);
 }
-
-qint16 modus(const Satzansicht& s) { return qFromLittleEndian<qint16>(s.daten() + 253); }
 
 // One account name as the stored fields compare: Windows-1252 bytes.
 struct Konto {
@@ -101,16 +97,6 @@ Ergebnis berechnen(const Anfrage& a)
     std::vector<Zeile>& zeilen = e.zeilen;
     zeilen.reserve(256);
 
-    // Effect of a booking on a balance for one account name.
-    auto wirkungFür = [](qint16 art, QByteArrayView k1, QByteArrayView k2, const QByteArray& name, Betrag b) {
-        switch (art) {
-        case Ausgabe: return k1 == name ? -b : Betrag();
-        case Einnahme: return k1 == name ? b : Betrag();
-        case Transfer: return (k1 == name ? -b : Betrag()) + (k2 == name ? b : Betrag());
-        default: return Betrag();
-        }
-    };
-
     auto zeileSchreiben = [&](qint64 nummer, qint64 tag, const Satzansicht& ansicht, int transferfarbe) {
         Buchungssatz s;
         s.ausBytes(ansicht.daten());
@@ -118,7 +104,7 @@ Ergebnis berechnen(const Anfrage& a)
         z.tag = tag;
         z.nummer = nummer;
         z.ursprung = s.wiederkehr >= 1 && s.wiederkehr <= 12;
-        z.textfarbe = s.kategorie.ohneBlanks() == QByteArrayView("Anfangsbestand") ? grau : schwarz;
+        z.textfarbe = s.kategorie.ohneBlanks() == anfangsbestandBytes ? grau : schwarz;
         z.betragsfarbe = s.art == Ausgabe ? rot
             : s.art == Einnahme           ? grün
             : s.art == Transfer           ? transferfarbe
@@ -138,7 +124,7 @@ Ergebnis berechnen(const Anfrage& a)
         const qint16 art = ansicht.art();
         if (art == Gelöscht) return true;
         const qint16 wiederkehr = ansicht.wiederkehr();
-        if (wiederkehr >= 1 && wiederkehr <= 12 && a.ursprungGelesen && modus(ansicht) != 1) {
+        if (wiederkehr >= 1 && wiederkehr <= 12 && a.ursprungGelesen && ansicht.wiederkehrmodus() != 1) {
             Buchungssatz ursprung;
             ursprung.ausBytes(ansicht.daten());
             a.ursprungGelesen(nummer, ursprung);
@@ -151,11 +137,11 @@ Ergebnis berechnen(const Anfrage& a)
 
         Betrag wirkung;
         if (alle) {
-            wirkung = art == Ausgabe ? -b : art == Einnahme ? b : Betrag();
+            wirkung = wirkungAufAlleKonten(art, b);
         } else if (mehrfach) {
-            for (const Konto& k : angekreuzt) wirkung += wirkungFür(art, k1, k2, k.bytes, b);
+            for (const Konto& k : angekreuzt) wirkung += wirkungAufKonto(art, k1, k2, k.bytes, b);
         } else {
-            wirkung = wirkungFür(art, k1, k2, gewählt.bytes, b);
+            wirkung = wirkungAufKonto(art, k1, k2, gewählt.bytes, b);
         }
         if (tag < a.beginn) {
             e.anfangsstand += wirkung;

@@ -87,29 +87,17 @@ void erststartMarkeSetzen()
 
 void beispielbuchungenVerschieben(const QString& pfad, const QDate& heute)
 {
-    buchungsdatei::dateiartPrüfen(pfad);
-    QFile datei(pfad);
-    if (!datei.exists()) return;
-    if (!datei.open(QIODevice::ReadOnly)) throw Laufzeitfehler::zugriffsfehler(pfad, datei);
-    QByteArray bytes = datei.read(buchungsdatei::anzahl(pfad) * Buchungssatz::länge);
-    datei.close();
-    // Only the whole records actually read are shifted and written back.
-    const qint64 anzahl = bytes.size() / Buchungssatz::länge;
-    if (anzahl == 0) return;
-    bytes.truncate(anzahl * Buchungssatz::länge);
-
-    Buchungssatz satz;
-    satz.ausBytes(bytes.constData());
-    const QDate erster = oledate::toQDate(satz.datum);
-    const int monate = (heute.year() - erster.year()) * 12 + heute.month() - erster.month() - 3;
-    for (qint64 i = 0; i < anzahl; ++i) {
-        char* p = bytes.data() + i * Buchungssatz::länge;
-        satz.ausBytes(p);
+    // Every booking moves by the months from the first booking to three months before today.
+    std::optional<int> monate;
+    buchungsdatei::alleUmschreiben(pfad, [&](Buchungssatz& satz) {
+        if (!monate) {
+            const QDate erster = oledate::toQDate(satz.datum);
+            monate = (heute.year() - erster.year()) * 12 + heute.month() - erster.month() - 3;
+        }
         const double tageszeit = satz.datum - oledate::dayNumber(satz.datum);
-        satz.datum = oledate::fromQDate(oledate::addMonths(oledate::toQDate(satz.datum), monate)) + tageszeit;
-        satz.inBytes(p);
-    }
-    dateiErsetzen(pfad, bytes);
+        satz.datum = oledate::fromQDate(oledate::addMonths(oledate::toQDate(satz.datum), *monate)) + tageszeit;
+    });
 }
+
 
 QString herstellerseite(const QString& pfad) { return QStringLiteral("https://www.zelvora-haushaltsbuch.de") + pfad; }

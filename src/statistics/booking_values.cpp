@@ -1,13 +1,12 @@
 #include "statistics/booking_values.h"
 
+#include "common/balance_rule.h"
 #include "common/booking_file.h"
 #include "common/ole_date.h"
 
 namespace buchungswerte {
 
 namespace {
-
-const QByteArray anfangsbestand = QByteArrayLiteral("Anfangsbestand");
 
 // A month is 30.4375 days = 487 / 16.
 constexpr qint64 monatZähler = 487;
@@ -34,7 +33,7 @@ Zählung zählen(const QString& buchungsdatei, qint64 heute)
     buchungsdatei::durchlaufenSchnell(buchungsdatei, [&](qint64, const Satzansicht& s) {
         const qint16 art = s.art();
         if (art != 1 && art != 2 && art != 3) return true; // deleted slots and damaged types
-        if (s.kategorie() == anfangsbestand) return true;
+        if (s.kategorie() == anfangsbestandBytes) return true;
         const qint64 tag = oledate::dayNumber(s.datum());
         if (tag > heute) return true;
         const int c = spalte(art);

@@ -1,5 +1,6 @@
 #include "statistics/records.h"
 
+#include "common/balance_rule.h"
 #include "common/betrag.h"
 #include "common/booking_file.h"
 #include "common/ole_date.h"
@@ -64,7 +65,7 @@ std::array<QString, 3> berechnen(const Anfrage& a)
         QByteArray name = cp1252::encode(a.kategorien[s]);
         while (name.endsWith(' ')) name.chop(1);
         namen.push_back(name);
-        if (!name.isEmpty() && name != "Anfangsbestand") fächer[name].push_back(s);
+        if (!name.isEmpty() && name != anfangsbestandBytes) fächer[name].push_back(s);
     }
 
     std::vector<Platz> plätze; // at most three, largest first; equal amounts keep file order

@@ -1,5 +1,6 @@
 #include "statistics/statistics_computation.h"
 
+#include "common/balance_rule.h"
 #include "common/booking_file.h"
 #include "common/ole_date.h"
 #include "common/leading_number.h"
@@ -16,7 +17,6 @@ namespace statistik {
 
 namespace {
 
-const QByteArray anfangsbestand = QByteArrayLiteral("Anfangsbestand");
 const QString gesamtesJahr = QStringLiteral("Gesamtes Jahr");
 
 // Sums per distinct name. A name listed in two slots shares one sum, as
@@ -263,7 +263,7 @@ Ergebnis berechnen(const Anfrage& a)
         // Every used slot, also behind an inactive one; bookings of inactive categories match none.
         for (int i = 0; i < a.kategorien.size() && i < 80; ++i) {
             const QString& name = a.kategorien[i];
-            if (!leer(name) && ohneNachgestellteBlanks(cp1252::encode(name)) != anfangsbestand) slotnamen << name;
+            if (!leer(name) && ohneNachgestellteBlanks(cp1252::encode(name)) != anfangsbestandBytes) slotnamen << name;
         }
     }
     for (const QString& name : slotnamen) slotsumme.push_back(namen.anmelden(name));
@@ -272,7 +272,7 @@ Ergebnis berechnen(const Anfrage& a)
     buchungsdatei::durchlaufenSchnell(a.pfad, [&](qint64, const Satzansicht& s) {
         const qint16 art = s.art();
         if (art == Gelöscht || art == Transfer) return true;
-        if (s.kategorie() == anfangsbestand) return true;
+        if (s.kategorie() == anfangsbestandBytes) return true;
         const qint64 tag = oledate::dayNumber(s.datum());
         if (tag < p.beginn || tag > p.ende) return true;
         if (modus == Modus::Luxus) {

@@ -2,6 +2,7 @@
 // latest booking of a category.
 
 #include "common/booking_file.h"
+#include "common/item_writer.h"
 #include "common/ole_date.h"
 #include "entry/name_rules.h"
 #include "support/bookings.h"
@@ -117,7 +118,7 @@ private slots:
     {
         QVERIFY(buch->ordner.write(QStringLiteral("Testst.dat"), "MieteKalt\r\n"));
         const QString pfad = buch->ordner.filePath(QStringLiteral("Testst.dat"));
-        stichwortAnhängen(pfad, QStringLiteral("LebensmittelBäcker"));
+        zeileAnhängen(pfad, QStringLiteral("LebensmittelBäcker"));
         QCOMPARE(buch->ordner.read(QStringLiteral("Testst.dat")),
                  QByteArray("MieteKalt\r\nLebensmittelB\xe4"
                             "cker\r\n"));
