@@ -6,7 +6,7 @@
 #include <QString>
 
 // Balance of the account at the end of the reference day. Names are compared
-// without trailing blanks and with case. Leaves `datensatz` holding the last record read.
+// without trailing blanks and with case.
 Betrag kontostand(const QString& konto, double stichtag);
 Betrag kontostand(const QString& buchungsdateiPfad, const QString& konto, double stichtag);
 

@@ -3,7 +3,6 @@
 #include "common/booking_record.h"
 #include "common/item_writer.h"
 #include "common/runtime_error.h"
-#include "common/shared_state.h"
 
 #include <QFile>
 
@@ -15,11 +14,9 @@ void altesBuchungsformatUmwandeln(const QString& altPfad, const QString& neuPfad
     const qsizetype anzahl = altBytes.size() / BuchungssatzAlt::länge;
 
     QByteArray neu(anzahl * Buchungssatz::länge, '\0');
-    auto& z = zustand();
     for (qsizetype i = 0; i < anzahl; ++i) {
-        z.datensatzalt = BuchungssatzAlt();
-        z.datensatzalt.ausBytes(altBytes.constData() + i * BuchungssatzAlt::länge);
-        const BuchungssatzAlt& a = z.datensatzalt;
+        BuchungssatzAlt a;
+        a.ausBytes(altBytes.constData() + i * BuchungssatzAlt::länge);
         Buchungssatz n; // extra and reserve fields stay zero bytes
         n.art = a.art;
         n.datum = a.datum;
@@ -36,7 +33,6 @@ void altesBuchungsformatUmwandeln(const QString& altPfad, const QString& neuPfad
         n.wiederkehr = a.wiederkehr;
         n.wiederkehrmodus = a.wiederkehrmodus;
         n.inBytes(neu.data() + i * Buchungssatz::länge);
-        z.datensatz = n;
     }
     // The new file appears whole or not at all, so a failed conversion is tried again next start.
     dateiErsetzen(neuPfad, neu);

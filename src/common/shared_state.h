@@ -67,9 +67,6 @@ struct GemeinsamerZustand {
     int letzteskonto = 0;
 
     // Entry panel hand-over
-    QString betragtext;
-    int betragcursor = 0;
-    int betragtaste = 0;
     double eingabedatum = 0;
     std::array<double, 3> tabdatum{};
 
@@ -98,10 +95,6 @@ struct GemeinsamerZustand {
     int kontenfensteraktiv = 0;
     int kontomodus = 0;
     QString kontoaltname;
-
-    // The shared record buffers through which bookings are read and written
-    Buchungssatz datensatz;
-    BuchungssatzAlt datensatzalt;
 };
 
 GemeinsamerZustand& zustand();

@@ -15,16 +15,12 @@ void betragsfeldGeändert(platform::TextBox& feld)
     if (feld.Text().isEmpty()) feld.setText(zustand().nullbetrag);
 }
 
-void betragstasteFiltern(platform::TextBox& feld, int& keyAscii, void (*filter)())
+void betragstasteFiltern(platform::TextBox& feld, int& keyAscii, Betragstaste (*filter)(Betragstaste))
 {
-    auto& z = zustand();
-    z.betragtext = feld.Text();
-    z.betragcursor = feld.SelStart();
-    z.betragtaste = keyAscii;
-    if (filter) filter();
-    else kpress();
+    const Betragstaste eingabe{feld.Text(), feld.SelStart(), keyAscii};
+    const Betragstaste e = filter ? filter(eingabe) : kpress(eingabe, zustand().dezimalpunkt);
     // The change handler runs on the new text first; the filter's caret then wins.
-    if (feld.Text() != z.betragtext) feld.setText(z.betragtext);
-    feld.setSelStart(z.betragcursor);
-    keyAscii = z.betragtaste;
+    if (feld.Text() != e.text) feld.setText(e.text);
+    feld.setSelStart(e.cursor);
+    keyAscii = e.taste;
 }

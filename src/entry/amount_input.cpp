@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int tasteRücktaste = 8;
 constexpr int tasteEnter = 13;
 constexpr int tasteEntf = 46;
 constexpr int tastePlusBlock = 107;
@@ -20,59 +19,6 @@ QString rechenzeile(const Rechner& rechner, const QString& feldtext, Betrag erge
 }
 
 } // namespace
-
-void kpress()
-{
-    auto& z = zustand();
-    QString& text = z.betragtext;
-    int& cursor = z.betragcursor;
-    int& taste = z.betragtaste;
-    const QChar trenner = z.dezimalpunkt == 1 ? QLatin1Char('.') : QLatin1Char(',');
-    const int länge = int(text.size());
-    const bool ziffer = taste >= '0' && taste <= '9';
-
-    if (!ziffer && taste != tasteRücktaste && taste != trenner.unicode()) {
-        taste = 0;
-        return;
-    }
-
-    if (taste == trenner.unicode()) {
-        // Typed in the integer part: cut it at the caret and jump to the decimals.
-        if (cursor < länge - 2) {
-            text = text.left(cursor) + trenner + text.right(2);
-            cursor = int(text.size()) - 2;
-        }
-        taste = 0;
-        return;
-    }
-
-    if (taste == tasteRücktaste) {
-        // The separator itself cannot be deleted.
-        if (länge - cursor == 2) {
-            taste = 0;
-            cursor = länge - 2;
-        }
-        return;
-    }
-
-    const int rest = länge - cursor;
-    const QChar neu{char16_t(taste)};
-    if (rest <= 0) {
-        taste = 0;
-    } else if (rest <= 2) {
-        // Decimals are overtyped.
-        text = text.left(cursor) + neu + text.right(rest - 1);
-        cursor += 1;
-        taste = 0;
-    } else if (cursor <= 8) {
-        // The digit ends the integer part; at 3 and 7 the caret also steps over
-        // the thousands separator that the reformatting will insert.
-        text = text.left(cursor) + neu + text.right(3);
-        cursor += (cursor == 3 || cursor == 7) ? 2 : 1;
-        taste = 0;
-    }
-    // Further to the right the box inserts the digit itself, up to its length limit.
-}
 
 std::optional<QString> betragUmformatiert(const QString& text, QChar dezimaltrenner, QChar tausendertrenner)
 {

@@ -3,16 +3,12 @@
 // reformatting of a box's text and the small plus/minus calculator of the entry
 // tabs. QtCore only.
 
+#include "common/amount_key_filter.h"
 #include "common/betrag.h"
 
 #include <QString>
 #include <optional>
 
-// Filters one key of an amount box. In and out through zustand(): `betragtext`
-// (the box's text), `betragcursor` (caret), `betragtaste` (character code; 0 on
-// return = swallowed). The separator is ',' or, with `dezimalpunkt` 1, '.'.
-// The caller writes text and caret back and hands the returned key to the box.
-void kpress();
 
 // An amount box's text as the box shows it: read as a number with the given
 // separators and written with two decimals and grouping; nullopt when the

@@ -30,7 +30,7 @@ void Form1::mnueinfügen_Click()
     auto& z = zustand();
     auto& locale = *services().locale;
     const Einfügeergebnis e = kopiertextLesen(QGuiApplication::clipboard()->text(), oledate::toQDate(z.zeitraumbeginn),
-                                              z, locale.decimalSeparator(), locale.thousandsSeparator(), z.datensatz);
+                                              z, locale.decimalSeparator(), locale.thousandsSeparator());
     if (!e.gut()) {
         MsgBox(e.fehlertext, vbExclamation | vbOKOnly, e.fehlertitel);
         return;
@@ -41,6 +41,5 @@ void Form1::mnueinfügen_Click()
         MsgBox(QStringLiteral("Es wurde keine Buchung eingefügt.\r\n\r\n") + f.meldung(), vbCritical | vbOKOnly, titel);
         return;
     }
-    if (!e.sätze.empty()) z.datensatz = e.sätze.back();
     tabellefüllen();
 }

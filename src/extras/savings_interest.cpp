@@ -1,7 +1,6 @@
 #include "extras/savings_interest.h"
 
-#include "common/shared_state.h"
-#include "entry/amount_input.h"
+#include "common/amount_key_filter.h"
 
 #include <cmath>
 
@@ -37,31 +36,26 @@ QString berechnung1(float monatsbetrag, int prozent, int jahre, const QString& w
     return QStringLiteral("Bitte verringern sie Ihre Angaben!");
 }
 
-void kpress1()
+Betragstaste kpress1(Betragstaste e)
 {
-    auto& z = zustand();
-    int& taste = z.betragtaste;
-    const bool ziffer = taste >= '0' && taste <= '9';
-    if (!ziffer && taste != tasteRücktaste && taste != ',') {
-        taste = 0;
-        return;
+    const bool ziffer = e.taste >= '0' && e.taste <= '9';
+    if (!ziffer && e.taste != tasteRücktaste && e.taste != ',') {
+        e.taste = 0;
+        return e;
     }
-    const int rest = int(z.betragtext.size()) - z.betragcursor;
+    const int rest = int(e.text.size()) - e.cursor;
     if (ziffer && rest > 2) {
         // In the whole part: at most four digits.
-        if (z.betragcursor > 5) return; // left to the box
-        if (z.betragcursor == 5) {
-            z.betragtext = z.betragtext.left(4) + QChar(char16_t(taste)) + z.betragtext.right(3);
-            z.betragcursor += 1;
-            taste = 0;
-            return;
+        if (e.cursor > 5) return e; // left to the box
+        if (e.cursor == 5) {
+            e.text = e.text.left(4) + QChar(char16_t(e.taste)) + e.text.right(3);
+            e.cursor += 1;
+            e.taste = 0;
+            return e;
         }
     }
     // Otherwise as the shared filter with the comma as separator.
-    const int dezimalpunkt = z.dezimalpunkt;
-    z.dezimalpunkt = 0;
-    kpress();
-    z.dezimalpunkt = dezimalpunkt;
+    return kpress(e, 0);
 }
 
 } // namespace sparzins

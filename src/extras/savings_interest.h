@@ -2,6 +2,8 @@
 // The savings interest calculator: a monthly deposit at a yearly rate over a
 // number of years, and the key filter of its amount box.
 
+#include "common/amount_key_filter.h"
+
 #include <QChar>
 #include <QString>
 
@@ -18,7 +20,7 @@ QString gruppiert(double wert, QChar dezimaltrenner, QChar tausendertrenner);
 
 // The amount box's key filter: like the shared amount filter, but only digits,
 // backspace and the comma pass, the comma is always the separator and the whole
-// part never grows beyond four digits. In and out through zustand() like kpress.
-void kpress1();
+// part never grows beyond four digits.
+Betragstaste kpress1(Betragstaste eingabe);
 
 } // namespace sparzins

@@ -127,18 +127,12 @@ private slots:
         QCOMPARE(anfangsdatum(schreibeBuch(buchungen), konto), datum);
     }
 
-    void queriesDoNotCreateAMissingFileAndKeepTheLastRecord()
+    void queriesDoNotCreateAMissingFile()
     {
         const QString fehlt = dir.filePath(QStringLiteral("Fehlt_db.dat"));
         QCOMPARE(kontostand(fehlt, QStringLiteral("Giro"), tag), Betrag());
         QCOMPARE(anfangsdatum(fehlt, QStringLiteral("Giro")), 0.0);
         QVERIFY(!QFile::exists(fehlt));
-
-        const QString pfad =
-            schreibeBuch({buchung(Einnahme, tag).kategorie("Haushalt").konto1(QStringLiteral("A")).cent(1),
-                          buchung(Ausgabe, tag + 1).kategorie("Haushalt").konto1(QStringLiteral("B")).cent(2)});
-        kontostand(pfad, QStringLiteral("A"), tag);
-        QCOMPARE(zustand().datensatz.konto1.text(), QStringLiteral("B"));
     }
 };
 

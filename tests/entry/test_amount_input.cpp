@@ -15,21 +15,9 @@
 
 namespace {
 
-struct Taste {
-    QString text;
-    int cursor;
-    int taste;
-};
+using Taste = Betragstaste;
 
-Taste gefiltert(const QString& text, int cursor, int taste)
-{
-    auto& z = zustand();
-    z.betragtext = text;
-    z.betragcursor = cursor;
-    z.betragtaste = taste;
-    kpress();
-    return {z.betragtext, z.betragcursor, z.betragtaste};
-}
+Taste gefiltert(const QString& text, int cursor, int taste) { return kpress({text, cursor, taste}, zustand().dezimalpunkt); }
 
 } // namespace
 

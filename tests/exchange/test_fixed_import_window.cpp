@@ -1,6 +1,7 @@
 // The fixed-format import window (into the open book and into a new one) and
 // pasting copied bookings into the month on display.
 
+#include "common/account_queries.h"
 #include "common/settings_file.h"
 #include "entry/entry_window_fixture.h"
 #include "exchange/export_file.h"
@@ -257,6 +258,27 @@ private slots:
             QCOMPARE(neu.betrag, alt.betrag);
         }
         QCOMPARE(buchungsdatei::lesen(w->pfad(), 3).luxusklasse.text(), QStringLiteral("2"));
+    }
+
+    // What a paste writes depends on the copied text alone, not on which scan read which record last.
+    void pasteTakesNothingFromTheLastRecordRead()
+    {
+        Buchungssatz mitRest =
+            buchung(Ausgabe, QDate(2024, 4, 1)).kategorie(QStringLiteral("Miete")).konto1(QStringLiteral("Girokonto"));
+        mitRest.reserve1 = QStringLiteral("Rest");
+        mitRest.reserve4 = 7;
+        buchungsdateiSchreiben({mitRest});
+        f().tabellefüllen();
+        kontostand(QStringLiteral("Girokonto"), oledate::fromQDate(QDate(2024, 4, 2))); // as a save's status line does
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("Art\tDatum\tKategorie\tKonto1\tKonto2\tStichwort\tKommentar\tEmpfänger\tPerson\t"
+                           "Luxusklasse\tBetrag\r\nAusgabe\t03.04.24\tMiete\tGirokonto\t\t\t\t\t\t\t1,00\t"));
+        fakes().messageBox.setNextAnswer(platform::vbOK);
+        f().mnueinfügen_Click();
+        QCOMPARE(buchungsdatei::anzahl(w->pfad()), 2);
+        const Buchungssatz neu = buchungsdatei::lesen(w->pfad(), 2);
+        QCOMPARE(neu.reserve1, Buchungssatz().reserve1);
+        QCOMPARE(neu.reserve4, qint16(0));
     }
 
     void pasteIntoTheMonthOnDisplay()

@@ -331,13 +331,10 @@ private slots:
         TestBook buch;
         auto& z = zustand();
         z.dezimalpunkt = dezimalpunkt;
-        z.betragtext = text;
-        z.betragcursor = cursor;
-        z.betragtaste = taste;
-        sparzins::kpress1();
-        QTEST(z.betragtext, "neuerText");
-        QTEST(z.betragcursor, "neuerCursor");
-        QTEST(z.betragtaste, "neueTaste");
+        const Betragstaste e = sparzins::kpress1({text, cursor, taste});
+        QTEST(e.text, "neuerText");
+        QTEST(e.cursor, "neuerCursor");
+        QTEST(e.taste, "neueTaste");
         QCOMPARE(z.dezimalpunkt, dezimalpunkt);
     }
 };

@@ -127,9 +127,6 @@ private slots:
 
     void openingBalanceIsBuiltFromDefinedValues()
     {
-        // Leftovers in the shared buffer must not reach the new record.
-        zustand().datensatz.stichwort = QStringLiteral("Rest");
-        zustand().datensatz.reserve1 = QStringLiteral("Rest");
         const Anfangsbestand bestand{43831, true, Betrag::ausCent(15000)};
         const Buchungssatz satz = anfangsbestandSatz("Giro", bestand);
         Buchungssatz erwartet =
