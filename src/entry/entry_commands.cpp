@@ -49,12 +49,12 @@ bool tippFällig(int nummer) { return zustand().tippsanzeigen == 1 && zustand().
 // Whether tab k holds input that a new booking would drop.
 bool ungespeicherteEingabe(const Form1& f, int k)
 {
-    if (imÜberschreibmodus(f, k)) return false;
+    if (f.imÜberschreibmodus(k)) return false;
     if (k < 2) return !f.Text5[k].Text().isEmpty();
     return f.Text3[2].Text() != zustand().nullbetrag;
 }
 
-// New-booking steps 3 and 4: new mode and every field empty, repetitions back to 0.
+// A new booking: new mode and every field empty, repetitions back to 0.
 void feldLeeren(Form1& f, int k)
 {
     eingabetabLeeren(f, k);
@@ -99,7 +99,7 @@ void eingabefelderLeeren(Form1& f, int k)
 
 void eingabetabLeeren(Form1& f, int k)
 {
-    neuerBuchungsmodus(f, k);
+    f.neuerBuchungsmodus(k);
     if (k < 2) {
         f.Text5[k].setText(QString());
         f.Text6[k].setText(QString());
@@ -175,7 +175,7 @@ void Form1::mnuvorlage_Click()
     const int tab = karteiDerZeile(*this);
     if (tab > 0) {
         karteiÖffnen(tab);
-        neuerBuchungsmodus(*this, tab - 1);
+        neuerBuchungsmodus(tab - 1);
     }
     const int k = tab > 0 ? tab - 1 : 0;
     Check1[k].setValue(0);
@@ -184,8 +184,7 @@ void Form1::mnuvorlage_Click()
     Check1[k].setVisible(true);
     Combo2[k].setVisible(true);
     HScroll1[k].setValue(0);
-    Label1[k].setCaption(letzteBuchungPräfix()
-                         + oledate::toQDate(zustand().eingabedatum).toString(QStringLiteral("dd.MM.yyyy")));
+    letzteBuchungSetzen(k, oledate::toQDate(zustand().eingabedatum).toString(QStringLiteral("dd.MM.yyyy")));
     Combo6[k].setListIndex(wiederkehr::sofort);
 }
 
@@ -199,7 +198,7 @@ void Form1::zusatzfelderUmschalten(int k)
     klang(14);
     services().process->sleepMs(300);
     SoftButton& knopf = zusatzfeldknopf(k);
-    if (knopf.Caption() == einblenden) {
+    if (z.zusatzfeldereinblenden[k + 1] != 1) {
         Picture12[k].setVisible(true);
         knopf.setCaption(ausblenden);
         knopf.setToolTipText(QString());
@@ -236,7 +235,6 @@ void Form1::VBUSoftButton11_Click(int) { optionenZeigen(true); }
 void Form1::Text10_GotFocus(int index) { ganzMarkieren(Text10[index]); }
 void Form1::Text11_GotFocus(int index) { ganzMarkieren(Text11[index]); }
 
-void Form1::boing() {}
 
 void Form1::eingabebefehleVerbinden()
 {
@@ -252,8 +250,8 @@ void Form1::eingabebefehleVerbinden()
     SoftButton* hilfeKnöpfe[3] = {VBU14.get(), vbu19.get(), vbu24.get()};
     for (int k = 0; k < 3; ++k) {
         const Neutext& t = neutexte[k];
-        löschknopf(*this, k).setCaption(buchungsartText(k) + QStringLiteral(" löschen"));
-        löschknopf(*this, k).Click = löschen[k];
+        löschknopf(k).setCaption(buchungsartText(k) + QStringLiteral(" löschen"));
+        löschknopf(k).Click = löschen[k];
         neuKnöpfe[k]->setCaption(QString::fromUtf8(t.knopf));
         neuKnöpfe[k]->setToolTipText(QStringLiteral("Alle Felder leeren, damit ") + QString::fromUtf8(t.artikelNeu)
                                      + QStringLiteral(" erfasst werden kann."));

@@ -24,7 +24,7 @@ const QString absatz = QStringLiteral("\r\n\r\n");
 bool löschenBestätigt(Form1& f, int k)
 {
     if (f.löschenohnefrage != 0) return true;
-    const bool überschreiben = imÜberschreibmodus(f, k);
+    const bool überschreiben = f.imÜberschreibmodus(k);
     if (überschreiben && !f.vbu2[k].Visible() && f.Check1[k].Value() == 1) {
         if (MsgBox(QStringLiteral("Achtung: Alle durch diese Ursprungsbuchung erzeugten Datensätze werden ebenfalls "
                                   "gelöscht."),
@@ -70,10 +70,9 @@ void Form1::buchungLöschen(int k)
     VBUSoftButton2.setEnabled(true);
     kontostandbeschriften();
 
-    const bool mitVorkommen = Check1[k].Value() == 1 && imÜberschreibmodus(*this, k);
+    const bool mitVorkommen = Check1[k].Value() == 1 && imÜberschreibmodus(k);
     Buchungssatz satz = buchungssatzBilden(eingabeLesen(*this, k), buchungsdatei::lesen(pfad, nummer));
     satz.art = Gelöscht;
-    zustand().datensatz = satz;
     löschregeln::buchungLöschen(pfad, nummer, satz, mitVorkommen);
 
     eingabetabLeeren(*this, k);

@@ -60,7 +60,7 @@ bool ohneWiederholungAbgelehnt(Form1& f, int i)
 // The questions before a recurring booking is overwritten; false ends the save.
 bool überschreibenBestätigt(Form1& f, int i)
 {
-    if (!imÜberschreibmodus(f, i)) return true;
+    if (!f.imÜberschreibmodus(i)) return true;
     const QString titel = QStringLiteral("Ursprungsbuchung");
     if (!f.vbu2[i].Visible() && f.Check1[i].Value() == 1) {
         if (f.Combo6[i].ListIndex() != wiederkehr::sofort) {
@@ -144,7 +144,7 @@ Buchungseingabe eingabeLesen(const Form1& f, int i)
     e.wiederkehrend = f.Check1[i].Value() == 1;
     e.intervallIndex = f.Combo2[i].ListIndex();
     e.modusIndex = f.Combo6[i].ListIndex();
-    e.letzteBuchung = f.Label1[i].Caption().right(10);
+    e.letzteBuchung = f.letzteBuchungText[size_t(i)].right(10);
     return e;
 }
 
@@ -181,7 +181,7 @@ void Form1::buchungSpeichern(int i)
     if (eingabenUnvollständig(*this, i)) return;
 
     const QString pfad = buchungsdatei::pfad();
-    const bool überschreiben = imÜberschreibmodus(*this, i);
+    const bool überschreiben = imÜberschreibmodus(i);
     const bool wiederkehrend = Check1[i].Value() == 1;
     const qint64 anzahl = buchungsdatei::anzahl(pfad);
     // The record this tab loaded, not whatever grid row is current now.
@@ -208,7 +208,6 @@ void Form1::buchungSpeichern(int i)
 
     const Buchungssatz grundlage = überschreiben ? buchungsdatei::lesen(pfad, nummer) : leererSatz();
     const Buchungssatz satz = buchungssatzBilden(eingabeLesen(*this, i), grundlage);
-    z.datensatz = satz;
     buchungsdatei::schreiben(pfad, nummer, satz);
     if (i == 1 && !überschreiben) klang(1);
 

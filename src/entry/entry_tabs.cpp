@@ -31,7 +31,7 @@ int monatsabstand(const QDate& von, const QDate& bis)
     return 12 * (bis.year() - von.year()) + (bis.month() - von.month());
 }
 
-// kartei_Click, step 5: the panels of an entry tab centred in the strip.
+// Tab switch: the panels of an entry tab centred in the strip.
 void eingabeseiteAnordnen(Form1& f, int k)
 {
     VbControl& m = f.Picture9[k];
@@ -59,10 +59,10 @@ void eingabeseiteAnordnen(Form1& f, int k)
     rahmen.setHeight(twips(x.Height() + m.Height() + b.Height() + 2 * g + 2 * j + 110));
 }
 
-// kartei_Click, step 10: all three tabs become empty new bookings.
+// Tab switch to the overview: all three tabs become empty new bookings.
 void eingabeseitenLeeren(Form1& f)
 {
-    for (int k = 0; k < 3; ++k) neuerBuchungsmodus(f, k);
+    for (int k = 0; k < 3; ++k) f.neuerBuchungsmodus(k);
     f.Text5[0].setText(QString());
     f.Text5[1].setText(QString());
     for (int k = 0; k < 3; ++k) f.Text6[k].setText(f.kontocombo[k].Text());
@@ -71,7 +71,7 @@ void eingabeseitenLeeren(Form1& f)
     for (int k = 0; k < 3; ++k) eingabefelderLeeren(f, k);
 }
 
-// kartei_Click, step 12: the grid's current row into tab r for overwriting.
+// Tab switch to an entry tab: the grid's current row into tab r for overwriting.
 void zeileLaden(Form1& f, int r)
 {
     auto& z = zustand();
@@ -128,8 +128,7 @@ void zeileLaden(Form1& f, int r)
 
     const QString letzte = zelle(13);
     const QDate eingabedatum = oledate::toQDate(z.eingabedatum);
-    f.Label1[r].setCaption(letzteBuchungPräfix()
-                           + (letzte.isEmpty() ? eingabedatum.toString(QStringLiteral("dd.MM.yyyy")) : letzte));
+    f.letzteBuchungSetzen(r, letzte.isEmpty() ? eingabedatum.toString(QStringLiteral("dd.MM.yyyy")) : letzte);
     if (f.Check1[r].Value() == 1) {
         const int i = std::max(0, f.Combo2[r].ListIndex());
         int wiederholungen = wiederholungenHöchstens;
@@ -140,19 +139,15 @@ void zeileLaden(Form1& f, int r)
             wiederholungen = int(std::min<double>(wiederholungenHöchstens, gerundet));
         }
         f.HScroll1[r].setValue(wiederholungen);
-        f.Label1[r].setCaption(
-            letzteBuchungPräfix()
-            + oledate::addMonths(eingabedatum, (i + 1) * f.HScroll1[r].Value()).toString(QStringLiteral("dd.MM.yyyy")));
+        f.letzteBuchungSetzen(
+            r, oledate::addMonths(eingabedatum, (i + 1) * f.HScroll1[r].Value()).toString(QStringLiteral("dd.MM.yyyy")));
     } else {
         f.HScroll1[r].setValue(0);
     }
 
-    speicherknopf(f, r).setCaption(überschreibenBeschriftung(r));
-    löschknopf(f, r).setEnabled(true);
-    löschknopf(f, r).setForeColor(knopftextfarbe());
-    f.stichwortcombo[r].setEnabled(true);
     // The tab remembers its booking, whatever row is current when it is saved.
-    f.bearbeiteterDatensatz[r] = zelle(1).trimmed().toLongLong();
+    f.überschreibmodusSetzen(r, zelle(1).trimmed().toLongLong());
+    f.stichwortcombo[r].setEnabled(true);
 }
 
 } // namespace

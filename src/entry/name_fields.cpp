@@ -82,7 +82,7 @@ void Form1::kategoriecombo_Click(int k)
     const auto& z = zustand();
     Text8[k].setVisible(false);
     Text5[k].setText(kategoriecombo[k].Text());
-    if (speicherknopf(*this, k).Caption() == speichernBeschriftung(k) && z.letztebuchungeinfügen == 1) {
+    if (!imÜberschreibmodus(k) && z.letztebuchungeinfügen == 1) {
         if (kartei.Tab() == k + 1) {
             kontocombo[k].setListIndex(-1);
             standardkontoWählen(k);

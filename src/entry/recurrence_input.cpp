@@ -15,8 +15,12 @@ QDate letzteBuchung(const QDate& buchungsdatum, int wiederholungen, int interval
     return oledate::addMonths(buchungsdatum, wiederholungen * (intervallIndex + 1));
 }
 
+QString letzteBuchungPräfix()
+{
+    return QStringLiteral("Monats") + QString(37, QLatin1Char(' ')) + QStringLiteral("eintragen. Letzte Buchung: ");
+}
+
 QString letzteBuchungBeschriftung(const QDate& letzte)
 {
-    return QStringLiteral("Monats") + QString(37, QLatin1Char(' ')) + QStringLiteral("eintragen. Letzte Buchung: ")
-        + letzte.toString(QStringLiteral("dd.MM.yyyy"));
+    return letzteBuchungPräfix() + letzte.toString(QStringLiteral("dd.MM.yyyy"));
 }

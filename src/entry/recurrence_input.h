@@ -20,3 +20,5 @@ QDate letzteBuchung(const QDate& buchungsdatum, int wiederholungen, int interval
 
 // Text of the label behind the interval list; its last 10 characters are the date.
 QString letzteBuchungBeschriftung(const QDate& letzte);
+// "Monats" + 37 blanks + "eintragen. Letzte Buchung: ", before the last-booking date.
+QString letzteBuchungPräfix();

@@ -18,7 +18,13 @@ void Form1::letzteBuchungZeigen(int index)
 {
     const QDate letzte =
         letzteBuchung(oledate::toQDate(zustand().eingabedatum), HScroll1[index].Value(), Combo2[index].ListIndex());
-    Label1[index].setCaption(letzteBuchungBeschriftung(letzte));
+    letzteBuchungSetzen(index, letzte.toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+void Form1::letzteBuchungSetzen(int index, const QString& datum)
+{
+    letzteBuchungText[size_t(index)] = datum;
+    Label1[index].setCaption(letzteBuchungPräfix() + datum);
 }
 
 void Form1::buchungsdatumÜbernehmen(int index, const QDate& datum)

@@ -31,7 +31,7 @@ qint16 verknüpfungAusZelle(const QString& text)
 
 void alleTabsLeeren(Form1& f)
 {
-    for (int k = 0; k < 3; ++k) neuerBuchungsmodus(f, k);
+    for (int k = 0; k < 3; ++k) f.neuerBuchungsmodus(k);
     f.Text5[0].setText(QString());
     f.Text6[0].setText(QString());
     f.Text5[1].setText(QString());
@@ -74,13 +74,12 @@ void wiederkehrFüllen(Form1& f, int i, const Buchungssatz& s)
     const std::optional<QDate> letzte =
         ursprungsregeln::letzteBuchungVon(s.letztebuchung.roh(), services().clock->today().year());
     const QString dortBis = letzte ? s.letztebuchung.roh().left(10) : datum.toString(QStringLiteral("dd.MM.yyyy"));
-    f.Label1[i].setCaption(letzteBuchungPräfix() + dortBis);
+    f.letzteBuchungSetzen(i, dortBis);
     const int intervall = f.Combo2[i].ListIndex() + 1;
     f.HScroll1[i].setValue(ursprungsregeln::wiederholungen(datum, letzte, intervall));
     if (f.Check1[i].Value() == 1)
-        f.Label1[i].setCaption(
-            letzteBuchungPräfix()
-            + oledate::addMonths(datum, intervall * f.HScroll1[i].Value()).toString(QStringLiteral("dd.MM.yyyy")));
+        f.letzteBuchungSetzen(
+            i, oledate::addMonths(datum, intervall * f.HScroll1[i].Value()).toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 } // namespace
@@ -100,7 +99,6 @@ void Form1::vbu2_Click(int i)
                QStringLiteral("Ursprungsdatensatz"));
         return;
     }
-    z.datensatz = satz;
 
     alleTabsLeeren(*this);
 
@@ -114,12 +112,9 @@ void Form1::vbu2_Click(int i)
 
     if (offen >= 1 && offen <= 3) {
         const int k = offen - 1;
-        speicherknopf(*this, k).setCaption(überschreibenBeschriftung(k));
-        löschknopf(*this, k).setEnabled(true);
-        löschknopf(*this, k).setForeColor(knopftextfarbe());
-        stichwortcombo[k].setEnabled(true);
         // The tab is tied to the origin itself, whether or not the grid shows its row.
-        bearbeiteterDatensatz[k] = ursprung;
+        überschreibmodusSetzen(k, ursprung);
+        stichwortcombo[k].setEnabled(true);
     }
     vbu2[i].setVisible(false);
     Check1[i].setVisible(true);

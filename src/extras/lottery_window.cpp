@@ -125,6 +125,7 @@ void form21::Form_Activate() { löschen(); }
 void form21::löschen()
 {
     Command1.setCaption(QStringLiteral("Start"));
+    begonnen = false;
     läuft = 0;
     for (int k = 0; k <= 7; ++k) Label10[k].setCaption(QStringLiteral("0 Mal"));
     Label10[9].setForeColor(0);
@@ -141,6 +142,7 @@ void form21::berechnung()
     const QDate tag = lotto::ziehungstag(services().clock->today(), lauf.wochenzahl + 1);
     if (tag.year() > 9999 || (tag.year() == 9999 && tag.month() == 12)) {
         Command1.setCaption(QStringLiteral("Start"));
+        begonnen = false;
         Timer1.setInterval(0);
         läuft = 0;
         Command5.setEnabled(true);
@@ -172,7 +174,7 @@ void form21::schlussklang() { klang(Label10[9].ForeColor() == rot ? 11 : 12); }
 
 void form21::Command1_Click()
 {
-    if (Command1.Caption() == QLatin1String("Start")) {
+    if (!begonnen) {
         lauf.wochenzahl = 0;
         löschen();
     }
@@ -188,6 +190,7 @@ void form21::Command1_Click()
     klang(2);
     Command5.setEnabled(false);
     Command1.setCaption(QStringLiteral("Pause"));
+    begonnen = true;
     Command2.setEnabled(true);
     Combo1.setEnabled(false);
     Timer1.setInterval(1);
@@ -197,9 +200,11 @@ void form21::Command1_Click()
 void form21::Command2_Click()
 {
     Timer1.setInterval(0);
+    const bool lief = läuft == 1;
     läuft = 0;
-    if (Command1.Caption() == QLatin1String("Pause")) schlussklang();
+    if (lief) schlussklang();
     Command1.setCaption(QStringLiteral("Start"));
+    begonnen = false;
     Command5.setEnabled(true);
     Command2.setEnabled(false);
     Combo1.setEnabled(true);

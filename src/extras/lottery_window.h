@@ -46,6 +46,8 @@ public:
 
     lotto::Lauf lauf;
     int läuft = 0;
+    // A run is under way, running or paused ("Pause" / "Fortsetzung"); not begun shows "Start".
+    bool begonnen = false;
     QString startdatum;
     // Draws; tests put a scripted source here.
     Zufallsquelle zufall;

@@ -179,7 +179,7 @@ void Form1::markiertensumme()
     auto& locale = *services().locale;
     const std::optional<Betrag> summe =
         übersicht::markiertensumme(tabellenzeilen(), locale.decimalSeparator(), locale.thousandsSeparator());
-    const int knopftext = qcolorToBgr(QApplication::palette().color(QPalette::ButtonText));
+    const int knopftext = buttonTextColour();
     if (!summe) {
         VBUSoftButton2.setForeColor(knopftext);
         VBUSoftButton2.setCaption(QStringLiteral("Mini-Report"));

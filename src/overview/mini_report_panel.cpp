@@ -21,7 +21,6 @@ constexpr int schritt = 200;
 constexpr int offenOben = 1215;
 constexpr int geschlossenOben = 15;
 
-int knopftextfarbe() { return qcolorToBgr(QApplication::palette().color(QPalette::ButtonText)); }
 
 } // namespace
 
@@ -55,7 +54,7 @@ void Form1::VBUSoftButton2_Click()
         Timer3.setInterval(20);
         return;
     }
-    VBUSoftButton2.setForeColor(knopftextfarbe());
+    VBUSoftButton2.setForeColor(buttonTextColour());
     VBUSoftButton2.setCaption(QStringLiteral("Mini-Report"));
     minirep();
     Timer2.setInterval(20);
@@ -80,7 +79,7 @@ void Form1::minitabfüllen()
         minireport::berechnen(tabellenzeilen(), Betrag::ausZehntausendsteln(anfangskontostand),
                               locale.decimalSeparator(), locale.thousandsSeparator());
     const QString zeitraum = minireport::zeitraumtext(Combo3.Text());
-    const int nullfarbe = knopftextfarbe();
+    const int nullfarbe = buttonTextColour();
     const struct {
         QString text;
         Betrag wert;

@@ -95,7 +95,7 @@ void einmalFüllen(Form1& f)
 
     // Reset: search-result mode ends, the summary button shows its own caption again.
     f.vbu5.setVisible(false);
-    f.VBUSoftButton2.setForeColor(qcolorToBgr(QApplication::palette().color(QPalette::ButtonText)));
+    f.VBUSoftButton2.setForeColor(buttonTextColour());
     f.VBUSoftButton2.setCaption(QStringLiteral("Mini-Report"));
     f.tab3.setVisible(false);
     übersichtskopfSchreiben(f);

@@ -3,6 +3,7 @@
 #include "platform/handler_scope.h"
 #include "platform/twips.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace platform {
@@ -45,5 +46,7 @@ void SoftButton::keyPressEvent(QKeyEvent* event)
     }
     QPushButton::keyPressEvent(event);
 }
+
+int buttonTextColour() { return qcolorToBgr(QApplication::palette().color(QPalette::ButtonText)); }
 
 } // namespace platform

@@ -32,4 +32,7 @@ private:
     int m_normalColour;
 };
 
+// The desktop's button-text colour (BGR), the colour a button's caption returns to.
+int buttonTextColour();
+
 } // namespace platform

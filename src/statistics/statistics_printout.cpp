@@ -23,7 +23,7 @@ void Form10::VBUSoftButton1_Click()
 {
     const auto m = modus();
     if (!m) return;
-    const bool kreis = VBUSoftButton2.Caption() == QStringLiteral("Tabelle");
+    const bool kreis = m_kreisdiagramm;
     if (kreis
         && MsgBox(QStringLiteral("Das Kreisdiagramm kann nicht ausgedruckt werden. Es wird lediglich die Tabelle "
                                  "gedruckt."),

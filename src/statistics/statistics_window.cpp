@@ -213,7 +213,7 @@ void Form10::tabellefüllen()
     a.nullbetrag = z.nullbetrag;
 
     ergebnisSchreiben(statistik::berechnen(a), *m);
-    if (VBUSoftButton2.Caption() == kreisdiagramm) tab1.setVisible(true);
+    if (!m_kreisdiagramm) tab1.setVisible(true);
 }
 
 void Form10::ergebnisSchreiben(const statistik::Ergebnis& e, Modus m)
@@ -335,6 +335,7 @@ void Form10::tab1_MouseDown(int button, float y)
 void Form10::VBUSoftButton2_Click()
 {
     const bool zeigen = !Picture2.Visible();
+    m_kreisdiagramm = zeigen;
     VBUSoftButton2.setCaption(zeigen ? QStringLiteral("Tabelle") : kreisdiagramm);
     Picture2.setVisible(zeigen);
     tab1.setVisible(!zeigen);

@@ -87,4 +87,5 @@ private:
 
     int m_gelistet = 0;
     bool m_einrichtung = false; // list selections made while setting up compute nothing
+    bool m_kreisdiagramm = false; // the pie chart is shown instead of the table
 };

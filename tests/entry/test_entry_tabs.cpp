@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(f().luxuscombo[0].ListIndex(), 2);
 
         // In overwrite mode a category choice changes the category only.
-        f().vbu10->setCaption(QStringLiteral("Ausgabe überschreiben"));
+        f().überschreibmodusSetzen(0, 1);
         EntryWindow::wählen(f().kategoriecombo[0], QStringLiteral("Miete"));
         QCOMPARE(f().Text5[0].Text(), QStringLiteral("Miete"));
         QCOMPARE(f().Text3[0].Text(), QStringLiteral("7,00"));
