@@ -6,7 +6,7 @@
 #include "exchange/import_assistant_window.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
-#include "main_window/main_window.h"
+#include "main_window/main_window_operations.h"
 
 using namespace platform;
 
@@ -91,9 +91,9 @@ void Form27::feldinhalte()
     tab1.setTextMatrix(0, 2, positionstext(z.importbuchung, buchungsanzahl, z.ohnekopfzeile));
     for (int i = 0; i < anzahlEingabefelder; ++i) tab1.setTextMatrix(i + 1, 2, inhalt.inhalte[size_t(i)]);
 
-    TabStrip& kartei = fenster<Form1>().kartei;
-    const int tab = buchungsartTab(inhalt.inhalte[zeileBuchungsart - 1], inhalt.inhalte[zeileBetrag - 1], kartei.Tab());
-    if (tab != kartei.Tab()) kartei.setTab(tab);
+    const int offen = hauptfenster::offenerTab();
+    const int tab = buchungsartTab(inhalt.inhalte[zeileBuchungsart - 1], inhalt.inhalte[zeileBetrag - 1], offen);
+    if (tab != offen) hauptfenster::tabWählen(tab);
 
     if (z.importübernahme == 1) karteifüllen();
 }

@@ -8,7 +8,7 @@
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/window_registry.h"
-#include "main_window/main_window.h"
+#include "main_window/main_window_operations.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -144,7 +144,7 @@ void Form27::Form_Load()
 {
     auto& z = importzustand();
     weiterZeigen(true);
-    fenster<Form1>().kartei.setTab(0);
+    hauptfenster::tabWählen(0);
     setCaption(QStringLiteral("Import \"") + QFileInfo(z.importdatei).fileName() + QStringLiteral("\""));
 
     überschriften.fill(QString());

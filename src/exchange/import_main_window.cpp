@@ -56,3 +56,46 @@ void importWeiterKnopfNormal()
 {
     if (formgeladen<Form27>()) fenster<Form27>().weiterknopfFarbe(QPalette::ButtonText);
 }
+
+namespace {
+
+int eintragsindex(const platform::ComboBox& liste, const QString& text)
+{
+    for (int i = 0; i < liste.ListCount(); ++i)
+        if (liste.List(i) == text) return i;
+    return -1;
+}
+
+// A name that is in the list is chosen. Otherwise the name of the last booking
+// saved during this import is taken; without one, a name the list lacks leaves
+// no entry chosen and the display box empty, so nothing of the previous row
+// stays behind. An empty name without such a booking leaves the list as it was.
+void nameWählen(platform::ComboBox& liste, platform::TextBox& anzeige, const QString& name, int rückfall)
+{
+    const int gefunden = name.isEmpty() ? -1 : eintragsindex(liste, name);
+    const int wahl = gefunden >= 0 ? gefunden : rückfall < liste.ListCount() ? rückfall : -1;
+    if (wahl < 0 && name.isEmpty()) return;
+    liste.setListIndex(wahl);
+    anzeige.setText(wahl < 0 ? QString() : liste.Text());
+}
+
+} // namespace
+
+void Form1::importzeileEintragen(const hauptfenster::Importwerte& w)
+{
+    const int t = kartei.Tab() - 1;
+    if (t < 0 || t > 2) return;
+    if (w.datum) Calendar1[t].setValue(*w.datum);
+    // The category first: its reaction may fill other fields from the last booking of that category.
+    if (t < 2 && w.kategorie) {
+        const int gefunden = eintragsindex(kategoriecombo[t], *w.kategorie);
+        kategoriecombo[t].setListIndex(gefunden);
+        if (gefunden < 0) Text5[t].setText(QString());
+    }
+    nameWählen(kontocombo[t], Text6[t], w.konto, w.rückfallkonto);
+    if (t == 2 && w.gegenkonto) nameWählen(kontocombo[3], Text6[3], *w.gegenkonto, -1);
+    Text3[t].setText(w.betrag);
+    if (w.stichwort) stichwortcombo[t].setText(*w.stichwort);
+    nameWählen(personcombo[t], Text9[t], w.person, w.rückfallperson);
+    if (t == 0 && w.luxusklasse) luxuscombo[0].setListIndex(*w.luxusklasse);
+}

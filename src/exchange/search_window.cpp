@@ -6,17 +6,13 @@
 #include "entry/amount_box.h"
 #include "entry/import_hooks.h"
 #include "exchange/booking_search.h"
-#include "overview/overview_grid_writer.h"
 #include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/window_registry.h"
-#include "main_window/main_window.h"
+#include "main_window/main_window_operations.h"
 
-#include <QApplication>
 #include <QDate>
-#include <QPalette>
-#include <cmath>
 
 using namespace platform;
 
@@ -27,10 +23,6 @@ const QStringList monate = {QStringLiteral("Gesamtes Jahr"), QStringLiteral("Jan
                             QStringLiteral("Juni"),          QStringLiteral("Juli"),    QStringLiteral("August"),
                             QStringLiteral("September"),     QStringLiteral("Oktober"), QStringLiteral("November"),
                             QStringLiteral("Dezember")};
-
-int knopftextfarbe() { return qcolorToBgr(QApplication::palette().color(QPalette::ButtonText)); }
-
-int ganzeZeile(double wert) { return static_cast<int>(std::nearbyint(wert)); }
 
 } // namespace
 
@@ -95,9 +87,7 @@ void Form8::Form_Load()
 
 void Form8::Form_Activate()
 {
-    Form1& f = fenster<Form1>();
-    // An open summary panel slides shut.
-    if (f.tab2.Top() != f.VBUSoftButton2.Top() - 15) f.Timer3.setInterval(20);
+    hauptfenster::miniReportZuschieben();
     for (QWidget* eingabe : {static_cast<QWidget*>(&Combo1), static_cast<QWidget*>(&Combo2),
                              static_cast<QWidget*>(&Combo3), static_cast<QWidget*>(&Text2)})
         if (eingabe->isVisibleTo(this)) {
@@ -140,13 +130,6 @@ void Form8::VBUSoftButton2_Click() { hilfe(65); }
 void Form8::VBUSucheButton_Click()
 {
     const auto& z = zustand();
-    Form1& f = fenster<Form1>();
-
-    f.vbu5.setVisible(true);
-    for (Label* beschriftung : {&f.Label3, &f.Label4, &f.Label12, &f.Label10}) beschriftung->setCaption(QString());
-    f.VBUSoftButton2.setForeColor(knopftextfarbe());
-    f.VBUSoftButton2.setCaption(QStringLiteral("Mini-Report"));
-
     const QString monat = Combo4.Text();
     QString titel;
     if (Combo2.isVisibleTo(this)) titel = Label1.Caption() + QStringLiteral(": ") + Combo2.Text();
@@ -155,9 +138,7 @@ void Form8::VBUSucheButton_Click()
         titel = ohneFührendeLeerzeichen(Label1.Caption()) + QStringLiteral(": ") + Combo1.Text() + QLatin1Char(' ')
             + Text3.Text();
     else titel = Label1.Caption() + QStringLiteral(": ") + Text2.Text();
-    f.Label3.setCaption(titel + suche::zeitraumtext(Check1.Value() == 1, Text1.Text(), monat));
-
-    übersichtskopfSchreiben(f);
+    hauptfenster::suchanzeigeBeginnen(titel + suche::zeitraumtext(Check1.Value() == 1, Text1.Text(), monat));
 
     auto& locale = *services().locale;
     suche::Anfrage a;
@@ -179,36 +160,17 @@ void Form8::VBUSucheButton_Click()
     buchungsdatei::dateiartPrüfen(a.pfad);
     const suche::Ergebnis e = suche::suchen(a);
 
-    zeilenSchreiben(f.tab1, e.zeilen);
-    f.tab1.setCol(14);
-    f.tab1.setColSel(15);
+    hauptfenster::suchergebnisEintragen(e.zeilen);
     Hide();
 
     const int n = int(e.zeilen.size());
     if (n == 0) {
-        f.vbu5.setVisible(false);
-        f.tabellefüllen();
+        hauptfenster::suchergebnisVerwerfen();
         MsgBox(QStringLiteral("Es wurden keine entsprechenden Datensätze gefunden."), vbExclamation | vbOKOnly,
                QStringLiteral("Suche/Filter"));
         return;
     }
-
-    f.Label12.setCaption(QStringLiteral("Gesamtsumme"));
-    f.Label10.setCaption(betragFormat(e.summe) + QLatin1Char(' ') + z.währung);
-    f.Label10_Change();
-    f.Label10.setForeColor(e.summe < Betrag()       ? übersicht::rot
-                               : e.summe > Betrag() ? übersicht::grün
-                                                    : knopftextfarbe());
-    f.kartei.setTab(0);
-
-    // Empty rows fill the height; the last hits stand near the bottom of the view.
-    const double sichtbar = double(f.tab1.Height()) / (z.großeschrift == 1 ? 285 : 240);
-    if (sichtbar > n + 1) f.tab1.setRows(ganzeZeile(sichtbar));
-    f.tab1.setRows(f.tab1.Rows() + 1);
-    f.tab1.setTopRow(ganzeZeile(maximum(1, n - (sichtbar - 3))));
-    f.tab1.setRow(ganzeZeile(minimum(n + 1, f.tab1.Rows() - 1)));
-    f.dsanzahl1();
-    f.tab1.setVisible(true);
+    hauptfenster::suchergebnisZeigen(e.summe, n);
 
     if (e.grenzeErreicht)
         MsgBox(QStringLiteral("Die Tabelle kann höchstens 21.000 Buchungen anzeigen. Da die Anzahl der ermittelten "

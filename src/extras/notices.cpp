@@ -10,6 +10,7 @@
 #include "platform/services.h"
 #include "platform/window_registry.h"
 #include "startup/main_window_rules.h"
+#include "common/shared_procedures.h"
 
 #include <QPointer>
 
@@ -126,4 +127,25 @@ void Form1::meldungen_anzeigen(int meldungnummer)
 void Form1::mnumeldung_Click(int index)
 {
     if (index >= 0 && index < int(meldungsziel.size())) meldungen_anzeigen(meldungsziel[index]);
+}
+
+void Form1::updateerinnerung()
+{
+    const std::optional<int> gespeichert = updatestufeLesen();
+    if (!gespeichert) return;
+    const int stufe = erinnerungsstufe(services().clock->today());
+    if (*gespeichert >= stufe) return;
+    const QString seite = herstellerseite(QStringLiteral("/haushaltsbuch"));
+    const QString text =
+        QStringList{
+            QStringLiteral("Mit großer Wahrscheinlichkeit wurde inzwischen ein Update mit neuen Funktionen für das "
+                           "Zelvora-Haushaltsbuch veröffentlicht."),
+            QStringLiteral("Alle Informationen dazu erhalten Sie unter: ") + seite,
+            QStringLiteral("Fügen Sie die Webseite am besten im Browser zu Ihren Lesezeichen/Favoriten hinzu, da diese "
+                           "Meldung nicht erneut angezeigt wird."),
+            QStringLiteral("Soll die entsprechende Webseite jetzt geöffnet werden?")}
+            .join(QStringLiteral("\r\n\r\n"));
+    if (MsgBox(text, vbInformation | vbYesNo, QStringLiteral("Wichtige Update-Information")) == vbYes)
+        services().shell->openProgramAddress(seite);
+    updatestufeSchreiben(stufe);
 }

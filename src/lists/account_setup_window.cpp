@@ -17,7 +17,7 @@
 #include "platform/services.h"
 #include "platform/vb_keys.h"
 #include "platform/window_registry.h"
-#include "main_window/main_window.h"
+#include "main_window/main_window_operations.h"
 #include "startup/options_window.h"
 
 using namespace platform;
@@ -275,7 +275,7 @@ void Form24::VBUSoftButton1_Click()
         konten.tabellefüllen();
     }
 
-    if (formgeladen<Form1>()) fenster<Form1>().tabellefüllen();
+    hauptfenster::übersichtFüllen();
     Text2.setText(z.nullbetrag);
     Hide();
     entladen(this);

@@ -15,8 +15,7 @@
 #include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
-#include "startup/account_selection.h"
-#include "main_window/main_window.h"
+#include "main_window/main_window_operations.h"
 
 #include <QFrame>
 
@@ -143,29 +142,7 @@ void Form3::tabellefüllen()
     listengitterFüllen(tab1, z1);
     zeileWählen(tab1, z1.isEmpty() ? -1 : 0);
 
-    if (formgeladen<Form1>()) {
-        Form1& f = fenster<Form1>();
-        f.Combo1.Clear();
-        f.Combo1.AddItem(QStringLiteral("Alle Konten"));
-        for (int i = 1; i <= kontoHöchstzahl; ++i)
-            if (!z.konten[i].isEmpty()) f.Combo1.AddItem(z.konten[i]);
-        f.Combo1.AddItem(QStringLiteral("Konto: Mehrfachauswahl"));
-        const int eintrag = kontofilterEintrag(z.kontovorauswahl, z.konten, z.kontenalle, f.Combo1.ListCount());
-        if (eintrag >= 0) f.Combo1.setListIndex(eintrag);
-
-        const QString standard = z.kontovorauswahl.mid(1);
-        for (int t = 0; t <= 3; ++t) {
-            ComboBox& box = f.kontocombo[t];
-            box.Clear();
-            f.Text6[t].setText(QString());
-            for (int i = 1; i <= kontoHöchstzahl; ++i)
-                if (!z.konten[i].isEmpty()) box.AddItem(z.konten[i]);
-            if (t == 3 || box.ListCount() == 0) continue;
-            box.setListIndex(0);
-            const int s = box.findText(standard, Qt::MatchExactly);
-            if (!standard.isEmpty() && s >= 0) box.setListIndex(s);
-        }
-    }
+    hauptfenster::kontenlistenFüllen();
 
     const QChar modus = z.kontovorauswahl.isEmpty() ? QLatin1Char('0') : z.kontovorauswahl.at(0);
     if (modus == QLatin1Char('1')) Option2.setValue(true);
@@ -323,7 +300,7 @@ void Form3::VBUSoftButton3_Click()
         return;
     tabellefüllen();
     speichern();
-    if (formgeladen<Form1>()) fenster<Form1>().tabellefüllen();
+    hauptfenster::übersichtFüllen();
     Hide();
     entladen(this);
 }

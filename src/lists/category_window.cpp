@@ -13,7 +13,7 @@
 #include "platform/services.h"
 #include "platform/window_registry.h"
 #include "startup/hint_window.h"
-#include "main_window/main_window.h"
+#include "main_window/main_window_operations.h"
 
 #include <algorithm>
 
@@ -104,17 +104,11 @@ void Form2::zeigen(int spalte)
 
 void Form2::tabellefüllen()
 {
-    const auto& z = zustand();
-    Form1* f = formgeladen<Form1>() ? &fenster<Form1>() : nullptr;
     for (int k = 0; k <= 1; ++k) {
         const QStringList zeilen = kategoriezeilen(k);
         listengitterFüllen(tab1[k], zeilen);
         if (!zeilen.isEmpty()) zeileWählen(tab1[k], 0);
-        if (!f) continue;
-        f->kategoriecombo[k].Clear();
-        f->Text5[k].setText(QString());
-        for (int i = 1; i <= kategorieHöchstzahl; ++i)
-            if (!z.kategorien[i][k].isEmpty()) f->kategoriecombo[k].AddItem(z.kategorien[i][k]);
+        hauptfenster::kategorienlisteFüllen(k);
     }
 }
 
@@ -157,7 +151,7 @@ void Form2::VBUSoftButton5_Click()
     tabellefüllen();
     zeileMitTextWählen(liste(), änderung->gewählt);
     beschriftungSetzen(spalte);
-    if (formgeladen<Form1>()) fenster<Form1>().tabellefüllen();
+    hauptfenster::übersichtFüllen();
 }
 
 void Form2::VBUSoftButton2_Click()

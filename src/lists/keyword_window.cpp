@@ -15,7 +15,7 @@
 #include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
-#include "main_window/main_window.h"
+#include "main_window/main_window_operations.h"
 
 #include <QFile>
 
@@ -132,27 +132,7 @@ void Form22::tabellefüllen()
         listengitterFüllen(tab1[k], zeilen);
         if (!zeilen.isEmpty()) zeileWählen(tab1[k], 0);
     }
-    hauptfensterAuffrischen();
-}
-
-void Form22::hauptfensterAuffrischen()
-{
-    if (!formgeladen<Form1>()) return;
-    Form1& f = fenster<Form1>();
-    const int e = f.kartei.Tab() - 1;
-    if (e < 0) return;
-    ComboBox& liste = f.stichwortcombo[e];
-    QString präfix = transferPräfix;
-    if (e < 2) {
-        präfix = ohneNachgestellteLeerzeichen(f.Text5[e].Text());
-        if (f.Text5[e].Text().isEmpty()) {
-            liste.setEnabled(false);
-            return;
-        }
-        liste.setEnabled(true);
-    }
-    liste.Clear();
-    for (const QString& stichwort : stichwörterMitPräfix(zustand().stichwörter, präfix)) liste.AddItem(stichwort);
+    hauptfenster::stichwortlisteFüllen();
 }
 
 void Form22::neuEinlesen(const QStringList& einträge)
@@ -202,7 +182,7 @@ void Form22::VBUSoftButton5_Click()
         neuEinlesen(stichwortdateiAlleLesen(stichwortdateiPfad())); // shows what the file holds now
         throw;
     }
-    if (formgeladen<Form1>()) fenster<Form1>().tabellefüllen();
+    hauptfenster::übersichtFüllen();
     if (kartei.Tab() < 2) Combo1[kartei.Tab()].setListIndex(gewählt);
 }
 

@@ -51,5 +51,4 @@ private:
     qint16 art() const { return qint16(kartei.Tab() + 1); }
     // The file's entries after a rewrite become the shared list again.
     void neuEinlesen(const QStringList& einträge);
-    void hauptfensterAuffrischen();
 };

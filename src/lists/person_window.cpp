@@ -12,7 +12,7 @@
 #include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
-#include "main_window/main_window.h"
+#include "main_window/main_window_operations.h"
 
 using namespace platform;
 
@@ -81,12 +81,7 @@ void Form4::tabellefüllen()
     textSortieren(zeilen);
     listengitterFüllen(tab1, zeilen);
     if (!zeilen.isEmpty()) zeileWählen(tab1, 0);
-    if (!formgeladen<Form1>()) return;
-    Form1& f = fenster<Form1>();
-    for (int k = 0; k <= 2; ++k) {
-        f.personcombo[k].Clear();
-        for (const QString& person : zeilen) f.personcombo[k].AddItem(person);
-    }
+    hauptfenster::personenlistenFüllen(zeilen);
 }
 
 void Form4::übernehmen(const Listenänderung& änderung)
@@ -124,7 +119,7 @@ void Form4::VBUSoftButton5_Click()
     }
     tabellefüllen();
     zeileMitTextWählen(tab1, änderung->gewählt);
-    if (formgeladen<Form1>()) fenster<Form1>().tabellefüllen();
+    hauptfenster::übersichtFüllen();
 }
 
 void Form4::VBUSoftButton3_Click()

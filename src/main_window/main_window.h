@@ -22,6 +22,7 @@
 #include "platform/text_box.h"
 #include "platform/timer.h"
 #include "overview/grid_rows.h"
+#include "main_window/main_window_operations.h"
 
 #include <QMenuBar>
 
@@ -48,28 +49,20 @@ public:
     void Form_KeyDown(int& keyCode, int shift) override;
     void Form_Resize() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
-    // The yearly reminder of updates (after the notices).
-    void updateerinnerung();
     void mnubeenden_Click();
     void mnupaßwort_Click();
     void Timer1_Timer();
     void länder();
-    // The caption names the open book.
-    void fenstertitelSetzen();
-    // Asks, plays the exit sound, unloads and ends (menu "&Beenden", toolbar exit).
-    void programmBeenden();
-    void opt_laden();
-    void opt_laden_alt();
 
     // --- main_window/main_window_controls.cpp: controls, menus, toolbar, connections
-    // The extra-field on/off button of entry tab k.
-    platform::SoftButton& zusatzfeldknopf(int k);
     // Page of tab `index` of `kartei` (inline).
     QWidget* seite(int index) const { return kartei.page(index); }
 
     // ===== startup/ =====
     // --- startup/book_loader.cpp
     void dbeinlesen();
+    // The caption names the open book.
+    void fenstertitelSetzen();
     // --- startup/book_list_commands.cpp
     void mnuöffnen_Click();
     void mnuumbenennen_Click();
@@ -104,6 +97,8 @@ public:
     // --- overview/account_filter.cpp
     void Combo1_Click();
     void VBU30_Click();
+    // The filter list filled anew from the shared account list, with the book's preselection.
+    void kontofilterFüllen();
     // --- overview/period_navigation.cpp: the arrows and "A" beside the period list
     void vbu3_MouseDown(int button, int shift, float x, float y);
     void VBU6_MouseDown(int button, int shift, float x, float y);
@@ -158,6 +153,8 @@ public:
     void mausrad(int rasten);
     void radVerbinden();
     // --- overview/menu_dispatch.cpp: the toolbar and the overview's menu entries
+    // Asks, plays the exit sound, unloads and ends (menu "&Beenden", toolbar exit).
+    void programmBeenden();
     void VBUSoftButton1_Click(int index);
     void VBUSoftButton3_Click();
     // Toolbar button 11: the lottery's announcement, then the lottery.
@@ -189,6 +186,18 @@ public:
     bool füllungNachholen = false;
 
     // ===== entry/ =====  (control arrays are indexed 0 expense, 1 income, 2 transfer)
+    // --- entry/entry_panel_modes.cpp: new-booking or overwrite mode of entry tab 0, 1 or 2;
+    // the mode is kept here, the save button's caption only shows it.
+    platform::SoftButton& speicherknopf(int k) const;
+    platform::SoftButton& löschknopf(int k) const;
+    // The extra-field on/off button of entry tab k.
+    platform::SoftButton& zusatzfeldknopf(int k);
+    bool imÜberschreibmodus(int k) const { return überschreibmodus[size_t(k)]; }
+    // Overwrite mode for the booking with record number `datensatz`: delete button enabled.
+    void überschreibmodusSetzen(int k, qint64 datensatz);
+    // New-booking mode: delete button disabled and grey, no record loaded.
+    void neuerBuchungsmodus(int k);
+    std::array<bool, 3> überschreibmodus{};
     // --- entry/entry_tabs.cpp: tab switch and layout
     void kartei_Click(int previousTab);
     // The focused amount box of `tab` selects its text again after a refill.
@@ -271,7 +280,6 @@ public:
     void VBUSoftButton11_Click(int index);
     void Text10_GotFocus(int index);
     void Text11_GotFocus(int index);
-    void boing();
     // Selects tab n of `kartei`; when it is open already, its row is taken over again.
     void karteiÖffnen(int tab);
     // Connects the handlers above (end of ereignisseVerbinden).
@@ -305,6 +313,9 @@ public:
     void Label1_Click(int index);
     // Rewrites Label1(index) with the last-booking date of the current values.
     void letzteBuchungZeigen(int index);
+    // The series' last booking date ("dd.mm.yyyy") of tab `index`, kept here; Label1(index) shows it.
+    void letzteBuchungSetzen(int index, const QString& datum);
+    std::array<QString, 3> letzteBuchungText;
     // After a new booking date: the day in the Check1 caption, repetitions 0, the label.
     void buchungsdatumÜbernehmen(int index, const QDate& datum);
     // --- entry/entry_input_connections.cpp
@@ -324,6 +335,8 @@ public:
     void Timer7_Timer();
     // Connects the import's menu entry and timers (end of ereignisseVerbinden).
     void importVerbinden();
+    // The import row on display into the open entry tab.
+    void importzeileEintragen(const hauptfenster::Importwerte& werte);
     // --- exchange/import_start.cpp: import start and profiles
     void mnuimport1_Click();
     // Reads the profile file into the import state / writes the import state to it.
@@ -331,6 +344,7 @@ public:
     void profilspeichern(const QString& pfad);
     // The first hint in the import assistant.
     void importbeschr();
+
     // --- exchange/search_menu.cpp: the entries of "&Suche/Filter"
     void mnuart_Click();
     void mnukonto_Click();
@@ -395,6 +409,8 @@ public:
 
     // ===== extras/ =====
     // --- extras/notices.cpp: the notices from the project's page
+    // The yearly reminder of updates (after the notices).
+    void updateerinnerung();
     // Starts the pass; it ends, after the fetch, with the yearly update reminder.
     void meldungen1();
     void mnumeldung_Click(int index);

@@ -55,12 +55,6 @@ Form1::Form1()
 
 Form1::~Form1() = default;
 
-SoftButton& Form1::zusatzfeldknopf(int k)
-{
-    SoftButton* knöpfe[] = {VBU13.get(), vbu18.get(), vbu23.get()};
-    return *knöpfe[k];
-}
-
 void Form1::menüsAnlegen()
 {
     // The menu bar sits above the client area, as a window's own menu does.

@@ -119,12 +119,6 @@ try {
     endAfterFailure(fehler);
 }
 
-void Form1::fenstertitelSetzen()
-{
-    setCaption(QStringLiteral("Zelvora-Haushaltsbuch 8   •   Haushaltsbuch: \"") + zustand().buchname
-               + QLatin1Char('"'));
-}
-
 void Form1::länder()
 {
     auto& locale = *services().locale;
@@ -141,27 +135,6 @@ void Form1::Form_Activate()
     if (aktiviert == 1) return;
     aktiviert = 1;
     meldungen1();
-}
-
-void Form1::updateerinnerung()
-{
-    const std::optional<int> gespeichert = updatestufeLesen();
-    if (!gespeichert) return;
-    const int stufe = erinnerungsstufe(services().clock->today());
-    if (*gespeichert >= stufe) return;
-    const QString seite = herstellerseite(QStringLiteral("/haushaltsbuch"));
-    const QString text =
-        QStringList{
-            QStringLiteral("Mit großer Wahrscheinlichkeit wurde inzwischen ein Update mit neuen Funktionen für das "
-                           "Zelvora-Haushaltsbuch veröffentlicht."),
-            QStringLiteral("Alle Informationen dazu erhalten Sie unter: ") + seite,
-            QStringLiteral("Fügen Sie die Webseite am besten im Browser zu Ihren Lesezeichen/Favoriten hinzu, da diese "
-                           "Meldung nicht erneut angezeigt wird."),
-            QStringLiteral("Soll die entsprechende Webseite jetzt geöffnet werden?")}
-            .join(QStringLiteral("\r\n\r\n"));
-    if (MsgBox(text, vbInformation | vbYesNo, QStringLiteral("Wichtige Update-Information")) == vbYes)
-        services().shell->openProgramAddress(seite);
-    updatestufeSchreiben(stufe);
 }
 
 void Form1::Timer1_Timer()
@@ -266,20 +239,6 @@ void Form1::Form_QueryUnload(int&, int)
 }
 
 void Form1::mnubeenden_Click() { programmBeenden(); }
-
-void Form1::programmBeenden()
-{
-    if (MsgBox(QStringLiteral("Soll das Programm wirklich beendet werden?"), vbQuestion | vbYesNo,
-               QStringLiteral("Zelvora-Haushaltsbuch"))
-        == vbNo)
-        return;
-    if (zustand().sounds == 1) klangspielenwarten(klangdatei(9));
-    entladen(this);
-    services().process->end(0);
-}
-
-void Form1::opt_laden() { ::opt_laden(); }
-void Form1::opt_laden_alt() { ::opt_laden_alt(); }
 
 void Form1::mnupaßwort_Click()
 {

@@ -5,6 +5,7 @@
 #include "common/shared_state.h"
 #include "overview/multi_selection.h"
 #include "overview/overview_fill.h"
+#include "startup/account_selection.h"
 #include "main_window/main_window.h"
 
 void Form1::Combo1_Click()
@@ -30,4 +31,13 @@ void Form1::VBU30_Click()
     for (int i = 0; i < List1.ListCount(); ++i) haken << List1.Selected(i);
     zustand().mehrfachauswahl = mehrfachauswahlAusHaken(haken);
     opt_speichern();
+}
+
+void Form1::kontofilterFüllen()
+{
+    const auto& z = zustand();
+    Combo1.Clear();
+    for (const QString& eintrag : kontofilterEinträge(z.konten)) Combo1.AddItem(eintrag);
+    const int eintrag = kontofilterEintrag(z.kontovorauswahl, z.konten, z.kontenalle, Combo1.ListCount());
+    if (eintrag >= 0) Combo1.setListIndex(eintrag);
 }

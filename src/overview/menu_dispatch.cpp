@@ -105,3 +105,14 @@ void Form1::menüVerbinden()
     mnudruckerinrichtung.Click = [this] { mnudruckerinrichtung_Click(); };
     VBUSoftButton3.Click = [this] { VBUSoftButton3_Click(); };
 }
+
+void Form1::programmBeenden()
+{
+    if (MsgBox(QStringLiteral("Soll das Programm wirklich beendet werden?"), vbQuestion | vbYesNo,
+               QStringLiteral("Zelvora-Haushaltsbuch"))
+        == vbNo)
+        return;
+    if (zustand().sounds == 1) klangspielenwarten(klangdatei(9));
+    entladen(this);
+    services().process->end(0);
+}

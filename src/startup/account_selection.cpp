@@ -14,3 +14,12 @@ int kontofilterEintrag(const QString& kontovorauswahl, const std::array<QString,
     }
     return -1;
 }
+
+QStringList kontofilterEinträge(const std::array<QString, 101>& konten)
+{
+    QStringList einträge{QStringLiteral("Alle Konten")};
+    for (int i = 1; i <= 100; ++i)
+        if (!konten[i].isEmpty()) einträge << konten[i];
+    einträge << QStringLiteral("Konto: Mehrfachauswahl");
+    return einträge;
+}

@@ -10,7 +10,7 @@
 #include "startup/backup_path_file.h"
 #include "startup/data_copy.h"
 #include "startup/hint_window.h"
-#include "main_window/main_window.h"
+#include "main_window/main_window_operations.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -107,7 +107,7 @@ void Form7::sichern()
     datdateienKopieren(z.datenpfad, ordner);
     {
         Neuladen neuladen;
-        fenster<Form1>().dbeinlesen();
+        hauptfenster::buchEinlesen();
     }
     MsgBox(QStringLiteral("Die Sicherheitskopie wurde gespeichert."), vbInformation | vbOKCancel,
            QStringLiteral("Sicherheitskopie"));

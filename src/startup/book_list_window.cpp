@@ -7,7 +7,7 @@
 #include "platform/twips.h"
 #include "platform/window_registry.h"
 #include "startup/book_list.h"
-#include "main_window/main_window.h"
+#include "main_window/main_window_operations.h"
 
 using namespace platform;
 
@@ -114,13 +114,13 @@ void Form6::vbu1_Click()
     const QString buch = gewähltesBuch();
     const QStringList bücher = zeilen();
     // The main window's unload handler unloads every other window, this one too.
-    if (!entladen<Form1>()) return;
+    if (!hauptfenster::entladen()) return;
     zustand().buchname = buch;
-    Form1& hauptfenster = fenster<Form1>();
+    hauptfenster::laden();
     // Named as the start book only once it has opened: a refused password ends the
     // program inside the load and leaves the previous start book in the list.
     listeSchreiben(bücher);
-    hauptfenster.Show();
+    hauptfenster::zeigen();
     if (formgeladen(this)) entladen(this);
     else Hide();
 }

@@ -10,7 +10,6 @@
 #include "overview/period_list.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
-#include "startup/account_selection.h"
 #include "main_window/main_window.h"
 #include "startup/book_list.h"
 #include "startup/missing_file_dialog.h"
@@ -158,12 +157,7 @@ void Form1::dbeinlesen()
             throw Laufzeitfehler(380, QStringLiteral("Unzulässiger Eigenschaftswert"));
         Combo3.setListIndex(z.zeitraumart); // raises Combo3_Click: the list was empty, so the index changes
 
-        Combo1.Clear();
-        Combo1.AddItem(QStringLiteral("Alle Konten"));
-        for (int i = 1; i <= 100; ++i)
-            if (!z.konten[i].isEmpty()) Combo1.AddItem(z.konten[i]);
-        Combo1.AddItem(QStringLiteral("Konto: Mehrfachauswahl"));
-        Combo1.setListIndex(kontofilterEintrag(z.kontovorauswahl, z.konten, z.kontenalle, Combo1.ListCount()));
+        kontofilterFüllen();
         zurückhalten.reset();
 
         for (int n = 0; n <= 2; ++n) {
@@ -202,4 +196,10 @@ void Form1::dbeinlesen()
     } catch (const Laufzeitfehler& fehler) {
         abbrechen(fehler, aktuelleDatei);
     }
+}
+
+void Form1::fenstertitelSetzen()
+{
+    setCaption(QStringLiteral("Zelvora-Haushaltsbuch 8   •   Haushaltsbuch: \"") + zustand().buchname
+               + QLatin1Char('"'));
 }

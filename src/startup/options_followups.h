@@ -5,8 +5,3 @@
 // The currency captions: the main window's amount captions Label6(0..2) and
 // Form13.Label1(1); to come: Form9.Text2, Form20.Text2 and Form24.Command1.
 void währungsbeschriftungenAktualisieren();
-
-// The entry tabs after new options: the extra fields laid out again on an
-// entry tab, and a booking opened for overwriting on the open tab emptied as a
-// new one.
-void eingabeseitenNachOptionen();

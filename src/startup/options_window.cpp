@@ -17,7 +17,7 @@
 #include "platform/window_registry.h"
 #include "startup/data_copy.h"
 #include "startup/data_move.h"
-#include "main_window/main_window.h"
+#include "main_window/main_window_operations.h"
 #include "startup/options_followups.h"
 #include "startup/options_rules.h"
 
@@ -561,13 +561,13 @@ void Form5::VBUSoftButton1_Click()
     HandlerScope scope; // the window unloads itself while this runs
     auto& z = zustand();
 
-    // 1. The data folder; nothing later undoes it.
+    // The data folder; nothing later undoes it.
     if (Check9.Value() != z.externerdatenträger) {
         if (Check9.Value() == 1) datenverschieben1();
         else datenverschieben();
     }
 
-    // 2. The backup never goes into the data folder or below it.
+    // The backup never goes into the data folder or below it.
     if (Check3.Value() == 1 && isSameOrInsideFolder(Text5.Text(), z.datenpfad)) {
         MsgBox(QStringLiteral("Der von Ihnen angegebene Pfad entspricht dem Pfad der Anwendungsdaten. Da sich hier die "
                               "Programmdaten befinden, kann in diesen Ordner keine Sicherheitskopie der Daten erstellt "
@@ -576,7 +576,7 @@ void Form5::VBUSoftButton1_Click()
         return;
     }
 
-    // 3. Another currency only while the booking file is empty.
+    // Another currency only while the booking file is empty.
     if (Combo1.ListIndex() == z.währungsindex) {
         z.währung = Text1.Text();
     } else {
@@ -607,10 +607,10 @@ void Form5::VBUSoftButton1_Click()
         }
     }
 
-    // 4. Captions that show the currency.
+    // Captions that show the currency.
     währungsbeschriftungenAktualisieren();
 
-    // 5. The remaining settings.
+    // The remaining settings.
     if (Option1.Value()) z.exporttrennung = 1;
     if (Option2.Value()) z.exporttrennung = 2;
     if (Option3.Value()) z.exporttrennung = 3;
@@ -627,8 +627,7 @@ void Form5::VBUSoftButton1_Click()
     z.autosicherung = Check3.Value();
     z.sicherungsordner = Text5.Text();
     z.großeschrift = Option5.Value() ? 0 : 1;
-    Form1& haupt = fenster<Form1>();
-    haupt.tab1.setFontSize(z.großeschrift != 0 ? 10 : 8);
+    hauptfenster::übersichtsschriftSetzen(z.großeschrift != 0);
     Option4.forEach([&](int i, OptionButton& farbe) {
         if (farbe.Value()) z.markierungsfarbe = i;
     });
@@ -637,20 +636,20 @@ void Form5::VBUSoftButton1_Click()
     z.zusatzfeldname[2] = Text7.Text();
     z.zusatzfeldname[3] = Text8.Text();
 
-    // 6.
+    // Stored.
     opt_speichern();
 
-    // 7. The whole book again, so the new settings show at once.
+    // The whole book again, so the new settings show at once.
     Hide();
     {
         Neuladen neuladen;
-        haupt.dbeinlesen();
+        hauptfenster::buchEinlesen();
     }
     entladen(this);
 
-    // 8. The main window's follow-up (this window is gone: only the main window from here).
-    eingabeseitenNachOptionen();
-    haupt.VBUSoftButton4_Click();
+    // The main window's follow-up (this window is gone: only the main window from here).
+    hauptfenster::eingabeseitenNachOptionen();
+    hauptfenster::spaltenZurücksetzen();
 }
 
 void optionenZeigen(bool hervorheben)

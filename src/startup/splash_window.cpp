@@ -6,7 +6,7 @@
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/window_registry.h"
-#include "main_window/main_window.h"
+#include "main_window/main_window_operations.h"
 #include "startup/main_window_rules.h"
 #include "startup/missing_file_dialog.h"
 #include "startup/splash_reading.h"
@@ -224,15 +224,9 @@ void Form18::form1starten()
 {
     auto& z = zustand();
     if (VBUSoftButton2.Visible() || z.startphase == 1) return;
-    Form1& haupt = fenster<Form1>();
+    hauptfenster::laden();
     z.startphase = 1;
-    haupt.Show();
-    haupt.Picture5.setVisible(false);
-    haupt.resiz1();
-    const int unterkante = haupt.tab1.Top() + haupt.tab1.Height();
-    haupt.VBUSoftButton2.Move(haupt.kartei.Width() - 4730, unterkante + 410);
-    haupt.tab2.setLeft(haupt.kartei.Width() - 4745);
-    haupt.tab2.setTop(unterkante + 395);
+    hauptfenster::nachStartbildZeigen();
     entladen(this);
     z.startphase = 0;
 }

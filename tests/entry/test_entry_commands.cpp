@@ -4,7 +4,7 @@
 
 #include "common/hint_flags.h"
 #include "common/settings_file.h"
-#include "startup/options_followups.h"
+#include "main_window/main_window_operations.h"
 #include "lists/category_window.h"
 #include "startup/options_window.h"
 #include "entry_window_fixture.h"
@@ -351,7 +351,7 @@ private slots:
         QVERIFY(w->öffnen(nummer, k));
         QVERIFY(speicherKnopf(k).Caption().endsWith(QStringLiteral(" überschreiben")));
         zustand().zusatzfeldaktiv[4] = 0; // the person field switched off
-        eingabeseitenNachOptionen();
+        hauptfenster::eingabeseitenNachOptionen();
         QVERIFY(fakes().messageBox.shown.isEmpty());
         QVERIFY(speicherKnopf(k).Caption().endsWith(QStringLiteral(" speichern")));
         QCOMPARE(f().bearbeiteterDatensatz[k], qint64(0));

@@ -651,6 +651,9 @@ private slots:
         QCOMPARE(sätze[3].konto1.text(), QStringLiteral("Giro"));
         QCOMPARE(einstellung(218), QStringLiteral("1Girokonto"));
         QCOMPARE(f->Combo1.Text(), QStringLiteral("Girokonto"));
+        QStringList filter;
+        for (int i = 0; i < f->Combo1.ListCount(); ++i) filter << f->Combo1.List(i);
+        QCOMPARE(filter, (QStringList{"Alle Konten", "Bargeld", "Girokonto", "Konto: Mehrfachauswahl"}));
     }
 
     void removingAnAccountTakesItsOpeningBalanceAndPassesTheStandardOn()

@@ -116,6 +116,7 @@ private slots:
         alle[2] = QStringLiteral("[Alt] - inaktiv -");
         alle[3] = konten[3] = QStringLiteral("Sparbuch");
         QCOMPARE(kontofilterEintrag(vorauswahl, konten, alle, 4), eintrag);
+        QCOMPARE(kontofilterEinträge(konten), (QStringList{"Alle Konten", "Giro", "Sparbuch", "Konto: Mehrfachauswahl"}));
     }
 
     void keywordsStopAt5000()
