@@ -42,7 +42,6 @@ bool istWortbuchstabe(QChar c)
 } // namespace
 
 QString spezialordner(int ordner) { return services().specialFolders->folder(ordner); }
-QString windowsordner() { return services().specialFolders->systemFolder(); }
 QString programmordner() { return services().specialFolders->programFolder(); }
 
 void klangspielen(const QString& pfad) { services().sound->play(pfad, false); }
@@ -94,14 +93,6 @@ Betrag betragwert(const QString& text)
 {
     auto* locale = services().locale;
     return betragwert(text, locale->decimalSeparator(), locale->thousandsSeparator());
-}
-
-QString jahrvierstellig(const QString& datum)
-{
-    bool ok = false;
-    const int jahr = datum.right(2).trimmed().toInt(&ok);
-    if (!ok) throw Laufzeitfehler(Laufzeitfehler::Typenunverträglich, QStringLiteral("Typen unverträglich"));
-    return datum.left(6) + (jahr > 50 ? QStringLiteral("19") : QStringLiteral("20")) + datum.right(2);
 }
 
 double letztersamstag(double datum)
@@ -170,11 +161,6 @@ QStringList zerlegen(const QString& text, const QString& trenner, int grenze, in
     return teile;
 }
 
-int trenneranzahl(const QString& text, const QString& trenner)
-{
-    return static_cast<int>(zerlegen(text, trenner, -1, 0).size()) - 1;
-}
-
 int datumungueltig(const QString& text)
 {
     const auto datum = oledate::parseLocaleDate(text, services().clock->today().year());
@@ -218,3 +204,5 @@ int zusatzfeldanzahl()
         if (zustand().zusatzfeldaktiv[i] == 1) ++anzahl;
     return anzahl;
 }
+
+QString herstellerseite(const QString& pfad) { return QStringLiteral("https://www.zelvora-haushaltsbuch.de") + pfad; }

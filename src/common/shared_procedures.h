@@ -8,8 +8,9 @@
 #include <QStringList>
 
 QString spezialordner(int ordner);
-QString windowsordner();
 QString programmordner();
+// Address of a page on the maker's web site.
+QString herstellerseite(const QString& pfad);
 
 void klangspielen(const QString& pfad);
 void klangspielenwarten(const QString& pfad);
@@ -32,8 +33,6 @@ QString monatsname(int nummer);
 Betrag betragwert(const QString& text);
 Betrag betragwert(const QString& text, QChar dezimaltrenner, QChar tausendertrenner);
 
-// "dd.mm.yy" to "dd.mm.yyyy"; raises error 13 when the year digits are no number.
-QString jahrvierstellig(const QString& datum);
 double letztersamstag(double datum);
 
 // Used only to read passwords stored in the old scrambled form.
@@ -47,7 +46,6 @@ QString ohneNachgestellteLeerzeichen(const QString& text);
 void hilfe(int kontext);
 
 QStringList zerlegen(const QString& text, const QString& trenner, int grenze = -1, int vergleich = 0);
-int trenneranzahl(const QString& text, const QString& trenner);
 
 int datumungueltig(const QString& text);
 QString grossschreiben(const QString& text);

@@ -5,7 +5,7 @@
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/window_registry.h"
-#include "startup/main_window_rules.h"
+#include "common/shared_procedures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

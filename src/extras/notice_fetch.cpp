@@ -1,7 +1,7 @@
 #include "extras/notice_fetch.h"
 
+#include "common/shared_procedures.h"
 #include "common/windows1252.h"
-#include "startup/main_window_rules.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

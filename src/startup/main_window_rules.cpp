@@ -98,6 +98,3 @@ void beispielbuchungenVerschieben(const QString& pfad, const QDate& heute)
         satz.datum = oledate::fromQDate(oledate::addMonths(oledate::toQDate(satz.datum), *monate)) + tageszeit;
     });
 }
-
-
-QString herstellerseite(const QString& pfad) { return QStringLiteral("https://www.zelvora-haushaltsbuch.de") + pfad; }

@@ -29,5 +29,3 @@ void erststartMarkeSetzen();
 // booking lies in the third month before `heute`.
 void beispielbuchungenVerschieben(const QString& pfad, const QDate& heute);
 
-// Address of a page on the maker's web site.
-QString herstellerseite(const QString& pfad);

@@ -44,25 +44,6 @@ private slots:
         QCOMPARE(monatsname(0), QString());
     }
 
-    void jahrvierstellig_data()
-    {
-        QTest::addColumn<QString>("kurz");
-        QTest::addColumn<QString>("lang");
-        QTest::newRow("50 is 2050") << QStringLiteral("01.01.50") << QStringLiteral("01.01.2050");
-        QTest::newRow("51 is 1951") << QStringLiteral("01.01.51") << QStringLiteral("01.01.1951");
-        QTest::newRow("00") << QStringLiteral("29.02.00") << QStringLiteral("29.02.2000");
-    }
-    void jahrvierstellig()
-    {
-        QFETCH(QString, kurz);
-        QFETCH(QString, lang);
-        QCOMPARE(::jahrvierstellig(kurz), lang);
-    }
-    void jahrvierstelligRejectsNonNumericYears()
-    {
-        QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, ::jahrvierstellig(QStringLiteral("01.01.xx")));
-    }
-
     void letztersamstag_data()
     {
         QTest::addColumn<QDate>("tag");
@@ -118,7 +99,7 @@ private slots:
         QCOMPARE(::grossschreiben(text), ergebnis);
     }
 
-    void zerlegenAndTrenneranzahl_data()
+    void zerlegenSplitsAtTheSeparator_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("trenner");
@@ -139,7 +120,7 @@ private slots:
         QTest::newRow("long delimiter") << QStringLiteral("a--b--") << QStringLiteral("--") << -1 << 0
                                         << QStringList{"a", "b", ""};
     }
-    void zerlegenAndTrenneranzahl()
+    void zerlegenSplitsAtTheSeparator()
     {
         QFETCH(QString, text);
         QFETCH(QString, trenner);
@@ -147,8 +128,6 @@ private slots:
         QFETCH(int, modus);
         QFETCH(QStringList, teile);
         QCOMPARE(zerlegen(text, trenner, grenze, modus), teile);
-        if (grenze < 0 && modus == 0 && !trenner.isEmpty())
-            QCOMPARE(trenneranzahl(text, trenner), int(teile.size()) - 1);
     }
 
     void ersetzen_data()
