@@ -16,6 +16,8 @@ SoftButton& Form1::löschknopf(int k) const
     return *knöpfe[k];
 }
 
+bool Form1::imÜberschreibmodus(int k) const { return überschreibmodus[size_t(k)]; }
+
 void Form1::überschreibmodusSetzen(int k, qint64 datensatz)
 {
     überschreibmodus[size_t(k)] = true;

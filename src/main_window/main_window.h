@@ -192,7 +192,7 @@ public:
     platform::SoftButton& löschknopf(int k) const;
     // The extra-field on/off button of entry tab k.
     platform::SoftButton& zusatzfeldknopf(int k);
-    bool imÜberschreibmodus(int k) const { return überschreibmodus[size_t(k)]; }
+    bool imÜberschreibmodus(int k) const;
     // Overwrite mode for the booking with record number `datensatz`: delete button enabled.
     void überschreibmodusSetzen(int k, qint64 datensatz);
     // New-booking mode: delete button disabled and grey, no record loaded.
