@@ -2,9 +2,11 @@
 // each toolbar button does what its menu entry does.
 
 #include "common/shared_procedures.h"
+#include "common/shared_state.h"
 #include "overview/calculator.h"
 #include "platform/printer.h"
 #include "platform/services.h"
+#include "platform/window_registry.h"
 #include "startup/main_window_rules.h"
 #include "main_window/main_window.h"
 
