@@ -1,5 +1,6 @@
 #include "startup/damaged_book_check.h"
 
+#include "common/booking_file.h"
 #include "common/restore_start.h"
 #include "common/runtime_error.h"
 #include "common/shared_state.h"
@@ -7,7 +8,6 @@
 #include "startup/book_list.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 using namespace platform;
 
@@ -29,8 +29,7 @@ bool gelistet(const QString& datenpfad, const QString& buchname)
 bool kopieMitBuchungen(const QString& datenpfad, const QString& name)
 {
     for (const char* ordner : {"start", "ende"})
-        if (QFileInfo(QDir(datenpfad).filePath(QLatin1String(ordner) + QLatin1Char('/') + name)).size()
-            >= Buchungssatz::länge)
+        if (buchungsdatei::anzahl(QDir(datenpfad).filePath(QLatin1String(ordner) + QLatin1Char('/') + name)) > 0)
             return true;
     return false;
 }
