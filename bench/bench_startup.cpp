@@ -100,7 +100,7 @@ bool datenordnerVorbereiten(const QString& datenordner, const QString& buchdatei
     auto& z = zustand();
     z.datenpfad = datenordner;
     z.buchname = QStringLiteral("_Beispiel_");
-    opt_laden();
+    if (optionenLaden()) return false;
     z.buchname = buchname;
     for (int k = 1; k <= 20; ++k) z.konten[size_t(k)] = QStringLiteral("Konto %1").arg(k, 2, 10, QLatin1Char('0'));
     z.tippsanzeigen = 0;
@@ -167,7 +167,7 @@ void startsMessen(const char* name, const QString& datenwurzel, int runs)
 void teileMessen(int runs)
 {
     auto& z = zustand();
-    timeMedianMs("  settings (opt_laden)", runs, [] { opt_laden(); });
+    timeMedianMs("  settings (optionenLaden)", runs, [] { optionenLaden(); });
     timeMedianMs("  lists (categories, keywords)", runs, [] {
         kategoriedateiLesen(kategoriedateiPfad(0));
         kategoriedateiLesen(kategoriedateiPfad(1));

@@ -4,7 +4,6 @@
 #include "common/item_writer.h"
 #include "common/ole_date.h"
 #include "common/password_storage.h"
-#include "common/restore_start.h"
 #include "common/runtime_error.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
@@ -111,20 +110,6 @@ void gemeinsameOptionenLesen(Zeilenleser& r)
     z.anzahlzeigen = r.ganzzahl16();
 }
 
-QString beschädigtMeldung(const QString& pfad)
-{
-    const QString q = QStringLiteral("\"");
-    return QStringLiteral("Leider ist die Datei ") + q + pfad + q
-        + QStringLiteral(" in Ihren Daten beschädigt. Wenn Sie unten auf ") + q + QStringLiteral("OK") + q
-        + QStringLiteral(" klicken wird das Programm beendet und das Programm ") + q
-        + QStringLiteral("Sicherheitskopie") + q
-        + QStringLiteral(
-               " gestartet. Laden Sie dann bitte eine Sicherheitskopie, die angelegt wurde, bevor das Problem "
-               "auftrat. Sie können die ")
-        + q + QStringLiteral("Sicherheitskopie.exe") + q + QStringLiteral(" auch in Ihrem Haushaltsbuch-Ordner (") + q
-        + programmordner() + QStringLiteral("/") + q + QStringLiteral(") aufrufen.") + QStringLiteral("\r\n\r\n");
-}
-
 } // namespace
 
 QString optionsdateiPfad()
@@ -195,26 +180,24 @@ bool optionenEinlesen(const QString& pfad, int bisZeile)
     return true;
 }
 
-void opt_laden()
+std::optional<Laufzeitfehler> optionenLaden()
 {
     const QString pfad = optionsdateiPfad();
     bool vollständig = false;
     try {
         vollständig = optionenEinlesen(pfad);
     } catch (const Laufzeitfehler& f) {
-        platform::MsgBox(beschädigtMeldung(pfad), platform::vbExclamation | platform::vbOKOnly,
-                         QStringLiteral("Fehler beim Einlesen der Optionen: ") + f.meldung());
-        sicherheitskopieStartenUndBeenden();
-        return;
+        return f;
     }
     // Outside the reading's error handling: a failed write is no damaged file.
     if (!vollständig) {
         alsNeuAngelegtMerken(pfad);
         opt_speichern();
     }
+    return std::nullopt;
 }
 
-void opt_laden_alt()
+std::optional<Laufzeitfehler> altoptionenLaden()
 {
     auto& z = zustand();
     try {
@@ -229,6 +212,7 @@ void opt_laden_alt()
             opt_speichern();
         }
     } catch (const Laufzeitfehler& f) {
-        platform::MsgBox(f.meldung(), platform::vbOKOnly, QStringLiteral("Fehler beim Einlesen der Optionen"));
+        return f;
     }
+    return std::nullopt;
 }

@@ -2,7 +2,10 @@
 // The book's settings file `<book>opt1.dat`: 237 lines holding the accounts, the
 // persons and every option (and the old 64-line `<book>opt.dat`).
 
+#include "common/runtime_error.h"
+
 #include <QString>
+#include <optional>
 
 // The longest text a settings line gives (a folder path fits): a longer line is
 // damage, and a currency of a megabyte would make every window that shows it crawl.
@@ -15,11 +18,12 @@ QString optionsdateiAltPfad();
 void opt_speichern();
 
 // Reads the settings into the shared state. A file that ends early is completed
-// from memory; any other failure shows the damaged-file box, starts the restore
-// program and ends the process.
-void opt_laden();
-// Reads the old 64-line file; completes or reports as the conversion expects.
-void opt_laden_alt();
+// from memory and written anew (a failed write raises). Any other failure of the
+// reading is damage: it is returned, the file left as it is; the caller reports it.
+std::optional<Laufzeitfehler> optionenLaden();
+// Reads the old 64-line file; one that ends early is completed into the new file.
+// Returns the failure of the reading or the writing, for the caller to show.
+std::optional<Laufzeitfehler> altoptionenLaden();
 
 // The reading alone, for callers with their own reaction: returns false when the
 // file ended early (the values read so far are taken); other failures are raised.

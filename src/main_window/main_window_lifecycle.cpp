@@ -74,7 +74,8 @@ try {
         z.zusatzfeldaktiv = {0, 1, 0, 0, 1, 1, 0};
         z.zusatzfeldname[2] = QStringLiteral("Kommentar");
         z.zusatzfeldname[3] = QStringLiteral("Empfänger");
-        opt_laden_alt();
+        if (const auto fehler = altoptionenLaden())
+            MsgBox(fehler->meldung(), vbOKOnly, QStringLiteral("Fehler beim Einlesen der Optionen"));
         if (z.kontovorauswahl.isEmpty()) z.kontovorauswahl = QStringLiteral("0");
         opt_speichern();
         // The new booking file comes last: until it exists, every start converts

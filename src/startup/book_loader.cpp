@@ -2,6 +2,7 @@
 
 #include "common/list_files.h"
 #include "common/ole_date.h"
+#include "common/restore_start.h"
 #include "common/runtime_error.h"
 #include "common/settings_file.h"
 #include "common/shared_procedures.h"
@@ -50,6 +51,30 @@ int eintragMitText(const ComboBox& box, const QString& text)
            vbExclamation | vbOKOnly, QStringLiteral("Fehler"));
     services().process->end(1);
     std::abort(); // end() does not return
+}
+
+QString beschädigtMeldung(const QString& pfad)
+{
+    const QString q = QStringLiteral("\"");
+    return QStringLiteral("Leider ist die Datei ") + q + pfad + q
+        + QStringLiteral(" in Ihren Daten beschädigt. Wenn Sie unten auf ") + q + QStringLiteral("OK") + q
+        + QStringLiteral(" klicken wird das Programm beendet und das Programm ") + q
+        + QStringLiteral("Sicherheitskopie") + q
+        + QStringLiteral(
+               " gestartet. Laden Sie dann bitte eine Sicherheitskopie, die angelegt wurde, bevor das Problem "
+               "auftrat. Sie können die ")
+        + q + QStringLiteral("Sicherheitskopie.exe") + q + QStringLiteral(" auch in Ihrem Haushaltsbuch-Ordner (") + q
+        + programmordner() + QStringLiteral("/") + q + QStringLiteral(") aufrufen.") + QStringLiteral("\r\n\r\n");
+}
+
+// Damaged settings: the box names the file, then the restore program starts and this one ends.
+void optionenLadenOderWiederherstellen()
+{
+    if (const auto schaden = optionenLaden()) {
+        MsgBox(beschädigtMeldung(optionsdateiPfad()), vbExclamation | vbOKOnly,
+               QStringLiteral("Fehler beim Einlesen der Optionen: ") + schaden->meldung());
+        sicherheitskopieStartenUndBeenden();
+    }
 }
 
 // A category file longer than its slots (written by hand or by another program):
@@ -119,7 +144,7 @@ void Form1::dbeinlesen()
         }
 
         aktuelleDatei = optionsdateiPfad();
-        opt_laden();
+        optionenLadenOderWiederherstellen();
         if (z.kontovorauswahl.isEmpty()) z.kontovorauswahl = QStringLiteral("0");
         if (z.sicherungsordner == QLatin1String("0")) z.sicherungsordner.clear();
 

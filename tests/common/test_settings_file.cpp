@@ -90,7 +90,6 @@ private slots:
     {
         buch.reset();
         buch = std::make_unique<TestBook>();
-        fakes().specialFolders.program = QStringLiteral("/opt/zlv");
     }
 
     void writesTheLinesByteExact()
@@ -123,7 +122,7 @@ private slots:
         opt_speichern();
         const GemeinsamerZustand geschrieben = zustand();
         neuerZustand();
-        opt_laden();
+        QVERIFY(!optionenLaden());
 
         const auto& z = zustand();
         QCOMPARE(z.kontenalle, geschrieben.kontenalle);
@@ -184,7 +183,7 @@ private slots:
         z.freibeginn = 40000;
         z.letzteskonto = 9;
         z.personen[100] = QStringLiteral("Im Speicher");
-        opt_laden();
+        QVERIFY(!optionenLaden());
 
         QCOMPARE(z.zusatzfeldaktiv[1], 7);
         QCOMPARE(z.freibeginn, 40000.0);
@@ -211,7 +210,7 @@ private slots:
         QVERIFY(ordner().write(QStringLiteral("Testopt1.dat"), datei(liste)));
 
         neuerZustand();
-        opt_laden();
+        QVERIFY(!optionenLaden());
         opt_speichern();
         QCOMPARE(zeilen(optionsdatei()).size(), 237);
         QVERIFY(fakes().process.ends.isEmpty());
@@ -230,7 +229,7 @@ private slots:
         QVERIFY(ordner().write(QStringLiteral("Testopt1.dat"), datei(liste)));
 
         neuerZustand();
-        opt_laden();
+        QVERIFY(!optionenLaden());
         QCOMPARE(zustand().währung, QString(einstellungstextHöchstlänge, QLatin1Char('E')));
         QCOMPARE(zustand().randlinks, -3); // line 206
         QCOMPARE(zustand().sicherungsordner, folder);
@@ -245,13 +244,13 @@ private slots:
         liste[234] = "";
         QVERIFY(ordner().write(QStringLiteral("Testopt1.dat"), datei(liste)));
         zustand().freibeginn = 41000;
-        opt_laden();
+        QVERIFY(!optionenLaden());
         QCOMPARE(zustand().freibeginn, 41000.0);
         QCOMPARE(zustand().freiende, 45657.0);
     }
 
-    // Damage other than a short file: box, restore program, immediate end.
-    void damagedFileStartsTheRestoreProgram_data()
+    // Damage other than a short file is returned, the file left as it is.
+    void damagedFileIsReturnedAndKept_data()
     {
         QTest::addColumn<int>("zeile");
         QTest::addColumn<QByteArray>("inhalt");
@@ -263,7 +262,7 @@ private slots:
         QTest::newRow("no date in line 235") << 235 << QByteArray("31.02.2024");
         QTest::newRow("missing file") << 0 << QByteArray();
     }
-    void damagedFileStartsTheRestoreProgram()
+    void damagedFileIsReturnedAndKept()
     {
         QFETCH(int, zeile);
         QFETCH(QByteArray, inhalt);
@@ -278,16 +277,10 @@ private slots:
         }
         const QByteArray vorher = optionsdatei();
 
-        QVERIFY(beendetProgramm([] { opt_laden(); }));
-        QCOMPARE(fakes().shell.programs, QStringList{QStringLiteral("/opt/zlv/Sicherheitskopie")});
-        QCOMPARE(fakes().messageBox.shown.size(), 1);
-        const auto& box = fakes().messageBox.shown.first();
-        QVERIFY(box.title.startsWith(QStringLiteral("Fehler beim Einlesen der Optionen: ")));
-        QCOMPARE(box.style, platform::vbExclamation);
-        QVERIFY(box.prompt.startsWith(QStringLiteral("Leider ist die Datei \"")
-                                      + ordner().filePath(QStringLiteral("Testopt1.dat"))
-                                      + QStringLiteral("\" in Ihren Daten beschädigt.")));
-        QVERIFY(box.prompt.endsWith(QStringLiteral("(\"/opt/zlv/\") aufrufen.\r\n\r\n")));
+        const std::optional<Laufzeitfehler> schaden = optionenLaden();
+        QVERIFY(schaden);
+        QVERIFY(fakes().messageBox.shown.isEmpty()); // the loading window reports it
+        QVERIFY(fakes().process.ends.isEmpty());
         QCOMPARE(optionsdatei(), vorher); // nothing rewritten
     }
 
@@ -316,7 +309,7 @@ private slots:
         QVERIFY(zeile.startsWith("PBKDF2-SHA256:"));
         QVERIFY(!zeile.contains(',') && !zeile.contains('"') && !zeile.contains(' '));
         neuerZustand();
-        opt_laden();
+        QVERIFY(!optionenLaden());
         QVERIFY(passwortStimmt(QStringLiteral("Geheim"), zustand().passwort));
         QVERIFY(!passwortStimmt(QStringLiteral("geheim"), zustand().passwort));
 
@@ -336,7 +329,7 @@ private slots:
             << " 1 "
             << "DM";
         QVERIFY(ordner().write(QStringLiteral("Testopt.dat"), datei(alt)));
-        opt_laden_alt(); // ends early: completed from memory
+        QVERIFY(!altoptionenLaden()); // ends early: completed from memory
         QCOMPARE(zustand().konten[1], QStringLiteral("Bargeld"));
         QCOMPARE(zustand().personen[2], QStringLiteral("Oma"));
         QCOMPARE(zustand().letzterlauf, 40000);

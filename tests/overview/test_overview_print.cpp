@@ -271,7 +271,7 @@ private slots:
         if (gedruckt) {
             QVERIFY(drucker.documents[0].pages[0].find(QStringLiteral("(Konto: ") + gespeichert + ")"));
             zustand().gruppenname.clear();
-            opt_laden();
+            QVERIFY(!optionenLaden());
             QCOMPARE(zustand().gruppenname, gespeichert);
         }
     }

@@ -174,6 +174,33 @@ private slots:
         QCOMPARE(fakes().shell.programs, QStringList{QStringLiteral("/opt/zlv/Sicherheitskopie")});
     }
 
+    // A settings file that reads wrong (a letter where a number belongs) is damage:
+    // the box names it, the restore program starts, the file stays as it was.
+    void damagedSettingsFileStartsTheRestoreProgram()
+    {
+        buchdateienSchreiben();
+        QFile datei(optionsdateiPfad());
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QList<QByteArray> zeilen = datei.readAll().split('\n');
+        datei.close();
+        zeilen[201] = "x\r";
+        const QByteArray beschädigt = zeilen.join('\n');
+        QVERIFY(buch->ordner.write(QStringLiteral("Testopt1.dat"), beschädigt));
+        fakes().specialFolders.program = QStringLiteral("/opt/zlv");
+
+        Form1 f;
+        QVERIFY(!einlesen(f));
+        QCOMPARE(fakes().shell.programs, QStringList{QStringLiteral("/opt/zlv/Sicherheitskopie")});
+        QCOMPARE(fakes().messageBox.shown.size(), 1);
+        const auto& box = fakes().messageBox.shown.first();
+        QVERIFY(box.title.startsWith(QStringLiteral("Fehler beim Einlesen der Optionen: ")));
+        QCOMPARE(box.style, platform::vbExclamation);
+        QVERIFY(box.prompt.startsWith(QStringLiteral("Leider ist die Datei \"") + optionsdateiPfad()
+                                      + QStringLiteral("\" in Ihren Daten beschädigt.")));
+        QVERIFY(box.prompt.endsWith(QStringLiteral("(\"/opt/zlv/\") aufrufen.\r\n\r\n")));
+        QCOMPARE(buch->ordner.read(QStringLiteral("Testopt1.dat")), beschädigt);
+    }
+
     // Without a book name (db.dat empty or unreadable) the book's files cannot be
     // found; the box names the book list, not a file of a nameless book.
     void noBookNameNamesTheBookList()

@@ -345,7 +345,7 @@ private slots:
         const QString pfad = daten().filePath(datei);
         if (schaden == QLatin1String("62")) {
             daten().write(datei, " 1 \r\n");
-            opt_laden();
+            QVERIFY(!optionenLaden());
         } else {
             daten().write(datei, QByteArray());
             if (schaden == QLatin1String("neu")) alsNeuAngelegtMerken(pfad);
