@@ -3,8 +3,9 @@
 #include "common/shared_procedures.h"
 
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
+#include <QtEndian>
 #include <optional>
 
 namespace {
@@ -15,10 +16,24 @@ constexpr int schlüssellänge = 32;
 // A stored count above this would keep the check busy for hours: such a value is damage.
 constexpr int höchsteIterationen = 10'000'000;
 
+// PBKDF2 with HMAC-SHA-256 of the UTF-8 text; the key is one block of the hash long.
 QByteArray ableiten(const QString& klartext, const QByteArray& salz, int runden)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, klartext.toUtf8(), salz, runden,
-                                              schlüssellänge);
+    static_assert(schlüssellänge == 32, "one SHA-256 block");
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, klartext.toUtf8());
+    char blocknummer[4];
+    qToBigEndian<quint32>(1, blocknummer);
+    mac.addData(salz);
+    mac.addData(blocknummer, sizeof blocknummer);
+    QByteArray u = mac.result();
+    QByteArray schlüssel = u;
+    for (int i = 1; i < runden; ++i) {
+        mac.reset();
+        mac.addData(u);
+        u = mac.result();
+        for (qsizetype j = 0; j < schlüssel.size(); ++j) schlüssel[j] = char(schlüssel[j] ^ u[j]);
+    }
+    return schlüssel;
 }
 
 bool gleichInKonstanterZeit(const QByteArray& a, const QByteArray& b)

@@ -318,6 +318,29 @@ private slots:
         QCOMPARE(zeilen(optionsdatei())[202], zeile);
     }
 
+    // Hashes made with PBKDF2-HMAC-SHA256 by any implementation keep matching.
+    void storedHashesOfKnownDerivationsMatch_data()
+    {
+        QTest::addColumn<QString>("passwort");
+        QTest::addColumn<QString>("gespeichert");
+        QTest::newRow("published test vector")
+            << QStringLiteral("password")
+            << QStringLiteral("PBKDF2-SHA256:4096:73616c74:"
+                              "c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a");
+        QTest::newRow("as stored, umlauts in UTF-8")
+            << QStringLiteral("Geheimnis äöü")
+            << QStringLiteral("PBKDF2-SHA256:100000:000102030405060708090a0b0c0d0e0f:"
+                              "e422170e91fef5dfcd6511ec4ca2cacfa0199bcdd6ef3cbbc54aaece23dd3433");
+    }
+    void storedHashesOfKnownDerivationsMatch()
+    {
+        QFETCH(QString, passwort);
+        QFETCH(QString, gespeichert);
+        QVERIFY(passwortStimmt(passwort, gespeichert));
+        QVERIFY(!passwortStimmt(passwort + QLatin1Char('x'), gespeichert));
+        QCOMPARE(passwortSpeicherform(gespeichert), gespeichert);
+    }
+
     void oldSettingsFileIsReadIntoTheNewLines()
     {
         QList<QByteArray> alt;
