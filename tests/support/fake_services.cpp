@@ -1,15 +1,6 @@
 #include "fake_services.h"
 
-#include "platform/form.h"
-#include "platform/window_registry.h"
-
-#include <QPointer>
 #include <QTest>
-#include <QWidget>
-
-#include <cxxabi.h>
-#include <cstdlib>
-#include <memory>
 
 namespace {
 
@@ -121,33 +112,16 @@ void FakeProcess::end(int exitCode)
     throw ProcessEnded{exitCode};
 }
 
-QString className(const QWidget& window)
+Fensterhaken& fensterhaken()
 {
-    const char* mangled = typeid(window).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    return QString::fromLatin1(status == 0 && readable ? readable.get() : mangled);
+    static Fensterhaken haken;
+    return haken;
 }
 
 void FakeModal::showModal(QWidget* window)
 {
-    const QString name = className(*window);
-    shown << name;
-    const auto script = m_scripts.constFind(std::type_index(typeid(*window)));
-    if (script == m_scripts.constEnd()) {
-        unscripted << name;
-        window->hide();
-        return;
-    }
-    QPointer<QWidget> guard(window);
-    window->show();
-    if (auto* form = dynamic_cast<platform::Form*>(window)) form->notifyActivated();
-    const auto run = *script; // the script may replace scripts
-    run(*window);
-    if (guard && guard->isVisible()) {
-        leftOpen << name;
-        guard->hide();
-    }
+    if (!fensterhaken().modalZeigen) qFatal("a modal window in a test linked without the window support");
+    fensterhaken().modalZeigen(*this, window);
 }
 
 FakeServices::FakeServices() : m_previous(platform::services()), m_previousLocale(QLocale())
@@ -174,8 +148,9 @@ QStringList FakeServices::violations() const
     }
     if (!(m_allowed & OpenWindows)) {
         for (const QString& name : modal.leftOpen) found << QStringLiteral("modal script left open: ") + name;
-        for (platform::Form* window : platform::geladeneFenster())
-            if (window->isVisible()) found << QStringLiteral("window left open: ") + className(*window);
+        if (fensterhaken().sichtbareFenster)
+            for (const QString& name : fensterhaken().sichtbareFenster())
+                found << QStringLiteral("window left open: ") + name;
     }
     return found;
 }
@@ -190,7 +165,7 @@ FakeServices::~FakeServices()
         if (!QTest::currentTestFunction()) qFatal("%s", qPrintable(message));
         if (!QTest::currentTestFailed()) QTest::qFail(qPrintable(message), __FILE__, __LINE__);
     }
-    platform::entladenAlle();
+    if (fensterhaken().alleEntladen) fensterhaken().alleEntladen();
     platform::services() = m_previous;
     QLocale::setDefault(m_previousLocale);
 }

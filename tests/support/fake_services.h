@@ -176,6 +176,8 @@ public:
     void clearScripts() { m_scripts.clear(); }
 
     void showModal(QWidget* window) override;
+    // The part of showModal that handles the window (support/fake_windows.cpp).
+    void skriptAusführen(QWidget* window);
 
     QStringList shown;      // class names of the windows shown modally, in order
     QStringList unscripted; // shown modally without a script (hidden at once)
@@ -185,8 +187,15 @@ private:
     QMap<std::type_index, std::function<void(QWidget&)>> m_scripts;
 };
 
-// Readable class name of a window.
-QString className(const QWidget& window);
+// What the fixture does with windows. The window tests' support
+// (support/fake_windows.cpp, linked into window tests only) fills it in; core
+// tests link no widgets and show no window.
+struct Fensterhaken {
+    void (*modalZeigen)(FakeModal& modal, QWidget* window) = nullptr;
+    QStringList (*sichtbareFenster)() = nullptr; // class names of the loaded windows still visible
+    void (*alleEntladen)() = nullptr;
+};
+Fensterhaken& fensterhaken();
 
 // Installs every fake for the lifetime of the fixture and the German locale;
 // the destructor discards loaded windows and restores the previous services.
