@@ -22,7 +22,7 @@
 #include "platform/text_box.h"
 #include "platform/timer.h"
 #include "overview/grid_rows.h"
-#include "main_window/main_window_operations.h"
+#include "main_window/import_values.h"
 
 #include <QMenuBar>
 

@@ -5,11 +5,11 @@
 // Each is defined once in main_window_operations.cpp, on top of a Form1 member.
 
 #include "common/betrag.h"
+#include "main_window/import_values.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include <optional>
 #include <vector>
 
 namespace übersicht {
@@ -45,21 +45,7 @@ void stichwortlisteFüllen();
 int offenerTab();
 void tabWählen(int tab);
 
-// One import row as the import assistant hands it to the open entry tab; a field
-// that is not set leaves its control as it is. A name the list lacks falls back to
-// the entry of the last booking saved during this import (-1: none).
-struct Importwerte {
-    std::optional<QDate> datum;
-    std::optional<QString> kategorie;
-    QString konto;
-    int rückfallkonto = -1;
-    std::optional<QString> gegenkonto; // transfers only
-    QString betrag;
-    std::optional<QString> stichwort;
-    QString person;
-    int rückfallperson = -1;
-    std::optional<int> luxusklasse; // -1: none
-};
+// One import row into the open entry tab (see import_values.h).
 void importzeileEintragen(const Importwerte& werte);
 // The date of entry tab `k` (0 expense, 1 income, 2 transfer).
 QDate eingabedatum(int k);
