@@ -9,6 +9,8 @@
 #include "common/shared_state.h"
 #include "platform/services.h"
 
+#include <functional>
+
 namespace {
 
 const QString inaktivMarke = QStringLiteral("] - inaktiv -");
@@ -110,6 +112,23 @@ void gemeinsameOptionenLesen(Zeilenleser& r)
     z.anzahlzeigen = r.ganzzahl16();
 }
 
+// Reads a settings file with `lesen` up to line `bisZeile`; false when the file
+// ended early (the values read so far are taken); other failures are raised.
+bool zeilenEinlesen(const QString& pfad, int bisZeile, const std::function<void(Zeilenleser&)>& lesen)
+{
+    ItemReader datei = ItemReader::ausDatei(pfad);
+    datei.textlängeBegrenzen(einstellungstextHöchstlänge);
+    Zeilenleser r(datei, bisZeile);
+    try {
+        lesen(r);
+    } catch (const Zeilenleser::GrenzeErreicht&) {
+    } catch (const Laufzeitfehler& f) {
+        if (f.nummer() == Laufzeitfehler::EinlesenHinterDateiende) return false;
+        throw;
+    }
+    return true;
+}
+
 } // namespace
 
 QString optionsdateiPfad()
@@ -157,11 +176,8 @@ void opt_speichern()
 
 bool optionenEinlesen(const QString& pfad, int bisZeile)
 {
-    auto& z = zustand();
-    ItemReader datei = ItemReader::ausDatei(pfad);
-    datei.textlängeBegrenzen(einstellungstextHöchstlänge);
-    Zeilenleser r(datei, bisZeile);
-    try {
+    return zeilenEinlesen(pfad, bisZeile, [](Zeilenleser& r) {
+        auto& z = zustand();
         for (int i = 1; i <= 100; ++i) kontoZeile(r, i);
         for (int i = 1; i <= 100; ++i) z.personen[i] = r.text();
         gemeinsameOptionenLesen(r);
@@ -172,12 +188,7 @@ bool optionenEinlesen(const QString& pfad, int bisZeile)
         r.datum(z.freibeginn);
         r.datum(z.freiende);
         z.letzteskonto = r.ganzzahl16();
-    } catch (const Zeilenleser::GrenzeErreicht&) {
-    } catch (const Laufzeitfehler& f) {
-        if (f.nummer() == Laufzeitfehler::EinlesenHinterDateiende) return false;
-        throw;
-    }
-    return true;
+    });
 }
 
 std::optional<Laufzeitfehler> optionenLaden()
@@ -197,20 +208,19 @@ std::optional<Laufzeitfehler> optionenLaden()
     return std::nullopt;
 }
 
+bool altoptionenEinlesen(const QString& pfad, int bisZeile)
+{
+    return zeilenEinlesen(pfad, bisZeile, [](Zeilenleser& r) {
+        for (int i = 1; i <= 30; ++i) kontoZeile(r, i);
+        for (int i = 1; i <= 8; ++i) zustand().personen[i] = r.text();
+        gemeinsameOptionenLesen(r);
+    });
+}
+
 std::optional<Laufzeitfehler> altoptionenLaden()
 {
-    auto& z = zustand();
     try {
-        ItemReader datei = ItemReader::ausDatei(optionsdateiAltPfad());
-        Zeilenleser r(datei, 64);
-        try {
-            for (int i = 1; i <= 30; ++i) kontoZeile(r, i);
-            for (int i = 1; i <= 8; ++i) z.personen[i] = r.text();
-            gemeinsameOptionenLesen(r);
-        } catch (const Laufzeitfehler& f) {
-            if (f.nummer() != Laufzeitfehler::EinlesenHinterDateiende) throw;
-            opt_speichern();
-        }
+        if (!altoptionenEinlesen(optionsdateiAltPfad())) opt_speichern();
     } catch (const Laufzeitfehler& f) {
         return f;
     }

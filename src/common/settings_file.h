@@ -28,3 +28,5 @@ std::optional<Laufzeitfehler> altoptionenLaden();
 // The reading alone, for callers with their own reaction: returns false when the
 // file ended early (the values read so far are taken); other failures are raised.
 bool optionenEinlesen(const QString& pfad, int bisZeile = 237);
+// The same for the old 64-line file.
+bool altoptionenEinlesen(const QString& pfad, int bisZeile = 64);

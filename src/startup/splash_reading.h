@@ -18,7 +18,3 @@ struct Startlesefehler {
 // a failure stay; the failure is returned, not raised. A listed name that could
 // lead out of the data folder counts as a damaged book list (error 53).
 std::optional<Startlesefehler> startdatenLesen();
-
-// Lines 1-52 of the old settings file; false when the file ends early (the
-// values read so far are taken). Other failures are raised.
-bool altoptionenEinlesen(const QString& pfad);
