@@ -19,6 +19,7 @@
 #include "startup/snapshots.h"
 #include "startup/start_window.h"
 #include "large_book_copy.h"
+#include "large_book_folder.h"
 #include "timing.h"
 
 #include <QApplication>
@@ -36,7 +37,7 @@
 namespace {
 
 constexpr char startArgument[] = "--start";
-const QString buchname = QStringLiteral("Gross");
+const QString& buchname = grossesBuchName;
 
 double ms(const QElapsedTimer& uhr) { return uhr.nsecsElapsed() / 1e6; }
 
@@ -85,44 +86,6 @@ int start(int argc, char* argv[])
     app.exec();
     std::fprintf(stderr, "the program ended before the overview was painted\n");
     return 1;
-}
-
-// Gross_db.dat moved into a data folder beside the example book's files, with
-// settings, lists and markers so that the start asks nothing.
-bool datenordnerVorbereiten(const QString& datenordner, const QString& buchdatei)
-{
-    const QDir vorlage(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/Zelvora-Haushaltsbuch"));
-    QDir().mkpath(datenordner);
-    for (const QString& datei : vorlage.entryList(QDir::Files))
-        QFile::copy(vorlage.filePath(datei), datenordner + QLatin1Char('/') + datei);
-    if (!QFile::rename(buchdatei, datenordner + QStringLiteral("/Gross_db.dat"))) return false;
-
-    auto& z = zustand();
-    z.datenpfad = datenordner;
-    z.buchname = QStringLiteral("_Beispiel_");
-    if (optionenLaden()) return false;
-    z.buchname = buchname;
-    for (int k = 1; k <= 20; ++k) z.konten[size_t(k)] = QStringLiteral("Konto %1").arg(k, 2, 10, QLatin1Char('0'));
-    z.tippsanzeigen = 0;
-    z.passwortmodus = 0;
-    z.autosicherung = 0;
-    opt_speichern();
-
-    // The lists a heavy user has: 80 categories of each kind, 5000 keywords.
-    for (int spalte = 0; spalte <= 1; ++spalte) {
-        ItemWriter kategorien;
-        for (int k = 1; k <= 80; ++k)
-            kategorien.text(
-                QStringLiteral("%1 %2").arg(spalte == 0 ? "Ausgabe" : "Einnahme").arg(k, 2, 10, QLatin1Char('0')));
-        kategorien.speichern(kategoriedateiPfad(spalte));
-    }
-    ItemWriter stichwörter;
-    for (int k = 0; k < 5000; ++k) stichwörter.text(QStringLiteral("Ausgabe %1Stichwort %2").arg(k % 80 + 1).arg(k));
-    stichwörter.speichern(stichwortdateiPfad());
-
-    buchlisteSchreiben(buchlistePfad(), Buchliste{buchname, {QStringLiteral("_Beispiel_"), buchname}});
-    QFile(datenordner + QStringLiteral("/1.dat")).open(QIODevice::WriteOnly); // not a first start
-    return true;
 }
 
 // Starts the program `runs` times (after one start to warm the caches); each

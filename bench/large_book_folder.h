@@ -1,0 +1,54 @@
+#pragma once
+// A data folder around the large book as a heavy user has it: the example
+// book's files beside it, settings, lists and markers so that the start asks nothing.
+
+#include "common/item_writer.h"
+#include "common/list_files.h"
+#include "common/settings_file.h"
+#include "common/shared_state.h"
+#include "startup/book_list.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+inline const QString grossesBuchName = QStringLiteral("Gross");
+
+// Gross_db.dat moved into a data folder beside the example book's files, with
+// settings, lists and markers so that the start asks nothing.
+inline bool datenordnerVorbereiten(const QString& datenordner, const QString& buchdatei)
+{
+    const QDir vorlage(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/Zelvora-Haushaltsbuch"));
+    QDir().mkpath(datenordner);
+    for (const QString& datei : vorlage.entryList(QDir::Files))
+        QFile::copy(vorlage.filePath(datei), datenordner + QLatin1Char('/') + datei);
+    if (!QFile::rename(buchdatei, datenordner + QStringLiteral("/Gross_db.dat"))) return false;
+
+    auto& z = zustand();
+    z.datenpfad = datenordner;
+    z.buchname = QStringLiteral("_Beispiel_");
+    if (optionenLaden()) return false;
+    z.buchname = grossesBuchName;
+    for (int k = 1; k <= 20; ++k) z.konten[size_t(k)] = QStringLiteral("Konto %1").arg(k, 2, 10, QLatin1Char('0'));
+    z.tippsanzeigen = 0;
+    z.passwortmodus = 0;
+    z.autosicherung = 0;
+    opt_speichern();
+
+    // The lists a heavy user has: 80 categories of each kind, 5000 keywords.
+    for (int spalte = 0; spalte <= 1; ++spalte) {
+        ItemWriter kategorien;
+        for (int k = 1; k <= 80; ++k)
+            kategorien.text(
+                QStringLiteral("%1 %2").arg(spalte == 0 ? "Ausgabe" : "Einnahme").arg(k, 2, 10, QLatin1Char('0')));
+        kategorien.speichern(kategoriedateiPfad(spalte));
+    }
+    ItemWriter stichwörter;
+    for (int k = 0; k < 5000; ++k) stichwörter.text(QStringLiteral("Ausgabe %1Stichwort %2").arg(k % 80 + 1).arg(k));
+    stichwörter.speichern(stichwortdateiPfad());
+
+    buchlisteSchreiben(buchlistePfad(), Buchliste{grossesBuchName, {QStringLiteral("_Beispiel_"), grossesBuchName}});
+    QFile(datenordner + QStringLiteral("/1.dat")).open(QIODevice::WriteOnly); // not a first start
+    return true;
+}
+
