@@ -20,6 +20,7 @@
 #include "platform/window_registry.h"
 #include "statistics/average_expenses_window.h"
 #include "statistics/booking_values_window.h"
+#include "statistics/records.h"
 #include "statistics/records_window.h"
 #include "statistics/statistics_window.h"
 #include "large_book_copy.h"
@@ -56,6 +57,20 @@ private:
         u.start();
         return u;
     }();
+};
+
+// The records window pauses on purpose after computing (a moment of suspense); the
+// bench counts that pause apart from the click's work.
+class OhnePause : public platform::ProcessService {
+public:
+    explicit OhnePause(platform::ProcessService& echt) : m_echt(echt) {}
+    [[noreturn]] void end(int exitCode) override { m_echt.end(exitCode); }
+    void sleepMs(int ms) override { übersprungen += ms; }
+    void doEvents() override { m_echt.doEvents(); }
+    int übersprungen = 0;
+
+private:
+    platform::ProcessService& m_echt;
 };
 
 constexpr int runs = 11;
@@ -128,6 +143,8 @@ int main(int argc, char* argv[])
     FesterTag tag;
     platform::services().messageBox = &boxen;
     platform::services().clock = &tag;
+    OhnePause ohnePause(*platform::services().process);
+    platform::services().process = &ohnePause;
     // The main window loads the book from a data folder as at a start, on the free period of one month.
     const QString datenordner = buch->ordner.filePath(QStringLiteral("daten"));
     if (!datenordnerVorbereiten(datenordner, buch->pfad)) return 2;
@@ -221,7 +238,11 @@ int main(int argc, char* argv[])
     öffnenMessen<Form20>(bericht, QStringLiteral("open wealth course"));
     öffnenMessen<Form16>(bericht, QStringLiteral("open average expenses"));
     öffnenMessen<Form23>(bericht, QStringLiteral("open booking values"));
-    öffnenMessen<Form11>(bericht, QStringLiteral("open records"));
+    for (const auto modus : {rekorde::Modus::Einnahmen, rekorde::Modus::Ausgaben, rekorde::Modus::KategorienEinnahmen,
+                             rekorde::Modus::KategorienAusgaben})
+        öffnenMessen<Form11>(bericht,
+                             QStringLiteral("open records: %1 (without its pause)").arg(rekorde::überschrift(modus)),
+                             [&](Form11& f) { f.setCaption(rekorde::titel(modus)); });
 
     bericht.drucken();
     std::_Exit(sink == 42 ? 1 : 0); // no unload of the main window: its exit writes settings

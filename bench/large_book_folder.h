@@ -15,7 +15,8 @@
 inline const QString grossesBuchName = QStringLiteral("Gross");
 
 // Gross_db.dat moved into a data folder beside the example book's files, with
-// settings, lists and markers so that the start asks nothing.
+// settings, lists and markers so that the start asks nothing, and the copies
+// a previous normal exit left in ende/.
 inline bool datenordnerVorbereiten(const QString& datenordner, const QString& buchdatei)
 {
     const QDir vorlage(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/Zelvora-Haushaltsbuch"));
@@ -49,6 +50,11 @@ inline bool datenordnerVorbereiten(const QString& datenordner, const QString& bu
 
     buchlisteSchreiben(buchlistePfad(), Buchliste{grossesBuchName, {QStringLiteral("_Beispiel_"), grossesBuchName}});
     QFile(datenordner + QStringLiteral("/1.dat")).open(QIODevice::WriteOnly); // not a first start
+    // The copies the last exit left, as after every normal run.
+    const QString ende = datenordner + QStringLiteral("/ende");
+    QDir().mkpath(ende);
+    for (const QString& datei : QDir(datenordner).entryList({QStringLiteral("*.dat")}, QDir::Files))
+        QFile::copy(datenordner + QLatin1Char('/') + datei, ende + QLatin1Char('/') + datei);
     return true;
 }
 

@@ -50,10 +50,10 @@ QStringList stichwörterSammeln(const QString& buchungsdatei, const std::optiona
         if (s.daten()[100] == 0) return true; // a field never written
         const QByteArrayView stichwort = s.stichwort();
         if (stichwort.isEmpty() || (kategorie && s.kategorie() != *kategorie)) return true;
-        const QByteArray roh = stichwort.toByteArray();
-        if (!gesehen.contains(roh)) {
-            gesehen.insert(roh);
-            namen << cp1252::decode(roh);
+        // The lookup borrows the record's bytes; only a new keyword is copied.
+        if (!gesehen.contains(QByteArray::fromRawData(stichwort.data(), stichwort.size()))) {
+            gesehen.insert(stichwort.toByteArray());
+            namen << cp1252::decode(stichwort);
         }
         return true;
     });

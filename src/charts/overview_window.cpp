@@ -27,7 +27,7 @@ std::optional<QByteArray> wahl(const ComboBox& liste)
 void füllen(ComboBox& liste, const QStringList& einträge)
 {
     liste.Clear();
-    for (const QString& e : einträge) liste.AddItem(e);
+    liste.AddItems(einträge);
     liste.setListIndex(0);
 }
 

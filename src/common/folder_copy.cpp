@@ -218,11 +218,16 @@ public:
         for (const QString& name : m_namen) QFile::remove(m_ziel.filePath(name + zwischenendung));
     }
 
-    void kopieren(const QString& quelle, const QString& name)
+    void kopieren(const QString& quelle, const QString& name, const QString& gleicheKopie)
     {
         const QString zwischen = m_ziel.filePath(name + zwischenendung);
         QFile::remove(zwischen);
         m_namen.append(name);
+        if (!gleicheKopie.isEmpty() && sameFileContent(quelle, gleicheKopie)) {
+            std::error_code fehler;
+            std::filesystem::create_hard_link(nativerPfad(gleicheKopie), nativerPfad(zwischen), fehler);
+            if (!fehler) return;
+        }
         const Kopierfehler fehler = regulärKopieren(quelle, zwischen);
         const QString anzeige = QDir::toNativeSeparators(m_ziel.filePath(name));
         if (fehler.datenträgerVoll) throw Laufzeitfehler::datenträgerVoll(anzeige);
@@ -262,6 +267,24 @@ bool isSameOrInsideFolder(const QString& path, const QString& folder)
     return pfad.startsWith(ordner, fileNameCase);
 }
 
+bool sameFileContent(const QString& a, const QString& b)
+{
+    const QFileInfo infoA(a), infoB(b);
+    if (!infoA.isFile() || !infoB.isFile() || infoA.size() != infoB.size()) return false;
+    QFile dateiA(a), dateiB(b);
+    if (!dateiA.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
+        || !dateiB.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    constexpr qint64 block = qint64(1) << 20;
+    std::vector<char> pufferA(block), pufferB(block);
+    for (;;) {
+        const qint64 n = dateiA.read(pufferA.data(), block);
+        if (n < 0 || dateiB.read(pufferB.data(), block) != n) return false;
+        if (n == 0) return dateiB.atEnd();
+        if (std::memcmp(pufferA.data(), pufferB.data(), size_t(n)) != 0) return false;
+    }
+}
+
 QStringList datFileNames(const QString& folder)
 {
     if (folder.isEmpty()) return {};
@@ -270,7 +293,8 @@ QStringList datFileNames(const QString& folder)
     return ordner.entryList({QStringLiteral("*.dat")}, QDir::Files | QDir::NoSymLinks, QDir::Name);
 }
 
-void copyFilesThenSwitch(const QString& source, const QString& target, const QList<FileCopy>& files)
+void copyFilesThenSwitch(const QString& source, const QString& target, const QList<FileCopy>& files,
+                         const QString& sameContentFolder)
 {
     const QDir quelle(source);
     const QDir ziel(target);
@@ -281,7 +305,9 @@ void copyFilesThenSwitch(const QString& source, const QString& target, const QLi
     }
 
     Zwischenkopien zwischen(ziel);
-    for (const FileCopy& datei : files) zwischen.kopieren(quelle.filePath(datei.sourceName), datei.targetName);
+    for (const FileCopy& datei : files)
+        zwischen.kopieren(quelle.filePath(datei.sourceName), datei.targetName,
+                          sameContentFolder.isEmpty() ? QString() : QDir(sameContentFolder).filePath(datei.targetName));
 
     Umschaltung umschaltung(ziel, zwischen.namen());
     umschaltung.allesEinsetzen();

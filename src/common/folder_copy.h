@@ -37,7 +37,13 @@ struct FileCopy {
 // put in place is put back. A copy is always writable by its owner. Only a
 // regular file is copied; a link is not followed. Raises a Laufzeitfehler naming
 // the file.
-void copyFilesThenSwitch(const QString& source, const QString& target, const QList<FileCopy>& files);
+// For snapshot folders only: a file whose namesake in `sameContentFolder` holds the
+// same bytes is hard-linked from there instead of copied. Snapshot copies are only
+// ever replaced whole by a rename, never written in place, so two copies of the same
+// bytes may share one file; a folder whose files are written in place (the data
+// folder) must never get a link.
+void copyFilesThenSwitch(const QString& source, const QString& target, const QList<FileCopy>& files,
+                         const QString& sameContentFolder = QString());
 
 // Finishes a switch into `folder` that a crash interrupted, in the direction it
 // had taken (forward once every copy was complete, else back), and removes the
@@ -46,3 +52,7 @@ void unterbrocheneUmschaltungBeenden(const QString& folder);
 // The same for the data folder and its two snapshot folders; at each start of
 // either program, before anything reads them.
 void datenordnerAufräumen(const QString& datenpfad);
+
+// True when `a` and `b` are two regular files, neither a link nor two names of one
+// file, holding the same bytes.
+bool sameFileContent(const QString& a, const QString& b);

@@ -122,10 +122,12 @@ Ergebnis suchen(const Anfrage& a)
     Feldtexte texte;
     double letzterTag = -1e300; // hits come mostly in date order: one date text per day
     QString tagtext;
-    std::vector<übersicht::Zeile> zeilen;
+    std::vector<übersicht::Zeile>& zeilen = e.zeilen;
     std::vector<double> daten; // column 14's value per row
-    zeilen.reserve(1024);
-    daten.reserve(1024);
+    // The rows' room at once (capped like the rows): growing would move every row written so far.
+    const size_t platz = size_t(std::min<qint64>(zeilengrenze, buchungsdatei::anzahl(a.pfad) + 64));
+    zeilen.reserve(platz);
+    daten.reserve(platz);
     qint64 treffernummer = 0;
     buchungsdatei::durchlaufenSchnell(a.pfad, [&](qint64 nummer, Satzansicht s) {
         if (s.art() == Gelöscht) return true;
@@ -138,7 +140,8 @@ Ergebnis suchen(const Anfrage& a)
         if (zeilen.size() >= size_t(zeilengrenze)) return true;
         Buchungssatz satz;
         satz.ausBytes(s.daten());
-        übersicht::Zeile z;
+        // Built in place: a row moved into fresh memory costs more than its texts.
+        übersicht::Zeile& z = zeilen.emplace_back();
         z.nummer = ++treffernummer;
         auto& c = z.zellen;
         if (satz.datum != letzterTag) {
@@ -171,16 +174,19 @@ Ergebnis suchen(const Anfrage& a)
             }
         }
         daten.push_back(satz.datum);
-        zeilen.push_back(std::move(z));
         return true;
     });
     e.grenzeErreicht = zeilen.size() == size_t(zeilengrenze);
-    // By date; hits of one date keep their file order.
+    // By date; hits of one date keep their file order. Most books are booked in date
+    // order, so the rows are only rearranged when some date is out of order.
+    if (std::is_sorted(daten.begin(), daten.end())) return e;
     std::vector<size_t> folge(zeilen.size());
     for (size_t i = 0; i < folge.size(); ++i) folge[i] = i;
     std::stable_sort(folge.begin(), folge.end(), [&](size_t x, size_t y) { return daten[x] < daten[y]; });
-    e.zeilen.reserve(zeilen.size());
-    for (size_t i : folge) e.zeilen.push_back(std::move(zeilen[i]));
+    std::vector<übersicht::Zeile> sortiert;
+    sortiert.reserve(zeilen.size());
+    for (size_t i : folge) sortiert.push_back(std::move(zeilen[i]));
+    zeilen = std::move(sortiert);
     return e;
 }
 

@@ -95,12 +95,14 @@ Ergebnis berechnen(const Anfrage& a)
 
     Feldtexte texte;
     std::vector<Zeile>& zeilen = e.zeilen;
-    zeilen.reserve(256);
+    // The rows' room at once (capped like the rows): growing would move every row written so far.
+    zeilen.reserve(size_t(std::min<qint64>(zeilengrenze, buchungsdatei::anzahl(a.pfad) + 64)));
 
     auto zeileSchreiben = [&](qint64 nummer, qint64 tag, const Satzansicht& ansicht, int transferfarbe) {
         Buchungssatz s;
         s.ausBytes(ansicht.daten());
-        Zeile z;
+        // Built in place: a row moved into fresh memory costs more than its texts.
+        Zeile& z = zeilen.emplace_back();
         z.tag = tag;
         z.nummer = nummer;
         z.ursprung = s.wiederkehr >= 1 && s.wiederkehr <= 12;
@@ -116,7 +118,6 @@ Ergebnis berechnen(const Anfrage& a)
         satzspaltenFüllen(c, s, texte, a.dezimaltrenner, a.tausendertrenner);
         c[14] = QString::number(tag);
         c[15] = nummerText;
-        zeilen.push_back(std::move(z));
     };
 
     // Records appended by the origins' step are read by the same scan.
@@ -162,9 +163,11 @@ Ergebnis berechnen(const Anfrage& a)
     e.grenzeErreicht = zeilen.size() == size_t(zeilengrenze);
     e.tipp11 = a.tipp11erlaubt && sätze > 90;
     // Rows of one day keep the order of their record numbers (and a transfer's two rows their list order).
-    std::stable_sort(zeilen.begin(), zeilen.end(), [](const Zeile& x, const Zeile& y) {
+    // Most books are booked in date order: the sort only runs when some row is out of order.
+    const auto früher = [](const Zeile& x, const Zeile& y) {
         return x.tag != y.tag ? x.tag < y.tag : x.nummer < y.nummer;
-    });
+    };
+    if (!std::is_sorted(zeilen.begin(), zeilen.end(), früher)) std::stable_sort(zeilen.begin(), zeilen.end(), früher);
     return e;
 }
 

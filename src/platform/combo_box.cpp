@@ -73,6 +73,25 @@ void ComboBox::AddItem(const QString& item, int index)
     m_newIndex = at;
 }
 
+void ComboBox::AddItems(const QStringList& items)
+{
+    if (m_sorted) {
+        for (const QString& item : items) AddItem(item);
+        return;
+    }
+    if (items.isEmpty()) return;
+    // One insertion for the whole list: item by item, a list of thousands of names takes long.
+    const int before = currentIndex();
+    const QString text = currentText();
+    const int at = count();
+    m_quiet = true;
+    insertItems(at, items);
+    if (before < 0 && currentIndex() >= 0) setCurrentIndex(-1);
+    if (lineEdit() && lineEdit()->text() != text) lineEdit()->setText(text);
+    m_quiet = false;
+    m_newIndex = at + int(items.size()) - 1;
+}
+
 void ComboBox::RemoveItem(int index)
 {
     if (index < 0 || index >= count()) return;

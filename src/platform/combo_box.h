@@ -26,6 +26,8 @@ public:
     bool Sorted() const { return m_sorted; }
     void setSorted(bool sorted) { m_sorted = sorted; }
     void AddItem(const QString& item, int index = -1);
+    // AddItem for each, in order.
+    void AddItems(const QStringList& items);
     void RemoveItem(int index);
     void Clear();
     int ListCount() const { return count(); }

@@ -25,8 +25,12 @@ QStringList datendateien(const QString& ordner)
 
 // Copies each data file on its own, so one that fails keeps its previous copy and
 // the others are still renewed. A file found missing, damaged or rebuilt keeps the
-// copies made before (see kopienschutz): they may be the last good ones.
-QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, const QString& ziel)
+// copies made before (see kopienschutz): they may be the last good ones. A copy that
+// already holds the file's bytes stays as it is; one that `gleicheKopien` holds with
+// the same bytes is linked from there, so a start after a normal exit reads the book
+// instead of writing it.
+QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, const QString& ziel,
+                          const QString& gleicheKopien = QString())
 {
     QStringList fehler;
     if (!QDir().mkpath(ziel) || !QFileInfo(ziel).isDir()) {
@@ -35,11 +39,12 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
     }
     const QStringList geschützt = kopienschutz::gemerkt(datenpfad) + zustand().neuAngelegteDateien;
     for (const QString& name : namen) {
-        if (!kopienschutz::kopieErneuern(QDir(datenpfad).filePath(name), QDir(ziel).filePath(name),
-                                         geschützt.contains(name)))
-            continue;
+        const QString quelle = QDir(datenpfad).filePath(name);
+        const QString kopie = QDir(ziel).filePath(name);
+        if (!kopienschutz::kopieErneuern(quelle, kopie, geschützt.contains(name))) continue;
+        if (sameFileContent(quelle, kopie)) continue;
         try {
-            copyFilesThenSwitch(datenpfad, ziel, {{name, name}});
+            copyFilesThenSwitch(datenpfad, ziel, {{name, name}}, gleicheKopien);
         } catch (const Laufzeitfehler& f) {
             fehler << f.meldung();
         }
@@ -84,7 +89,8 @@ void sichstart()
     for (const QString& name : namen)
         if (!z.dateienBeimStart.contains(name)) z.dateienBeimStart << name;
 
-    const QStringList fehler = schnappschuss(datenpfad, namen, start);
+    const QStringList fehler =
+        schnappschuss(datenpfad, namen, start, QDir(datenpfad).filePath(QStringLiteral("ende")));
     // A copy whose file is gone goes only once the exit snapshot dropped it too;
     // until then the file may be missing by damage, and this copy the one to restore.
     const QStringList inEnde = datFileNames(QDir(datenpfad).filePath(QStringLiteral("ende")));

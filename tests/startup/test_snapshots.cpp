@@ -172,6 +172,48 @@ private slots:
         QVERIFY(fakes().messageBox.shown.isEmpty());
     }
 
+    // The start snapshot reuses a copy that already holds the book's bytes; whatever it
+    // reuses, the start copy keeps the bytes of the start through saves and the exit snapshot.
+    void startCopyKeepsTheStartThroughSavesAndExit_data()
+    {
+        QTest::addColumn<QString>("vorhanden");
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::newRow("exit copy of the same book") << QStringLiteral("ende/Test_db.dat") << QByteArray("buchungen neu");
+        QTest::newRow("exit copy of an older book") << QStringLiteral("ende/Test_db.dat") << QByteArray("buchungen alt");
+        QTest::newRow("exit copy of the same length") << QStringLiteral("ende/Test_db.dat")
+                                                      << QByteArray("buchungen ALT");
+        QTest::newRow("start copy of the same book") << QStringLiteral("start/Test_db.dat")
+                                                     << QByteArray("buchungen neu");
+        QTest::newRow("no copy yet") << QString() << QByteArray();
+    }
+    void startCopyKeepsTheStartThroughSavesAndExit()
+    {
+        QFETCH(QString, vorhanden);
+        QFETCH(QByteArray, inhalt);
+        if (!vorhanden.isEmpty()) daten().write(vorhanden, inhalt);
+
+        sichstart();
+        QCOMPARE(daten().read(QStringLiteral("start/Test_db.dat")), QByteArray("buchungen neu"));
+
+        // A save writes into the book in place, then the run ends.
+        const auto speichern = [&](qint64 stelle, const QByteArray& bytes) {
+            QFile buchdatei(daten().filePath(QStringLiteral("Test_db.dat")));
+            return buchdatei.open(QIODevice::ReadWrite) && buchdatei.seek(stelle) && buchdatei.write(bytes) == bytes.size();
+        };
+        QVERIFY(speichern(10, "NEU"));
+        sichende();
+        QCOMPARE(daten().read(QStringLiteral("ende/Test_db.dat")), QByteArray("buchungen NEU"));
+        QCOMPARE(daten().read(QStringLiteral("start/Test_db.dat")), QByteArray("buchungen neu"));
+
+        // The next start takes the exit copy's bytes, and the next exit leaves them to the start copy.
+        sichstart();
+        QVERIFY(speichern(0, "B"));
+        sichende();
+        QCOMPARE(daten().read(QStringLiteral("start/Test_db.dat")), QByteArray("buchungen NEU"));
+        QCOMPARE(daten().read(QStringLiteral("ende/Test_db.dat")), QByteArray("Buchungen NEU"));
+        QVERIFY(fakes().messageBox.shown.isEmpty());
+    }
+
     void exitSnapshotAndAutomaticBackup_data()
     {
         QTest::addColumn<int>("autosicherung");
