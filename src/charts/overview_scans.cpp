@@ -2,6 +2,7 @@
 
 #include "common/balance_rule.h"
 #include "common/booking_file.h"
+#include "common/calendar_day.h"
 #include "common/ole_date.h"
 
 #include <QDate>
@@ -28,8 +29,10 @@ bool addieren(const Satzansicht& s, const Listenfilter& f, Paar& ziel)
 
 int tagImSchaltjahr(int monat, int tag)
 {
-    const QDate d(2004, monat, tag);
-    return d.isValid() ? d.dayOfYear() : 0;
+    // Days before each month and each month's length in a leap year.
+    constexpr int davor[] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366};
+    if (monat < 1 || monat > 12 || tag < 1 || tag > davor[monat] - davor[monat - 1]) return 0;
+    return davor[monat - 1] + tag;
 }
 
 Summen monatssummen(const Monatsanfrage& a)
@@ -42,13 +45,13 @@ Summen monatssummen(const Monatsanfrage& a)
         const qint64 tag = oledate::dayNumber(s.datum());
         if (tag > a.heute) return true;
         if (s.kategorie() == anfangsbestandBytes) return true;
-        const QDate datum = oledate::epoch().addDays(tag);
-        if (datum.year() != a.jahr || art == Transfer) return true;
+        const oledate::Kalendertag datum = oledate::kalendertag(tag);
+        if (datum.jahr != a.jahr || art == Transfer) return true;
         if (!listenfilterLässtDurch(s, a.filter)) return true;
-        if (a.tagesgrenze > 0 && datum.day() > a.tagesgrenze) return true;
+        if (a.tagesgrenze > 0 && datum.tag > a.tagesgrenze) return true;
         // The note is written for every booking that passes, also one the threshold leaves out.
         gezählt = true;
-        addieren(s, a.filter, monate[datum.month()]);
+        addieren(s, a.filter, monate[size_t(datum.monat)]);
         return true;
     });
     Summen e;
@@ -65,20 +68,26 @@ Jahressummen jahressummen(const Jahresanfrage& a)
     const int diesesJahr = oledate::epoch().addDays(a.heute).year();
     int ältestes = diesesJahr;
     std::map<int, Paar> jahre; // keyed by year: any year a file holds has its place
+    int letztesJahr = 0;
+    Paar* summenDesJahres = nullptr;
     bool gezählt = false;
     buchungsdatei::durchlaufenSchnell(a.pfad, [&](qint64, const Satzansicht& s) {
         const qint16 art = s.art();
         if (art == Gelöscht || art == 0) return true;
         const qint64 tag = oledate::dayNumber(s.datum());
-        const QDate datum = oledate::epoch().addDays(tag);
-        ältestes = std::min(ältestes, datum.year());
+        const oledate::Kalendertag datum = oledate::kalendertag(tag);
+        ältestes = std::min(ältestes, datum.jahr);
         if (tag > a.heute) return true;
-        const int imJahr = tagImSchaltjahr(datum.month(), datum.day());
+        const int imJahr = tagImSchaltjahr(datum.monat, datum.tag);
         if (imJahr < a.vonTag || imJahr > a.bisTag) return true;
         if (s.kategorie() == anfangsbestandBytes || art == Transfer) return true;
         if (!listenfilterLässtDurch(s, a.filter)) return true;
         gezählt = true;
-        addieren(s, a.filter, jahre[datum.year()]);
+        if (datum.jahr != letztesJahr) { // bookings come mostly in date order: one lookup per year
+            letztesJahr = datum.jahr;
+            summenDesJahres = &jahre[datum.jahr];
+        }
+        addieren(s, a.filter, *summenDesJahres);
         return true;
     });
     Jahressummen e;

@@ -52,6 +52,15 @@ class OverviewComputationTest : public QObject {
     std::unique_ptr<TestBook> buch;
 
 private slots:
+    // The day windows count days as a leap year has them, 0 for no day.
+    void dayOfTheLeapYearAsTheCalendarHasIt()
+    {
+        for (int monat = -1; monat <= 13; ++monat)
+            for (int tag = -1; tag <= 32; ++tag) {
+                const QDate datum(2004, monat, tag);
+                QCOMPARE(tagImSchaltjahr(monat, tag), datum.isValid() ? datum.dayOfYear() : 0);
+            }
+    }
     void init()
     {
         buch = std::make_unique<TestBook>();

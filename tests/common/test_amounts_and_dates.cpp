@@ -1,6 +1,7 @@
 // Amount formatting and date arithmetic.
 
 #include "common/betrag.h"
+#include "common/calendar_day.h"
 #include "common/locale_date.h"
 #include "common/ole_date.h"
 
@@ -175,6 +176,22 @@ private slots:
         QFETCH(qint64, tag);
         QCOMPARE(oledate::dayNumber(wert), tag);
         if (tag == 0) QCOMPARE(oledate::toQDate(wert), QDate(1899, 12, 30));
+    }
+
+    // The scans split day numbers without QDate; every day the program can store splits as QDate does.
+    void calendarDaysOfEveryStorableDayMatchQDate()
+    {
+        for (qint64 n = oledate::dayNumber(-657434); n <= oledate::dayNumber(2958465); ++n) {
+            const QDate erwartet = oledate::epoch().addDays(n);
+            const oledate::Kalendertag tag = oledate::kalendertag(n);
+            if (tag.jahr != erwartet.year() || tag.monat != erwartet.month() || tag.tag != erwartet.day())
+                QFAIL(qPrintable(QStringLiteral("Tag %1: %2.%3.%4 statt %5")
+                                     .arg(n)
+                                     .arg(tag.tag)
+                                     .arg(tag.monat)
+                                     .arg(tag.jahr)
+                                     .arg(erwartet.toString(Qt::ISODate))));
+        }
     }
 
     void dayCountsAndMonthArithmetic()
