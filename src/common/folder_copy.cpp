@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -275,13 +276,15 @@ bool sameFileContent(const QString& a, const QString& b)
     if (!dateiA.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
         || !dateiB.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
-    constexpr qint64 block = qint64(1) << 20;
-    std::vector<char> pufferA(block), pufferB(block);
+    // Buffers no larger than the file and left uninitialised: most data files are small.
+    const qint64 block = std::clamp<qint64>(infoA.size(), 1, qint64(1) << 20);
+    const auto pufferA = std::make_unique_for_overwrite<char[]>(size_t(block));
+    const auto pufferB = std::make_unique_for_overwrite<char[]>(size_t(block));
     for (;;) {
-        const qint64 n = dateiA.read(pufferA.data(), block);
-        if (n < 0 || dateiB.read(pufferB.data(), block) != n) return false;
+        const qint64 n = dateiA.read(pufferA.get(), block);
+        if (n < 0 || dateiB.read(pufferB.get(), block) != n) return false;
         if (n == 0) return dateiB.atEnd();
-        if (std::memcmp(pufferA.data(), pufferB.data(), size_t(n)) != 0) return false;
+        if (std::memcmp(pufferA.get(), pufferB.get(), size_t(n)) != 0) return false;
     }
 }
 
