@@ -179,7 +179,9 @@ Kopierfehler regulärKopieren(const QString& quelle, const QString& ziel)
     struct stat info {};
     if (::fstat(ein, &info) != 0) return systemfehler();
     if (!S_ISREG(info.st_mode)) return {keineDatei};
-    const int aus = ::open(QFile::encodeName(ziel).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+    // A new file only: a leftover under the temporary name may share its bytes with a
+    // snapshot copy through a hard link, and must never be written into.
+    const int aus = ::open(QFile::encodeName(ziel).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                            info.st_mode & 0777);
     if (aus < 0) return systemfehler();
     const auto ausZu = qScopeGuard([aus] { ::close(aus); });
@@ -270,8 +272,15 @@ bool isSameOrInsideFolder(const QString& path, const QString& folder)
 
 bool sameFileContent(const QString& a, const QString& b)
 {
+    // A link or a second name of the same file is no copy: a write into the one reaches the other.
+    namespace fs = std::filesystem;
+    const fs::path pfadA = nativerPfad(a), pfadB = nativerPfad(b);
+    std::error_code fehler;
+    if (!fs::is_regular_file(fs::symlink_status(pfadA, fehler)) || !fs::is_regular_file(fs::symlink_status(pfadB, fehler))
+        || fs::equivalent(pfadA, pfadB, fehler) || fehler)
+        return false;
     const QFileInfo infoA(a), infoB(b);
-    if (!infoA.isFile() || !infoB.isFile() || infoA.size() != infoB.size()) return false;
+    if (infoA.size() != infoB.size()) return false;
     QFile dateiA(a), dateiB(b);
     if (!dateiA.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
         || !dateiB.open(QIODevice::ReadOnly | QIODevice::Unbuffered))

@@ -84,11 +84,9 @@ void ComboBox::AddItems(const QStringList& items)
     const int before = currentIndex();
     const QString text = currentText();
     const int at = count();
-    m_quiet = true;
     insertItems(at, items);
     if (before < 0 && currentIndex() >= 0) setCurrentIndex(-1);
     if (lineEdit() && lineEdit()->text() != text) lineEdit()->setText(text);
-    m_quiet = false;
     m_newIndex = at + int(items.size()) - 1;
 }
 

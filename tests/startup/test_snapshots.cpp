@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <filesystem>
+
 class SnapshotsTest : public QObject {
     Q_OBJECT
     std::unique_ptr<TestBook> buch;
@@ -174,10 +176,11 @@ private slots:
 
     // The start snapshot reuses a copy that already holds the book's bytes; whatever it
     // reuses, the start copy keeps the bytes of the start through saves and the exit snapshot.
+    // A link to the book or a second name of its file holds its bytes but is no copy.
     void startCopyKeepsTheStartThroughSavesAndExit_data()
     {
         QTest::addColumn<QString>("vorhanden");
-        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QByteArray>("inhalt"); // "->" a symbolic link to the book, "=" a second name of it
         QTest::newRow("exit copy of the same book") << QStringLiteral("ende/Test_db.dat") << QByteArray("buchungen neu");
         QTest::newRow("exit copy of an older book") << QStringLiteral("ende/Test_db.dat") << QByteArray("buchungen alt");
         QTest::newRow("exit copy of the same length") << QStringLiteral("ende/Test_db.dat")
@@ -185,12 +188,25 @@ private slots:
         QTest::newRow("start copy of the same book") << QStringLiteral("start/Test_db.dat")
                                                      << QByteArray("buchungen neu");
         QTest::newRow("no copy yet") << QString() << QByteArray();
+        QTest::newRow("start copy a link to the book") << QStringLiteral("start/Test_db.dat") << QByteArray("->");
+        QTest::newRow("start copy a second name of the book") << QStringLiteral("start/Test_db.dat") << QByteArray("=");
+        QTest::newRow("exit copy a link to the book") << QStringLiteral("ende/Test_db.dat") << QByteArray("->");
+        QTest::newRow("exit copy a second name of the book") << QStringLiteral("ende/Test_db.dat") << QByteArray("=");
     }
     void startCopyKeepsTheStartThroughSavesAndExit()
     {
         QFETCH(QString, vorhanden);
         QFETCH(QByteArray, inhalt);
-        if (!vorhanden.isEmpty()) daten().write(vorhanden, inhalt);
+        const QString buch = daten().filePath(QStringLiteral("Test_db.dat"));
+        if (inhalt == "->" || inhalt == "=") {
+            QVERIFY(QDir().mkpath(QFileInfo(daten().filePath(vorhanden)).path()));
+            std::error_code fehler;
+            if (inhalt == "->") std::filesystem::create_symlink(buch.toStdString(), daten().filePath(vorhanden).toStdString(), fehler);
+            else std::filesystem::create_hard_link(buch.toStdString(), daten().filePath(vorhanden).toStdString(), fehler);
+            QVERIFY(!fehler);
+        } else if (!vorhanden.isEmpty()) {
+            daten().write(vorhanden, inhalt);
+        }
 
         sichstart();
         QCOMPARE(daten().read(QStringLiteral("start/Test_db.dat")), QByteArray("buchungen neu"));
@@ -210,6 +226,15 @@ private slots:
         QVERIFY(speichern(0, "B"));
         sichende();
         QCOMPARE(daten().read(QStringLiteral("start/Test_db.dat")), QByteArray("buchungen NEU"));
+        QCOMPARE(daten().read(QStringLiteral("ende/Test_db.dat")), QByteArray("Buchungen NEU"));
+
+        // Start and exit copy may now be one file: a restore of it puts a file of the
+        // book's own into the data folder, and saving into the book reaches neither copy.
+        sichstart();
+        copyFilesThenSwitch(daten().filePath(QStringLiteral("start")), daten().path(),
+                            {{QStringLiteral("Test_db.dat"), QStringLiteral("Test_db.dat")}});
+        QVERIFY(speichern(0, "X"));
+        QCOMPARE(daten().read(QStringLiteral("start/Test_db.dat")), QByteArray("Buchungen NEU"));
         QCOMPARE(daten().read(QStringLiteral("ende/Test_db.dat")), QByteArray("Buchungen NEU"));
         QVERIFY(fakes().messageBox.shown.isEmpty());
     }
