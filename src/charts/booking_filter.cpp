@@ -14,7 +14,12 @@ std::optional<QByteArray> listenwahl(const QString& gewählt)
 
 namespace {
 
-bool passt(const std::optional<QByteArray>& wahl, QByteArrayView feld) { return !wahl || feld == *wahl; }
+// The field is read only when a choice is made: most filters show " Gesamt".
+template <typename Feld>
+bool passt(const std::optional<QByteArray>& wahl, Feld feld)
+{
+    return !wahl || feld() == *wahl;
+}
 
 int klassennummer(QByteArrayView feld)
 {
@@ -28,8 +33,9 @@ int klassennummer(QByteArrayView feld)
 
 bool listenfilterLässtDurch(const Satzansicht& s, const Listenfilter& f)
 {
-    return passt(f.konto, s.konto1()) && passt(f.person, s.person()) && passt(f.kategorie, s.kategorie())
-        && passt(f.stichwort, s.stichwort()) && (f.luxusklasse == 0 || klassennummer(s.luxusklasse()) == f.luxusklasse);
+    return passt(f.konto, [&] { return s.konto1(); }) && passt(f.person, [&] { return s.person(); })
+        && passt(f.kategorie, [&] { return s.kategorie(); }) && passt(f.stichwort, [&] { return s.stichwort(); })
+        && (f.luxusklasse == 0 || klassennummer(s.luxusklasse()) == f.luxusklasse);
 }
 
 std::optional<Betrag> ausgabengrenzeAusText(const QString& ausgabengrenze)

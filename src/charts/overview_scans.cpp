@@ -6,6 +6,7 @@
 #include "common/ole_date.h"
 
 #include <QDate>
+#include <limits>
 #include <map>
 
 namespace übersicht {
@@ -25,6 +26,19 @@ bool addieren(const Satzansicht& s, const Listenfilter& f, Paar& ziel)
     return true;
 }
 
+// First and last day number of a year.
+struct Jahrestage {
+    qint64 erster = 1, letzter = 0;
+    explicit Jahrestage(int jahr)
+    {
+        const QDate beginn(jahr, 1, 1);
+        if (!beginn.isValid()) return;
+        erster = qint64(oledate::fromQDate(beginn));
+        letzter = qint64(oledate::fromQDate(QDate(jahr, 12, 31)));
+    }
+    bool enthält(qint64 tag) const { return tag >= erster && tag <= letzter; }
+};
+
 } // namespace
 
 int tagImSchaltjahr(int monat, int tag)
@@ -39,15 +53,16 @@ Summen monatssummen(const Monatsanfrage& a)
 {
     std::array<Paar, 13> monate{};
     bool gezählt = false;
+    const Jahrestage jahr(a.jahr);
     buchungsdatei::durchlaufenSchnell(a.pfad, [&](qint64, const Satzansicht& s) {
+        // The cheap tests first: the year leaves out most bookings before a text is read.
         const qint16 art = s.art();
-        if (art == Gelöscht) return true;
+        if (art == Gelöscht || art == Transfer) return true;
         const qint64 tag = oledate::dayNumber(s.datum());
-        if (tag > a.heute) return true;
+        if (tag > a.heute || !jahr.enthält(tag)) return true;
         if (s.kategorie() == anfangsbestandBytes) return true;
-        const oledate::Kalendertag datum = oledate::kalendertag(tag);
-        if (datum.jahr != a.jahr || art == Transfer) return true;
         if (!listenfilterLässtDurch(s, a.filter)) return true;
+        const oledate::Kalendertag datum = oledate::kalendertag(tag);
         if (a.tagesgrenze > 0 && datum.tag > a.tagesgrenze) return true;
         // The note is written for every booking that passes, also one the threshold leaves out.
         gezählt = true;
@@ -66,30 +81,37 @@ Summen monatssummen(const Monatsanfrage& a)
 Jahressummen jahressummen(const Jahresanfrage& a)
 {
     const int diesesJahr = oledate::epoch().addDays(a.heute).year();
-    int ältestes = diesesJahr;
+    qint64 ältesterTag = std::numeric_limits<qint64>::max(); // the oldest booking's year is its day's
     std::map<int, Paar> jahre; // keyed by year: any year a file holds has its place
-    int letztesJahr = 0;
+    Jahrestage letztesJahr(0);
     Paar* summenDesJahres = nullptr;
+    const bool ganzesJahr = a.vonTag <= 1 && a.bisTag >= 366;
     bool gezählt = false;
     buchungsdatei::durchlaufenSchnell(a.pfad, [&](qint64, const Satzansicht& s) {
         const qint16 art = s.art();
         if (art == Gelöscht || art == 0) return true;
         const qint64 tag = oledate::dayNumber(s.datum());
-        const oledate::Kalendertag datum = oledate::kalendertag(tag);
-        ältestes = std::min(ältestes, datum.jahr);
-        if (tag > a.heute) return true;
-        const int imJahr = tagImSchaltjahr(datum.monat, datum.tag);
-        if (imJahr < a.vonTag || imJahr > a.bisTag) return true;
-        if (s.kategorie() == anfangsbestandBytes || art == Transfer) return true;
+        ältesterTag = std::min(ältesterTag, tag);
+        if (tag > a.heute || art == Transfer) return true;
+        if (!ganzesJahr) {
+            const oledate::Kalendertag datum = oledate::kalendertag(tag);
+            const int imJahr = tagImSchaltjahr(datum.monat, datum.tag);
+            if (imJahr < a.vonTag || imJahr > a.bisTag) return true;
+        }
+        if (s.kategorie() == anfangsbestandBytes) return true;
         if (!listenfilterLässtDurch(s, a.filter)) return true;
         gezählt = true;
-        if (datum.jahr != letztesJahr) { // bookings come mostly in date order: one lookup per year
-            letztesJahr = datum.jahr;
-            summenDesJahres = &jahre[datum.jahr];
+        if (!letztesJahr.enthält(tag)) { // bookings come mostly in date order: one lookup per year
+            const int jahr = oledate::kalendertag(tag).jahr;
+            letztesJahr = Jahrestage(jahr);
+            summenDesJahres = &jahre[jahr];
         }
         addieren(s, a.filter, *summenDesJahres);
         return true;
     });
+    const int ältestes =
+        ältesterTag == std::numeric_limits<qint64>::max() ? diesesJahr
+                                                           : std::min(diesesJahr, oledate::kalendertag(ältesterTag).jahr);
     Jahressummen e;
     e.gezählt = gezählt;
     e.startjahr = std::max(ältestes, diesesJahr - (zwanzigJahre - 1));

@@ -146,6 +146,16 @@ qint64 durchlaufen(const QString& pfad, const std::function<bool(qint64, Satzans
     return durchlaufenSchnell(pfad, besuch);
 }
 
+namespace {
+constexpr qint64 blockbytes = Blockleser::sätzeJeBlock * Buchungssatz::länge;
+thread_local std::unique_ptr<char[]> freierBlock; // a scan within a scan gets its own
+} // namespace
+
+Blockleser::~Blockleser()
+{
+    if (m_puffer && !freierBlock) freierBlock = std::move(m_puffer);
+}
+
 Blockleser::Blockleser(const QString& pfad) : m_datei(pfad)
 {
     dateiartPrüfen(pfad);
@@ -163,8 +173,8 @@ qint64 Blockleser::nächsterBlock()
     const qint64 n = std::min(sätzeJeBlock, ganze - m_gelesen);
     if (n <= 0) return 0;
     const qint64 bytes = n * Buchungssatz::länge;
-    if (m_puffer.size() < static_cast<size_t>(bytes)) m_puffer.resize(bytes);
-    if (!m_datei.seek(m_gelesen * Buchungssatz::länge) || m_datei.read(m_puffer.data(), bytes) != bytes)
+    if (!m_puffer) m_puffer = freierBlock ? std::move(freierBlock) : std::make_unique_for_overwrite<char[]>(blockbytes);
+    if (!m_datei.seek(m_gelesen * Buchungssatz::länge) || m_datei.read(m_puffer.get(), bytes) != bytes)
         throw Laufzeitfehler::zugriffsfehler(m_datei.fileName(), m_datei);
     m_gelesen += n;
     return n;

@@ -6,7 +6,7 @@
 
 #include <QFile>
 #include <QString>
-#include <vector>
+#include <memory>
 
 namespace buchungsdatei {
 
@@ -15,16 +15,21 @@ public:
     static constexpr qint64 sätzeJeBlock = 2048;
 
     explicit Blockleser(const QString& pfad);
+    ~Blockleser();
+    Blockleser(const Blockleser&) = delete;
+    Blockleser& operator=(const Blockleser&) = delete;
     bool vorhanden() const { return m_vorhanden; }
     // Next block of whole records; returns how many (0 at the end).
     qint64 nächsterBlock();
-    const char* block() const { return m_puffer.data(); }
+    const char* block() const { return m_puffer.get(); }
 
 private:
     QFile m_datei;
     bool m_vorhanden = false;
     qint64 m_gelesen = 0; // records handed out so far
-    std::vector<char> m_puffer;
+    // One block's room, handed on to the thread's next scan: fresh memory costs a
+    // page fault every 4 KiB, more than reading the block.
+    std::unique_ptr<char[]> m_puffer;
 };
 
 template <typename Besuch>

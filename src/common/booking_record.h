@@ -14,7 +14,13 @@
 
 inline QByteArrayView ohneNachgestellteBlanks(QByteArrayView v)
 {
+    // Eight bytes at a time first: the wide fields are mostly padding, and every scan cuts it.
+    constexpr quint64 achtBlanks = 0x2020202020202020ULL;
     qsizetype n = v.size();
+    for (quint64 acht; n >= 8; n -= 8) {
+        std::memcpy(&acht, v.data() + n - 8, 8);
+        if (acht != achtBlanks) break;
+    }
     while (n > 0 && v[n - 1] == ' ') --n;
     return v.first(n);
 }

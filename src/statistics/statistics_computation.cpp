@@ -272,9 +272,10 @@ Ergebnis berechnen(const Anfrage& a)
     buchungsdatei::durchlaufenSchnell(a.pfad, [&](qint64, const Satzansicht& s) {
         const qint16 art = s.art();
         if (art == Gelöscht || art == Transfer) return true;
-        if (s.kategorie() == anfangsbestandBytes) return true;
+        // The date first: it leaves out most bookings without reading a text field.
         const qint64 tag = oledate::dayNumber(s.datum());
         if (tag < p.beginn || tag > p.ende) return true;
+        if (s.kategorie() == anfangsbestandBytes) return true;
         if (modus == Modus::Luxus) {
             if (art != Ausgabe) return true;
         } else if ((art == Ausgabe && a.einnahmen) || (art == Einnahme && !a.einnahmen)) {
