@@ -9,17 +9,39 @@
 
 #include <QSet>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace übersicht {
 
 QStringList filterliste(QStringList namen)
 {
-    // Exact duplicates go; names differing only in letter case stay apart.
-    std::sort(namen.begin(), namen.end(), [](const QString& a, const QString& b) {
-        const int ohneFall = QString::compare(a, b, Qt::CaseInsensitive);
-        return ohneFall != 0 ? ohneFall < 0 : a < b;
+    // Without regard to case, then exactly: exact duplicates go, names differing only in
+    // letter case stay apart. Each name is folded once instead of at every comparison;
+    // a name with a surrogate pair (never decoded from a data file) is folded per
+    // character by the comparison itself.
+    const bool paarlos = std::none_of(namen.cbegin(), namen.cend(), [](const QString& name) {
+        return std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.isSurrogate(); });
     });
-    namen.erase(std::unique(namen.begin(), namen.end()), namen.end());
+    if (paarlos) {
+        std::vector<std::pair<QString, QString>> gefaltet; // folded, as written
+        gefaltet.reserve(size_t(namen.size()));
+        for (QString& name : namen) {
+            QString f(name.size(), Qt::Uninitialized);
+            for (qsizetype i = 0; i < name.size(); ++i) f[i] = name[i].toCaseFolded();
+            gefaltet.emplace_back(std::move(f), std::move(name));
+        }
+        std::sort(gefaltet.begin(), gefaltet.end());
+        namen.clear();
+        for (auto& [f, name] : gefaltet)
+            if (namen.isEmpty() || namen.constLast() != name) namen << std::move(name);
+    } else {
+        std::sort(namen.begin(), namen.end(), [](const QString& a, const QString& b) {
+            const int ohneFall = QString::compare(a, b, Qt::CaseInsensitive);
+            return ohneFall != 0 ? ohneFall < 0 : a < b;
+        });
+        namen.erase(std::unique(namen.begin(), namen.end()), namen.end());
+    }
     namen.prepend(gesamt);
     return namen;
 }

@@ -26,10 +26,12 @@ bool wieFormel(QStringView text)
 bool zitieren(QByteArrayView text, QByteArrayView trenner)
 {
     if (text.isEmpty()) return false;
-    if (text[0] == ' ' || (!trenner.isEmpty() && text.contains(trenner))) return true;
+    if (text[0] == ' ') return true;
+    // One pass for the usual one-byte separator; the export asks this of every field.
+    const char einzeln = trenner.size() == 1 ? trenner[0] : '"';
     for (char c : text)
-        if (c == '"' || c == '\r' || c == '\n') return true;
-    return false;
+        if (c == '"' || c == '\r' || c == '\n' || c == einzeln) return true;
+    return trenner.size() > 1 && text.contains(trenner);
 }
 
 } // namespace

@@ -10,14 +10,15 @@
 #include <QHash>
 #include <algorithm>
 
-QString luxusklassentext(const QString& luxusklasse)
+QString luxusklassentext(double wert)
 {
-    const double wert = führendeZahl(luxusklasse);
     if (wert == 1) return QStringLiteral("Notwendigkeit");
     if (wert == 2) return QStringLiteral("Standard");
     if (wert == 3) return QStringLiteral("Luxus");
     return QString();
 }
+
+QString luxusklassentext(const QString& luxusklasse) { return luxusklassentext(führendeZahl(luxusklasse)); }
 
 namespace übersicht {
 
@@ -69,7 +70,11 @@ void satzspaltenFüllen(std::array<QString, spalten>& c, const Buchungssatz& s, 
     c[6] = texte.roh(s.zusatzfeld1.bytes());
     c[7] = texte.roh(s.zusatzfeld2.bytes());
     c[8] = texte.roh(s.person.bytes());
-    c[9] = luxusklassentext(s.luxusklasse.text());
+    // Most classes are empty or one digit: those are read without decoding the field.
+    const QByteArrayView klasse = s.luxusklasse.ohneBlanks();
+    if (klasse.isEmpty()) c[9] = QString();
+    else if (klasse.size() == 1 && klasse[0] >= '0' && klasse[0] <= '9') c[9] = luxusklassentext(klasse[0] - '0');
+    else c[9] = luxusklassentext(s.luxusklasse.text());
     c[10] = betragFormat(s.betrag, betragsmusterTabelle, dezimaltrenner, tausendertrenner);
     c[11] = QString::number(s.wiederkehr);
     c[12] = QString::number(s.wiederkehrmodus);

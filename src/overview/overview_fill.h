@@ -78,3 +78,5 @@ QString kopfzeile(const QString& zusatzfeld1, const QString& zusatzfeld2, const 
 
 // "Notwendigkeit", "Standard" or "Luxus" for a luxury class of value 1, 2 or 3, else "".
 QString luxusklassentext(const QString& luxusklasse);
+// The same for the class number read already.
+QString luxusklassentext(double wert);

@@ -7,11 +7,15 @@
 #include "common/booking_file.h"
 #include "common/ole_date.h"
 #include "common/shared_state.h"
+#include "common/windows1252.h"
 #include "support/book_files.h"
 #include "support/bookings.h"
 #include "support/test_environment.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
+
+#include <map>
 
 using namespace übersicht;
 
@@ -288,6 +292,115 @@ private slots:
         const Jahressummen s = jahressummen(a);
         QCOMPARE(s.startjahr, 1949);
         QCOMPARE(zeilen(s), QStringList{"1: 1,00/0,00"});
+    }
+
+    // The scans test the cheap fields first and split dates without QDate; on a mixed
+    // book they give the figures of the rules read straight, per year window and filter.
+    void scansGiveTheFiguresOfTheRulesReadStraight_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<int>("von");
+        QTest::addColumn<int>("bis");
+        QTest::addColumn<int>("tagesgrenze");
+        QTest::newRow("whole years") << QString() << 1 << 366 << 0;
+        QTest::newRow("account, July") << "Girokonto" << tagImSchaltjahr(7, 1) << tagImSchaltjahr(7, 31) << 0;
+        QTest::newRow("threshold, up to the 29th February") << "grenze" << 1 << tagImSchaltjahr(2, 29) << 29;
+        QTest::newRow("December to January") << QString() << tagImSchaltjahr(12, 1) << tagImSchaltjahr(1, 31) << 15;
+    }
+    void scansGiveTheFiguresOfTheRulesReadStraight()
+    {
+        QFETCH(QString, filter);
+        QFETCH(int, von);
+        QFETCH(int, bis);
+        QFETCH(int, tagesgrenze);
+        // Years before and after today, out of date order, deleted, transfers, opening
+        // balances, and records with no valid date.
+        QRandomGenerator zufall(40);
+        QList<Buchungssatz> sätze;
+        const QStringList kategorien{"Miete", "Gehalt", "Anfangsbestand", "Transfer"};
+        for (int i = 0; i < 3000; ++i) {
+            const qint16 arten[] = {Ausgabe, Einnahme, Transfer, Gelöscht, 0};
+            const qint16 art = arten[zufall.bounded(i % 50 == 0 ? 5 : 3)];
+            const QDate tag = QDate(1995, 1, 1).addDays(zufall.bounded(33 * 366));
+            Testbuchung b = i % 97 == 0 ? buchung(art, 0.0) : buchung(art, tag);
+            b.kategorie(kategorien[zufall.bounded(i % 13 == 0 ? 4 : 2)])
+                .konto1(zufall.bounded(2) ? "Girokonto" : "Bargeld")
+                .cent(zufall.bounded(1, 500000));
+            sätze << b;
+        }
+        buchungsdateiSchreiben(sätze);
+        Listenfilter f;
+        if (filter == QLatin1String("Girokonto")) f.konto = listenwahl(filter);
+        if (filter == QLatin1String("grenze")) f.ausgabengrenze = Betrag::ausCent(250000);
+        const qint64 heuteNr = oledate::dayNumber(oledate::fromQDate(heute));
+
+        // The rules, record by record, with QDate.
+        std::map<int, std::pair<Betrag, Betrag>> jahre, monate;
+        int ältestes = heute.year();
+        bool jahreGezählt = false;
+        const Betrag null;
+        buchungsdatei::durchlaufen(buchungsdatei::pfad(), [&](qint64, Satzansicht s) {
+            if (s.art() == Gelöscht || s.art() == 0) return true;
+            const qint64 nr = oledate::dayNumber(s.datum());
+            const QDate d = oledate::epoch().addDays(nr);
+            ältestes = std::min(ältestes, d.year());
+            if (nr > heuteNr || s.kategorie() == "Anfangsbestand" || s.art() == Transfer) return true;
+            if (!listenfilterLässtDurch(s, f)) return true;
+            const bool zählt = unterAusgabengrenze(s, f);
+            auto addieren = [&](std::pair<Betrag, Betrag>& p) {
+                if (zählt) (s.art() == Einnahme ? p.first : p.second) += s.betrag();
+            };
+            const int imJahr = tagImSchaltjahr(d.month(), d.day());
+            if (imJahr >= von && imJahr <= bis) {
+                jahreGezählt = true;
+                addieren(jahre[d.year()]);
+            }
+            if (d.year() == 2020 && (tagesgrenze == 0 || d.day() <= tagesgrenze)) addieren(monate[d.month()]);
+            return true;
+        });
+
+        Jahresanfrage j;
+        j.pfad = buchungsdatei::pfad();
+        j.heute = heuteNr;
+        j.filter = f;
+        j.vonTag = von;
+        j.bisTag = bis;
+        const Jahressummen js = jahressummen(j);
+        QCOMPARE(js.startjahr, std::max(ältestes, heute.year() - 19));
+        QCOMPARE(js.gezählt, jahreGezählt);
+        for (int r = 0; r < zwanzigJahre; ++r) {
+            const auto p = jahre.count(js.startjahr + r) ? jahre[js.startjahr + r] : std::pair{null, null};
+            QCOMPARE(js.einnahmen[size_t(r)], p.first);
+            QCOMPARE(js.ausgaben[size_t(r)], p.second);
+        }
+        Monatsanfrage m{buchungsdatei::pfad(), 2020, heuteNr, f, tagesgrenze};
+        const Summen ms = monatssummen(m);
+        for (int monat = 1; monat <= 12; ++monat) {
+            const auto p = monate.count(monat) ? monate[monat] : std::pair{null, null};
+            QCOMPARE(ms.einnahmen[size_t(monat - 1)], p.first);
+            QCOMPARE(ms.ausgaben[size_t(monat - 1)], p.second);
+        }
+    }
+
+    // The filter lists fold each name once; the order is the one of comparing without
+    // regard to case, then exactly, for every character a data file can hold.
+    void filterListOrderAsTheCaseInsensitiveComparison()
+    {
+        QStringList namen{QStringLiteral("Straße"), QStringLiteral("STRASSE"), QStringLiteral("strasse"),
+                          QStringLiteral("Öl"), QStringLiteral("öl"), QStringLiteral("Oel"), QStringLiteral("öl")};
+        for (int b = 0x20; b <= 0xFF; ++b) {
+            const char roh = char(b);
+            const QString zeichen = cp1252::decode(QByteArrayView(&roh, 1));
+            namen << zeichen << QStringLiteral("a") + zeichen << zeichen + QStringLiteral("B") << zeichen.toUpper();
+        }
+        QStringList erwartet = namen;
+        std::sort(erwartet.begin(), erwartet.end(), [](const QString& a, const QString& b) {
+            const int ohneFall = QString::compare(a, b, Qt::CaseInsensitive);
+            return ohneFall != 0 ? ohneFall < 0 : a < b;
+        });
+        erwartet.erase(std::unique(erwartet.begin(), erwartet.end()), erwartet.end());
+        erwartet.prepend(gesamt);
+        QCOMPARE(filterliste(namen), erwartet);
     }
 
     void keywordCollection()
