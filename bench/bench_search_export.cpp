@@ -79,7 +79,7 @@ int main(int argc, char* argv[])
     const double schreiben = timeMedianMs("write the same number of bytes", runs,
                                           [&] { dateiErsetzen(ordner.filePath(QStringLiteral("x")), gleichGroß); });
     for (const QString& zeile : zeilen) QTextStream(stdout) << zeile << '\n';
-    QTextStream(stdout) << QString::asprintf("  export of %lld bytes: %.1f x writing them (goal <= 5)\n",
+    QTextStream(stdout) << QString::asprintf("  export of %lld bytes: %.1f x writing them (goal <= 3)\n",
                                              static_cast<long long>(text.size()), export_ / schreiben);
     return sink == 42 ? 1 : 0;
 }

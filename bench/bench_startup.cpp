@@ -2,8 +2,8 @@
 // painted, the way the program starts (start window, splash window, main
 // window), without the waits the splash window's timers are meant to take.
 // Each start runs in a child process of this program; the parent then times
-// the parts of the main window's load on the same data folder: settings,
-// lists, first fill, start snapshot and painting.
+// the parts of the main window's load on the same data folder:
+// booking file check, settings, lists, first fill, start snapshot and painting.
 //   bench_startup <path of a *_db.dat>   (works on a copy of the file)
 
 #include "common/item_writer.h"
@@ -16,6 +16,7 @@
 #include "platform/window_registry.h"
 #include "main_window/main_window.h"
 #include "startup/book_list.h"
+#include "startup/damaged_book_check.h"
 #include "startup/snapshots.h"
 #include "startup/start_window.h"
 #include "large_book_copy.h"
@@ -130,6 +131,8 @@ void startsMessen(const char* name, const QString& datenwurzel, int runs)
 void teileMessen(int runs)
 {
     auto& z = zustand();
+    timeMedianMs("  booking file check (damaged or missing)", runs,
+                 [&] { buchungsdateiVorDemLaden(z.datenpfad, z.buchname); });
     timeMedianMs("  settings (optionenLaden)", runs, [] { optionenLaden(); });
     timeMedianMs("  lists (categories, keywords)", runs, [] {
         kategoriedateiLesen(kategoriedateiPfad(0));
