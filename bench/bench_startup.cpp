@@ -98,6 +98,7 @@ void startsMessen(const char* name, const QString& datenwurzel, int runs)
     umgebung.insert(QStringLiteral("XDG_DATA_HOME"), datenwurzel);
     std::vector<double> zeiten;
     QString zeile;
+    double letzte = 0;
     for (int i = 0; i <= runs; ++i) {
         QProcess kind;
         kind.setProcessEnvironment(umgebung);
@@ -115,6 +116,7 @@ void startsMessen(const char* name, const QString& datenwurzel, int runs)
             return;
         }
         if (i > 0) zeiten.push_back(dauer);
+        letzte = dauer;
     }
     std::sort(zeiten.begin(), zeiten.end());
     std::printf("%-34s median %8.2f ms   min %8.2f ms   (%d runs)\n", name, zeiten[zeiten.size() / 2], zeiten.front(),
@@ -124,6 +126,9 @@ void startsMessen(const char* name, const QString& datenwurzel, int runs)
                 "painted %s ms (%s grid rows)\n",
                 qPrintable(teile.value(0)), qPrintable(teile.value(1)), qPrintable(teile.value(2)),
                 qPrintable(teile.value(3)));
+    // The rest of the last run lies before main(): starting the process and loading the libraries.
+    std::printf("    last run, before main (process start, dynamic loading, static set-up): %.2f ms\n",
+                letzte - teile.value(2).toDouble());
     std::fflush(stdout);
 }
 
