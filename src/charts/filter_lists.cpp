@@ -69,7 +69,7 @@ QStringList stichwörterSammeln(const QString& buchungsdatei, const std::optiona
     QSet<QByteArray> gesehen;
     QStringList namen;
     buchungsdatei::durchlaufenSchnell(buchungsdatei, [&](qint64, const Satzansicht& s) {
-        if (s.daten()[100] == 0) return true; // a field never written
+        if (s.feld(Satzfeld::stichwort)[0] == 0) return true; // a field never written
         const QByteArrayView stichwort = s.stichwort();
         if (stichwort.isEmpty() || (kategorie && s.kategorie() != *kategorie)) return true;
         // The lookup borrows the record's bytes; only a new keyword is copied.

@@ -125,16 +125,12 @@ QByteArray exportText(const QString& pfad, QByteArrayView trenner, const QString
         }
         std::memcpy(p, tagtext.constData(), size_t(tagtext.size()));
         p += tagtext.size();
-        const char* d = s.daten();
-        const auto feldbytes = [d](int offset, int breite) {
-            return ohneNachgestellteBlanks(QByteArrayView(d + offset, breite));
-        };
         feld(s.kategorie());
         feld(s.konto1());
         feld(s.konto2());
         feld(s.stichwort());
-        feld(feldbytes(285, 100)); // zusatzfeld1
-        feld(feldbytes(385, 100)); // zusatzfeld2
+        feld(ohneNachgestellteBlanks(s.feld(Satzfeld::zusatzfeld1)));
+        feld(ohneNachgestellteBlanks(s.feld(Satzfeld::zusatzfeld2)));
         feld(s.person());
         feld(s.luxusklasse());
         trennen();
