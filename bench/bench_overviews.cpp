@@ -74,21 +74,21 @@ int main(int argc, char* argv[])
     qint64 sink = 0;
     const double lesen = timeMedianMs("plain read of the file", runs, [&] { sink += plainRead(pfad); });
 
-    übersicht::Monatsanfrage monat;
+    jahreswerte::Monatsanfrage monat;
     monat.pfad = pfad;
     monat.jahr = 2015;
     monat.heute = oledate::dayNumber(oledate::fromQDate(QDate::currentDate()));
     bericht("month sums",
-            timeMedianMs("month sums 2015", runs, [&] { sink += übersicht::monatssummen(monat).einnahmen.size(); }),
+            timeMedianMs("month sums 2015", runs, [&] { sink += jahreswerte::monatssummen(monat).einnahmen.size(); }),
             lesen);
-    übersicht::Jahresanfrage jahre;
+    jahreswerte::Jahresanfrage jahre;
     jahre.pfad = pfad;
     jahre.heute = monat.heute;
-    bericht("year sums", timeMedianMs("twenty years", runs, [&] { sink += übersicht::jahressummen(jahre).startjahr; }),
+    bericht("year sums", timeMedianMs("twenty years", runs, [&] { sink += jahreswerte::jahressummen(jahre).startjahr; }),
             lesen);
     bericht("keywords",
             timeMedianMs("keyword collection", runs,
-                         [&] { sink += übersicht::stichwörterSammeln(pfad, std::nullopt).size(); }),
+                         [&] { sink += jahreswerte::stichwörterSammeln(pfad, std::nullopt).size(); }),
             lesen);
 
     Form9& f = platform::fenster<Form9>();

@@ -4,7 +4,7 @@
 #include "common/shared_procedures.h"
 #include "common/windows1252.h"
 
-namespace übersicht {
+namespace jahreswerte {
 
 std::optional<QByteArray> listenwahl(const QString& gewählt)
 {
@@ -59,4 +59,4 @@ QString betragshinweis(const QString& währung, const QString& ausgabengrenze, b
     return text;
 }
 
-} // namespace übersicht
+} // namespace jahreswerte

@@ -10,7 +10,7 @@
 #include <QString>
 #include <optional>
 
-namespace übersicht {
+namespace jahreswerte {
 
 // " Gesamt" in a filter list: no restriction.
 inline const QString gesamt = QStringLiteral(" Gesamt");
@@ -38,4 +38,4 @@ bool unterAusgabengrenze(const Satzansicht& satz, const Listenfilter& filter);
 // The note above the chart once a booking has counted.
 QString betragshinweis(const QString& währung, const QString& ausgabengrenze, bool grenzeAktiv);
 
-} // namespace übersicht
+} // namespace jahreswerte

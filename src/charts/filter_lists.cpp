@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace übersicht {
+namespace jahreswerte {
 
 QStringList filterliste(QStringList namen)
 {
@@ -82,4 +82,4 @@ QStringList stichwörterSammeln(const QString& buchungsdatei, const std::optiona
     return filterliste(namen);
 }
 
-} // namespace übersicht
+} // namespace jahreswerte

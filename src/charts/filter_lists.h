@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <optional>
 
-namespace übersicht {
+namespace jahreswerte {
 
 // Reads both category files again into the shared slots, one slot a line as the
 // book loader stores them, and returns the category filter list: every active
@@ -24,4 +24,4 @@ QStringList stichwörterSammeln(const QString& buchungsdatei, const std::optiona
 // " Gesamt" followed by the names sorted without regard to case, each exactly once.
 QStringList filterliste(QStringList namen);
 
-} // namespace übersicht
+} // namespace jahreswerte

@@ -9,7 +9,7 @@
 #include <limits>
 #include <map>
 
-namespace übersicht {
+namespace jahreswerte {
 
 namespace {
 
@@ -123,4 +123,4 @@ Jahressummen jahressummen(const Jahresanfrage& a)
     return e;
 }
 
-} // namespace übersicht
+} // namespace jahreswerte

@@ -8,7 +8,7 @@
 #include <QString>
 #include <vector>
 
-namespace übersicht {
+namespace jahreswerte {
 
 struct Summen {
     std::vector<Betrag> einnahmen, ausgaben; // one per chart row
@@ -47,4 +47,4 @@ Jahressummen jahressummen(const Jahresanfrage& anfrage);
 // Day of the year 2004 of a day and month; 0 for no such day.
 int tagImSchaltjahr(int monat, int tag);
 
-} // namespace übersicht
+} // namespace jahreswerte

@@ -21,7 +21,7 @@ constexpr int blau = 0xFF0000;
 
 std::optional<QByteArray> wahl(const ComboBox& liste)
 {
-    return liste.ListIndex() >= 0 ? übersicht::listenwahl(liste.List(liste.ListIndex())) : std::nullopt;
+    return liste.ListIndex() >= 0 ? jahreswerte::listenwahl(liste.List(liste.ListIndex())) : std::nullopt;
 }
 
 void füllen(ComboBox& liste, const QStringList& einträge)
@@ -236,51 +236,51 @@ void Übersichtsfenster::filterlistenFüllen()
         if (!konto.isEmpty()) konten << konto;
         if (!person.isEmpty()) personen << person;
     }
-    füllen(Combo2, übersicht::filterliste(konten));
+    füllen(Combo2, jahreswerte::filterliste(konten));
     ProgressBar1.setValue(2);
-    füllen(Combo3, übersicht::filterliste(personen));
+    füllen(Combo3, jahreswerte::filterliste(personen));
     ProgressBar1.setValue(3);
-    füllen(Combo4, übersicht::kategorienNeuEinlesen(z));
+    füllen(Combo4, jahreswerte::kategorienNeuEinlesen(z));
     ProgressBar1.setValue(25);
-    füllen(Combo5, übersicht::stichwörterSammeln(buchungsdatei::pfad(), std::nullopt));
+    füllen(Combo5, jahreswerte::stichwörterSammeln(buchungsdatei::pfad(), std::nullopt));
     ProgressBar1.setValue(72);
     Combo6.setListIndex(0);
     ProgressBar1.setValue(66);
 }
 
-übersicht::Listenfilter Übersichtsfenster::listenfilter() const
+jahreswerte::Listenfilter Übersichtsfenster::listenfilter() const
 {
-    übersicht::Listenfilter f;
+    jahreswerte::Listenfilter f;
     f.konto = wahl(Combo2);
     f.person = wahl(Combo3);
     f.kategorie = wahl(Combo4);
     f.stichwort = wahl(Combo5);
     f.luxusklasse = std::max(Combo6.ListIndex(), 0);
-    f.ausgabengrenze = übersicht::ausgabengrenzeAusText(zustand().ausgabengrenze);
+    f.ausgabengrenze = jahreswerte::ausgabengrenzeAusText(zustand().ausgabengrenze);
     return f;
 }
 
-übersicht::Reihenwahl Übersichtsfenster::reihenwahl() const
+jahreswerte::Reihenwahl Übersichtsfenster::reihenwahl() const
 {
     return {Check1.Value() == 1, Check2.Value() == 1, Check3.Value() == 1};
 }
 
-void Übersichtsfenster::ergebnisZeigen(const übersicht::Summen& summen, bool grenzeAktiv)
+void Übersichtsfenster::ergebnisZeigen(const jahreswerte::Summen& summen, bool grenzeAktiv)
 {
     const auto& z = zustand();
     ++m_berechnungen;
     zeileneinnahmen = summen.einnahmen;
     zeilenausgaben = summen.ausgaben;
-    if (summen.gezählt) Text2.setText(übersicht::betragshinweis(z.währung, z.ausgabengrenze, grenzeAktiv));
-    const auto werte = übersicht::diagrammwerte(summen.einnahmen, summen.ausgaben, reihenwahl());
+    if (summen.gezählt) Text2.setText(jahreswerte::betragshinweis(z.währung, z.ausgabengrenze, grenzeAktiv));
+    const auto werte = jahreswerte::diagrammwerte(summen.einnahmen, summen.ausgaben, reihenwahl());
     if (!werte) return;
     for (int r = 1; r <= int(werte->zeilen.size()); ++r)
         for (int c = 1; c <= 3; ++c) dia.setValue(r, c, werte->zeilen[r - 1][c - 1].alsDouble());
-    const std::pair<ControlArray<Label>*, const std::optional<übersicht::Reihenstatistik>*> zeilen[] = {
+    const std::pair<ControlArray<Label>*, const std::optional<jahreswerte::Reihenstatistik>*> zeilen[] = {
         {&Label2, &werte->einnahmen}, {&Label5, &werte->ausgaben}, {&Label6, &werte->differenz}};
     for (const auto& [zeile, statistik] : zeilen) {
         if (!*statistik) continue;
-        const auto texte = übersicht::statistiktexte(**statistik, z.nullbetrag);
+        const auto texte = jahreswerte::statistiktexte(**statistik, z.nullbetrag);
         for (int i = 1; i <= 4; ++i) (*zeile)[i].setCaption(texte[i - 1]);
     }
 }
@@ -365,7 +365,7 @@ void Übersichtsfenster::stichwörterNeu()
     if (m_aktivierung) return; // the activation collects the keywords itself
     {
         Kaskade kaskade(m_kaskade);
-        füllen(Combo5, übersicht::stichwörterSammeln(buchungsdatei::pfad(), übersicht::listenwahl(Combo4.Text())));
+        füllen(Combo5, jahreswerte::stichwörterSammeln(buchungsdatei::pfad(), jahreswerte::listenwahl(Combo4.Text())));
     }
     neuZeichnen();
 }

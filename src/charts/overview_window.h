@@ -93,10 +93,10 @@ protected:
     virtual void eigenePlatzieren(int w, int h) = 0;
     // The window's own period controls as every opening starts them.
     virtual void zeitraumZurücksetzen() = 0;
-    übersicht::Listenfilter listenfilter() const;
-    übersicht::Reihenwahl reihenwahl() const;
+    jahreswerte::Listenfilter listenfilter() const;
+    jahreswerte::Reihenwahl reihenwahl() const;
     // Chart cells, statistics rows and Text2 from a computation.
-    void ergebnisZeigen(const übersicht::Summen& summen, bool grenzeAktiv);
+    void ergebnisZeigen(const jahreswerte::Summen& summen, bool grenzeAktiv);
     // The statistics rows under the chart of width `breite`, for the window height h.
     void statistikzeilenPlatzieren(int breite, int h);
     // A handler's redraw; inside a cascade of handlers or the activation it waits.

@@ -1,6 +1,6 @@
 #include "charts/series_statistics.h"
 
-namespace übersicht {
+namespace jahreswerte {
 
 Reihenstatistik reihenstatistik(const std::vector<Betrag>& werte, bool differenz)
 {
@@ -46,4 +46,4 @@ std::array<QString, 4> statistiktexte(const Reihenstatistik& s, const QString& n
             betragFormat(s.summe)};
 }
 
-} // namespace übersicht
+} // namespace jahreswerte

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace übersicht {
+namespace jahreswerte {
 
 struct Reihenwahl {
     bool einnahmen = false;
@@ -41,4 +41,4 @@ std::optional<Diagrammwerte> diagrammwerte(const std::vector<Betrag>& einnahmen,
 // The statistics row's value texts in the order of the labels 1 to 4: maximum, minimum, mean, sum.
 std::array<QString, 4> statistiktexte(const Reihenstatistik& statistik, const QString& nullbetrag);
 
-} // namespace übersicht
+} // namespace jahreswerte

@@ -22,7 +22,7 @@ Form30::Form30()
                        "wurden, können die mit * markierten Felder nicht angewählt werden (s. Hilfe)."))
 {
     dia.Move(0, 330, 13100, 7110);
-    dia.setRowCount(übersicht::zwanzigJahre);
+    dia.setRowCount(jahreswerte::zwanzigJahre);
 
     List1.Move(13215, 255, 1035, 360);
     Label1.add(7, this).Move(14610, 345, 360, 195);
@@ -77,16 +77,16 @@ Form30::Form30()
 
 void Form30::diagramm()
 {
-    übersicht::Jahresanfrage a;
+    jahreswerte::Jahresanfrage a;
     a.pfad = buchungsdatei::pfad();
     a.heute = oledate::dayNumber(oledate::fromQDate(services().clock->today()));
     a.filter = listenfilter();
     a.vonTag = tagesfenster::tagImJahr(List1.TopIndex());
     a.bisTag = tagesfenster::tagImJahr(List2.TopIndex());
     // Computed in full before anything is shown: a read error leaves the window as it was.
-    const übersicht::Jahressummen summen = übersicht::jahressummen(a);
+    const jahreswerte::Jahressummen summen = jahreswerte::jahressummen(a);
     startjahr = summen.startjahr;
-    for (int r = 1; r <= übersicht::zwanzigJahre; ++r)
+    for (int r = 1; r <= jahreswerte::zwanzigJahre; ++r)
         dia.setRowLabel(r, QStringLiteral("%1").arg(startjahr + r - 1, 4, 10, QLatin1Char('0')));
     ergebnisZeigen(summen, bool(a.filter.ausgabengrenze));
 }
@@ -144,7 +144,7 @@ void Form30::VBUSoftButton1_Click()
     a.zeilenspalte = 18;
     a.betragsspalte = 43;
     const QString zeitraum = List1.List(List1.TopIndex()) + QStringLiteral(" bis ") + List2.List(List2.TopIndex());
-    for (int r = 0; r < übersicht::zwanzigJahre; ++r)
+    for (int r = 0; r < jahreswerte::zwanzigJahre; ++r)
         a.zeilen << zeitraum + QStringLiteral("%1:").arg(startjahr + r, 4, 10, QLatin1Char('0'));
     ausdrucken(a);
 }

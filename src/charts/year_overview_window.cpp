@@ -90,14 +90,14 @@ int Form9::jahr() const { return Text1.Text().right(4).toInt(); }
 
 void Form9::diagramm()
 {
-    übersicht::Monatsanfrage a;
+    jahreswerte::Monatsanfrage a;
     a.pfad = buchungsdatei::pfad();
     a.jahr = jahr();
     a.heute = oledate::dayNumber(oledate::fromQDate(services().clock->today()));
     a.filter = listenfilter();
     if (List1.isEnabled() && List1.ListCount() > 0) a.tagesgrenze = List1.List(List1.TopIndex()).toInt();
     // Computed in full before anything is shown: a read error leaves the window as it was.
-    ergebnisZeigen(übersicht::monatssummen(a), bool(a.filter.ausgabengrenze));
+    ergebnisZeigen(jahreswerte::monatssummen(a), bool(a.filter.ausgabengrenze));
 }
 
 void Form9::zeitraumZurücksetzen()

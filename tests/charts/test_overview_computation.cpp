@@ -17,7 +17,7 @@
 
 #include <map>
 
-using namespace übersicht;
+using namespace jahreswerte;
 
 Q_DECLARE_METATYPE(Buchungssatz)
 Q_DECLARE_METATYPE(std::vector<Betrag>)
