@@ -63,12 +63,7 @@ private slots:
     {
         buch.reset();
         buch = std::make_unique<TestBook>();
-        QDir().mkpath(ordner().filePath(QStringLiteral("lib/Zelvora-Haushaltsbuch")));
-        QDir().mkpath(ordner().filePath(QStringLiteral("home")));
-        fakes().specialFolders.program = ordner().filePath(QStringLiteral("lib/Zelvora-Haushaltsbuch"));
-        fakes().specialFolders.folders[platform::AppData] = ordner().filePath(QStringLiteral("home"));
-        fakes().specialFolders.folders[platform::CommonAppData] = vorlagenOberordner();
-        fakes().clock.setToday(QDate(2026, 5, 15));
+        installationEinrichten(fakes(), ordner());
         // A first run sets up the data folder; the user's book is a copy of the example.
         QVERIFY(starten());
         beenden();

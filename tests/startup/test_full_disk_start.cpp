@@ -61,11 +61,7 @@ private slots:
         buch = std::make_unique<TestBook>();
         platte = std::make_unique<VollerDatenträger>(2 * 1024 * 1024);
         if (!platte->bereit()) QSKIP(qPrintable(platte->grund()));
-        QDir().mkpath(ordner().filePath(QStringLiteral("lib/Zelvora-Haushaltsbuch")));
-        fakes().specialFolders.program = ordner().filePath(QStringLiteral("lib/Zelvora-Haushaltsbuch"));
-        fakes().specialFolders.folders[platform::AppData] = platte->pfad();
-        fakes().specialFolders.folders[platform::CommonAppData] = vorlagenOberordner();
-        fakes().clock.setToday(QDate(2026, 5, 15));
+        installationEinrichten(fakes(), ordner(), platte->pfad());
     }
     void cleanup()
     {

@@ -50,12 +50,7 @@ private slots:
         buch.reset();
         buch = std::make_unique<TestBook>();
         zustandZurücksetzen();
-        QDir().mkpath(ordner().filePath(QStringLiteral("lib/Zelvora-Haushaltsbuch")));
-        QDir().mkpath(ordner().filePath(QStringLiteral("home")));
-        fakes().specialFolders.program = ordner().filePath(QStringLiteral("lib/Zelvora-Haushaltsbuch"));
-        fakes().specialFolders.folders[platform::AppData] = ordner().filePath(QStringLiteral("home"));
-        fakes().specialFolders.folders[platform::CommonAppData] = vorlagenOberordner();
-        fakes().clock.setToday(QDate(2026, 5, 15));
+        installationEinrichten(fakes(), ordner());
     }
 
     void freshStartOpensTheExampleBookAndSnapshotsItsFiles()

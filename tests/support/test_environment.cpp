@@ -62,3 +62,15 @@ QString vorlagenOberordner()
     return env.isEmpty() ? QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../share")).absolutePath()
                          : QFileInfo(env).absolutePath();
 }
+
+void installationEinrichten(FakeServices& fakes, const TestDataFolder& ordner, const QString& benutzerordner)
+{
+    const QString programm = ordner.filePath(QStringLiteral("lib/Zelvora-Haushaltsbuch"));
+    const QString benutzer = benutzerordner.isEmpty() ? ordner.filePath(QStringLiteral("home")) : benutzerordner;
+    QDir().mkpath(programm);
+    QDir().mkpath(benutzer);
+    fakes.specialFolders.program = programm;
+    fakes.specialFolders.folders[platform::AppData] = benutzer;
+    fakes.specialFolders.folders[platform::CommonAppData] = vorlagenOberordner();
+    fakes.clock.setToday(QDate(2026, 5, 15));
+}

@@ -42,6 +42,11 @@ public:
 // (or the one ZLV_TEMPLATE_DIR names).
 QString vorlagenOberordner();
 
+// An installed program inside `ordner`: its program folder lib/Zelvora-Haushaltsbuch,
+// the user's folder (`benutzerordner`, or `ordner`/home) and the generated templates;
+// today is 15.5.2026.
+void installationEinrichten(FakeServices& fakes, const TestDataFolder& ordner, const QString& benutzerordner = {});
+
 // Every file below `folder` by its relative path, with its bytes; a folder
 // without files shows as "<path>/". For checking that a folder was left as it was.
 QMap<QString, QByteArray> ordnerinhalt(const QString& folder);
