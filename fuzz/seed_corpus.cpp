@@ -212,10 +212,11 @@ void einfügeseeds()
     anfrage.ende = qint64(tag(31, 12, 2026));
     anfrage.filter.text = übersicht::alleKonten;
     übersicht::Tabellenzeilen zeilen;
-    for (const übersicht::Zeile& z : übersicht::berechnen(anfrage).zeilen) {
+    const übersicht::Zeilen gefunden = übersicht::berechnen(anfrage).zeilen;
+    for (size_t i = 0; i < gefunden.size(); ++i) {
         übersicht::Tabellenzeile t;
-        std::copy_n(z.zellen.begin(), t.zellen.size(), t.zellen.begin());
-        t.betragsfarbe = z.betragsfarbe;
+        for (size_t c = 0; c < t.zellen.size(); ++c) t.zellen[c] = gefunden.zelle(i, int(c));
+        t.betragsfarbe = gefunden[i].betragsfarbe;
         t.markiert = true;
         zeilen.push_back(t);
     }

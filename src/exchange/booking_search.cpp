@@ -4,11 +4,9 @@
 #include "common/ole_date.h"
 #include "common/shared_procedures.h"
 #include "common/windows1252.h"
-#include "overview/field_texts.h"
 
 #include <QDate>
 #include <algorithm>
-#include <cmath>
 #include <array>
 
 namespace suche {
@@ -119,18 +117,14 @@ Ergebnis suchen(const Anfrage& a)
     };
 
     Ergebnis e;
-    Feldtexte texte;
-    double letzterTag = -1e300; // hits come mostly in date order: one date text per day
-    QString tagtext;
-    std::vector<übersicht::Zeile>& zeilen = e.zeilen;
-    std::vector<double> daten; // column 14's value per row
+    übersicht::Zeilen& zeilen = e.zeilen;
+    zeilen = übersicht::Zeilen(übersicht::Zeilenart::suche, a.dezimaltrenner, a.tausendertrenner);
     // The rows' room at once (capped like the rows): growing would move every row written so far.
-    const size_t platz = size_t(std::min<qint64>(zeilengrenze, buchungsdatei::anzahl(a.pfad) + 64));
-    zeilen.reserve(platz);
-    daten.reserve(platz);
+    zeilen.reservieren(size_t(std::min<qint64>(zeilengrenze, buchungsdatei::anzahl(a.pfad) + 64)));
     qint64 treffernummer = 0;
     buchungsdatei::durchlaufenSchnell(a.pfad, [&](qint64 nummer, Satzansicht s) {
-        if (s.art() == Gelöscht) return true;
+        const qint16 art = s.art();
+        if (art == Gelöscht) return true;
         if (a.zeitraum) {
             const QDate tag = oledate::toQDate(s.datum());
             if (tag.year() != a.jahr) return true;
@@ -138,34 +132,20 @@ Ergebnis suchen(const Anfrage& a)
         }
         if (!treffer(s)) return true;
         if (zeilen.size() >= size_t(zeilengrenze)) return true;
-        Buchungssatz satz;
-        satz.ausBytes(s.daten());
-        // Built in place: a row moved into fresh memory costs more than its texts.
-        übersicht::Zeile& z = zeilen.emplace_back();
+        // The row keeps the record's bytes; its texts are made when the grid shows them.
+        übersicht::Zeile& z = zeilen.anhängen(nummer, s);
         z.nummer = ++treffernummer;
-        auto& c = z.zellen;
-        if (satz.datum != letzterTag) {
-            letzterTag = satz.datum;
-            tagtext = oledate::shortText(satz.datum);
-        }
-        c[0] = tagtext;
-        c[1] = QString::number(nummer);
-        übersicht::satzspaltenFüllen(c, satz, texte, a.dezimaltrenner, a.tausendertrenner);
-        c[14] = satz.datum == std::floor(satz.datum) && std::abs(satz.datum) < 1e15
-            ? QString::number(qint64(satz.datum))
-            : QString::number(satz.datum, 'g', 15);
-        c[15] = QString::number(z.nummer);
 
         // Expenses subtract, incomes add; transfers count only for the account searched.
-        const Betrag b = satz.betrag;
-        if (satz.art == Ausgabe) {
+        const Betrag b = s.betrag();
+        if (art == Ausgabe) {
             e.summe -= b;
             z.betragsfarbe = übersicht::rot;
-        } else if (satz.art == Einnahme) {
+        } else if (art == Einnahme) {
             e.summe += b;
             z.betragsfarbe = übersicht::grün;
-        } else if (satz.art == Transfer && gilt[Konto]) {
-            if (satz.konto1.ohneBlanks() != gewählt) {
+        } else if (art == Transfer && gilt[Konto]) {
+            if (s.konto1() != gewählt) {
                 e.summe += b;
                 z.betragsfarbe = übersicht::grün;
             } else {
@@ -173,20 +153,13 @@ Ergebnis suchen(const Anfrage& a)
                 z.betragsfarbe = übersicht::rot;
             }
         }
-        daten.push_back(satz.datum);
         return true;
     });
     e.grenzeErreicht = zeilen.size() == size_t(zeilengrenze);
-    // By date; hits of one date keep their file order. Most books are booked in date
-    // order, so the rows are only rearranged when some date is out of order.
-    if (std::is_sorted(daten.begin(), daten.end())) return e;
-    std::vector<size_t> folge(zeilen.size());
-    for (size_t i = 0; i < folge.size(); ++i) folge[i] = i;
-    std::stable_sort(folge.begin(), folge.end(), [&](size_t x, size_t y) { return daten[x] < daten[y]; });
-    std::vector<übersicht::Zeile> sortiert;
-    sortiert.reserve(zeilen.size());
-    for (size_t i : folge) sortiert.push_back(std::move(zeilen[i]));
-    zeilen = std::move(sortiert);
+    // By date; hits of one date keep their file order.
+    zeilen.ordnen([&](const übersicht::Zeile& x, const übersicht::Zeile& y) {
+        return zeilen.satz(x).datum() < zeilen.satz(y).datum();
+    });
     return e;
 }
 

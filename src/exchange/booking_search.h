@@ -7,7 +7,6 @@
 #include "overview/overview_fill.h"
 
 #include <QString>
-#include <vector>
 
 namespace suche {
 
@@ -34,9 +33,9 @@ struct Anfrage {
 };
 
 struct Ergebnis {
-    std::vector<übersicht::Zeile> zeilen; // at most `zeilengrenze`, by date, then in file order
-    Betrag summe;                         // over the rows shown
-    bool grenzeErreicht = false;          // `zeilengrenze` hits were kept
+    übersicht::Zeilen zeilen{übersicht::Zeilenart::suche}; // at most `zeilengrenze`, by date, then in file order
+    Betrag summe;                                          // over the rows shown
+    bool grenzeErreicht = false;                           // `zeilengrenze` hits were kept
 };
 
 // 57 blanks, "Betrag in " and the currency.

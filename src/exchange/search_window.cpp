@@ -158,12 +158,12 @@ void Form8::VBUSucheButton_Click()
     a.dezimaltrenner = locale.decimalSeparator();
     a.tausendertrenner = locale.thousandsSeparator();
     buchungsdatei::dateiartPrüfen(a.pfad);
-    const suche::Ergebnis e = suche::suchen(a);
+    suche::Ergebnis e = suche::suchen(a);
+    const int n = int(e.zeilen.size());
 
-    hauptfenster::suchergebnisEintragen(e.zeilen);
+    hauptfenster::suchergebnisEintragen(std::move(e.zeilen));
     Hide();
 
-    const int n = int(e.zeilen.size());
     if (n == 0) {
         hauptfenster::suchergebnisVerwerfen();
         MsgBox(QStringLiteral("Es wurden keine entsprechenden Datensätze gefunden."), vbExclamation | vbOKOnly,

@@ -125,8 +125,10 @@ public:
     void mnukontostand1_Click();
     bool miniReportGeschlossen() const;
     bool miniReportOffen() const;
-    // Rows 1 to row count - 1 of the overview grid as the summaries read them.
-    übersicht::Tabellenzeilen tabellenzeilen() const;
+    // Rows 1 to row count - 1 of the overview grid as the summaries read them. With
+    // `nurMarkierte` only marked rows carry their cells: the marked sum and the copy
+    // read no other, and the grid makes a cell only when it is read.
+    übersicht::Tabellenzeilen tabellenzeilen(bool nurMarkierte = false) const;
     // --- overview/column_layout.cpp: column widths and window placement
     void resiz();
     void resiz1();

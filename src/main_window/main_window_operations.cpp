@@ -128,10 +128,10 @@ void suchanzeigeBeginnen(const QString& titel)
     übersichtskopfSchreiben(f);
 }
 
-void suchergebnisEintragen(const std::vector<übersicht::Zeile>& zeilen)
+void suchergebnisEintragen(übersicht::Zeilen zeilen)
 {
     Form1& f = haupt();
-    zeilenSchreiben(f.tab1, zeilen);
+    zeilenSchreiben(f.tab1, std::move(zeilen));
     f.tab1.setCol(14);
     f.tab1.setColSel(15);
 }
@@ -150,9 +150,7 @@ void suchergebnisZeigen(Betrag summe, int n)
     f.Label12.setCaption(QStringLiteral("Gesamtsumme"));
     f.Label10.setCaption(betragFormat(summe) + QLatin1Char(' ') + z.währung);
     f.Label10_Change();
-    f.Label10.setForeColor(summe < Betrag()       ? übersicht::rot
-                               : summe > Betrag() ? übersicht::grün
-                                                  : buttonTextColour());
+    f.Label10.setForeColor(summe < Betrag() ? übersicht::rot : summe > Betrag() ? übersicht::grün : buttonTextColour());
     f.kartei.setTab(0);
 
     // Empty rows fill the height; the last hits stand near the bottom of the view.

@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace übersicht {
-struct Zeile;
+class Zeilen;
 }
 
 namespace hauptfenster {
@@ -54,7 +54,7 @@ void importhinweisZeigen();
 
 // --- Search results in the overview grid
 void suchanzeigeBeginnen(const QString& titel);
-void suchergebnisEintragen(const std::vector<übersicht::Zeile>& zeilen);
+void suchergebnisEintragen(übersicht::Zeilen zeilen);
 // No hit: back to the overview.
 void suchergebnisVerwerfen();
 void suchergebnisZeigen(Betrag summe, int treffer);

@@ -178,7 +178,7 @@ void Form1::markiertensumme()
 {
     auto& locale = *services().locale;
     const std::optional<Betrag> summe =
-        übersicht::markiertensumme(tabellenzeilen(), locale.decimalSeparator(), locale.thousandsSeparator());
+        übersicht::markiertensumme(tabellenzeilen(true), locale.decimalSeparator(), locale.thousandsSeparator());
     const int knopftext = buttonTextColour();
     if (!summe) {
         VBUSoftButton2.setForeColor(knopftext);

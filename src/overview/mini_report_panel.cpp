@@ -21,21 +21,21 @@ constexpr int schritt = 200;
 constexpr int offenOben = 1215;
 constexpr int geschlossenOben = 15;
 
-
 } // namespace
 
 bool Form1::miniReportGeschlossen() const { return tab2.Top() == VBUSoftButton2.Top() - geschlossenOben; }
 bool Form1::miniReportOffen() const { return tab2.Height() > VBUSoftButton2.Height() + 100; }
 
-übersicht::Tabellenzeilen Form1::tabellenzeilen() const
+übersicht::Tabellenzeilen Form1::tabellenzeilen(bool nurMarkierte) const
 {
     übersicht::Tabellenzeilen zeilen(size_t(std::max(0, tab1.Rows() - 1)));
     const FlexGridModel& m = *tab1.gridModel();
     for (int r = 1; r < tab1.Rows(); ++r) {
         übersicht::Tabellenzeile& z = zeilen[size_t(r - 1)];
+        z.markiert = tab1.RowIsMarked(r);
+        if (nurMarkierte && !z.markiert) continue;
         for (int c = 0; c <= 10; ++c) z.zellen[size_t(c)] = m.cell(r, c).text;
         z.betragsfarbe = m.cell(r, 10).foreColor;
-        z.markiert = tab1.RowIsMarked(r);
     }
     return zeilen;
 }

@@ -2,53 +2,14 @@
 
 #include "common/balance_rule.h"
 #include "common/booking_file.h"
-#include "common/leading_number.h"
 #include "common/ole_date.h"
 #include "common/windows1252.h"
-#include "overview/field_texts.h"
 
-#include <QHash>
 #include <algorithm>
-
-QString luxusklassentext(double wert)
-{
-    if (wert == 1) return QStringLiteral("Notwendigkeit");
-    if (wert == 2) return QStringLiteral("Standard");
-    if (wert == 3) return QStringLiteral("Luxus");
-    return QString();
-}
-
-QString luxusklassentext(const QString& luxusklasse) { return luxusklassentext(führendeZahl(luxusklasse)); }
 
 namespace übersicht {
 
 namespace {
-
-QString artText(qint16 art)
-{
-    switch (art) {
-    case Ausgabe: return QStringLiteral("Ausgabe");
-    case Einnahme: return QStringLiteral("Einnahme");
-    case Transfer: return QStringLiteral("Transfer");
-    default: return QString();
-    }
-}
-
-QString tagText(double datum)
-{
-    const QDate d = oledate::toQDate(datum);
-    if (!d.isValid()) return QString();
-    const int jahr = d.year() % 100;
-    const char16_t zeichen[8] = {char16_t(u'0' + d.day() / 10),
-                                 char16_t(u'0' + d.day() % 10),
-                                 u'.',
-                                 char16_t(u'0' + d.month() / 10),
-                                 char16_t(u'0' + d.month() % 10),
-                                 u'.',
-                                 char16_t(u'0' + (jahr < 0 ? -jahr : jahr) / 10),
-                                 char16_t(u'0' + (jahr < 0 ? -jahr : jahr) % 10)};
-    return QString(reinterpret_cast<const QChar*>(zeichen), 8);
-}
 
 // One account name as the stored fields compare: Windows-1252 bytes.
 struct Konto {
@@ -59,27 +20,6 @@ struct Konto {
 Konto konto(const QString& name) { return {name, cp1252::encode(name)}; }
 
 } // namespace
-
-void satzspaltenFüllen(std::array<QString, spalten>& c, const Buchungssatz& s, Feldtexte& texte, QChar dezimaltrenner,
-                       QChar tausendertrenner)
-{
-    c[2] = artText(s.art);
-    c[3] = texte.roh(s.konto1.bytes());
-    c[4] = texte.roh(s.konto2.ohneBlanks().isEmpty() ? s.kategorie.bytes() : s.konto2.bytes());
-    c[5] = texte.roh(s.stichwort.bytes());
-    c[6] = texte.roh(s.zusatzfeld1.bytes());
-    c[7] = texte.roh(s.zusatzfeld2.bytes());
-    c[8] = texte.roh(s.person.bytes());
-    // Most classes are empty or one digit: those are read without decoding the field.
-    const QByteArrayView klasse = s.luxusklasse.ohneBlanks();
-    if (klasse.isEmpty()) c[9] = QString();
-    else if (klasse.size() == 1 && klasse[0] >= '0' && klasse[0] <= '9') c[9] = luxusklassentext(klasse[0] - '0');
-    else c[9] = luxusklassentext(s.luxusklasse.text());
-    c[10] = betragFormat(s.betrag, betragsmusterTabelle, dezimaltrenner, tausendertrenner);
-    c[11] = QString::number(s.wiederkehr);
-    c[12] = QString::number(s.wiederkehrmodus);
-    c[13] = s.letztebuchung.text();
-}
 
 QString kopfzeile(const QString& zusatzfeld1, const QString& zusatzfeld2, const QString& währung)
 {
@@ -98,31 +38,21 @@ Ergebnis berechnen(const Anfrage& a)
     if (mehrfach)
         for (const QString& name : a.filter.angekreuzt) angekreuzt.push_back(konto(name));
 
-    Feldtexte texte;
-    std::vector<Zeile>& zeilen = e.zeilen;
+    Zeilen& zeilen = e.zeilen;
+    zeilen = Zeilen(Zeilenart::übersicht, a.dezimaltrenner, a.tausendertrenner);
     // The rows' room at once (capped like the rows): growing would move every row written so far.
-    zeilen.reserve(size_t(std::min<qint64>(zeilengrenze, buchungsdatei::anzahl(a.pfad) + 64)));
+    zeilen.reservieren(size_t(std::min<qint64>(zeilengrenze, buchungsdatei::anzahl(a.pfad) + 64)));
 
+    // The row keeps the record's bytes; its texts are made when the grid shows them.
     auto zeileSchreiben = [&](qint64 nummer, qint64 tag, const Satzansicht& ansicht, int transferfarbe) {
-        Buchungssatz s;
-        s.ausBytes(ansicht.daten());
-        // Built in place: a row moved into fresh memory costs more than its texts.
-        Zeile& z = zeilen.emplace_back();
+        Zeile& z = zeilen.anhängen(nummer, ansicht);
+        const qint16 art = ansicht.art();
+        const qint16 wiederkehr = ansicht.wiederkehr();
         z.tag = tag;
         z.nummer = nummer;
-        z.ursprung = s.wiederkehr >= 1 && s.wiederkehr <= 12;
-        z.textfarbe = s.kategorie.ohneBlanks() == anfangsbestandBytes ? grau : schwarz;
-        z.betragsfarbe = s.art == Ausgabe ? rot
-            : s.art == Einnahme           ? grün
-            : s.art == Transfer           ? transferfarbe
-                                          : schwarz;
-        const QString nummerText = QString::number(nummer);
-        auto& c = z.zellen;
-        c[0] = tagText(s.datum);
-        c[1] = nummerText;
-        satzspaltenFüllen(c, s, texte, a.dezimaltrenner, a.tausendertrenner);
-        c[14] = QString::number(tag);
-        c[15] = nummerText;
+        z.ursprung = wiederkehr >= 1 && wiederkehr <= 12;
+        z.textfarbe = ansicht.kategorie() == anfangsbestandBytes ? grau : schwarz;
+        z.betragsfarbe = art == Ausgabe ? rot : art == Einnahme ? grün : art == Transfer ? transferfarbe : schwarz;
     };
 
     // Records appended by the origins' step are read by the same scan.
@@ -168,11 +98,7 @@ Ergebnis berechnen(const Anfrage& a)
     e.grenzeErreicht = zeilen.size() == size_t(zeilengrenze);
     e.tipp11 = a.tipp11erlaubt && sätze > 90;
     // Rows of one day keep the order of their record numbers (and a transfer's two rows their list order).
-    // Most books are booked in date order: the sort only runs when some row is out of order.
-    const auto früher = [](const Zeile& x, const Zeile& y) {
-        return x.tag != y.tag ? x.tag < y.tag : x.nummer < y.nummer;
-    };
-    if (!std::is_sorted(zeilen.begin(), zeilen.end(), früher)) std::stable_sort(zeilen.begin(), zeilen.end(), früher);
+    zeilen.ordnen([](const Zeile& x, const Zeile& y) { return x.tag != y.tag ? x.tag < y.tag : x.nummer < y.nummer; });
     return e;
 }
 

@@ -49,19 +49,33 @@ int ganzeZeile(double wert) { return static_cast<int>(std::nearbyint(wert)); }
 
 } // namespace
 
-void zeilenSchreiben(FlexGrid& grid, const std::vector<übersicht::Zeile>& zeilen)
-{
-    FlexGridModel& m = *grid.gridModel();
-    grid.setRows(int(zeilen.size()) + 1);
-    int zeile = 0;
-    for (const übersicht::Zeile& z : zeilen) {
-        ++zeile;
-        for (int spalte = 0; spalte <= 9; ++spalte) m.setForeColor(zeile, spalte, z.textfarbe);
-        for (int spalte = 0; spalte < übersicht::spalten; ++spalte) m.setText(zeile, spalte, z.zellen[size_t(spalte)]);
-        m.setBold(zeile, 2, z.ursprung);
-        m.setForeColor(zeile, 10, z.betragsfarbe);
+namespace {
+
+// Cells of booking rows as the grid reads them, with the colours and the bold of their row.
+class Buchungszeilen : public FlexGridRowSource {
+public:
+    explicit Buchungszeilen(übersicht::Zeilen zeilen) : m_zeilen(std::move(zeilen)) {}
+    void makeCell(int index, int spalte, FlexGridModel::Cell& zelle) const override
+    {
+        const übersicht::Zeile& z = m_zeilen[size_t(index)];
+        zelle.text = m_zeilen.zelle(size_t(index), spalte);
+        if (spalte <= 9) zelle.foreColor = z.textfarbe;
+        if (spalte == 10) zelle.foreColor = z.betragsfarbe;
+        if (spalte == 2) zelle.bold = z.ursprung;
     }
-    grid.setRow(zeile);
+
+private:
+    const übersicht::Zeilen m_zeilen;
+};
+
+} // namespace
+
+void zeilenSchreiben(FlexGrid& grid, übersicht::Zeilen zeilen)
+{
+    const int n = int(zeilen.size());
+    grid.setRows(n + 1);
+    grid.gridModel()->setRowSource(1, n, std::make_shared<const Buchungszeilen>(std::move(zeilen)));
+    grid.setRow(n);
 }
 
 void übersichtskopfSchreiben(Form1& f)
@@ -123,14 +137,14 @@ void einmalFüllen(Form1& f)
         anfrage.ursprungGelesen = [&](qint64 nummer, const Buchungssatz& ursprung) {
             fälligeBuchungenAnbieten(anfrage.pfad, nummer, ursprung, lauf);
         };
-    const übersicht::Ergebnis ergebnis = übersicht::berechnen(anfrage);
+    übersicht::Ergebnis ergebnis = übersicht::berechnen(anfrage);
     // Only a pass that ran through moves the last run on: after a failed append the
     // settings file keeps the previous day, and the next start offers again.
     const bool laufNeu = z.letzterlauf != z.heute;
     z.letzterlauf = z.heute;
 
-    zeilenSchreiben(f.tab1, ergebnis.zeilen);
     const int buchungszeilen = int(ergebnis.zeilen.size());
+    zeilenSchreiben(f.tab1, std::move(ergebnis.zeilen));
 
     // Balances: the change handlers run first, the fill decides the final colours.
     f.anfangskontostand = ergebnis.anfangsstand.zehntausendstel();

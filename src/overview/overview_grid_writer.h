@@ -3,8 +3,6 @@
 
 #include "overview/overview_fill.h"
 
-#include <vector>
-
 class Form1;
 namespace platform {
 class FlexGrid;
@@ -15,4 +13,5 @@ class FlexGrid;
 void übersichtskopfSchreiben(Form1& f);
 
 // Rows 1 to n with their colours; the grid gets n + 1 rows and row n becomes current.
-void zeilenSchreiben(platform::FlexGrid& grid, const std::vector<übersicht::Zeile>& zeilen);
+// The grid keeps the rows and makes each cell when it is first read.
+void zeilenSchreiben(platform::FlexGrid& grid, übersicht::Zeilen zeilen);

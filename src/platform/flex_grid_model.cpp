@@ -100,6 +100,10 @@ void FlexGridModel::setRows(int rows)
     const bool growing = rows > m_rows;
     m_cells.resize(size_t(rows) * size_t(m_cols));
     m_marked.resize(size_t(rows), 0);
+    if (!m_pendingCols.empty()) {
+        m_pendingCols.resize(size_t(rows), 0);
+        m_sourceRow.resize(size_t(rows), -1);
+    }
     m_rows = rows;
     if (publish) {
         m_publishedRows = rows;
@@ -112,6 +116,7 @@ void FlexGridModel::setCols(int cols)
 {
     cols = std::max(cols, 0);
     if (cols == m_cols) return;
+    makeAllCells();
     const bool publish = !m_frozen;
     const bool growing = cols > m_cols;
     if (publish) {
@@ -144,7 +149,47 @@ void FlexGridModel::setFixedRows(int fixedRows)
 
 FlexGridModel::Cell* FlexGridModel::mutableCell(int row, int col)
 {
-    return contains(row, col) ? &m_cells[size_t(row) * size_t(m_cols) + size_t(col)] : nullptr;
+    // A write to a cell not made yet changes the made cell, as it would have changed the written one.
+    return contains(row, col) ? const_cast<Cell*>(&cell(row, col)) : nullptr;
+}
+
+void FlexGridModel::setRowSource(int first, int count, std::shared_ptr<const FlexGridRowSource> source)
+{
+    makeAllCells();
+    const int from = std::max(first, 0);
+    const int to = std::min(first + count, m_rows); // exclusive
+    if (!source || from >= to) return;
+    if (m_cols > 64) { // more columns than bits: made at once
+        for (int r = from; r < to; ++r)
+            for (int c = 0; c < m_cols; ++c)
+                source->makeCell(r - first, c, m_cells[size_t(r) * size_t(m_cols) + size_t(c)]);
+    } else {
+        m_source = std::move(source);
+        m_pendingCols.assign(size_t(m_rows), 0);
+        m_sourceRow.assign(size_t(m_rows), -1);
+        const quint64 allCols = m_cols == 64 ? ~quint64(0) : (quint64(1) << m_cols) - 1;
+        for (int r = from; r < to; ++r) {
+            m_pendingCols[size_t(r)] = allCols;
+            m_sourceRow[size_t(r)] = r - first;
+        }
+    }
+    rowsChanged(from, to - 1);
+}
+
+void FlexGridModel::makeCell(int row, int col) const
+{
+    m_pendingCols[size_t(row)] &= ~(quint64(1) << col);
+    m_source->makeCell(m_sourceRow[size_t(row)], col, m_cells[size_t(row) * size_t(m_cols) + size_t(col)]);
+}
+
+void FlexGridModel::makeAllCells()
+{
+    for (size_t r = 0; r < m_pendingCols.size(); ++r)
+        for (int c = 0; m_pendingCols[r] != 0; ++c)
+            if (m_pendingCols[r] >> c & 1) makeCell(int(r), c);
+    m_pendingCols.clear();
+    m_sourceRow.clear();
+    m_source.reset();
 }
 
 void FlexGridModel::cellChanged(int row, int col, int role)
@@ -211,6 +256,9 @@ void FlexGridModel::setBar(int row, int col, float percent, int bgr)
 
 void FlexGridModel::clearCells()
 {
+    m_pendingCols.clear();
+    m_sourceRow.clear();
+    m_source.reset();
     std::fill(m_cells.begin(), m_cells.end(), Cell());
     std::fill(m_marked.begin(), m_marked.end(), 0);
     rowsChanged(0, m_rows - 1);
@@ -288,6 +336,16 @@ void FlexGridModel::sortRows(int first, int keyFirst, int keyLast, int code)
     }
     std::move(cells.begin(), cells.end(), m_cells.begin() + ptrdiff_t(size_t(first) * size_t(m_cols)));
     std::copy(marks.begin(), marks.end(), m_marked.begin() + first);
+    if (!m_pendingCols.empty()) {
+        std::vector<quint64> pending(static_cast<size_t>(count));
+        std::vector<int> sourceRows(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            pending[size_t(i)] = m_pendingCols[size_t(first + order[size_t(i)])];
+            sourceRows[size_t(i)] = m_sourceRow[size_t(first + order[size_t(i)])];
+        }
+        std::copy(pending.begin(), pending.end(), m_pendingCols.begin() + first);
+        std::copy(sourceRows.begin(), sourceRows.end(), m_sourceRow.begin() + first);
+    }
 
     if (publish) {
         const QModelIndexList from = persistentIndexList();

@@ -6,13 +6,20 @@
 // While frozen (the grid hidden or its painting suspended) writes change only
 // the store: rowCount()/columnCount() keep the figures last published and no
 // signal is sent per cell. unfreeze() publishes everything with a few signals.
+//
+// Rows can come from a row source instead of cell writes: each of their cells is
+// made when it is first read (painted, read by the program, sorted, printed), so
+// a grid of thousands of rows is filled without making cells nobody looks at.
 
 #include <QAbstractTableModel>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace platform {
+
+class FlexGridRowSource;
 
 class FlexGridModel : public QAbstractTableModel {
     Q_OBJECT
@@ -50,8 +57,18 @@ public:
     void setFixedRows(int fixedRows);
 
     bool contains(int row, int col) const { return row >= 0 && row < m_rows && col >= 0 && col < m_cols; }
-    // Valid only for contains(row, col).
-    const Cell& cell(int row, int col) const { return m_cells[size_t(row) * size_t(m_cols) + size_t(col)]; }
+    // Valid only for contains(row, col). A cell of a source's row is made here when first read.
+    const Cell& cell(int row, int col) const
+    {
+        if (!m_pendingCols.empty() && (m_pendingCols[size_t(row)] >> col & 1)) makeCell(row, col);
+        return m_cells[size_t(row) * size_t(m_cols) + size_t(col)];
+    }
+
+    // Rows first..first+count-1 (those that exist) take their cells from source rows
+    // 0..count-1 when they are read, as if written then: the source writes text and
+    // whatever colour or bold it gives; every other property is the cell's own.
+    // An earlier source's rows are made at once.
+    void setRowSource(int first, int count, std::shared_ptr<const FlexGridRowSource> source);
 
     // Writes; out of range they do nothing.
     void setText(int row, int col, const QString& text);
@@ -89,12 +106,18 @@ public:
     static Qt::Alignment qtAlignment(int code, bool numericText);
 
 private:
+    void makeCell(int row, int col) const;
+    void makeAllCells();
     void cellChanged(int row, int col, int role);
     void rowsChanged(int first, int last);
     Cell* mutableCell(int row, int col);
 
-    std::vector<Cell> m_cells;
+    mutable std::vector<Cell> m_cells; // cells of a source's rows are made on first read
     std::vector<unsigned char> m_marked;
+    // With a source: per row its source row (-1: none) and the columns not made yet (bit per column).
+    std::shared_ptr<const FlexGridRowSource> m_source;
+    std::vector<int> m_sourceRow;
+    mutable std::vector<quint64> m_pendingCols;
     std::vector<qint8> m_colAlignment;
     int m_rows = 0;
     int m_cols = 0;
@@ -105,6 +128,14 @@ private:
     int m_markFore = -1;
     bool m_frozen = false;
     bool m_dirty = false;
+};
+
+// Rows of a grid whose cells are made when they are first read.
+class FlexGridRowSource {
+public:
+    virtual ~FlexGridRowSource() = default;
+    // Writes cell `col` of source row `index`: its text and any colour or bold it has.
+    virtual void makeCell(int index, int col, FlexGridModel::Cell& cell) const = 0;
 };
 
 } // namespace platform

@@ -70,7 +70,7 @@ Anfrage anfrage(const QString& überschrift)
 QStringList nummern(const Ergebnis& e)
 {
     QStringList n;
-    for (const auto& z : e.zeilen) n << z.zellen[1];
+    for (size_t i = 0; i < e.zeilen.size(); ++i) n << e.zeilen.zelle(i, 1);
     return n;
 }
 
@@ -145,7 +145,7 @@ private slots:
         for (const auto& z : e.zeilen) farben << QString::number(z.betragsfarbe);
         const QString rot = QString::number(übersicht::rot), grün = QString::number(übersicht::grün);
         QCOMPARE(farben, (QStringList{rot, grün, grün, rot, rot, grün, rot}));
-        const auto& transfer = e.zeilen[4].zellen;
+        const auto transfer = e.zeilen.zellen(4);
         QCOMPARE(transfer[0], QStringLiteral("10.03.26"));
         QCOMPARE(transfer[2], QStringLiteral("Transfer"));
         QCOMPARE(transfer[3], QStringLiteral("Girokonto") + QString(21, QLatin1Char(' ')));
@@ -248,7 +248,9 @@ private slots:
         QTest::newRow("minus") << "-5 % Rabatt" << QByteArray("'-5 % Rabatt");
         QTest::newRow("at") << "@Anna" << QByteArray("'@Anna");
         QTest::newRow("already protected") << "'=A1" << QByteArray("''=A1");
-        QTest::newRow("apostrophe alone") << "'s L\u00e4dchen" << QByteArray("'s L\xe4" "dchen");
+        QTest::newRow("apostrophe alone") << "'s L\u00e4dchen"
+                                          << QByteArray("'s L\xe4"
+                                                        "dchen");
         QTest::newRow("formula character inside") << "a=b" << QByteArray("a=b");
         QTest::newRow("with the separator") << "=a;b" << QByteArray("\"'=a;b\"");
         QTest::newRow("leading blank") << " =x" << QByteArray("\" =x\"");

@@ -106,10 +106,10 @@ private slots:
         QCOMPARE(buchungsdatei::lesen(buchungsdatei::pfad(), 2), erwartet);
         // The same scan lists the new record; the origin keeps its own day and interval.
         QCOMPARE(e.zeilen.size(), size_t(2));
-        QCOMPARE(e.zeilen[0].zellen[0], QStringLiteral("15.01.19"));
-        QCOMPARE(e.zeilen[0].zellen[11], QStringLiteral("1"));
-        QCOMPARE(e.zeilen[1].zellen[0], QStringLiteral("15.03.19"));
-        QCOMPARE(e.zeilen[1].zellen[11], QStringLiteral("16"));
+        QCOMPARE(e.zeilen.zelle(0, 0), QStringLiteral("15.01.19"));
+        QCOMPARE(e.zeilen.zelle(0, 11), QStringLiteral("1"));
+        QCOMPARE(e.zeilen.zelle(1, 0), QStringLiteral("15.03.19"));
+        QCOMPARE(e.zeilen.zelle(1, 11), QStringLiteral("16"));
         QCOMPARE(e.endstand(), Betrag::ausCent(-130000));
 
         // Same last run as today: nothing more is asked.

@@ -135,14 +135,15 @@ private slots:
         QCOMPARE(e.zeilen.size(), size_t(2));
 
         const Zeile& a = e.zeilen[0];
+        const auto azellen = e.zeilen.zellen(0);
         QCOMPARE(a.textfarbe, grau);
         QCOMPARE(a.betragsfarbe, rot);
         QVERIFY(!a.ursprung);
-        QCOMPARE(a.zellen[0], QStringLiteral("02.08.19"));
-        QCOMPARE(a.zellen[2], QStringLiteral("Ausgabe"));
-        QCOMPARE(a.zellen[4], QStringLiteral("Anfangsbestand").leftJustified(30));
-        QCOMPARE(a.zellen[9], QString());
-        QCOMPARE(a.zellen[10], QStringLiteral("1.234.567,89"));
+        QCOMPARE(azellen[0], QStringLiteral("02.08.19"));
+        QCOMPARE(azellen[2], QStringLiteral("Ausgabe"));
+        QCOMPARE(azellen[4], QStringLiteral("Anfangsbestand").leftJustified(30));
+        QCOMPARE(azellen[9], QString());
+        QCOMPARE(azellen[10], QStringLiteral("1.234.567,89"));
 
         const Zeile& u = e.zeilen[1];
         QCOMPARE(u.textfarbe, schwarz);
@@ -163,7 +164,7 @@ private slots:
                                    QStringLiteral("03.12.2019"),
                                    QString::number(oledate::fromQDate(QDate(2019, 8, 3))),
                                    QStringLiteral("2")};
-        for (int c = 0; c < spalten; ++c) QCOMPARE(u.zellen[size_t(c)], erwartet[c]);
+        for (int c = 0; c < spalten; ++c) QCOMPARE(e.zeilen.zelle(1, c), erwartet[c]);
     }
 
     void rowsStandByDayThenRecord()
@@ -176,7 +177,7 @@ private slots:
              buchung(Ausgabe, QDate(2019, 8, 5)).kategorie("Lebensmittel").konto1(QStringLiteral("Giro")).cent(100)});
         const Ergebnis e = berechnen(anfrage(august, augustEnde, QStringLiteral("Alle Konten")));
         QStringList nummern;
-        for (const Zeile& z : e.zeilen) nummern << z.zellen[15];
+        for (size_t i = 0; i < e.zeilen.size(); ++i) nummern << e.zeilen.zelle(i, 15);
         QCOMPARE(nummern, (QStringList{"4", "2", "5", "1", "3"}));
     }
 
