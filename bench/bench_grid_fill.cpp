@@ -1,7 +1,10 @@
-// Fills a shown 16-column grid with 21,000 booking rows the way the overview
-// refill does (hide, clear, header, row by row through the current cell,
-// sort by day number and record number, show) and reports the time until the
-// grid is painted again. Usage: bench_grid_fill [runs] [--shown]
+// Fills a shown 16-column grid with 21,000 booking rows and reports the time
+// until the grid is painted again: hidden, cleared, header, rows, shown. The rows
+// come cell by cell through the current cell and are sorted by day number and
+// record number (as grids with few rows are filled), or come in order from a row
+// source whose cells the grid makes when it reads them (as the overview and the
+// search fill).
+// Usage: bench_grid_fill [runs] [--shown]
 // --shown fills without hiding the grid (every write then signals the view).
 
 #include "platform/flex_grid.h"
@@ -64,7 +67,24 @@ std::vector<SampleRow> makeSamples()
     return rows;
 }
 
-void fill(FlexGrid& grid, const std::vector<SampleRow>& samples, bool hide)
+// Cells of the sample rows, made when the grid reads them.
+class SampleSource : public platform::FlexGridRowSource {
+public:
+    explicit SampleSource(const std::vector<SampleRow>& samples) : m_samples(samples) {}
+    void makeCell(int index, int col, platform::FlexGridModel::Cell& cell) const override
+    {
+        const SampleRow& s = m_samples[size_t((index + 1) % distinctRows)];
+        cell.text = s.cells[col];
+        if (col <= 9) cell.foreColor = 0;
+        if (col == 2) cell.bold = s.origin;
+        if (col == 10) cell.foreColor = s.amountColor;
+    }
+
+private:
+    const std::vector<SampleRow>& m_samples;
+};
+
+void fill(FlexGrid& grid, const std::vector<SampleRow>& samples, bool hide, bool fromSource)
 {
     if (hide) grid.setVisible(false);
     grid.Clear();
@@ -81,7 +101,12 @@ void fill(FlexGrid& grid, const std::vector<SampleRow>& samples, bool hide)
     static const int widths[columns] = {900, 0, 1000, 2000, 2000, 1500, 0, 0, 1200, 1200, 1400, 0, 0, 0, 0, 0};
     for (int c = 0; c < columns; ++c) grid.setColWidth(c, widths[c]);
 
-    for (int n = 1; n <= bookingRows; ++n) {
+    if (fromSource) {
+        grid.setRows(bookingRows + 1);
+        grid.gridModel()->setRowSource(1, bookingRows, std::make_shared<const SampleSource>(samples));
+        grid.setRow(bookingRows);
+    }
+    for (int n = 1; n <= bookingRows && !fromSource; ++n) {
         const SampleRow& s = samples[size_t(n % distinctRows)];
         grid.setRows(n + 1);
         grid.setRow(n);
@@ -98,7 +123,7 @@ void fill(FlexGrid& grid, const std::vector<SampleRow>& samples, bool hide)
     }
     grid.setCol(14);
     grid.setColSel(15);
-    grid.setSort(3);
+    if (!fromSource) grid.setSort(3); // rows from a source come in order, as the overview's scan delivers them
     const int last = grid.Row();
     const int visibleRows = grid.Height() / 240;
     if (visibleRows > grid.Rows()) grid.setRows(visibleRows);
@@ -126,20 +151,22 @@ int main(int argc, char** argv)
     grid.show();
     QCoreApplication::processEvents();
 
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        fill(grid, samples, hide);
-        QCoreApplication::processEvents(); // layout and first paint of the shown grid
-        grid.repaint();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    for (const bool fromSource : {false, true}) {
+        std::vector<double> times;
+        for (int i = 0; i < runs; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            fill(grid, samples, hide, fromSource);
+            QCoreApplication::processEvents(); // layout and first paint of the shown grid
+            grid.repaint();
+            times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+        std::sort(times.begin(), times.end());
+        std::printf("%s grid fill of %d rows x %d columns %s, %d runs: median %.1f ms, min %.1f ms, max %.1f ms\n",
+                    hide ? "hidden" : "shown", bookingRows, columns, fromSource ? "from a row source" : "cell by cell",
+                    runs, times[times.size() / 2], times.front(), times.back());
+        std::printf("check: rows %d, top row %d, row 1 day %s, last booking day %s\n", grid.Rows(), grid.TopRow(),
+                    qPrintable(grid.TextMatrix(1, 14)), qPrintable(grid.TextMatrix(bookingRows, 14)));
     }
-    std::sort(times.begin(), times.end());
-    std::printf("%s grid fill of %d rows x %d columns, %d runs: median %.1f ms, min %.1f ms, max %.1f ms\n",
-                hide ? "hidden" : "shown", bookingRows, columns, runs, times[times.size() / 2], times.front(),
-                times.back());
-    std::printf("check: rows %d, top row %d, row 1 day %s, last booking day %s\n", grid.Rows(), grid.TopRow(),
-                qPrintable(grid.TextMatrix(1, 14)), qPrintable(grid.TextMatrix(bookingRows, 14)));
     return 0;
 }

@@ -125,10 +125,13 @@ public:
     void mnukontostand1_Click();
     bool miniReportGeschlossen() const;
     bool miniReportOffen() const;
-    // Rows 1 to row count - 1 of the overview grid as the summaries read them. With
-    // `nurMarkierte` only marked rows carry their cells: the marked sum and the copy
-    // read no other, and the grid makes a cell only when it is read.
-    übersicht::Tabellenzeilen tabellenzeilen(bool nurMarkierte = false) const;
+    // Rows 1 to row count - 1 of the overview grid as the summaries read them, each
+    // with only the cells its reader needs: the grid makes a cell when it is read.
+    enum class Zeilenauswahl {
+        markierte,     // columns 0 to 10 of the marked rows (the marked sum, the copy)
+        summenspalten, // date, type, category and amount of every row (the Mini-Report)
+    };
+    übersicht::Tabellenzeilen tabellenzeilen(Zeilenauswahl auswahl) const;
     // --- overview/column_layout.cpp: column widths and window placement
     void resiz();
     void resiz1();

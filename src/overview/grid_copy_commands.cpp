@@ -16,8 +16,8 @@ void Form1::mnukopieren_Click()
     auto& locale = *services().locale;
     QClipboard* ablage = QGuiApplication::clipboard();
     ablage->clear();
-    const QString text = kopie::kopiertext(tabellenzeilen(true), z.zusatzfeldname[2], z.zusatzfeldname[3],
-                                           locale.decimalSeparator(), locale.thousandsSeparator());
+    const QString text = kopie::kopiertext(tabellenzeilen(Zeilenauswahl::markierte), z.zusatzfeldname[2],
+                                           z.zusatzfeldname[3], locale.decimalSeparator(), locale.thousandsSeparator());
     if (text.isEmpty()) return;
     ablage->setText(text);
 }

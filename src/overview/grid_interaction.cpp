@@ -177,8 +177,8 @@ void Form1::tab1_UserResized(int, int)
 void Form1::markiertensumme()
 {
     auto& locale = *services().locale;
-    const std::optional<Betrag> summe =
-        übersicht::markiertensumme(tabellenzeilen(true), locale.decimalSeparator(), locale.thousandsSeparator());
+    const std::optional<Betrag> summe = übersicht::markiertensumme(
+        tabellenzeilen(Zeilenauswahl::markierte), locale.decimalSeparator(), locale.thousandsSeparator());
     const int knopftext = buttonTextColour();
     if (!summe) {
         VBUSoftButton2.setForeColor(knopftext);

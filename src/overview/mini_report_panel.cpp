@@ -26,15 +26,17 @@ constexpr int geschlossenOben = 15;
 bool Form1::miniReportGeschlossen() const { return tab2.Top() == VBUSoftButton2.Top() - geschlossenOben; }
 bool Form1::miniReportOffen() const { return tab2.Height() > VBUSoftButton2.Height() + 100; }
 
-übersicht::Tabellenzeilen Form1::tabellenzeilen(bool nurMarkierte) const
+übersicht::Tabellenzeilen Form1::tabellenzeilen(Zeilenauswahl auswahl) const
 {
     übersicht::Tabellenzeilen zeilen(size_t(std::max(0, tab1.Rows() - 1)));
     const FlexGridModel& m = *tab1.gridModel();
     for (int r = 1; r < tab1.Rows(); ++r) {
         übersicht::Tabellenzeile& z = zeilen[size_t(r - 1)];
         z.markiert = tab1.RowIsMarked(r);
-        if (nurMarkierte && !z.markiert) continue;
-        for (int c = 0; c <= 10; ++c) z.zellen[size_t(c)] = m.cell(r, c).text;
+        if (auswahl == Zeilenauswahl::markierte && !z.markiert) continue;
+        for (int c = 0; c <= 10; ++c)
+            if (auswahl == Zeilenauswahl::markierte || c == 0 || c == 2 || c == 4 || c == 10)
+                z.zellen[size_t(c)] = m.cell(r, c).text;
         z.betragsfarbe = m.cell(r, 10).foreColor;
     }
     return zeilen;
@@ -75,9 +77,9 @@ void Form1::minitabfüllen()
 {
     const auto& z = zustand();
     auto& locale = *services().locale;
-    const minireport::Ergebnis e =
-        minireport::berechnen(tabellenzeilen(), Betrag::ausZehntausendsteln(anfangskontostand),
-                              locale.decimalSeparator(), locale.thousandsSeparator());
+    const minireport::Ergebnis e = minireport::berechnen(tabellenzeilen(Zeilenauswahl::summenspalten),
+                                                         Betrag::ausZehntausendsteln(anfangskontostand),
+                                                         locale.decimalSeparator(), locale.thousandsSeparator());
     const QString zeitraum = minireport::zeitraumtext(Combo3.Text());
     const int nullfarbe = buttonTextColour();
     const struct {

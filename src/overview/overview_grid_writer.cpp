@@ -82,8 +82,8 @@ void übersichtskopfSchreiben(Form1& f)
 {
     const auto& z = zustand();
     f.tab1.setVisible(false);
+    f.tab1.setRows(1); // first: emptying rows about to go costs a pass over every cell
     f.tab1.Clear();
-    f.tab1.setRows(1);
     f.tab1.setRow(0);
     f.tab1.setFormatString(übersicht::kopfzeile(z.zusatzfeldname[2], z.zusatzfeldname[3], z.währung));
     for (int spalte = 0; spalte <= 10; ++spalte) {
