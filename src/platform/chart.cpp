@@ -31,6 +31,19 @@ QLocale zahlenform()
                                                           : QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
+// The value axis spans every value and 0; with round ticks for a scale beside the chart.
+void werteachseSetzen(QValueAxis* achse, const std::vector<double>& werte, bool runde)
+{
+    double low = 0, high = 0;
+    for (double v : werte) {
+        low = std::min(low, v);
+        high = std::max(high, v);
+    }
+    if (runde) achse->setTickCount(5); // a new axis' count: the round ticks depend on it
+    achse->setRange(low, high > low ? high : low + 1);
+    if (runde) achse->applyNiceNumbers();
+}
+
 } // namespace
 
 Chart::Chart(QWidget* parent) : QChartView(new QChart(), parent), VbControl(this)
@@ -86,7 +99,9 @@ double Chart::value(int row, int column) const
 void Chart::setValue(int row, int column, double value)
 {
     if (row < 1 || row > m_rows || column < 1 || column > m_columns) return;
-    m_values[size_t(row - 1) * m_columns + (column - 1)] = value;
+    double& zelle = m_values[size_t(row - 1) * m_columns + (column - 1)];
+    if (zelle == value) return;
+    zelle = value;
     changed();
 }
 
@@ -94,7 +109,7 @@ QString Chart::rowLabel(int row) const { return row >= 1 && row <= m_rows ? m_ro
 
 void Chart::setRowLabel(int row, const QString& label)
 {
-    if (row < 1 || row > m_rows) return;
+    if (row < 1 || row > m_rows || m_rowLabels[row - 1] == label) return;
     m_rowLabels[row - 1] = label;
     changed();
 }
@@ -156,11 +171,21 @@ void Chart::changed()
     });
 }
 
+Chart::Layout Chart::layout() const
+{
+    Layout pie;
+    pie.rows = m_rows; // a slice's label changes with its value
+    if (m_type == Pie) return pie;
+    return {m_type, m_rows, m_columns, m_rowLabels, m_columnLabels, m_columnColors, m_outerScale};
+}
+
 void Chart::draw()
 {
     m_dirty = false;
     QChart* c = chart();
     c->setLocale(zahlenform());
+    if (updateInPlace()) return;
+    m_drawn = layout();
     c->removeAllSeries();
     for (QAbstractAxis* axis : c->axes()) {
         c->removeAxis(axis);
@@ -197,15 +222,9 @@ void Chart::drawSeries()
     c->addAxis(xAxis, Qt::AlignBottom);
     c->addAxis(yAxis, Qt::AlignLeft);
 
-    double low = 0, high = 0;
-    for (double v : m_values) {
-        low = std::min(low, v);
-        high = std::max(high, v);
-    }
-    yAxis->setRange(low, high > low ? high : low + 1);
+    // Round ticks with a scale beside the chart, as it shows them as whole numbers.
+    werteachseSetzen(yAxis, m_values, m_outerScale > 0);
     if (m_outerScale > 0) {
-        // Round ticks, as the scale beside the chart shows them as whole numbers.
-        yAxis->applyNiceNumbers();
         yAxis->setLabelsVisible(false);
         c->setMargins(QMargins(m_outerScale, 0, 0, 0));
     }
@@ -236,8 +255,52 @@ void Chart::drawSeries()
     if (m_scaleChanged) m_scaleChanged();
 }
 
+bool Chart::updateInPlace()
+{
+    if (layout() != m_drawn) return false;
+    QChart* c = chart();
+    const auto series = c->series();
+    if (m_type == Pie) {
+        auto* pie = series.size() == 1 ? qobject_cast<QPieSeries*>(series.first()) : nullptr;
+        if (!pie || pie->count() != m_rows) return false;
+        const auto slices = pie->slices();
+        for (int r = 1; r <= m_rows; ++r) {
+            slices[r - 1]->setLabel(rowLabel(r));
+            slices[r - 1]->setValue(std::max(value(r, 1), 0.0));
+        }
+        return true;
+    }
+    const auto achsen = c->axes(Qt::Vertical);
+    auto* yAxis = achsen.size() == 1 ? qobject_cast<QValueAxis*>(achsen.first()) : nullptr;
+    if (!yAxis) return false;
+    if (m_type == Bar) {
+        auto* bars = series.size() == 1 ? qobject_cast<QBarSeries*>(series.first()) : nullptr;
+        if (!bars || bars->count() != m_columns) return false;
+        const auto sets = bars->barSets();
+        for (int col = 1; col <= m_columns; ++col) {
+            if (sets[col - 1]->count() != m_rows) return false;
+            for (int r = 1; r <= m_rows; ++r)
+                if (sets[col - 1]->at(r - 1) != value(r, col)) sets[col - 1]->replace(r - 1, value(r, col));
+        }
+    } else {
+        if (series.size() != m_columns) return false;
+        for (int col = 1; col <= m_columns; ++col) {
+            auto* linie = qobject_cast<QLineSeries*>(series[col - 1]);
+            if (!linie) return false;
+            QList<QPointF> punkte;
+            punkte.reserve(m_rows);
+            for (int r = 1; r <= m_rows; ++r) punkte.append(QPointF(r - 1, value(r, col)));
+            if (linie->points() != punkte) linie->replace(punkte);
+        }
+    }
+    werteachseSetzen(yAxis, m_values, m_outerScale > 0);
+    if (m_scaleChanged) m_scaleChanged();
+    return true;
+}
+
 void Chart::setOuterScaleWidth(int pixels)
 {
+    if (pixels == m_outerScale) return;
     m_outerScale = pixels;
     changed();
 }

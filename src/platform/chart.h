@@ -7,7 +7,9 @@
 // A pie draws column 1: one slice per row, labelled with the row's label in the
 // legend. Bars and lines draw one series per column over the rows.
 // Changes are drawn together once control returns to the event loop, or at once
-// when the chart is shown or qtChart() is asked for.
+// when the chart is shown or qtChart() is asked for. New values for the same
+// type, dimensions and labels are written into the series and axis already drawn:
+// building Qt Charts' items anew costs far more than computing the figures.
 
 #include "platform/vb_control.h"
 
@@ -87,7 +89,21 @@ private:
     void draw();
     void drawPie();
     void drawSeries();
+    // Writes the values into the items drawn last; false when their layout no longer fits.
+    bool updateInPlace();
     void applyBackdrop();
+
+    // What the items drawn last were built from, apart from the values.
+    struct Layout {
+        ChartType type = Pie;
+        int rows = -1;
+        int columns = 0;
+        QStringList rowLabels, columnLabels;
+        std::vector<int> columnColors;
+        int outerScale = 0;
+        bool operator==(const Layout&) const = default;
+    };
+    Layout layout() const;
 
     ChartType m_type = Pie;
     int m_rows = 0;
@@ -104,6 +120,7 @@ private:
     bool m_drawPending = false;
     int m_outerScale = 0;
     std::function<void()> m_scaleChanged;
+    Layout m_drawn; // rows -1: nothing drawn yet
 };
 
 } // namespace platform

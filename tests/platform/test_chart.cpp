@@ -171,6 +171,56 @@ private slots:
         QCOMPARE(qobject_cast<QPieSeries*>(c.chart()->series().value(0))->slices().at(2)->value(), 3.0);
     }
 
+    // New values for the same layout are written into the items already drawn; the
+    // picture, the series and the value ticks are those of a chart drawn afresh.
+    void newValuesDrawAsAFreshChart_data()
+    {
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<int>("skala"); // pixels left for a scale beside the chart
+        QTest::newRow("bars") << int(Chart::Bar) << 0;
+        QTest::newRow("lines") << int(Chart::Line) << 0;
+        QTest::newRow("bars beside a scale") << int(Chart::Bar) << 60;
+        QTest::newRow("lines beside a scale") << int(Chart::Line) << 60;
+        QTest::newRow("pie") << int(Chart::Pie) << 0;
+    }
+    void newValuesDrawAsAFreshChart()
+    {
+        QFETCH(int, typ);
+        QFETCH(int, skala);
+        const auto einrichten = [&](Chart& c) {
+            c.setChartType(Chart::ChartType(typ));
+            c.setOuterScaleWidth(skala);
+            c.setBackdropGradient(platform::rgbToBgr(255, 255, 255), platform::rgbToBgr(255, 255, 238));
+            füllen(c);
+            c.resize(420, 300);
+        };
+        // Second values: a wider range with a negative value, other slice labels.
+        const auto ändern = [&](Chart& c) {
+            c.setValue(1, 1, 5779.4);
+            c.setValue(2, 2, -1250.5);
+            c.setRowLabel(1, typ == Chart::Pie ? QStringLiteral("Jan (80,1%)") : QStringLiteral("Jan"));
+        };
+        Chart vorher;
+        einrichten(vorher);
+        vorher.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&vorher));
+        const auto alteReihen = vorher.qtChart()->series();
+        ändern(vorher);
+        QCoreApplication::processEvents(); // drawn as a shown chart draws its changes
+        Chart frisch;
+        einrichten(frisch);
+        ändern(frisch);
+        frisch.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frisch));
+        QCOMPARE(vorher.qtChart()->series(), alteReihen); // written in place
+        QStringList tickVorher, tickFrisch;
+        for (const auto& t : vorher.valueTicks()) tickVorher << QStringLiteral("%1 %2").arg(t.anteil).arg(t.text);
+        for (const auto& t : frisch.valueTicks()) tickFrisch << QStringLiteral("%1 %2").arg(t.anteil).arg(t.text);
+        QCOMPARE(tickVorher, tickFrisch);
+        QCOMPARE(gezeichneteTexte(vorher), gezeichneteTexte(frisch));
+        QCOMPARE(vorher.grab().toImage(), frisch.grab().toImage());
+    }
+
     void valueAxisWritesGermanNumbers_data()
     {
         QTest::addColumn<int>("typ");
