@@ -1,10 +1,11 @@
 // The year and twenty-year overviews on a large book, side by side with the plain
 // read of the same file: the scans alone, the keyword collection, the whole
-// activation of the year overview and a redraw after a row box or filter change.
+// activation of both overviews and a redraw after a row box or filter change.
 //   bench_overviews <path of a *_db.dat>   (works on a copy of the file and its category files)
 
 #include "charts/filter_lists.h"
 #include "charts/overview_scans.h"
+#include "charts/twenty_year_window.h"
 #include "charts/year_overview_window.h"
 #include "common/booking_file.h"
 #include "common/ole_date.h"
@@ -70,6 +71,8 @@ int main(int argc, char* argv[])
     z.währung = QStringLiteral("EUR");
     z.nullbetrag = QStringLiteral("0,00");
     z.ausgabengrenze = QStringLiteral("0");
+    // The accounts the large book's generator uses: the account list offers a choice.
+    for (int i = 1; i <= 20; ++i) z.konten[i] = QStringLiteral("Konto %1").arg(i, 2, 10, QLatin1Char('0'));
 
     qint64 sink = 0;
     const double lesen = timeMedianMs("plain read of the file", runs, [&] { sink += plainRead(pfad); });
@@ -109,11 +112,24 @@ int main(int argc, char* argv[])
         QApplication::processEvents();
     });
     timeMedianMs("filter change, redrawn", runs, [&] {
-        f.Combo2.setListIndex(f.Combo2.ListIndex() == 0 && f.Combo2.ListCount() > 1 ? 1 : 0);
+        f.Combo2.setListIndex(f.Combo2.ListIndex() == 0 ? 1 : 0);
         f.dia.qtChart();
         f.repaint();
         QApplication::processEvents();
     });
     platform::entladen(&f);
+
+    Form30& zwanzig = platform::fenster<Form30>();
+    zwanzig.show();
+    QApplication::processEvents();
+    bericht("activation",
+            timeMedianMs("twenty-year overview activation", runs,
+                         [&] {
+                             zwanzig.Form_Activate();
+                             zwanzig.dia.qtChart();
+                             QApplication::processEvents();
+                         }),
+            lesen);
+    platform::entladen(&zwanzig);
     return sink == 42 ? 1 : 0;
 }

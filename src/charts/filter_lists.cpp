@@ -7,7 +7,6 @@
 #include "common/windows1252.h"
 #include "lists/list_names.h"
 
-#include <QSet>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -64,22 +63,29 @@ QStringList kategorienNeuEinlesen(GemeinsamerZustand& z)
     return filterliste(namen);
 }
 
+Stichwortsammler::Stichwortsammler(std::optional<QByteArray> kategorie) : m_kategorie(std::move(kategorie)) {}
+
+void Stichwortsammler::satz(const Satzansicht& s)
+{
+    if (s.feld(Satzfeld::stichwort)[0] == 0) return; // a field never written
+    const QByteArrayView stichwort = s.stichwort();
+    if (stichwort.isEmpty() || (m_kategorie && s.kategorie() != *m_kategorie)) return;
+    // Only a keyword seen for the first time is decoded.
+    bool neu = false;
+    m_gesehen.nummer(stichwort, neu);
+    if (neu) m_namen << cp1252::decode(stichwort);
+}
+
+QStringList Stichwortsammler::liste() const { return filterliste(m_namen); }
+
 QStringList stichwörterSammeln(const QString& buchungsdatei, const std::optional<QByteArray>& kategorie)
 {
-    QSet<QByteArray> gesehen;
-    QStringList namen;
+    Stichwortsammler sammler(kategorie);
     buchungsdatei::durchlaufenSchnell(buchungsdatei, [&](qint64, const Satzansicht& s) {
-        if (s.feld(Satzfeld::stichwort)[0] == 0) return true; // a field never written
-        const QByteArrayView stichwort = s.stichwort();
-        if (stichwort.isEmpty() || (kategorie && s.kategorie() != *kategorie)) return true;
-        // The lookup borrows the record's bytes; only a new keyword is copied.
-        if (!gesehen.contains(QByteArray::fromRawData(stichwort.data(), stichwort.size()))) {
-            gesehen.insert(stichwort.toByteArray());
-            namen << cp1252::decode(stichwort);
-        }
+        sammler.satz(s);
         return true;
     });
-    return filterliste(namen);
+    return sammler.liste();
 }
 
 } // namespace jahreswerte

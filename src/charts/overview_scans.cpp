@@ -39,6 +39,118 @@ struct Jahrestage {
     bool enthält(qint64 tag) const { return tag >= erster && tag <= letzter; }
 };
 
+// One pass over the booking file for the sums, and for the keywords when asked.
+template <typename Summierer>
+void durchlaufen(const QString& pfad, Summierer& summierer, Stichwortsammler* stichwörter)
+{
+    if (stichwörter)
+        buchungsdatei::durchlaufenSchnell(pfad, [&](qint64, const Satzansicht& s) {
+            summierer.satz(s);
+            stichwörter->satz(s);
+            return true;
+        });
+    else
+        buchungsdatei::durchlaufenSchnell(pfad, [&](qint64, const Satzansicht& s) {
+            summierer.satz(s);
+            return true;
+        });
+}
+
+class Monatssummierer {
+public:
+    explicit Monatssummierer(const Monatsanfrage& a) : m_a(a), m_jahr(a.jahr) {}
+
+    void satz(const Satzansicht& s)
+    {
+        // The cheap tests first: the year leaves out most bookings before a text is read.
+        const qint16 art = s.art();
+        if (art == Gelöscht || art == Transfer) return;
+        const qint64 tag = oledate::dayNumber(s.datum());
+        if (tag > m_a.heute || !m_jahr.enthält(tag)) return;
+        if (s.kategorie() == anfangsbestandBytes) return;
+        if (!listenfilterLässtDurch(s, m_a.filter)) return;
+        const oledate::Kalendertag datum = oledate::kalendertag(tag);
+        if (m_a.tagesgrenze > 0 && datum.tag > m_a.tagesgrenze) return;
+        // The note is written for every booking that passes, also one the threshold leaves out.
+        m_gezählt = true;
+        addieren(s, m_a.filter, m_monate[size_t(datum.monat)]);
+    }
+
+    Summen summen() const
+    {
+        Summen e;
+        e.gezählt = m_gezählt;
+        for (int m = 1; m <= 12; ++m) {
+            e.einnahmen.push_back(m_monate[m].einnahmen);
+            e.ausgaben.push_back(m_monate[m].ausgaben);
+        }
+        return e;
+    }
+
+private:
+    const Monatsanfrage& m_a;
+    const Jahrestage m_jahr;
+    std::array<Paar, 13> m_monate{};
+    bool m_gezählt = false;
+};
+
+class Jahressummierer {
+public:
+    explicit Jahressummierer(const Jahresanfrage& a)
+        : m_a(a), m_diesesJahr(oledate::epoch().addDays(a.heute).year()), m_ganzesJahr(a.vonTag <= 1 && a.bisTag >= 366)
+    {
+    }
+
+    void satz(const Satzansicht& s)
+    {
+        const qint16 art = s.art();
+        if (art == Gelöscht || art == 0) return;
+        const qint64 tag = oledate::dayNumber(s.datum());
+        m_ältesterTag = std::min(m_ältesterTag, tag);
+        if (tag > m_a.heute || art == Transfer) return;
+        if (!m_ganzesJahr) {
+            const oledate::Kalendertag datum = oledate::kalendertag(tag);
+            const int imJahr = tagImSchaltjahr(datum.monat, datum.tag);
+            if (imJahr < m_a.vonTag || imJahr > m_a.bisTag) return;
+        }
+        if (s.kategorie() == anfangsbestandBytes) return;
+        if (!listenfilterLässtDurch(s, m_a.filter)) return;
+        m_gezählt = true;
+        if (!m_letztesJahr.enthält(tag)) { // bookings come mostly in date order: one lookup per year
+            const int jahr = oledate::kalendertag(tag).jahr;
+            m_letztesJahr = Jahrestage(jahr);
+            m_summenDesJahres = &m_jahre[jahr];
+        }
+        addieren(s, m_a.filter, *m_summenDesJahres);
+    }
+
+    Jahressummen summen() const
+    {
+        const int ältestes = m_ältesterTag == std::numeric_limits<qint64>::max()
+            ? m_diesesJahr
+            : std::min(m_diesesJahr, oledate::kalendertag(m_ältesterTag).jahr);
+        Jahressummen e;
+        e.gezählt = m_gezählt;
+        e.startjahr = std::max(ältestes, m_diesesJahr - (zwanzigJahre - 1));
+        for (int r = 0; r < zwanzigJahre; ++r) {
+            const auto it = m_jahre.find(e.startjahr + r);
+            e.einnahmen.push_back(it == m_jahre.end() ? Betrag() : it->second.einnahmen);
+            e.ausgaben.push_back(it == m_jahre.end() ? Betrag() : it->second.ausgaben);
+        }
+        return e;
+    }
+
+private:
+    const Jahresanfrage& m_a;
+    const int m_diesesJahr;
+    const bool m_ganzesJahr;
+    qint64 m_ältesterTag = std::numeric_limits<qint64>::max(); // the oldest booking's year is its day's
+    std::map<int, Paar> m_jahre; // keyed by year: any year a file holds has its place
+    Jahrestage m_letztesJahr{0};
+    Paar* m_summenDesJahres = nullptr;
+    bool m_gezählt = false;
+};
+
 } // namespace
 
 int tagImSchaltjahr(int monat, int tag)
@@ -49,78 +161,18 @@ int tagImSchaltjahr(int monat, int tag)
     return davor[monat - 1] + tag;
 }
 
-Summen monatssummen(const Monatsanfrage& a)
+Summen monatssummen(const Monatsanfrage& a, Stichwortsammler* stichwörter)
 {
-    std::array<Paar, 13> monate{};
-    bool gezählt = false;
-    const Jahrestage jahr(a.jahr);
-    buchungsdatei::durchlaufenSchnell(a.pfad, [&](qint64, const Satzansicht& s) {
-        // The cheap tests first: the year leaves out most bookings before a text is read.
-        const qint16 art = s.art();
-        if (art == Gelöscht || art == Transfer) return true;
-        const qint64 tag = oledate::dayNumber(s.datum());
-        if (tag > a.heute || !jahr.enthält(tag)) return true;
-        if (s.kategorie() == anfangsbestandBytes) return true;
-        if (!listenfilterLässtDurch(s, a.filter)) return true;
-        const oledate::Kalendertag datum = oledate::kalendertag(tag);
-        if (a.tagesgrenze > 0 && datum.tag > a.tagesgrenze) return true;
-        // The note is written for every booking that passes, also one the threshold leaves out.
-        gezählt = true;
-        addieren(s, a.filter, monate[size_t(datum.monat)]);
-        return true;
-    });
-    Summen e;
-    e.gezählt = gezählt;
-    for (int m = 1; m <= 12; ++m) {
-        e.einnahmen.push_back(monate[m].einnahmen);
-        e.ausgaben.push_back(monate[m].ausgaben);
-    }
-    return e;
+    Monatssummierer summierer(a);
+    durchlaufen(a.pfad, summierer, stichwörter);
+    return summierer.summen();
 }
 
-Jahressummen jahressummen(const Jahresanfrage& a)
+Jahressummen jahressummen(const Jahresanfrage& a, Stichwortsammler* stichwörter)
 {
-    const int diesesJahr = oledate::epoch().addDays(a.heute).year();
-    qint64 ältesterTag = std::numeric_limits<qint64>::max(); // the oldest booking's year is its day's
-    std::map<int, Paar> jahre; // keyed by year: any year a file holds has its place
-    Jahrestage letztesJahr(0);
-    Paar* summenDesJahres = nullptr;
-    const bool ganzesJahr = a.vonTag <= 1 && a.bisTag >= 366;
-    bool gezählt = false;
-    buchungsdatei::durchlaufenSchnell(a.pfad, [&](qint64, const Satzansicht& s) {
-        const qint16 art = s.art();
-        if (art == Gelöscht || art == 0) return true;
-        const qint64 tag = oledate::dayNumber(s.datum());
-        ältesterTag = std::min(ältesterTag, tag);
-        if (tag > a.heute || art == Transfer) return true;
-        if (!ganzesJahr) {
-            const oledate::Kalendertag datum = oledate::kalendertag(tag);
-            const int imJahr = tagImSchaltjahr(datum.monat, datum.tag);
-            if (imJahr < a.vonTag || imJahr > a.bisTag) return true;
-        }
-        if (s.kategorie() == anfangsbestandBytes) return true;
-        if (!listenfilterLässtDurch(s, a.filter)) return true;
-        gezählt = true;
-        if (!letztesJahr.enthält(tag)) { // bookings come mostly in date order: one lookup per year
-            const int jahr = oledate::kalendertag(tag).jahr;
-            letztesJahr = Jahrestage(jahr);
-            summenDesJahres = &jahre[jahr];
-        }
-        addieren(s, a.filter, *summenDesJahres);
-        return true;
-    });
-    const int ältestes =
-        ältesterTag == std::numeric_limits<qint64>::max() ? diesesJahr
-                                                           : std::min(diesesJahr, oledate::kalendertag(ältesterTag).jahr);
-    Jahressummen e;
-    e.gezählt = gezählt;
-    e.startjahr = std::max(ältestes, diesesJahr - (zwanzigJahre - 1));
-    for (int r = 0; r < zwanzigJahre; ++r) {
-        const auto it = jahre.find(e.startjahr + r);
-        e.einnahmen.push_back(it == jahre.end() ? Betrag() : it->second.einnahmen);
-        e.ausgaben.push_back(it == jahre.end() ? Betrag() : it->second.ausgaben);
-    }
-    return e;
+    Jahressummierer summierer(a);
+    durchlaufen(a.pfad, summierer, stichwörter);
+    return summierer.summen();
 }
 
 } // namespace jahreswerte

@@ -1,8 +1,10 @@
 #pragma once
 // The scans of the year and the twenty-year overview: one pass over the booking
-// file, the booking filter, exact sums per month or per year. QtCore only.
+// file, the booking filter, exact sums per month or per year; on the same pass the
+// keyword filter list when asked (the activation needs both). QtCore only.
 
 #include "charts/booking_filter.h"
+#include "charts/filter_lists.h"
 #include "common/betrag.h"
 
 #include <QString>
@@ -13,6 +15,7 @@ namespace jahreswerte {
 struct Summen {
     std::vector<Betrag> einnahmen, ausgaben; // one per chart row
     bool gezählt = false;                    // a booking passed the filter (the amount note is written)
+    bool operator==(const Summen&) const = default;
 };
 
 struct Monatsanfrage {
@@ -23,8 +26,8 @@ struct Monatsanfrage {
     int tagesgrenze = 0; // 1-31: only days up to it in every month; 0 off
 };
 
-// The twelve months of one year.
-Summen monatssummen(const Monatsanfrage& anfrage);
+// The twelve months of one year; `stichwörter` sees every record on the same pass.
+Summen monatssummen(const Monatsanfrage& anfrage, Stichwortsammler* stichwörter = nullptr);
 
 struct Jahresanfrage {
     QString pfad;
@@ -37,12 +40,14 @@ struct Jahresanfrage {
 
 struct Jahressummen : Summen {
     int startjahr = 0; // the year of row 1 of 20
+    bool operator==(const Jahressummen&) const = default;
 };
 
 inline constexpr int zwanzigJahre = 20;
 
-// Twenty years from the oldest booking's year, or the last twenty up to this year.
-Jahressummen jahressummen(const Jahresanfrage& anfrage);
+// Twenty years from the oldest booking's year, or the last twenty up to this year;
+// `stichwörter` sees every record on the same pass.
+Jahressummen jahressummen(const Jahresanfrage& anfrage, Stichwortsammler* stichwörter = nullptr);
 
 // Day of the year 2004 of a day and month; 0 for no such day.
 int tagImSchaltjahr(int monat, int tag);

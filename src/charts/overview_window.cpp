@@ -208,22 +208,33 @@ void Übersichtsfenster::Form_Activate()
 {
     m_aktivierung = true;
     ProgressBar1.setVisible(true);
-    ProgressBar1.setValue(1);
+    fortschritt(1);
     dia.setChartType(Option1.Value() ? Chart::Bar : Chart::Line);
     try {
         zeitraumZurücksetzen();
         filterlistenFüllen();
+        fortschritt(90);
+        ProgressBar1.repaint(); // the wait is the pass over the booking file
+        // The keyword list comes from the chart's own pass: every list stands at " Gesamt".
+        jahreswerte::Stichwortsammler stichwörter(std::nullopt);
+        berechnen(&stichwörter);
+        stichwortlisteSetzen(stichwörter.liste());
     } catch (...) {
         m_aktivierung = false;
         ProgressBar1.setVisible(false);
         throw;
     }
-    ProgressBar1.setValue(90);
     m_aktivierung = false;
-    diagramm();
-    ProgressBar1.setValue(99);
+    fortschritt(99);
     ProgressBar1.setVisible(false);
     dia.setVisible(true);
+}
+
+void Übersichtsfenster::fortschritt(int wert)
+{
+    ProgressBar1.setUpdatesEnabled(false);
+    ProgressBar1.setValue(wert);
+    ProgressBar1.setUpdatesEnabled(true);
 }
 
 void Übersichtsfenster::filterlistenFüllen()
@@ -237,15 +248,14 @@ void Übersichtsfenster::filterlistenFüllen()
         if (!person.isEmpty()) personen << person;
     }
     füllen(Combo2, jahreswerte::filterliste(konten));
-    ProgressBar1.setValue(2);
+    fortschritt(2);
     füllen(Combo3, jahreswerte::filterliste(personen));
-    ProgressBar1.setValue(3);
+    fortschritt(3);
     füllen(Combo4, jahreswerte::kategorienNeuEinlesen(z));
-    ProgressBar1.setValue(25);
-    füllen(Combo5, jahreswerte::stichwörterSammeln(buchungsdatei::pfad(), std::nullopt));
-    ProgressBar1.setValue(72);
+    fortschritt(25);
+    if (Combo5.ListCount() > 0) Combo5.setListIndex(0); // the pass reads every list at " Gesamt"
     Combo6.setListIndex(0);
-    ProgressBar1.setValue(66);
+    fortschritt(66);
 }
 
 jahreswerte::Listenfilter Übersichtsfenster::listenfilter() const
@@ -365,9 +375,22 @@ void Übersichtsfenster::stichwörterNeu()
     if (m_aktivierung) return; // the activation collects the keywords itself
     {
         Kaskade kaskade(m_kaskade);
-        füllen(Combo5, jahreswerte::stichwörterSammeln(buchungsdatei::pfad(), jahreswerte::listenwahl(Combo4.Text())));
+        stichwortlisteSetzen(
+            jahreswerte::stichwörterSammeln(buchungsdatei::pfad(), jahreswerte::listenwahl(Combo4.Text())));
     }
     neuZeichnen();
+}
+
+void Übersichtsfenster::stichwortlisteSetzen(const QStringList& liste)
+{
+    // The same list again only returns to " Gesamt": a book's thousands of keywords
+    // take longer to fill in than the pass that collected them.
+    if (liste == m_stichwortliste && Combo5.ListCount() == liste.size()) {
+        Combo5.setListIndex(0);
+        return;
+    }
+    füllen(Combo5, liste);
+    m_stichwortliste = liste;
 }
 
 void Übersichtsfenster::Option1_Click() { dia.setChartType(Chart::Bar); }

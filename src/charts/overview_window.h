@@ -34,7 +34,7 @@ public:
     void Form_Resize() override;
 
     // Reads the controls and the booking file, fills chart, statistics rows and Text2.
-    virtual void diagramm() = 0;
+    void diagramm() { berechnen(nullptr); }
 
     void Check1_Click();
     void Check2_Click();
@@ -93,6 +93,8 @@ protected:
     virtual void eigenePlatzieren(int w, int h) = 0;
     // The window's own period controls as every opening starts them.
     virtual void zeitraumZurücksetzen() = 0;
+    // diagramm's work; the keywords of every record are collected on the same pass when asked.
+    virtual void berechnen(jahreswerte::Stichwortsammler* stichwörter) = 0;
     jahreswerte::Listenfilter listenfilter() const;
     jahreswerte::Reihenwahl reihenwahl() const;
     // Chart cells, statistics rows and Text2 from a computation.
@@ -114,15 +116,21 @@ protected:
 
 private:
     void ereignisseVerbinden();
-    // The filter lists anew, each at " Gesamt", with the category files read again.
+    // The filter lists anew, each at " Gesamt", with the category files read again; the
+    // keyword list only returns to " Gesamt": the activation's pass collects it anew.
     void filterlistenFüllen();
+    // Moves the progress bar without painting it at once: the steps before the pass
+    // over the booking file take a few milliseconds together.
+    void fortschritt(int wert);
     void reihenKlick(platform::CheckBox& geklickt);
     void sternlistenSetzen();
     void stichwörterNeu();
+    void stichwortlisteSetzen(const QStringList& liste);
     void statistikzeileAnlegen(platform::ControlArray<platform::Label>& zeile, int farbe, int top);
 
     int m_minBreite = 0, m_minHöhe = 0, m_filterabstand = 0;
     int m_kaskade = 0; // handlers running inside each other
     bool m_zeichnenFällig = false;
     int m_berechnungen = 0;
+    QStringList m_stichwortliste; // what Combo5 holds
 };

@@ -75,7 +75,7 @@ Form30::Form30()
     größenSetzen(minBreite, minHöhe, 3465);
 }
 
-void Form30::diagramm()
+void Form30::berechnen(jahreswerte::Stichwortsammler* stichwörter)
 {
     jahreswerte::Jahresanfrage a;
     a.pfad = buchungsdatei::pfad();
@@ -84,7 +84,7 @@ void Form30::diagramm()
     a.vonTag = tagesfenster::tagImJahr(List1.TopIndex());
     a.bisTag = tagesfenster::tagImJahr(List2.TopIndex());
     // Computed in full before anything is shown: a read error leaves the window as it was.
-    const jahreswerte::Jahressummen summen = jahreswerte::jahressummen(a);
+    const jahreswerte::Jahressummen summen = jahreswerte::jahressummen(a, stichwörter);
     startjahr = summen.startjahr;
     for (int r = 1; r <= jahreswerte::zwanzigJahre; ++r)
         dia.setRowLabel(r, QStringLiteral("%1").arg(startjahr + r - 1, 4, 10, QLatin1Char('0')));

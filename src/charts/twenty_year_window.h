@@ -10,7 +10,6 @@ class Form30 : public Übersichtsfenster {
 public:
     Form30();
 
-    void diagramm() override;
 
     void Command1_Click(int index);
     void List1_Click();
@@ -27,6 +26,7 @@ public:
     int startjahr = 0;
 
 protected:
+    void berechnen(jahreswerte::Stichwortsammler* stichwörter) override;
     void eigenePlatzieren(int w, int h) override;
     void zeitraumZurücksetzen() override;
     int hilfethema() const override { return 161; }

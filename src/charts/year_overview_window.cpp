@@ -88,7 +88,7 @@ Form9::Form9()
 
 int Form9::jahr() const { return Text1.Text().right(4).toInt(); }
 
-void Form9::diagramm()
+void Form9::berechnen(jahreswerte::Stichwortsammler* stichwörter)
 {
     jahreswerte::Monatsanfrage a;
     a.pfad = buchungsdatei::pfad();
@@ -97,7 +97,7 @@ void Form9::diagramm()
     a.filter = listenfilter();
     if (List1.isEnabled() && List1.ListCount() > 0) a.tagesgrenze = List1.List(List1.TopIndex()).toInt();
     // Computed in full before anything is shown: a read error leaves the window as it was.
-    ergebnisZeigen(jahreswerte::monatssummen(a), bool(a.filter.ausgabengrenze));
+    ergebnisZeigen(jahreswerte::monatssummen(a, stichwörter), bool(a.filter.ausgabengrenze));
 }
 
 void Form9::zeitraumZurücksetzen()

@@ -11,7 +11,6 @@ class Form9 : public Übersichtsfenster {
 public:
     Form9();
 
-    void diagramm() override;
 
     void Check4_Click();
     void List1_Scroll();
@@ -30,6 +29,7 @@ public:
     platform::PictureBox Picture2{this};
 
 protected:
+    void berechnen(jahreswerte::Stichwortsammler* stichwörter) override;
     void eigenePlatzieren(int w, int h) override;
     void zeitraumZurücksetzen() override;
     int hilfethema() const override { return 56; }

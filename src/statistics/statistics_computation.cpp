@@ -2,6 +2,7 @@
 
 #include "common/balance_rule.h"
 #include "common/booking_file.h"
+#include "common/field_index.h"
 #include "common/ole_date.h"
 #include "common/leading_number.h"
 #include "common/shared_procedures.h"
@@ -52,17 +53,15 @@ class Paartabelle {
 public:
     void addieren(QByteArrayView stichwort, QByteArrayView kategorie, Betrag betrag)
     {
+        // The keyword's length first (a field holds at most 100 bytes): no two pairs share a key.
         m_schlüssel.resize(0);
+        m_schlüssel.append(char(stichwort.size()));
         m_schlüssel.append(stichwort.data(), stichwort.size());
-        m_schlüssel.append('\0'); // no field holds it after its text: the pair stays unambiguous
         m_schlüssel.append(kategorie.data(), kategorie.size());
-        auto it = m_index.constFind(m_schlüssel);
-        if (it != m_index.constEnd()) {
-            m_paare[*it].summe += betrag;
-            return;
-        }
-        m_index.insert(m_schlüssel, int(m_paare.size()));
-        m_paare.push_back({stichwort.toByteArray(), kategorie.toByteArray(), betrag});
+        bool neu = false;
+        const int nummer = m_verzeichnis.nummer(m_schlüssel, neu);
+        if (neu) m_paare.push_back({stichwort.toByteArray(), kategorie.toByteArray(), betrag});
+        else m_paare[size_t(nummer)].summe += betrag;
     }
 
     struct Paar {
@@ -72,8 +71,8 @@ public:
     const std::vector<Paar>& paare() const { return m_paare; }
 
 private:
-    QHash<QByteArray, int> m_index;
-    std::vector<Paar> m_paare;
+    Feldverzeichnis m_verzeichnis;
+    std::vector<Paar> m_paare; // by the verzeichnis' numbers
     QByteArray m_schlüssel;
 };
 

@@ -36,6 +36,49 @@ QStringList zeilen(const Summen& s)
     return t;
 }
 
+// Years before and after today, out of date order, deleted, transfers, opening
+// balances, records with no valid date, and keywords: repeated, differing in case or
+// only after many equal bytes, empty, and never written.
+void gemischtesBuchSchreiben()
+{
+    QRandomGenerator zufall(40);
+    QList<Buchungssatz> sätze;
+    const QStringList kategorien{"Miete", "Gehalt", "Anfangsbestand", "Transfer"};
+    const QString langerAnfang(90, QLatin1Char('x'));
+    const QStringList stichwörter{"Brot", "brot", "BROT", "Öl", "öl", "Zins", "", "  ", langerAnfang + "1",
+                                  langerAnfang + "2", QString(100, QLatin1Char('y'))};
+    for (int i = 0; i < 3000; ++i) {
+        const qint16 arten[] = {Ausgabe, Einnahme, Transfer, Gelöscht, 0};
+        const qint16 art = arten[zufall.bounded(i % 50 == 0 ? 5 : 3)];
+        const QDate tag = QDate(1995, 1, 1).addDays(zufall.bounded(33 * 366));
+        Testbuchung b = i % 97 == 0 ? buchung(art, 0.0) : buchung(art, tag);
+        b.kategorie(kategorien[zufall.bounded(i % 13 == 0 ? 4 : 2)])
+            .konto1(zufall.bounded(2) ? "Girokonto" : "Bargeld")
+            .cent(zufall.bounded(1, 500000));
+        if (i % 7 != 0) b.stichwort(i % 11 == 0 ? QStringLiteral("Einmal %1").arg(i) : stichwörter[zufall.bounded(11)]);
+        sätze << b;
+    }
+    buchungsdateiSchreiben(sätze);
+}
+
+// The keyword rule read straight: every record's keyword without trailing blanks, unless
+// it is empty or its field was never written; each once, sorted as the filter lists are.
+QStringList stichwörterGerade(const std::optional<QByteArray>& kategorie)
+{
+    QSet<QByteArray> gesehen;
+    QStringList namen;
+    buchungsdatei::durchlaufen(buchungsdatei::pfad(), [&](qint64, Satzansicht s) {
+        const QByteArray stichwort = s.stichwort().toByteArray();
+        if (s.feld(Satzfeld::stichwort)[0] != 0 && !stichwort.isEmpty() && (!kategorie || s.kategorie() == *kategorie)
+            && !gesehen.contains(stichwort)) {
+            gesehen.insert(stichwort);
+            namen << cp1252::decode(stichwort);
+        }
+        return true;
+    });
+    return filterliste(namen);
+}
+
 std::vector<Betrag> inCent(std::initializer_list<qint64> cents)
 {
     std::vector<Betrag> v;
@@ -313,22 +356,7 @@ private slots:
         QFETCH(int, von);
         QFETCH(int, bis);
         QFETCH(int, tagesgrenze);
-        // Years before and after today, out of date order, deleted, transfers, opening
-        // balances, and records with no valid date.
-        QRandomGenerator zufall(40);
-        QList<Buchungssatz> sätze;
-        const QStringList kategorien{"Miete", "Gehalt", "Anfangsbestand", "Transfer"};
-        for (int i = 0; i < 3000; ++i) {
-            const qint16 arten[] = {Ausgabe, Einnahme, Transfer, Gelöscht, 0};
-            const qint16 art = arten[zufall.bounded(i % 50 == 0 ? 5 : 3)];
-            const QDate tag = QDate(1995, 1, 1).addDays(zufall.bounded(33 * 366));
-            Testbuchung b = i % 97 == 0 ? buchung(art, 0.0) : buchung(art, tag);
-            b.kategorie(kategorien[zufall.bounded(i % 13 == 0 ? 4 : 2)])
-                .konto1(zufall.bounded(2) ? "Girokonto" : "Bargeld")
-                .cent(zufall.bounded(1, 500000));
-            sätze << b;
-        }
-        buchungsdateiSchreiben(sätze);
+        gemischtesBuchSchreiben();
         Listenfilter f;
         if (filter == QLatin1String("Girokonto")) f.konto = listenwahl(filter);
         if (filter == QLatin1String("grenze")) f.ausgabengrenze = Betrag::ausCent(250000);
@@ -380,6 +408,44 @@ private slots:
             QCOMPARE(ms.einnahmen[size_t(monat - 1)], p.first);
             QCOMPARE(ms.ausgaben[size_t(monat - 1)], p.second);
         }
+    }
+
+    // The activation's one pass gives the sums of the scan alone and the keyword list of
+    // the rule read straight, per filter and window.
+    void onePassGivesSumsAndKeywordsOfTheSeparateScans_data()
+    {
+        QTest::addColumn<QString>("kategorie"); // the category list's choice; "" for " Gesamt"
+        QTest::addColumn<int>("tagesgrenze");
+        QTest::addColumn<int>("von");
+        QTest::addColumn<int>("bis");
+        QTest::newRow("every list at Gesamt") << QString() << 0 << 1 << 366;
+        QTest::newRow("category, day limit, day window") << "Miete" << 15 << tagImSchaltjahr(3, 1) << 200;
+    }
+    void onePassGivesSumsAndKeywordsOfTheSeparateScans()
+    {
+        QFETCH(QString, kategorie);
+        QFETCH(int, tagesgrenze);
+        QFETCH(int, von);
+        QFETCH(int, bis);
+        gemischtesBuchSchreiben();
+        Listenfilter f;
+        f.kategorie = listenwahl(kategorie);
+        f.ausgabengrenze = Betrag::ausCent(400000);
+        const qint64 heuteNr = oledate::dayNumber(oledate::fromQDate(heute));
+        const QStringList erwartet = stichwörterGerade(f.kategorie);
+        QVERIFY(erwartet.size() > 10);
+        QCOMPARE(stichwörterSammeln(buchungsdatei::pfad(), f.kategorie), erwartet);
+
+        for (int jahr = 1994; jahr <= 2027; ++jahr) {
+            const Monatsanfrage m{buchungsdatei::pfad(), jahr, heuteNr, f, tagesgrenze};
+            Stichwortsammler stichwörter(f.kategorie);
+            QVERIFY(monatssummen(m, &stichwörter) == monatssummen(m));
+            QCOMPARE(stichwörter.liste(), erwartet);
+        }
+        const Jahresanfrage j{buchungsdatei::pfad(), heuteNr, f, von, bis};
+        Stichwortsammler stichwörter(f.kategorie);
+        QVERIFY(jahressummen(j, &stichwörter) == jahressummen(j));
+        QCOMPARE(stichwörter.liste(), erwartet);
     }
 
     // The filter lists fold each name once; the order is the one of comparing without

@@ -3,6 +3,7 @@
 // step and the layout's smallest size.
 
 #include "charts/year_overview_window.h"
+#include "common/booking_file.h"
 #include "common/shared_state.h"
 #include "main_window/main_window.h"
 #include "platform/print_recording.h"
@@ -147,6 +148,34 @@ private slots:
             f.Combo6.setListIndex(1); // "Notwendigkeit": the groceries are "Standard"
             QCOMPARE(zeile(f.Label5), (QStringList{"0,00", "0,00", "0,00", "0,00"}));
             f.Check1.setValue(1); // restores the box for the next opening
+        });
+    }
+
+    // A keyword or category chosen at one opening filters nothing at the next: every list
+    // returns to " Gesamt" before the pass, and the keyword list holds what the file holds then.
+    void nextOpeningStartsFromEveryBooking()
+    {
+        öffnen([](Form9& f) {
+            f.Check1.setValue(0);
+            f.Combo4.setListIndex(f.Combo4.findText(QStringLiteral("Lebensmittel")));
+            f.Combo5.setListIndex(f.Combo5.findText(QStringLiteral("Brot")));
+            QCOMPARE(spalte(f.dia, 2).mid(0, 3), (QStringList{"0.00", "0.00", "20.00"}));
+        });
+        öffnen([](Form9& f) {
+            QCOMPARE(f.Combo4.Text(), QStringLiteral(" Gesamt"));
+            QCOMPARE(einträge(f.Combo5), (QStringList{" Gesamt", "Apfel", "Brot", "Juni"}));
+            QCOMPARE(f.Combo5.Text(), QStringLiteral(" Gesamt"));
+            QCOMPARE(spalte(f.dia, 2).mid(0, 3), (QStringList{"800.00", "0.00", "20.00"}));
+            f.Combo5.setListIndex(f.Combo5.findText(QStringLiteral("Juni")));
+            QCOMPARE(spalte(f.dia, 2).mid(0, 3), (QStringList{"800.00", "0.00", "0.00"}));
+            f.Check1.setValue(1);
+        });
+        buchungsdatei::anhängen(buchungsdatei::pfad(),
+                                buchung(Ausgabe, QDate(2026, 2, 2)).kategorie("Miete").konto1("Girokonto").cent(100).stichwort("Zins"));
+        öffnen([](Form9& f) {
+            QCOMPARE(einträge(f.Combo5), (QStringList{" Gesamt", "Apfel", "Brot", "Juni", "Zins"}));
+            QCOMPARE(f.Combo5.Text(), QStringLiteral(" Gesamt"));
+            QCOMPARE(spalte(f.dia, 2).mid(0, 3), (QStringList{"800.00", "1.00", "20.00"}));
         });
     }
 
