@@ -105,6 +105,32 @@ void setGridHandler(FlexGrid& grid, const QString& event, const std::function<vo
     if (event == "UserResized") grid.UserResized = [action](int, int) { action(); };
 }
 
+// Cells "r<row>c<col>" with a fore colour per column; counts the cells it makes.
+class CountingSource : public platform::FlexGridRowSource {
+public:
+    explicit CountingSource(QString prefix = QStringLiteral("r")) : m_prefix(std::move(prefix)) {}
+    void makeCell(int index, int col, platform::FlexGridModel::Cell& cell) const override
+    {
+        ++made;
+        cell.text = QStringLiteral("%1%2c%3").arg(m_prefix).arg(index).arg(col);
+        cell.foreColor = col;
+        cell.bold = col == 2;
+    }
+    mutable int made = 0;
+
+private:
+    QString m_prefix;
+};
+
+// A hidden grid of `rows` data rows below a header, all from `source`.
+void fillFromSource(FlexGrid& grid, int rows, int cols, const std::shared_ptr<CountingSource>& source)
+{
+    grid.setCols(cols);
+    grid.setFixedRows(1);
+    grid.setRows(rows + 1);
+    grid.gridModel()->setRowSource(1, rows, source);
+}
+
 } // namespace
 
 class TestFlexGrid : public QObject {
@@ -130,6 +156,7 @@ private slots:
     void rowColChangeOncePerChange();
     void hiddenGridSendsNoCellSignals();
     void modelStaysConsistent();
+    void rowSourceCellsAreMadeWhenRead();
     void mouseRowMatchesWindowFormula_data();
     void mouseRowMatchesWindowFormula();
     void mouseGesturesMarkRows();
@@ -254,6 +281,68 @@ void TestFlexGrid::sort()
     grid.setSort(code);
     QCOMPARE(idsInOrder(grid), expected);
     QCOMPARE(grid.TextMatrix(0, 0), QStringLiteral("Kopf"));
+}
+
+void TestFlexGrid::rowSourceCellsAreMadeWhenRead()
+{
+    FlexGrid grid;
+    QAbstractItemModelTester tester(grid.gridModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    auto source = std::make_shared<CountingSource>();
+    fillFromSource(grid, 50, 4, source);
+    QCOMPARE(source->made, 0);
+
+    // A read makes that cell only, with the source's text, colour and bold; a write lands on the made cell.
+    QCOMPARE(grid.TextMatrix(7, 2), QStringLiteral("r6c2"));
+    QCOMPARE(grid.gridModel()->cell(7, 2).foreColor, 2);
+    QVERIFY(grid.gridModel()->cell(7, 2).bold);
+    QCOMPARE(source->made, 1);
+    grid.setTextMatrix(8, 3, QStringLiteral("neu"));
+    QCOMPARE(grid.TextMatrix(8, 3), QStringLiteral("neu"));
+    QCOMPARE(grid.gridModel()->cell(8, 3).foreColor, 3);
+    QCOMPARE(source->made, 2);
+
+    // A sort makes its key column; rows carry their unread cells along.
+    grid.setCol(0);
+    grid.setColSel(0);
+    grid.setSort(platform::flexSortStringDescending);
+    QCOMPARE(source->made, 2 + 50);
+    QCOMPARE(grid.TextMatrix(1, 0), QStringLiteral("r9c0"));
+    QCOMPARE(grid.TextMatrix(1, 1), QStringLiteral("r9c1"));
+    QCOMPARE(grid.TextMatrix(50, 1), QStringLiteral("r0c1"));
+
+    // Dropped rows are never made; rows added later are empty.
+    grid.setRows(11);
+    grid.setRows(20);
+    QCOMPARE(grid.TextMatrix(15, 1), QString());
+
+    // A second source, or a change of the columns, first makes every cell the first left unread.
+    auto second = std::make_shared<CountingSource>(QStringLiteral("s"));
+    grid.gridModel()->setRowSource(15, 5, second);
+    const int madeOfFirst = source->made;
+    for (int r = 1; r <= 10; ++r)
+        for (int c = 0; c < 4; ++c)
+            QVERIFY(grid.TextMatrix(r, c).startsWith(QLatin1Char('r')) || grid.TextMatrix(r, c) == u"neu");
+    QCOMPARE(grid.TextMatrix(1, 3), QStringLiteral("r9c3"));
+    QCOMPARE(source->made, madeOfFirst);
+    QCOMPARE(second->made, 0);
+    grid.setCols(5);
+    QCOMPARE(second->made, 5 * 4);
+    QCOMPARE(grid.TextMatrix(19, 3), QStringLiteral("s4c3"));
+    QCOMPARE(grid.TextMatrix(19, 4), QString());
+
+    // Clear drops the source with its unread cells.
+    auto third = std::make_shared<CountingSource>();
+    grid.gridModel()->setRowSource(1, 19, third);
+    grid.Clear();
+    QCOMPARE(grid.TextMatrix(3, 1), QString());
+    QCOMPARE(third->made, 0);
+
+    // More columns than the pending bits hold: every cell is made at once.
+    FlexGrid wide;
+    auto all = std::make_shared<CountingSource>();
+    fillFromSource(wide, 3, 70, all);
+    QCOMPARE(all->made, 3 * 70);
+    QCOMPARE(wide.TextMatrix(3, 69), QStringLiteral("r2c69"));
 }
 
 void TestFlexGrid::sortCarriesMarksColoursAndBold()
