@@ -1,4 +1,5 @@
 #include "platform/fonts.h"
+#include "platform/large_pages.h"
 #include "platform/qt_services.h"
 #include "platform/window_registry.h"
 #include "restore/start_window.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char* argv[])
 {
+    platform::useLargePagesForHeap();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sicherheitskopie"));
     // Standard dialogs and context menus in German, whatever the desktop's language.

@@ -1,3 +1,4 @@
+#include "platform/large_pages.h"
 #include "platform/window_registry.h"
 #include "startup/start_window.h"
 
@@ -6,6 +7,7 @@
 
 int main(int argc, char* argv[])
 {
+    platform::useLargePagesForHeap();
     QApplication app(argc, argv);
     programmEinrichten();
 

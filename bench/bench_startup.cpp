@@ -1,9 +1,10 @@
 // Start-up into a large book: from process start to the overview filled and
 // painted, the way the program starts (start window, splash window, main
 // window), without the waits the splash window's timers are meant to take.
-// Each start runs in a child process of this program; the parent then times
-// the parts of the main window's load on the same data folder:
-// booking file check, settings, lists, first fill, start snapshot and painting.
+// Each start runs in a child process of this program; the last one reports
+// every step it took (startup_steps.h), from the process start on. The parent
+// then times the parts of the main window's load again, warm, on the same data
+// folder: booking file check, settings, lists, first fill, start snapshot and painting.
 //   bench_startup <path of a *_db.dat>   (works on a copy of the file)
 
 #include "common/item_writer.h"
@@ -12,6 +13,7 @@
 #include "common/settings_file.h"
 #include "common/shared_state.h"
 #include "platform/fonts.h"
+#include "platform/large_pages.h"
 #include "platform/qt_services.h"
 #include "platform/window_registry.h"
 #include "main_window/main_window.h"
@@ -21,6 +23,7 @@
 #include "startup/start_window.h"
 #include "large_book_copy.h"
 #include "large_book_folder.h"
+#include "startup_steps.h"
 #include "timing.h"
 
 #include <QApplication>
@@ -38,28 +41,38 @@
 namespace {
 
 constexpr char startArgument[] = "--start";
+constexpr char prozessstartVariable[] = "ZLV_BENCH_PROZESSSTART";
 const QString& buchname = grossesBuchName;
 
 double ms(const QElapsedTimer& uhr) { return uhr.nsecsElapsed() / 1e6; }
 
-// Notes when the main window shows and when its grid is painted for the first
-// time after that, then leaves at once (no unload, no exit snapshot).
+// Before main: the program's own static set-up begins here (the first of its initialisers).
+qint64 statischAb = 0;
+[[gnu::constructor(101)]] void statischeEinrichtungBeginnt() { statischAb = startschritte::jetztNs(); }
+
+// Notes when the main window is shown and first painted, and leaves when its grid
+// is painted for the first time: a line with the rows, then every step (no
+// unload, no exit snapshot).
 class GemaltWache : public QObject {
 public:
-    explicit GemaltWache(const QElapsedTimer& uhr, double qtBereit) : m_uhr(uhr), m_qtBereit(qtBereit) {}
-
     bool eventFilter(QObject* objekt, QEvent* ereignis) override
     {
         if (ereignis->type() == QEvent::Show && !m_haupt) {
             if (auto* haupt = dynamic_cast<Form1*>(objekt)) {
                 m_haupt = haupt;
-                m_gezeigt = ms(m_uhr);
+                startschritte::marke("the main window's Show event");
             }
         }
         if (ereignis->type() == QEvent::Paint && m_haupt) {
             auto* widget = qobject_cast<QWidget*>(objekt);
+            if (!m_malen && widget && (widget == m_haupt || m_haupt->isAncestorOf(widget))) {
+                m_malen = true;
+                startschritte::marke("painting begins (layouts, posted events before it)");
+            }
             if (widget && (widget == &m_haupt->tab1 || m_haupt->tab1.isAncestorOf(widget))) {
-                std::printf("%.2f %.2f %.2f %d\n", m_qtBereit, m_gezeigt, ms(m_uhr), m_haupt->tab1.Rows());
+                startschritte::marke("the grid's turn to paint (the figure measured)");
+                std::printf("%d\n", m_haupt->tab1.Rows());
+                std::printf("%s\n", qPrintable(startschritte::bericht()));
                 std::fflush(stdout);
                 std::_Exit(0);
             }
@@ -68,22 +81,34 @@ public:
     }
 
 private:
-    const QElapsedTimer& m_uhr;
-    double m_qtBereit;
-    double m_gezeigt = 0;
     QPointer<Form1> m_haupt;
+    bool m_malen = false;
 };
 
 // One start as the program makes it (see app/zlv8_main.cpp).
 int start(int argc, char* argv[])
 {
-    QElapsedTimer uhr;
-    uhr.start();
+    const qint64 mainAb = startschritte::jetztNs();
+    const qint64 prozessstart = qgetenv(prozessstartVariable).toLongLong();
+    startschritte::beginnSetzen(prozessstart);
+    startschritte::nachtragen("before main: process start, dynamic loading, libraries' static set-up", prozessstart,
+                              statischAb);
+    startschritte::nachtragen("before main: the program's static set-up", statischAb, mainAb);
+    if (qEnvironmentVariableIsEmpty("ZLV_BENCH_SMALL_PAGES")) {
+        startschritte::anfang("large pages for the heap");
+        platform::useLargePagesForHeap();
+        startschritte::ende();
+    }
+    startschritte::anfang("QApplication");
     QApplication app(argc, argv);
+    startschritte::ende();
     programmEinrichten();
-    GemaltWache wache(uhr, ms(uhr));
+    GemaltWache wache;
     app.installEventFilter(&wache);
+    startschritte::anfang("start window and splash window (fenster<Form19>)");
     platform::fenster<Form19>();
+    startschritte::ende();
+    startschritte::anfang("event loop: the splash window hands over to the main window");
     app.exec();
     std::fprintf(stderr, "the program ended before the overview was painted\n");
     return 1;
@@ -98,9 +123,10 @@ void startsMessen(const char* name, const QString& datenwurzel, int runs)
     umgebung.insert(QStringLiteral("XDG_DATA_HOME"), datenwurzel);
     std::vector<double> zeiten;
     QString zeile;
-    double letzte = 0;
+    QByteArray schritte;
     for (int i = 0; i <= runs; ++i) {
         QProcess kind;
+        umgebung.insert(QString::fromLatin1(prozessstartVariable), QString::number(startschritte::jetztNs()));
         kind.setProcessEnvironment(umgebung);
         QElapsedTimer uhr;
         uhr.start();
@@ -116,19 +142,13 @@ void startsMessen(const char* name, const QString& datenwurzel, int runs)
             return;
         }
         if (i > 0) zeiten.push_back(dauer);
-        letzte = dauer;
+        schritte = kind.readAllStandardOutput();
     }
     std::sort(zeiten.begin(), zeiten.end());
     std::printf("%-34s median %8.2f ms   min %8.2f ms   (%d runs)\n", name, zeiten[zeiten.size() / 2], zeiten.front(),
                 runs);
-    const QStringList teile = zeile.split(QLatin1Char(' '));
-    std::printf("    last run, inside the process: Qt and services ready %s ms, main window shown %s ms, grid "
-                "painted %s ms (%s grid rows)\n",
-                qPrintable(teile.value(0)), qPrintable(teile.value(1)), qPrintable(teile.value(2)),
-                qPrintable(teile.value(3)));
-    // The rest of the last run lies before main(): starting the process and loading the libraries.
-    std::printf("    last run, before main (process start, dynamic loading, static set-up): %.2f ms\n",
-                letzte - teile.value(2).toDouble());
+    std::printf("    the last run's steps (%s grid rows), from the process start:\n%s", qPrintable(zeile),
+                schritte.constData());
     std::fflush(stdout);
 }
 
