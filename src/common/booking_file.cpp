@@ -168,13 +168,19 @@ Blockleser::Blockleser(const QString& pfad) : m_datei(pfad)
 qint64 Blockleser::nächsterBlock()
 {
     if (!m_vorhanden) return 0;
+    if (!m_puffer) m_puffer = freierBlock ? std::move(freierBlock) : std::make_unique_for_overwrite<char[]>(blockbytes);
+    return nächsterBlockIn(m_puffer.get());
+}
+
+qint64 Blockleser::nächsterBlockIn(char* ziel)
+{
+    if (!m_vorhanden) return 0;
     // The length is taken anew each block, so appended records are read too.
     const qint64 ganze = m_datei.size() / Buchungssatz::länge;
     const qint64 n = std::min(sätzeJeBlock, ganze - m_gelesen);
     if (n <= 0) return 0;
     const qint64 bytes = n * Buchungssatz::länge;
-    if (!m_puffer) m_puffer = freierBlock ? std::move(freierBlock) : std::make_unique_for_overwrite<char[]>(blockbytes);
-    if (!m_datei.seek(m_gelesen * Buchungssatz::länge) || m_datei.read(m_puffer.get(), bytes) != bytes)
+    if (!m_datei.seek(m_gelesen * Buchungssatz::länge) || m_datei.read(ziel, bytes) != bytes)
         throw Laufzeitfehler::zugriffsfehler(m_datei.fileName(), m_datei);
     m_gelesen += n;
     return n;

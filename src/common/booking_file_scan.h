@@ -22,6 +22,8 @@ public:
     // Next block of whole records; returns how many (0 at the end).
     qint64 nächsterBlock();
     const char* block() const { return m_puffer.get(); }
+    // The same into `ziel`, room for sätzeJeBlock records (for a reader that keeps several blocks).
+    qint64 nächsterBlockIn(char* ziel);
 
 private:
     QFile m_datei;

@@ -1,11 +1,12 @@
 #include "exchange/export_file.h"
 
 #include "common/booking_file.h"
+#include "common/booking_file_readahead.h"
+#include "common/calendar_day.h"
 #include "common/ole_date.h"
 #include "common/windows1252.h"
 #include "exchange/export_field.h"
 
-#include <QDate>
 #include <algorithm>
 #include <cstring>
 
@@ -29,14 +30,23 @@ void feldAnhängen(QByteArray& ziel, QByteArrayView feld, QByteArrayView trenner
     ziel.truncate(ende - ziel.constData());
 }
 
-// "dd.mm.yyyy"; empty for a date outside the calendar.
-QByteArray datumstext(double datum)
+// "dd.mm.yyyy" of the day oledate::toQDate gives (years 100 to 9999, so always four digits).
+struct Datumstext {
+    char zeichen[10];
+};
+Datumstext datumstext(double datum)
 {
-    const QDate d = oledate::toQDate(datum);
-    if (!d.isValid()) return QByteArray();
-    return QByteArray::number(d.day()).rightJustified(2, '0') + '.'
-        + QByteArray::number(d.month()).rightJustified(2, '0') + '.'
-        + QByteArray::number(d.year()).rightJustified(4, '0');
+    const oledate::Kalendertag t = oledate::kalendertag(oledate::dayNumber(datum));
+    const auto ziffern = [](char* ziel, int wert, int stellen) {
+        for (int i = stellen - 1; i >= 0; --i, wert /= 10) ziel[i] = char('0' + wert % 10);
+    };
+    Datumstext text;
+    ziffern(text.zeichen, t.tag, 2);
+    text.zeichen[2] = '.';
+    ziffern(text.zeichen + 3, t.monat, 2);
+    text.zeichen[5] = '.';
+    ziffern(text.zeichen + 6, t.jahr, 4);
+    return text;
 }
 
 // Two decimals, no grouping, between double quotes; returns the end of what it wrote.
@@ -100,10 +110,11 @@ QByteArray exportText(const QString& pfad, QByteArrayView trenner, const QString
     text.resize(
         std::max<qsizetype>(länge + zeilengrenze, std::min<qint64>(buchungsdatei::anzahl(pfad), 50'000'000) * 100));
     double letzterTag = -1e300; // bookings come mostly in date order: one date text per day
-    QByteArray tagtext;
+    Datumstext tagtext = datumstext(letzterTag);
     const bool einfacherTrenner = trenner.size() == 1;
     const char t = einfacherTrenner ? trenner[0] : '\0';
-    buchungsdatei::durchlaufenSchnell(pfad, [&](qint64, Satzansicht s) {
+    // Reading the file costs about as much as building its lines: the next block is read meanwhile.
+    buchungsdatei::durchlaufenVorauslesend(pfad, [&](qint64, Satzansicht s) {
         const qint16 art = s.art();
         if (art < Ausgabe || art > Transfer) return true;
         if (text.size() - länge < zeilengrenze) text.resize(text.size() * 2);
@@ -123,8 +134,8 @@ QByteArray exportText(const QString& pfad, QByteArrayView trenner, const QString
             letzterTag = s.datum();
             tagtext = datumstext(letzterTag);
         }
-        std::memcpy(p, tagtext.constData(), size_t(tagtext.size()));
-        p += tagtext.size();
+        std::memcpy(p, tagtext.zeichen, sizeof tagtext.zeichen);
+        p += sizeof tagtext.zeichen;
         feld(s.kategorie());
         feld(s.konto1());
         feld(s.konto2());

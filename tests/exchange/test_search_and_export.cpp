@@ -2,12 +2,14 @@
 // delimited-text export.
 
 #include "common/booking_file.h"
+#include "common/windows1252.h"
 #include "common/ole_date.h"
 #include "exchange/booking_search.h"
 #include "exchange/export_file.h"
 #include "support/bookings.h"
 #include "support/test_environment.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 using namespace suche;
@@ -72,6 +74,46 @@ QStringList nummern(const Ergebnis& e)
     QStringList n;
     for (size_t i = 0; i < e.zeilen.size(); ++i) n << e.zeilen.zelle(i, 1);
     return n;
+}
+
+
+// The export line by line as the field rule and the calendar give it, field by field
+// through the public one-field writer: the built export must equal it byte for byte.
+QByteArray exportNachRegel(const QByteArray& trenner, char dezimal)
+{
+    QByteArray text;
+    const QByteArray titel[] = {"Art",   "Datum",     "Kategorie",   "Konto1",           "Konto2", "Stichwort",
+                                "Zus1", "Zus\xe4tz2", "Person", "Luxusklasse", "Betrag"};
+    for (const QByteArray& t : titel) text += exportfeld(t, trenner) + trenner;
+    text.chop(trenner.size());
+    text += "\r\n";
+    buchungsdatei::durchlaufen(buchungsdatei::pfad(), [&](qint64, Satzansicht s) {
+        if (s.art() < Ausgabe || s.art() > Transfer) return true;
+        const qint64 cent = s.betrag().gerundeteCent();
+        const qint64 betrag = cent < 0 ? -cent : cent;
+        const QByteArrayView felder[] = {s.kategorie(), s.konto1(), s.konto2(), s.stichwort(),
+                                         ohneNachgestellteBlanks(s.feld(Satzfeld::zusatzfeld1)),
+                                         ohneNachgestellteBlanks(s.feld(Satzfeld::zusatzfeld2)), s.person(),
+                                         s.luxusklasse()};
+        text += QByteArray::number(s.art()) + trenner + oledate::toQDate(s.datum()).toString("dd.MM.yyyy").toLatin1();
+        for (QByteArrayView feld : felder) text += trenner + exportfeld(feld, trenner);
+        text += trenner + QByteArray(cent < 0 ? "\"-" : "\"") + QByteArray::number(betrag / 100) + dezimal
+            + QByteArray::number(betrag % 100).rightJustified(2, '0') + "\"\r\n";
+        return true;
+    });
+    return text;
+}
+
+// Texts with every byte the field rule looks at: quotes, separators, line breaks,
+// leading and trailing blanks, formula characters, high Windows-1252 characters.
+QString seltsamerText(QRandomGenerator& zufall)
+{
+    static const char* const teile[] = {"\"", ";", ",", "\t", "|", "\r", "\n", "\r\n", " ", "=", "+", "-", "@", "'",
+                                        "a", "Miete", "\x80", "\x81", "\x9f", "\xa0", "\xe4", "\xff", "\xdf"};
+    QByteArray bytes;
+    const int länge = int(zufall.bounded(6));
+    for (int i = 0; i < länge; ++i) bytes += teile[zufall.bounded(int(std::size(teile)))];
+    return cp1252::decode(bytes);
 }
 
 } // namespace
@@ -269,6 +311,48 @@ private slots:
         QCOMPARE(export_.split('\n')[1], "1;05.03.2026;Miete;Girokonto;;" + feld + ";;;;;\"12,50\"\r");
         QVERIFY(export_.startsWith("Art;Datum;Kategorie;Konto1;Konto2;Stichwort;'=Summe;"));
         QCOMPARE(exportfeld(text.toLatin1(), ";"), feld);
+    }
+
+    // A generated book with records of every kind, odd dates (a time of day, the
+    // calendar's ends, a damaged value) and odd texts in every field, under each separator.
+    void exportEqualsTheFieldRuleOnAGeneratedBook_data()
+    {
+        QTest::addColumn<QByteArray>("trenner");
+        QTest::addColumn<QChar>("dezimal");
+        QTest::newRow("semicolon") << QByteArray(";") << QChar(u',');
+        QTest::newRow("comma") << QByteArray(",") << QChar(u'.');
+        QTest::newRow("tab") << QByteArray("\t") << QChar(u',');
+        QTest::newRow("none") << QByteArray() << QChar(u',');
+        QTest::newRow("two bytes") << QByteArray("|;") << QChar(u',');
+    }
+    void exportEqualsTheFieldRuleOnAGeneratedBook()
+    {
+        QFETCH(QByteArray, trenner);
+        QFETCH(QChar, dezimal);
+        QRandomGenerator zufall(40);
+        const double tage[] = {46086, 46086, 46086.75, 46087, -657434, 2958465, 1e308, -1, 0, 46086};
+        QList<Buchungssatz> sätze;
+        for (int i = 0; i < 3000; ++i) {
+            const qint16 art = qint16(zufall.bounded(6)); // 0 and 5 are no live bookings
+            const double tag = i % 7 == 0 ? tage[zufall.bounded(int(std::size(tage)))] : 40000 + i / 3;
+            const qint64 cent = qint64(zufall.bounded(2000001)) - 1000000;
+            sätze << buchung(art, tag)
+                         .kategorie(seltsamerText(zufall))
+                         .konto1(seltsamerText(zufall))
+                         .konto2(seltsamerText(zufall))
+                         .stichwort(seltsamerText(zufall))
+                         .zusatzfeld1(seltsamerText(zufall))
+                         .zusatzfeld2(seltsamerText(zufall))
+                         .person(seltsamerText(zufall))
+                         .luxusklasse(seltsamerText(zufall).left(1))
+                         .cent(i % 11 == 0 ? cent * 100000 : cent);
+        }
+        buchungsdateiSchreiben(sätze);
+        const QByteArray export_ =
+            exportText(buchungsdatei::pfad(), trenner, QStringLiteral("Zus1"), QStringLiteral("Zusätz2"), dezimal);
+        const QByteArray regel = exportNachRegel(trenner, char(dezimal.unicode()));
+        QCOMPARE(export_.count("\r\n"), regel.count("\r\n"));
+        QCOMPARE(export_, regel);
     }
 
     void exportSeparators()
