@@ -33,15 +33,7 @@ template <typename Besuch>
 qint64 durchlaufenVorauslesend(const QString& pfad, Besuch&& besuch)
 {
     Vorausleser leser(pfad);
-    qint64 nummer = 0;
-    while (const qint64 n = leser.nächsterBlock()) {
-        const char* p = leser.block();
-        for (qint64 i = 0; i < n; ++i, p += Buchungssatz::länge) {
-            ++nummer;
-            if (!besuch(nummer, Satzansicht(p))) return nummer;
-        }
-    }
-    return nummer;
+    return blöckeDurchlaufen(leser, besuch);
 }
 
 } // namespace buchungsdatei

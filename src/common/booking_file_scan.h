@@ -34,10 +34,10 @@ private:
     std::unique_ptr<char[]> m_puffer;
 };
 
-template <typename Besuch>
-qint64 durchlaufenSchnell(const QString& pfad, Besuch&& besuch)
+// Visits the records of every block `leser` hands out, numbered from 1, until the visitor returns false.
+template <typename Leser, typename Besuch>
+qint64 blöckeDurchlaufen(Leser& leser, Besuch&& besuch)
 {
-    Blockleser leser(pfad);
     qint64 nummer = 0;
     while (const qint64 n = leser.nächsterBlock()) {
         const char* p = leser.block();
@@ -47,6 +47,13 @@ qint64 durchlaufenSchnell(const QString& pfad, Besuch&& besuch)
         }
     }
     return nummer;
+}
+
+template <typename Besuch>
+qint64 durchlaufenSchnell(const QString& pfad, Besuch&& besuch)
+{
+    Blockleser leser(pfad);
+    return blöckeDurchlaufen(leser, besuch);
 }
 
 } // namespace buchungsdatei
