@@ -10,10 +10,12 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -270,6 +272,28 @@ bool isSameOrInsideFolder(const QString& path, const QString& folder)
     return pfad.startsWith(ordner, fileNameCase);
 }
 
+namespace {
+
+// True when bytes `von` to `bis` of the two files are equal, read through the two
+// buffers of `block` bytes; gives up when another part has found a difference.
+bool bereichGleich(const QString& a, const QString& b, qint64 von, qint64 bis, char* pufferA, char* pufferB,
+                   qint64 block, const std::atomic<bool>& verschieden)
+{
+    QFile dateiA(a), dateiB(b);
+    if (!dateiA.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
+        || !dateiB.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !dateiA.seek(von) || !dateiB.seek(von))
+        return false;
+    for (qint64 stelle = von; stelle < bis; stelle += block) {
+        if (verschieden) return false;
+        const qint64 n = std::min(block, bis - stelle);
+        if (dateiA.read(pufferA, n) != n || dateiB.read(pufferB, n) != n) return false;
+        if (std::memcmp(pufferA, pufferB, size_t(n)) != 0) return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool sameFileContent(const QString& a, const QString& b)
 {
     // A link or a second name of the same file is no copy: a write into the one reaches the other.
@@ -279,22 +303,34 @@ bool sameFileContent(const QString& a, const QString& b)
     if (!fs::is_regular_file(fs::symlink_status(pfadA, fehler)) || !fs::is_regular_file(fs::symlink_status(pfadB, fehler))
         || fs::equivalent(pfadA, pfadB, fehler) || fehler)
         return false;
-    const QFileInfo infoA(a), infoB(b);
-    if (infoA.size() != infoB.size()) return false;
-    QFile dateiA(a), dateiB(b);
-    if (!dateiA.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
-        || !dateiB.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return false;
-    // Buffers no larger than the file and left uninitialised: most data files are small.
-    const qint64 block = std::clamp<qint64>(infoA.size(), 1, qint64(1) << 20);
-    const auto pufferA = std::make_unique_for_overwrite<char[]>(size_t(block));
-    const auto pufferB = std::make_unique_for_overwrite<char[]>(size_t(block));
-    for (;;) {
-        const qint64 n = dateiA.read(pufferA.get(), block);
-        if (n < 0 || dateiB.read(pufferB.get(), block) != n) return false;
-        if (n == 0) return dateiB.atEnd();
-        if (std::memcmp(pufferA.get(), pufferB.get(), size_t(n)) != 0) return false;
+    const qint64 größe = QFileInfo(a).size();
+    if (QFileInfo(b).size() != größe) return false;
+    // A large file (a booking file of many years) in parts side by side: reading
+    // from the page cache is what the compare costs, and it spreads over cores.
+    const int teile =
+        größe < (qint64(16) << 20) ? 1 : int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    // Buffers no larger than a part and left uninitialised (most data files are small),
+    // taken here: memory fresh to a helper thread costs a page fault every 4 KiB.
+    const qint64 block = std::clamp<qint64>(größe / teile, 1, qint64(1) << 20);
+    const auto puffer = std::make_unique_for_overwrite<char[]>(size_t(2 * teile * block));
+    std::atomic<bool> verschieden = false;
+    const auto teilVergleichen = [&](int teil) {
+        const qint64 von = größe / teile * teil, bis = teil + 1 == teile ? größe : größe / teile * (teil + 1);
+        char* eigene = puffer.get() + 2 * teil * block;
+        if (!bereichGleich(a, b, von, bis, eigene, eigene + block, block, verschieden)) verschieden = true;
+    };
+    std::vector<std::thread> helfer;
+    for (int teil = 1; teil < teile; ++teil) {
+        try {
+            helfer.emplace_back(teilVergleichen, teil);
+        } catch (const std::system_error&) { // no thread to be had: this one does the part
+            teilVergleichen(teil);
+        }
     }
+    teilVergleichen(0);
+    for (std::thread& faden : helfer) faden.join();
+    // A file that grew or shrank meanwhile holds other bytes than were compared.
+    return !verschieden && QFileInfo(a).size() == größe && QFileInfo(b).size() == größe;
 }
 
 QStringList datFileNames(const QString& folder)

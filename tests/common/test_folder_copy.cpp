@@ -13,6 +13,40 @@ class FolderCopyTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A large file is compared in parts side by side: a difference in any part, or a
+    // different length, makes it another file; a small one is compared whole.
+    void sameContentIsFoundInEveryPart_data()
+    {
+        QTest::addColumn<qint64>("größe");
+        QTest::addColumn<qint64>("stelle"); // of the byte changed in the second file; -1 none
+        QTest::addColumn<bool>("gleich");
+        const qint64 groß = (qint64(20) << 20) + 717;
+        QTest::newRow("large, equal") << groß << qint64(-1) << true;
+        QTest::newRow("large, first byte") << groß << qint64(0) << false;
+        QTest::newRow("large, middle") << groß << groß / 2 + 3 << false;
+        QTest::newRow("large, last byte") << groß << groß - 1 << false;
+        QTest::newRow("small, equal") << qint64(717) << qint64(-1) << true;
+        QTest::newRow("small, last byte") << qint64(717) << qint64(716) << false;
+        QTest::newRow("empty") << qint64(0) << qint64(-1) << true;
+    }
+    void sameContentIsFoundInEveryPart()
+    {
+        QFETCH(qint64, größe);
+        QFETCH(qint64, stelle);
+        QFETCH(bool, gleich);
+        TestDataFolder ordner;
+        QByteArray inhalt(größe, '\0');
+        for (qint64 i = 0; i < größe; ++i) inhalt[i] = char(i * 7 % 251);
+        QVERIFY(ordner.write(QStringLiteral("a.dat"), inhalt));
+        if (stelle >= 0) inhalt[stelle] = char(inhalt[stelle] ^ 1);
+        QVERIFY(ordner.write(QStringLiteral("b.dat"), inhalt));
+        const QString a = ordner.filePath(QStringLiteral("a.dat")), b = ordner.filePath(QStringLiteral("b.dat"));
+        QCOMPARE(sameFileContent(a, b), gleich);
+        QCOMPARE(sameFileContent(b, a), gleich);
+        QVERIFY(ordner.write(QStringLiteral("b.dat"), inhalt + 'x'));
+        QVERIFY(!sameFileContent(a, b));
+    }
+
     void datFilesAreMatchedWithoutRegardToCaseOnOneLevel()
     {
         TestDataFolder ordner;
