@@ -2,6 +2,7 @@
 
 #include "common/runtime_error.h"
 #include "platform/fonts.h"
+#include "platform/lazy_icon_style.h"
 #include "platform/qt_services.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
@@ -33,6 +34,7 @@ void Form19::Form_Load()
 void programmEinrichten()
 {
     QApplication::setApplicationName(QStringLiteral("Zelvora-Haushaltsbuch"));
+    installLazyIconStyle();
     installGermanQtTranslations();
     installStandardFont();
     QApplication::setQuitOnLastWindowClosed(false);
