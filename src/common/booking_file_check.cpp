@@ -1,9 +1,19 @@
 #include "common/booking_file_check.h"
 
 #include "common/booking_file.h"
+#include "common/booking_file_scan.h"
+#include "common/parallel_parts.h"
+#include "common/runtime_error.h"
 #include "common/ole_date.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <limits>
+#include <memory>
+#include <mutex>
 
 bool satzMöglich(Satzansicht satz)
 {
@@ -11,6 +21,71 @@ bool satzMöglich(Satzansicht satz)
     if (art == 0) return satz.datum() == 0; // a gap left by writing past the end
     return art >= Ausgabe && art <= Gelöscht && oledate::isDate(satz.datum());
 }
+
+namespace {
+
+constexpr qint64 keiner = std::numeric_limits<qint64>::max();
+
+// Notes record `nummer` as foreign when no smaller number was noted.
+void fremdMerken(std::atomic<qint64>& erster, qint64 nummer)
+{
+    qint64 bisher = erster;
+    while (nummer < bisher && !erster.compare_exchange_weak(bisher, nummer)) {
+    }
+}
+
+// Checks records `von` to `bis` (counted from 0) through `puffer` (room for a block);
+// stops where a smaller foreign record is known already.
+void bereichPrüfen(const QString& pfad, qint64 von, qint64 bis, char* puffer, std::atomic<qint64>& erster)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !datei.seek(von * Buchungssatz::länge))
+        throw Laufzeitfehler::zugriffsfehler(pfad, datei);
+    for (qint64 stelle = von; stelle < bis && stelle + 1 < erster;) {
+        const qint64 n = std::min(buchungsdatei::Blockleser::sätzeJeBlock, bis - stelle);
+        if (datei.read(puffer, n * Buchungssatz::länge) != n * Buchungssatz::länge)
+            throw Laufzeitfehler::zugriffsfehler(pfad, datei);
+        for (qint64 i = 0; i < n; ++i)
+            if (!satzMöglich(Satzansicht(puffer + i * Buchungssatz::länge))) {
+                fremdMerken(erster, stelle + i + 1);
+                return;
+            }
+        stelle += n;
+    }
+}
+
+// Number of the first record no version of the program writes (0: none). A large
+// file is read in parts side by side; records appended meanwhile are checked too.
+qint64 ersterFremderSatz(const QString& pfad)
+{
+    const qint64 ganze = QFileInfo(pfad).size() / Buchungssatz::länge;
+    const int teile = leseteile(ganze * Buchungssatz::länge);
+    const qint64 blockbytes = buchungsdatei::Blockleser::sätzeJeBlock * Buchungssatz::länge;
+    const auto puffer = std::make_unique_for_overwrite<char[]>(size_t(teile * blockbytes));
+    std::atomic<qint64> erster = keiner;
+    std::mutex sperre;
+    std::exception_ptr fehler;
+    const auto teilPrüfen = [&](int teil) {
+        const qint64 von = ganze / teile * teil, bis = teil + 1 == teile ? ganze : ganze / teile * (teil + 1);
+        try {
+            bereichPrüfen(pfad, von, bis, puffer.get() + teil * blockbytes, erster);
+        } catch (...) {
+            std::lock_guard lock(sperre);
+            if (!fehler) fehler = std::current_exception();
+        }
+    };
+    teileNebeneinander(teile, teilPrüfen);
+    if (fehler) std::rethrow_exception(fehler);
+    for (qint64 von = ganze; erster == keiner;) {
+        const qint64 jetzt = QFileInfo(pfad).size() / Buchungssatz::länge;
+        if (jetzt <= von) break;
+        bereichPrüfen(pfad, von, jetzt, puffer.get(), erster);
+        von = jetzt;
+    }
+    return erster == keiner ? 0 : qint64(erster);
+}
+
+} // namespace
 
 Buchungsdateibefund buchungsdateiPrüfen(const QString& pfad)
 {
@@ -21,11 +96,8 @@ Buchungsdateibefund buchungsdateiPrüfen(const QString& pfad)
         befund.art = Buchungsdateibefund::fehlt;
         return befund;
     }
-    befund.sätze = buchungsdatei::durchlaufenSchnell(pfad, [&](qint64 nummer, Satzansicht satz) {
-        if (satzMöglich(satz)) return true;
-        befund.fremd = nummer;
-        return false;
-    });
+    befund.fremd = ersterFremderSatz(pfad);
+    befund.sätze = befund.fremd;
     // The length after the pass: records appended meanwhile were read too.
     const qint64 länge = QFileInfo(pfad).size();
     if (befund.fremd > 0) befund.art = Buchungsdateibefund::fremderSatz;

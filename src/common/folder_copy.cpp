@@ -1,6 +1,7 @@
 #include "common/folder_copy.h"
 
 #include "common/item_writer.h"
+#include "common/parallel_parts.h"
 #include "common/runtime_error.h"
 
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -305,12 +305,9 @@ bool sameFileContent(const QString& a, const QString& b)
         return false;
     const qint64 größe = QFileInfo(a).size();
     if (QFileInfo(b).size() != größe) return false;
-    // A large file (a booking file of many years) in parts side by side: reading
-    // from the page cache is what the compare costs, and it spreads over cores.
-    const int teile =
-        größe < (qint64(16) << 20) ? 1 : int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
-    // Buffers no larger than a part and left uninitialised (most data files are small),
-    // taken here: memory fresh to a helper thread costs a page fault every 4 KiB.
+    // A large file (a booking file of many years) in parts side by side.
+    const int teile = leseteile(größe);
+    // Buffers no larger than a part and left uninitialised (most data files are small).
     const qint64 block = std::clamp<qint64>(größe / teile, 1, qint64(1) << 20);
     const auto puffer = std::make_unique_for_overwrite<char[]>(size_t(2 * teile * block));
     std::atomic<bool> verschieden = false;
@@ -319,16 +316,7 @@ bool sameFileContent(const QString& a, const QString& b)
         char* eigene = puffer.get() + 2 * teil * block;
         if (!bereichGleich(a, b, von, bis, eigene, eigene + block, block, verschieden)) verschieden = true;
     };
-    std::vector<std::thread> helfer;
-    for (int teil = 1; teil < teile; ++teil) {
-        try {
-            helfer.emplace_back(teilVergleichen, teil);
-        } catch (const std::system_error&) { // no thread to be had: this one does the part
-            teilVergleichen(teil);
-        }
-    }
-    teilVergleichen(0);
-    for (std::thread& faden : helfer) faden.join();
+    teileNebeneinander(teile, teilVergleichen);
     // A file that grew or shrank meanwhile holds other bytes than were compared.
     return !verschieden && QFileInfo(a).size() == größe && QFileInfo(b).size() == größe;
 }

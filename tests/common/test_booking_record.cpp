@@ -1,6 +1,7 @@
 // Byte layout of the booking record and the booking file's record numbering.
 
 #include "common/booking_file.h"
+#include "common/booking_file_check.h"
 #include "common/booking_file_readahead.h"
 #include "common/booking_record.h"
 #include "support/bookings.h"
@@ -309,6 +310,44 @@ private slots:
             return true;
         });
         QCOMPARE(daten, (QList<double>{40001, 40002}));
+    }
+
+    // A large file is checked in parts side by side: the first foreign record is found
+    // in whichever part it lies, also when a later part holds another.
+    void checkFindsTheFirstForeignRecordInAnyPart_data()
+    {
+        QTest::addColumn<QList<int>>("fremde"); // numbers from 1
+        QTest::addColumn<int>("abriss");
+        QTest::addColumn<qint64>("erwartet");
+        QTest::newRow("sound") << QList<int>{} << 0 << qint64(0);
+        QTest::newRow("first record") << QList<int>{1} << 0 << qint64(1);
+        QTest::newRow("middle") << QList<int>{15001} << 0 << qint64(15001);
+        QTest::newRow("last record") << QList<int>{30000} << 0 << qint64(30000);
+        QTest::newRow("two, the later part first") << QList<int>{29000, 8000} << 0 << qint64(8000);
+        QTest::newRow("torn tail") << QList<int>{} << 300 << qint64(0);
+    }
+    void checkFindsTheFirstForeignRecordInAnyPart()
+    {
+        QFETCH(QList<int>, fremde);
+        QFETCH(int, abriss);
+        QFETCH(qint64, erwartet);
+        const int n = 30000; // 21 MB: four parts
+        QByteArray inhalt(qsizetype(n) * 717 + abriss, '\0'); // records never written, all zero: allowed
+        for (int i = 0; i < n; i += 97)
+            Buchungssatz(buchung(Ausgabe, 40000 + i).konto1(QStringLiteral("K")).cent(i)).inBytes(inhalt.data() + qsizetype(i) * 717);
+        for (int nummer : fremde)
+            Buchungssatz(buchung(9, 40000)).inBytes(inhalt.data() + qsizetype(nummer - 1) * 717);
+        {
+            QFile f(pfad());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(inhalt), inhalt.size());
+        }
+        const Buchungsdateibefund befund = buchungsdateiPrüfen(pfad());
+        QCOMPARE(befund.fremd, erwartet);
+        QCOMPARE(befund.art, erwartet > 0 ? Buchungsdateibefund::fremderSatz
+                             : abriss > 0 ? Buchungsdateibefund::abgeschnitten
+                                          : Buchungsdateibefund::heil);
+        QCOMPARE(befund.sätze, erwartet > 0 ? erwartet : qint64(n));
     }
 
     void readersDoNotCreateAMissingFile_data() { scans_data(); }

@@ -1,0 +1,15 @@
+#pragma once
+// Reading a large file in parts side by side: reading from the page cache is what
+// a compare or a check of the booking file costs, and it spreads over cores.
+
+#include <QtGlobal>
+
+#include <functional>
+
+// How many parts `bytes` are read in: one below 16 MB, else one a core, at most four.
+int leseteile(qint64 bytes);
+
+// Runs arbeit(0) .. arbeit(teile - 1), part 0 in the calling thread and the others in
+// helper threads (in the calling thread too when none can be had); returns when all are done.
+// Memory a part needs is best taken before: fresh memory in a helper thread costs a page fault every 4 KiB.
+void teileNebeneinander(int teile, const std::function<void(int teil)>& arbeit);
