@@ -65,6 +65,12 @@ QStringList kategorienNeuEinlesen(GemeinsamerZustand& z)
 
 Stichwortsammler::Stichwortsammler(std::optional<QByteArray> kategorie) : m_kategorie(std::move(kategorie)) {}
 
+void Stichwortsammler::neuerDurchlauf()
+{
+    ++m_durchlauf;
+    m_gesehen = 0;
+}
+
 void Stichwortsammler::satz(const Satzansicht& s)
 {
     if (s.feld(Satzfeld::stichwort)[0] == 0) return; // a field never written
@@ -72,11 +78,29 @@ void Stichwortsammler::satz(const Satzansicht& s)
     if (stichwort.isEmpty() || (m_kategorie && s.kategorie() != *m_kategorie)) return;
     // Only a keyword seen for the first time is decoded.
     bool neu = false;
-    m_gesehen.nummer(stichwort, neu);
-    if (neu) m_namen << cp1252::decode(stichwort);
+    const int nummer = m_bekannt.nummer(stichwort, neu);
+    if (neu) {
+        m_namen << cp1252::decode(stichwort);
+        m_gesehenIn.push_back(0);
+        m_alle.reset();
+    }
+    if (m_gesehenIn[size_t(nummer)] != m_durchlauf) {
+        m_gesehenIn[size_t(nummer)] = m_durchlauf;
+        ++m_gesehen;
+    }
 }
 
-QStringList Stichwortsammler::liste() const { return filterliste(m_namen); }
+QStringList Stichwortsammler::liste()
+{
+    if (m_gesehen == m_namen.size()) { // every keyword known: the pass saw the same ones as the last
+        if (!m_alle) m_alle = filterliste(m_namen);
+        return *m_alle;
+    }
+    QStringList namen;
+    for (qsizetype i = 0; i < m_namen.size(); ++i)
+        if (m_gesehenIn[size_t(i)] == m_durchlauf) namen << m_namen[i];
+    return filterliste(namen);
+}
 
 QStringList stichwörterSammeln(const QString& buchungsdatei, const std::optional<QByteArray>& kategorie)
 {

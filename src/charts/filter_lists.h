@@ -23,18 +23,26 @@ QStringList kategorienNeuEinlesen(GemeinsamerZustand& zustand);
 // never-written fields left out), only of bookings of `kategorie` when one is given.
 QStringList stichwörterSammeln(const QString& buchungsdatei, const std::optional<QByteArray>& kategorie);
 
-// The same, record by record, for a scan that computes more on its way.
+// The same, record by record, for a scan that computes more on its way. A collector
+// kept for the next pass decodes and sorts again only when the keywords differ: a
+// book's thousands of keywords rarely change between two openings of a window.
 class Stichwortsammler {
 public:
     explicit Stichwortsammler(std::optional<QByteArray> kategorie);
+    // Forgets which keywords the last pass saw; what was decoded and sorted stays.
+    void neuerDurchlauf();
     void satz(const Satzansicht& satz);
-    // The keyword filter list.
-    QStringList liste() const;
+    // The keyword filter list of this pass.
+    QStringList liste();
 
 private:
     std::optional<QByteArray> m_kategorie;
-    Feldverzeichnis m_gesehen;
-    QStringList m_namen; // each keyword once, in the order first seen
+    Feldverzeichnis m_bekannt;         // every keyword of every pass
+    QStringList m_namen;               // decoded, by number
+    std::vector<quint32> m_gesehenIn;  // by number: the last pass that saw it
+    quint32 m_durchlauf = 1;
+    qsizetype m_gesehen = 0;           // distinct keywords this pass saw
+    std::optional<QStringList> m_alle; // the filter list of every known keyword, once made
 };
 
 // " Gesamt" followed by the names sorted without regard to case, each exactly once.

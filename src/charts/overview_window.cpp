@@ -216,9 +216,9 @@ void Übersichtsfenster::Form_Activate()
         fortschritt(90);
         ProgressBar1.repaint(); // the wait is the pass over the booking file
         // The keyword list comes from the chart's own pass: every list stands at " Gesamt".
-        jahreswerte::Stichwortsammler stichwörter(std::nullopt);
-        berechnen(&stichwörter);
-        stichwortlisteSetzen(stichwörter.liste());
+        m_stichwörter.neuerDurchlauf();
+        berechnen(&m_stichwörter);
+        stichwortlisteSetzen(m_stichwörter.liste());
     } catch (...) {
         m_aktivierung = false;
         ProgressBar1.setVisible(false);

@@ -133,4 +133,5 @@ private:
     bool m_zeichnenFällig = false;
     int m_berechnungen = 0;
     QStringList m_stichwortliste; // what Combo5 holds
+    jahreswerte::Stichwortsammler m_stichwörter{std::nullopt}; // the activation's, kept for the next
 };

@@ -39,7 +39,7 @@ QStringList zeilen(const Summen& s)
 // Years before and after today, out of date order, deleted, transfers, opening
 // balances, records with no valid date, and keywords: repeated, differing in case or
 // only after many equal bytes, empty, and never written.
-void gemischtesBuchSchreiben()
+void gemischtesBuchSchreiben(int anzahl = 3000)
 {
     QRandomGenerator zufall(40);
     QList<Buchungssatz> sätze;
@@ -47,7 +47,7 @@ void gemischtesBuchSchreiben()
     const QString langerAnfang(90, QLatin1Char('x'));
     const QStringList stichwörter{"Brot", "brot", "BROT", "Öl", "öl", "Zins", "", "  ", langerAnfang + "1",
                                   langerAnfang + "2", QString(100, QLatin1Char('y'))};
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < anzahl; ++i) {
         const qint16 arten[] = {Ausgabe, Einnahme, Transfer, Gelöscht, 0};
         const qint16 art = arten[zufall.bounded(i % 50 == 0 ? 5 : 3)];
         const QDate tag = QDate(1995, 1, 1).addDays(zufall.bounded(33 * 366));
@@ -446,6 +446,29 @@ private slots:
         Stichwortsammler stichwörter(f.kategorie);
         QVERIFY(jahressummen(j, &stichwörter) == jahressummen(j));
         QCOMPARE(stichwörter.liste(), erwartet);
+    }
+
+    // A collector kept for the next pass lists what that pass saw: the same keywords
+    // again, fewer, all of them again, and one more.
+    void keptCollectorListsWhatEachPassSaw()
+    {
+        Stichwortsammler sammler(std::nullopt);
+        const auto durchlauf = [&] {
+            sammler.neuerDurchlauf();
+            buchungsdatei::durchlaufen(buchungsdatei::pfad(), [&](qint64, Satzansicht s) {
+                sammler.satz(s);
+                return true;
+            });
+            return sammler.liste();
+        };
+        for (const int anzahl : {3000, 3000, 300, 3000}) {
+            gemischtesBuchSchreiben(anzahl);
+            QCOMPARE(durchlauf(), stichwörterGerade(std::nullopt));
+        }
+        buchungsdatei::anhängen(buchungsdatei::pfad(), buchung(Ausgabe, heute).kategorie("Miete").stichwort("Neu"));
+        const QStringList mitNeu = durchlauf();
+        QVERIFY(mitNeu.contains(QStringLiteral("Neu")));
+        QCOMPARE(mitNeu, stichwörterGerade(std::nullopt));
     }
 
     // The filter lists fold each name once; the order is the one of comparing without
