@@ -184,7 +184,12 @@ void Chart::draw()
     m_dirty = false;
     QChart* c = chart();
     c->setLocale(zahlenform());
-    if (updateInPlace()) return;
+    if (updateInPlace()) {
+        // Qt Charts repaints only around the labels' new places; moved axis labels would leave
+        // pieces of the old ones on the screen.
+        viewport()->update();
+        return;
+    }
     m_drawn = layout();
     c->removeAllSeries();
     for (QAbstractAxis* axis : c->axes()) {

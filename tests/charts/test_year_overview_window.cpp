@@ -13,6 +13,7 @@
 #include "support/test_environment.h"
 
 #include <QScrollBar>
+#include <QScreen>
 #include <QtTest>
 
 using platform::fenster;
@@ -176,6 +177,21 @@ private slots:
             QCOMPARE(einträge(f.Combo5), (QStringList{" Gesamt", "Apfel", "Brot", "Juni", "Zins"}));
             QCOMPARE(f.Combo5.Text(), QStringLiteral(" Gesamt"));
             QCOMPARE(spalte(f.dia, 2).mid(0, 3), (QStringList{"800.00", "1.00", "20.00"}));
+        });
+    }
+
+    // The chart redrawn with new figures shows what the first opening showed with the same
+    // figures, as painted on the screen: no piece of the old axis labels stays behind.
+    void yearStepsBackShowTheFirstPicture()
+    {
+        öffnen([](Form9& f) {
+            QTest::qWait(50);
+            const QImage zuerst = f.screen()->grabWindow(f.winId()).toImage();
+            f.vbu3.click(); // 2025: other figures, other axis labels
+            QTest::qWait(50);
+            f.VBU6.click();
+            QTest::qWait(50);
+            QCOMPARE(f.screen()->grabWindow(f.winId()).toImage(), zuerst);
         });
     }
 

@@ -7,6 +7,7 @@
 #include <QBarSet>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QScreen>
 #include <QLineSeries>
 #include <QPieSeries>
 #include <cmath>
@@ -43,6 +44,9 @@ QStringList gezeichneteTexte(Chart& c)
         if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) texte << text->toPlainText();
     return texte;
 }
+
+// The window's picture as the screen has it, painted step by step.
+QImage bildschirm(Chart& c) { return c.screen()->grabWindow(c.winId()).toImage(); }
 
 } // namespace
 
@@ -177,16 +181,20 @@ private slots:
     {
         QTest::addColumn<int>("typ");
         QTest::addColumn<int>("skala"); // pixels left for a scale beside the chart
-        QTest::newRow("bars") << int(Chart::Bar) << 0;
-        QTest::newRow("lines") << int(Chart::Line) << 0;
-        QTest::newRow("bars beside a scale") << int(Chart::Bar) << 60;
-        QTest::newRow("lines beside a scale") << int(Chart::Line) << 60;
-        QTest::newRow("pie") << int(Chart::Pie) << 0;
+        QTest::addColumn<bool>("leerVorher"); // every value 0 before, as a year without bookings
+        QTest::newRow("bars") << int(Chart::Bar) << 0 << false;
+        QTest::newRow("bars after an empty year") << int(Chart::Bar) << 0 << true;
+        QTest::newRow("lines") << int(Chart::Line) << 0 << false;
+        QTest::newRow("lines after an empty year") << int(Chart::Line) << 0 << true;
+        QTest::newRow("bars beside a scale") << int(Chart::Bar) << 60 << true;
+        QTest::newRow("lines beside a scale") << int(Chart::Line) << 60 << false;
+        QTest::newRow("pie") << int(Chart::Pie) << 0 << false;
     }
     void newValuesDrawAsAFreshChart()
     {
         QFETCH(int, typ);
         QFETCH(int, skala);
+        QFETCH(bool, leerVorher);
         const auto einrichten = [&](Chart& c) {
             c.setChartType(Chart::ChartType(typ));
             c.setOuterScaleWidth(skala);
@@ -202,11 +210,16 @@ private slots:
         };
         Chart vorher;
         einrichten(vorher);
+        if (leerVorher)
+            for (int r = 1; r <= 2; ++r)
+                for (int col = 1; col <= 2; ++col) vorher.setValue(r, col, 0);
         vorher.show();
         QVERIFY(QTest::qWaitForWindowExposed(&vorher));
+        QTest::qWait(50);
         const auto alteReihen = vorher.qtChart()->series();
+        füllen(vorher);
         ändern(vorher);
-        QCoreApplication::processEvents(); // drawn as a shown chart draws its changes
+        QTest::qWait(50); // drawn and painted as a shown chart draws its changes
         Chart frisch;
         einrichten(frisch);
         ändern(frisch);
@@ -218,7 +231,9 @@ private slots:
         for (const auto& t : frisch.valueTicks()) tickFrisch << QStringLiteral("%1 %2").arg(t.anteil).arg(t.text);
         QCOMPARE(tickVorher, tickFrisch);
         QCOMPARE(gezeichneteTexte(vorher), gezeichneteTexte(frisch));
-        QCOMPARE(vorher.grab().toImage(), frisch.grab().toImage());
+        // What the screen shows, as painted: no piece of an old label may stay behind.
+        QTest::qWait(50);
+        QCOMPARE(bildschirm(vorher), bildschirm(frisch));
     }
 
     void valueAxisWritesGermanNumbers_data()
