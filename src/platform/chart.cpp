@@ -268,6 +268,10 @@ bool Chart::updateInPlace()
     if (m_type == Pie) {
         auto* pie = series.size() == 1 ? qobject_cast<QPieSeries*>(series.first()) : nullptr;
         if (!pie || pie->count() != m_rows) return false;
+        // Slices that all become 0 keep their old angles in Qt Charts; a new pie shows none.
+        double summe = 0;
+        for (int r = 1; r <= m_rows; ++r) summe += std::max(value(r, 1), 0.0);
+        if (summe <= 0) return false;
         const auto slices = pie->slices();
         for (int r = 1; r <= m_rows; ++r) {
             slices[r - 1]->setLabel(rowLabel(r));

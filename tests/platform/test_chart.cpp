@@ -176,63 +176,69 @@ private slots:
     }
 
     // New values for the same layout are written into the items already drawn; the
-    // picture, the series and the value ticks are those of a chart drawn afresh.
+    // picture on the screen, the series and the value ticks are those of a chart drawn
+    // afresh, also from or to a period without bookings (every value 0).
     void newValuesDrawAsAFreshChart_data()
     {
         QTest::addColumn<int>("typ");
         QTest::addColumn<int>("skala"); // pixels left for a scale beside the chart
-        QTest::addColumn<bool>("leerVorher"); // every value 0 before, as a year without bookings
-        QTest::newRow("bars") << int(Chart::Bar) << 0 << false;
-        QTest::newRow("bars after an empty year") << int(Chart::Bar) << 0 << true;
-        QTest::newRow("lines") << int(Chart::Line) << 0 << false;
-        QTest::newRow("lines after an empty year") << int(Chart::Line) << 0 << true;
-        QTest::newRow("bars beside a scale") << int(Chart::Bar) << 60 << true;
-        QTest::newRow("lines beside a scale") << int(Chart::Line) << 60 << false;
-        QTest::newRow("pie") << int(Chart::Pie) << 0 << false;
+        QTest::addColumn<bool>("leerVorher");
+        QTest::addColumn<bool>("leerNachher");
+        QTest::newRow("bars") << int(Chart::Bar) << 0 << false << false;
+        QTest::newRow("bars after an empty year") << int(Chart::Bar) << 0 << true << false;
+        QTest::newRow("bars of an empty year") << int(Chart::Bar) << 0 << false << true;
+        QTest::newRow("lines") << int(Chart::Line) << 0 << false << false;
+        QTest::newRow("lines after an empty year") << int(Chart::Line) << 0 << true << false;
+        QTest::newRow("bars beside a scale") << int(Chart::Bar) << 60 << true << false;
+        QTest::newRow("lines beside a scale") << int(Chart::Line) << 60 << false << true;
+        QTest::newRow("pie") << int(Chart::Pie) << 0 << false << false;
+        QTest::newRow("pie after an empty year") << int(Chart::Pie) << 0 << true << false;
+        QTest::newRow("pie of an empty year") << int(Chart::Pie) << 0 << false << true;
     }
     void newValuesDrawAsAFreshChart()
     {
         QFETCH(int, typ);
         QFETCH(int, skala);
         QFETCH(bool, leerVorher);
+        QFETCH(bool, leerNachher);
         const auto einrichten = [&](Chart& c) {
             c.setChartType(Chart::ChartType(typ));
             c.setOuterScaleWidth(skala);
             c.setBackdropGradient(platform::rgbToBgr(255, 255, 255), platform::rgbToBgr(255, 255, 238));
-            füllen(c);
             c.resize(420, 300);
         };
-        // Second values: a wider range with a negative value, other slice labels.
-        const auto ändern = [&](Chart& c) {
+        const auto werteSetzen = [&](Chart& c, bool leer) {
+            füllen(c);
+            // A wider range with a negative value, another slice label.
             c.setValue(1, 1, 5779.4);
             c.setValue(2, 2, -1250.5);
             c.setRowLabel(1, typ == Chart::Pie ? QStringLiteral("Jan (80,1%)") : QStringLiteral("Jan"));
+            if (leer)
+                for (int r = 1; r <= 2; ++r)
+                    for (int col = 1; col <= 2; ++col) c.setValue(r, col, 0);
         };
         Chart vorher;
         einrichten(vorher);
-        if (leerVorher)
-            for (int r = 1; r <= 2; ++r)
-                for (int col = 1; col <= 2; ++col) vorher.setValue(r, col, 0);
+        füllen(vorher);
+        if (leerVorher) werteSetzen(vorher, true);
         vorher.show();
         QVERIFY(QTest::qWaitForWindowExposed(&vorher));
         QTest::qWait(50);
         const auto alteReihen = vorher.qtChart()->series();
-        füllen(vorher);
-        ändern(vorher);
+        werteSetzen(vorher, leerNachher);
         QTest::qWait(50); // drawn and painted as a shown chart draws its changes
         Chart frisch;
         einrichten(frisch);
-        ändern(frisch);
+        werteSetzen(frisch, leerNachher);
         frisch.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frisch));
-        QCOMPARE(vorher.qtChart()->series(), alteReihen); // written in place
+        QTest::qWait(50);
+        if (typ != Chart::Pie || !leerNachher) QCOMPARE(vorher.qtChart()->series(), alteReihen); // written in place
         QStringList tickVorher, tickFrisch;
         for (const auto& t : vorher.valueTicks()) tickVorher << QStringLiteral("%1 %2").arg(t.anteil).arg(t.text);
         for (const auto& t : frisch.valueTicks()) tickFrisch << QStringLiteral("%1 %2").arg(t.anteil).arg(t.text);
         QCOMPARE(tickVorher, tickFrisch);
         QCOMPARE(gezeichneteTexte(vorher), gezeichneteTexte(frisch));
-        // What the screen shows, as painted: no piece of an old label may stay behind.
-        QTest::qWait(50);
         QCOMPARE(bildschirm(vorher), bildschirm(frisch));
     }
 
