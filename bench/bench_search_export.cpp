@@ -7,6 +7,7 @@
 #include "common/item_writer.h"
 #include "exchange/booking_search.h"
 #include "exchange/export_file.h"
+#include "platform/large_pages.h"
 #include "plain_read.h"
 #include "timing.h"
 
@@ -17,6 +18,7 @@
 
 int main(int argc, char* argv[])
 {
+    platform::useLargePagesForHeap(); // as the program does: its large buffers come from a heap used again
     QCoreApplication app(argc, argv);
     if (argc < 2) {
         QTextStream(stderr) << "usage: bench_search_export <book>_db.dat\n";

@@ -12,6 +12,9 @@ namespace buchungsdatei {
 namespace {
 constexpr qint64 blockbytes = Blockleser::sätzeJeBlock * Buchungssatz::länge;
 constexpr int plätze = 3; // one with the visitor, up to two read ahead
+// The blocks' room, handed on to the thread's next scan: fresh memory costs a page
+// fault every 4 KiB, more than reading a block.
+thread_local std::array<std::unique_ptr<char[]>, plätze> freiePuffer;
 } // namespace
 
 struct Vorausleser::Zustand {
@@ -60,7 +63,8 @@ Vorausleser::Vorausleser(const QString& pfad) : d(std::make_unique<Zustand>(pfad
 {
     if (!d->leser.vorhanden()) return;
     for (int i = 0; i < plätze; ++i) {
-        d->puffer[size_t(i)] = std::make_unique_for_overwrite<char[]>(blockbytes);
+        auto& frei = freiePuffer[size_t(i)];
+        d->puffer[size_t(i)] = frei ? std::move(frei) : std::make_unique_for_overwrite<char[]>(blockbytes);
         d->freiePlätze.push_back(i);
     }
     d->leserfaden = std::thread([z = d.get()] { z->lesen(); });
@@ -75,6 +79,7 @@ Vorausleser::~Vorausleser()
     }
     d->frei.notify_one();
     d->leserfaden.join();
+    if (!freiePuffer[0]) d->puffer.swap(freiePuffer); // a scan within a scan keeps its own
 }
 
 qint64 Vorausleser::nächsterBlock()
