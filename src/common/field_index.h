@@ -36,6 +36,7 @@ private:
         Kopf kopf;
     };
     static Kopf kopfVon(QByteArrayView text);
+    static quint32 streuwert(QByteArrayView text, const Kopf& kopf);
     void vergrößern();
 
     std::vector<char> m_bytes; // every text, one after the other
