@@ -245,5 +245,6 @@ int main(int argc, char* argv[])
                              [&](Form11& f) { f.setCaption(rekorde::titel(modus)); });
 
     bericht.drucken();
+    buch->ordner.remove(); // the exit below skips the copy's own clean-up
     std::_Exit(sink == 42 ? 1 : 0); // no unload of the main window: its exit writes settings
 }
