@@ -38,6 +38,19 @@ const QString journalname = QStringLiteral("umschaltung.journal");
 const QByteArray vorwärts = "vorwaerts";
 const QByteArray rückwärts = "rueckwaerts";
 
+// A whole-file replace writes an unnamed file and names it "<file>.XXXXXX" just before
+// the rename over the file; a kill between the two leaves that name behind.
+bool istErsetzungsrest(const QString& name)
+{
+    constexpr int zufall = 6;
+    if (name.size() <= zufall + 1 || name[name.size() - zufall - 1] != QLatin1Char('.')) return false;
+    for (QChar c : QStringView(name).right(zufall))
+        if (c.unicode() > 0x7F || !c.isLetterOrNumber()) return false;
+    const QStringView ziel = QStringView(name).chopped(zufall + 1);
+    return ziel.endsWith(u".dat", Qt::CaseInsensitive) || ziel.endsWith(u".txt", Qt::CaseInsensitive)
+        || ziel.endsWith(u".journal", Qt::CaseInsensitive);
+}
+
 QString auflösen(QString roh)
 {
     const QFileInfo info(roh);
@@ -378,9 +391,12 @@ void unterbrocheneUmschaltungBeenden(const QString& folder)
         QFile::remove(journal.fileName());
     }
     // Leftovers of a copy that never reached its switch, or of a program without
-    // the journal: a previous version whose file is gone is put back.
-    const QStringList reste = ordner.entryList({QLatin1Char('*') + zwischenendung, QLatin1Char('*') + altendung},
-                                               QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    // the journal: a previous version whose file is gone is put back. Leftovers of
+    // an interrupted whole-file replace go: the file itself is still the old one.
+    QStringList reste = ordner.entryList({QLatin1Char('*') + zwischenendung, QLatin1Char('*') + altendung},
+                                         QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& name : ordner.entryList({QStringLiteral("*.??????")}, QDir::Files | QDir::Hidden | QDir::System))
+        if (istErsetzungsrest(name)) reste << name;
     for (const QString& rest : reste) {
         const QString pfad = ordner.filePath(rest);
         if (QFileInfo(pfad).isSymLink() || QFileInfo(pfad).isFile()) {

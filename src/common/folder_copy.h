@@ -47,7 +47,8 @@ void copyFilesThenSwitch(const QString& source, const QString& target, const QLi
 
 // Finishes a switch into `folder` that a crash interrupted, in the direction it
 // had taken (forward once every copy was complete, else back), and removes the
-// temporary and previous files left behind.
+// temporary and previous files left behind, also those of an interrupted
+// whole-file replace.
 void unterbrocheneUmschaltungBeenden(const QString& folder);
 // The same for the data folder and its two snapshot folders; at each start of
 // either program, before anything reads them.

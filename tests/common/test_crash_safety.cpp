@@ -2,8 +2,9 @@
 // every booking whose save returned, whole records only, and a settings file that
 // is one complete version. Killed while it renames a category or a person, or
 // while it pastes many bookings, it leaves every booking's names in their lists,
-// the booking file wholly old or wholly new, and no stray file. A restore killed
-// at any moment leaves a data folder that the next start makes wholly old or wholly new.
+// the booking file wholly old or wholly new, and no stray file after the next start's
+// clean-up. A restore killed at any moment leaves a data folder that the next start
+// makes wholly old or wholly new.
 
 #include "common/booking_file.h"
 #include "common/folder_copy.h"
@@ -147,8 +148,10 @@ int arbeitenBisZumAbbruch(int argc, char** argv)
 }
 
 // The files a killed write may leave beside the data files.
+// What the folder holds besides `erwartet` once the next start has cleaned it up.
 QStringList fremdeDateien(const QString& ordner, const QStringList& erwartet)
 {
+    datenordnerAufräumen(ordner);
     QStringList fremd = QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : erwartet) fremd.removeAll(name);
     return fremd;
@@ -260,7 +263,8 @@ private slots:
             });
             QVERIFY2(fremd.isEmpty(), fremd.constData());
             QCOMPARE(kategorienDerBuchungen.size(), 2); // the file is wholly old or wholly new
-            QCOMPARE(fremdeDateien(buch.ordner.path(), dateien), QStringList());
+            const QStringList übrig = fremdeDateien(buch.ordner.path(), dateien);
+            QVERIFY2(übrig.isEmpty(), qPrintable(übrig.join(QLatin1Char(' '))));
         }
     }
 
@@ -276,7 +280,8 @@ private slots:
             const qint64 länge = QFileInfo(pfad).size();
             QCOMPARE(länge % (einfügungsgröße * Buchungssatz::länge), 0);
             QVERIFY(länge / Buchungssatz::länge >= gemeldet.buchung * einfügungsgröße);
-            QCOMPARE(fremdeDateien(buch.ordner.path(), {QStringLiteral("Test_db.dat")}), QStringList());
+            const QStringList übrig = fremdeDateien(buch.ordner.path(), {QStringLiteral("Test_db.dat")});
+            QVERIFY2(übrig.isEmpty(), qPrintable(übrig.join(QLatin1Char(' '))));
             QFile::remove(pfad);
         }
     }

@@ -153,6 +153,12 @@ private slots:
         QTest::newRow("killed before the old version was removed")
             << QStringList{"a.dat=neu", "a.dat.previous=alt"} << QStringList{"a.dat=neu"};
         QTest::newRow("a new file killed while copying") << QStringList{"b.dat.partial=halb"} << QStringList{};
+        QTest::newRow("killed while a whole file was replaced")
+            << QStringList{"a.dat=alt", "a.dat.XfpehP=neu", "b.dat.a1B2c3=neu", "kopienschutz.txt.Zz09aQ=x"}
+            << QStringList{"a.dat=alt"};
+        QTest::newRow("names that only look like such a leftover stay")
+            << QStringList{"notiz.dat.bak=n", "foto.jpg.XfpehP=f", "a.dat.Xf-ehP=x", "a.datXfpehP=y"}
+            << QStringList{"notiz.dat.bak=n", "foto.jpg.XfpehP=f", "a.dat.Xf-ehP=x", "a.datXfpehP=y"};
         QTest::newRow("other files stay")
             << QStringList{"c.dat=c", "notiz.txt=n", "d.dat.previous=d"} << QStringList{"c.dat=c", "d.dat=d", "notiz.txt=n"};
     }
