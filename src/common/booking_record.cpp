@@ -5,15 +5,7 @@
 
 namespace {
 
-qint16 leseGanzzahl(const char* p) { return qFromLittleEndian<qint16>(p); }
-double leseDatum(const char* p)
-{
-    const quint64 bits = qFromLittleEndian<quint64>(p);
-    double wert;
-    std::memcpy(&wert, &bits, sizeof wert);
-    return wert;
-}
-qint64 leseWährung(const char* p) { return qFromLittleEndian<qint64>(p); }
+using satzbytes::ganzzahl, satzbytes::datum, satzbytes::währung;
 
 void schreibeGanzzahl(char* p, qint16 wert) { qToLittleEndian(wert, p); }
 void schreibeDatum(char* p, double wert)
@@ -24,9 +16,9 @@ void schreibeDatum(char* p, double wert)
 }
 void schreibeWährung(char* p, Betrag wert) { qToLittleEndian(wert.zehntausendstel(), p); }
 
-void lesen(qint16& feld, const char* p) { feld = leseGanzzahl(p); }
-void lesen(double& feld, const char* p) { feld = leseDatum(p); }
-void lesen(Betrag& feld, const char* p) { feld = Betrag::ausZehntausendsteln(leseWährung(p)); }
+void lesen(qint16& feld, const char* p) { feld = ganzzahl(p); }
+void lesen(double& feld, const char* p) { feld = datum(p); }
+void lesen(Betrag& feld, const char* p) { feld = Betrag::ausZehntausendsteln(währung(p)); }
 template <int N>
 void lesen(Textfeld<N>& feld, const char* p)
 {
@@ -66,13 +58,6 @@ void Buchungssatz::inBytes(char* z) const
 void BuchungssatzAlt::ausBytes(const char* q)
 {
     felder(*this, [q](auto& feld, Satzfeld f) { lesen(feld, q + lageVon(lage, f).anfang); });
-}
-
-qint16 Satzansicht::ganzzahl(Satzfeld feld) const { return leseGanzzahl(m_satz + lage(feld).anfang); }
-double Satzansicht::datum() const { return leseDatum(m_satz + lage(Satzfeld::datum).anfang); }
-Betrag Satzansicht::betrag() const
-{
-    return Betrag::ausZehntausendsteln(leseWährung(m_satz + lage(Satzfeld::betrag).anfang));
 }
 
 void textfelderLeeren(Buchungssatz& satz, std::initializer_list<Satzfeld> felder)

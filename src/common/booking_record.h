@@ -8,6 +8,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QtEndian>
 #include <array>
 #include <cstring>
 #include <initializer_list>
@@ -208,14 +209,30 @@ void BuchungssatzAlt::felder(Satz& s, Besuch&& besuch)
 // Sets the named text fields to all blanks; every other field keeps its bytes.
 void textfelderLeeren(Buchungssatz& satz, std::initializer_list<Satzfeld> felder);
 
+// The numbers of a record as stored, little-endian: inline, as every scan reads them.
+namespace satzbytes {
+inline qint16 ganzzahl(const char* p) { return qFromLittleEndian<qint16>(p); }
+inline double datum(const char* p)
+{
+    const quint64 bits = qFromLittleEndian<quint64>(p);
+    double wert;
+    std::memcpy(&wert, &bits, sizeof wert);
+    return wert;
+}
+inline qint64 währung(const char* p) { return qFromLittleEndian<qint64>(p); }
+} // namespace satzbytes
+
 // Read access to the few fields a scan needs, straight from the record bytes.
 class Satzansicht {
 public:
     explicit Satzansicht(const char* satz) : m_satz(satz) {}
 
     qint16 art() const { return ganzzahl(Satzfeld::art); }
-    double datum() const;
-    Betrag betrag() const;
+    double datum() const { return satzbytes::datum(m_satz + lage(Satzfeld::datum).anfang); }
+    Betrag betrag() const
+    {
+        return Betrag::ausZehntausendsteln(satzbytes::währung(m_satz + lage(Satzfeld::betrag).anfang));
+    }
     qint16 wiederkehr() const { return ganzzahl(Satzfeld::wiederkehr); }
     qint16 wiederkehrmodus() const { return ganzzahl(Satzfeld::wiederkehrmodus); }
     QByteArrayView kategorie() const { return text(Satzfeld::kategorie); }
@@ -233,7 +250,7 @@ public:
 
 private:
     static constexpr Feldlage lage(Satzfeld feld) { return lageVon(Buchungssatz::lage, feld); }
-    qint16 ganzzahl(Satzfeld feld) const;
+    qint16 ganzzahl(Satzfeld feld) const { return satzbytes::ganzzahl(m_satz + lage(feld).anfang); }
     // Trailing blanks removed.
     QByteArrayView text(Satzfeld feld) const { return ohneNachgestellteBlanks(this->feld(feld)); }
 

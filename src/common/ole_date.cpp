@@ -9,15 +9,6 @@ QDate epoch() { return QDate(1899, 12, 30); }
 
 double fromQDate(const QDate& date) { return static_cast<double>(epoch().daysTo(date)); }
 
-bool isDate(double value)
-{
-    // 1.1.100 to 31.12.9999; anything else (NaN, infinity, 1e308 from a damaged file) is no date.
-    constexpr double erster = -657434, letzter = 2958466;
-    return value > erster - 1 && value < letzter;
-}
-
-qint64 dayNumber(double value) { return isDate(value) ? static_cast<qint64>(std::trunc(value)) : 0; }
-
 QDate toQDate(double value) { return epoch().addDays(dayNumber(value)); }
 
 QDate addMonths(const QDate& date, int months) { return date.addMonths(months); }

@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QString>
+#include <cmath>
 #include <optional>
 
 namespace oledate {
@@ -12,11 +13,17 @@ QDate epoch(); // 30.12.1899
 double fromQDate(const QDate& date);
 // The calendar day of a stored date; time of day is dropped.
 QDate toQDate(double value);
+// The value is finite and lies in the years 100 to 9999. Inline with dayNumber: every
+// scan asks it of every record.
+inline bool isDate(double value)
+{
+    // 1.1.100 to 31.12.9999; anything else (NaN, infinity, 1e308 from a damaged file) is no date.
+    constexpr double erster = -657434, letzter = 2958466;
+    return value > erster - 1 && value < letzter;
+}
 // Whole-day number of a stored date (the day part, also for negative values).
 // A value that is not finite or lies outside the years 100 to 9999 gives 0, no date.
-qint64 dayNumber(double value);
-// The value is finite and lies in the years 100 to 9999.
-bool isDate(double value);
+inline qint64 dayNumber(double value) { return isDate(value) ? static_cast<qint64>(std::trunc(value)) : 0; }
 
 // Adds months and clamps to the end of a shorter month (31.01. + 1 = 28./29.02.).
 QDate addMonths(const QDate& date, int months);
