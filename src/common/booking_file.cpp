@@ -175,14 +175,15 @@ qint64 Blockleser::nächsterBlock()
 qint64 Blockleser::nächsterBlockIn(char* ziel)
 {
     if (!m_vorhanden) return 0;
-    // The length is taken anew each block, so appended records are read too.
-    const qint64 ganze = m_datei.size() / Buchungssatz::länge;
-    const qint64 n = std::min(sätzeJeBlock, ganze - m_gelesen);
-    if (n <= 0) return 0;
-    const qint64 bytes = n * Buchungssatz::länge;
-    if (!m_datei.seek(m_gelesen * Buchungssatz::länge) || m_datei.read(ziel, bytes) != bytes)
-        throw Laufzeitfehler::zugriffsfehler(m_datei.fileName(), m_datei);
+    // One call a block: where the read stops is where the file ends now, so records
+    // appended meanwhile are read too.
+    const qint64 bytes = m_datei.read(ziel, blockbytes);
+    if (bytes < 0) throw Laufzeitfehler::zugriffsfehler(m_datei.fileName(), m_datei);
+    const qint64 n = bytes / Buchungssatz::länge;
     m_gelesen += n;
+    // A torn tail is read anew from its start, as an append may overwrite it meanwhile.
+    if (bytes % Buchungssatz::länge != 0 && !m_datei.seek(m_gelesen * Buchungssatz::länge))
+        throw Laufzeitfehler::zugriffsfehler(m_datei.fileName(), m_datei);
     return n;
 }
 
