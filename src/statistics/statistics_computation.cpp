@@ -13,6 +13,7 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace statistik {
 
@@ -54,26 +55,29 @@ public:
     void addieren(QByteArrayView stichwort, QByteArrayView kategorie, Betrag betrag)
     {
         // The keyword's length first (a field holds at most 100 bytes): no two pairs share a key.
-        m_schlüssel.resize(0);
-        m_schlüssel.append(char(stichwort.size()));
-        m_schlüssel.append(stichwort.data(), stichwort.size());
-        m_schlüssel.append(kategorie.data(), kategorie.size());
+        std::array<char, 1 + stichwortbreite + kategoriebreite> schlüssel;
+        schlüssel[0] = char(stichwort.size());
+        std::memcpy(schlüssel.data() + 1, stichwort.data(), size_t(stichwort.size()));
+        std::memcpy(schlüssel.data() + 1 + stichwort.size(), kategorie.data(), size_t(kategorie.size()));
         bool neu = false;
-        const int nummer = m_verzeichnis.nummer(m_schlüssel, neu);
-        if (neu) m_paare.push_back({stichwort.toByteArray(), kategorie.toByteArray(), betrag});
-        else m_paare[size_t(nummer)].summe += betrag;
+        const int nummer =
+            m_verzeichnis.nummer(QByteArrayView(schlüssel.data(), 1 + stichwort.size() + kategorie.size()), neu);
+        if (neu) m_summen.push_back(betrag);
+        else m_summen[size_t(nummer)] += betrag;
     }
 
-    struct Paar {
-        QByteArray stichwort, kategorie;
-        Betrag summe;
-    };
-    const std::vector<Paar>& paare() const { return m_paare; }
+    int anzahl() const { return int(m_summen.size()); }
+    Betrag summe(int paar) const { return m_summen[size_t(paar)]; }
+    QByteArrayView stichwort(int paar) const { return schlüssel(paar).sliced(1, schlüssel(paar)[0]); }
+    QByteArrayView kategorie(int paar) const { return schlüssel(paar).sliced(1 + schlüssel(paar)[0]); }
 
 private:
+    static constexpr int stichwortbreite = lageVon(Buchungssatz::lage, Satzfeld::stichwort).breite;
+    static constexpr int kategoriebreite = lageVon(Buchungssatz::lage, Satzfeld::kategorie).breite;
+    QByteArrayView schlüssel(int paar) const { return m_verzeichnis.text(paar); }
+
     Feldverzeichnis m_verzeichnis;
-    std::vector<Paar> m_paare; // by the verzeichnis' numbers
-    QByteArray m_schlüssel;
+    std::vector<Betrag> m_summen; // by the verzeichnis' numbers
 };
 
 // The class number a luxury-class field begins with; most fields are one digit.
@@ -338,13 +342,33 @@ Ergebnis berechnen(const Anfrage& a)
         break;
     }
     case Modus::Stichwort: {
-        for (const auto& paar : paare.paare()) {
-            const QString stichwort = cp1252::decode(paar.stichwort);
-            zeilen.push_back(zeile(stichwort.isEmpty() ? QStringLiteral("Stichwortfeld leer") : stichwort,
-                                   cp1252::decode(paar.kategorie), paar.summe));
+        // A year holds thousands of pairs: they are ranked as numbers, largest sum first and equal
+        // sums in the order of their first booking, and each row is made once, in its place.
+        struct Rang {
+            Betrag summe;
+            int paar;
+        };
+        std::vector<Rang> rangfolge;
+        rangfolge.reserve(size_t(paare.anzahl()));
+        for (int paar = 0; paar < paare.anzahl(); ++paar) rangfolge.push_back({paare.summe(paar), paar});
+        std::sort(rangfolge.begin(), rangfolge.end(), [](const Rang& x, const Rang& y) {
+            return x.summe != y.summe ? x.summe > y.summe : x.paar < y.paar;
+        });
+        // Few categories recur in many pairs: each is decoded once and its text shared.
+        Feldverzeichnis kategorien;
+        std::vector<QString> kategorietexte;
+        zeilen.reserve(rangfolge.size());
+        for (const Rang& rang : rangfolge) {
+            Zeile& z = zeilen.emplace_back();
+            const QByteArrayView stichwort = paare.stichwort(rang.paar);
+            z.name = stichwort.isEmpty() ? QStringLiteral("Stichwortfeld leer") : cp1252::decode(stichwort);
+            bool neu = false;
+            const int kategorie = kategorien.nummer(paare.kategorie(rang.paar), neu);
+            if (neu) kategorietexte.push_back(cp1252::decode(paare.kategorie(rang.paar)));
+            z.kategorie = kategorietexte[size_t(kategorie)];
+            z.summe = rang.summe;
         }
         balkenSetzen(zeilen, 0.90);
-        absteigendSortieren(zeilen);
         e.zeilenanzahl = zeilen.empty() ? 81 : sortierteZeilenanzahl(zeilen);
         e.kreis = kreis(zeilen, 9, QStringLiteral("Andere Stichwörter"));
         break;

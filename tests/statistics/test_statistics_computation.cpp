@@ -282,6 +282,24 @@ private slots:
             << QStringList{"Stichwortfeld leer (42,1%) = 40,00", "Bäcker (31,6%) = 30,00", "Bäcker (21,1%) = 20,00",
                            "bäcker (5,3%) = 5,00"}
                 + zehnNull.mid(1) + QStringList{"Andere Stichwörter (0,0%) = 0,00"};
+        const auto stichwortbuchung = [](const char* stichwort, const char* kategorie, qint64 cent) {
+            return buchung(Ausgabe, QDate(2026, 1, 1)).kategorie(kategorie).konto1("Girokonto").cent(cent).stichwort(
+                stichwort);
+        };
+        QTest::newRow("keywords: equal sums in the order of their first booking, categories shared")
+            << Modus::Stichwort << "Jahr 2026"
+            << "Gesamtes Jahr" << false << QString() << QStringList()
+            << QList<Buchungssatz>{stichwortbuchung("Brot", "Bücher", 1000),
+                                   stichwortbuchung("Zeitung", "Bücher", 2000),
+                                   stichwortbuchung("Brot", "Lebensmittel", 1000),
+                                   stichwortbuchung("Zeitung", "Lebensmittel", 2000)}
+            << true
+            << QStringList{"1: Zeitung / Bücher 20,00 [90.0]", "2: Zeitung / Lebensmittel 20,00 [90.0]",
+                           "3: Brot / Bücher 10,00 [45.0]", "4: Brot / Lebensmittel 10,00 [45.0]"}
+            << 19 << QStringList{"20,00", "10,00", "15,00", "60,00"}
+            << QStringList{"Zeitung (33,3%) = 20,00", "Zeitung (33,3%) = 20,00", "Brot (16,7%) = 10,00",
+                           "Brot (16,7%) = 10,00"}
+                + zehnNull.mid(1) + QStringList{"Andere Stichwörter (0,0%) = 0,00"};
         QStringList leererKreis;
         for (int i = 0; i < 9; ++i) leererKreis << QStringLiteral(" (0,0 %) = 0,00");
         leererKreis << QStringLiteral("Andere Stichwörter (0,0 %) = 0,00");
