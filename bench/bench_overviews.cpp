@@ -12,6 +12,7 @@
 #include "common/shared_state.h"
 #include "platform/qt_services.h"
 #include "platform/window_registry.h"
+#include "plain_read.h"
 #include "timing.h"
 
 #include <QApplication>
@@ -23,20 +24,11 @@
 
 namespace {
 
-qint64 plainRead(const QString& pfad)
+// `ziel`: the ratio the figure must stay within; 0 for a figure without a goal of its own.
+void bericht(const char* name, double ms, double lesen, double ziel = 0)
 {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return 0;
-    std::vector<char> puffer(2048 * Buchungssatz::länge);
-    qint64 summe = 0;
-    for (qint64 n; (n = datei.read(puffer.data(), qint64(puffer.size()))) > 0;)
-        for (qint64 i = 0; i < n; i += Buchungssatz::länge) summe += puffer[size_t(i)];
-    return summe;
-}
-
-void bericht(const char* name, double ms, double lesen)
-{
-    QTextStream(stdout) << QString::asprintf("    %s: %.2f x the plain read\n", name, ms / lesen);
+    QTextStream(stdout) << QString::asprintf("    %s: %.2f x the plain read", name, ms / lesen)
+                        << (ziel > 0 ? QString::asprintf(" (goal <= %g)\n", ziel) : QStringLiteral("\n"));
 }
 
 } // namespace
@@ -83,12 +75,12 @@ int main(int argc, char* argv[])
     monat.heute = oledate::dayNumber(oledate::fromQDate(QDate::currentDate()));
     bericht("month sums",
             timeMedianMs("month sums 2015", runs, [&] { sink += jahreswerte::monatssummen(monat).einnahmen.size(); }),
-            lesen);
+            lesen, 1.5);
     jahreswerte::Jahresanfrage jahre;
     jahre.pfad = pfad;
     jahre.heute = monat.heute;
-    bericht("year sums", timeMedianMs("twenty years", runs, [&] { sink += jahreswerte::jahressummen(jahre).startjahr; }),
-            lesen);
+    bericht("year sums",
+            timeMedianMs("twenty years", runs, [&] { sink += jahreswerte::jahressummen(jahre).startjahr; }), lesen, 2);
     bericht("keywords",
             timeMedianMs("keyword collection", runs,
                          [&] { sink += jahreswerte::stichwörterSammeln(pfad, std::nullopt).size(); }),
@@ -104,7 +96,7 @@ int main(int argc, char* argv[])
                              f.dia.qtChart();
                              QApplication::processEvents();
                          }),
-            lesen);
+            lesen, 3);
     timeMedianMs("row box change, redrawn", runs, [&] {
         f.Check3.setValue(f.Check3.Value() == 1 ? 0 : 1);
         f.dia.qtChart();

@@ -145,8 +145,8 @@ void startsMessen(const char* name, const QString& datenwurzel, int runs)
         schritte = kind.readAllStandardOutput();
     }
     std::sort(zeiten.begin(), zeiten.end());
-    std::printf("%-34s median %8.2f ms   min %8.2f ms   (%d runs)\n", name, zeiten[zeiten.size() / 2], zeiten.front(),
-                runs);
+    std::printf("%-34s median %8.2f ms   min %8.2f ms   (%d runs; goal: median <= 150 ms)\n", name,
+                zeiten[zeiten.size() / 2], zeiten.front(), runs);
     std::printf("    the last run's steps (%s grid rows), from the process start:\n%s", qPrintable(zeile),
                 schritte.constData());
     std::fflush(stdout);

@@ -75,7 +75,8 @@ int main(int argc, char* argv[])
                 zeilen = e.zeilen.size();
                 sink += qint64(zeilen);
             });
-            QTextStream(stdout) << QString::asprintf("    %zu rows, %.2f x the plain read\n", zeilen, ms / lesen);
+            QTextStream(stdout) << QString::asprintf("    %zu rows, %.2f x the plain read (goal <= 1.5)\n", zeilen,
+                                                     ms / lesen);
         }
     }
 
