@@ -6,9 +6,15 @@
 // - a text holding the separator, a double quote or a line break, or beginning
 //   with a blank, is written between double quotes with each inner quote doubled.
 
+#include "common/booking_record.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace exportfeldregel {
 
@@ -17,6 +23,68 @@ constexpr qsizetype höchstlänge(qsizetype länge) { return 2 * länge + 3; }
 
 // Writes the field at `ziel` (room for höchstlänge) and returns the end of what it wrote.
 char* schreiben(char* ziel, QByteArrayView text, QByteArrayView trenner);
+
+// schreiben for a text as it lies in a record, `breite` bytes padded with blanks.
+// The export writes 800,000 of them for a large book, so the common field (no
+// character that needs quotes or an apostrophe) is found and copied in one pass
+// over 16 bytes at a time; any other goes to schreiben.
+class Satzfeldschreiber {
+public:
+    // How far past a field of `breite` bytes the blocks reach, reading and writing.
+    static constexpr int blockbreite(int breite) { return (breite + 15) / 16 * 16; }
+
+    explicit Satzfeldschreiber(QByteArrayView trenner) : m_trenner(trenner)
+    {
+        // A blank separator would need quotes inside the text, where the trailing blanks are cut: not for the one pass.
+        m_schnell = trenner.isEmpty() || trenner[0] != ' ';
+#if defined(__SSE2__)
+        m_trennzeichen = _mm_set1_epi8(trenner.isEmpty() ? '"' : trenner[0]);
+#endif
+    }
+
+    // Writes the field at `feld` to `ziel` (room for höchstlänge(breite)) and returns the end
+    // of what it wrote. It reads blockbreite(breite) bytes at `feld`, past the field's end.
+    template <int breite>
+    char* schreiben(char* ziel, const char* feld) const
+    {
+        static_assert(blockbreite(breite) <= höchstlänge(breite), "the blocks written stay within the room");
+#if defined(__SSE2__)
+        if (m_schnell) {
+            const __m128i blank = _mm_set1_epi8(' '), anführung = _mm_set1_epi8('"'),
+                          wagenrücklauf = _mm_set1_epi8('\r'), zeilenvorschub = _mm_set1_epi8('\n');
+            int länge = 0;      // up to the last byte that is no blank
+            unsigned sonder = 0; // bits of quotes, line breaks and the separator's (first) character
+            for (int block = 0; block < blockbreite(breite); block += 16) {
+                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(feld + block));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel + block), bytes);
+                const unsigned imFeld = breite - block >= 16 ? 0xffffu : (1u << (breite - block)) - 1;
+                const unsigned keinBlank = ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, blank))) & imFeld;
+                if (keinBlank) länge = block + 32 - __builtin_clz(keinBlank);
+                const __m128i treffer = _mm_or_si128(
+                    _mm_or_si128(_mm_cmpeq_epi8(bytes, anführung), _mm_cmpeq_epi8(bytes, m_trennzeichen)),
+                    _mm_or_si128(_mm_cmpeq_epi8(bytes, wagenrücklauf), _mm_cmpeq_epi8(bytes, zeilenvorschub)));
+                sonder |= unsigned(_mm_movemask_epi8(treffer)) & imFeld;
+            }
+            if (sonder == 0 && (länge == 0 || !besondererAnfang(feld[0]))) return ziel + länge;
+            return exportfeldregel::schreiben(ziel, QByteArrayView(feld, länge), m_trenner);
+        }
+#endif
+        return exportfeldregel::schreiben(ziel, ohneNachgestellteBlanks(QByteArrayView(feld, breite)), m_trenner);
+    }
+
+private:
+    // A leading blank needs quotes, a formula character or an apostrophe perhaps one more apostrophe.
+    static bool besondererAnfang(char c)
+    {
+        return c == ' ' || c == '=' || c == '+' || c == '-' || c == '@' || c == '\'';
+    }
+
+    QByteArrayView m_trenner;
+    bool m_schnell;
+#if defined(__SSE2__)
+    __m128i m_trennzeichen;
+#endif
+};
 
 // Reads a field opening with a double quote at `anfang`: its text up to the
 // closing quote, a doubled quote read as one. Returns the position after the

@@ -72,6 +72,16 @@ char* betragSchreiben(char* ziel, qint64 cent, char dezimal)
     return ziel + (ende - p);
 }
 
+// The text field `f` of the record at `satz`, through the one-pass writer.
+template <Satzfeld f>
+char* textfeldSchreiben(char* ziel, const char* satz, const exportfeldregel::Satzfeldschreiber& schreiber)
+{
+    constexpr Feldlage lage = lageVon(Buchungssatz::lage, f);
+    static_assert(lage.anfang + exportfeldregel::Satzfeldschreiber::blockbreite(lage.breite) <= Buchungssatz::länge,
+                  "the writer's blocks stay within the record");
+    return schreiber.schreiben<lage.breite>(ziel, satz + lage.anfang);
+}
+
 } // namespace
 
 QByteArray exportfeld(QByteArrayView feld, QByteArrayView trenner)
@@ -113,6 +123,7 @@ QByteArray exportText(const QString& pfad, QByteArrayView trenner, const QString
     Datumstext tagtext = datumstext(letzterTag);
     const bool einfacherTrenner = trenner.size() == 1;
     const char t = einfacherTrenner ? trenner[0] : '\0';
+    const exportfeldregel::Satzfeldschreiber feldschreiber(trenner);
     // Reading the file costs about as much as building its lines: the next block is read meanwhile.
     buchungsdatei::durchlaufenVorauslesend(pfad, [&](qint64, Satzansicht s) {
         const qint16 art = s.art();
@@ -124,9 +135,9 @@ QByteArray exportText(const QString& pfad, QByteArrayView trenner, const QString
             else
                 for (char c : trenner) *p++ = c;
         };
-        auto feld = [&](QByteArrayView f) {
+        auto feld = [&](auto schreiben) {
             trennen();
-            p = exportfeldregel::schreiben(p, f, trenner);
+            p = schreiben(p, s.daten(), feldschreiber);
         };
         *p++ = char('0' + art);
         trennen();
@@ -136,14 +147,14 @@ QByteArray exportText(const QString& pfad, QByteArrayView trenner, const QString
         }
         std::memcpy(p, tagtext.zeichen, sizeof tagtext.zeichen);
         p += sizeof tagtext.zeichen;
-        feld(s.kategorie());
-        feld(s.konto1());
-        feld(s.konto2());
-        feld(s.stichwort());
-        feld(ohneNachgestellteBlanks(s.feld(Satzfeld::zusatzfeld1)));
-        feld(ohneNachgestellteBlanks(s.feld(Satzfeld::zusatzfeld2)));
-        feld(s.person());
-        feld(s.luxusklasse());
+        feld(textfeldSchreiben<Satzfeld::kategorie>);
+        feld(textfeldSchreiben<Satzfeld::konto1>);
+        feld(textfeldSchreiben<Satzfeld::konto2>);
+        feld(textfeldSchreiben<Satzfeld::stichwort>);
+        feld(textfeldSchreiben<Satzfeld::zusatzfeld1>);
+        feld(textfeldSchreiben<Satzfeld::zusatzfeld2>);
+        feld(textfeldSchreiben<Satzfeld::person>);
+        feld(textfeldSchreiben<Satzfeld::luxusklasse>);
         trennen();
         p = betragSchreiben(p, s.betrag().gerundeteCent(), dezimal);
         *p++ = '\r';

@@ -5,6 +5,7 @@
 #include "common/windows1252.h"
 #include "common/ole_date.h"
 #include "exchange/booking_search.h"
+#include "exchange/export_field.h"
 #include "exchange/export_file.h"
 #include "support/bookings.h"
 #include "support/test_environment.h"
@@ -114,6 +115,24 @@ QString seltsamerText(QRandomGenerator& zufall)
     const int länge = int(zufall.bounded(6));
     for (int i = 0; i < länge; ++i) bytes += teile[zufall.bounded(int(std::size(teile)))];
     return cp1252::decode(bytes);
+}
+
+// Texts that take every way through the export's one-pass field writer, for a field of `breite` bytes.
+QList<QByteArray> felderFürJedenWeg(int breite)
+{
+    QList<QByteArray> felder = {"", "a", "Miete", "\"", "a\"b", "a;b", "a,b", "a\tb", "a|b", "a|;b", "|;", "a\rb",
+                                "a\nb", "a b", " a", "  ", "=1+2", "+49", "-5", "@Anna", "'=A1", "''+x", "'s",
+                                "'", "a=b", "a-", "\xe4\xdf\xff", QByteArray("a\0b", 3), QByteArray(1, '\0')};
+    for (int b = 0; b < 256; ++b) {
+        const char c = char(b);
+        felder << QByteArray(1, c) << "x" + QByteArray(1, c) + "y" << QByteArray(1, c) + "x";
+        // At the end of a block and of the field, where the blank cut and the block mask meet.
+        for (int stelle : {14, 15, 16, 17, breite - 1})
+            if (stelle < breite) felder << QByteArray(stelle, 'k') + c;
+    }
+    for (const char* füllung : {"x", " ", "\"", ";", "=", "\r"})
+        felder << QByteArray(breite, *füllung) << "a" + QByteArray(breite - 1, *füllung);
+    return felder;
 }
 
 } // namespace
@@ -353,6 +372,47 @@ private slots:
         const QByteArray regel = exportNachRegel(trenner, char(dezimal.unicode()));
         QCOMPARE(export_.count("\r\n"), regel.count("\r\n"));
         QCOMPARE(export_, regel);
+    }
+
+    // The export's one-pass writer of a record's field must write what the field rule writes for the
+    // text without its trailing blanks, whatever follows the field in the record.
+    void fieldWriterOfTheExportEqualsTheFieldRule_data()
+    {
+        QTest::addColumn<QByteArray>("trenner");
+        QTest::newRow("semicolon") << QByteArray(";");
+        QTest::newRow("comma") << QByteArray(",");
+        QTest::newRow("tab") << QByteArray("\t");
+        QTest::newRow("none") << QByteArray();
+        QTest::newRow("two bytes") << QByteArray("|;");
+        QTest::newRow("blank") << QByteArray(" ");
+        QTest::newRow("quote") << QByteArray("\"");
+    }
+    void fieldWriterOfTheExportEqualsTheFieldRule()
+    {
+        QFETCH(QByteArray, trenner);
+        const exportfeldregel::Satzfeldschreiber schreiber(trenner);
+        auto prüfen = [&]<int breite>() {
+            using exportfeldregel::Satzfeldschreiber;
+            for (const QByteArray& text : felderFürJedenWeg(breite)) {
+                for (const char* danach : {" ", "\";\r\n|x=' ", "x"}) {
+                    QByteArray satz = text.leftJustified(breite, ' ', true);
+                    while (satz.size() < Satzfeldschreiber::blockbreite(breite) + 16) satz += danach;
+                    QByteArray ziel(Satzfeldschreiber::blockbreite(breite) + exportfeldregel::höchstlänge(breite),
+                                    '#');
+                    const char* ende = schreiber.schreiben<breite>(ziel.data(), satz.constData());
+                    const QByteArray erwartet = exportfeld(ohneNachgestellteBlanks(satz.first(breite)), trenner);
+                    if (ziel.first(ende - ziel.constData()) != erwartet)
+                        QFAIL(qPrintable(QStringLiteral("width %1, field %2: %3 instead of %4")
+                                             .arg(breite)
+                                             .arg(QString::fromLatin1(satz.first(breite).toHex(' ')),
+                                                  QString::fromLatin1(ziel.first(ende - ziel.constData()).toHex(' ')),
+                                                  QString::fromLatin1(erwartet.toHex(' ')))));
+                }
+            }
+        };
+        prüfen.operator()<13>();
+        prüfen.operator()<30>();
+        prüfen.operator()<100>();
     }
 
     void exportSeparators()
