@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <vector>
 
@@ -72,16 +73,15 @@ int main(int argc, char* argv[])
 
     QTemporaryDir ordner;
     const QString ziel = ordner.filePath(QStringLiteral("export.csv"));
-    QByteArray text;
+    // As the program exports: built part by part, each written while the next is built.
     const double export_ = timeMedianMs("export (build + write)", runs, [&] {
-        text = exportText(pfad, ";", QStringLiteral("Kommentar"), QStringLiteral("Empfänger"), QLatin1Char(','));
-        dateiErsetzen(ziel, text);
+        exportSchreiben(ziel, pfad, ";", QStringLiteral("Kommentar"), QStringLiteral("Empfänger"), QLatin1Char(','));
     });
-    const QByteArray gleichGroß(text.size(), 'x');
+    const QByteArray gleichGroß(QFileInfo(ziel).size(), 'x');
     const double schreiben = timeMedianMs("write the same number of bytes", runs,
                                           [&] { dateiErsetzen(ordner.filePath(QStringLiteral("x")), gleichGroß); });
     for (const QString& zeile : zeilen) QTextStream(stdout) << zeile << '\n';
     QTextStream(stdout) << QString::asprintf("  export of %lld bytes: %.1f x writing them (goal <= 3)\n",
-                                             static_cast<long long>(text.size()), export_ / schreiben);
+                                             static_cast<long long>(gleichGroß.size()), export_ / schreiben);
     return sink == 42 ? 1 : 0;
 }

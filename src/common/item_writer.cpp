@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <utility>
+
 namespace {
 constexpr char zeilenende[] = "\r\n";
 
@@ -57,18 +59,28 @@ void ItemWriter::speichern(const QString& pfad) const { dateiErsetzen(pfad, m_by
 
 void dateiErsetzen(const QString& pfad, const QByteArray& inhalt)
 {
+    bool gegeben = false;
+    dateiAusTeilenErsetzen(pfad,
+                           [&] { return std::exchange(gegeben, true) ? QByteArrayView() : QByteArrayView(inhalt); });
+}
+
+void dateiAusTeilenErsetzen(const QString& pfad, const std::function<QByteArrayView()>& nächsterTeil)
+{
     // Unbuffered, so every write reports its own failure: Qt's buffered QSaveFile
-    // commits a short file when the disk runs full while it flushes.
+    // commits a short file when the disk runs full while it flushes. Dropped
+    // without commit, it removes its temporary file.
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw Laufzeitfehler::zugriffsfehler(pfad, datei);
-    for (qsizetype geschrieben = 0; geschrieben < inhalt.size();) {
-        const qint64 n = datei.write(inhalt.constData() + geschrieben, inhalt.size() - geschrieben);
-        if (n <= 0) {
-            const Laufzeitfehler fehler = Laufzeitfehler::zugriffsfehler(pfad, datei);
-            datei.cancelWriting(); // the old file stays
-            throw fehler;
+    for (QByteArrayView teil; !(teil = nächsterTeil()).isEmpty();) {
+        for (qsizetype geschrieben = 0; geschrieben < teil.size();) {
+            const qint64 n = datei.write(teil.data() + geschrieben, teil.size() - geschrieben);
+            if (n <= 0) {
+                const Laufzeitfehler fehler = Laufzeitfehler::zugriffsfehler(pfad, datei);
+                datei.cancelWriting(); // the old file stays
+                throw fehler;
+            }
+            geschrieben += n;
         }
-        geschrieben += n;
     }
     if (!datei.commit()) throw Laufzeitfehler::zugriffsfehler(pfad, datei);
 }

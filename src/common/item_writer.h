@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class ItemWriter {
 public:
     ItemWriter& zahl(qint64 wert);
@@ -27,6 +29,10 @@ private:
 // every whole-file rewrite goes through here. On any failure (a full disk too)
 // the old file stays as it was and error 75 naming the file is raised.
 void dateiErsetzen(const QString& pfad, const QByteArray& inhalt);
+// The same for a content made part by part: the parts `nächsterTeil` hands out in
+// turn until an empty one (each valid until the next call). When it throws, the old
+// file stays too.
+void dateiAusTeilenErsetzen(const QString& pfad, const std::function<QByteArrayView()>& nächsterTeil);
 
 // Appends bytes to a text file, creating the file; raises error 75 naming the file
 // when they cannot be written whole. Every append to a text file goes through here.

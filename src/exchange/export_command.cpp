@@ -1,7 +1,6 @@
 // "E&xport": every live booking of the open book into a delimited text file.
 
 #include "common/booking_file.h"
-#include "common/item_writer.h"
 #include "common/runtime_error.h"
 #include "common/shared_state.h"
 #include "exchange/export_file.h"
@@ -25,9 +24,8 @@ void Form1::mnuexport_Click()
     if (ziel.isEmpty()) return;
     if (QFileInfo(ziel).suffix().isEmpty()) ziel += QStringLiteral(".csv");
     try {
-        dateiErsetzen(ziel,
-                      exportText(buchungsdatei::pfad(), trenner, z.zusatzfeldname[2], z.zusatzfeldname[3],
-                                 services().locale->decimalSeparator()));
+        exportSchreiben(ziel, buchungsdatei::pfad(), trenner, z.zusatzfeldname[2], z.zusatzfeldname[3],
+                        services().locale->decimalSeparator());
     } catch (const Laufzeitfehler& f) {
         // A full disk is no guess: the box names it and the file.
         MsgBox(f.datenträgerVoll()

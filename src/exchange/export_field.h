@@ -50,22 +50,32 @@ public:
         static_assert(blockbreite(breite) <= höchstlänge(breite), "the blocks written stay within the room");
 #if defined(__SSE2__)
         if (m_schnell) {
-            const __m128i blank = _mm_set1_epi8(' '), anführung = _mm_set1_epi8('"'),
-                          wagenrücklauf = _mm_set1_epi8('\r'), zeilenvorschub = _mm_set1_epi8('\n');
-            int länge = 0;      // up to the last byte that is no blank
+            const auto block = [feld](int b) {
+                return _mm_loadu_si128(reinterpret_cast<const __m128i*>(feld + 16 * b));
+            };
+            const auto imFeld = [](int b) { return breite - 16 * b >= 16 ? 0xffffu : (1u << (breite - 16 * b)) - 1; };
+            const __m128i blank = _mm_set1_epi8(' ');
+            // The padding first, from the back: most fields are mostly blanks.
+            int blöcke = blockbreite(breite) / 16;
+            unsigned keinBlank = 0; // of the last block holding more than blanks
+            for (; blöcke > 0; --blöcke) {
+                keinBlank = ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block(blöcke - 1), blank))) & imFeld(blöcke - 1);
+                if (keinBlank) break;
+            }
+            if (blöcke == 0) return ziel;
+            const int länge = 16 * blöcke + 16 - __builtin_clz(keinBlank);
+            const __m128i anführung = _mm_set1_epi8('"'), wagenrücklauf = _mm_set1_epi8('\r'),
+                          zeilenvorschub = _mm_set1_epi8('\n');
             unsigned sonder = 0; // bits of quotes, line breaks and the separator's (first) character
-            for (int block = 0; block < blockbreite(breite); block += 16) {
-                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(feld + block));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel + block), bytes);
-                const unsigned imFeld = breite - block >= 16 ? 0xffffu : (1u << (breite - block)) - 1;
-                const unsigned keinBlank = ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, blank))) & imFeld;
-                if (keinBlank) länge = block + 32 - __builtin_clz(keinBlank);
+            for (int b = 0; b < blöcke; ++b) {
+                const __m128i bytes = block(b);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel + 16 * b), bytes);
                 const __m128i treffer = _mm_or_si128(
                     _mm_or_si128(_mm_cmpeq_epi8(bytes, anführung), _mm_cmpeq_epi8(bytes, m_trennzeichen)),
                     _mm_or_si128(_mm_cmpeq_epi8(bytes, wagenrücklauf), _mm_cmpeq_epi8(bytes, zeilenvorschub)));
-                sonder |= unsigned(_mm_movemask_epi8(treffer)) & imFeld;
+                sonder |= unsigned(_mm_movemask_epi8(treffer)) & imFeld(b);
             }
-            if (sonder == 0 && (länge == 0 || !besondererAnfang(feld[0]))) return ziel + länge;
+            if (sonder == 0 && !besondererAnfang(feld[0])) return ziel + länge;
             return exportfeldregel::schreiben(ziel, QByteArrayView(feld, länge), m_trenner);
         }
 #endif

@@ -1,14 +1,23 @@
 #include "exchange/export_file.h"
 
 #include "common/booking_file.h"
-#include "common/booking_file_readahead.h"
 #include "common/calendar_day.h"
+#include "common/item_writer.h"
+#include "common/parallel_parts.h"
+#include "common/runtime_error.h"
 #include "common/ole_date.h"
 #include "common/windows1252.h"
 #include "exchange/export_field.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cstring>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 QByteArray exporttrenner(int exporttrennung)
 {
@@ -91,10 +100,97 @@ QByteArray exportfeld(QByteArrayView feld, QByteArrayView trenner)
     return ergebnis;
 }
 
-QByteArray exportText(const QString& pfad, QByteArrayView trenner, const QString& zusatzname1,
-                      const QString& zusatzname2, QChar dezimaltrenner)
+namespace {
+
+// One line is at most 1200 bytes (every text quoted and protected with all its characters doubled);
+// lines are written through a raw pointer into room made ahead.
+constexpr qsizetype zeilengrenze = 1200;
+
+// The line of one record.
+class Zeilenbau {
+public:
+    Zeilenbau(QByteArrayView trenner, QChar dezimaltrenner)
+        : m_trenner(trenner), m_feldschreiber(trenner), m_dezimal(cp1252::encodeChar(dezimaltrenner.unicode()))
+    {}
+
+    // Writes the line of `s` at `p` (room for zeilengrenze) and returns its end; a record
+    // that is no live booking gives none.
+    char* zeile(char* p, Satzansicht s)
+    {
+        const qint16 art = s.art();
+        if (art < Ausgabe || art > Transfer) return p;
+        auto trennen = [&] {
+            if (m_trenner.size() == 1) *p++ = m_trenner[0];
+            else
+                for (char c : m_trenner) *p++ = c;
+        };
+        auto feld = [&](auto schreiben) {
+            trennen();
+            p = schreiben(p, s.daten(), m_feldschreiber);
+        };
+        *p++ = char('0' + art);
+        trennen();
+        if (s.datum() != m_letzterTag) {
+            m_letzterTag = s.datum();
+            m_tagtext = datumstext(m_letzterTag);
+        }
+        std::memcpy(p, m_tagtext.zeichen, sizeof m_tagtext.zeichen);
+        p += sizeof m_tagtext.zeichen;
+        feld(textfeldSchreiben<Satzfeld::kategorie>);
+        feld(textfeldSchreiben<Satzfeld::konto1>);
+        feld(textfeldSchreiben<Satzfeld::konto2>);
+        feld(textfeldSchreiben<Satzfeld::stichwort>);
+        feld(textfeldSchreiben<Satzfeld::zusatzfeld1>);
+        feld(textfeldSchreiben<Satzfeld::zusatzfeld2>);
+        feld(textfeldSchreiben<Satzfeld::person>);
+        feld(textfeldSchreiben<Satzfeld::luxusklasse>);
+        trennen();
+        p = betragSchreiben(p, s.betrag().gerundeteCent(), m_dezimal);
+        *p++ = '\r';
+        *p++ = '\n';
+        return p;
+    }
+
+private:
+    QByteArrayView m_trenner;
+    exportfeldregel::Satzfeldschreiber m_feldschreiber;
+    char m_dezimal;
+    double m_letzterTag = -1e300; // bookings come mostly in date order: one date text per day
+    Datumstext m_tagtext = datumstext(m_letzterTag);
+};
+
+// Records read at once by a part: few enough that the lines are built while the records are in the cache.
+constexpr qint64 sätzeJeLesen = 256;
+
+// The lines of records `von` to `bis` (counted from 0) into `text`, read through `puffer`.
+void bereichBauen(const QString& pfad, qint64 von, qint64 bis, char* puffer, Zeilenbau bau, QByteArray& text)
 {
-    QByteArray text;
+    if (von >= bis) { // a missing file too
+        text.clear();
+        return;
+    }
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !datei.seek(von * Buchungssatz::länge))
+        throw Laufzeitfehler::zugriffsfehler(pfad, datei);
+    qsizetype länge = 0;
+    for (qint64 stelle = von; stelle < bis;) {
+        const qint64 n = std::min(sätzeJeLesen, bis - stelle);
+        if (datei.read(puffer, n * Buchungssatz::länge) != n * Buchungssatz::länge)
+            throw Laufzeitfehler::zugriffsfehler(pfad, datei);
+        for (qint64 i = 0; i < n; ++i) {
+            if (text.size() - länge < zeilengrenze) text.resize(std::max(2 * text.size(), zeilengrenze));
+            länge = bau.zeile(text.data() + länge, Satzansicht(puffer + i * Buchungssatz::länge)) - text.data();
+        }
+        stelle += n;
+    }
+    text.truncate(länge);
+}
+
+// The header line, then the lines of the whole file in parts built side by side: building
+// costs several times what reading the file costs, and both spread over cores.
+std::vector<QByteArray> exportteile(const QString& pfad, QByteArrayView trenner, const QString& zusatzname1,
+                                    const QString& zusatzname2, QChar dezimaltrenner)
+{
     const QByteArray titel[] = {"Art",
                                 "Datum",
                                 "Kategorie",
@@ -106,62 +202,54 @@ QByteArray exportText(const QString& pfad, QByteArrayView trenner, const QString
                                 "Person",
                                 "Luxusklasse",
                                 "Betrag"};
+    std::vector<QByteArray> teile(1);
     for (int i = 0; i < 11; ++i) {
-        if (i > 0) text += trenner;
-        feldAnhängen(text, titel[i], trenner);
+        if (i > 0) teile[0] += trenner;
+        feldAnhängen(teile[0], titel[i], trenner);
     }
-    text += "\r\n";
+    teile[0] += "\r\n";
 
-    const char dezimal = cp1252::encodeChar(dezimaltrenner.unicode());
-    // One line is at most 1200 bytes (every text quoted and protected with all its characters doubled);
-    // lines are written through a raw pointer into room made ahead.
-    constexpr qsizetype zeilengrenze = 1200;
-    qsizetype länge = text.size();
-    text.resize(
-        std::max<qsizetype>(länge + zeilengrenze, std::min<qint64>(buchungsdatei::anzahl(pfad), 50'000'000) * 100));
-    double letzterTag = -1e300; // bookings come mostly in date order: one date text per day
-    Datumstext tagtext = datumstext(letzterTag);
-    const bool einfacherTrenner = trenner.size() == 1;
-    const char t = einfacherTrenner ? trenner[0] : '\0';
-    const exportfeldregel::Satzfeldschreiber feldschreiber(trenner);
-    // Reading the file costs about as much as building its lines: the next block is read meanwhile.
-    buchungsdatei::durchlaufenVorauslesend(pfad, [&](qint64, Satzansicht s) {
-        const qint16 art = s.art();
-        if (art < Ausgabe || art > Transfer) return true;
-        if (text.size() - länge < zeilengrenze) text.resize(text.size() * 2);
-        char* p = text.data() + länge;
-        auto trennen = [&] {
-            if (einfacherTrenner) *p++ = t;
-            else
-                for (char c : trenner) *p++ = c;
-        };
-        auto feld = [&](auto schreiben) {
-            trennen();
-            p = schreiben(p, s.daten(), feldschreiber);
-        };
-        *p++ = char('0' + art);
-        trennen();
-        if (s.datum() != letzterTag) {
-            letzterTag = s.datum();
-            tagtext = datumstext(letzterTag);
+    const qint64 sätze = QFileInfo(pfad).size() / Buchungssatz::länge;
+    const int anzahl = leseteile(sätze * Buchungssatz::länge);
+    // Taken here: fresh memory in a helper thread costs a page fault every 4 KiB.
+    const auto puffer = std::make_unique_for_overwrite<char[]>(size_t(anzahl * sätzeJeLesen * Buchungssatz::länge));
+    teile.resize(size_t(anzahl) + 1);
+    for (int teil = 0; teil < anzahl; ++teil)
+        teile[size_t(teil) + 1].resize(std::min<qint64>(sätze / anzahl + 1, 50'000'000) * 100 + zeilengrenze);
+    const Zeilenbau bau(trenner, dezimaltrenner);
+    std::mutex sperre;
+    std::exception_ptr fehler;
+    teileNebeneinander(anzahl, [&](int teil) {
+        const qint64 von = sätze / anzahl * teil, bis = teil + 1 == anzahl ? sätze : sätze / anzahl * (teil + 1);
+        try {
+            bereichBauen(pfad, von, bis, puffer.get() + teil * sätzeJeLesen * Buchungssatz::länge, bau,
+                         teile[size_t(teil) + 1]);
+        } catch (...) {
+            std::lock_guard lock(sperre);
+            if (!fehler) fehler = std::current_exception();
         }
-        std::memcpy(p, tagtext.zeichen, sizeof tagtext.zeichen);
-        p += sizeof tagtext.zeichen;
-        feld(textfeldSchreiben<Satzfeld::kategorie>);
-        feld(textfeldSchreiben<Satzfeld::konto1>);
-        feld(textfeldSchreiben<Satzfeld::konto2>);
-        feld(textfeldSchreiben<Satzfeld::stichwort>);
-        feld(textfeldSchreiben<Satzfeld::zusatzfeld1>);
-        feld(textfeldSchreiben<Satzfeld::zusatzfeld2>);
-        feld(textfeldSchreiben<Satzfeld::person>);
-        feld(textfeldSchreiben<Satzfeld::luxusklasse>);
-        trennen();
-        p = betragSchreiben(p, s.betrag().gerundeteCent(), dezimal);
-        *p++ = '\r';
-        *p++ = '\n';
-        länge = p - text.data();
-        return true;
     });
-    text.truncate(länge);
+    if (fehler) std::rethrow_exception(fehler);
+    return teile;
+}
+
+} // namespace
+
+QByteArray exportText(const QString& pfad, QByteArrayView trenner, const QString& zusatzname1,
+                      const QString& zusatzname2, QChar dezimaltrenner)
+{
+    QByteArray text;
+    for (const QByteArray& teil : exportteile(pfad, trenner, zusatzname1, zusatzname2, dezimaltrenner)) text += teil;
     return text;
+}
+
+void exportSchreiben(const QString& ziel, const QString& pfad, QByteArrayView trenner, const QString& zusatzname1,
+                     const QString& zusatzname2, QChar dezimaltrenner)
+{
+    const std::vector<QByteArray> teile = exportteile(pfad, trenner, zusatzname1, zusatzname2, dezimaltrenner);
+    auto teil = teile.begin();
+    dateiAusTeilenErsetzen(ziel, [&] {
+        while (teil != teile.end() && teil->isEmpty()) ++teil; // an empty part would end the file
+        return teil == teile.end() ? QByteArrayView() : QByteArrayView(*teil++);
+    });
 }

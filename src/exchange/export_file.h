@@ -15,3 +15,8 @@ QByteArray exportfeld(QByteArrayView feld, QByteArrayView trenner);
 // The whole export of the booking file at `pfad` (a missing file gives the header alone).
 QByteArray exportText(const QString& pfad, QByteArrayView trenner, const QString& zusatzname1,
                       const QString& zusatzname2, QChar dezimaltrenner);
+
+// The same written to the file at `ziel` as dateiErsetzen writes (on failure the old
+// file stays and error 75 is raised), without joining the parts built side by side.
+void exportSchreiben(const QString& ziel, const QString& pfad, QByteArrayView trenner, const QString& zusatzname1,
+                     const QString& zusatzname2, QChar dezimaltrenner);

@@ -2,12 +2,14 @@
 // delimited-text export.
 
 #include "common/booking_file.h"
+#include "common/runtime_error.h"
 #include "common/windows1252.h"
 #include "common/ole_date.h"
 #include "exchange/booking_search.h"
 #include "exchange/export_field.h"
 #include "exchange/export_file.h"
 #include "support/bookings.h"
+#include "support/full_disk.h"
 #include "support/test_environment.h"
 
 #include <QRandomGenerator>
@@ -413,6 +415,50 @@ private slots:
         prüfen.operator()<13>();
         prüfen.operator()<30>();
         prüfen.operator()<100>();
+    }
+
+    // A book large enough to be built in parts side by side: the text and the written file equal the
+    // field rule, and a disk running full after some parts leaves the old file as it was.
+    void exportOfALargeBookInPartsEqualsTheFieldRule()
+    {
+        QRandomGenerator zufall(41);
+        QList<Buchungssatz> sätze;
+        // The first records are no live bookings (0 and 5): a part without lines must not end the file.
+        for (int i = 0; i < 40000; ++i)
+            sätze << buchung(qint16(i < 12000 ? 5 * (i % 2) : 1 + i % 3), 40000 + i / 7)
+                         .kategorie(seltsamerText(zufall))
+                         .konto1(QStringLiteral("Girokonto"))
+                         .stichwort(seltsamerText(zufall))
+                         .zusatzfeld1(seltsamerText(zufall))
+                         .cent(i * 7 - 5000);
+        buchungsdateiSchreiben(sätze);
+        auto exportieren = [](const QString& ziel) {
+            exportSchreiben(ziel, buchungsdatei::pfad(), exporttrenner(3), QStringLiteral("Zus1"),
+                            QStringLiteral("Zusätz2"), QLatin1Char(','));
+        };
+        const QByteArray erwartet = exportNachRegel(exporttrenner(3), ',');
+        QCOMPARE(exportText(buchungsdatei::pfad(), exporttrenner(3), QStringLiteral("Zus1"), QStringLiteral("Zusätz2"),
+                            QLatin1Char(',')),
+                 erwartet);
+        QVERIFY(erwartet.size() > 512 * 1024 && QFileInfo(buchungsdatei::pfad()).size() > 16 << 20);
+        QVERIFY(buch->ordner.write(QStringLiteral("export.csv"), "alt"));
+        exportieren(buch->ordner.filePath(QStringLiteral("export.csv")));
+        QCOMPARE(buch->ordner.read(QStringLiteral("export.csv")), erwartet);
+
+        VollerDatenträger platte(512 * 1024);
+        if (!platte.bereit()) QSKIP(qPrintable(platte.grund()));
+        const QString voll = platte.pfad() + QStringLiteral("/export.csv");
+        QFile alt(voll);
+        QVERIFY(alt.open(QIODevice::WriteOnly) && alt.write("alt") == 3);
+        alt.close();
+        try {
+            exportieren(voll);
+            QFAIL("an export larger than the disk must fail");
+        } catch (const Laufzeitfehler& f) {
+            QVERIFY(f.datenträgerVoll());
+            QVERIFY2(f.meldung().contains(voll), qPrintable(f.meldung()));
+        }
+        QCOMPARE(ordnerinhalt(platte.pfad()), (QMap<QString, QByteArray>{{QStringLiteral("export.csv"), "alt"}}));
     }
 
     void exportSeparators()
