@@ -1,13 +1,14 @@
 // Every search criterion over the large book and the whole time, and the
 // export of all its bookings, side by side with the plain read of the file and
 // with writing the same number of bytes.
-//   bench_search_export <path of a *_db.dat>
+//   bench_search_export <path of a *_db.dat>   (works on a copy of the file)
 
 #include "common/booking_file.h"
 #include "common/item_writer.h"
 #include "exchange/booking_search.h"
 #include "exchange/export_file.h"
 #include "platform/large_pages.h"
+#include "large_book_copy.h"
 #include "plain_read.h"
 #include "timing.h"
 
@@ -21,11 +22,11 @@ int main(int argc, char* argv[])
 {
     platform::useLargePagesForHeap(); // as the program does: its large buffers come from a heap used again
     QCoreApplication app(argc, argv);
-    if (argc < 2) {
-        QTextStream(stderr) << "usage: bench_search_export <book>_db.dat\n";
-        return 2;
-    }
-    const QString pfad = QString::fromLocal8Bit(argv[1]);
+    // A fresh copy, as the other benchmarks read: here the pages of a long-lived file read from the
+    // page cache several times slower, which real machines do not show.
+    const auto buch = grossesBuchKopieren(argc, argv, "bench_search_export");
+    if (!buch) return 2;
+    const QString& pfad = buch->pfad;
     const int runs = 11;
     qint64 sink = 0;
     QTextStream(stdout) << pfad << ": " << buchungsdatei::anzahl(pfad) << " records\n";
