@@ -10,7 +10,6 @@
 #include "exchange/export_field.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cstring>
@@ -209,7 +208,8 @@ std::vector<QByteArray> exportteile(const QString& pfad, QByteArrayView trenner,
     }
     teile[0] += "\r\n";
 
-    const qint64 sätze = QFileInfo(pfad).size() / Buchungssatz::länge;
+    buchungsdatei::dateiartPrüfen(pfad);
+    const qint64 sätze = buchungsdatei::anzahl(pfad);
     const int anzahl = leseteile(sätze * Buchungssatz::länge);
     // Taken here: fresh memory in a helper thread costs a page fault every 4 KiB.
     const auto puffer = std::make_unique_for_overwrite<char[]>(size_t(anzahl * sätzeJeLesen * Buchungssatz::länge));

@@ -15,6 +15,8 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace suche;
 
 namespace {
@@ -459,6 +461,20 @@ private slots:
             QVERIFY2(f.meldung().contains(voll), qPrintable(f.meldung()));
         }
         QCOMPARE(ordnerinhalt(platte.pfad()), (QMap<QString, QByteArray>{{QStringLiteral("export.csv"), "alt"}}));
+    }
+
+    // A book that is no regular file is refused with error 75 before anything is read: a pipe
+    // would block, a folder has no records.
+    void exportRefusesABookThatIsNoRegularFile()
+    {
+        QFile::remove(buchungsdatei::pfad());
+        QCOMPARE(::mkfifo(QFile::encodeName(buchungsdatei::pfad()).constData(), 0600), 0);
+        QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, exportText(buchungsdatei::pfad(), exporttrenner(3),
+                                                            QStringLiteral("K"), QStringLiteral("E"), QLatin1Char(',')));
+        QFile::remove(buchungsdatei::pfad());
+        QVERIFY(QDir().mkdir(buchungsdatei::pfad()));
+        QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, exportText(buchungsdatei::pfad(), exporttrenner(3),
+                                                            QStringLiteral("K"), QStringLiteral("E"), QLatin1Char(',')));
     }
 
     void exportSeparators()
