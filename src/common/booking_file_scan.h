@@ -22,10 +22,9 @@ public:
     // Next block of whole records; returns how many (0 at the end).
     qint64 nächsterBlock();
     const char* block() const { return m_puffer.get(); }
-    // The same into `ziel`, room for sätzeJeBlock records (for a reader that keeps several blocks).
-    qint64 nächsterBlockIn(char* ziel);
 
 private:
+    qint64 nächsterBlockIn(char* ziel); // room for sätzeJeBlock records
     QFile m_datei;
     bool m_vorhanden = false;
     qint64 m_gelesen = 0; // records handed out so far

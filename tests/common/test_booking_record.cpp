@@ -2,7 +2,6 @@
 
 #include "common/booking_file.h"
 #include "common/booking_file_check.h"
-#include "common/booking_file_readahead.h"
 #include "common/booking_record.h"
 #include "support/bookings.h"
 
@@ -26,19 +25,6 @@ template <int N>
 void füllen(Textfeld<N>& feld)
 {
     feld = QString(N + 5, QLatin1Char('x')); // longer than the field: cut to its width
-}
-
-// The plain scan and the one that reads ahead in a second thread.
-void scans_data()
-{
-    QTest::addColumn<bool>("vorauslesend");
-    QTest::newRow("plain") << false;
-    QTest::newRow("reading ahead") << true;
-}
-
-qint64 durchlaufen(bool vorauslesend, const QString& pfad, const std::function<bool(qint64, Satzansicht)>& besuch)
-{
-    return vorauslesend ? buchungsdatei::durchlaufenVorauslesend(pfad, besuch) : buchungsdatei::durchlaufen(pfad, besuch);
 }
 
 } // namespace
@@ -256,10 +242,8 @@ private slots:
         QCOMPARE(buchungsdatei::lesen(pfad(), 2).datum, 40002.0);
     }
 
-    void scanVisitsRecordsInOrderAcrossBlocks_data() { scans_data(); }
     void scanVisitsRecordsInOrderAcrossBlocks()
     {
-        QFETCH(bool, vorauslesend);
         const int n = 3 * int(buchungsdatei::Blockleser::sätzeJeBlock) + 5;
         QByteArray inhalt(n * 717, '\0');
         for (int i = 0; i < n; ++i) {
@@ -274,15 +258,15 @@ private slots:
         }
         qint64 erwartet = 1;
         bool inOrdnung = true;
-        const qint64 letzter = durchlaufen(vorauslesend, pfad(), [&](qint64 nr, Satzansicht s) {
+        const qint64 letzter = buchungsdatei::durchlaufen(pfad(), [&](qint64 nr, Satzansicht s) {
             inOrdnung = inOrdnung && nr == erwartet && s.datum() == 30000 + nr - 1;
             ++erwartet;
             return true;
         });
         QVERIFY(inOrdnung);
         QCOMPARE(letzter, n);
-        // A visitor that stops in the first block ends the scan there (the reading thread with it).
-        QCOMPARE(durchlaufen(vorauslesend, pfad(), [](qint64 nr, Satzansicht) { return nr < 7; }), 7);
+        // A visitor that stops in the first block ends the scan there.
+        QCOMPARE(buchungsdatei::durchlaufen(pfad(), [](qint64 nr, Satzansicht) { return nr < 7; }), 7);
     }
 
     void scanReadsRecordsAppendedWhileItRuns_data()
@@ -350,12 +334,10 @@ private slots:
         QCOMPARE(befund.sätze, erwartet > 0 ? erwartet : qint64(n));
     }
 
-    void readersDoNotCreateAMissingFile_data() { scans_data(); }
     void readersDoNotCreateAMissingFile()
     {
-        QFETCH(bool, vorauslesend);
         QCOMPARE(buchungsdatei::anzahl(pfad()), 0);
-        QCOMPARE(durchlaufen(vorauslesend, pfad(), [](qint64, Satzansicht) { return true; }), 0);
+        QCOMPARE(buchungsdatei::durchlaufen(pfad(), [](qint64, Satzansicht) { return true; }), 0);
         QVERIFY(!QFile::exists(pfad()));
     }
 
