@@ -10,19 +10,25 @@
 #include <QString>
 #include <QtEndian>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <initializer_list>
 
 inline QByteArrayView ohneNachgestellteBlanks(QByteArrayView v)
 {
-    // Eight bytes at a time first: the wide fields are mostly padding, and every scan cuts it.
+    // Sixteen bytes at a time first: the wide fields are mostly padding, and every scan
+    // cuts it. In the last word with a non-blank byte the text ends where its leading
+    // (highest, last in memory) blank bytes begin.
     constexpr quint64 achtBlanks = 0x2020202020202020ULL;
+    const char* p = v.data();
     qsizetype n = v.size();
-    for (quint64 acht; n >= 8; n -= 8) {
-        std::memcpy(&acht, v.data() + n - 8, 8);
-        if (acht != achtBlanks) break;
-    }
-    while (n > 0 && v[n - 1] == ' ') --n;
+    for (; n >= 16; n -= 16)
+        if ((qFromLittleEndian<quint64>(p + n - 16) ^ achtBlanks) | (qFromLittleEndian<quint64>(p + n - 8) ^ achtBlanks))
+            break;
+    for (; n >= 8; n -= 8)
+        if (const quint64 anders = qFromLittleEndian<quint64>(p + n - 8) ^ achtBlanks)
+            return v.first(n - std::countl_zero(anders) / 8);
+    while (n > 0 && p[n - 1] == ' ') --n;
     return v.first(n);
 }
 

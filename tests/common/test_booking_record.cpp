@@ -177,6 +177,29 @@ private slots:
         QCOMPARE(feld.text(), gelesen);
     }
 
+    // The trailing blanks a scan cuts word by word, against the plain byte-by-byte rule: every
+    // width up to three words and a half, every text length, a last byte next to the blank
+    // or at either end of the byte range, blanks inside, the field among non-blank bytes.
+    void trailingBlanksAreCutAsByteByByte()
+    {
+        const auto byteweise = [](QByteArrayView v) {
+            while (!v.isEmpty() && v.back() == ' ') v.chop(1);
+            return v;
+        };
+        for (const char letztes : {'a', '\x00', '\xFF', '\x1F', '\x21', '\xA0'})
+            for (int breite = 0; breite <= 56; ++breite)
+                for (int länge = 0; länge <= breite; ++länge) {
+                    QByteArray umgebung(breite + 32, 'x');
+                    char* feld = umgebung.data() + 16;
+                    std::memset(feld, ' ', size_t(breite));
+                    for (int i = 0; i < länge; ++i) feld[i] = i % 3 == 1 ? ' ' : char('A' + i % 26);
+                    if (länge > 0) feld[länge - 1] = letztes;
+                    const QByteArrayView v(feld, breite);
+                    QCOMPARE(ohneNachgestellteBlanks(v).size(), byteweise(v).size());
+                    QCOMPARE(ohneNachgestellteBlanks(v).data(), v.data());
+                }
+    }
+
     void unassignedTextFieldKeepsItsZeroBytes()
     {
         Textfeld<13> feld;
