@@ -41,17 +41,23 @@ struct Jahrestage {
 
 // One pass over the booking file for the sums, and for the keywords when asked.
 template <typename Summierer>
-void durchlaufen(const QString& pfad, Summierer& summierer, Stichwortsammler* stichwörter)
+void durchlaufen(const QString& pfad, Summierer& summierer, Stichwortsammler* stichwörter,
+                 const Zwischenstand& zwischenstand)
 {
+    const auto blockende = [&](qint64 nummer) {
+        if (nummer % buchungsdatei::Blockleser::sätzeJeBlock == 0 && zwischenstand) zwischenstand();
+    };
     if (stichwörter)
-        buchungsdatei::durchlaufenSchnell(pfad, [&](qint64, const Satzansicht& s) {
+        buchungsdatei::durchlaufenSchnell(pfad, [&](qint64 nummer, const Satzansicht& s) {
             summierer.satz(s);
             stichwörter->satz(s);
+            blockende(nummer);
             return true;
         });
     else
-        buchungsdatei::durchlaufenSchnell(pfad, [&](qint64, const Satzansicht& s) {
+        buchungsdatei::durchlaufenSchnell(pfad, [&](qint64 nummer, const Satzansicht& s) {
             summierer.satz(s);
+            blockende(nummer);
             return true;
         });
 }
@@ -161,17 +167,17 @@ int tagImSchaltjahr(int monat, int tag)
     return davor[monat - 1] + tag;
 }
 
-Summen monatssummen(const Monatsanfrage& a, Stichwortsammler* stichwörter)
+Summen monatssummen(const Monatsanfrage& a, Stichwortsammler* stichwörter, const Zwischenstand& zwischenstand)
 {
     Monatssummierer summierer(a);
-    durchlaufen(a.pfad, summierer, stichwörter);
+    durchlaufen(a.pfad, summierer, stichwörter, zwischenstand);
     return summierer.summen();
 }
 
-Jahressummen jahressummen(const Jahresanfrage& a, Stichwortsammler* stichwörter)
+Jahressummen jahressummen(const Jahresanfrage& a, Stichwortsammler* stichwörter, const Zwischenstand& zwischenstand)
 {
     Jahressummierer summierer(a);
-    durchlaufen(a.pfad, summierer, stichwörter);
+    durchlaufen(a.pfad, summierer, stichwörter, zwischenstand);
     return summierer.summen();
 }
 

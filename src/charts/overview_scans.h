@@ -8,6 +8,7 @@
 #include "common/betrag.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace jahreswerte {
@@ -26,8 +27,12 @@ struct Monatsanfrage {
     int tagesgrenze = 0; // 1-31: only days up to it in every month; 0 off
 };
 
+// Called between blocks of records while a pass goes on: a window may show that the wait lasts.
+using Zwischenstand = std::function<void()>;
+
 // The twelve months of one year; `stichwörter` sees every record on the same pass.
-Summen monatssummen(const Monatsanfrage& anfrage, Stichwortsammler* stichwörter = nullptr);
+Summen monatssummen(const Monatsanfrage& anfrage, Stichwortsammler* stichwörter = nullptr,
+                    const Zwischenstand& zwischenstand = {});
 
 struct Jahresanfrage {
     QString pfad;
@@ -47,7 +52,8 @@ inline constexpr int zwanzigJahre = 20;
 
 // Twenty years from the oldest booking's year, or the last twenty up to this year;
 // `stichwörter` sees every record on the same pass.
-Jahressummen jahressummen(const Jahresanfrage& anfrage, Stichwortsammler* stichwörter = nullptr);
+Jahressummen jahressummen(const Jahresanfrage& anfrage, Stichwortsammler* stichwörter = nullptr,
+                          const Zwischenstand& zwischenstand = {});
 
 // Day of the year 2004 of a day and month; 0 for no such day.
 int tagImSchaltjahr(int monat, int tag);

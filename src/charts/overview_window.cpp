@@ -207,6 +207,7 @@ void Übersichtsfenster::währungSetzen()
 void Übersichtsfenster::Form_Activate()
 {
     m_aktivierung = true;
+    m_aktivierungsbeginn = services().clock->tickCount();
     ProgressBar1.setVisible(true);
     fortschritt(1);
     dia.setChartType(Option1.Value() ? Chart::Bar : Chart::Line);
@@ -214,7 +215,6 @@ void Übersichtsfenster::Form_Activate()
         zeitraumZurücksetzen();
         filterlistenFüllen();
         fortschritt(90);
-        ProgressBar1.repaint(); // the wait is the pass over the booking file
         // The keyword list comes from the chart's own pass: every list stands at " Gesamt".
         m_stichwörter.neuerDurchlauf();
         berechnen(&m_stichwörter);
@@ -228,6 +228,17 @@ void Übersichtsfenster::Form_Activate()
     fortschritt(99);
     ProgressBar1.setVisible(false);
     dia.setVisible(true);
+}
+
+jahreswerte::Zwischenstand Übersichtsfenster::balkenBeiLangemWarten()
+{
+    if (!m_aktivierung) return {};
+    constexpr quint32 merklich = 100; // ms
+    return [this, gemalt = false]() mutable {
+        if (gemalt || services().clock->tickCount() - m_aktivierungsbeginn < merklich) return;
+        ProgressBar1.repaint();
+        gemalt = true;
+    };
 }
 
 void Übersichtsfenster::fortschritt(int wert)

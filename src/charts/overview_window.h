@@ -113,6 +113,9 @@ protected:
     void ausdrucken(const Übersichtsausdruck& ausdruck);
 
     bool m_aktivierung = false;
+    // For the activation's pass: paints the progress bar once the pass has lasted long
+    // enough to be noticed (a cold file); a warm book's pass is over before a paint shows.
+    jahreswerte::Zwischenstand balkenBeiLangemWarten();
 
 private:
     void ereignisseVerbinden();
@@ -132,6 +135,7 @@ private:
     int m_kaskade = 0; // handlers running inside each other
     bool m_zeichnenFällig = false;
     int m_berechnungen = 0;
+    quint32 m_aktivierungsbeginn = 0; // tick count
     QStringList m_stichwortliste; // what Combo5 holds
     jahreswerte::Stichwortsammler m_stichwörter{std::nullopt}; // the activation's, kept for the next
 };

@@ -84,7 +84,7 @@ void Form30::berechnen(jahreswerte::Stichwortsammler* stichwörter)
     a.vonTag = tagesfenster::tagImJahr(List1.TopIndex());
     a.bisTag = tagesfenster::tagImJahr(List2.TopIndex());
     // Computed in full before anything is shown: a read error leaves the window as it was.
-    const jahreswerte::Jahressummen summen = jahreswerte::jahressummen(a, stichwörter);
+    const jahreswerte::Jahressummen summen = jahreswerte::jahressummen(a, stichwörter, balkenBeiLangemWarten());
     startjahr = summen.startjahr;
     for (int r = 1; r <= jahreswerte::zwanzigJahre; ++r)
         dia.setRowLabel(r, QStringLiteral("%1").arg(startjahr + r - 1, 4, 10, QLatin1Char('0')));

@@ -97,7 +97,7 @@ void Form9::berechnen(jahreswerte::Stichwortsammler* stichwörter)
     a.filter = listenfilter();
     if (List1.isEnabled() && List1.ListCount() > 0) a.tagesgrenze = List1.List(List1.TopIndex()).toInt();
     // Computed in full before anything is shown: a read error leaves the window as it was.
-    ergebnisZeigen(jahreswerte::monatssummen(a, stichwörter), bool(a.filter.ausgabengrenze));
+    ergebnisZeigen(jahreswerte::monatssummen(a, stichwörter, balkenBeiLangemWarten()), bool(a.filter.ausgabengrenze));
 }
 
 void Form9::zeitraumZurücksetzen()

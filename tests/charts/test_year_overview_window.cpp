@@ -102,6 +102,44 @@ private slots:
     }
     void cleanup() { buch.reset(); }
 
+    // The bar is painted during the activation's pass only when that pass lasts long enough
+    // to be noticed: on a warm book the pass is over before a paint would show.
+    void progressBarPaintedOnlyWhenThePassLasts_data()
+    {
+        QTest::addColumn<quint32>("msJeUhrablesung");
+        QTest::addColumn<QList<int>>("gemalt");
+        QTest::newRow("quick pass") << 0u << QList<int>{};
+        QTest::newRow("slow pass: painted at 90 once") << 60u << QList<int>{90};
+    }
+    void progressBarPaintedOnlyWhenThePassLasts()
+    {
+        QFETCH(quint32, msJeUhrablesung);
+        QFETCH(QList<int>, gemalt);
+        // Two blocks of records: the pass looks at the clock between them.
+        QList<Buchungssatz> sätze;
+        for (qint64 i = 0; i < 2 * buchungsdatei::Blockleser::sätzeJeBlock; ++i)
+            sätze << buchung(Ausgabe, QDate(2026, 1, 5)).kategorie("Miete").konto1("Girokonto").cent(100);
+        buchungsdateiSchreiben(sätze);
+        struct Malprotokoll : QObject {
+            QList<int> werte;
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint) werte << static_cast<QProgressBar*>(o)->value();
+                return false;
+            }
+        } protokoll;
+        öffnen([&](Form9& f) {
+            QVERIFY(QTest::qWaitForWindowExposed(&f)); // a paint reaches the screen
+            f.ProgressBar1.installEventFilter(&protokoll);
+            buch->fakes.clock.tickStep = msJeUhrablesung;
+            f.Form_Activate(); // activated again, as when the user comes back to the window
+            buch->fakes.clock.tickStep = 0;
+            QCOMPARE(protokoll.werte, gemalt);
+            QVERIFY(!f.ProgressBar1.isVisible());
+            QCOMPARE(spalte(f.dia, 2).first(), QStringLiteral("4096.00"));
+        });
+    }
+
     void activationFillsListsAndChart()
     {
         zustand().ausgabengrenze = QStringLiteral("500,00");

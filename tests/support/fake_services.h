@@ -109,7 +109,7 @@ class FakeClock : public platform::ClockService {
 public:
     QDate today() override { return todayValue; }
     QDateTime now() override { return nowValue; }
-    quint32 tickCount() override { return tick; }
+    quint32 tickCount() override { return tick += tickStep; }
     void setToday(const QDate& date);       // now moves to noon of that day
     void setNow(const QDateTime& dateTime); // today follows
     void advance(int ms);                   // moves now and the tick count
@@ -117,6 +117,7 @@ public:
     QDate todayValue{2024, 3, 15};
     QDateTime nowValue{QDate(2024, 3, 15), QTime(12, 0)};
     quint32 tick = 1000;
+    quint32 tickStep = 0; // added at every reading: time that passes while code runs
 };
 
 class FakeLocale : public platform::LocaleService {
