@@ -208,8 +208,7 @@ void Übersichtsfenster::Form_Activate()
 {
     m_aktivierung = true;
     m_aktivierungsbeginn = services().clock->tickCount();
-    ProgressBar1.setVisible(true);
-    fortschritt(1);
+    fortschritt(1); // shown only when the pass lasts: showing and hiding it repaints what lies beneath
     dia.setChartType(Option1.Value() ? Chart::Bar : Chart::Line);
     try {
         zeitraumZurücksetzen();
@@ -236,6 +235,7 @@ jahreswerte::Zwischenstand Übersichtsfenster::balkenBeiLangemWarten()
     constexpr quint32 merklich = 100; // ms
     return [this, gemalt = false]() mutable {
         if (gemalt || services().clock->tickCount() - m_aktivierungsbeginn < merklich) return;
+        ProgressBar1.setVisible(true);
         ProgressBar1.repaint();
         gemalt = true;
     };
@@ -326,8 +326,17 @@ void Übersichtsfenster::verzögertZeichnen()
 
 void Übersichtsfenster::spinnerFüllen(ListBox& liste, const QStringList& einträge)
 {
-    liste.Clear();
     const QSize zeile(1, liste.viewport()->height());
+    // Every activation fills the same entries: a list that holds them keeps its items.
+    const auto gleicheEinträge = [&] {
+        for (qsizetype i = 0; i < einträge.size(); ++i)
+            if (liste.List(int(i)) != einträge[i]) return false;
+        return true;
+    };
+    if (liste.ListCount() == einträge.size() && (einträge.isEmpty() || liste.item(0)->sizeHint() == zeile)
+        && gleicheEinträge())
+        return;
+    liste.Clear();
     for (const QString& e : einträge) {
         liste.AddItem(e);
         liste.item(liste.NewIndex())->setSizeHint(zeile);
