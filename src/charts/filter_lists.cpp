@@ -71,23 +71,11 @@ void Stichwortsammler::neuerDurchlauf()
     m_gesehen = 0;
 }
 
-void Stichwortsammler::satz(const Satzansicht& s)
+void Stichwortsammler::neuesStichwort(QByteArrayView stichwort)
 {
-    if (s.feld(Satzfeld::stichwort)[0] == 0) return; // a field never written
-    const QByteArrayView stichwort = s.stichwort();
-    if (stichwort.isEmpty() || (m_kategorie && s.kategorie() != *m_kategorie)) return;
-    // Only a keyword seen for the first time is decoded.
-    bool neu = false;
-    const int nummer = m_bekannt.nummer(stichwort, neu);
-    if (neu) {
-        m_namen << cp1252::decode(stichwort);
-        m_gesehenIn.push_back(0);
-        m_alle.reset();
-    }
-    if (m_gesehenIn[size_t(nummer)] != m_durchlauf) {
-        m_gesehenIn[size_t(nummer)] = m_durchlauf;
-        ++m_gesehen;
-    }
+    m_namen << cp1252::decode(stichwort);
+    m_gesehenIn.push_back(0);
+    m_alle.reset();
 }
 
 QStringList Stichwortsammler::liste()

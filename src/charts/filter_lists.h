@@ -31,11 +31,27 @@ public:
     explicit Stichwortsammler(std::optional<QByteArray> kategorie);
     // Forgets which keywords the last pass saw; what was decoded and sorted stays.
     void neuerDurchlauf();
-    void satz(const Satzansicht& satz);
+    // Inline: the scans call it for each of a book's records.
+    void satz(const Satzansicht& s)
+    {
+        if (s.feld(Satzfeld::stichwort)[0] == 0) return; // a field never written
+        const QByteArrayView stichwort = s.stichwort();
+        if (stichwort.isEmpty() || (m_kategorie && s.kategorie() != *m_kategorie)) return;
+        bool neu = false;
+        const int nummer = m_bekannt.nummer(stichwort, neu);
+        if (neu) neuesStichwort(stichwort);
+        if (m_gesehenIn[size_t(nummer)] != m_durchlauf) {
+            m_gesehenIn[size_t(nummer)] = m_durchlauf;
+            ++m_gesehen;
+        }
+    }
     // The keyword filter list of this pass.
     QStringList liste();
 
 private:
+    // Only a keyword seen for the first time is decoded.
+    void neuesStichwort(QByteArrayView stichwort);
+
     std::optional<QByteArray> m_kategorie;
     Feldverzeichnis m_bekannt;         // every keyword of every pass
     QStringList m_namen;               // decoded, by number
