@@ -45,11 +45,6 @@ std::optional<Betrag> ausgabengrenzeAusText(const QString& ausgabengrenze)
     return std::nullopt;
 }
 
-bool unterAusgabengrenze(const Satzansicht& s, const Listenfilter& f)
-{
-    return s.art() != Ausgabe || !f.ausgabengrenze || s.betrag() < *f.ausgabengrenze;
-}
-
 QString betragshinweis(const QString& währung, const QString& ausgabengrenze, bool grenzeAktiv)
 {
     QString text = QStringLiteral("Beträge in ") + währung;

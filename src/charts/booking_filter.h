@@ -32,8 +32,12 @@ bool listenfilterLässtDurch(const Satzansicht& satz, const Listenfilter& filter
 // The threshold is active when the option's text is worth more than 0.
 std::optional<Betrag> ausgabengrenzeAusText(const QString& ausgabengrenze);
 
-// Incomes always count; an expense only below an active threshold.
-bool unterAusgabengrenze(const Satzansicht& satz, const Listenfilter& filter);
+// Incomes always count; an expense only below an active threshold. Inline: the twenty-year
+// scan asks it for every booking.
+inline bool unterAusgabengrenze(const Satzansicht& s, const Listenfilter& f)
+{
+    return s.art() != Ausgabe || !f.ausgabengrenze || s.betrag() < *f.ausgabengrenze;
+}
 
 // The note above the chart once a booking has counted.
 QString betragshinweis(const QString& währung, const QString& ausgabengrenze, bool grenzeAktiv);

@@ -18,7 +18,7 @@ struct Paar {
 };
 
 // Adds a booking that passed every test; false when the threshold leaves it out.
-bool addieren(const Satzansicht& s, const Listenfilter& f, Paar& ziel)
+inline bool addieren(const Satzansicht& s, const Listenfilter& f, Paar& ziel)
 {
     if (!unterAusgabengrenze(s, f)) return false;
     if (s.art() == Einnahme) ziel.einnahmen += s.betrag();
