@@ -272,22 +272,19 @@ Ergebnis berechnen(const Anfrage& a)
     for (const QString& name : slotnamen) slotsumme.push_back(namen.anmelden(name));
     Paartabelle paare;
 
-    buchungsdatei::durchlaufenSchnell(a.pfad, [&](qint64, const Satzansicht& s) {
-        const qint16 art = s.art();
-        if (art == Gelöscht || art == Transfer) return true;
-        // The date first: it leaves out most bookings without reading a text field.
-        const qint64 tag = oledate::dayNumber(s.datum());
-        if (tag < p.beginn || tag > p.ende) return true;
-        if (s.kategorie() == anfangsbestandBytes) return true;
+    // A booking of the period; out of line, so that the scan's test of every record stays a tight loop.
+    const auto zählen = [&](const Satzansicht& s, qint16 art, qint64 tag) __attribute__((noinline))
+    {
+        if (s.kategorie() == anfangsbestandBytes) return;
         if (modus == Modus::Luxus) {
-            if (art != Ausgabe) return true;
+            if (art != Ausgabe) return;
         } else if ((art == Ausgabe && a.einnahmen) || (art == Einnahme && !a.einnahmen)) {
-            return true;
+            return;
         }
         switch (modus) {
         case Modus::Tag: {
-            if (!person.isEmpty() && s.person() != person) return true;
-            if (a.luxusklasse != 0 && klassennummer(s.luxusklasse()) != a.luxusklasse) return true;
+            if (!person.isEmpty() && s.person() != person) return;
+            if (a.luxusklasse != 0 && klassennummer(s.luxusklasse()) != a.luxusklasse) return;
             tage[tag - p.beginn + 1] += s.betrag();
             break;
         }
@@ -304,6 +301,13 @@ Ergebnis berechnen(const Anfrage& a)
             break;
         }
         }
+    };
+    buchungsdatei::durchlaufenSchnell(a.pfad, [&](qint64, const Satzansicht& s) {
+        const qint16 art = s.art();
+        if (art == Gelöscht || art == Transfer) return true;
+        // The date first: it leaves out most bookings without reading a text field.
+        const qint64 tag = oledate::dayNumber(s.datum());
+        if (tag >= p.beginn && tag <= p.ende) zählen(s, art, tag);
         return true;
     });
 
