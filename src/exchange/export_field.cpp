@@ -23,31 +23,13 @@ bool wieFormel(QStringView text)
     return i < text.size() && formelzeichen(text[i].unicode());
 }
 
-// True when `text` holds a double quote, a line break or `zeichen`. The export asks this
-// of every field, so it looks at eight bytes at a time.
-bool enthältSonderzeichen(QByteArrayView text, char zeichen)
-{
-    constexpr quint64 einsen = 0x0101010101010101ull;
-    const auto null = [](quint64 w) { return (w - einsen) & ~w & (einsen << 7); }; // a zero byte in w
-    const quint64 anführung = einsen * '"', wagenrücklauf = einsen * '\r', zeilenvorschub = einsen * '\n',
-                  gesucht = einsen * quint8(zeichen);
-    const char* p = text.data();
-    qsizetype i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        quint64 w;
-        std::memcpy(&w, p + i, 8);
-        if (null(w ^ anführung) | null(w ^ wagenrücklauf) | null(w ^ zeilenvorschub) | null(w ^ gesucht)) return true;
-    }
-    for (; i < text.size(); ++i)
-        if (p[i] == '"' || p[i] == '\r' || p[i] == '\n' || p[i] == zeichen) return true;
-    return false;
-}
-
 bool zitieren(QByteArrayView text, QByteArrayView trenner)
 {
     if (text.isEmpty()) return false;
     if (text[0] == ' ') return true;
-    if (enthältSonderzeichen(text, trenner.size() == 1 ? trenner[0] : '"')) return true;
+    const char einzeln = trenner.size() == 1 ? trenner[0] : '"';
+    for (char c : text)
+        if (c == '"' || c == '\r' || c == '\n' || c == einzeln) return true;
     return trenner.size() > 1 && text.contains(trenner);
 }
 
