@@ -10,10 +10,8 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <atomic>
-#include <exception>
 #include <limits>
 #include <memory>
-#include <mutex>
 
 bool satzMöglich(Satzansicht satz)
 {
@@ -63,19 +61,10 @@ qint64 ersterFremderSatz(const QString& pfad)
     const qint64 blockbytes = buchungsdatei::Blockleser::sätzeJeBlock * Buchungssatz::länge;
     const auto puffer = std::make_unique_for_overwrite<char[]>(size_t(teile * blockbytes));
     std::atomic<qint64> erster = keiner;
-    std::mutex sperre;
-    std::exception_ptr fehler;
-    const auto teilPrüfen = [&](int teil) {
-        const qint64 von = ganze / teile * teil, bis = teil + 1 == teile ? ganze : ganze / teile * (teil + 1);
-        try {
-            bereichPrüfen(pfad, von, bis, puffer.get() + teil * blockbytes, erster);
-        } catch (...) {
-            std::lock_guard lock(sperre);
-            if (!fehler) fehler = std::current_exception();
-        }
-    };
-    teileNebeneinander(teile, teilPrüfen);
-    if (fehler) std::rethrow_exception(fehler);
+    teileNebeneinander(teile, [&](int teil) {
+        const auto [von, bis] = teilbereich(ganze, teile, teil);
+        bereichPrüfen(pfad, von, bis, puffer.get() + teil * blockbytes, erster);
+    });
     for (qint64 von = ganze; erster == keiner;) {
         const qint64 jetzt = QFileInfo(pfad).size() / Buchungssatz::länge;
         if (jetzt <= von) break;

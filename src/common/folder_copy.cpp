@@ -325,7 +325,7 @@ bool sameFileContent(const QString& a, const QString& b)
     const auto puffer = std::make_unique_for_overwrite<char[]>(size_t(2 * teile * block));
     std::atomic<bool> verschieden = false;
     const auto teilVergleichen = [&](int teil) {
-        const qint64 von = größe / teile * teil, bis = teil + 1 == teile ? größe : größe / teile * (teil + 1);
+        const auto [von, bis] = teilbereich(größe, teile, teil);
         char* eigene = puffer.get() + 2 * teil * block;
         if (!bereichGleich(a, b, von, bis, eigene, eigene + block, block, verschieden)) verschieden = true;
     };

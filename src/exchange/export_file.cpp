@@ -13,9 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <exception>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 QByteArray exporttrenner(int exporttrennung)
@@ -217,19 +215,11 @@ std::vector<QByteArray> exportteile(const QString& pfad, QByteArrayView trenner,
     for (int teil = 0; teil < anzahl; ++teil)
         teile[size_t(teil) + 1].resize(std::min<qint64>(sätze / anzahl + 1, 50'000'000) * 100 + zeilengrenze);
     const Zeilenbau bau(trenner, dezimaltrenner);
-    std::mutex sperre;
-    std::exception_ptr fehler;
     teileNebeneinander(anzahl, [&](int teil) {
-        const qint64 von = sätze / anzahl * teil, bis = teil + 1 == anzahl ? sätze : sätze / anzahl * (teil + 1);
-        try {
-            bereichBauen(pfad, von, bis, puffer.get() + teil * sätzeJeLesen * Buchungssatz::länge, bau,
-                         teile[size_t(teil) + 1]);
-        } catch (...) {
-            std::lock_guard lock(sperre);
-            if (!fehler) fehler = std::current_exception();
-        }
+        const auto [von, bis] = teilbereich(sätze, anzahl, teil);
+        bereichBauen(pfad, von, bis, puffer.get() + teil * sätzeJeLesen * Buchungssatz::länge, bau,
+                     teile[size_t(teil) + 1]);
     });
-    if (fehler) std::rethrow_exception(fehler);
     return teile;
 }
 
