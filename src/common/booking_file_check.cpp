@@ -3,10 +3,8 @@
 #include "common/booking_file.h"
 #include "common/booking_file_scan.h"
 #include "common/parallel_parts.h"
-#include "common/runtime_error.h"
 #include "common/ole_date.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <atomic>
@@ -36,20 +34,16 @@ void fremdMerken(std::atomic<qint64>& erster, qint64 nummer)
 // stops where a smaller foreign record is known already.
 void bereichPrüfen(const QString& pfad, qint64 von, qint64 bis, char* puffer, std::atomic<qint64>& erster)
 {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !datei.seek(von * Buchungssatz::länge))
-        throw Laufzeitfehler::zugriffsfehler(pfad, datei);
-    for (qint64 stelle = von; stelle < bis && stelle + 1 < erster;) {
-        const qint64 n = std::min(buchungsdatei::Blockleser::sätzeJeBlock, bis - stelle);
-        if (datei.read(puffer, n * Buchungssatz::länge) != n * Buchungssatz::länge)
-            throw Laufzeitfehler::zugriffsfehler(pfad, datei);
-        for (qint64 i = 0; i < n; ++i)
-            if (!satzMöglich(Satzansicht(puffer + i * Buchungssatz::länge))) {
-                fremdMerken(erster, stelle + i + 1);
-                return;
-            }
-        stelle += n;
-    }
+    if (von + 1 >= erster) return;
+    buchungsdatei::bereichLesen(pfad, von, bis, puffer, buchungsdatei::Blockleser::sätzeJeBlock,
+                                [&](const char* sätze, qint64 stelle, qint64 n) {
+                                    for (qint64 i = 0; i < n; ++i)
+                                        if (!satzMöglich(Satzansicht(sätze + i * Buchungssatz::länge))) {
+                                            fremdMerken(erster, stelle + i + 1);
+                                            return false;
+                                        }
+                                    return stelle + n + 1 < erster;
+                                });
 }
 
 // Number of the first record no version of the program writes (0: none). A large

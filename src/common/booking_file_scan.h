@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QString>
+#include <algorithm>
 #include <memory>
 
 namespace buchungsdatei {
@@ -46,6 +47,25 @@ qint64 blöckeDurchlaufen(Leser& leser, Besuch&& besuch)
         }
     }
     return nummer;
+}
+
+// Reads records `von` to `bis` (counted from 0) `jeLesen` at a time into `puffer` and hands each
+// read to besuch(sätze, erste, anzahl) until it returns false: for the parts of a file read side
+// by side. A file shorter than `bis` raises the access error; an empty range opens nothing.
+template <typename Besuch>
+void bereichLesen(const QString& pfad, qint64 von, qint64 bis, char* puffer, qint64 jeLesen, Besuch&& besuch)
+{
+    if (von >= bis) return;
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !datei.seek(von * Buchungssatz::länge))
+        throw Laufzeitfehler::zugriffsfehler(pfad, datei);
+    for (qint64 stelle = von; stelle < bis;) {
+        const qint64 n = std::min(jeLesen, bis - stelle);
+        if (datei.read(puffer, n * Buchungssatz::länge) != n * Buchungssatz::länge)
+            throw Laufzeitfehler::zugriffsfehler(pfad, datei);
+        if (!besuch(static_cast<const char*>(puffer), stelle, n)) return;
+        stelle += n;
+    }
 }
 
 template <typename Besuch>

@@ -4,12 +4,10 @@
 #include "common/calendar_day.h"
 #include "common/item_writer.h"
 #include "common/parallel_parts.h"
-#include "common/runtime_error.h"
 #include "common/ole_date.h"
 #include "common/windows1252.h"
 #include "exchange/export_field.h"
 
-#include <QFile>
 
 #include <algorithm>
 #include <cstring>
@@ -162,25 +160,15 @@ constexpr qint64 sätzeJeLesen = 256;
 // The lines of records `von` to `bis` (counted from 0) into `text`, read through `puffer`.
 void bereichBauen(const QString& pfad, qint64 von, qint64 bis, char* puffer, Zeilenbau bau, QByteArray& text)
 {
-    if (von >= bis) { // a missing file too
-        text.clear();
-        return;
-    }
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !datei.seek(von * Buchungssatz::länge))
-        throw Laufzeitfehler::zugriffsfehler(pfad, datei);
     qsizetype länge = 0;
-    for (qint64 stelle = von; stelle < bis;) {
-        const qint64 n = std::min(sätzeJeLesen, bis - stelle);
-        if (datei.read(puffer, n * Buchungssatz::länge) != n * Buchungssatz::länge)
-            throw Laufzeitfehler::zugriffsfehler(pfad, datei);
+    buchungsdatei::bereichLesen(pfad, von, bis, puffer, sätzeJeLesen, [&](const char* sätze, qint64, qint64 n) {
         for (qint64 i = 0; i < n; ++i) {
             if (text.size() - länge < zeilengrenze) text.resize(std::max(2 * text.size(), zeilengrenze));
-            länge = bau.zeile(text.data() + länge, Satzansicht(puffer + i * Buchungssatz::länge)) - text.data();
+            länge = bau.zeile(text.data() + länge, Satzansicht(sätze + i * Buchungssatz::länge)) - text.data();
         }
-        stelle += n;
-    }
-    text.truncate(länge);
+        return true;
+    });
+    text.truncate(länge); // a missing file too
 }
 
 // The header line, then the lines of the whole file in parts built side by side: building
