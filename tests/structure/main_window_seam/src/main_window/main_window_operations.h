@@ -1,0 +1,6 @@
+// The seam other windows use.
+#pragma once
+
+namespace hauptfenster {
+void kontenlistenFüllen();
+}
