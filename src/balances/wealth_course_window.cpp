@@ -144,7 +144,7 @@ void Form20::Form_Load()
 
 void Form20::monatsverlaufEinrichten(bool monatlich)
 {
-    m_hilfe = monatlich ? 91 : 90;
+    m_monatlich = monatlich;
     setCaption(monatlich ? monatstitel : tagestitel);
     Label1[1].setVisible(monatlich);
     Combo3.setVisible(monatlich);
@@ -317,7 +317,7 @@ void Form20::VBUSoftButton3_Click()
     Hide();
 }
 
-void Form20::VBUSoftButton4_Click() { hilfe(Caption().right(13) == QLatin1String("Monatsverlauf") ? 91 : 90); }
+void Form20::VBUSoftButton4_Click() { hilfe(m_monatlich ? 91 : 90); }
 
 void Form20::VBUSoftButton7_Click()
 {

@@ -49,7 +49,7 @@ public:
     void VBUSoftButton4_Click();
     void VBUSoftButton7_Click();
 
-    bool monatsmodus() const { return Combo3.isVisibleTo(this); }
+    bool monatsmodus() const { return m_monatlich; }
 
     platform::PictureBox Picture1{this};
     platform::PictureBox Picture2{&Picture1};
@@ -87,6 +87,6 @@ private:
     int ersteStelleMitWerten() const;
     int gewählterMonat() const;
     int gewähltesJahr() const;
-    int m_hilfe = 91;
+    bool m_monatlich = true; // the month course; the day course otherwise
     bool m_aktivierung = false; // the activation's own list changes compute nothing
 };

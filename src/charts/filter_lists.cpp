@@ -5,7 +5,6 @@
 #include "common/booking_file.h"
 #include "common/list_files.h"
 #include "common/windows1252.h"
-#include "lists/list_names.h"
 
 #include <algorithm>
 #include <utility>
@@ -48,15 +47,10 @@ QStringList filterliste(QStringList namen)
 QStringList kategorienNeuEinlesen(GemeinsamerZustand& z)
 {
     QStringList namen;
-    for (auto& zeile : z.kategorienalle) zeile = {};
-    for (auto& zeile : z.kategorien) zeile = {};
     for (int spalte = 0; spalte <= 1; ++spalte) {
-        const QStringList einträge = kategoriedateiLesen(kategoriedateiPfad(spalte));
-        for (int i = 1; i <= einträge.size(); ++i) {
-            const QString& text = einträge[i - 1];
-            z.kategorienalle[i][spalte] = text;
-            z.kategorien[i][spalte] = istInaktiv(text) ? QString() : text;
-            const QString& aktiv = z.kategorien[i][spalte];
+        kategorienEintragen(z, spalte, kategoriedateiLesen(kategoriedateiPfad(spalte)));
+        for (int i = 1; i <= kategorieHöchstzahl; ++i) {
+            const QString& aktiv = z.kategorien[size_t(i)][size_t(spalte)];
             if (!aktiv.isEmpty() && aktiv != anfangsbestandKategorie) namen << aktiv;
         }
     }

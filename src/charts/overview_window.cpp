@@ -4,7 +4,6 @@
 #include "common/booking_file.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
-#include "lists/list_names.h"
 #include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/twips.h"

@@ -35,15 +35,13 @@ void fremdMerken(std::atomic<qint64>& erster, qint64 nummer)
 void bereichPrüfen(const QString& pfad, qint64 von, qint64 bis, char* puffer, std::atomic<qint64>& erster)
 {
     if (von + 1 >= erster) return;
-    buchungsdatei::bereichLesen(pfad, von, bis, puffer, buchungsdatei::Blockleser::sätzeJeBlock,
-                                [&](const char* sätze, qint64 stelle, qint64 n) {
-                                    for (qint64 i = 0; i < n; ++i)
-                                        if (!satzMöglich(Satzansicht(sätze + i * Buchungssatz::länge))) {
-                                            fremdMerken(erster, stelle + i + 1);
-                                            return false;
-                                        }
-                                    return stelle + n + 1 < erster;
-                                });
+    buchungsdatei::bereichDurchlaufen(pfad, von, bis, puffer, buchungsdatei::Blockleser::sätzeJeBlock,
+                                      [&](qint64 nummer, Satzansicht satz) {
+                                          if (nummer >= erster) return false;
+                                          if (satzMöglich(satz)) return true;
+                                          fremdMerken(erster, nummer);
+                                          return false;
+                                      });
 }
 
 // Number of the first record no version of the program writes (0: none). A large

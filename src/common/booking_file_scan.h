@@ -68,6 +68,18 @@ void bereichLesen(const QString& pfad, qint64 von, qint64 bis, char* puffer, qin
     }
 }
 
+// The same, handing each record to besuch(nummer, satz), numbered from 1, until it returns false.
+template <typename Besuch>
+void bereichDurchlaufen(const QString& pfad, qint64 von, qint64 bis, char* puffer, qint64 jeLesen, Besuch&& besuch)
+{
+    bereichLesen(pfad, von, bis, puffer, jeLesen, [&](const char* sätze, qint64 erste, qint64 n) {
+        const char* p = sätze;
+        for (qint64 i = 0; i < n; ++i, p += Buchungssatz::länge)
+            if (!besuch(erste + i + 1, Satzansicht(p))) return false;
+        return true;
+    });
+}
+
 template <typename Besuch>
 qint64 durchlaufenSchnell(const QString& pfad, Besuch&& besuch)
 {

@@ -19,7 +19,7 @@ QStringList items(const QString& pfad, int höchstens, bool leereÜberspringen)
 
 } // namespace
 
-QStringList kategoriedateiLesen(const QString& pfad) { return items(pfad, 80, false); }
+QStringList kategoriedateiLesen(const QString& pfad) { return items(pfad, kategorieHöchstzahl, false); }
 QStringList kategoriedateiAlleLesen(const QString& pfad) { return items(pfad, -1, false); }
 // An empty item (a typed keyword ending in a comma leaves one) would end every
 // keyword list at its slot, so it is not taken.
@@ -35,4 +35,14 @@ QString kategoriedateiPfad(int spalte)
 QString stichwortdateiPfad()
 {
     return zustand().datenpfad + QLatin1Char('/') + zustand().buchname + QStringLiteral("st.dat");
+}
+
+void kategorienEintragen(GemeinsamerZustand& z, int spalte, const QStringList& einträge)
+{
+    const auto k = size_t(spalte);
+    for (int i = 1; i <= kategorieHöchstzahl; ++i) {
+        const QString text = i <= einträge.size() ? einträge[i - 1] : QString();
+        z.kategorienalle[size_t(i)][k] = text;
+        z.kategorien[size_t(i)][k] = istInaktiv(text) ? QString() : text;
+    }
 }

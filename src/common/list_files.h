@@ -1,8 +1,24 @@
 #pragma once
-// Reading the book's category lists and keyword list (one item a line).
+// Reading the book's category lists and keyword list (one item a line), and
+// the mark of an inactive entry in them and in the account list.
 
 #include <QString>
 #include <QStringList>
+
+struct GemeinsamerZustand;
+
+// Slots of a category list; a longer file keeps the rest, which is not offered.
+inline constexpr int kategorieHöchstzahl = 80;
+
+// An inactive entry reads "[" + name + "] - inaktiv -"; it counts as inactive when
+// it holds the marker anywhere.
+inline const QString inaktivMarke = QStringLiteral("] - inaktiv -");
+inline bool istInaktiv(const QString& eintrag) { return eintrag.contains(inaktivMarke); }
+
+// Category column `spalte` (0 expenses, 1 incomes) of the shared lists from the
+// list's entries: slots 1 to 80 hold every entry (kategorienalle) and the active
+// ones (kategorien); slots past the list are emptied.
+void kategorienEintragen(GemeinsamerZustand& z, int spalte, const QStringList& einträge);
 
 // The first 80 items of a category file; raises error 53 when it is missing.
 QStringList kategoriedateiLesen(const QString& pfad);

@@ -1,10 +1,12 @@
 #include "common/old_booking_file.h"
 
+#include "common/booking_file.h"
 #include "common/booking_record.h"
 #include "common/item_writer.h"
 #include "common/runtime_error.h"
 
 #include <QFile>
+#include <vector>
 
 void altesBuchungsformatUmwandeln(const QString& altPfad, const QString& neuPfad)
 {
@@ -13,11 +15,11 @@ void altesBuchungsformatUmwandeln(const QString& altPfad, const QString& neuPfad
     const QByteArray altBytes = alt.readAll();
     const qsizetype anzahl = altBytes.size() / BuchungssatzAlt::länge;
 
-    QByteArray neu(anzahl * Buchungssatz::länge, '\0');
+    std::vector<Buchungssatz> sätze(static_cast<size_t>(anzahl));
     for (qsizetype i = 0; i < anzahl; ++i) {
         BuchungssatzAlt a;
         a.ausBytes(altBytes.constData() + i * BuchungssatzAlt::länge);
-        Buchungssatz n; // extra and reserve fields stay zero bytes
+        Buchungssatz& n = sätze[size_t(i)]; // extra and reserve fields stay zero bytes
         n.art = a.art;
         n.datum = a.datum;
         n.kategorie.ausBytes(a.kategorie.bytes().data());
@@ -32,8 +34,9 @@ void altesBuchungsformatUmwandeln(const QString& altPfad, const QString& neuPfad
         n.betrag = a.betrag;
         n.wiederkehr = a.wiederkehr;
         n.wiederkehrmodus = a.wiederkehrmodus;
-        n.inBytes(neu.data() + i * Buchungssatz::länge);
     }
+    QByteArray neu;
+    buchungsdatei::sätzeAnfügen(neu, sätze);
     // The new file appears whole or not at all, so a failed conversion is tried again next start.
     dateiErsetzen(neuPfad, neu);
 }

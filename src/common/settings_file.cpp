@@ -2,6 +2,7 @@
 
 #include "common/item_reader.h"
 #include "common/item_writer.h"
+#include "common/list_files.h"
 #include "common/ole_date.h"
 #include "common/password_storage.h"
 #include "common/runtime_error.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-const QString inaktivMarke = QStringLiteral("] - inaktiv -");
 
 // Texts from user input that would not read back as one item are quoted.
 bool brauchtAnführung(const QString& text)
@@ -79,7 +79,7 @@ void kontoZeile(Zeilenleser& r, int i)
 {
     auto& z = zustand();
     z.kontenalle[i] = r.text();
-    if (!z.kontenalle[i].contains(inaktivMarke)) z.konten[i] = z.kontenalle[i];
+    if (!istInaktiv(z.kontenalle[i])) z.konten[i] = z.kontenalle[i];
 }
 
 // Lines 201-226 of the new file, 39-64 of the old one.

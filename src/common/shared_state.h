@@ -15,7 +15,6 @@ struct GemeinsamerZustand {
     QString vorlagenordner; // with trailing separator
     int externerdatenträger = 0;
     QString buchname;
-    int buchaktion = 0; // 1 open, 2 rename, 3 delete
     qint32 heute = 0;   // day number, taken when the main window loads
     qint32 letzterlauf = 0;
     int startphase = 0;
@@ -66,10 +65,6 @@ struct GemeinsamerZustand {
     double freiende = 0;
     int letzteskonto = 0;
 
-    // Entry panel hand-over
-    double eingabedatum = 0;
-    std::array<double, 3> tabdatum{};
-
     // Hints
     std::array<int, 201> tippnichtmehr{};
     int tippnummer = 0;
@@ -89,12 +84,6 @@ struct GemeinsamerZustand {
     QStringList neuAngelegteDateien;
     QStringList dateienBeimStart;
     bool sicherungsfehlerGemeldet = false;
-
-    // List editors: the account editor is open; the set-up dialog's mode (0 new
-    // account, 1 change) and the changed account's name before the change
-    int kontenfensteraktiv = 0;
-    int kontomodus = 0;
-    QString kontoaltname;
 };
 
 GemeinsamerZustand& zustand();

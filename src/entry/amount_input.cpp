@@ -2,13 +2,14 @@
 
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
+#include "platform/key_codes.h"
 
 namespace {
 
-constexpr int tasteEnter = 13;
-constexpr int tasteEntf = 46;
-constexpr int tastePlusBlock = 107;
-constexpr int tasteMinusBlock = 109;
+using platform::vbKeyAdd;
+using platform::vbKeyDelete;
+using platform::vbKeyReturn;
+using platform::vbKeySubtract;
 
 QString formatiert(Betrag wert) { return betragFormat(wert, betragsmusterEingabe); }
 
@@ -27,56 +28,52 @@ std::optional<QString> betragUmformatiert(const QString& text, QChar dezimaltren
     return betragFormat(Betrag::ausCent(*cent), betragsmusterEingabe, dezimaltrenner, tausendertrenner);
 }
 
-bool ergebnisAngeboten(const QString& beschriftung)
+std::optional<QString> rechenzeichenGetippt(Rechner& rechner, int zeichen, const QString& feldtext)
 {
-    return beschriftung.contains(QLatin1String("Enter"), Qt::CaseInsensitive);
-}
-
-std::optional<QString> rechenzeichenGetippt(Rechner& rechner, int zeichen, const QString& beschriftung,
-                                            const QString& feldtext)
-{
-    if ((zeichen != '+' && zeichen != '-') || ergebnisAngeboten(beschriftung)) return std::nullopt;
+    if ((zeichen != '+' && zeichen != '-') || rechner.ergebnisAngeboten) return std::nullopt;
     rechner.rechenzeichen = QString(QChar(char16_t(zeichen)));
     rechner.rechenwert = betragwert(feldtext);
     return feldtext + QLatin1Char(' ') + rechner.rechenzeichen;
 }
 
-RechnerSchritt rechnerTasteLos(Rechner& rechner, int taste, const QString& beschriftung, const QString& feldtext,
-                               const QString& währung, const QString& nullbetrag)
+RechnerSchritt rechnerTasteLos(Rechner& rechner, int taste, const QString& feldtext, const QString& währung,
+                               const QString& nullbetrag)
 {
     RechnerSchritt schritt;
     const Betrag x = betragwert(feldtext);
 
-    if (ergebnisAngeboten(beschriftung)
-        && (taste == tasteEnter || taste == tastePlusBlock || taste == tasteMinusBlock)) {
+    if (rechner.ergebnisAngeboten && (taste == vbKeyReturn || taste == vbKeyAdd || taste == vbKeySubtract)) {
         const Betrag ergebnis =
             rechner.rechenzeichen == QLatin1String("+") ? rechner.rechenwert + x : rechner.rechenwert - x;
         schritt.beschriftung =
             rechenzeile(rechner, feldtext, ergebnis, QStringLiteral(" (Taste ENTF: Ergebnis löschen)"));
         schritt.feldtext = formatiert(ergebnis);
         schritt.cursorAnfang = true;
+        rechner.ergebnisAngeboten = false;
         rechner.rechenwert = betragwert(*schritt.feldtext);
         // Enter keeps the operator, so the next number continues the chain with it.
-        if (taste == tastePlusBlock) rechner.rechenzeichen = QStringLiteral("+");
-        if (taste == tasteMinusBlock) rechner.rechenzeichen = QStringLiteral("-");
+        if (taste == vbKeyAdd) rechner.rechenzeichen = QStringLiteral("+");
+        if (taste == vbKeySubtract) rechner.rechenzeichen = QStringLiteral("-");
         return schritt;
     }
 
-    if (taste == tasteEntf) {
+    if (taste == vbKeyDelete) {
         schritt.beschriftung = QStringLiteral("Betrag in ") + währung;
+        rechner.ergebnisAngeboten = false;
         rechner.rechenzeichen.clear();
         schritt.feldtext = nullbetrag;
         rechner.rechenwert = betragwert(nullbetrag);
         return schritt;
     }
 
-    if (taste != tasteEnter && x > Betrag()) {
+    if (taste != vbKeyReturn && x > Betrag()) {
         if (rechner.rechenzeichen == QLatin1String("+"))
             schritt.beschriftung =
                 rechenzeile(rechner, feldtext, rechner.rechenwert + x, QStringLiteral(" (Enter: Ergebnis einfügen)"));
         else if (rechner.rechenzeichen == QLatin1String("-"))
             schritt.beschriftung =
                 rechenzeile(rechner, feldtext, rechner.rechenwert - x, QStringLiteral(" (Enter: Ergebnis einfügen)"));
+        if (schritt.beschriftung) rechner.ergebnisAngeboten = true;
     }
     return schritt;
 }

@@ -15,21 +15,19 @@
 // text is no number (the box then leaves it as it is).
 std::optional<QString> betragUmformatiert(const QString& text, QChar dezimaltrenner, QChar tausendertrenner);
 
-// The calculator of the entry tabs' amount boxes. Its state shows only in the
-// caption above the box; the operator and first operand are shared by all tabs.
+// The calculator of the entry tabs' amount boxes; its steps show in the caption
+// above the box. The operator and first operand are shared by all tabs, the offer
+// of a result is the tab's own.
 struct Rechner {
-    QString rechenzeichen; // "+", "-" or "" (none pending)
-    Betrag rechenwert;     // first operand, or the result after it was taken over
+    QString rechenzeichen;          // "+", "-" or "" (none pending)
+    Betrag rechenwert;              // first operand, or the result after it was taken over
+    bool ergebnisAngeboten = false; // the caption offers the result ("... (Enter: Ergebnis einfügen)")
 };
-
-// The caption offers to take a result over ("... (Enter: Ergebnis einfügen)").
-bool ergebnisAngeboten(const QString& beschriftung);
 
 // "+" or "-" typed into the box. Starts an operation with the box's amount
 // unless a result is on offer; returns the new caption then (the box is to be
 // emptied to `nullbetrag`), nullopt when the key starts nothing.
-std::optional<QString> rechenzeichenGetippt(Rechner& rechner, int zeichen, const QString& beschriftung,
-                                            const QString& feldtext);
+std::optional<QString> rechenzeichenGetippt(Rechner& rechner, int zeichen, const QString& feldtext);
 
 // What a released key does to the box and its caption.
 struct RechnerSchritt {
@@ -41,5 +39,5 @@ struct RechnerSchritt {
 // A key released in the box (VB key code): Enter or a keypad operator takes an
 // offered result over, Delete clears box and calculation, any other key but
 // Enter shows the running result.
-RechnerSchritt rechnerTasteLos(Rechner& rechner, int taste, const QString& beschriftung, const QString& feldtext,
-                               const QString& währung, const QString& nullbetrag);
+RechnerSchritt rechnerTasteLos(Rechner& rechner, int taste, const QString& feldtext, const QString& währung,
+                               const QString& nullbetrag);

@@ -33,18 +33,19 @@ void Form1::Text3_GotFocus(int index)
     TextBox& feld = Text3[index];
     feld.setSelStart(0);
     feld.setSelLength(int(feld.Text().size()));
-    Label6[index].setCaption(QStringLiteral("Betrag in ") + zustand().währung
-                             + QStringLiteral(" (Rechnen: Plus-/Minustaste)"));
+    betragsbeschriftungSetzen(index, QStringLiteral("Betrag in ") + zustand().währung
+                                         + QStringLiteral(" (Rechnen: Plus-/Minustaste)"));
 }
 
 void Form1::Text3_KeyPress(int index, int& keyAscii)
 {
     auto& z = zustand();
     TextBox& feld = Text3[index];
-    Rechner rechner{rechenzeichen, Betrag::ausZehntausendsteln(rechenwert)};
-    if (const auto beschriftung = rechenzeichenGetippt(rechner, keyAscii, Label6[index].Caption(), feld.Text())) {
+    Rechner rechner{rechenzeichen, Betrag::ausZehntausendsteln(rechenwert), ergebnisAngeboten[index]};
+    if (const auto beschriftung = rechenzeichenGetippt(rechner, keyAscii, feld.Text())) {
         rechenzeichen = rechner.rechenzeichen;
         rechenwert = rechner.rechenwert.zehntausendstel();
+        ergebnisAngeboten[index] = rechner.ergebnisAngeboten;
         Label6[index].setCaption(*beschriftung);
         feld.setText(z.nullbetrag);
     }
@@ -56,11 +57,11 @@ void Form1::Text3_KeyUp(int index, int& keyCode, int shift)
 {
     auto& z = zustand();
     TextBox& feld = Text3[index];
-    Rechner rechner{rechenzeichen, Betrag::ausZehntausendsteln(rechenwert)};
-    const RechnerSchritt schritt =
-        rechnerTasteLos(rechner, keyCode, Label6[index].Caption(), feld.Text(), z.währung, z.nullbetrag);
+    Rechner rechner{rechenzeichen, Betrag::ausZehntausendsteln(rechenwert), ergebnisAngeboten[index]};
+    const RechnerSchritt schritt = rechnerTasteLos(rechner, keyCode, feld.Text(), z.währung, z.nullbetrag);
     rechenzeichen = rechner.rechenzeichen;
     rechenwert = rechner.rechenwert.zehntausendstel();
+    ergebnisAngeboten[index] = rechner.ergebnisAngeboten;
     if (schritt.beschriftung) Label6[index].setCaption(*schritt.beschriftung);
     if (schritt.feldtext) feld.setText(*schritt.feldtext);
     if (schritt.cursorAnfang) feld.setSelStart(0);
@@ -72,6 +73,12 @@ void Form1::Text3_LostFocus(int index)
     if (z.währung == QLatin1String("EUR") && z.dezimalpunkt == 1 && tippFällig(8)) tippzeigen(8);
     Text8[2].setVisible(false);
     if (betragwert(Text3[index].Text()) > tonGrenze && z.sounds == 1) klangspielen(klangdatei(31));
-    Label6[index].setCaption(QStringLiteral("Betrag in ") + z.währung);
+    betragsbeschriftungSetzen(index, QStringLiteral("Betrag in ") + z.währung);
     rechenzeichen.clear();
+}
+
+void Form1::betragsbeschriftungSetzen(int k, const QString& text)
+{
+    Label6[k].setCaption(text);
+    ergebnisAngeboten[size_t(k)] = false;
 }

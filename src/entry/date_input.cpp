@@ -2,7 +2,7 @@
 
 #include "common/ole_date.h"
 #include "platform/services.h"
-#include "platform/vb_keys.h"
+#include "platform/key_codes.h"
 
 #include <QLocale>
 #include <QRegularExpression>

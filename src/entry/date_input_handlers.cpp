@@ -32,7 +32,7 @@ void Form1::Calendar1_DateChange(int index)
     if (wirdBearbeitet(Text2[index])) return;
     const QDate neu = Calendar1[index].Value();
     Text2[index].setText(langesDatum(neu));
-    zustand().eingabedatum = oledate::fromQDate(kurzZurückgelesen(neu));
+    eingabedatum = oledate::fromQDate(kurzZurückgelesen(neu));
     buchungsdatumÜbernehmen(index, neu);
 }
 
@@ -42,16 +42,16 @@ void Form1::Calendar1_Click(int index)
     if (z.startphase != 1) {
         if (index < 2) kategoriecombo[index].SetFocus();
         else Text3[2].SetFocus();
-        z.tabdatum.fill(z.eingabedatum);
+        tabdatum.fill(eingabedatum);
     }
-    if (datumsformatUngeeignet(oledate::toQDate(z.eingabedatum)))
+    if (datumsformatUngeeignet(oledate::toQDate(eingabedatum)))
         MsgBox(datumsformatWarnung(), vbExclamation | vbOKOnly, QStringLiteral("Datumsformat"));
 }
 
 void Form1::Text2_Click(int index)
 {
     TextBox& feld = Text2[index];
-    const QString kurz = kurzesDatum(oledate::toQDate(zustand().eingabedatum));
+    const QString kurz = kurzesDatum(oledate::toQDate(eingabedatum));
     feld.setMaxLength(int(kurz.size()));
     feld.setText(kurz);
     feld.setSelStart(0);
@@ -98,7 +98,6 @@ void Form1::Text2_KeyUp(int index, int& keyCode, int shift)
 
 void Form1::Text2_LostFocus(int index)
 {
-    auto& z = zustand();
     TextBox& feld = Text2[index];
     const QString s = feld.Text();
     const bool bearbeitet = wirdBearbeitet(feld);
@@ -111,7 +110,7 @@ void Form1::Text2_LostFocus(int index)
         Calendar1[index].setValue(*datum);
         feld.setMaxLength(0);
         feld.setText(langesDatum(*datum));
-        z.eingabedatum = oledate::fromQDate(kurzZurückgelesen(*datum));
+        eingabedatum = oledate::fromQDate(kurzZurückgelesen(*datum));
         // A typed date updates the recurrence row as a calendar change does, so the stored series end is right.
         if (bearbeitet) buchungsdatumÜbernehmen(index, *datum);
         return;
@@ -126,5 +125,5 @@ void Form1::VBUSoftButton6_Click(int index)
 {
     auto& z = zustand();
     Calendar1[index].setValue(services().clock->today());
-    if (z.startphase != 1) z.tabdatum.fill(z.eingabedatum);
+    if (z.startphase != 1) tabdatum.fill(eingabedatum);
 }

@@ -125,8 +125,8 @@ void Form1::neueBuchung(int k)
     const QString betragIn = QStringLiteral("Betrag in ") + z.währung;
     // The expense tab renews the captions of all three tabs.
     if (k == 0)
-        for (int j = 0; j < 3; ++j) Label6[j].setCaption(betragIn);
-    else Label6[k].setCaption(betragIn);
+        for (int j = 0; j < 3; ++j) betragsbeschriftungSetzen(j, betragIn);
+    else betragsbeschriftungSetzen(k, betragIn);
 
     if (ungespeicherteEingabe(*this, k)) {
         const Neutext& t = neutexte[k];
@@ -184,7 +184,7 @@ void Form1::mnuvorlage_Click()
     Check1[k].setVisible(true);
     Combo2[k].setVisible(true);
     HScroll1[k].setValue(0);
-    letzteBuchungSetzen(k, oledate::toQDate(zustand().eingabedatum).toString(QStringLiteral("dd.MM.yyyy")));
+    letzteBuchungSetzen(k, oledate::toQDate(eingabedatum).toString(QStringLiteral("dd.MM.yyyy")));
     Combo6[k].setListIndex(wiederkehr::sofort);
 }
 

@@ -49,7 +49,7 @@ bool ohneWiederholungAbgelehnt(Form1& f, int i)
     if (f.Check1[i].Value() != 1 || f.HScroll1[i].Value() != 0) return false;
     MsgBox(
         QStringLiteral("Nach der momentanen Einstellung sind Beginn und Ende der wiederkehrenden Buchung identisch (= ")
-            + datumLang(zustand().eingabedatum)
+            + datumLang(f.eingabedatum)
             + QStringLiteral("). Somit würde es nur zu einer einzigen und keiner weiteren Buchung kommen.") + absatz
             + QStringLiteral("Verändern Sie bitte das Datum für die 'Letzte Buchung' mit Hilfe des Scrollbalkens."),
         vbOKOnly | vbExclamation, QStringLiteral("Wiederkehrende Buchung: Erster Buchungstag = Letzter Buchungstag!"));
@@ -127,7 +127,7 @@ Buchungseingabe eingabeLesen(const Form1& f, int i)
 {
     Buchungseingabe e;
     e.tab = i;
-    e.datum = zustand().eingabedatum;
+    e.datum = f.eingabedatum;
     if (i < 2) {
         e.kategorie = f.Text5[i].Text();
         e.konto1 = f.Text6[i].Text();
@@ -174,7 +174,7 @@ void Form1::vbu20_Click() { buchungSpeichern(2); }
 void Form1::buchungSpeichern(int i)
 {
     auto& z = zustand();
-    Label6[i].setCaption(QStringLiteral("Betrag in ") + z.währung);
+    betragsbeschriftungSetzen(i, QStringLiteral("Betrag in ") + z.währung);
     if (beispielbuchAbgelehnt(*this)) return;
     if (ohneWiederholungAbgelehnt(*this, i)) return;
     if (!überschreibenBestätigt(*this, i)) return;

@@ -85,7 +85,7 @@ void zeileLaden(Form1& f, int r)
     const qint64 tag = zelle(14).trimmed().toLongLong(&tagGelesen);
     std::optional<QDate> datum = tagGelesen ? std::optional(oledate::toQDate(double(tag))) : datumAus(zelle(0));
     if (!datum) datum = oledate::toQDate(0);
-    z.tabdatum[r] = oledate::fromQDate(*datum);
+    f.tabdatum[r] = oledate::fromQDate(*datum);
     f.kalenderSetzen(r, *datum);
 
     f.Text6[r].setText(zelle(3));
@@ -127,7 +127,7 @@ void zeileLaden(Form1& f, int r)
     f.Combo6[r].setListIndex(führendeGanzzahl(zelle(12)));
 
     const QString letzte = zelle(13);
-    const QDate eingabedatum = oledate::toQDate(z.eingabedatum);
+    const QDate eingabedatum = oledate::toQDate(f.eingabedatum);
     f.letzteBuchungSetzen(r, letzte.isEmpty() ? eingabedatum.toString(QStringLiteral("dd.MM.yyyy")) : letzte);
     if (f.Check1[r].Value() == 1) {
         const int i = std::max(0, f.Combo2[r].ListIndex());
@@ -162,7 +162,7 @@ void Form1::kartei_Click(int)
 {
     auto& z = zustand();
     const int tab = kartei.Tab();
-    for (int k = 0; k < 3; ++k) Label6[k].setCaption(QStringLiteral("Betrag in ") + z.währung);
+    for (int k = 0; k < 3; ++k) betragsbeschriftungSetzen(k, QStringLiteral("Betrag in ") + z.währung);
 
     if (tab2.Top() != VBUSoftButton2.Top() - 15) Timer3.setInterval(20);
 
@@ -193,7 +193,7 @@ void Form1::kartei_Click(int)
         for (const QString& stichwort : stichwörterMitPräfix(z.stichwörter, transferPräfix)) liste.AddItem(stichwort);
     }
     if (tab == 1 || tab == 2) stichwortcombo[tab - 1].setEnabled(!Text5[tab - 1].Text().isEmpty());
-    if (tab >= 1) kalenderSetzen(tab - 1, oledate::toQDate(z.tabdatum[tab - 1]));
+    if (tab >= 1) kalenderSetzen(tab - 1, oledate::toQDate(tabdatum[tab - 1]));
 
     eingabeseitenLeeren(*this);
     // The amount box took the focus before it was emptied; a new text drops its selection.

@@ -17,7 +17,7 @@ bool tippFällig(int nummer) { return zustand().tippsanzeigen == 1 && zustand().
 void Form1::letzteBuchungZeigen(int index)
 {
     const QDate letzte =
-        letzteBuchung(oledate::toQDate(zustand().eingabedatum), HScroll1[index].Value(), Combo2[index].ListIndex());
+        letzteBuchung(oledate::toQDate(eingabedatum), HScroll1[index].Value(), Combo2[index].ListIndex());
     letzteBuchungSetzen(index, letzte.toString(QStringLiteral("dd.MM.yyyy")));
 }
 

@@ -103,9 +103,9 @@ void Form1::vbu2_Click(int i)
     alleTabsLeeren(*this);
 
     const QDate datum = oledate::toQDate(satz.datum);
-    z.tabdatum[i] = satz.datum;
+    tabdatum[i] = satz.datum;
     const int offen = kartei.Tab();
-    if (offen >= 1 && offen <= 3) kalenderSetzen(offen - 1, oledate::toQDate(z.tabdatum[offen - 1]));
+    if (offen >= 1 && offen <= 3) kalenderSetzen(offen - 1, oledate::toQDate(tabdatum[offen - 1]));
 
     felderFüllen(*this, i, satz);
     wiederkehrFüllen(*this, i, satz);

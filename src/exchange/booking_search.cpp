@@ -1,5 +1,6 @@
 #include "exchange/booking_search.h"
 
+#include "common/balance_rule.h"
 #include "common/booking_file.h"
 #include "common/ole_date.h"
 #include "common/shared_procedures.h"
@@ -136,23 +137,15 @@ Ergebnis suchen(const Anfrage& a)
         übersicht::Zeile& z = zeilen.anhängen(nummer, s);
         z.nummer = ++treffernummer;
 
-        // Expenses subtract, incomes add; transfers count only for the account searched.
-        const Betrag b = s.betrag();
-        if (art == Ausgabe) {
-            e.summe -= b;
-            z.betragsfarbe = übersicht::rot;
-        } else if (art == Einnahme) {
-            e.summe += b;
-            z.betragsfarbe = übersicht::grün;
-        } else if (art == Transfer && gilt[Konto]) {
-            if (s.konto1() != gewählt) {
-                e.summe += b;
-                z.betragsfarbe = übersicht::grün;
-            } else {
-                e.summe -= b;
-                z.betragsfarbe = übersicht::rot;
-            }
-        }
+        // The sum is the balance rule's: over all accounts, or for the account searched.
+        const auto wirkung = [&](Betrag betrag) {
+            return gilt[Konto] ? wirkungAufKonto(art, s.konto1(), s.konto2(), gewählt, betrag)
+                               : wirkungAufAlleKonten(art, betrag);
+        };
+        e.summe += wirkung(s.betrag());
+        // The colour says which way the booking goes, also for one of 0,00.
+        const Betrag richtung = wirkung(Betrag::ausCent(1));
+        if (richtung != Betrag()) z.betragsfarbe = richtung < Betrag() ? übersicht::rot : übersicht::grün;
         return true;
     });
     e.grenzeErreicht = zeilen.size() == size_t(zeilengrenze);

@@ -161,11 +161,9 @@ constexpr qint64 sätzeJeLesen = 256;
 void bereichBauen(const QString& pfad, qint64 von, qint64 bis, char* puffer, Zeilenbau bau, QByteArray& text)
 {
     qsizetype länge = 0;
-    buchungsdatei::bereichLesen(pfad, von, bis, puffer, sätzeJeLesen, [&](const char* sätze, qint64, qint64 n) {
-        for (qint64 i = 0; i < n; ++i) {
-            if (text.size() - länge < zeilengrenze) text.resize(std::max(2 * text.size(), zeilengrenze));
-            länge = bau.zeile(text.data() + länge, Satzansicht(sätze + i * Buchungssatz::länge)) - text.data();
-        }
+    buchungsdatei::bereichDurchlaufen(pfad, von, bis, puffer, sätzeJeLesen, [&](qint64, Satzansicht satz) {
+        if (text.size() - länge < zeilengrenze) text.resize(std::max(2 * text.size(), zeilengrenze));
+        länge = bau.zeile(text.data() + länge, satz) - text.data();
         return true;
     });
     text.truncate(länge); // a missing file too

@@ -234,6 +234,7 @@ void Form27::VBUSoftButton9_Click()
 void Form27::tab1_MouseMove(int, int, float x, float) { tab1.setToolTip(rastertipp(x, importzustand().importbuchung)); }
 
 void Form27::weiterknopfFarbe(QPalette::ColorRole rolle) { VBUSoftButton2.setForeColor(systemfarbe(rolle)); }
+void Form27::weiterknopfGrün() { VBUSoftButton2.setForeColor(0x00FF00); }
 
 void Form27::fehlerbehandlung1()
 {

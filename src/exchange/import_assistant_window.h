@@ -40,6 +40,8 @@ public:
     void fehlerbehandlung1();
     // The offer to keep the settings as a profile when the assistant closes.
     void profilspeichern();
+    // The hint box's description of what to do next, once the assistant is shown.
+    void beschreibungZeigen();
 
     void Combo1_Click(int index);
     void VBUSoftButton1_Click(); // "<<"
@@ -56,6 +58,8 @@ public:
     void tab1_MouseMove(int button, int shift, float x, float y);
     // Text colour of ">>" in one of the system's colours.
     void weiterknopfFarbe(QPalette::ColorRole rolle);
+    // ">>" in green: a row was saved and the next one follows.
+    void weiterknopfGrün();
 
     // The window's own state.
     importtext::Zeilen dateizeilen;
@@ -94,6 +98,8 @@ private:
     void datumNichtÜbernommen(const QString& datum, const QDate& kalender);
     void fensterhöheSetzen(int twips);
     void weiterZeigen(bool zeigen);
+    // The import state with the column choices on display, written to the profile file.
+    void profilSchreiben(const QString& pfad);
 
     // Set while the analysis fills the choices: their clicks show nothing yet.
     bool auswahlFüllen = false;

@@ -25,8 +25,9 @@ void Form1::Timer6_Timer()
 {
     Timer6.setInterval(0);
     if (!formgeladen<Form27>()) return;
-    fenster<Form27>().Show();
-    importbeschr();
+    Form27& assistent = fenster<Form27>();
+    assistent.Show();
+    assistent.beschreibungZeigen();
 }
 
 // The hand-off after a save: the next import row comes 2 s later, once the
@@ -49,7 +50,7 @@ void importKarteiFüllen()
 
 void importWeiterKnopfGrün()
 {
-    if (formgeladen<Form27>()) fenster<Form27>().VBUSoftButton2.setForeColor(0x00FF00);
+    if (formgeladen<Form27>()) fenster<Form27>().weiterknopfGrün();
 }
 
 void importWeiterKnopfNormal()

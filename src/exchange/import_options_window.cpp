@@ -9,7 +9,6 @@
 #include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
-#include "main_window/main_window_operations.h"
 
 using namespace platform;
 
@@ -151,7 +150,7 @@ void Form28::VBUSoftButton1_Click()
     if (formgeladen<Form27>()) fenster<Form27>().tabellefüllen();
     // The analysis' failure path may have closed this window already.
     importoptionenSchließen();
-    if (formgeladen<Form27>()) hauptfenster::importhinweisZeigen();
+    if (formgeladen<Form27>()) fenster<Form27>().beschreibungZeigen();
 }
 
 // Settings that make the analysis fail are said here and stay open for the

@@ -46,6 +46,8 @@ QStringList profildateienSuchen(const QString& ordner)
     return namen;
 }
 
+QString profilpfad(const QString& ordner, const QString& name) { return ordner + QLatin1Char('/') + name + profilendung; }
+
 QString profilnameAus(const QString& dateiname) { return dateiname.chopped(profilendung.size()); }
 
 bool profilnameZulässig(const QString& name)

@@ -31,6 +31,8 @@ Profillesung profilLesen(const QByteArray& bytes);
 
 // The profile files of the data folder (file names, no folder), in the order of the folder listing.
 QStringList profildateienSuchen(const QString& ordner);
+// The file of profile `name` in folder `ordner`.
+QString profilpfad(const QString& ordner, const QString& name);
 // "Giro_yy.dat" -> "Giro".
 QString profilnameAus(const QString& dateiname);
 // A typed name that can become a file of the data folder: not empty after

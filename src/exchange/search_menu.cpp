@@ -79,14 +79,11 @@ void Form1::Kategorie()
     auto& z = zustand();
     Form8& suche = vorbereiten(QStringLiteral("Kategorie"), Eingabe::Combo2);
     suche.Combo2.Clear();
-    for (auto& slot : z.kategorienalle) slot = {};
     for (int spalte = 0; spalte < 2; ++spalte) {
-        const QStringList einträge = kategoriedateiLesen(kategoriedateiPfad(spalte));
-        for (int i = 1; i <= einträge.size() && i <= 80; ++i) {
-            const QString& text = einträge[i - 1];
-            z.kategorienalle[size_t(i)][size_t(spalte)] = text;
-            z.kategorien[size_t(i)][size_t(spalte)] = text.contains(QStringLiteral("] - inaktiv -")) ? QString() : text;
-            if (!z.kategorien[size_t(i)][size_t(spalte)].isEmpty()) suche.Combo2.AddItem(text);
+        kategorienEintragen(z, spalte, kategoriedateiLesen(kategoriedateiPfad(spalte)));
+        for (int i = 1; i <= kategorieHöchstzahl; ++i) {
+            const QString& aktiv = z.kategorien[size_t(i)][size_t(spalte)];
+            if (!aktiv.isEmpty()) suche.Combo2.AddItem(aktiv);
         }
     }
     // A name in both lists (or twice in one) is offered once.

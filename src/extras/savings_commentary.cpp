@@ -61,7 +61,7 @@ Monatsstatistik einlesen(const QString& buchungsdatei, int monat, int jahr)
     buchungsdatei::durchlaufenSchnell(buchungsdatei, [&](qint64, Satzansicht satz) {
         if (satz.kategorie() == anfangsbestandBytes) return true;
         const QDate tag = oledate::toQDate(satz.datum());
-        const bool ausgabe = satz.art() == 1;
+        const bool ausgabe = satz.art() == Ausgabe;
         if (tag.month() == monat && tag.year() == jahr) {
             if (ausgabe) {
                 s.gewählt.gesamt += satz.betrag();

@@ -20,6 +20,8 @@
 #include "main_window/main_window_operations.h"
 #include "startup/options_window.h"
 
+#include <QLocale>
+
 using namespace platform;
 
 namespace {
@@ -109,6 +111,31 @@ Form24::Form24()
     Text3.KeyPress = [this](int& k) { Text3_KeyPress(k); };
     Text3.KeyUp = [this](int& k, int s) { Text3_KeyUp(k, s); };
     Text3.LostFocus = [this] { Text3_LostFocus(); };
+}
+
+void Form24::neuZeigen()
+{
+    kontoaltname.reset();
+    Text1.setText(QString());
+    Text3.setText(kurzesDatum(services().clock->today()));
+    Text2.setText(zustand().nullbetrag);
+    Option1.setValue(true);
+    Show(vbModal);
+}
+
+void Form24::ändernZeigen(const QString& altname)
+{
+    kontoaltname = altname;
+    Text1.setText(altname);
+    Text3.setText(QString());
+    Text2.setText(QStringLiteral("0,00"));
+    Option1.setValue(true);
+    if (const auto satz = listenscan::letzterAnfangsbestand(buchungsdatei::pfad(), altname)) {
+        Text3.setText(kurzesDatum(oledate::toQDate(satz->datum)));
+        Text2.setText(QLocale().toString(satz->betrag.alsDouble(), 'f', 2).remove(QLocale().groupSeparator()));
+        if (satz->art == Ausgabe) Option2.setValue(true);
+    }
+    Show(vbModal);
 }
 
 void Form24::Form_Load() { centerOnScreen(); }
@@ -231,8 +258,8 @@ void Form24::VBUSoftButton1_Click()
         return;
     }
     const QStringList zeilen = konten.zeilen();
-    const int geändert = z.kontomodus == 1 ? konten.aktuelleZeile() : -1;
-    if (z.kontomodus == 1 && geändert < 0) return;
+    const int geändert = kontoaltname ? konten.aktuelleZeile() : -1;
+    if (kontoaltname && geändert < 0) return;
     if (const auto fehler = nameprüfen(name, kontoRegeln())) {
         melden(*fehler);
         return;
@@ -251,7 +278,7 @@ void Form24::VBUSoftButton1_Click()
 
     QStringList neu = zeilen;
     const QString pfad = buchungsdatei::pfad();
-    if (z.kontomodus == 0) {
+    if (!kontoaltname) {
         // The list first: a booking never names an account the list lacks.
         neu.append(neu.isEmpty() ? name + standardmarke : name);
         konten.zeilenSetzen(neu, neu.last());
@@ -262,12 +289,12 @@ void Form24::VBUSoftButton1_Click()
         neu[geändert] = hatStandardmarke(zeilen[geändert]) ? name + standardmarke : name;
         const QString gewählt = neu[geändert];
         try {
-            namenÄndern({zeilen, neu, z.kontoaltname, name, kontoHöchstzahl,
+            namenÄndern({zeilen, neu, *kontoaltname, name, kontoHöchstzahl,
                          [&](const QStringList& einträge) {
                              konten.zeilenSetzen(einträge, gewählt);
                              konten.speichern();
                          },
-                         [&] { listenscan::kontoÄndern(pfad, z.kontoaltname, name, bestand); }});
+                         [&] { listenscan::kontoÄndern(pfad, *kontoaltname, name, bestand); }});
         } catch (const Laufzeitfehler&) {
             konten.tabellefüllen(); // shows what the settings file holds now
             throw;

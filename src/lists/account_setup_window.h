@@ -1,7 +1,7 @@
 #pragma once
 // Form24 "Konto einrichten": name, start date and opening balance of a new
-// account (`kontomodus` 0) or of the account being changed (1), opened by the
-// account editor Form3, whose grid it works on.
+// account or of the account being changed, opened by the account editor Form3,
+// whose grid it works on.
 
 #include "platform/form.h"
 #include "platform/frame.h"
@@ -10,9 +10,16 @@
 #include "platform/soft_button.h"
 #include "platform/text_box.h"
 
+#include <QString>
+#include <optional>
+
 class Form24 : public platform::Form {
 public:
     Form24();
+
+    // Shown modally for a new account, or for account `altname` with its last opening balance.
+    void neuZeigen();
+    void ändernZeigen(const QString& altname);
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -55,6 +62,8 @@ public:
     platform::SoftButton VBUSoftButton2{&Frame1};
 
 private:
+    // The account being changed; none for a new account.
+    std::optional<QString> kontoaltname;
     // The date box as a date; shows the warning and puts today in when it is none.
     bool datumPrüfen();
 };

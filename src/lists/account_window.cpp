@@ -1,11 +1,9 @@
 #include "lists/account_window.h"
 
 #include "common/booking_file.h"
-#include "common/ole_date.h"
 #include "common/settings_file.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
-#include "entry/date_input.h"
 #include "lists/account_list.h"
 #include "lists/account_setup_window.h"
 #include "lists/booking_name_scans.h"
@@ -90,16 +88,14 @@ Form3::Form3()
 
 void Form3::Form_Load()
 {
-    zustand().kontenfensteraktiv = 1;
+    hauptfenster::kontenfensterOffen(true);
     centerOnScreen();
     tabellefüllen();
     if (zeilen().isEmpty()) neuesKonto();
     beschriftungSetzen();
 }
 
-void Form3::Form_Activate() { zustand().kontenfensteraktiv = 1; }
-
-void Form3::Form_Unload(int&) { zustand().kontenfensteraktiv = 0; }
+void Form3::Form_Unload(int&) { hauptfenster::kontenfensterOffen(false); }
 
 QStringList Form3::zeilen() const { return listengitterZeilen(tab1); }
 
@@ -179,17 +175,7 @@ void Form3::tab1_DblClick() { VBUSoftButton5_Click(); }
 
 void Form3::tab1_RowColChange() { beschriftungSetzen(); }
 
-void Form3::neuesKonto()
-{
-    auto& z = zustand();
-    z.kontomodus = 0;
-    Form24& einrichten = fenster<Form24>();
-    einrichten.Text1.setText(QString());
-    einrichten.Text3.setText(kurzesDatum(services().clock->today()));
-    einrichten.Text2.setText(z.nullbetrag);
-    einrichten.Option1.setValue(true);
-    einrichten.Show(vbModal);
-}
+void Form3::neuesKonto() { fenster<Form24>().neuZeigen(); }
 
 void Form3::VBUSoftButton1_Click()
 {
@@ -202,21 +188,7 @@ void Form3::VBUSoftButton5_Click()
     if (zeile < 0) return;
     const QString text = zeilen()[zeile];
     if (inaktivNichtÄndern(text, kontoArt())) return;
-    auto& z = zustand();
-    z.kontomodus = 1;
-    z.kontoaltname = ohneStandardmarke(text);
-    Form24& einrichten = fenster<Form24>();
-    einrichten.Text1.setText(z.kontoaltname);
-    einrichten.Text3.setText(QString());
-    einrichten.Text2.setText(QStringLiteral("0,00"));
-    einrichten.Option1.setValue(true);
-    if (const auto satz = listenscan::letzterAnfangsbestand(buchungsdatei::pfad(), z.kontoaltname)) {
-        einrichten.Text3.setText(kurzesDatum(oledate::toQDate(satz->datum)));
-        einrichten.Text2.setText(
-            QLocale().toString(satz->betrag.alsDouble(), 'f', 2).remove(QLocale().groupSeparator()));
-        if (satz->art == Ausgabe) einrichten.Option2.setValue(true);
-    }
-    einrichten.Show(vbModal);
+    fenster<Form24>().ändernZeigen(ohneStandardmarke(text));
 }
 
 void Form3::VBUSoftButton2_Click()

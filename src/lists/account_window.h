@@ -15,7 +15,6 @@ public:
     Form3();
 
     void Form_Load() override;
-    void Form_Activate() override;
     void Form_Unload(int& cancel) override;
 
     // Rows into `kontenalle` and `kontovorauswahl`, then the settings file.

@@ -31,11 +31,7 @@ void kategorienSpeichern(int spalte, const QStringList& zeilen)
 {
     auto& z = zustand();
     listendateiSchreiben(kategoriedateiPfad(spalte), zeilen + z.kategorienüberzahl[spalte]);
-    for (int i = 1; i <= kategorieHöchstzahl; ++i) {
-        const QString text = i <= zeilen.size() ? zeilen[i - 1] : QString();
-        z.kategorienalle[i][spalte] = text;
-        z.kategorien[i][spalte] = istInaktiv(text) ? QString() : text;
-    }
+    kategorienEintragen(z, spalte, zeilen);
 }
 
 void kategorieÄndern(int spalte, const QStringList& vorher, const Listenänderung& änderung)

@@ -2,9 +2,9 @@
 // The category lists of the open book: rows of an editor tab from the shared
 // slots and back, and the list file written whole. QtCore only.
 
-#include <QStringList>
+#include "common/list_files.h"
 
-inline constexpr int kategorieHöchstzahl = 80;
+#include <QStringList>
 
 // The stored entries of column k (0 expenses, 1 incomes), empty slots skipped, sorted.
 QStringList kategoriezeilen(int spalte);

@@ -4,8 +4,6 @@
 
 using namespace platform;
 
-bool istInaktiv(const QString& eintrag) { return eintrag.contains(inaktivMarke); }
-
 QString inaktivSetzen(const QString& name) { return QLatin1Char('[') + name + inaktivMarke; }
 
 QString reaktivieren(const QString& eintrag)

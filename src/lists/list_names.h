@@ -4,16 +4,13 @@
 // the settings file are read back item by item, so a name must not hold what
 // would split or change an item. QtCore only.
 
+#include "common/list_files.h"
 #include "common/shared_procedures.h" // ohneNachgestellteLeerzeichen
 
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-inline const QString inaktivMarke = QStringLiteral("] - inaktiv -");
-
-// An entry counts as inactive when it holds the marker anywhere.
-bool istInaktiv(const QString& eintrag);
 // "[" + name + "] - inaktiv -"
 QString inaktivSetzen(const QString& name);
 // Every marker removed, then the first character (the bracket).

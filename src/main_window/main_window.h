@@ -82,11 +82,17 @@ public:
     void übersichtErgänzen();
     // --- overview/overview_grid_writer.cpp
     void tabellefüllen();
+    // After the overview's or the search's rows are written: empty rows fill the grid's
+    // height and one more follows; with bookings, row `letzte` stands about three rows
+    // above the bottom of the view.
+    void tabelleFormen(int letzte);
+    // The cursor on the first row after `buchungszeilen` bookings, within the grid.
+    void zeileNachBuchungen(int buchungszeilen);
     // --- overview/balance_labels.cpp
     void kontostandbeschriften();
     void dsanzahl1();
-    void Label4_Change();
-    void Label10_Change();
+    // A balance label's text, in the colour of the value it shows.
+    void saldoZeigen(platform::Label& feld, const QString& text, int farbe);
     void Label3_Click();
     void Label4_Click();
     void Label10_Click();
@@ -99,6 +105,8 @@ public:
     void VBU30_Click();
     // The filter list filled anew from the shared account list, with the book's preselection.
     void kontofilterFüllen();
+    // While the account editor is open, the account choice leaves the filter list alone.
+    bool kontenfensterOffen = false;
     // --- overview/period_navigation.cpp: the arrows and "A" beside the period list
     void vbu3_MouseDown(int button, int shift, float x, float y);
     void VBU6_MouseDown(int button, int shift, float x, float y);
@@ -298,6 +306,9 @@ public:
     // Calculator of the amount boxes, shared by the three tabs.
     QString rechenzeichen; // pending operator: "+", "-" or ""
     qint64 rechenwert = 0; // first operand or taken-over result, in ten-thousandths (a Betrag's value)
+    std::array<bool, 3> ergebnisAngeboten{}; // the caption above the amount of tab k offers a result
+    // The caption above the amount of tab k; a result it offered is off.
+    void betragsbeschriftungSetzen(int k, const QString& text);
     // --- entry/date_input_handlers.cpp: calendar, date box and "heute"
     void Calendar1_DateChange(int index);
     void Calendar1_Click(int index);
@@ -310,6 +321,10 @@ public:
     // Sets the calendar of tab `index` to the date and refreshes it: its date change
     // runs also when the calendar already showed that date.
     void kalenderSetzen(int index, const QDate& datum);
+    // The date of the booking being entered (as the short date reads it back), and the date
+    // each entry tab shows when it is opened (both OLE day numbers).
+    double eingabedatum = 0;
+    std::array<double, 3> tabdatum{};
     // --- entry/recurrence_input_handlers.cpp: the recurrence row
     void Check1_Click(int index);
     void Combo2_Click(int index);
@@ -344,11 +359,8 @@ public:
     void importzeileEintragen(const hauptfenster::Importwerte& werte);
     // --- exchange/import_start.cpp: import start and profiles
     void mnuimport1_Click();
-    // Reads the profile file into the import state / writes the import state to it.
+    // Reads the profile file into the import state.
     void profilladen(const QString& pfad);
-    void profilspeichern(const QString& pfad);
-    // The first hint in the import assistant.
-    void importbeschr();
 
     // --- exchange/search_menu.cpp: the entries of "&Suche/Filter"
     void mnuart_Click();

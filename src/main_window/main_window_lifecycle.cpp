@@ -99,10 +99,10 @@ try {
     dbeinlesen();
     opt_speichern();
 
-    const int zeilenhöhe = z.großeschrift == 1 ? 285 : 240;
+    const int zeilenhöhe = tab1.RowHeight();
     tab1.setRows(static_cast<int>(std::lround(double(tab1.Height()) / zeilenhöhe + 1)));
 
-    for (int k = 0; k <= 2; ++k) Label6[k].setCaption(QStringLiteral("Betrag in ") + z.währung);
+    for (int k = 0; k <= 2; ++k) betragsbeschriftungSetzen(k, QStringLiteral("Betrag in ") + z.währung);
     fenster<Form13>().währungSetzen(z.währung);
 
     if (erststart()) {
@@ -195,15 +195,15 @@ void Form1::Form_Resize()
     Label4.setLeft(Picture2.Width() - 2430);
     tab1.setWidth(kartei.Width() - 720);
 
-    const int zeilenhöhe = z.großeschrift == 1 ? 285 : 240;
+    const int zeilenhöhe = tab1.RowHeight();
     if (z.großeschrift == 1) {
         if (!minimiert) {
-            const long zeilen = std::lround((kartei.Height() - 2480) / 285.0);
-            tab1.setHeight(static_cast<int>(285 * zeilen - 225));
+            const long zeilen = std::lround((kartei.Height() - 2480) / double(zeilenhöhe));
+            tab1.setHeight(static_cast<int>(zeilenhöhe * zeilen - 225));
         }
     } else {
-        const long zeilen = std::lround(std::max(1, kartei.Height() - 2480) / 240.0);
-        tab1.setHeight(static_cast<int>(std::max(0L, 240 * zeilen - 180)));
+        const long zeilen = std::lround(std::max(1, kartei.Height() - 2480) / double(zeilenhöhe));
+        tab1.setHeight(static_cast<int>(std::max(0L, zeilenhöhe * zeilen - 180)));
     }
     const int passend = static_cast<int>(std::lround(double(tab1.Height()) / zeilenhöhe + 1));
     if (passend > tab1.Rows()) tab1.setRows(passend);

@@ -7,6 +7,7 @@
 #include "lists/account_list.h"
 #include "lists/category_list.h"
 #include "main_window/main_window.h"
+#include "overview/grid_rows.h"
 #include "overview/overview_fill.h"
 #include "overview/overview_grid_writer.h"
 #include "platform/window_registry.h"
@@ -20,8 +21,6 @@ namespace hauptfenster {
 namespace {
 
 Form1& haupt() { return fenster<Form1>(); }
-
-int ganzeZeile(double wert) { return static_cast<int>(std::nearbyint(wert)); }
 
 } // namespace
 
@@ -47,6 +46,11 @@ void buchEinlesen() { haupt().dbeinlesen(); }
 void übersichtFüllen()
 {
     if (geladen()) haupt().tabellefüllen();
+}
+
+void kontenfensterOffen(bool offen)
+{
+    if (geladen()) haupt().kontenfensterOffen = offen;
 }
 
 void kontenlistenFüllen()
@@ -114,7 +118,6 @@ int offenerTab() { return haupt().kartei.Tab(); }
 void tabWählen(int tab) { haupt().kartei.setTab(tab); }
 
 void importzeileEintragen(const Importwerte& werte) { haupt().importzeileEintragen(werte); }
-void importhinweisZeigen() { haupt().importbeschr(); }
 QDate eingabedatum(int k) { return haupt().Calendar1[k].Value(); }
 
 void suchanzeigeBeginnen(const QString& titel)
@@ -148,17 +151,13 @@ void suchergebnisZeigen(Betrag summe, int n)
     const auto& z = zustand();
     Form1& f = haupt();
     f.Label12.setCaption(QStringLiteral("Gesamtsumme"));
-    f.Label10.setCaption(betragFormat(summe) + QLatin1Char(' ') + z.währung);
-    f.Label10_Change();
-    f.Label10.setForeColor(summe < Betrag() ? übersicht::rot : summe > Betrag() ? übersicht::grün : buttonTextColour());
+    f.saldoZeigen(f.Label10, betragFormat(summe) + QLatin1Char(' ') + z.währung,
+                  übersicht::vorzeichenfarbe(summe, buttonTextColour()));
     f.kartei.setTab(0);
 
-    // Empty rows fill the height; the last hits stand near the bottom of the view.
-    const double sichtbar = double(f.tab1.Height()) / (z.großeschrift == 1 ? 285 : 240);
-    if (sichtbar > n + 1) f.tab1.setRows(ganzeZeile(sichtbar));
-    f.tab1.setRows(f.tab1.Rows() + 1);
-    f.tab1.setTopRow(ganzeZeile(maximum(1, n - (sichtbar - 3))));
-    f.tab1.setRow(ganzeZeile(minimum(n + 1, f.tab1.Rows() - 1)));
+    // The last hits stand near the bottom of the view.
+    f.tabelleFormen(n);
+    f.zeileNachBuchungen(n);
     f.dsanzahl1();
     f.tab1.setVisible(true);
 }
@@ -174,7 +173,7 @@ void übersichtsschriftSetzen(bool groß) { haupt().tab1.setFontSize(groß ? 10 
 void währungsbeschriftungSetzen(const QString& währung)
 {
     Form1& f = haupt();
-    for (int k = 0; k <= 2; ++k) f.Label6[k].setCaption(QStringLiteral("Betrag in ") + währung);
+    for (int k = 0; k <= 2; ++k) f.betragsbeschriftungSetzen(k, QStringLiteral("Betrag in ") + währung);
 }
 
 void eingabeseitenNachOptionen()

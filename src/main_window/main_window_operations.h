@@ -39,6 +39,8 @@ void kontenlistenFüllen();
 void kategorienlisteFüllen(int art); // 0 expense, 1 income
 void personenlistenFüllen(const QStringList& personen);
 void stichwortlisteFüllen();
+// The account editor opens or closes: while it is open the account choice leaves the filter list alone.
+void kontenfensterOffen(bool offen);
 
 // --- Tabs and entry tabs
 // The tab on display: 0 overview, 1-3 the entry tabs for expenses, incomes, transfers.
@@ -49,8 +51,6 @@ void tabWählen(int tab);
 void importzeileEintragen(const Importwerte& werte);
 // The date of entry tab `k` (0 expense, 1 income, 2 transfer).
 QDate eingabedatum(int k);
-// The import's first hint, when the assistant is shown.
-void importhinweisZeigen();
 
 // --- Search results in the overview grid
 void suchanzeigeBeginnen(const QString& titel);

@@ -13,7 +13,7 @@ void Form1::Combo1_Click()
     auto& z = zustand();
     // This fill uses the ticks the list holds now.
     if (z.startphase != 1) tabellefüllen();
-    if (Combo1.Text() != übersicht::mehrfachauswahlEintrag || z.kontenfensteraktiv != 0) return;
+    if (Combo1.Text() != übersicht::mehrfachauswahlEintrag || kontenfensterOffen) return;
     List1.Clear();
     for (int i = 1; i <= 100; ++i)
         if (!z.konten[i].isEmpty()) List1.AddItem(z.konten[i]);

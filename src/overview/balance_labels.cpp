@@ -29,11 +29,6 @@ const QString endeErklärung = QStringLiteral(
     "Anwender eingegebenen Konto-Anfangsbestand sowie allen bis zum Ende des gewählten Zeitraums erfassten "
     "Buchungen.");
 
-int vorzeichenfarbe(const QString& beschriftung)
-{
-    return beschriftung.startsWith(QLatin1Char('-')) ? übersicht::rot : übersicht::schwarz;
-}
-
 } // namespace
 
 void Form1::kontostandbeschriften()
@@ -67,8 +62,12 @@ void Form1::dsanzahl1()
     Frame1.setVisible(true);
 }
 
-void Form1::Label4_Change() { Label4.setForeColor(vorzeichenfarbe(Label4.Caption())); }
-void Form1::Label10_Change() { Label10.setForeColor(vorzeichenfarbe(Label10.Caption())); }
+void Form1::saldoZeigen(Label& feld, const QString& text, int farbe)
+{
+    // Unchanged text is not set again: the labels repaint at every fill otherwise.
+    if (feld.Caption() != text) feld.setCaption(text);
+    feld.setForeColor(farbe);
+}
 
 void Form1::Label3_Click() { kontostandErklären(beginnErklärung); }
 void Form1::Label4_Click() { kontostandErklären(beginnErklärung); }
@@ -80,13 +79,7 @@ void Form1::vbu5_Click()
     vbu5.setVisible(false);
     kontostandbeschriften();
     const QString null = zustand().nullbetrag;
-    if (Label4.Caption() != null) {
-        Label4.setCaption(null);
-        Label4_Change();
-    }
-    if (Label10.Caption() != null) {
-        Label10.setCaption(null);
-        Label10_Change();
-    }
+    saldoZeigen(Label4, null, übersicht::schwarz);
+    saldoZeigen(Label10, null, übersicht::schwarz);
     tabellefüllen();
 }

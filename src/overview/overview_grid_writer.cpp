@@ -9,6 +9,7 @@
 #include "common/settings_file.h"
 #include "common/shared_state.h"
 #include "overview/due_recurring.h"
+#include "overview/grid_rows.h"
 #include "overview/overview_fill.h"
 #include "overview/overview_grid_writer.h"
 #include "overview/period_list.h"
@@ -26,13 +27,6 @@
 using namespace platform;
 
 namespace {
-
-int saldofarbe(Betrag wert)
-{
-    if (wert < Betrag()) return übersicht::rot;
-    if (wert > Betrag()) return übersicht::grün;
-    return übersicht::schwarz;
-}
 
 // VB turns a fractional value into a row number by rounding half to even.
 int ganzeZeile(double wert) { return static_cast<int>(std::nearbyint(wert)); }
@@ -151,35 +145,20 @@ void einmalFüllen(Form1& f)
     const QString währung = QLatin1Char(' ') + z.währung;
     const QString anfangText = betragFormat(ergebnis.anfangsstand) + währung;
     const QString endText = betragFormat(ergebnis.endstand()) + währung;
-    if (f.Label4.Caption() != anfangText) {
-        f.Label4.setCaption(anfangText);
-        f.Label4_Change();
-    }
-    if (f.Label10.Caption() != endText) {
-        f.Label10.setCaption(endText);
-        f.Label10_Change();
-    }
-    f.Label4.setForeColor(saldofarbe(ergebnis.anfangsstand));
-    f.Label10.setForeColor(saldofarbe(ergebnis.endstand()));
+    f.saldoZeigen(f.Label4, anfangText, übersicht::vorzeichenfarbe(ergebnis.anfangsstand, übersicht::schwarz));
+    f.saldoZeigen(f.Label10, endText, übersicht::vorzeichenfarbe(ergebnis.endstand(), übersicht::schwarz));
 
     // The core delivers the rows sorted by day and record number, as the sort over
     // columns 14 and 15 would leave them; the sort columns stay selected.
     f.tab1.setCol(14);
     f.tab1.setColSel(15);
 
-    // Shape: empty rows fill the height, the last booking stands about three rows above the bottom.
-    const int letzteBuchung = f.tab1.Row();
-    const double sichtbar = double(f.tab1.Height()) / (z.großeschrift == 1 ? 285 : 240);
-    if (sichtbar > f.tab1.Rows()) f.tab1.setRows(ganzeZeile(sichtbar));
-    f.tab1.setRows(f.tab1.Rows() + 1);
-    f.tab1.setTopRow(1);
-    f.tab1.setRow(1);
-    if (!f.tab1.TextMatrix(1, 14).isEmpty()) f.tab1.setTopRow(ganzeZeile(maximum(1, letzteBuchung - (sichtbar - 3))));
+    f.tabelleFormen(f.tab1.Row());
 
     // Follow-ups.
     f.dsanzahl1();
     f.kontostandbeschriften();
-    f.tab1.setRow(ganzeZeile(minimum(buchungszeilen + 1, f.tab1.Rows() - 1)));
+    f.zeileNachBuchungen(buchungszeilen);
     f.tab1.setVisible(true);
     if (f.tab1.Rows() > 3000 && f.Combo3.ListIndex() == 4) f.VBUSoftButton7.setVisible(true);
     if (f.tab2.Height() > f.VBUSoftButton2.Height() + 100) f.minitabfüllen();
@@ -216,4 +195,19 @@ void Form1::tabellefüllen()
         throw;
     }
     füllungLäuft = false;
+}
+
+void Form1::tabelleFormen(int letzte)
+{
+    const double sichtbar = double(tab1.Height()) / tab1.RowHeight();
+    if (sichtbar > tab1.Rows()) tab1.setRows(ganzeZeile(sichtbar));
+    tab1.setRows(tab1.Rows() + 1);
+    tab1.setTopRow(1);
+    tab1.setRow(1);
+    if (!tab1.TextMatrix(1, 14).isEmpty()) tab1.setTopRow(ganzeZeile(maximum(1, letzte - (sichtbar - 3))));
+}
+
+void Form1::zeileNachBuchungen(int buchungszeilen)
+{
+    tab1.setRow(ganzeZeile(minimum(buchungszeilen + 1, tab1.Rows() - 1)));
 }

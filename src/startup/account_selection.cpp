@@ -1,5 +1,7 @@
 #include "startup/account_selection.h"
 
+#include "common/list_files.h"
+
 int kontofilterEintrag(const QString& kontovorauswahl, const std::array<QString, 101>& konten,
                        const std::array<QString, 101>& kontenalle, int einträge)
 {
@@ -9,7 +11,7 @@ int kontofilterEintrag(const QString& kontovorauswahl, const std::array<QString,
     const QString standard = kontovorauswahl.mid(1);
     int inaktiv = 0;
     for (int i = 1; i <= 100; ++i) {
-        if (kontenalle[i].contains(QStringLiteral("] - inaktiv -"))) ++inaktiv;
+        if (istInaktiv(kontenalle[i])) ++inaktiv;
         if (!konten[i].isEmpty() && konten[i] == standard) return i - inaktiv;
     }
     return -1;

@@ -57,6 +57,12 @@ Form6::Form6()
     tab1.DblClick = [this] { tab1_DblClick(); };
 }
 
+void Form6::zeigen(Buchaktion aktion)
+{
+    buchaktion = aktion;
+    Show(vbModal);
+}
+
 void Form6::Form_Load()
 {
     tab1.setColWidth(0, tab1.Width() - 60);
@@ -68,11 +74,11 @@ void Form6::Form_Activate()
 {
     const int zeile = listeFüllen();
     tab1.setRow(zeile >= 0 ? zeile : 0);
-    switch (zustand().buchaktion) {
-    case 1: vbu1.SetFocus(); break;
-    case 2: vbu5.SetFocus(); break;
-    case 3: vbu4.SetFocus(); break;
-    default: break;
+    switch (buchaktion) {
+    case öffnen: vbu1.SetFocus(); break;
+    case umbenennen: vbu5.SetFocus(); break;
+    case löschen: vbu4.SetFocus(); break;
+    case ansehen: break;
     }
 }
 

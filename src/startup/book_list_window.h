@@ -1,6 +1,6 @@
 #pragma once
 // Form6 "Haushaltsbücher": the list of household books, from which one is
-// opened, renamed or deleted (`buchaktion` says which the menu asked for).
+// opened, renamed or deleted (the menu entry that shows it says which).
 
 #include "platform/flex_grid.h"
 #include "platform/form.h"
@@ -12,6 +12,11 @@
 class Form6 : public platform::Form {
 public:
     Form6();
+
+    enum Buchaktion { ansehen = 0, öffnen = 1, umbenennen = 2, löschen = 3 };
+    // Shows the list modally with the focus on the button of `aktion`.
+    void zeigen(Buchaktion aktion);
+    Buchaktion aktion() const { return buchaktion; }
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -31,6 +36,7 @@ public:
     platform::SoftButton vbu3{this};
 
 private:
+    Buchaktion buchaktion = ansehen;
     // Fills the grid from db.dat; returns the row of the open book (-1: none).
     int listeFüllen();
     QStringList zeilen() const;

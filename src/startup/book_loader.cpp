@@ -25,7 +25,6 @@ using namespace platform;
 
 namespace {
 
-const QString inaktivMarke = QStringLiteral("] - inaktiv -");
 
 void listeFüllen(ComboBox& box, const std::array<QString, 101>& liste)
 {
@@ -135,11 +134,10 @@ void Form1::dbeinlesen()
                 kategorien = kategorien.mid(0, kategorieHöchstzahl);
             }
             kategoriecombo[spalte].Clear();
-            for (int i = 1; i <= kategorien.size(); ++i) {
-                const QString& text = kategorien[i - 1];
-                z.kategorienalle[i][spalte] = text;
-                z.kategorien[i][spalte] = text.contains(inaktivMarke) ? QString() : text;
-                if (!z.kategorien[i][spalte].isEmpty()) kategoriecombo[spalte].AddItem(text);
+            kategorienEintragen(z, spalte, kategorien);
+            for (int i = 1; i <= kategorieHöchstzahl; ++i) {
+                const QString& aktiv = z.kategorien[size_t(i)][size_t(spalte)];
+                if (!aktiv.isEmpty()) kategoriecombo[spalte].AddItem(aktiv);
             }
         }
 
@@ -214,7 +212,7 @@ void Form1::dbeinlesen()
         const QStringList stichwörter = stichwortdateiLesen(aktuelleDatei);
         for (int i = 1; i <= stichwörter.size(); ++i) z.stichwörter[i] = stichwörter[i - 1];
 
-        if (z.startphase == 1) z.tabdatum.fill(oledate::fromQDate(heute));
+        if (z.startphase == 1) tabdatum.fill(oledate::fromQDate(heute));
         VBUSoftButton10.setToolTipText(QStringLiteral("Zurück zum aktuellen Monat ") + monatsname(heute.month())
                                        + QLatin1Char(' ') + QString::number(heute.year()));
         if (z.startphase == 0) tabellefüllen();

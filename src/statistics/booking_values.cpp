@@ -22,7 +22,8 @@ qint64 gerundet(__int128 zähler, __int128 nenner)
     return qint64(ganz);
 }
 
-int spalte(qint16 art) { return art == 2 ? 0 : art == 1 ? 1 : 2; }
+// Columns: 0 incomes, 1 expenses, 2 transfers.
+int spalte(qint16 art) { return art == Einnahme ? 0 : art == Ausgabe ? 1 : 2; }
 
 } // namespace
 
@@ -32,7 +33,7 @@ Zählung zählen(const QString& buchungsdatei, qint64 heute)
     z.heute = heute;
     buchungsdatei::durchlaufenSchnell(buchungsdatei, [&](qint64, const Satzansicht& s) {
         const qint16 art = s.art();
-        if (art != 1 && art != 2 && art != 3) return true; // deleted slots and damaged types
+        if (art != Ausgabe && art != Einnahme && art != Transfer) return true; // deleted slots and damaged types
         if (s.kategorie() == anfangsbestandBytes) return true;
         const qint64 tag = oledate::dayNumber(s.datum());
         if (tag > heute) return true;

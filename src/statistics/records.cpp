@@ -24,13 +24,6 @@ bool einnahmen(Modus m) { return m == Modus::Einnahmen || m == Modus::Kategorien
 
 } // namespace
 
-std::optional<Modus> modusAusTitel(const QString& t)
-{
-    for (Modus m : {Modus::Einnahmen, Modus::Ausgaben, Modus::KategorienEinnahmen, Modus::KategorienAusgaben})
-        if (t == titel(m)) return m;
-    return std::nullopt;
-}
-
 QString titel(Modus m)
 {
     switch (m) {

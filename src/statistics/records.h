@@ -11,8 +11,7 @@ namespace rekorde {
 
 enum class Modus { Einnahmen, Ausgaben, KategorienEinnahmen, KategorienAusgaben };
 
-// The window's caption names its mode.
-std::optional<Modus> modusAusTitel(const QString& titel);
+// The window's caption in each mode.
 QString titel(Modus modus);
 QString überschrift(Modus modus);
 

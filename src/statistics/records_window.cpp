@@ -36,12 +36,19 @@ Form11::Form11()
     });
 }
 
+void Form11::zeigen(rekorde::Modus gewählt)
+{
+    modus = gewählt;
+    setCaption(rekorde::titel(gewählt));
+    Show(vbModal);
+}
+
 void Form11::Form_Load() { centerOnScreen(); }
 
 void Form11::Form_Activate()
 {
     const auto& z = zustand();
-    if (const auto modus = rekorde::modusAusTitel(Caption())) {
+    if (modus) {
         rekorde::Anfrage a;
         a.pfad = buchungsdatei::pfad();
         a.modus = *modus;
@@ -57,7 +64,7 @@ void Form11::Form_Activate()
     }
     if (z.sounds == 1) klang(8);
     services().process->sleepMs(1650);
-    if (Caption() == rekorde::titel(rekorde::Modus::Einnahmen) && z.sounds == 1) {
+    if (modus == rekorde::Modus::Einnahmen && z.sounds == 1) {
         services().process->sleepMs(100);
         klang(33);
     }

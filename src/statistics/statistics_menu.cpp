@@ -37,9 +37,7 @@ void buchungswerteZeigen(Auswertung auswertung)
 
 void rekordeZeigen(rekorde::Modus modus)
 {
-    Form11& fenster = platform::fenster<Form11>();
-    fenster.setCaption(rekorde::titel(modus));
-    fenster.Show(platform::vbModal);
+    platform::fenster<Form11>().zeigen(modus);
 }
 
 } // namespace

@@ -168,36 +168,36 @@ private slots:
     void calculatorChainAddsAndTakesOver()
     {
         Rechner r;
-        const auto start = rechenzeichenGetippt(r, '+', QStringLiteral("Betrag in EUR"), QStringLiteral("12,00"));
+        const auto start = rechenzeichenGetippt(r, '+', QStringLiteral("12,00"));
         QCOMPARE(start.value_or(QString()), QStringLiteral("12,00 +"));
         QCOMPARE(r.rechenzeichen, QStringLiteral("+"));
         QCOMPARE(r.rechenwert, Betrag::ausCent(1200));
 
         RechnerSchritt live =
-            rechnerTasteLos(r, '3', *start, QStringLiteral("3,00"), QStringLiteral("EUR"), QStringLiteral("0,00"));
+            rechnerTasteLos(r, '3', QStringLiteral("3,00"), QStringLiteral("EUR"), QStringLiteral("0,00"));
         QCOMPARE(live.beschriftung.value_or(QString()),
                  QStringLiteral("12,00 + 3,00 = 15,00 (Enter: Ergebnis einfügen)"));
         QVERIFY(!live.feldtext);
+        QVERIFY(r.ergebnisAngeboten);
 
         // An offered result ignores the main keyboard's operators.
-        QVERIFY(!rechenzeichenGetippt(r, '-', *live.beschriftung, QStringLiteral("3,00")));
+        QVERIFY(!rechenzeichenGetippt(r, '-', QStringLiteral("3,00")));
 
         const RechnerSchritt enter =
-            rechnerTasteLos(r, platform::vbKeyReturn, *live.beschriftung, QStringLiteral("3,00"), QStringLiteral("EUR"),
-                            QStringLiteral("0,00"));
+            rechnerTasteLos(r, platform::vbKeyReturn, QStringLiteral("3,00"), QStringLiteral("EUR"), QStringLiteral("0,00"));
         QCOMPARE(enter.feldtext.value_or(QString()), QStringLiteral("15,00"));
         QCOMPARE(enter.beschriftung.value_or(QString()),
                  QStringLiteral("12,00 + 3,00 = 15,00 (Taste ENTF: Ergebnis löschen)"));
         QVERIFY(enter.cursorAnfang);
         QCOMPARE(r.rechenwert, Betrag::ausCent(1500));
         QCOMPARE(r.rechenzeichen, QStringLiteral("+")); // the chain goes on with the same operator
+        QVERIFY(!r.ergebnisAngeboten);
     }
 
     void calculatorKeypadOperatorTakesOverAndSwitches()
     {
-        Rechner r{QStringLiteral("+"), Betrag::ausCent(1000)};
-        const QString angebot = QStringLiteral("10,00 + 5,00 = 15,00 (Enter: Ergebnis einfügen)");
-        const RechnerSchritt s = rechnerTasteLos(r, platform::vbKeySubtract, angebot, QStringLiteral("5,00"),
+        Rechner r{QStringLiteral("+"), Betrag::ausCent(1000), true}; // "10,00 + 5,00 = 15,00" on offer
+        const RechnerSchritt s = rechnerTasteLos(r, platform::vbKeySubtract, QStringLiteral("5,00"),
                                                  QStringLiteral("EUR"), QStringLiteral("0,00"));
         QCOMPARE(s.feldtext.value_or(QString()), QStringLiteral("15,00"));
         QCOMPARE(r.rechenzeichen, QStringLiteral("-"));
@@ -207,15 +207,15 @@ private slots:
     void calculatorSubtractsBelowZero()
     {
         Rechner r;
-        const auto start = rechenzeichenGetippt(r, '-', QStringLiteral("Betrag in EUR"), QStringLiteral("10,00"));
+        const auto start = rechenzeichenGetippt(r, '-', QStringLiteral("10,00"));
         QCOMPARE(start.value_or(QString()), QStringLiteral("10,00 -"));
         const RechnerSchritt live =
-            rechnerTasteLos(r, '0', *start, QStringLiteral("30,00"), QStringLiteral("EUR"), QStringLiteral("0,00"));
+            rechnerTasteLos(r, '0', QStringLiteral("30,00"), QStringLiteral("EUR"), QStringLiteral("0,00"));
         QCOMPARE(live.beschriftung.value_or(QString()),
                  QStringLiteral("10,00 - 30,00 = -20,00 (Enter: Ergebnis einfügen)"));
         const RechnerSchritt enter =
-            rechnerTasteLos(r, platform::vbKeyReturn, *live.beschriftung, QStringLiteral("30,00"),
-                            QStringLiteral("EUR"), QStringLiteral("0,00"));
+            rechnerTasteLos(r, platform::vbKeyReturn, QStringLiteral("30,00"), QStringLiteral("EUR"),
+                            QStringLiteral("0,00"));
         QCOMPARE(enter.feldtext.value_or(QString()), QStringLiteral("-20,00"));
         QCOMPARE(r.rechenwert, -Betrag::ausCent(2000));
     }
@@ -223,31 +223,25 @@ private slots:
     void calculatorKeysWithoutEffect_data()
     {
         QTest::addColumn<QString>("rechenzeichen");
-        QTest::addColumn<QString>("beschriftung");
         QTest::addColumn<QString>("feldtext");
         QTest::addColumn<int>("taste");
+        // No result is on offer in any of them.
         QTest::newRow("enter without an offered result") << "+"
-                                                         << "12,00 +"
                                                          << "3,00" << int(platform::vbKeyReturn);
         QTest::newRow("keypad plus without an offered result") << ""
-                                                               << "Betrag in EUR"
                                                                << "3,00" << 107;
         QTest::newRow("digit with nothing pending") << ""
-                                                    << "Betrag in EUR"
                                                     << "3,00" << int('3');
         QTest::newRow("zero amount shows no running result") << "+"
-                                                             << "12,00 +"
                                                              << "0,00" << int('0');
     }
     void calculatorKeysWithoutEffect()
     {
         QFETCH(QString, rechenzeichen);
-        QFETCH(QString, beschriftung);
         QFETCH(QString, feldtext);
         QFETCH(int, taste);
         Rechner r{rechenzeichen, Betrag::ausCent(1200)};
-        const RechnerSchritt s =
-            rechnerTasteLos(r, taste, beschriftung, feldtext, QStringLiteral("EUR"), QStringLiteral("0,00"));
+        const RechnerSchritt s = rechnerTasteLos(r, taste, feldtext, QStringLiteral("EUR"), QStringLiteral("0,00"));
         QVERIFY(!s.beschriftung);
         QVERIFY(!s.feldtext);
         QCOMPARE(r.rechenzeichen, rechenzeichen);
@@ -257,8 +251,8 @@ private slots:
     void calculatorDeleteClearsEverything()
     {
         Rechner r{QStringLiteral("+"), Betrag::ausCent(1200)};
-        const RechnerSchritt s = rechnerTasteLos(r, platform::vbKeyDelete, QStringLiteral("12,00 +"),
-                                                 QStringLiteral("3,00"), QStringLiteral("CHF"), QStringLiteral("0,00"));
+        const RechnerSchritt s =
+            rechnerTasteLos(r, platform::vbKeyDelete, QStringLiteral("3,00"), QStringLiteral("CHF"), QStringLiteral("0,00"));
         QCOMPARE(s.beschriftung.value_or(QString()), QStringLiteral("Betrag in CHF"));
         QCOMPARE(s.feldtext.value_or(QString()), QStringLiteral("0,00"));
         QCOMPARE(r.rechenzeichen, QString());

@@ -16,7 +16,7 @@ namespace {
 
 const QDate heute(2024, 3, 15);
 
-QDate eingabedatum() { return oledate::toQDate(zustand().eingabedatum); }
+QDate eingabedatum(const Form1& f) { return oledate::toQDate(f.eingabedatum); }
 
 } // namespace
 
@@ -32,7 +32,7 @@ class DateInputTest : public QObject {
     void kalender(int k, const QDate& datum)
     {
         f().Calendar1[k].setValue(datum);
-        QCOMPARE(eingabedatum(), datum);
+        QCOMPARE(eingabedatum(f()), datum);
     }
 
     // Clicks into the date box of tab k, which starts editing.
@@ -203,13 +203,13 @@ private slots:
         // A calendar change while the box is edited leaves box and booking date alone.
         f().Calendar1[0].setValue(QDate(2006, 6, 6));
         QCOMPARE(feld.Text(), QStringLiteral("31.12.2005"));
-        QCOMPARE(eingabedatum(), QDate(2005, 3, 21));
+        QCOMPARE(eingabedatum(f()), QDate(2005, 3, 21));
 
         f().Text2_LostFocus(0);
         QCOMPARE(feld.MaxLength(), 0);
         QCOMPARE(feld.Text(), QStringLiteral("Samstag, 31. Dezember 2005"));
         QCOMPARE(f().Calendar1[0].Value(), QDate(2005, 12, 31));
-        QCOMPARE(eingabedatum(), QDate(2005, 12, 31));
+        QCOMPARE(eingabedatum(f()), QDate(2005, 12, 31));
         QVERIFY(fakes().messageBox.shown.isEmpty());
     }
 
@@ -233,7 +233,7 @@ private slots:
         QFETCH(QDate, vorher);
         QFETCH(QString, getippt);
         QFETCH(QDate, datum);
-        zustand().tabdatum.fill(oledate::fromQDate(vorher));
+        f().tabdatum.fill(oledate::fromQDate(vorher));
         f().kartei.setTab(1);
         f().show();
         f().activateWindow();
@@ -242,7 +242,7 @@ private slots:
         QTest::mouseClick(&feld, Qt::LeftButton, {}, QPoint(4, feld.height() / 2));
         QTest::keyClicks(&feld, getippt);
         QTest::keyClick(&feld, Qt::Key_Return); // on to the category list, which ends the editing
-        QCOMPARE(eingabedatum(), datum);
+        QCOMPARE(eingabedatum(f()), datum);
         QCOMPARE(f().Calendar1[0].Value(), datum);
         QVERIFY(fakes().messageBox.shown.isEmpty());
     }
@@ -250,10 +250,10 @@ private slots:
     void mouseClickStartsEditingOnTheFirstDigit()
     {
         // Opening the tab sets its calendar to the tab's date.
-        zustand().tabdatum.fill(oledate::fromQDate(QDate(2005, 3, 21)));
+        f().tabdatum.fill(oledate::fromQDate(QDate(2005, 3, 21)));
         f().kartei.setTab(1);
         f().show();
-        QCOMPARE(eingabedatum(), QDate(2005, 3, 21));
+        QCOMPARE(eingabedatum(f()), QDate(2005, 3, 21));
         platform::TextBox& feld = f().Text2[0];
         QVERIFY(QTest::qWaitForWindowExposed(&f()));
         QTest::mouseClick(&feld, Qt::LeftButton, {}, QPoint(feld.width() - 4, feld.height() / 2));
@@ -370,7 +370,7 @@ private slots:
         QCOMPARE(f().Text2[0].MaxLength(), 0);
         QCOMPARE(f().Calendar1[0].Value(), heute);
         QCOMPARE(f().Text2[0].Text(), QStringLiteral("Freitag, 15. März 2024"));
-        QCOMPARE(eingabedatum(), heute);
+        QCOMPARE(eingabedatum(f()), heute);
         QCOMPARE(f().Check1[0].Caption(), QStringLiteral("Diese Ausgabe am 15. jedes"));
     }
 
@@ -391,7 +391,7 @@ private slots:
         f().Text2_LostFocus(0);
         QVERIFY(fakes().messageBox.shown.isEmpty());
         QCOMPARE(f().Calendar1[0].Value(), datum);
-        QCOMPARE(eingabedatum(), datum);
+        QCOMPARE(eingabedatum(f()), datum);
     }
 
     void leavingTheBoxUneditedChangesNothing()
@@ -438,14 +438,14 @@ private slots:
         auto& z = zustand();
         kalender(1, QDate(2005, 3, 21));
         const double vorher = oledate::fromQDate(QDate(2001, 2, 3));
-        z.tabdatum.fill(vorher);
+        f().tabdatum.fill(vorher);
         z.startphase = startphase;
         f().VBUSoftButton6_Click(1);
         QCOMPARE(f().Calendar1[1].Value(), heute);
-        QCOMPARE(eingabedatum(), heute);
+        QCOMPARE(eingabedatum(f()), heute);
         QCOMPARE(f().Text2[1].Text(), QStringLiteral("Freitag, 15. März 2024"));
         const double erwartet = startphase == 1 ? vorher : oledate::fromQDate(heute);
-        for (double d : z.tabdatum) QCOMPARE(d, erwartet);
+        for (double d : f().tabdatum) QCOMPARE(d, erwartet);
     }
 
     void calendarClickSetsEveryTabsDate_data()
@@ -458,12 +458,12 @@ private slots:
     {
         QFETCH(int, startphase);
         auto& z = zustand();
-        z.tabdatum.fill(0);
+        f().tabdatum.fill(0);
         kalender(0, QDate(2005, 3, 21));
         z.startphase = startphase;
         f().Calendar1_Click(0);
         const double erwartet = startphase == 1 ? 0 : oledate::fromQDate(QDate(2005, 3, 21));
-        for (double d : z.tabdatum) QCOMPARE(d, erwartet);
+        for (double d : f().tabdatum) QCOMPARE(d, erwartet);
         QVERIFY(fakes().messageBox.shown.isEmpty());
     }
 
@@ -479,7 +479,7 @@ private slots:
         const QStringList absätze = box.prompt.split(QStringLiteral("\r\n\r\n"));
         QCOMPARE(absätze.size(), 7);
         QCOMPARE(absätze[3], QStringLiteral("Hier sollten Sie bitte TT.MM.JJ oder TT.MM.JJJJ wählen. "));
-        QCOMPARE(eingabedatum(), QDate(2024, 3, 21));
+        QCOMPARE(eingabedatum(f()), QDate(2024, 3, 21));
     }
 };
 

@@ -294,8 +294,8 @@ private slots:
         f().tabellefüllen();
 
         QVERIFY(w->öffnen(1, 0));
-        QCOMPARE(oledate::toQDate(zustand().eingabedatum), datum);
-        QCOMPARE(oledate::toQDate(zustand().tabdatum[0]), datum);
+        QCOMPARE(oledate::toQDate(f().eingabedatum), datum);
+        QCOMPARE(oledate::toQDate(f().tabdatum[0]), datum);
         QCOMPARE(f().HScroll1[0].Value(), wiederholungen);
         if (!letzte.isEmpty()) return;
 

@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(f().vbu10->Caption(), QStringLiteral("Ausgabe überschreiben"));
         QVERIFY(f().vbu11->isEnabled());
         QCOMPARE(f().bearbeiteterDatensatz[0], qint64(7));
-        QCOMPARE(zustand().eingabedatum, oledate::fromQDate(QDate(2024, 1, 31)));
+        QCOMPARE(f().eingabedatum, oledate::fromQDate(QDate(2024, 1, 31)));
         QCOMPARE(f().Text5[0].Text(), QStringLiteral("Miete"));
         QCOMPARE(f().stichwortcombo[0].Text(), QStringLiteral("Januar"));
         QCOMPARE(f().Text9[0].Text(), QStringLiteral("Anna"));

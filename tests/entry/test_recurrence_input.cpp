@@ -29,7 +29,7 @@ class RecurrenceInputTest : public QObject {
     void buchungsdatum(int k, const QDate& datum)
     {
         f().Calendar1[k].setValue(datum);
-        QCOMPARE(oledate::toQDate(zustand().eingabedatum), datum);
+        QCOMPARE(oledate::toQDate(f().eingabedatum), datum);
     }
 
 private slots:

@@ -92,8 +92,8 @@ private slots:
         QCOMPARE(f().luxuscombo[0].ListIndex(), 1);
         QCOMPARE(f().Text3[0].Text(), QStringLiteral("500,00"));
         QCOMPARE(f().Text5[1].Text(), QString());
-        QCOMPARE(oledate::toQDate(zustand().tabdatum[0]), QDate(2024, 3, 31));
-        QCOMPARE(oledate::toQDate(zustand().eingabedatum), QDate(2024, 3, 31));
+        QCOMPARE(oledate::toQDate(f().tabdatum[0]), QDate(2024, 3, 31));
+        QCOMPARE(oledate::toQDate(f().eingabedatum), QDate(2024, 3, 31));
         // The overview shows the origin's month.
         QCOMPARE(f().Combo3.ListIndex(), 0);
         QCOMPARE(f().Combo3.List(0), QStringLiteral("Zeitraum: März 2024"));

@@ -220,6 +220,22 @@ private slots:
         QCOMPARE(transfer[15], QStringLiteral("3")); // the third hit in file order
     }
 
+    // The sum follows the balance rule: a transfer from the account to itself moves nothing,
+    // and its row shows no direction.
+    void transferWithinTheAccountSearchedLeavesTheSum()
+    {
+        const QString giro = QStringLiteral("Girokonto");
+        buchungsdateiSchreiben({buchung(Transfer, QDate(2026, 3, 10)).konto1(giro).konto2(giro).cent(10000),
+                                buchung(Einnahme, QDate(2026, 3, 1)).kategorie("Gehalt").konto1(giro).cent(250000)});
+        Anfrage a = anfrage(QStringLiteral("Konto"));
+        a.auswahl = giro;
+        const Ergebnis e = suchen(a);
+        QCOMPARE(e.summe, Betrag::ausCent(250000));
+        QCOMPARE(e.zeilen.size(), size_t(2));
+        QCOMPARE(e.zeilen.zelle(1, 2), QStringLiteral("Transfer"));
+        QCOMPARE(e.zeilen[1].betragsfarbe, übersicht::schwarz);
+    }
+
     void amountComparisons_data()
     {
         QTest::addColumn<int>("vergleich");

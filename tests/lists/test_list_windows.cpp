@@ -518,7 +518,7 @@ private slots:
         QCOMPARE(einstellung(218), QStringLiteral("0Giro"));
         QCOMPARE(combo(f->kontocombo[0]), QStringList{"Giro"});
         QCOMPARE(f->Text6[0].Text(), QStringLiteral("Giro"));
-        QCOMPARE(zustand().kontenfensteraktiv, 0);
+        QCOMPARE(f->kontenfensterOffen, false);
     }
 
     // Name, date and opening balance typed with Tab between them, saved with Enter on "Speichern".

@@ -8,6 +8,7 @@
 #include "platform/handler_scope.h"
 #include "platform/window_registry.h"
 #include "main_window/main_window.h"
+#include "overview/booking_rows.h"
 #include "startup/hint_window.h"
 #include "support/bookings.h"
 #include "support/book_files.h"
@@ -176,8 +177,7 @@ private slots:
         Form1& f = laden();
         f.vbu5.setVisible(true);
         f.tab1.Clear();
-        f.Label4.setCaption(QStringLiteral("-5,00 EUR"));
-        f.Label4_Change();
+        f.saldoZeigen(f.Label4, QStringLiteral("-5,00 EUR"), übersicht::rot);
         QCOMPARE(f.Label4.ForeColor(), 255);
         f.dsanzahl1();
         QVERIFY(f.Label11.Caption().startsWith(QStringLiteral("Anzahl der Buchungen des Suchergebnisses: 0")));

@@ -87,8 +87,7 @@ class BookListWindowTest : public QObject {
     void zeigen(int aktion, std::function<void(Form6&)> script)
     {
         fakes().modal.onModal<Form6>(std::move(script));
-        zustand().buchaktion = aktion;
-        platform::guarded([] { platform::fenster<Form6>().Show(platform::vbModal); });
+        platform::guarded([aktion] { platform::fenster<Form6>().zeigen(Form6::Buchaktion(aktion)); });
     }
 
     // Loads the main window for the open book.
@@ -188,7 +187,7 @@ private slots:
         Form1& haupt = hauptfenster();
         int gesehen = 0;
         fakes().modal.onModal<Form6>([&](Form6& f) {
-            gesehen = zustand().buchaktion;
+            gesehen = f.aktion();
             f.vbu2.click();
         });
         platform::MenuItem* menü[] = {nullptr, &haupt.mnuöffnen, &haupt.mnuumbenennen, &haupt.mnulöschen};

@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(z.kontovorauswahl, QStringLiteral("0"));
         QCOMPARE(f.luxuscombo[0].ListCount(), 3);
         QCOMPARE(z.stichwörter[1], QStringLiteral("LebensmittelBäcker"));
-        QCOMPARE(z.tabdatum[2], oledate::fromQDate(QDate(2026, 5, 15)));
+        QCOMPARE(f.tabdatum[2], oledate::fromQDate(QDate(2026, 5, 15)));
         QCOMPARE(f.Combo3.ListIndex(), 0);
         QCOMPARE(z.zeitraumart, 0); // -1 stored, 0 in memory
         QVERIFY(fakes().messageBox.shown.isEmpty());

@@ -102,13 +102,6 @@ private slots:
         const auto zeilen = rekorde::berechnen(a);
         QTEST((QStringList{zeilen.begin(), zeilen.end()}), "zeilen");
     }
-
-    void captionsNameTheModes()
-    {
-        for (Modus m : {Modus::Einnahmen, Modus::Ausgaben, Modus::KategorienEinnahmen, Modus::KategorienAusgaben})
-            QCOMPARE(rekorde::modusAusTitel(rekorde::titel(m)), m);
-        QVERIFY(!rekorde::modusAusTitel(QStringLiteral("Rekorde")));
-    }
 };
 
 QTEST_GUILESS_MAIN(RecordsTest)

@@ -32,14 +32,16 @@ private slots:
     void modesPauseAndSounds_data()
     {
         QTest::addColumn<int>("eintrag"); // 0 incomes, 1 expenses, 2 income categories, 3 expense categories
+        QTest::addColumn<QString>("fenstertitel");
         QTest::addColumn<QString>("titel");
         QTest::addColumn<QString>("erste");
         QTest::addColumn<QList<int>>("pausen");
-        QTest::newRow("incomes") << 0 << "Die drei höchsten Einnahmen"
+        QTest::newRow("incomes") << 0 << "Rekorde: Einnahmen" << "Die drei höchsten Einnahmen"
                                  << "1) 05.01.2026 (Gehalt): 2.500,00 EUR" << QList<int>{1650, 100};
-        QTest::newRow("expenses") << 1 << "Die drei höchsten Ausgaben"
+        QTest::newRow("expenses") << 1 << "Rekorde: Ausgaben" << "Die drei höchsten Ausgaben"
                                   << "1) 06.01.2026 (Miete): 30,00 EUR" << QList<int>{1650};
-        QTest::newRow("expense categories") << 3 << "Die drei häufigsten Kategorien (Ausgaben)"
+        QTest::newRow("expense categories") << 3 << "Rekorde: Kategorien (Ausgaben)"
+                                            << "Die drei häufigsten Kategorien (Ausgaben)"
                                             << "1) Miete (1 Mal)" << QList<int>{1650};
     }
     void modesPauseAndSounds()
@@ -52,6 +54,7 @@ private slots:
         bool gelaufen = false;
         buch->fakes.modal.onModal<Form11>([&](Form11& f) {
             gelaufen = true;
+            QTEST(f.Caption(), "fenstertitel");
             QTEST(f.Label1.Caption(), "titel");
             QTEST(f.Label2.Caption(), "erste");
             QCOMPARE(f.Label4.Caption(), QStringLiteral("3) -"));
