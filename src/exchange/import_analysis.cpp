@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -196,27 +197,35 @@ qint32 überschriftNachLeerzeilen(const importtext::Zeilen& zeilen, const QStrin
     return 0;
 }
 
-// A header line is followed by a data row.
-bool folgtDatenzeile(const importtext::Zeilen& zeilen, qsizetype v)
-{
-    return v + 1 < zeilen.size() && !zeilen.leer(v + 1);
-}
-
-// The header line. The rule above is kept wherever a data row follows the line
-// it finds. When none does (a closing balance after the data, behind an empty
-// line, qualifies as well), the header is the first qualifying line followed by
-// a data row with its number of fields; without such a line the rule's line stays.
+// The header line. A header is followed by data rows with its number of fields,
+// whatever stands before it (title, period, empty lines) and after the data (a
+// closing-balance block). The rule above is kept wherever it finds such a line;
+// otherwise, and where an earlier line is followed by more such rows (a closing
+// block of two balance lines qualifies as well), the qualifying line with the most
+// rows of its number of fields is the header, the first of equals. Without any,
+// the rule's line stays.
 qint32 überschriftSuchen(const importtext::Zeilen& zeilen, const QString& trenner)
 {
     const qint32 gefunden = überschriftNachLeerzeilen(zeilen, trenner);
-    if (folgtDatenzeile(zeilen, gefunden)) return gefunden;
-    for (qsizetype v = 0; v + 1 < zeilen.size(); ++v) {
-        const QString zeile = zeilen[v];
-        if (!kannÜberschriftSein(zeile, trenner) || !folgtDatenzeile(zeilen, v)) continue;
-        if (importtext::felder(zeile, trenner).werte.size() == importtext::felder(zeilen[v + 1], trenner).werte.size())
-            return qint32(v);
+    const qsizetype n = zeilen.size();
+    std::vector<qsizetype> felderzahl(size_t(n), 0);
+    for (qsizetype v = 0; v < n; ++v)
+        if (!zeilen.leer(v)) felderzahl[size_t(v)] = importtext::felder(zeilen[v], trenner).werte.size();
+    // Rows right after a line with its number of fields, counted from the back in one pass.
+    std::vector<qint32> folgezeilen(size_t(n), 0);
+    for (qsizetype v = n - 2; v >= 0; --v)
+        if (felderzahl[size_t(v)] > 0 && felderzahl[size_t(v + 1)] == felderzahl[size_t(v)])
+            folgezeilen[size_t(v)] = folgezeilen[size_t(v + 1)] + 1;
+
+    qint32 beste = -1;
+    for (qsizetype v = 0; v < n; ++v) {
+        if (folgezeilen[size_t(v)] == 0 || !kannÜberschriftSein(zeilen[v], trenner)) continue;
+        if (beste < 0 || folgezeilen[size_t(v)] > folgezeilen[size_t(beste)]) beste = qint32(v);
     }
-    return gefunden;
+    if (beste < 0) return gefunden;
+    if (folgezeilen[size_t(gefunden)] == folgezeilen[size_t(beste)] && kannÜberschriftSein(zeilen[gefunden], trenner))
+        return gefunden;
+    return beste;
 }
 
 Importproblem problem(int nummer, const QString& text, qint32 zeile = 0) { return {nummer, text, zeile}; }

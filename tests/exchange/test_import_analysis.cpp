@@ -203,6 +203,31 @@ private slots:
             << latin("Buchungstag\tValuta\tText\tBetrag\tW\xe4hrung\r\n03.11.2026\t03.11.2026\tStrom\t-84,00\tEUR\r\n"
                      "\r\nNeuer Kontostand\t\t\t3.600,00\tEUR\r\n")
             << 1 << QStringList{"Buchungstag", "Valuta", "Text", "Betrag", "Währung"} << 1;
+        // A bank's Tab export: title, period and an empty line before the header, a closing-balance block after.
+        QTest::newRow("tab export with a preamble of three lines")
+            << latin("Ums\xe4tze Girokonto DE12 3456 7890 1234 5678 90\r\nZeitraum:\t01.11.2026 - 30.11.2026\r\n\r\n"
+                     "Buchungstag\tValuta\tAuftraggeber/Empf\xe4nger\tBuchungstext\tVerwendungszweck\tBetrag\tW\xe4hrung\r\n"
+                     "03.11.2026\t03.11.2026\tStadtwerke\tLastschrift\tStrom November\t-84,00\tEUR\r\n"
+                     "02.11.2026\t02.11.2026\tArbeitgeber GmbH\tGutschrift\tGehalt\t2.450,00\tEUR\r\n"
+                     "01.11.2026\t01.11.2026\tB\xe4ckerei\tKartenzahlung\tBr\xf6tchen\t-3,20\tEUR\r\n"
+                     "\r\nAlter Kontostand:\t1.237,76 EUR\r\nNeuer Kontostand:\t3.600,56 EUR\r\n")
+            << 4
+            << QStringList{"Buchungstag", "Valuta", "Auftraggeber/Empfänger", "Buchungstext", "Verwendungszweck",
+                           "Betrag",      "Währung"}
+            << 3;
+        // Two balance lines with the table's fields after an empty line: the table has more rows.
+        QTest::newRow("closing block of balance lines in the table's columns")
+            << latin("Kontoums\xe4tze\r\n\r\nBuchungstag\tValuta\tText\tBetrag\tW\xe4hrung\r\n"
+                     "03.11.2026\t03.11.2026\tStrom\t-84,00\tEUR\r\n02.11.2026\t02.11.2026\tGehalt\t2.450,00\tEUR\r\n"
+                     "\r\nAnfangssaldo\t\t\t1.234,00\tEUR\r\nEndsaldo\t\t\t3.600,00\tEUR\r\n")
+            << 3 << QStringList{"Buchungstag", "Valuta", "Text", "Betrag", "Währung"} << 2;
+        // Account lines that look like a table, ended by an empty line, are no header, also with a closing
+        // balance that hides the header from the rule of the empty lines.
+        QTest::newRow("table-like preamble and a closing balance")
+            << latin("Konto;DE12 3456;Giro;Inhaber;Muster\r\nZeitraum;01.11.;30.11.;Stand;heute\r\n\r\n"
+                     "Datum;Text;Konto;Kategorie;Betrag\r\n01.11.2026;Brot;Giro;Essen;-3,20\r\n"
+                     "02.11.2026;Milch;Giro;Essen;-1,10\r\n\r\nSaldo;;;;-4,30\r\n")
+            << 4 << QStringList{"Datum", "Text", "Konto", "Kategorie", "Betrag"} << 2;
         QTest::newRow("quoted line break in a data row")
             << latin("Datum;Text;Konto;Kat;Betrag\r\n1;\"zwei\r\nZeilen\";3;4;5\r\n6;7;8;9;0\r\n") << 1
             << QStringList{"Datum", "Text", "Konto", "Kat", "Betrag"} << 2;

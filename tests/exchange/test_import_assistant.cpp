@@ -247,6 +247,19 @@ private slots:
                           "Neuer Kontostand\t\t\t3.600,00\tEUR\r\n"
                           "\r\n")
             << "Buchung 1 von 2" << "03.11.2026" << true;
+        QTest::newRow("tab export with title, period and an empty line before the header")
+            << QByteArray("Ums\xe4tze Girokonto DE12 3456 7890 1234 5678 90\r\n"
+                          "Zeitraum:\t01.11.2026 - 30.11.2026\r\n"
+                          "\r\n"
+                          "Buchungstag\tValuta\tAuftraggeber/Empf\xe4nger\tBuchungstext\tVerwendungszweck\tBetrag\t"
+                          "W\xe4hrung\r\n"
+                          "03.11.2026\t04.11.2026\tStadtwerke\tLastschrift\tStrom November\t-84,00\tEUR\r\n"
+                          "02.11.2026\t02.11.2026\tArbeitgeber GmbH\tGutschrift\tGehalt\t2.450,00\tEUR\r\n"
+                          "01.11.2026\t01.11.2026\tB\xe4ckerei\tKartenzahlung\tBr\xf6tchen\t-3,20\tEUR\r\n"
+                          "\r\n"
+                          "Alter Kontostand:\t1.237,76 EUR\r\n"
+                          "Neuer Kontostand:\t3.600,56 EUR\r\n")
+            << "Buchung 1 von 3" << "04.11.2026" << true;
         QTest::newRow("no date and no amount column")
             << QByteArray("Name;Kategorie;Info;Konto;Notiz\r\nA;B;C;D;E\r\n") << "Buchung 1 von 1" << "" << false;
     }
