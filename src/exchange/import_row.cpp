@@ -1,5 +1,6 @@
 #include "exchange/import_row.h"
 
+#include "exchange/export_field.h"
 #include "exchange/import_text.h"
 
 const std::array<const char*, anzahlEingabefelder> eingabefeldnamen = {
@@ -21,7 +22,9 @@ Zeileninhalt zeileninhalt(const QString& zeile, const QString& trenner,
     for (int i = 0; i < anzahlSpaltenwahlen; ++i) {
         const int n = auswahl[size_t(i)];
         if (n >= 0 && n < felder.werte.size())
-            ergebnis.inhalte[size_t(i)] = importtext::ohneRandblanks(felder.werte[n]);
+            // A file this program exported protects formulas; the contents are the texts it exported.
+            ergebnis.inhalte[size_t(i)] =
+                exportfeldregel::formelschutzEntfernen(importtext::ohneRandblanks(felder.werte[n]));
     }
     return ergebnis;
 }

@@ -28,7 +28,7 @@ constexpr int zeileLuxusklasse = 9;
 
 struct Zeileninhalt {
     QStringList zeilenfelder;                         // the row's fields
-    std::array<QString, anzahlEingabefelder> inhalte; // contents cells, blanks trimmed
+    std::array<QString, anzahlEingabefelder> inhalte; // contents cells, blanks trimmed, one protective apostrophe removed
     std::optional<Importproblem> problem;             // more than 101 fields
 };
 

@@ -27,6 +27,14 @@ private slots:
         QTest::newRow("more fields than titles")
             << QStringLiteral("x;Brot;-2,50;9") << 3 << QStringLiteral("9") << QStringLiteral("Brot");
         QTest::newRow("no choice") << QStringLiteral("x;Brot;-2,50") << -1 << QString() << QStringLiteral("Brot");
+        // This program's export protects formulas with an apostrophe; the assistant removes one, as the
+        // fixed-format import does, and leaves any other apostrophe.
+        QTest::newRow("protected formula")
+            << QStringLiteral("x;'=SUMME(1);'-2,50") << 2 << QStringLiteral("-2,50") << QStringLiteral("=SUMME(1)");
+        QTest::newRow("protected apostrophe and formula")
+            << QStringLiteral("x;''@Anna;1") << 2 << QStringLiteral("1") << QStringLiteral("'@Anna");
+        QTest::newRow("apostrophe of a name") << QStringLiteral("x;'s Lädchen;1") << 2 << QStringLiteral("1")
+                                              << QStringLiteral("'s Lädchen");
         QTest::newRow("empty line") << QString() << 2 << QString() << QString();
     }
     void contentsFollowTheChoices()
