@@ -8,19 +8,17 @@ namespace {
 
 bool formelzeichen(char16_t c) { return c == u'=' || c == u'+' || c == u'-' || c == u'@'; }
 
-// Apostrophes, then a formula character.
-bool wieFormel(QByteArrayView text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == '\'') ++i;
-    return i < text.size() && formelzeichen(char16_t(text[i]));
-}
+char16_t zeichen(char c) { return char16_t(static_cast<unsigned char>(c)); }
+char16_t zeichen(QChar c) { return c.unicode(); }
 
-bool wieFormel(QStringView text)
+// Apostrophes, then Tabs and carriage returns (a spreadsheet skips them), then a formula character.
+template <typename Text>
+bool wieFormel(Text text)
 {
     qsizetype i = 0;
-    while (i < text.size() && text[i] == u'\'') ++i;
-    return i < text.size() && formelzeichen(text[i].unicode());
+    while (i < text.size() && zeichen(text[i]) == u'\'') ++i;
+    while (i < text.size() && (zeichen(text[i]) == u'\t' || zeichen(text[i]) == u'\r')) ++i;
+    return i < text.size() && formelzeichen(zeichen(text[i]));
 }
 
 bool zitieren(QByteArrayView text, QByteArrayView trenner)
@@ -37,6 +35,12 @@ bool zitieren(QByteArrayView text, QByteArrayView trenner)
 
 char* schreiben(char* ziel, QByteArrayView text, QByteArrayView trenner)
 {
+    if (text.contains('\0')) {
+        // A NUL ends a text for many readers: it is written as a blank.
+        QByteArray ohneNul = text.toByteArray();
+        ohneNul.replace('\0', ' ');
+        return schreiben(ziel, ohneNul, trenner);
+    }
     const bool zitiert = zitieren(text, trenner);
     if (zitiert) *ziel++ = '"';
     if (wieFormel(text)) *ziel++ = '\'';
@@ -71,7 +75,7 @@ qsizetype zitiertLesen(QStringView text, qsizetype anfang, QString& feld)
 
 QString formelschutzEntfernen(const QString& feld)
 {
-    if (feld.startsWith(QLatin1Char('\'')) && wieFormel(feld)) return feld.mid(1);
+    if (feld.startsWith(QLatin1Char('\'')) && wieFormel(QStringView(feld))) return feld.mid(1);
     return feld;
 }
 

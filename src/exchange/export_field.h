@@ -2,7 +2,9 @@
 // The one rule for a text field of the export and of the fixed-format import
 // that reads it back, so that every text survives the round trip unchanged:
 // - a text a spreadsheet would evaluate (beginning with = + - @, also after
-//   apostrophes) is written with one apostrophe more, which the import removes;
+//   apostrophes, Tabs or carriage returns) is written with one apostrophe more,
+//   which the import removes;
+// - a NUL is written as a blank;
 // - a text holding the separator, a double quote or a line break, or beginning
 //   with a blank, is written between double quotes with each inner quote doubled.
 
@@ -65,14 +67,15 @@ public:
             if (blöcke == 0) return ziel;
             const int länge = 16 * blöcke + 16 - __builtin_clz(keinBlank);
             const __m128i anführung = _mm_set1_epi8('"'), wagenrücklauf = _mm_set1_epi8('\r'),
-                          zeilenvorschub = _mm_set1_epi8('\n');
-            unsigned sonder = 0; // bits of quotes, line breaks and the separator's (first) character
+                          zeilenvorschub = _mm_set1_epi8('\n'), nul = _mm_setzero_si128();
+            unsigned sonder = 0; // bits of quotes, line breaks, NULs and the separator's (first) character
             for (int b = 0; b < blöcke; ++b) {
                 const __m128i bytes = block(b);
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel + 16 * b), bytes);
                 const __m128i treffer = _mm_or_si128(
                     _mm_or_si128(_mm_cmpeq_epi8(bytes, anführung), _mm_cmpeq_epi8(bytes, m_trennzeichen)),
-                    _mm_or_si128(_mm_cmpeq_epi8(bytes, wagenrücklauf), _mm_cmpeq_epi8(bytes, zeilenvorschub)));
+                    _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, wagenrücklauf), _mm_cmpeq_epi8(bytes, nul)),
+                                 _mm_cmpeq_epi8(bytes, zeilenvorschub)));
                 sonder |= unsigned(_mm_movemask_epi8(treffer)) & imFeld(b);
             }
             if (sonder == 0 && !besondererAnfang(feld[0])) return ziel + länge;
@@ -83,10 +86,10 @@ public:
     }
 
 private:
-    // A leading blank needs quotes, a formula character or an apostrophe perhaps one more apostrophe.
+    // A leading blank needs quotes; a formula character, an apostrophe or a Tab perhaps one more apostrophe.
     static bool besondererAnfang(char c)
     {
-        return c == ' ' || c == '=' || c == '+' || c == '-' || c == '@' || c == '\'';
+        return c == ' ' || c == '=' || c == '+' || c == '-' || c == '@' || c == '\'' || c == '\t';
     }
 
     QByteArrayView m_trenner;

@@ -28,6 +28,7 @@ QList<Buchungssatz> beispielsätze()
             .stichwort(QStringLiteral("Bäcker; Ecke"))
             .person(QStringLiteral("Anna"))
             .luxusklasse(QStringLiteral("2"))
+            .zusatzfeld1(QStringLiteral("\t=1+2"))
             .zusatzfeld2(QStringLiteral("sagt \"hallo\"")),
         buchung(Einnahme, QDate(2026, 3, 1))
             .kategorie(QStringLiteral("Gehalt"))

@@ -332,6 +332,13 @@ private slots:
         QTest::newRow("apostrophe alone") << "'s L\u00e4dchen"
                                           << QByteArray("'s L\xe4"
                                                         "dchen");
+        // Spreadsheets skip a leading Tab or carriage return before they look for a formula.
+        QTest::newRow("tab before a formula") << "\t=1+2" << QByteArray("'\t=1+2");
+        QTest::newRow("carriage return before a formula") << "\r@Anna" << QByteArray("\"'\r@Anna\"");
+        QTest::newRow("apostrophe and tab before a formula") << "'\t-1" << QByteArray("''\t-1");
+        QTest::newRow("tab without a formula") << "\tTab" << QByteArray("\tTab");
+        // A NUL ends a text for many readers.
+        QTest::newRow("NUL as a blank") << QString::fromLatin1("Br\0t", 4) << QByteArray("Br t");
         QTest::newRow("formula character inside") << "a=b" << QByteArray("a=b");
         QTest::newRow("with the separator") << "=a;b" << QByteArray("\"'=a;b\"");
         QTest::newRow("leading blank") << " =x" << QByteArray("\" =x\"");
