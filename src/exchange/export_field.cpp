@@ -21,17 +21,21 @@ bool wieFormel(Text text)
     return i < text.size() && formelzeichen(zeichen(text[i]));
 }
 
+bool randblank(char c) { return c == ' ' || c == '\t'; }
+
+} // namespace
+
 bool zitieren(QByteArrayView text, QByteArrayView trenner)
 {
     if (text.isEmpty()) return false;
-    if (text[0] == ' ') return true;
-    const char einzeln = trenner.size() == 1 ? trenner[0] : '"';
+    if (text[0] == '"') return true;
+    // The comma form's reader drops blanks and Tabs at an item's ends.
+    if (trenner == QByteArrayView(",") && (randblank(text.front()) || randblank(text.back()))) return true;
+    const char einzeln = trenner.size() == 1 ? trenner[0] : '\r';
     for (char c : text)
-        if (c == '"' || c == '\r' || c == '\n' || c == einzeln) return true;
+        if (c == '\r' || c == '\n' || c == einzeln) return true;
     return trenner.size() > 1 && text.contains(trenner);
 }
-
-} // namespace
 
 char* schreiben(char* ziel, QByteArrayView text, QByteArrayView trenner)
 {

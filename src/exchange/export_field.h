@@ -5,8 +5,11 @@
 //   apostrophes, Tabs or carriage returns) is written with one apostrophe more,
 //   which the import removes;
 // - a NUL is written as a blank;
-// - a text holding the separator, a double quote or a line break, or beginning
-//   with a blank, is written between double quotes with each inner quote doubled.
+// - only where a reader needs them, a text stands between double quotes, each
+//   quote inside doubled: when it holds the separator or a line break, begins with
+//   a quote, or (in the comma form, whose reader drops them) begins or ends with a
+//   blank or Tab. Every other text is written as it is, quotes inside included, and
+//   the readers take it as it stands.
 
 #include "common/booking_record.h"
 
@@ -19,6 +22,9 @@
 #endif
 
 namespace exportfeldregel {
+
+// Whether the text must stand between quotes (see above).
+bool zitieren(QByteArrayView text, QByteArrayView trenner);
 
 // The most bytes a text of `länge` bytes can take as written.
 constexpr qsizetype höchstlänge(qsizetype länge) { return 2 * länge + 3; }
@@ -40,7 +46,7 @@ public:
         // A blank separator would need quotes inside the text, where the trailing blanks are cut: not for the one pass.
         m_schnell = trenner.isEmpty() || trenner[0] != ' ';
 #if defined(__SSE2__)
-        m_trennzeichen = _mm_set1_epi8(trenner.isEmpty() ? '"' : trenner[0]);
+        m_trennzeichen = _mm_set1_epi8(trenner.isEmpty() ? '\n' : trenner[0]);
 #endif
     }
 
@@ -66,19 +72,18 @@ public:
             }
             if (blöcke == 0) return ziel;
             const int länge = 16 * blöcke + 16 - __builtin_clz(keinBlank);
-            const __m128i anführung = _mm_set1_epi8('"'), wagenrücklauf = _mm_set1_epi8('\r'),
-                          zeilenvorschub = _mm_set1_epi8('\n'), nul = _mm_setzero_si128();
-            unsigned sonder = 0; // bits of quotes, line breaks, NULs and the separator's (first) character
+            const __m128i wagenrücklauf = _mm_set1_epi8('\r'), zeilenvorschub = _mm_set1_epi8('\n'),
+                          nul = _mm_setzero_si128();
+            unsigned sonder = 0; // bits of line breaks, NULs and the separator's (first) character
             for (int b = 0; b < blöcke; ++b) {
                 const __m128i bytes = block(b);
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel + 16 * b), bytes);
-                const __m128i treffer = _mm_or_si128(
-                    _mm_or_si128(_mm_cmpeq_epi8(bytes, anführung), _mm_cmpeq_epi8(bytes, m_trennzeichen)),
-                    _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, wagenrücklauf), _mm_cmpeq_epi8(bytes, nul)),
-                                 _mm_cmpeq_epi8(bytes, zeilenvorschub)));
+                const __m128i treffer =
+                    _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, m_trennzeichen), _mm_cmpeq_epi8(bytes, nul)),
+                                 _mm_or_si128(_mm_cmpeq_epi8(bytes, wagenrücklauf), _mm_cmpeq_epi8(bytes, zeilenvorschub)));
                 sonder |= unsigned(_mm_movemask_epi8(treffer)) & imFeld(b);
             }
-            if (sonder == 0 && !besondererAnfang(feld[0])) return ziel + länge;
+            if (sonder == 0 && !besondererAnfang(feld[0]) && feld[länge - 1] != '\t') return ziel + länge;
             return exportfeldregel::schreiben(ziel, QByteArrayView(feld, länge), m_trenner);
         }
 #endif
@@ -86,10 +91,11 @@ public:
     }
 
 private:
-    // A leading blank needs quotes; a formula character, an apostrophe or a Tab perhaps one more apostrophe.
+    // A leading quote needs quotes, a blank or Tab perhaps (in the comma form); a formula character, an
+    // apostrophe or a Tab perhaps one more apostrophe.
     static bool besondererAnfang(char c)
     {
-        return c == ' ' || c == '=' || c == '+' || c == '-' || c == '@' || c == '\'' || c == '\t';
+        return c == '"' || c == ' ' || c == '=' || c == '+' || c == '-' || c == '@' || c == '\'' || c == '\t';
     }
 
     QByteArrayView m_trenner;

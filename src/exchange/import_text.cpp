@@ -153,7 +153,7 @@ Felder felder(const QString& zeile, const QString& trenner)
             const QString roh = zeile.mid(pos, ende < 0 ? -1 : ende - pos);
             // The piece after the last separator is a field only when it holds something.
             if (ende < 0 && roh.isEmpty()) break;
-            wert = QString(roh).remove(QLatin1Char('"'));
+            wert = roh; // quotes inside an unquoted field are part of its text (12" Pizza)
         }
         if (ergebnis.werte.size() > höchsterFeldindex) {
             ergebnis.zuViele = true;

@@ -54,8 +54,8 @@ struct Felder {
 // The fields of one line. A field that opens with a double quote runs to its
 // closing quote, separators and doubled quotes ("" for one ") inside; what
 // follows the closing quote up to the separator is appended. An unclosed quote
-// takes the rest of the line. Double quotes inside an unquoted field are
-// dropped. A last field that is empty (a line ending in the separator) is not
+// takes the rest of the line. An unquoted field is taken as it stands, double
+// quotes inside included, as the export writes it. A last field that is empty (a line ending in the separator) is not
 // a field; an empty line has none. An empty separator gives one field.
 Felder felder(const QString& zeile, const QString& trenner);
 

@@ -5,6 +5,8 @@
 #include "common/settings_file.h"
 #include "entry/entry_window_fixture.h"
 #include "exchange/export_file.h"
+#include "exchange/import_assistant_window.h"
+#include "exchange/import_text.h"
 #include "exchange/fixed_import_window.h"
 #include "startup/book_list.h"
 #include "support/bookings.h"
@@ -92,7 +94,8 @@ private slots:
     }
 
     // Every text goes out through "Export" and comes back through the fixed-format
-    // import unchanged, byte for byte, whichever separator the options chose.
+    // import unchanged, byte for byte, whichever separator the options chose; the
+    // import assistant shows it in every column as it shows any cell (blanks trimmed).
     void exportAndImportKeepEveryText_data()
     {
         QTest::addColumn<int>("exporttrennung");
@@ -102,6 +105,7 @@ private slots:
             ",",                ";",                  "Tab\tinnen",       "=SUMME(A1:A9)", "+49 170 1234",
             "-5 % Rabatt",      "@Anna",              "'=1+1",            "''@x",        "'s L\u00e4dchen",
             "  zwei Blanks",    "Gr\u00f6\u00dfe \u20ac \u00bd \u00df", "Art", "\u00c4rger \"\u00fcber\", -1",
+            "\tTab vorn",       "Tab hinten\t",      "\t=SUMME(A1)",    " \"Blank\" vorn",
         };
         const char* namen[] = {"", "Tab", "Komma", "Semikolon"};
         for (int trennung = 1; trennung <= 3; ++trennung)
@@ -157,6 +161,27 @@ private slots:
             QCOMPARE(neu.person.bytes(), alt.person.bytes());
         }
         QCOMPARE(buchungsdatei::lesen(w->pfad(), 3).luxusklasse.text(), QStringLiteral("2"));
+
+        // The same file through "Diverse Formate": each text column chosen for the keyword in turn.
+        fakes().fileDialogs.setNextPath(datei);
+        f().mnuimport1_Click();
+        QVERIFY(formgeladen<Form27>());
+        f().Timer6_Timer();
+        Form27& assistent = fenster<Form27>();
+        const QString angezeigt = importtext::ohneRandblanks(text);
+        // Columns: 2 Kategorie, 3 Konto1, 4 Konto2, 5 Stichwort, 6 and 7 the extra fields, 8 Person.
+        for (int spalte : {2, 3, 5, 6, 7, 8}) {
+            assistent.Combo1[6].setListIndex(spalte);
+            QCOMPARE(assistent.tab1.TextMatrix(7, 2), angezeigt);
+        }
+        assistent.VBUSoftButton7.click(); // "Weiter"
+        assistent.VBUSoftButton2.click(); // ">>": the transfer
+        for (int spalte : {3, 4, 5}) {
+            assistent.Combo1[6].setListIndex(spalte);
+            QCOMPARE(assistent.tab1.TextMatrix(7, 2), angezeigt);
+        }
+        assistent.profilnichtspeichern = 1;
+        entladen<Form27>();
     }
 
     void ownExportIntoANewBookWithoutLists()

@@ -116,8 +116,9 @@ private slots:
             << QStringLiteral("a;;c") << QStringLiteral(";") << QStringList{"a", "", "c"};
         QTest::newRow("unclosed quote takes the rest")
             << QStringLiteral("a;\"b;c") << QStringLiteral(";") << QStringList{"a", "b;c"};
-        QTest::newRow("stray quotes in an unquoted field")
-            << QStringLiteral("an \"Otto\";1") << QStringLiteral(";") << QStringList{"an Otto", "1"};
+        QTest::newRow("quotes inside an unquoted field stay")
+            << QStringLiteral("an \"Otto\";12\" Pizza;1") << QStringLiteral(";")
+            << QStringList{"an \"Otto\"", "12\" Pizza", "1"};
         QTest::newRow("tab") << QStringLiteral("a\tb c\t") << QStringLiteral("\t") << QStringList{"a", "b c"};
         QTest::newRow("empty line") << QString() << QStringLiteral(";") << QStringList{};
     }

@@ -312,8 +312,8 @@ private slots:
         QCOMPARE(text,
                  QByteArray("Art;Datum;Kategorie;Konto1;Konto2;Stichwort;Kommentar;Empf\xe4nger;Person;"
                             "Luxusklasse;Betrag\r\n"
-                            "1;05.03.2026;Miete;Girokonto;;\"  B\xe4"
-                            "cker\";\"a;b\";\"sagt \"\"hallo\"\"\";;2;"
+                            "1;05.03.2026;Miete;Girokonto;;  B\xe4"
+                            "cker;\"a;b\";sagt \"hallo\";;2;"
                             "\"12,50\"\r\n"
                             "3;31.12.2026;;Girokonto;Sparbuch;;;;;;\"1234567,89\"\r\n"));
     }
@@ -341,7 +341,7 @@ private slots:
         QTest::newRow("NUL as a blank") << QString::fromLatin1("Br\0t", 4) << QByteArray("Br t");
         QTest::newRow("formula character inside") << "a=b" << QByteArray("a=b");
         QTest::newRow("with the separator") << "=a;b" << QByteArray("\"'=a;b\"");
-        QTest::newRow("leading blank") << " =x" << QByteArray("\" =x\"");
+        QTest::newRow("leading blank") << " =x" << QByteArray(" =x");
     }
     void exportProtectsFormulas()
     {
@@ -507,6 +507,15 @@ private slots:
         QCOMPARE(exporttrenner(7), QByteArray());
         QCOMPARE(exportfeld("a,b", ","), QByteArray("\"a,b\""));
         QCOMPARE(exportfeld("a,b", "\t"), QByteArray("a,b"));
+        // Quotes only where a reader needs them: the separator, a line break, a leading quote, and blanks or
+        // Tabs at the ends of a text in the comma form, whose reader drops them.
+        QCOMPARE(exportfeld("12\" Pizza", ";"), QByteArray("12\" Pizza"));
+        QCOMPARE(exportfeld("\"Zitat\" x", "\t"), QByteArray("\"\"\"Zitat\"\" x\""));
+        QCOMPARE(exportfeld(" vorn", ";"), QByteArray(" vorn"));
+        QCOMPARE(exportfeld(" vorn", ","), QByteArray("\" vorn\""));
+        QCOMPARE(exportfeld("\tTab vorn", ","), QByteArray("\"\tTab vorn\""));
+        QCOMPARE(exportfeld("Tab hinten\t", ","), QByteArray("\"Tab hinten\t\""));
+        QCOMPARE(exportfeld("Tab hinten\t", ";"), QByteArray("Tab hinten\t"));
         QCOMPARE(exportfeld("Zeile\r\nzwei", ";"), QByteArray("\"Zeile\r\nzwei\""));
         buchungsdateiSchreiben({});
         QCOMPARE(exportText(buchungsdatei::pfad(), "", QStringLiteral("K"), QStringLiteral("E"), QLatin1Char(',')),
