@@ -20,7 +20,31 @@ QByteArray einzeilig(const QString& wert)
     bytes.replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ');
     return bytes;
 }
+// What the item reader would not read back as it stands.
+bool brauchtAnführung(QByteArrayView item)
+{
+    const auto randblank = [](char c) { return c == ' ' || c == '\t'; };
+    return !item.isEmpty()
+        && (item.contains(',') || item.front() == '"' || randblank(item.front()) || randblank(item.back()));
+}
 } // namespace
+
+QByteArray alsItem(const QString& text)
+{
+    QByteArray item = einzeilig(text);
+    if (!brauchtAnführung(item)) return item;
+    item.replace('"', '\'');
+    return brauchtAnführung(item) ? '"' + item + '"' : item;
+}
+
+void itemAnhängen(const QString& pfad, const QString& text) { zeileAnhängen(pfad, alsItem(text)); }
+
+ItemWriter& ItemWriter::item(const QString& wert)
+{
+    m_bytes += alsItem(wert);
+    m_bytes += zeilenende;
+    return *this;
+}
 
 ItemWriter& ItemWriter::zahl(qint64 wert)
 {

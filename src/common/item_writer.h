@@ -14,6 +14,8 @@ public:
     ItemWriter& text(const QString& wert);
     // For texts from user input that may hold a comma.
     ItemWriter& zitiert(const QString& wert);
+    // A text as one item (see alsItem).
+    ItemWriter& item(const QString& wert);
     // Date zero is written as "00:00:00".
     ItemWriter& datum(double wert);
 
@@ -24,6 +26,15 @@ public:
 private:
     QByteArray m_bytes;
 };
+
+// A text as one item of a text data file, so that the item reader reads it back
+// whole: as it stands, quotes inside included, unless it holds a comma, begins
+// with a quote or begins or ends with a blank or Tab; then its quotes become
+// apostrophes (a quoted item cannot hold a quote) and, where it still needs
+// them, it stands between quotes. A line break becomes a blank.
+QByteArray alsItem(const QString& text);
+// Appends the text as one item and its line end.
+void itemAnhängen(const QString& pfad, const QString& text);
 
 // Replaces a file's content at once, through a temporary file renamed over it;
 // every whole-file rewrite goes through here. On any failure (a full disk too)

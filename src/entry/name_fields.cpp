@@ -184,7 +184,7 @@ void Form1::stichwortAblegen(int k)
     const QString eintrag = (k == 2 ? transferPräfix : ohneNachgestellteLeerzeichen(Text5[k].Text())) + stichwort;
     switch (stichwortLernen(z.stichwörter, eintrag)) {
     case Stichwortstand::Bekannt: break;
-    case Stichwortstand::Neu: zeileAnhängen(stichwortdateiPfad(), eintrag); break;
+    case Stichwortstand::Neu: itemAnhängen(stichwortdateiPfad(), eintrag); break;
     case Stichwortstand::ListeVoll:
         // Nothing more fits; the file keeps the list it can read back.
         if (!stichwortlisteVollGemeldet) {

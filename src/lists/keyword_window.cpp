@@ -162,7 +162,7 @@ void Form22::VBUSoftButton1_Click()
                               "um ein neues hinzuzufügen."));
         return;
     }
-    zeileAnhängen(stichwortdateiPfad(), eintrag);
+    itemAnhängen(stichwortdateiPfad(), eintrag);
     z.stichwörter[einträge.size() + 1] = eintrag;
     tabellefüllen();
 }

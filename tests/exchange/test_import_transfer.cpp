@@ -2,6 +2,7 @@
 // profiles and the import options.
 
 #include "common/import_state.h"
+#include "common/list_files.h"
 #include "entry/entry_window_fixture.h"
 #include "exchange/import_assistant_window.h"
 #include "exchange/import_options_window.h"
@@ -124,6 +125,38 @@ private slots:
         QCOMPARE(f().Text3[1].Text(), QStringLiteral("1.234,50"));
         QCOMPARE(f().kontocombo[1].Text(), QStringLiteral("Girokonto"));
         QCOMPARE(f().stichwortcombo[1].Text(), QStringLiteral("Gehalt März"));
+    }
+
+    // A keyword from a bank row that holds a comma is learned as one quoted item: the keyword file
+    // reads it back whole, and a second save of it appends nothing.
+    void aKeywordWithACommaIsLearnedWhole()
+    {
+        QVERIFY(ordner().write(QStringLiteral("umsaetze.csv"), "Buchungstag;Betrag;Zweck\r\n"
+                                                                "28.03.2024;-450,00;Miete, Juni\r\n"
+                                                                "29.03.2024;-450,00;Miete, Juni\r\n"));
+        auto& z = importzustand();
+        z.profilname = QStringLiteral("x");
+        z.importtrenner[10] = QStringLiteral(";");
+        z.kopfzeile = 1;
+        z.spaltenzuordnung = {-1, 0, -1, -1, -1, 1, 2, -1, -1};
+        fakes().fileDialogs.setNextPath(bankpfad());
+        f().mnuimport1_Click();
+        f().Timer6_Timer();
+        assistent().VBUSoftButton7.click(); // "Weiter"
+        for (int zeile = 0; zeile < 2; ++zeile) {
+            QCOMPARE(f().stichwortcombo[0].Text(), QStringLiteral("Miete, Juni"));
+            f().kategoriecombo[0].setListIndex(-1); // the list keeps the last choice; it is chosen anew
+            EntryWindow::wählen(f().kategoriecombo[0], QStringLiteral("Lebensmittel"));
+            EntryWindow::wählen(f().kontocombo[0], QStringLiteral("Girokonto"));
+            f().vbu10_Click();
+            f().Timer7_Timer();
+        }
+        QCOMPARE(buchungsdatei::anzahl(w->pfad()), 2);
+        QCOMPARE(ordner().read(QStringLiteral("Testst.dat")),
+                 QByteArray("LebensmittelB\xe4"
+                            "cker\r\n\"LebensmittelMiete, Juni\"\r\n"));
+        QCOMPARE(stichwortdateiLesen(ordner().filePath(QStringLiteral("Testst.dat"))),
+                 (QStringList{"LebensmittelBäcker", "LebensmittelMiete, Juni"}));
     }
 
     void namesThatMatchNoEntryLeaveTheirFieldEmpty()
