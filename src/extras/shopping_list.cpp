@@ -76,37 +76,18 @@ QStringList dateiLesen(const QString& pfad)
     return items;
 }
 
-namespace {
-
-// A line that the item reader would split or cut is written as one quoted item.
-void zeileSchreiben(ItemWriter& schreiber, const QString& zeile)
-{
-    if (zeile.contains(QLatin1Char(',')) || zeile.contains(QLatin1Char('"'))) schreiber.zitiert(zeile);
-    else schreiber.text(zeile);
-}
-
-} // namespace
-
 void dateiSchreiben(const QString& pfad, const QStringList& zeilen)
 {
     ItemWriter schreiber;
-    for (const QString& zeile : zeilen) zeileSchreiben(schreiber, zeile);
+    for (const QString& zeile : zeilen) schreiber.item(zeile);
     schreiber.speichern(pfad);
-}
-
-void zeileAnhängen(const QString& pfad, const QString& zeile)
-{
-    ItemWriter schreiber;
-    zeileSchreiben(schreiber, zeile);
-    textAnhängen(pfad, schreiber.bytes());
 }
 
 QString artikelAusEingabe(const QString& eingabe)
 {
-    // A quoted item cannot hold a quote; the article is kept as it will read back.
-    QString artikel = eingabe.left(artikellänge);
-    artikel.replace(QLatin1Char('"'), QLatin1Char('\''));
-    return artikel;
+    // The article is kept as it will read back.
+    const QByteArray item = alsItem(eingabe.left(artikellänge));
+    return item.isEmpty() ? QString() : ItemReader(item).text();
 }
 
 } // namespace einkauf

@@ -34,13 +34,12 @@ QStringList sortiert(QStringList liste);
 // The file's items (an item ends at a comma or a line end); empty items are left
 // out. Raises error 53 when the file is missing.
 QStringList dateiLesen(const QString& pfad);
-// The lines written anew, one per line (an empty file for an empty list). A line
-// holding a comma or quote is written quoted, so it reads back whole.
+// The lines written anew, one item per line (an empty file for an empty list),
+// each as alsItem writes it, so it reads back whole.
 void dateiSchreiben(const QString& pfad, const QStringList& zeilen);
-// One line appended, quoted as above; raises error 75 when it cannot be written.
-void zeileAnhängen(const QString& pfad, const QString& zeile);
 
-// A typed article as it is kept: cut to 50 characters, a quote turned into an apostrophe.
+// A typed article as it is kept: cut to 50 characters, as its item reads back
+// (a quote turned into an apostrophe only where the item must be quoted).
 QString artikelAusEingabe(const QString& eingabe);
 
 } // namespace einkauf

@@ -1,5 +1,6 @@
 #include "extras/shopping_list_window.h"
 
+#include "common/item_writer.h"
 #include "common/runtime_error.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
@@ -167,7 +168,7 @@ void Form17::vbu3_Click()
                                      QStringLiteral("Artikel hinzufügen"), QString());
     if (antwort.isEmpty()) return;
     const QString artikel = einkauf::artikelAusEingabe(antwort);
-    einkauf::zeileAnhängen(einkauf::artikeldateiPfad(), artikel);
+    itemAnhängen(einkauf::artikeldateiPfad(), artikel);
     einsortieren(List1, artikel);
 }
 

@@ -183,8 +183,9 @@ private slots:
         QCOMPARE(boxen[3].title, QStringLiteral("Artikel löschen"));
     }
 
-    // A comma or quote in an article is written quoted (a quote as an apostrophe,
-    // which a quoted item can hold) and comes back whole in both files.
+    // An article the item reader would cut (a comma, a leading quote) is written quoted, a quote inside
+    // as an apostrophe, which a quoted item can hold; every other article as typed, quotes included.
+    // Both files read back whole.
     void shoppingListArticlesWithCommaOrQuote()
     {
         zeigen<Form17>([&](Form17& f) {
@@ -192,24 +193,31 @@ private slots:
             f.vbu3.click();
             fakes().messageBox.setNextInput(QStringLiteral("\"Bio\" Eier"));
             f.vbu3.click();
-            QCOMPARE(einträge(f.List1), (QStringList{"'Bio' Eier", "Brot", "Milch", "Milch, fettarm", "Milchreis"}));
-            f.List1.setListIndex(3);
+            fakes().messageBox.setNextInput(QStringLiteral("12\" Pizza"));
+            f.vbu3.click();
+            QCOMPARE(einträge(f.List1),
+                     (QStringList{"'Bio' Eier", "12\" Pizza", "Brot", "Milch", "Milch, fettarm", "Milchreis"}));
+            f.List1.setListIndex(4);
             f.vbu1.click();
+            f.vbu1.click();
+            f.List1.setListIndex(1);
             f.vbu1.click();
             f.vbu6.click();
         });
         QCOMPARE(ordner().read(QStringLiteral("artikel.dat")),
-                 QByteArray("Milch\r\nMilchreis\r\nBrot\r\n\"Milch, fettarm\"\r\n'Bio' Eier\r\n"));
-        QCOMPARE(ordner().read(QStringLiteral("artikel1.dat")), QByteArray("\"Milch, fettarm (2 Mal)\"\r\n"));
+                 QByteArray("Milch\r\nMilchreis\r\nBrot\r\n\"Milch, fettarm\"\r\n'Bio' Eier\r\n12\" Pizza\r\n"));
+        const QByteArray zettel = "12\" Pizza (1 Mal)\r\n\"Milch, fettarm (2 Mal)\"\r\n";
+        QCOMPARE(ordner().read(QStringLiteral("artikel1.dat")), zettel);
         QVERIFY(platform::entladen<Form17>());
 
         zeigen<Form17>([&](Form17& f) {
-            QCOMPARE(einträge(f.List1), (QStringList{"'Bio' Eier", "Brot", "Milch", "Milch, fettarm", "Milchreis"}));
+            QCOMPARE(einträge(f.List1),
+                     (QStringList{"'Bio' Eier", "12\" Pizza", "Brot", "Milch", "Milch, fettarm", "Milchreis"}));
             f.VBUSoftButton2.click();
-            QCOMPARE(einträge(f.List2), QStringList{"Milch, fettarm (2 Mal)"});
+            QCOMPARE(einträge(f.List2), (QStringList{"12\" Pizza (1 Mal)", "Milch, fettarm (2 Mal)"}));
             f.vbu6.click();
         });
-        QCOMPARE(ordner().read(QStringLiteral("artikel1.dat")), QByteArray("\"Milch, fettarm (2 Mal)\"\r\n"));
+        QCOMPARE(ordner().read(QStringLiteral("artikel1.dat")), zettel);
     }
 
     void shoppingListPrintout()

@@ -1,5 +1,6 @@
 // The shopping list's entries, order and files.
 
+#include "common/item_writer.h"
 #include "common/runtime_error.h"
 #include "extras/shopping_list.h"
 #include "support/test_environment.h"
@@ -56,7 +57,7 @@ private slots:
         buch.ordner.write(QStringLiteral("artikel.dat"), "K\xe4se\r\nMilch, Brot\r\n\"Eier, gro\xdf\"\r\n\r\n  Mehl\n");
         QCOMPARE(einkauf::dateiLesen(einkauf::artikeldateiPfad()),
                  (QStringList{"Käse", "Milch", "Brot", "Eier, groß", "Mehl"}));
-        einkauf::zeileAnhängen(einkauf::artikeldateiPfad(), QStringLiteral("Öl"));
+        itemAnhängen(einkauf::artikeldateiPfad(), QStringLiteral("Öl"));
         QVERIFY(buch.ordner.read(QStringLiteral("artikel.dat")).endsWith("Mehl\n\xd6l\r\n"));
 
         einkauf::dateiSchreiben(einkauf::einkaufszettelPfad(), {"Käse (2 Mal)", "Milch (1 Mal)"});
