@@ -159,6 +159,89 @@ private slots:
                  (QStringList{"LebensmittelBäcker", "LebensmittelMiete, Juni"}));
     }
 
+    // Export files of five banks, read without a setting changed by hand and saved row by row: the header
+    // is found, every row arrives, and the saved bookings have the file's dates and sum.
+    void bankFormatsSaveEveryRow_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<QList<QDate>>("daten");
+        QTest::addColumn<qint64>("summeCent");
+        const QList<QDate> märz = {QDate(2024, 3, 28), QDate(2024, 3, 27), QDate(2024, 3, 26)};
+        QTest::newRow("Windows-1252, semicolon, quoted, account lines before the header")
+            << QByteArray("\"Kontonummer:\";\"1234567890\";\"Girokonto\";;;;\r\n"
+                          "\"Kontostand vom 31.03.2024:\";\"1.234,56 EUR\";;;;;\r\n\r\n"
+                          "\"Buchungstag\";\"Valuta\";\"Auftraggeber/Empf\xe4nger\";\"Buchungstext\";"
+                          "\"Verwendungszweck\";\"Betrag\";\"W\xe4hrung\"\r\n"
+                          "\"28.03.2024\";\"28.03.2024\";\"Stadtwerke M\xfcnchen\";\"Lastschrift\";"
+                          "\"Abschlag; \"\"M\xe4rz\"\"\";\"-84,00\";\"EUR\"\r\n"
+                          "\"27.03.2024\";\"27.03.2024\";\"Arbeitgeber GmbH\";\"Gutschrift\";\"Gehalt\";\"2.450,00\";"
+                          "\"EUR\"\r\n"
+                          "\"26.03.2024\";\"26.03.2024\";\"B\xe4ckerei\";\"Lastschrift\";\"Br\xf6tchen\";\"-3,20\";\"EUR\"\r\n")
+            << märz << qint64(-8400 + 245000 - 320);
+        QTest::newRow("UTF-8 with byte-order mark, comma, quoted, ISO dates")
+            << QByteArray("\xef\xbb\xbf\"Datum\",\"Empf\xc3\xa4nger\",\"Verwendungszweck\",\"Kategorie\",\"Betrag\"\r\n"
+                          "\"2024-03-28\",\"M\xc3\xbcller, \"\"Caf\xc3\xa9\"\" GmbH\",\"Kuchen, Torte\",\"\",\"-12,50\"\r\n"
+                          "\"2024-03-27\",\"Arbeitgeber GmbH\",\"Gehalt\",\"\",\"1.000,00\"\r\n"
+                          "\"2024-03-26\",\"Stra\xc3\x9f" "enbahn\",\"Fahrkarte\",\"\",\"-2,90\"\r\n")
+            << märz << qint64(-1250 + 100000 - 290);
+        QTest::newRow("Tab, title, period and an empty line before the header, closing balances after")
+            << QByteArray("Ums\xe4tze Girokonto DE12 3456 7890 1234 5678 90\r\n"
+                          "Zeitraum:\t01.03.2024 - 31.03.2024\r\n\r\n"
+                          "Buchungstag\tValuta\tAuftraggeber/Empf\xe4nger\tBuchungstext\tVerwendungszweck\tBetrag\t"
+                          "W\xe4hrung\r\n"
+                          "28.03.2024\t28.03.2024\tStadtwerke\tLastschrift\tStrom M\xe4rz\t-84,00\tEUR\r\n"
+                          "27.03.2024\t27.03.2024\tArbeitgeber GmbH\tGutschrift\tGehalt\t2.450,00\tEUR\r\n"
+                          "26.03.2024\t26.03.2024\tB\xe4ckerei\tKartenzahlung\tBr\xf6tchen\t-3,20\tEUR\r\n\r\n"
+                          "Alter Kontostand:\t1.237,76 EUR\r\nNeuer Kontostand:\t3.600,56 EUR\r\n")
+            << märz << qint64(-8400 + 245000 - 320);
+        QTest::newRow("Windows-1252, semicolon, closing-balance block in the table's columns")
+            << QByteArray("Kontoums\xe4tze;Girokonto;DE12 3456;;\r\n\r\n"
+                          "Buchungstag;Wertstellung;Buchungstext;Umsatz;W\xe4hrung\r\n"
+                          "28.03.2024;28.03.2024;Lastschrift Strom;-84,00;EUR\r\n"
+                          "27.03.2024;27.03.2024;Gutschrift Gehalt;2.450,00;EUR\r\n"
+                          "26.03.2024;26.03.2024;Lastschrift B\xe4ckerei;-3,20;EUR\r\n\r\n"
+                          "Anfangssaldo;;;1.000,00;EUR\r\nEndsaldo;;;3.362,80;EUR\r\n")
+            << märz << qint64(-8400 + 245000 - 320);
+        QTest::newRow("Windows-1252, comma, quoted amounts, header in line 1")
+            << QByteArray("Datum,Empf\xe4nger,Zweck,Konto,Betrag\r\n"
+                          "28.03.2024,Metzgerei,12\" Pizza,Giro,\"-9,50\"\r\n"
+                          "27.03.2024,R\xfc" "ckzahlung,Erstattung,Giro,\"25,00\"\r\n"
+                          "26.03.2024,Markt,\"Milch, Eier\",Giro,\"-4,10\"\r\n")
+            << märz << qint64(-950 + 2500 - 410);
+    }
+    void bankFormatsSaveEveryRow()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(QList<QDate>, daten);
+        QFETCH(qint64, summeCent);
+        QVERIFY(ordner().write(QStringLiteral("umsaetze.csv"), datei));
+        fakes().fileDialogs.setNextPath(bankpfad());
+        f().mnuimport1_Click();
+        QVERIFY(formgeladen<Form27>());
+        f().Timer6_Timer();
+        QCOMPARE(assistent().tab1.TextMatrix(0, 2), QStringLiteral("Buchung 1 von %1").arg(daten.size()));
+        assistent().VBUSoftButton7.click(); // "Weiter"
+        for (int zeile = 0; zeile < daten.size(); ++zeile) {
+            const int k = f().kartei.Tab() - 1; // 0 expense, 1 income
+            QVERIFY(k == 0 || k == 1);
+            f().kategoriecombo[k].setListIndex(-1);
+            EntryWindow::wählen(f().kategoriecombo[k], k == 0 ? QStringLiteral("Lebensmittel") : QStringLiteral("Gehalt"));
+            f().kontocombo[k].setListIndex(-1);
+            EntryWindow::wählen(f().kontocombo[k], QStringLiteral("Girokonto"));
+            if (k == 0) f().vbu10_Click();
+            else f().vbu15_Click();
+            QCOMPARE(buchungsdatei::anzahl(w->pfad()), zeile + 1);
+            if (zeile + 1 < daten.size()) f().Timer7_Timer();
+        }
+        qint64 summe = 0;
+        for (int i = 0; i < daten.size(); ++i) {
+            const Buchungssatz s = buchungsdatei::lesen(w->pfad(), i + 1);
+            QCOMPARE(oledate::toQDate(s.datum), daten[i]);
+            summe += s.art == Ausgabe ? -s.betrag.gerundeteCent() : s.betrag.gerundeteCent();
+        }
+        QCOMPARE(summe, summeCent);
+    }
+
     void namesThatMatchNoEntryLeaveTheirFieldEmpty()
     {
         importieren();
