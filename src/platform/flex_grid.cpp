@@ -49,7 +49,7 @@ public:
             painter->fillRect(rect, markBack);
         }
         if (cell.barPercent > 0) {
-            QRect bar = rect.adjusted(1, 2, -1, -2);
+            QRect bar = barArea(option, row, col);
             bar.setWidth(int(std::lround(bar.width() * double(cell.barPercent) / 100.0)));
             painter->fillRect(bar, bgrToQColor(cell.barColor));
         }
@@ -65,13 +65,14 @@ public:
             if (cell.bold) font.setBold(true);
             painter->setFont(font);
             painter->setPen(pen);
-            const int code = m_model->alignmentAt(row, col);
-            double ignored;
-            const bool numeric = code == FlexGridModel::generalAlignment && flexParseNumber(cell.text, &ignored);
-            // A grid told to wrap (setWordWrap) breaks long texts between words.
-            const int zeilen = option.features & QStyleOptionViewItem::WrapText ? Qt::TextWordWrap : Qt::TextSingleLine;
-            painter->drawText(rect.adjusted(2, 0, -2, 0), int(FlexGridModel::qtAlignment(code, numeric)) | zeilen,
-                              cell.text);
+            // A grid told to wrap (setWordWrap) breaks long texts between words; on one line
+            // a text too long for its cell shows where it is cut.
+            const QRect textRect = rect.adjusted(textMargin, 0, -textMargin, 0);
+            const bool wrap = option.features & QStyleOptionViewItem::WrapText;
+            const QString text =
+                wrap ? cell.text : QFontMetrics(font).elidedText(cell.text, Qt::ElideRight, textRect.width());
+            painter->drawText(textRect, int(textAlignment(row, col)) | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine),
+                              text);
             painter->restore();
         }
         if (option.state & QStyle::State_HasFocus) {
@@ -89,6 +90,37 @@ public:
     }
 
 private:
+    // The bars of a column share the room their texts leave, beside the texts'
+    // side, so an amount is never drawn over its bar and the bars keep scale.
+    QRect barArea(const QStyleOptionViewItem& option, int row, int col) const
+    {
+        const QRect inner = option.rect.adjusted(1, 2, -1, -2);
+        const Qt::Alignment side = textAlignment(row, col) & Qt::AlignHorizontal_Mask;
+        if (!(side & (Qt::AlignLeft | Qt::AlignRight))) return inner;
+        QFont bold = option.font;
+        bold.setBold(true);
+        const QFontMetrics plain(option.font), strong(bold);
+        int room = 0;
+        for (int r = m_model->fixedRows(); r < m_model->rows(); ++r) {
+            const FlexGridModel::Cell& c = m_model->cell(r, col);
+            if (c.barPercent > 0) room = std::max(room, (c.bold ? strong : plain).horizontalAdvance(c.text));
+        }
+        room += textMargin + barGap;
+        return side & Qt::AlignRight ? inner.adjusted(0, 0, -room, 0) : inner.adjusted(room, 0, 0, 0);
+    }
+
+    Qt::Alignment textAlignment(int row, int col) const
+    {
+        const int code = m_model->alignmentAt(row, col);
+        double ignored;
+        const bool numeric =
+            code == FlexGridModel::generalAlignment && flexParseNumber(m_model->cell(row, col).text, &ignored);
+        return FlexGridModel::qtAlignment(code, numeric);
+    }
+
+    static constexpr int textMargin = 2; // pixels between a cell's edge and its text
+    static constexpr int barGap = 4;     // pixels between a bar and its cell's text
+
     FlexGridModel* m_model;
 };
 
