@@ -6,10 +6,12 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QGraphicsLayout>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLinearGradient>
 #include <QLocale>
+#include <QPieLegendMarker>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QTimer>
@@ -216,6 +218,23 @@ void Chart::drawPie()
     }
     chart()->addSeries(series);
     chart()->legend()->setVisible(true);
+    pieLegendFollowSlices();
+}
+
+// The legend names the slices drawn: a slice of no value has no piece to name.
+void Chart::pieLegendFollowSlices()
+{
+    bool changed = false;
+    for (QLegendMarker* marker : chart()->legend()->markers()) {
+        auto* slice = qobject_cast<QPieLegendMarker*>(marker);
+        const bool shown = slice && slice->slice()->value() > 0;
+        if (slice && marker->isVisible() != shown) {
+            marker->setVisible(shown);
+            changed = true;
+        }
+    }
+    // A marker shown again is laid out anew, with its text.
+    if (changed) chart()->legend()->layout()->invalidate();
 }
 
 void Chart::drawSeries()
@@ -277,6 +296,7 @@ bool Chart::updateInPlace()
             slices[r - 1]->setLabel(rowLabel(r));
             slices[r - 1]->setValue(std::max(value(r, 1), 0.0));
         }
+        pieLegendFollowSlices();
         return true;
     }
     const auto achsen = c->axes(Qt::Vertical);

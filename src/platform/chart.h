@@ -5,7 +5,8 @@
 // again. Rows and columns count from 1, as callers number slices and series.
 //
 // A pie draws column 1: one slice per row, labelled with the row's label in the
-// legend. Bars and lines draw one series per column over the rows.
+// legend, which leaves out slices of no value (nothing of them is drawn). Bars
+// and lines draw one series per column over the rows.
 // Changes are drawn together once control returns to the event loop, or at once
 // when the chart is shown or qtChart() is asked for. New values for the same
 // type, dimensions and labels are written into the series and axis already drawn:
@@ -88,6 +89,7 @@ private:
     void changed();
     void draw();
     void drawPie();
+    void pieLegendFollowSlices();
     void drawSeries();
     // Writes the values into the items drawn last; false when their layout no longer fits.
     bool updateInPlace();

@@ -8,6 +8,8 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QScreen>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPieSeries>
 #include <cmath>
@@ -72,6 +74,38 @@ private slots:
         QCOMPARE(pie->slices().at(1)->label(), QStringLiteral("Feb"));
         QCOMPARE(pie->slices().at(1)->value(), 0.0);
         QCOMPARE(c.value(2, 1), -5.0); // the data keep what was written
+    }
+
+    // The legend names the slices the pie draws: the empty filler slices of a short
+    // statistic (a label of " (0,0%)" alone, value 0) are left out, also when new
+    // values are written into the pie drawn before.
+    void pieLegendListsTheSlicesDrawn()
+    {
+        const auto legende = [](Chart& c) {
+            QStringList namen;
+            for (QLegendMarker* m : c.qtChart()->legend()->markers())
+                if (m->isVisible()) namen << m->label();
+            return namen;
+        };
+        Chart c;
+        c.setChartType(Chart::Pie);
+        c.setRowCount(10);
+        c.resize(600, 400);
+        c.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&c));
+        const auto schreiben = [&](const QList<std::pair<QString, double>>& slices) {
+            for (int r = 1; r <= 10; ++r) {
+                const auto [label, wert] = slices.value(r - 1, {QStringLiteral(" (0,0%)"), 0.0});
+                c.setRowLabel(r, r == 10 ? QStringLiteral("Andere Kategorien (0,0%)") : label);
+                c.setValue(r, 1, wert);
+            }
+        };
+        schreiben({{QStringLiteral("Gehalt (80,0%)"), 800}, {QStringLiteral("Zinsen (20,0%)"), 200}});
+        QCOMPARE(legende(c), (QStringList{QStringLiteral("Gehalt (80,0%)"), QStringLiteral("Zinsen (20,0%)")}));
+        schreiben({{QStringLiteral("Gehalt (100,0%)"), 800}, {QStringLiteral("Zinsen (0,0%)"), 0}});
+        QCOMPARE(legende(c), QStringList{QStringLiteral("Gehalt (100,0%)")});
+        schreiben({{QStringLiteral("Gehalt (50,0%)"), 800}, {QStringLiteral("Zinsen (50,0%)"), 800}});
+        QCOMPARE(legende(c), (QStringList{QStringLiteral("Gehalt (50,0%)"), QStringLiteral("Zinsen (50,0%)")}));
     }
 
     // Every slice of a ten-slice pie stands out from the statistics' white-to-cream
