@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include "platform/fonts.h"
+#include "platform/print_recording.h"
 #include "platform/services.h"
 
 #include <QDir>
@@ -29,22 +30,22 @@ QFont metricFont(const QString& fontName, double points, bool bold)
 
 PrintTarget* currentTarget = nullptr;
 
-// Where a document goes that the user chose not to keep.
-class DiscardedDocument : public PrintTarget {
-public:
-    bool hasPrinter() override { return true; }
-    QSizeF pageSizeMm(PrintOrientation orientation) override
-    {
-        const QSizeF a4(210, 297);
-        return orientation == Querformat ? a4.transposed() : a4;
+// Writes a kept document to another target, page by page.
+void replay(const RecordedDocument& document, PrintTarget& target)
+{
+    try {
+        for (qsizetype i = 0; i < document.pages.size(); ++i) {
+            const RecordedPage& page = document.pages[i];
+            if (i == 0) target.beginDocument(page.orientation);
+            else target.newPage(page.orientation);
+            for (const PrintedText& text : page.texts) target.drawText(text);
+        }
+        target.endDocument();
+    } catch (...) {
+        target.abortDocument();
+        throw;
     }
-    void beginDocument(PrintOrientation) override {}
-    void newPage(PrintOrientation) override {}
-    void drawText(const PrintedText&) override {}
-    void endDocument() override {}
-    void abortDocument() override {}
-    void setup(QWidget*) override {}
-};
+}
 
 } // namespace
 
@@ -150,6 +151,7 @@ void Printer::endDoc()
     if (!m_open) return;
     m_open = false;
     m_target->endDocument();
+    if (m_withoutPrinter) saveAsPdf();
 }
 
 void Printer::killDoc()
@@ -170,16 +172,22 @@ void Printer::ensureDocument()
 
 PrintTarget& Printer::targetWithoutPrinter()
 {
+    // Kept on the pages of the PDF it may become, so lines break where they will there.
+    m_withoutPrinter = std::make_unique<RecordingPrintTarget>();
+    m_withoutPrinter->portraitSizeMm = pdfPrintTarget(QString())->pageSizeMm(Hochformat);
+    return *m_withoutPrinter;
+}
+
+void Printer::saveAsPdf()
+{
+    const std::unique_ptr<RecordingPrintTarget> dokument = std::move(m_withoutPrinter);
+    m_target = &printTarget();
     QString pfad = services().fileDialogs->saveFile(QStringLiteral("Ausdruck als PDF-Datei speichern"),
                                                     QDir::home().filePath(QStringLiteral("Ausdruck.pdf")),
                                                     QStringLiteral("PDF-Dateien (*.pdf)|*.pdf"));
-    if (pfad.isEmpty()) {
-        m_ownTarget = std::make_unique<DiscardedDocument>();
-    } else {
-        if (!pfad.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) pfad += QStringLiteral(".pdf");
-        m_ownTarget = pdfPrintTarget(pfad);
-    }
-    return *m_ownTarget;
+    if (pfad.isEmpty()) return;
+    if (!pfad.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) pfad += QStringLiteral(".pdf");
+    replay(dokument->documents.last(), *pdfPrintTarget(pfad));
 }
 
 void Printer::feedPageIfFull()

@@ -24,8 +24,9 @@
 //
 // Where it goes: the current PrintTarget, by default the system's printer (the one
 // chosen in the printer set-up). When no printer is installed, the document goes to
-// a PDF file the user names in a save dialog (in the home folder) as it begins;
-// cancelling that dialog discards the document. A test installs a RecordingPrintTarget
+// a PDF file the user names in a save dialog (in the home folder) once it has ended,
+// so the dialog stands over the window as the printout left it; cancelling that
+// dialog discards the document. A test installs a RecordingPrintTarget
 // (platform/print_recording.h) with ScopedPrintTarget and asserts on the recorded
 // pages; pdfPrintTarget() writes PDF files.
 
@@ -106,6 +107,8 @@ private:
 // A target that writes each document to `path` as PDF (A4).
 std::unique_ptr<PrintTarget> pdfPrintTarget(const QString& path);
 
+class RecordingPrintTarget;
+
 class Printer {
 public:
     Printer();
@@ -164,9 +167,10 @@ private:
     void ensureDocument();
     void feedPageIfFull();
     PrintTarget& targetWithoutPrinter();
+    void saveAsPdf();
 
     PrintTarget* m_target;
-    std::unique_ptr<PrintTarget> m_ownTarget; // the PDF file, or nothing, when there is no printer
+    std::unique_ptr<RecordingPrintTarget> m_withoutPrinter; // the document kept until it is saved as PDF
     PrintOrientation m_orientation = Hochformat;
     double m_scaleLeft = 0;
     double m_scaleTop = 0;

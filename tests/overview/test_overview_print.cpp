@@ -11,6 +11,7 @@
 #include "support/bookings.h"
 #include "support/test_environment.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace platform;
@@ -219,6 +220,25 @@ private slots:
         QCOMPARE(fakes().fileDialogs.calls.size(), 1);
         QVERIFY(drucker.documents.isEmpty());
         QVERIFY(f.tab1.Visible());
+    }
+
+    // The PDF file is named when the printout is done: the dialog stands over the
+    // overview as it shows the bookings, not over an empty window.
+    void withoutPrinterTheFileIsAskedOverTheShownGrid()
+    {
+        Form1& f = laden(3);
+        drucker.noPrinter = true;
+        QTemporaryDir ordner;
+        fakes().messageBox.setNextAnswer(vbYes);
+        fakes().messageBox.setNextAnswer(vbYes);
+        fakes().fileDialogs.setNextPath(ordner.filePath(QStringLiteral("übersicht.pdf")));
+        bool gitterSichtbar = false;
+        fakes().fileDialogs.whileOpen = [&] { gitterSichtbar = f.tab1.isVisibleTo(&f); };
+        f.mnudrucken.Click();
+        QCOMPARE(fakes().fileDialogs.calls.size(), 1);
+        QVERIFY(gitterSichtbar);
+        QVERIFY(QFile::exists(ordner.filePath(QStringLiteral("übersicht.pdf"))));
+        QVERIFY(f.tab1.isVisibleTo(&f));
     }
 
     void anErrorMidwayAbortsTheDocumentAndShowsTheGrid()

@@ -179,6 +179,39 @@ private slots:
                  qPrintable(inhalt));
     }
 
+    // The file is asked once the document is complete, after the printout has put its
+    // window back; a document given up midway asks for no file at all.
+    void withoutPrinterTheFileIsAskedWhenTheDocumentIsDone()
+    {
+        FakeServices fakes;
+        QTemporaryDir dir;
+        RecordingPrintTarget ziel;
+        ziel.noPrinter = true;
+        ScopedPrintTarget umleitung(ziel);
+        fakes.fileDialogs.setNextPath(dir.filePath(QStringLiteral("seiten.pdf")));
+        QVERIFY(runPrintout([&](Printer& p) {
+            p.setFont(QStringLiteral("Courier New"), 9);
+            p.printTab(1, QStringLiteral("Seite eins"));
+            p.newPage();
+            p.setOrientation(Querformat);
+            p.newPage();
+            p.printTab(1, QStringLiteral("Seite drei"));
+            QVERIFY(fakes.fileDialogs.calls.isEmpty());
+        }));
+        QCOMPARE(fakes.fileDialogs.calls.size(), 1);
+        const QString inhalt = pdfText(dir.filePath(QStringLiteral("seiten.pdf")));
+        QVERIFY2(inhalt.contains(QStringLiteral("Seite eins")) && inhalt.contains(QStringLiteral("Seite drei")),
+                 qPrintable(inhalt));
+        QCOMPARE(inhalt.count(QLatin1Char('\f')), 3); // three pages
+
+        QVERIFY(!runPrintout([](Printer& p) {
+            p.printTab(1, QStringLiteral("halb"));
+            throw PrinterError(QStringLiteral("Druckerfehler: abgebrochen."));
+        }));
+        QCOMPARE(fakes.fileDialogs.calls.size(), 1);
+        QCOMPARE(fakes.messageBox.shown.size(), 1);
+    }
+
     void aFailingPrinterAbortsTheDocumentAndShowsWhy()
     {
         FakeServices fakes;

@@ -54,6 +54,7 @@ QString FakeFileDialogs::answer(Call call)
 {
     if (m_paths.isEmpty()) unexpected << QStringLiteral("unscripted %1 dialog: ").arg(call.kind) + call.title;
     calls.append(std::move(call));
+    if (whileOpen) whileOpen();
     return m_paths.isEmpty() ? QString() : m_paths.takeFirst();
 }
 

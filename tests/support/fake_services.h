@@ -62,6 +62,7 @@ public:
     QString chooseFolder(const QString& title, const QString& folder) override;
     QList<Call> calls;
     QStringList unexpected; // dialogs nobody scripted a path for (answered as cancelled)
+    std::function<void()> whileOpen; // runs while a dialog is open, to look at what it covers
     int pendingPaths() const { return int(m_paths.size()); }
 
 private:
