@@ -203,15 +203,26 @@ void Form20::zeigen(const std::vector<Betrag>& v, const QStringList& beschriftun
 }
 
 // The scroll position that shows the first row holding a value just right of the scale,
-// so a course that begins in the second year does not open on an empty one.
-int Form20::ersteStelleMitWerten() const
+// so a course that begins in the second year does not open on an empty one. A row begins
+// at the scale's edge: none opens half under it, also where the strip ends first.
+int Form20::ersteStelleMitWerten()
 {
     const auto erste = std::find_if(diagrammwerte.begin(), diagrammwerte.end(), [](Betrag b) { return !b.istNull(); });
-    if (erste == diagrammwerte.end()) return 0;
-    const int zeilen = int(diagrammwerte.size());
-    const int plotLinks = skalaBreite + streifenVersatz;
-    const int zeileLinks = plotLinks + int(erste - diagrammwerte.begin()) * (diagrammBreite - plotLinks) / zeilen;
-    return std::clamp((zeileLinks - skalaBreite) / 100 - 2, 0, streifenMax);
+    const QRectF fläche = dia.valuePlotArea();
+    if (erste == diagrammwerte.end() || fläche.isEmpty()) return 0;
+    const double zeilenbreite = fläche.width() / double(diagrammwerte.size());
+    const int skala = twipsToPixels(skalaBreite);
+    // The largest position at which row `zeile` begins right of the scale, were the strip endless.
+    const auto stelleFür = [&](int zeile) {
+        const double links = dia.x() + fläche.left() + zeile * zeilenbreite;
+        int stelle = int(links * twipsPerPixel / 100);
+        while (stelle > 0 && links - twipsToPixels((stelle + 2) * 100) < skala) --stelle;
+        return stelle;
+    };
+    // Where the strip ends before that row reaches the scale, the last row that reaches it does.
+    int zeile = int(erste - diagrammwerte.begin());
+    while (zeile > 0 && stelleFür(zeile) > streifenMax) --zeile;
+    return zeile == 0 ? 0 : std::min(stelleFür(zeile), streifenMax);
 }
 
 void Form20::diagramm()

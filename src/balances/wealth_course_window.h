@@ -84,7 +84,7 @@ public:
 private:
     void periodeSchritt(int richtung, int button);
     void zeigen(const std::vector<Betrag>& v, const QStringList& beschriftungen);
-    int ersteStelleMitWerten() const;
+    int ersteStelleMitWerten();
     int gewählterMonat() const;
     int gewähltesJahr() const;
     bool m_monatlich = true; // the month course; the day course otherwise

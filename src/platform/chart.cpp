@@ -350,7 +350,13 @@ std::vector<Chart::ValueTick> Chart::valueTicks()
     return ticks;
 }
 
-QRectF Chart::valuePlotArea() { return mapFromScene(qtChart()->plotArea()).boundingRect(); }
+QRectF Chart::valuePlotArea()
+{
+    // As laid out for the data now, also right after a change, before the event loop lays it out.
+    QChart* c = qtChart();
+    if (c->layout()) c->layout()->activate();
+    return mapFromScene(c->plotArea()).boundingRect();
+}
 
 QFont Chart::valueLabelFont()
 {

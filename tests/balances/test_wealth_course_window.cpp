@@ -182,6 +182,43 @@ private slots:
         });
     }
 
+    // Whatever month the values begin in, the course opens with a whole month at the
+    // scale: none lies half under it, and the first month with a value is in sight.
+    void theCourseOpensOnWholeMonths_data()
+    {
+        QTest::addColumn<QDate>("erste");
+        QTest::newRow("first year") << QDate(2025, 5, 5);
+        QTest::newRow("January of the second year") << QDate(2026, 1, 5);
+        QTest::newRow("autumn of the second year") << QDate(2026, 9, 5);
+    }
+    void theCourseOpensOnWholeMonths()
+    {
+        QFETCH(QDate, erste);
+        buchungsdateiSchreiben(
+            {buchung(Einnahme, erste).kategorie("Gehalt").konto1(QStringLiteral("Giro")).cent(250000)});
+        fakes().clock.setToday(QDate(2026, 12, 1));
+        Form1& f = laden();
+        verlauf(f, true, [&](Form20& w) {
+            QApplication::processEvents();
+            const QRectF fläche = w.dia.valuePlotArea();
+            const double breite = fläche.width() / 24;
+            const double links = w.Picture2.x() + w.dia.x() + fläche.left();
+            const int skala = w.Skala.geometry().right() + 1;
+            // The month at the scale's edge shows whole, or no more than a sliver of its margin.
+            int zeile = 0;
+            while (links + (zeile + 1) * breite <= skala) ++zeile;
+            const double sichtbar = links + (zeile + 1) * breite - skala;
+            QVERIFY2(links + zeile * breite >= skala - 1 || sichtbar < breite / 5,
+                     qPrintable(QStringLiteral("month %1 shows %2 of %3 pixels right of the scale")
+                                    .arg(zeile + 1)
+                                    .arg(sichtbar)
+                                    .arg(breite)));
+            const int mitWert = (erste.year() - 2025) * 12 + erste.month() - 1;
+            QVERIFY(links + mitWert * breite >= skala - 1);
+            QVERIFY(links + (mitWert + 1) * breite <= w.Picture1.width());
+        });
+    }
+
     void printoutOfBothModes_data()
     {
         QTest::addColumn<bool>("monatlich");
