@@ -20,8 +20,6 @@ constexpr int rot = 255;       // RGB 255, 0, 0
 constexpr int grün = 0x008000; // RGB 0, 128, 0
 constexpr qsizetype gruppennameMax = 30;
 
-QString abgeschnitten(const QString& text, int breite) { return text.left(std::max(breite, 0)); }
-
 // Colour of an amount by the row's type text.
 int betragsfarbe(const QString& art)
 {
@@ -144,9 +142,9 @@ void Form1::spaltenkopfDrucken(Printer& drucker)
     drucker.printTab(l.kategoriespalte, QStringLiteral("Kategorie"));
     if (z.zusatzfeldaktiv[1] == 1) drucker.printTab(l.stichwortspalte, QStringLiteral("Stichwort"));
     if (z.zusatzfeldaktiv[2] == 1)
-        drucker.printTab(l.zusatz1spalte, abgeschnitten(z.zusatzfeldname[2], l.zusatz1breite));
+        drucker.printTab(l.zusatz1spalte, cutToColumn(z.zusatzfeldname[2], l.zusatz1breite));
     if (z.zusatzfeldaktiv[3] == 1)
-        drucker.printTab(l.zusatz2spalte, abgeschnitten(z.zusatzfeldname[3], l.zusatz2breite));
+        drucker.printTab(l.zusatz2spalte, cutToColumn(z.zusatzfeldname[3], l.zusatz2breite));
     if (z.zusatzfeldaktiv[4] == 1) drucker.printTab(l.personspalte, QStringLiteral("Person"));
     if (z.zusatzfeldaktiv[5] == 1) drucker.printTab(l.luxusspalte, QStringLiteral("Luxusklasse"));
     // A 2-letter currency ends the header where a 3-letter one does.
@@ -211,12 +209,12 @@ void Form1::druckinhalt(Printer& drucker, bool suchmodus)
         const auto zelle = [&](int spalte) { return tab1.TextMatrix(i, spalte); };
         drucker.printTab(l.linkespalte, zelle(0));
         drucker.printTab(l.artspalte, zelle(2));
-        drucker.printTab(l.kontospalte, abgeschnitten(zelle(3), l.kontobreite));
-        drucker.printTab(l.kategoriespalte, abgeschnitten(zelle(4), l.kategoriebreite));
-        if (z.zusatzfeldaktiv[1] == 1) drucker.printTab(l.stichwortspalte, abgeschnitten(zelle(5), l.stichwortbreite));
-        if (z.zusatzfeldaktiv[2] == 1) drucker.printTab(l.zusatz1spalte, abgeschnitten(zelle(6), l.zusatz1breite));
-        if (z.zusatzfeldaktiv[3] == 1) drucker.printTab(l.zusatz2spalte, abgeschnitten(zelle(7), l.zusatz2breite));
-        if (z.zusatzfeldaktiv[4] == 1) drucker.printTab(l.personspalte, abgeschnitten(zelle(8), l.personbreite));
+        drucker.printTab(l.kontospalte, cutToColumn(zelle(3), l.kontobreite));
+        drucker.printTab(l.kategoriespalte, cutToColumn(zelle(4), l.kategoriebreite));
+        if (z.zusatzfeldaktiv[1] == 1) drucker.printTab(l.stichwortspalte, cutToColumn(zelle(5), l.stichwortbreite));
+        if (z.zusatzfeldaktiv[2] == 1) drucker.printTab(l.zusatz1spalte, cutToColumn(zelle(6), l.zusatz1breite));
+        if (z.zusatzfeldaktiv[3] == 1) drucker.printTab(l.zusatz2spalte, cutToColumn(zelle(7), l.zusatz2breite));
+        if (z.zusatzfeldaktiv[4] == 1) drucker.printTab(l.personspalte, cutToColumn(zelle(8), l.personbreite));
         if (z.zusatzfeldaktiv[5] == 1) drucker.printTab(l.luxusspalte, zelle(9));
         const QString betrag = zelle(10);
         if (z.farbdruck == 1) drucker.setForeColor(betragsfarbe(zelle(2)));

@@ -69,6 +69,12 @@ ScopedPrintTarget::~ScopedPrintTarget() { currentTarget = m_previous; }
 
 Printer::Printer() : m_target(&printTarget()) {}
 
+QString cutToColumn(const QString& text, int width)
+{
+    if (width <= 0) return {};
+    return text.size() <= width ? text : text.left(width - 1) + QChar(0x2026);
+}
+
 bool runPrintout(const std::function<void(Printer&)>& printout)
 {
     Printer drucker;

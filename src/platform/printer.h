@@ -185,6 +185,10 @@ private:
     int m_page = 0;
 };
 
+// A text cut to a print column of `width` characters: a cut text ends in "…" in the
+// column's last place, so the reader sees that it goes on.
+QString cutToColumn(const QString& text, int width);
+
 // Runs a printout on a new Printer. A failure aborts the document (nothing half
 // printed reaches the printer) and shows its text in the "Fehler" box; then false.
 bool runPrintout(const std::function<void(Printer&)>& printout);

@@ -109,7 +109,7 @@ void Form10::statistikDrucken(Modus m)
                     drucker.emptyLine();
                     drucker.setFontBold(false);
                 }
-                drucker.printTab(10, name.left(30));
+                drucker.printTab(10, cutToColumn(name, 30));
                 drucker.printTab(46, tab1.TextMatrix(r, 2));
                 drucker.printTab(81, betragsfeld(tab1.TextMatrix(r, 3), währung));
             } else {

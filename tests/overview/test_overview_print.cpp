@@ -183,10 +183,10 @@ private slots:
         const RecordedDocument& d = dokument();
         QCOMPARE(d.pages[0].orientation, hinweis ? Querformat : Hochformat);
         if (aktiv[2]) {
-            // The extra field's name is cut to its column width (60 / N).
+            // The extra field's name is cut to its column width (60 / N), and shows it.
             const PrintedText* name = d.pages[0].find(QStringLiteral("Beleg"));
             QVERIFY(name);
-            QCOMPARE(name->text, QStringLiteral("Beleg-Nummer-lang").left(aktiv[3] ? 12 : 15));
+            QCOMPARE(name->text, aktiv[3] ? QStringLiteral("Beleg-Numme…") : QStringLiteral("Beleg-Nummer-l…"));
         }
     }
 

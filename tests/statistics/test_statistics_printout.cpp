@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(erste.mid(0, 4),
                  (QStringList{"Stichwortstatistik der Ausgaben", "Haushaltsbuch: 'Test'", "Gesamtes Jahr 2026",
                               "Stichwort Kategorie Betrag in EUR"}));
-        QCOMPARE(erste[4], QStringLiteral("Stichwort 001 mit einem Namen  Lebensmittel        999,00 EUR"));
+        QCOMPARE(erste[4], QStringLiteral("Stichwort 001 mit einem Namen… Lebensmittel        999,00 EUR"));
         QCOMPARE(erste.size(), 4 + 63);
         const QStringList zweite = dok.pages[1].lines();
         QCOMPARE(zweite[0], QStringLiteral("Stichwort Kategorie Betrag in EUR"));
