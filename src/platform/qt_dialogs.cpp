@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTreeView>
 #include <utility>
 #include <vector>
 
@@ -124,19 +126,42 @@ QString dialogStartFolder(const QString& suggestion)
     return suggestion.trimmed().isEmpty() ? QDir::homePath() : suggestion;
 }
 
+namespace {
+
+// Qt's own file dialog, whose detail list shows size, type and date whole (its
+// standard widths cut "Verzeichnis" and the sizes).
+QString fileDialog(const QString& title, const QString& folder, const QString& filter, QFileDialog::AcceptMode accept,
+                   QFileDialog::FileMode mode)
+{
+    GuardedDialog<QFileDialog> dialog(
+        new QFileDialog(dialogParent(), title, dialogStartFolder(folder), qtFileFilter(filter)));
+    dialog->setAcceptMode(accept);
+    dialog->setFileMode(mode);
+    if (mode == QFileDialog::Directory) dialog->setOption(QFileDialog::ShowDirsOnly);
+    for (QTreeView* liste : dialog->findChildren<QTreeView*>()) {
+        QHeaderView* kopf = liste->header();
+        for (int spalte = 1; spalte < kopf->count(); ++spalte)
+            kopf->setSectionResizeMode(spalte, QHeaderView::ResizeToContents);
+    }
+    if (dialog->exec() != QDialog::Accepted || !dialog) return {};
+    return dialog->selectedFiles().value(0);
+}
+
+} // namespace
+
 QString QtFileDialogs::openFile(const QString& title, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(dialogParent(), title, dialogStartFolder(folder), qtFileFilter(filter));
+    return fileDialog(title, folder, filter, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
 }
 
 QString QtFileDialogs::saveFile(const QString& title, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(dialogParent(), title, dialogStartFolder(folder), qtFileFilter(filter));
+    return fileDialog(title, folder, filter, QFileDialog::AcceptSave, QFileDialog::AnyFile);
 }
 
 QString QtFileDialogs::chooseFolder(const QString& title, const QString& folder)
 {
-    return QFileDialog::getExistingDirectory(dialogParent(), title, dialogStartFolder(folder));
+    return fileDialog(title, folder, QString(), QFileDialog::AcceptOpen, QFileDialog::Directory);
 }
 
 } // namespace platform

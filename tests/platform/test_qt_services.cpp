@@ -3,13 +3,18 @@
 
 #include "platform/qt_dialogs.h"
 #include "platform/qt_system_services.h"
+#include "platform/fonts.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QLabel>
 #include <QInputDialog>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeView>
 #include <QTest>
 #include <QTimer>
 
@@ -25,6 +30,7 @@ private slots:
     void fileFilter();
     void dialogsStartAtHomeWithoutSuggestion();
     void inputBoxWrapsALongPrompt();
+    void fileDialogColumnsShowTheirTexts();
     void fourDigitYear_data();
     void fourDigitYear();
     void folders();
@@ -134,6 +140,49 @@ void TestQtServices::inputBoxWrapsALongPrompt()
     QCOMPARE(service.inputBox(frage, QStringLiteral("Neues Haushaltsbuch"), QString()), QString());
     QVERIFY2(breite > 0 && breite <= 500, qPrintable(QString::number(breite)));
     QVERIFY(umbrochen);
+}
+
+// The detail list of the file dialogs shows size, type and date whole, in German.
+void TestQtServices::fileDialogColumnsShowTheirTexts()
+{
+    installGermanQtTranslations();
+    QTemporaryDir ordner;
+    QDir(ordner.path()).mkdir(QStringLiteral("Kontoauszüge"));
+    QFile datei(ordner.filePath(QStringLiteral("umsaetze.csv")));
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.write(QByteArray(123456, 'x'));
+    datei.close();
+    QStringList abgeschnitten;
+    bool geprüft = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QTreeView* liste = dialog->findChild<QTreeView*>();
+        QVERIFY(liste);
+        QVERIFY(QTest::qWaitFor([&] { return liste->model()->rowCount(liste->rootIndex()) == 2; }, 5000));
+        QTest::qWait(200); // sizes and types come in after the names
+        QHeaderView* kopf = liste->header();
+        for (int spalte = 1; spalte < kopf->count(); ++spalte) {
+            if (kopf->isSectionHidden(spalte)) continue;
+            const QString titel = liste->model()->headerData(spalte, Qt::Horizontal).toString();
+            // A text needs its width and the item's margins of three pixels each side.
+            int braucht = kopf->fontMetrics().horizontalAdvance(titel)
+                + 2 * kopf->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf);
+            for (int zeile = 0; zeile < liste->model()->rowCount(liste->rootIndex()); ++zeile) {
+                const QString text = liste->model()->index(zeile, spalte, liste->rootIndex()).data().toString();
+                braucht = std::max(braucht, liste->fontMetrics().horizontalAdvance(text) + 6);
+            }
+            if (kopf->sectionSize(spalte) < braucht)
+                abgeschnitten << QStringLiteral("%1: %2 < %3").arg(titel).arg(kopf->sectionSize(spalte)).arg(braucht);
+        }
+        geprüft = true;
+        dialog->reject();
+    });
+    QtFileDialogs dialoge;
+    QCOMPARE(dialoge.openFile(QStringLiteral("Datei wählen"), ordner.path(), QStringLiteral("Alle Dateien|*.*")),
+             QString());
+    QVERIFY(geprüft);
+    QVERIFY2(abgeschnitten.isEmpty(), qPrintable(abgeschnitten.join(u'\n')));
 }
 
 void TestQtServices::fourDigitYear_data()
