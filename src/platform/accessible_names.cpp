@@ -82,15 +82,20 @@ QString spokenName(const QString& caption)
     return name;
 }
 
+bool namedByItsCaption(const QWidget& control)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(&control);
+    return button && spokenName(button->text()).size() > 1;
+}
+
 void nameControlsByLabels(QWidget& window)
 {
+    // A caption set since the last run (by an activation) outranks the label's name.
+    for (Label* label : window.findChildren<Label*>()) label->nameDescribed();
     const auto widgets = window.findChildren<QWidget*>();
     for (QWidget* w : widgets) {
         if (w->isWindow() || !operable(*w) || inner(*w, window) || !w->accessibleName().isEmpty()) continue;
-        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-            const QString caption = button->text().remove(QLatin1Char('&')).trimmed();
-            if (caption.size() > 1) continue;
-        }
+        if (namedByItsCaption(*w)) continue;
         if (Label* label = labelBeside(*w)) label->describes(w);
         else if (const Frame* frame = soleControlOf(*w)) w->setAccessibleName(spokenName(frame->Caption()));
         else if (!w->toolTip().isEmpty()) w->setAccessibleName(w->toolTip());

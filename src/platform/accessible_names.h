@@ -12,10 +12,15 @@ namespace platform {
 // the label directly left of or above it (same container), kept in step with
 // the label's caption; else the title of the frame it is the only control of;
 // else its tool tip. Buttons with a caption of more than one character are
-// named by it already.
+// named by it already. Run again (as each activation does), it first drops the
+// labels' names from buttons that have got a caption since.
 void nameControlsByLabels(QWidget& window);
 
 // A caption as it is spoken: no shortcut marks, no run of blanks, no closing colon.
 QString spokenName(const QString& caption);
+
+// Whether `control` is a button showing a caption of more than one character,
+// which names it: no label beside it does, whenever the caption came.
+bool namedByItsCaption(const QWidget& control);
 
 } // namespace platform

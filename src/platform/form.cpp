@@ -173,7 +173,10 @@ void Form::notifyActivated()
 {
     if (activeForm == this) return;
     activeForm = this;
+    const QPointer<Form> self(this);
     guarded([this] { Form_Activate(); });
+    // Captions an activation set name their controls now.
+    if (self) nameControlsByLabels(*this);
 }
 
 bool Form::event(QEvent* event)

@@ -35,7 +35,7 @@ void Label::nameDescribed()
 {
     const QString name = spokenName(text());
     for (const auto& control : m_described)
-        if (control) control->setAccessibleName(name);
+        if (control) control->setAccessibleName(namedByItsCaption(*control) ? QString() : name);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event)

@@ -17,8 +17,11 @@ public:
     QString Caption() const { return text(); }
     void setCaption(const QString& caption);
 
-    // The label names `control` for screen readers, now and after every caption change.
+    // The label names `control` for screen readers, now and after every caption change,
+    // unless a caption of the control's own names it.
     void describes(QWidget* control);
+    // Names the controls it describes anew, as they read now.
+    void nameDescribed();
 
     std::function<void()> Click;
 
@@ -26,7 +29,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void nameDescribed();
     std::vector<QPointer<QWidget>> m_described;
 };
 

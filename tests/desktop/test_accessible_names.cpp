@@ -1,5 +1,6 @@
 // Every window on the example book as a screen reader meets it: each control
-// the user can focus or click is announced with a name.
+// the user can focus or click is announced with a name, and with the name a
+// sighted user reads on or beside it.
 
 #include "example_book_windows.h"
 #include "support/window_checks.h"
@@ -16,6 +17,14 @@ private slots:
         QFETCH(int, index);
         const QStringList unnamed = problemsInExampleWindow(index, unnamedControls);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+    }
+
+    void everyNameReadsAsShown_data() { exampleWindowRows(); }
+    void everyNameReadsAsShown()
+    {
+        QFETCH(int, index);
+        const QStringList misnamed = problemsInExampleWindow(index, misnamedControls);
+        QVERIFY2(misnamed.isEmpty(), qPrintable(misnamed.join(QLatin1Char('\n'))));
     }
 };
 

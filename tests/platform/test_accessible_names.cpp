@@ -100,6 +100,26 @@ private slots:
         QVERIFY(knopf.accessibleName().isEmpty()); // read from its caption
     }
 
+    // A button that gets its caption after the window was named (the currency button
+    // below the balance question) is announced by its caption, also when the label
+    // beside it changes later.
+    void aCaptionGivenLaterOutranksTheLabel()
+    {
+        QWidget window;
+        Label frage(&window);
+        frage.setCaption(QStringLiteral("Wie hoch war der Kontostand an diesem Tag?"));
+        frage.setGeometry(10, 10, 240, 30);
+        SoftButton währung(&window);
+        währung.setGeometry(200, 44, 40, 24);
+        nameControlsByLabels(window);
+        währung.setCaption(QStringLiteral("EUR"));
+        nameControlsByLabels(window);
+        const auto gesprochen = [&] { return QAccessible::queryAccessibleInterface(&währung)->text(QAccessible::Name); };
+        QCOMPARE(gesprochen(), QStringLiteral("EUR"));
+        frage.setCaption(QStringLiteral("Anfangsbestand"));
+        QCOMPARE(gesprochen(), QStringLiteral("EUR"));
+    }
+
     // A window is announced as a window with its title, not as an anonymous filler.
     void aWindowIsAnnouncedAsAWindow()
     {

@@ -531,9 +531,14 @@ QStringList coveredButtons(const QWidget& window)
     return out;
 }
 
-QStringList unnamedControls(const QWidget& window)
+namespace {
+
+// Shown controls the user can focus or click, without the parts of a composite
+// control (a list's scroll bars, a combo's line edit, the calendar's navigation),
+// which are announced with their owner.
+QList<QWidget*> announcedControls(const QWidget& window)
 {
-    QStringList out;
+    QList<QWidget*> out;
     const auto widgets = window.findChildren<QWidget*>();
     for (QWidget* w : widgets) {
         if (w->isWindow() || !shownIn(*w, window)) continue;
@@ -541,14 +546,52 @@ QStringList unnamedControls(const QWidget& window)
             || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w) || qobject_cast<QAbstractSlider*>(w)
             || qobject_cast<QCalendarWidget*>(w);
         if (!interactive || w->focusPolicy() == Qt::NoFocus && !qobject_cast<QAbstractButton*>(w)) continue;
-        // Parts of a composite control (a list's scroll bars, a combo's line edit, the calendar's
-        // navigation) are announced with their owner.
         bool part = false;
         for (QWidget* p = w->parentWidget(); p && p != &window; p = p->parentWidget())
             if (qobject_cast<QAbstractItemView*>(p) || qobject_cast<QComboBox*>(p) || qobject_cast<QCalendarWidget*>(p)
                 || qobject_cast<QAbstractScrollArea*>(p))
                 part = true;
-        if (part) continue;
+        if (!part) out << w;
+    }
+    return out;
+}
+
+// A caption as a reader speaks it: without shortcut marks and runs of blanks.
+QString spoken(const QString& caption) { return shown(caption).simplified(); }
+
+} // namespace
+
+QStringList misnamedControls(const QWidget& window)
+{
+    QStringList out;
+    for (QWidget* w : announcedControls(window)) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        const QString name = iface ? iface->text(QAccessible::Name) : QString();
+        // A caption in words is what the button is called; a sign or a letter ("<<", "E") may be put in words.
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            const QString caption = spoken(button->text());
+            const bool words = std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); });
+            if (words && caption.size() > 1 && name.simplified() != caption)
+                out << problem(*w, caption, QStringLiteral("is announced as \"%1\"").arg(name));
+        }
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->buddy() != w) continue;
+            QString caption = spoken(label->text());
+            if (caption.endsWith(u':')) caption.chop(1);
+            if (!shownIn(*label, window) || caption.isEmpty())
+                out << problem(*w, name, QStringLiteral("is named by a label nobody sees"));
+            else if (!w->accessibleName().isEmpty() && w->accessibleName() != caption)
+                out << problem(*w, w->accessibleName(),
+                               QStringLiteral("is named otherwise than its label \"%1\"").arg(caption));
+        }
+    }
+    return out;
+}
+
+QStringList unnamedControls(const QWidget& window)
+{
+    QStringList out;
+    for (QWidget* w : announcedControls(window)) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
         // On Linux a drop-down's accessible name is its current entry; its own name is its label or name.
         const bool named = qobject_cast<QComboBox*>(w)

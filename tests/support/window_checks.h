@@ -52,5 +52,10 @@ QStringList coveredButtons(const QWidget& window);
 // without a name.
 QStringList unnamedControls(const QWidget& window);
 
+// Controls announced with a name other than what a sighted user reads on or
+// beside them: a button whose caption is in words named otherwise, a control
+// named by a label that is hidden, empty or says something else.
+QStringList misnamedControls(const QWidget& window);
+
 // Short description of a control for messages: object name or class, and parent chain.
 QString describeControl(const QWidget& widget);
