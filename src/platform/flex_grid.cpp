@@ -66,11 +66,19 @@ public:
             painter->setFont(font);
             painter->setPen(pen);
             // A grid told to wrap (setWordWrap) breaks long texts between words; on one line
-            // a text too long for its cell shows where it is cut.
+            // a text too long for its cell shows where it is cut. Blanks that pad a stored
+            // field and a text that fills the cell to its margins are no cut.
             const QRect textRect = rect.adjusted(textMargin, 0, -textMargin, 0);
             const bool wrap = option.features & QStyleOptionViewItem::WrapText;
-            const QString text =
-                wrap ? cell.text : QFontMetrics(font).elidedText(cell.text, Qt::ElideRight, textRect.width());
+            const QFontMetrics metrics(font);
+            QString text = cell.text;
+            if (!wrap) {
+                qsizetype ende = text.size();
+                while (ende > 0 && text[ende - 1] == QLatin1Char(' ')) --ende;
+                const QString gezeigt = text.left(ende);
+                if (metrics.horizontalAdvance(gezeigt) > rect.width())
+                    text = metrics.elidedText(gezeigt, Qt::ElideRight, textRect.width());
+            }
             painter->drawText(textRect, int(textAlignment(row, col)) | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine),
                               text);
             painter->restore();

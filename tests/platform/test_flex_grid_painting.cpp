@@ -132,6 +132,8 @@ private slots:
         QTest::newRow("keyword, general") << 9 << QStringLiteral("Kreditkartenabrechnung Dezember") << false;
         QTest::newRow("right aligned") << 7 << QStringLiteral("Versicherung Hausrat und Haftpflicht") << false;
         QTest::newRow("fits") << 1 << QStringLiteral("Miete") << true;
+        // A stored field padded with blanks to its length is no long text.
+        QTest::newRow("padded field") << 1 << QStringLiteral("Girokonto").leftJustified(30) << true;
     }
     void aCutTextEndsInAnEllipsis()
     {
@@ -146,8 +148,8 @@ private slots:
 
         // The same cell holding what a reader should see, in a grid where it fits as it is.
         const int platz = zellfläche(grid, 1, 0).width() + 1 - 4;
-        const QString erwartet = grid.fontMetrics().elidedText(text, Qt::ElideRight, platz);
-        QCOMPARE(erwartet == text, passt);
+        const QString erwartet = passt ? text : grid.fontMetrics().elidedText(text, Qt::ElideRight, platz);
+        QCOMPARE(grid.fontMetrics().horizontalAdvance(text.trimmed()) <= platz, passt);
         FlexGrid vorbild;
         füllen(vorbild, 1, 0, breite, {erwartet});
         vorbild.setColAlignment(0, ausrichtung);
