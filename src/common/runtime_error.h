@@ -14,6 +14,7 @@ public:
         EinlesenHinterDateiende = 62,
         PfadDateiZugriffsfehler = 75,
         PfadNichtGefunden = 76,
+        UnzulässigerEigenschaftswert = 380,
     };
 
     Laufzeitfehler(int nummer, const QString& meldung)

@@ -42,6 +42,15 @@ public:
     }
     // Integers are 16 bits wide in the file's readers; a larger value means damage.
     int ganzzahl16() { return imBereich(-32768, 32767); }
+    // A value the control it sets cannot take.
+    int auswahl(int min, int max)
+    {
+        const int wert = ganzzahl16();
+        if (wert < min || wert > max)
+            throw Laufzeitfehler(Laufzeitfehler::UnzulässigerEigenschaftswert,
+                                 QStringLiteral("Unzulässiger Eigenschaftswert"));
+        return wert;
+    }
     int ganzzahl32() { return imBereich(INT32_MIN, INT32_MAX); }
     // An empty date line leaves the value as it was.
     void datum(double& ziel)
@@ -184,7 +193,7 @@ bool optionenEinlesen(const QString& pfad, int bisZeile)
         for (int i = 1; i <= 5; ++i) z.zusatzfeldaktiv[i] = r.ganzzahl16();
         z.zusatzfeldname[2] = r.text();
         z.zusatzfeldname[3] = r.text();
-        z.zeitraumart = r.ganzzahl16();
+        z.zeitraumart = r.auswahl(-1, zeitraumartHöchstwert);
         r.datum(z.freibeginn);
         r.datum(z.freiende);
         z.letzteskonto = r.ganzzahl16();

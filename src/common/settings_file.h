@@ -11,6 +11,9 @@
 // damage, and a currency of a megabyte would make every window that shows it crawl.
 inline constexpr qsizetype einstellungstextHöchstlänge = 4096;
 
+// The overview's period list has six entries; -1 stands for none chosen.
+inline constexpr int zeitraumartHöchstwert = 5;
+
 QString optionsdateiPfad();
 QString optionsdateiAltPfad();
 

@@ -176,8 +176,6 @@ void Form1::dbeinlesen()
         Combo3.Clear();
         for (const QString& eintrag : zeitraumeinträge(heute, z.freibeginn, z.freiende)) Combo3.AddItem(eintrag);
         if (z.zeitraumart == -1) z.zeitraumart = 0;
-        if (z.zeitraumart < 0 || z.zeitraumart > 5)
-            throw Laufzeitfehler(380, QStringLiteral("Unzulässiger Eigenschaftswert"));
         Combo3.setListIndex(z.zeitraumart); // raises Combo3_Click: the list was empty, so the index changes
 
         kontofilterFüllen();

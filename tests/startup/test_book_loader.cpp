@@ -174,16 +174,32 @@ private slots:
         QCOMPARE(fakes().shell.programs, QStringList{QStringLiteral("/opt/zlv/Sicherheitskopie")});
     }
 
-    // A settings file that reads wrong (a letter where a number belongs) is damage:
-    // the box names it, the restore program starts, the file stays as it was.
+    // A settings file that reads wrong (a letter where a number belongs, a number
+    // out of range) is damage: the box names it, the restore program starts, the
+    // file stays as it was.
+    void damagedSettingsFileStartsTheRestoreProgram_data()
+    {
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QString>("fehler");
+        QTest::newRow("letter in a number line") << 202 << QByteArray("x") << QStringLiteral("Typen unverträglich");
+        QTest::newRow("period type overflows") << 234 << QByteArray(" 99999 ") << QStringLiteral("Überlauf");
+        QTest::newRow("period type above the list")
+            << 234 << QByteArray(" 9 ") << QStringLiteral("Unzulässiger Eigenschaftswert");
+        QTest::newRow("period type below none")
+            << 234 << QByteArray("-7 ") << QStringLiteral("Unzulässiger Eigenschaftswert");
+    }
     void damagedSettingsFileStartsTheRestoreProgram()
     {
+        QFETCH(int, zeile);
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, fehler);
         buchdateienSchreiben();
         QFile datei(optionsdateiPfad());
         QVERIFY(datei.open(QIODevice::ReadOnly));
         QList<QByteArray> zeilen = datei.readAll().split('\n');
         datei.close();
-        zeilen[201] = "x\r";
+        zeilen[zeile - 1] = inhalt + "\r";
         const QByteArray beschädigt = zeilen.join('\n');
         QVERIFY(buch->ordner.write(QStringLiteral("Testopt1.dat"), beschädigt));
         fakes().specialFolders.program = QStringLiteral("/opt/zlv");
@@ -193,7 +209,7 @@ private slots:
         QCOMPARE(fakes().shell.programs, QStringList{QStringLiteral("/opt/zlv/Sicherheitskopie")});
         QCOMPARE(fakes().messageBox.shown.size(), 1);
         const auto& box = fakes().messageBox.shown.first();
-        QVERIFY(box.title.startsWith(QStringLiteral("Fehler beim Einlesen der Optionen: ")));
+        QCOMPARE(box.title, QStringLiteral("Fehler beim Einlesen der Optionen: ") + fehler);
         QCOMPARE(box.style, platform::vbExclamation);
         QVERIFY(box.prompt.startsWith(QStringLiteral("Leider ist die Datei \"") + optionsdateiPfad()
                                       + QStringLiteral("\" in Ihren Daten beschädigt.")));
