@@ -9,14 +9,22 @@
 #include <QFile>
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 ItemReader::ItemReader(QByteArray bytes) : m_bytes(std::move(bytes)) {}
 
 ItemReader ItemReader::ausDatei(const QString& pfad)
 {
     QFile datei(pfad);
-    if (!datei.exists()) throw Laufzeitfehler::dateiNichtGefunden(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) throw Laufzeitfehler::zugriffsfehler(pfad, datei);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        // A link that leads back to itself is no missing file.
+        std::error_code fehler;
+        (void)std::filesystem::status(QFile::encodeName(pfad).toStdString(), fehler);
+        if (fehler == std::errc::too_many_symbolic_link_levels) throw Laufzeitfehler::verweisschleife(pfad);
+        if (!datei.exists()) throw Laufzeitfehler::dateiNichtGefunden(pfad);
+        throw Laufzeitfehler::zugriffsfehler(pfad, datei);
+    }
     return ItemReader(datei.readAll());
 }
 

@@ -8,7 +8,7 @@
 void sicherheitskopieStartenUndBeenden()
 {
     auto& dienste = platform::services();
-    dienste.shell->startProgram(programmordner() + QStringLiteral("/Sicherheitskopie"));
+    dienste.shell->startProgram(programmordner() + QLatin1Char('/') + sicherheitskopieProgramm());
     dienste.process->end(0);
     std::abort(); // end() does not return
 }

@@ -38,6 +38,10 @@ public:
         if (datei.error() == QFileDevice::ResourceError) return datenträgerVoll(pfad);
         return zugriffsfehler(pfad, datei.errorString());
     }
+    static Laufzeitfehler verweisschleife(const QString& pfad)
+    {
+        return {PfadDateiZugriffsfehler, QStringLiteral("Die Datei %1 verweist im Kreis auf sich selbst.").arg(pfad)};
+    }
     static Laufzeitfehler datenträgerVoll(const QString& pfad)
     {
         Laufzeitfehler fehler(PfadDateiZugriffsfehler,

@@ -58,11 +58,11 @@ QString beschädigtMeldung(const QString& pfad)
     return QStringLiteral("Leider ist die Datei ") + q + pfad + q
         + QStringLiteral(" in Ihren Daten beschädigt. Wenn Sie unten auf ") + q + QStringLiteral("OK") + q
         + QStringLiteral(" klicken wird das Programm beendet und das Programm ") + q
-        + QStringLiteral("Sicherheitskopie") + q
+        + sicherheitskopieProgramm() + q
         + QStringLiteral(
                " gestartet. Laden Sie dann bitte eine Sicherheitskopie, die angelegt wurde, bevor das Problem "
                "auftrat. Sie können die ")
-        + q + QStringLiteral("Sicherheitskopie.exe") + q + QStringLiteral(" auch in Ihrem Haushaltsbuch-Ordner (") + q
+        + q + sicherheitskopieProgramm() + q + QStringLiteral(" auch in Ihrem Haushaltsbuch-Ordner (") + q
         + programmordner() + QStringLiteral("/") + q + QStringLiteral(") aufrufen.") + QStringLiteral("\r\n\r\n");
 }
 

@@ -53,14 +53,11 @@ void datenordnerEinrichten()
     datenordnerAufräumen(z.datenpfad);
 
     for (const QString& datei : vorlagendateien()) {
-        const QString quelle = z.vorlagenordner + datei;
-        const QString ziel = z.datenpfad + QLatin1Char('/') + datei;
-        if (!QFileInfo::exists(quelle) || QFileInfo::exists(ziel)) continue;
-        if (!QFile::copy(quelle, ziel))
-            throw Laufzeitfehler(
-                Laufzeitfehler::PfadDateiZugriffsfehler,
-                QStringLiteral("Die Datei \"%1\" kann nicht nach \"%2\" kopiert werden.").arg(quelle, ziel));
-        // An installed template may be read-only; the copy is the user's data.
-        QFile::setPermissions(ziel, QFile::permissions(ziel) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+        const QFileInfo quelle(z.vorlagenordner + datei);
+        if (!quelle.exists() || QFileInfo::exists(z.datenpfad + QLatin1Char('/') + datei)) continue;
+        // An installation may link its templates; the copy is a file of its own,
+        // whole or not there, and names a full disk.
+        const QFileInfo echt(quelle.canonicalFilePath());
+        copyFilesThenSwitch(echt.absolutePath(), z.datenpfad, {{echt.fileName(), datei}});
     }
 }

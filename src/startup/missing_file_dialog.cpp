@@ -1,5 +1,6 @@
 #include "startup/missing_file_dialog.h"
 
+#include "common/restore_start.h"
 #include "common/shared_procedures.h"
 #include "platform/services.h"
 
@@ -20,9 +21,9 @@ void dateifehler53(const QString& pfad, const QString& ersterText)
     const QString titel = QStringLiteral("Laufzeitfehler 53 für Datei ") + pfad;
     MsgBox(ersterText, vbExclamation | vbOKOnly, titel);
     const QStringList absätze = {
-        QStringLiteral("1. Rufen Sie die 'Sicherheitskopie.exe' in Ihrem Haushaltsbuch-Ordner (") + programmordner()
-            + QStringLiteral("/) auf, um eine Sicherheitskopie zu laden. Sie können die 'Sicherheitskopie.exe' auch "
-                             "aufrufen, indem Sie unten auf [Ja] klicken."),
+        QStringLiteral("1. Rufen Sie die '%1' in Ihrem Haushaltsbuch-Ordner (%2/) auf, um eine Sicherheitskopie zu "
+                       "laden. Sie können die '%1' auch aufrufen, indem Sie unten auf [Ja] klicken.")
+            .arg(sicherheitskopieProgramm(), programmordner()),
         QStringLiteral(
             "2. Sollte dies nicht zum Erfolg führen, ist eine Neuinstallation notwendig. Installieren Sie das "
             "Programm in den bisherigen Haushaltsbuch-Ordner, um Ihre Daten zu erhalten."),
@@ -32,9 +33,10 @@ void dateifehler53(const QString& pfad, const QString& ersterText)
         QStringLiteral("Achtung: Beachten Sie bitte, dass der Laufzeitfehler 53 auch angezeigt wird, wenn Sie ein "
                        "Haushaltsbuch-Update in einen leeren Ordner installieren! Installieren Sie ein Update immer in "
                        "den bisherigen Haushaltsbuch-Ordner."),
-        QStringLiteral("Das Programm wird nun beendet. Soll die Sicherheitskopie.exe nun aufgerufen werden?")};
+        QStringLiteral("Das Programm wird nun beendet. Soll die %1 nun aufgerufen werden?")
+            .arg(sicherheitskopieProgramm())};
     if (MsgBox(absätze.join(QStringLiteral("\r\n\r\n")), vbExclamation | vbYesNo, titel) == vbYes)
-        services().shell->startProgram(programmordner() + QStringLiteral("/Sicherheitskopie"));
+        sicherheitskopieStartenUndBeenden();
     services().process->end(0);
     std::abort(); // end() does not return
 }

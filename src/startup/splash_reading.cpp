@@ -7,6 +7,8 @@
 #include "common/shared_state.h"
 #include "startup/book_list.h"
 
+#include <QFileInfo>
+
 std::optional<Startlesefehler> startdatenLesen()
 {
     auto& z = zustand();
@@ -22,7 +24,8 @@ std::optional<Startlesefehler> startdatenLesen()
             return Startlesefehler{Laufzeitfehler::DateiNichtGefunden, pfad,
                                    QStringLiteral("Unzulässiger Buchname: ") + name};
         z.buchname = name;
-        if (!dateifehlt(optionsdateiPfad())) {
+        // A settings file that is there but cannot be read is reported as itself.
+        if (!dateifehlt(optionsdateiPfad()) || QFileInfo(optionsdateiPfad()).isSymLink()) {
             pfad = optionsdateiPfad();
             if (!optionenEinlesen(pfad, 214)) return dateiende();
         } else {

@@ -1,5 +1,6 @@
 #include "startup/splash_window.h"
 
+#include "common/restore_start.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
 #include "platform/button_table.h"
@@ -167,9 +168,9 @@ void Form18::lesefehlerMelden(const Startlesefehler& fehler)
     if (fehler.nummer == 62) {
         MsgBox(
             QStringLiteral("Die obengenannte Datei konnte nicht gefunden werden oder ist beschädigt (durch Löschung, "
-                           "Absturz o. ä.). Rufen Sie die 'Sicherheitskopie.exe' in Ihrem Haushaltsbuch-Ordner (")
-                + programmordner() + QStringLiteral("/")
-                + QStringLiteral(") auf, um eine Sicherheitskopie zu laden. Sollte dies nicht zum Erfolg führen, ist "
+                           "Absturz o. ä.). Rufen Sie die '")
+                + sicherheitskopieProgramm() + QStringLiteral("' in Ihrem Haushaltsbuch-Ordner (") + programmordner()
+                + QStringLiteral("/) auf, um eine Sicherheitskopie zu laden. Sollte dies nicht zum Erfolg führen, ist "
                                  "eine Neuinstallation in einen anderen Ordner notwendig. Die Daten werden dann "
                                  "nicht übernommen."),
             vbExclamation | vbOKOnly,
@@ -178,7 +179,7 @@ void Form18::lesefehlerMelden(const Startlesefehler& fehler)
         return;
     }
     MsgBox(QStringLiteral("Laufzeitfehler ") + QString::number(fehler.nummer)
-               + QStringLiteral(" wurde ausgelöst durch die Datei ") + fehler.pfad + QLatin1Char('\r')
+               + QStringLiteral(" wurde ausgelöst durch die Datei ") + fehler.pfad + QStringLiteral("\r\n")
                + fehler.beschreibung,
            vbOKOnly, QStringLiteral("Fehler in info"));
 }

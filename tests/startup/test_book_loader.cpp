@@ -213,7 +213,8 @@ private slots:
         QCOMPARE(box.style, platform::vbExclamation);
         QVERIFY(box.prompt.startsWith(QStringLiteral("Leider ist die Datei \"") + optionsdateiPfad()
                                       + QStringLiteral("\" in Ihren Daten beschädigt.")));
-        QVERIFY(box.prompt.endsWith(QStringLiteral("(\"/opt/zlv/\") aufrufen.\r\n\r\n")));
+        QVERIFY(box.prompt.endsWith(QStringLiteral("Sie können die \"Sicherheitskopie\" auch in Ihrem "
+                                                   "Haushaltsbuch-Ordner (\"/opt/zlv/\") aufrufen.\r\n\r\n")));
         QCOMPARE(buch->ordner.read(QStringLiteral("Testopt1.dat")), beschädigt);
     }
 

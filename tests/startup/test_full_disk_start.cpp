@@ -91,6 +91,29 @@ private slots:
         QVERIFY(fakes().messageBox.unexpected.isEmpty());
     }
 
+    // The first start copies the example book into the new data folder; on a full
+    // disk the box says so, and no half-copied file is left to be taken for data.
+    void firstStartOnAFullDiskSaysTheDiskIsFull()
+    {
+        QVERIFY(platte->füllen());
+        QVERIFY(beendetProgramm([&] { zustandZurücksetzen(); platform::fenster<Form19>(); }));
+        QCOMPARE(fakes().process.ends, QList<int>{1});
+        const QStringList fehler = boxen(QStringLiteral("Zelvora-Haushaltsbuch"));
+        QCOMPARE(fehler.size(), 1);
+        QVERIFY2(fehler.first().startsWith(QStringLiteral("Der Datenträger ist voll: Die Datei ")),
+                 qPrintable(fehler.first()));
+        platform::entladenAlle();
+
+        platte->leeren();
+        fakes().messageBox.shown.clear();
+        fakes().process.ends.clear();
+        starten();
+        const QString daten = platte->pfad() + QStringLiteral("/Zelvora-Haushaltsbuch");
+        QCOMPARE(buchungsdatei::anzahl(daten + QStringLiteral("/_Beispiel__db.dat")),
+                 buchungsdatei::anzahl(vorlagenOberordner() + QStringLiteral("/Zelvora-Haushaltsbuch/_Beispiel__db.dat")));
+        QVERIFY(platform::entladen<Form1>());
+    }
+
     void failedConversionOfAnOldBookIsDoneAgain()
     {
         zustand().datenpfad = platte->pfad();

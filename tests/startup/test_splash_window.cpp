@@ -211,6 +211,13 @@ private slots:
                            "erscheinen, ist dies ein Hinweis darauf, dass Sie ein Update in einen eigenen Ordner "
                            "installiert haben. Da Updates jedoch nicht allein lauffähig sind, installieren Sie es "
                            "bitte in den bereits bestehenden Haushaltsbuch-Ordner)."));
+        // The restore program is named as it is installed, and started under that name.
+        QVERIFY2(boxen[1].prompt.startsWith(QStringLiteral("1. Rufen Sie die 'Sicherheitskopie' in Ihrem "
+                                                           "Haushaltsbuch-Ordner (")
+                                            + ordner().path() + QStringLiteral("/) auf")),
+                 qPrintable(boxen[1].prompt));
+        QVERIFY(boxen[1].prompt.endsWith(QStringLiteral("Soll die Sicherheitskopie nun aufgerufen werden?")));
+        QVERIFY(!boxen[1].prompt.contains(QStringLiteral(".exe")));
         QCOMPARE(fakes().shell.programs,
                  antwort == platform::vbYes ? QStringList{ordner().filePath(QStringLiteral("Sicherheitskopie"))}
                                             : QStringList{});
@@ -277,7 +284,7 @@ private slots:
         QCOMPARE(
             box.prompt,
             QStringLiteral("Die obengenannte Datei konnte nicht gefunden werden oder ist beschädigt (durch Löschung, "
-                           "Absturz o. ä.). Rufen Sie die 'Sicherheitskopie.exe' in Ihrem Haushaltsbuch-Ordner (")
+                           "Absturz o. ä.). Rufen Sie die 'Sicherheitskopie' in Ihrem Haushaltsbuch-Ordner (")
                 + ordner().path()
                 + QStringLiteral("/) auf, um eine Sicherheitskopie zu laden. Sollte dies nicht zum Erfolg führen, "
                                  "ist eine Neuinstallation in einen anderen Ordner notwendig. Die Daten werden dann "
@@ -295,23 +302,40 @@ private slots:
         QVERIFY(!splash.VBUSoftButton2.Visible());
     }
 
+    // A settings file that cannot be read names its number, the file and the cause,
+    // each on its own line; a link that points to itself is no missing file.
+    void otherReadFailureNamesNumberAndFile_data()
+    {
+        QTest::addColumn<bool>("schleife");
+        QTest::addColumn<QString>("ursache");
+        QTest::newRow("letter in a number line") << false << QStringLiteral("13 wurde ausgelöst durch die Datei %1\r\n"
+                                                                          "Typen unverträglich");
+        QTest::newRow("link to itself") << true << QStringLiteral("75 wurde ausgelöst durch die Datei %1\r\n"
+                                                                  "Die Datei %1 verweist im Kreis auf sich selbst.");
+    }
     void otherReadFailureNamesNumberAndFile()
     {
-        QByteArray bytes = ordner().read(QStringLiteral("Testopt1.dat"));
-        QList<QByteArray> zeilen = bytes.split('\n');
-        zeilen[201] = "keine Zahl\r"; // line 202: the password mode
-        QVERIFY(ordner().write(QStringLiteral("Testopt1.dat"), zeilen.join('\n')));
+        QFETCH(bool, schleife);
+        QFETCH(QString, ursache);
+        const QString pfad = ordner().filePath(QStringLiteral("Testopt1.dat"));
+        if (schleife) {
+            QVERIFY(QFile::remove(pfad));
+            QVERIFY(QFile::link(pfad, pfad));
+        } else {
+            QByteArray bytes = ordner().read(QStringLiteral("Testopt1.dat"));
+            QList<QByteArray> zeilen = bytes.split('\n');
+            zeilen[201] = "keine Zahl\r"; // line 202: the password mode
+            QVERIFY(ordner().write(QStringLiteral("Testopt1.dat"), zeilen.join('\n')));
+        }
 
         QVERIFY(splashLaden());
         QCOMPARE(fakes().messageBox.shown.size(), 1);
         const auto& box = fakes().messageBox.shown.first();
         QCOMPARE(box.title, QStringLiteral("Fehler in info"));
         QCOMPARE(box.style, int(platform::vbOKOnly));
-        QVERIFY2(box.prompt.startsWith(QStringLiteral("Laufzeitfehler 13 wurde ausgelöst durch die Datei ")
-                                       + ordner().filePath(QStringLiteral("Testopt1.dat")) + QLatin1Char('\r')),
-                 qPrintable(box.prompt));
+        QCOMPARE(box.prompt, QStringLiteral("Laufzeitfehler ") + ursache.arg(pfad));
         QVERIFY(fakes().process.ends.isEmpty());
-        QCOMPARE(zustand().personen[1], QStringLiteral("Anna"));
+        if (!schleife) QCOMPARE(zustand().personen[1], QStringLiteral("Anna"));
     }
 
     void sloganIsRevealedCellByCellInScatteredOrder()
