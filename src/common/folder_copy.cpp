@@ -213,7 +213,19 @@ Kopierfehler regulärKopieren(const QString& quelle, const QString& ziel)
             geschrieben += m;
         }
     }
+    // On disk before it is renamed into place: a power cut must not leave the new
+    // name on a file whose bytes never arrived.
+    if (::fsync(aus) != 0) return systemfehler();
     return {};
+}
+
+// The names in the folder on disk: the renames before it, or the copies it is about to get.
+void ordnerFestschreiben(const QDir& ordner)
+{
+    const int fd = ::open(QFile::encodeName(ordner.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 #else
 Kopierfehler regulärKopieren(const QString& quelle, const QString& ziel)
@@ -223,6 +235,8 @@ Kopierfehler regulärKopieren(const QString& quelle, const QString& ziel)
     if (datei.copy(ziel)) return {};
     return {datei.errorString(), datei.error() == QFileDevice::ResourceError};
 }
+
+void ordnerFestschreiben(const QDir&) {}
 #endif
 
 // Temporary copies that have not been put in place are removed on leaving.
@@ -358,8 +372,12 @@ void copyFilesThenSwitch(const QString& source, const QString& target, const QLi
         zwischen.kopieren(quelle.filePath(datei.sourceName), datei.targetName,
                           sameContentFolder.isEmpty() ? QString() : QDir(sameContentFolder).filePath(datei.targetName));
 
-    Umschaltung umschaltung(ziel, zwischen.namen());
-    umschaltung.allesEinsetzen();
+    ordnerFestschreiben(ziel);
+    {
+        Umschaltung umschaltung(ziel, zwischen.namen());
+        umschaltung.allesEinsetzen();
+    }
+    ordnerFestschreiben(ziel);
 }
 
 void unterbrocheneUmschaltungBeenden(const QString& folder)

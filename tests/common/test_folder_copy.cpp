@@ -7,7 +7,39 @@
 #include <QFile>
 #include <QtTest>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+// What reached the disk in which order: the calls to fsync and rename of this
+// process, recorded while `protokoll` points to a list.
+namespace {
+QStringList* protokoll = nullptr;
+
+QString pfadVon(int fd)
+{
+    char puffer[4096];
+    const ssize_t n = ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), puffer,
+                                 sizeof puffer);
+    return n > 0 ? QFile::decodeName(QByteArray(puffer, int(n))) : QString();
+}
+} // namespace
+
+extern "C" int fsync(int fd)
+{
+    static const auto echt = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    if (protokoll) *protokoll << QStringLiteral("fsync ") + QFileInfo(pfadVon(fd)).fileName();
+    return echt(fd);
+}
+
+extern "C" int rename(const char* von, const char* nach) noexcept
+{
+    static const auto echt = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
+    if (protokoll)
+        *protokoll << QStringLiteral("rename %1 %2")
+                          .arg(QFileInfo(QFile::decodeName(von)).fileName(), QFileInfo(QFile::decodeName(nach)).fileName());
+    return echt(von, nach);
+}
 
 class FolderCopyTest : public QObject {
     Q_OBJECT
@@ -70,6 +102,50 @@ private slots:
         copyFilesThenSwitch(quelle.path(), ziel.path(), {{"a.dat", "a.dat"}, {"B.DAT", "b.dat"}});
         const QMap<QString, QByteArray> erwartet{{"a.dat", "neu a"}, {"b.dat", "neu b"}, {"bleibt.dat", "bleibt"}};
         QCOMPARE(ziel.contents(), erwartet);
+    }
+
+    // A power cut right after a restore or a snapshot must not leave a name on a file
+    // whose bytes never reached the disk: every copy and the folder that gets it are
+    // flushed before the first copy is renamed into place, and the folder again after.
+    void copiesAreOnDiskBeforeTheyAreRenamedIntoPlace_data()
+    {
+        QTest::addColumn<bool>("verknüpft");
+        QTest::newRow("copied") << false;
+        QTest::newRow("linked from an equal snapshot copy") << true;
+    }
+    void copiesAreOnDiskBeforeTheyAreRenamedIntoPlace()
+    {
+        QFETCH(bool, verknüpft);
+        TestDataFolder quelle, ziel, gleiche;
+        for (const char* name : {"a.dat", "b.dat"}) {
+            QVERIFY(quelle.write(QLatin1String(name), "neu"));
+            QVERIFY(ziel.write(QLatin1String(name), "alt"));
+            if (verknüpft) QVERIFY(gleiche.write(QLatin1String(name), "neu"));
+        }
+        QStringList schritte;
+        protokoll = &schritte;
+        copyFilesThenSwitch(quelle.path(), ziel.path(), {{"a.dat", "a.dat"}, {"b.dat", "b.dat"}},
+                            verknüpft ? gleiche.path() : QString());
+        protokoll = nullptr;
+        QCOMPARE(ziel.read(QStringLiteral("b.dat")), QByteArray("neu"));
+
+        const QString ordner = QStringLiteral("fsync ") + QFileInfo(ziel.path()).fileName();
+        const auto stelle = [&](const QString& schritt) { return schritte.indexOf(schritt); };
+        const auto inPlatz = [&](const QString& name) {
+            return stelle(QStringLiteral("rename %1.partial %1").arg(name));
+        };
+        const qsizetype ersterTausch = std::min(inPlatz("a.dat"), inPlatz("b.dat"));
+        QVERIFY2(ersterTausch >= 0, qPrintable(schritte.join('\n')));
+        for (const QString name : {"a.dat", "b.dat"}) {
+            if (!verknüpft) {
+                const qsizetype kopie = stelle(QStringLiteral("fsync %1.partial").arg(name));
+                QVERIFY2(kopie >= 0 && kopie < ersterTausch, qPrintable(schritte.join('\n')));
+            }
+        }
+        const qsizetype ordnerVorher = schritte.lastIndexOf(ordner, ersterTausch);
+        QVERIFY2(ordnerVorher >= 0, qPrintable(schritte.join('\n')));
+        QVERIFY2(schritte.lastIndexOf(ordner) > std::max(inPlatz("a.dat"), inPlatz("b.dat")),
+                 qPrintable(schritte.join('\n')));
     }
 
     void aCopyFromAWriteProtectedMediumStaysWritable()
