@@ -3,6 +3,7 @@
 #include "common/item_writer.h"
 #include "common/parallel_parts.h"
 #include "common/runtime_error.h"
+#include "common/snapshot_guard.h"
 
 #include <QDir>
 #include <QFile>
@@ -433,4 +434,5 @@ void datenordnerAufräumen(const QString& datenpfad)
     if (datenpfad.isEmpty()) return;
     for (const QString& ordner : {QString(), QStringLiteral("/start"), QStringLiteral("/ende")})
         unterbrocheneUmschaltungBeenden(datenpfad + ordner);
+    unterbrocheneUmschaltungBeenden(kopienschutz::aufbewahrungsordner(datenpfad));
 }

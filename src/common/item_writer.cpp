@@ -2,6 +2,7 @@
 
 #include "common/ole_date.h"
 #include "common/runtime_error.h"
+#include "common/snapshot_guard.h"
 #include "common/windows1252.h"
 
 #include <QFile>
@@ -95,7 +96,8 @@ void dateiAusTeilenErsetzen(const QString& pfad, const std::function<QByteArrayV
     // without commit, it removes its temporary file.
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw Laufzeitfehler::zugriffsfehler(pfad, datei);
-    for (QByteArrayView teil; !(teil = nächsterTeil()).isEmpty();) {
+    bool leer = true;
+    for (QByteArrayView teil; !(teil = nächsterTeil()).isEmpty(); leer = false) {
         for (qsizetype geschrieben = 0; geschrieben < teil.size();) {
             const qint64 n = datei.write(teil.data() + geschrieben, teil.size() - geschrieben);
             if (n <= 0) {
@@ -107,6 +109,8 @@ void dateiAusTeilenErsetzen(const QString& pfad, const std::function<QByteArrayV
         }
     }
     if (!datei.commit()) throw Laufzeitfehler::zugriffsfehler(pfad, datei);
+    // Emptied by the program itself: its copies may follow it.
+    if (leer) kopienschutz::leerGeschrieben(pfad);
 }
 
 void textAnhängen(const QString& pfad, const QByteArray& bytes)

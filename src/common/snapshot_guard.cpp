@@ -1,8 +1,10 @@
 #include "common/snapshot_guard.h"
 
+#include "common/folder_copy.h"
 #include "common/item_writer.h"
 #include "common/runtime_error.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -83,11 +85,111 @@ QStringList buchungsdateiGeschrieben(const QString& pfad)
     return buchdateien(buchname);
 }
 
-bool kopieErneuern(const QString& quelle, const QString& kopie, bool geschützt)
+namespace {
+
+struct Leereintrag {
+    QString name;
+    qint64 zeit; // modification time in ms since the epoch
+};
+
+QList<Leereintrag> leereinträge(const QString& datenpfad)
+{
+    QFile datei(leerlistenpfad(datenpfad));
+    if (!datei.open(QIODevice::ReadOnly)) return {};
+    QList<Leereintrag> einträge;
+    for (const QByteArray& zeile : datei.read(64 * 1024).split('\n')) {
+        const qsizetype lücke = zeile.indexOf(' ');
+        bool zahl = false;
+        const qint64 zeit = zeile.left(lücke).toLongLong(&zahl);
+        const QString name = QString::fromUtf8(zeile.mid(lücke + 1).trimmed());
+        if (lücke > 0 && zahl && !name.isEmpty() && !name.contains(QLatin1Char('/'))) einträge.append({name, zeit});
+    }
+    return einträge;
+}
+
+void leereinträgeSchreiben(const QString& datenpfad, const QList<Leereintrag>& einträge)
+{
+    if (einträge.isEmpty()) {
+        QFile::remove(leerlistenpfad(datenpfad));
+        return;
+    }
+    QByteArray inhalt;
+    for (const Leereintrag& e : einträge) inhalt += QByteArray::number(e.zeit) + ' ' + e.name.toUtf8() + "\r\n";
+    dateiErsetzen(leerlistenpfad(datenpfad), inhalt);
+}
+
+// The time an empty regular file was last changed; -1 for anything else.
+qint64 leerSeit(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    if (info.isSymLink() || !info.isFile() || info.size() != 0) return -1;
+    return info.lastModified().toMSecsSinceEpoch();
+}
+
+} // namespace
+
+QString leerlistenpfad(const QString& datenpfad) { return QDir(datenpfad).filePath(QStringLiteral("geleert.txt")); }
+
+void leerGeschrieben(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    if (!info.fileName().endsWith(QLatin1String(".dat"), Qt::CaseInsensitive)) return;
+    const qint64 zeit = leerSeit(pfad);
+    if (zeit < 0) return;
+    const QString datenpfad = info.absolutePath();
+    QList<Leereintrag> einträge = leereinträge(datenpfad);
+    einträge.removeIf([&](const Leereintrag& e) { return e.name == info.fileName(); });
+    einträge.append({info.fileName(), zeit});
+    try {
+        leereinträgeSchreiben(datenpfad, einträge);
+    } catch (const Laufzeitfehler&) {
+    }
+}
+
+QStringList vomProgrammGeleert(const QString& datenpfad)
+{
+    QList<Leereintrag> einträge = leereinträge(datenpfad);
+    const qsizetype vorher = einträge.size();
+    einträge.removeIf(
+        [&](const Leereintrag& e) { return leerSeit(QDir(datenpfad).filePath(e.name)) != e.zeit; });
+    if (einträge.size() != vorher) {
+        try {
+            leereinträgeSchreiben(datenpfad, einträge);
+        } catch (const Laufzeitfehler&) {
+        }
+    }
+    QStringList namen;
+    for (const Leereintrag& e : einträge) namen << e.name;
+    return namen;
+}
+
+bool kopieErneuern(const QString& quelle, const QString& kopie, bool geschützt, bool vomProgrammGeleert)
 {
     const QFileInfo alt(kopie);
     if (!alt.exists() || alt.size() == 0) return true;
-    return !geschützt && QFileInfo(quelle).size() > 0;
+    if (geschützt) return false;
+    return vomProgrammGeleert || QFileInfo(quelle).size() > 0;
+}
+
+QString aufbewahrungsordner(const QString& datenpfad)
+{
+    return QDir(datenpfad).filePath(QStringLiteral("aufbewahrt"));
+}
+
+void kopienAufbewahren(const QString& datenpfad, const QString& quelle)
+{
+    const QString ziel = aufbewahrungsordner(datenpfad);
+    if (!QDir().mkpath(ziel))
+        throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(ziel),
+                                             QStringLiteral("Der Ordner kann nicht angelegt werden."));
+    const QStringList namen = datFileNames(quelle);
+    QList<FileCopy> dateien;
+    for (const QString& n : namen) dateien.append({n, n});
+    // The snapshot's copies are only ever replaced by a rename, so they may be shared.
+    copyFilesThenSwitch(quelle, ziel, dateien, quelle);
+    // One generation: what an earlier keeping left beside it goes.
+    for (const QString& alt : datFileNames(ziel))
+        if (!namen.contains(alt)) QFile::remove(QDir(ziel).filePath(alt));
 }
 
 } // namespace kopienschutz

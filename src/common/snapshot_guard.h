@@ -29,9 +29,30 @@ void buchGespeichert(const QString& datenpfad, const QString& buchname);
 // when nothing is guarded. Returns the book's files.
 QStringList buchungsdateiGeschrieben(const QString& pfad);
 
+// Files the program itself emptied or created empty (an emptied list, a new book's
+// booking file): no loss, so their copies follow them. The data folder keeps a
+// record of each with the file's modification time then; a file changed since
+// (filled, or emptied again behind the program's back) is no longer covered, and
+// its entry is dropped at the next look.
+QString leerlistenpfad(const QString& datenpfad);
+// Records the data file `pfad` when it is empty now; a failure is passed over
+// (the copies then merely keep the old content).
+void leerGeschrieben(const QString& pfad);
+// The names whose record still matches the file; drops the other entries.
+QStringList vomProgrammGeleert(const QString& datenpfad);
+
 // The one rule every snapshot follows for each file: may `kopie` be replaced by
 // `quelle` now? A missing or empty copy always may; a guarded source never
-// replaces a copy with content, and an empty source never does either.
-bool kopieErneuern(const QString& quelle, const QString& kopie, bool geschützt);
+// replaces a copy with content, and an empty source does only when the program
+// emptied it.
+bool kopieErneuern(const QString& quelle, const QString& kopie, bool geschützt, bool vomProgrammGeleert = false);
+
+// The folder below the data folder that keeps one older generation of the copies,
+// apart from every snapshot.
+QString aufbewahrungsordner(const QString& datenpfad);
+// Keeps the snapshot folder `quelle`, all its data files, in the keeping folder in
+// place of what was kept there, before the guard on a file is lifted and the
+// snapshots follow it. Raises a Laufzeitfehler.
+void kopienAufbewahren(const QString& datenpfad, const QString& quelle);
 
 } // namespace kopienschutz

@@ -4,6 +4,7 @@
 #include "common/item_writer.h"
 #include "common/runtime_error.h"
 #include "common/shared_state.h"
+#include "common/snapshot_guard.h"
 #include "common/windows1252.h"
 #include "platform/services.h"
 
@@ -309,9 +310,9 @@ void buchdateienKopieren(const QString& ordner, const QString& von, const QStrin
 
 void buchungsdateiAnlegen(const QString& ordner, const QString& name)
 {
-    QFile datei(inOrdner(ordner, name + QStringLiteral("_db.dat")));
-    if (!datei.open(QIODevice::ReadWrite))
-        throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(datei.fileName()), datei);
+    const QString pfad = inOrdner(ordner, name + QStringLiteral("_db.dat"));
+    // Written as every emptied file is, so the copies learn that the program made it empty.
+    if (!QFileInfo::exists(pfad) && !QFileInfo(pfad).isSymLink()) dateiErsetzen(pfad, {});
 }
 
 NeueBuchdateien::NeueBuchdateien(const QString& ordner, const QString& name)
@@ -325,4 +326,6 @@ NeueBuchdateien::NeueBuchdateien(const QString& ordner, const QString& name)
 void NeueBuchdateien::entfernen() const
 {
     for (const QString& pfad : m_neu) QFile::remove(pfad);
+    // Their record as files the program emptied goes with them.
+    if (!m_neu.isEmpty()) kopienschutz::vomProgrammGeleert(QFileInfo(m_neu.first()).absolutePath());
 }

@@ -4,10 +4,12 @@
 #include "common/restore_start.h"
 #include "common/runtime_error.h"
 #include "common/shared_state.h"
+#include "common/snapshot_guard.h"
 #include "platform/services.h"
 #include "startup/book_list.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 using namespace platform;
 
@@ -25,13 +27,32 @@ bool gelistet(const QString& datenpfad, const QString& buchname)
     }
 }
 
-// A copy at start or exit holds bookings: an empty file there lost them.
+// A copy at start or exit holds bookings: an empty file there lost them, unless
+// the program itself made it empty (a new book of a deleted one's name) and no
+// damage found before guards it.
 bool kopieMitBuchungen(const QString& datenpfad, const QString& name)
 {
+    if (kopienschutz::vomProgrammGeleert(datenpfad).contains(name)
+        && !kopienschutz::gemerkt(datenpfad).contains(name))
+        return false;
     for (const char* ordner : {"start", "ende"})
         if (buchungsdatei::anzahl(QDir(datenpfad).filePath(QLatin1String(ordner) + QLatin1Char('/') + name)) > 0)
             return true;
     return false;
+}
+
+// The snapshot whose copy of the booking file is sound and holds bookings (the exit
+// snapshot first): the one to keep aside. "" when there is none; a damaged copy
+// never takes the place of the one kept before.
+QString guteKopie(const QString& datenpfad, const QString& name)
+{
+    for (const char* ordner : {"ende", "start"}) {
+        const QString pfad = QDir(datenpfad).filePath(QLatin1String(ordner));
+        const QString kopie = QDir(pfad).filePath(name);
+        if (buchungsdatei::anzahl(kopie) > 0 && buchungsdateiPrüfen(kopie).art == Buchungsdateibefund::heil)
+            return pfad;
+    }
+    return {};
 }
 
 } // namespace
@@ -52,6 +73,7 @@ Ladebefund buchungsdateiVorDemLaden(const QString& datenpfad, const QString& buc
 
 QString ladebefundText(const QString& pfad, const QString& buchname, const Buchungsdateibefund& befund)
 {
+    const QString datenpfad = QFileInfo(pfad).absolutePath();
     QString text = QStringLiteral("Die Buchungsdatei des Haushaltsbuchs \"%1\" %2.\r\n%3")
                        .arg(buchname, befund.art == Buchungsdateibefund::leer
                                           ? QStringLiteral("ist leer, ihre Sicherheitskopie enthält aber Buchungen")
@@ -64,6 +86,12 @@ QString ladebefundText(const QString& pfad, const QString& buchname, const Buchu
                            "schreiben.\r\n"
                            "[Nein] öffnet das Haushaltsbuch trotzdem. Die vorhandenen Sicherheitskopien werden "
                            "nicht überschrieben, bis Sie in diesem Haushaltsbuch wieder eine Buchung speichern.");
+    if (!guteKopie(datenpfad, QFileInfo(pfad).fileName()).isEmpty())
+        text += QStringLiteral(" Die Sicherheitskopie mit den bisherigen Daten wird außerdem im Ordner \"%1\" "
+                               "aufbewahrt, wo keine spätere Sicherheitskopie sie ersetzt. Von dort lädt sie das "
+                               "Programm '%2' mit \"Laden einer selbst erstellten Sicherheitskopie\".")
+                    .arg(QDir::toNativeSeparators(kopienschutz::aufbewahrungsordner(datenpfad)),
+                         sicherheitskopieProgramm());
     return text;
 }
 
@@ -80,5 +108,12 @@ void buchungsdateiPrüfenVorDemLaden()
                vbExclamation | vbYesNo, titel)
         == vbYes)
         sicherheitskopieStartenUndBeenden();
+    try {
+        const QString kopie = guteKopie(z.datenpfad, name);
+        if (!kopie.isEmpty()) kopienschutz::kopienAufbewahren(z.datenpfad, kopie);
+    } catch (const Laufzeitfehler& fehler) {
+        // The snapshots still keep the copy until the user saves into the book.
+        MsgBox(fehler.meldung(), vbExclamation | vbOKOnly, QStringLiteral("Sicherheitskopie"));
+    }
     alsNeuAngelegtMerken(QDir(z.datenpfad).filePath(name));
 }

@@ -25,7 +25,8 @@ QStringList datendateien(const QString& ordner)
 
 // Copies each data file on its own, so one that fails keeps its previous copy and
 // the others are still renewed. A file found missing, damaged or rebuilt keeps the
-// copies made before (see kopienschutz): they may be the last good ones. A copy that
+// copies made before (see kopienschutz): they may be the last good ones; a file the
+// program emptied itself is followed. A copy that
 // already holds the file's bytes stays as it is; one that `gleicheKopien` holds with
 // the same bytes is linked from there, so a start after a normal exit reads the book
 // instead of writing it.
@@ -38,10 +39,11 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
         return fehler;
     }
     const QStringList geschützt = kopienschutz::gemerkt(datenpfad) + zustand().neuAngelegteDateien;
+    const QStringList geleert = kopienschutz::vomProgrammGeleert(datenpfad);
     for (const QString& name : namen) {
         const QString quelle = QDir(datenpfad).filePath(name);
         const QString kopie = QDir(ziel).filePath(name);
-        if (!kopienschutz::kopieErneuern(quelle, kopie, geschützt.contains(name))) continue;
+        if (!kopienschutz::kopieErneuern(quelle, kopie, geschützt.contains(name), geleert.contains(name))) continue;
         if (sameFileContent(quelle, kopie)) continue;
         try {
             copyFilesThenSwitch(datenpfad, ziel, {{name, name}}, gleicheKopien);

@@ -4,9 +4,11 @@
 
 #include "common/booking_file.h"
 #include "common/shared_state.h"
+#include "extras/shopping_list_window.h"
 #include "main_window/main_window.h"
 #include "platform/window_registry.h"
 #include "startup/book_list.h"
+#include "startup/book_list_window.h"
 #include "startup/splash_window.h"
 #include "startup/start_window.h"
 #include "support/test_environment.h"
@@ -117,6 +119,9 @@ private slots:
             QCOMPARE(box.title, lauf == 1 ? titel : QStringLiteral("Buchungsdatei beschädigt"));
             if (lauf == 1) QVERIFY2(box.prompt.contains(befund), qPrintable(box.prompt));
             QVERIFY(box.prompt.contains(QStringLiteral("Soll es jetzt aufgerufen werden?")));
+            QVERIFY2(box.prompt.contains(QStringLiteral("im Ordner \"") + datei(QStringLiteral("aufbewahrt"))
+                                         + QStringLiteral("\" aufbewahrt")),
+                     qPrintable(box.prompt));
             fakes().messageBox.shown.clear();
             beenden();
             QCOMPARE(lesen(QStringLiteral("start/") + hausdatei), gut);
@@ -132,6 +137,75 @@ private slots:
         buchungsdatei::anhängen(datei(hausdatei), satz);
         beenden();
         QCOMPARE(lesen(QStringLiteral("ende/") + hausdatei), lesen(hausdatei));
+
+        // Once both snapshots followed the new file, the old bookings are still in
+        // the place the box named, with the rest of that snapshot, for the restore;
+        // a file still damaged is told again, and its damaged copy is not kept.
+        const bool nochBeschädigt = schaden == QLatin1String("zufall");
+        if (nochBeschädigt) fakes().messageBox.setNextAnswer(platform::vbNo);
+        QVERIFY(starten());
+        beenden();
+        QCOMPARE(boxTitel(), nochBeschädigt ? QStringList{titel} : QStringList());
+        if (!nochBeschädigt) QCOMPARE(lesen(QStringLiteral("start/") + hausdatei), lesen(hausdatei));
+        QCOMPARE(lesen(QStringLiteral("aufbewahrt/") + hausdatei), gut);
+        QCOMPARE(QDir(datei(QStringLiteral("aufbewahrt"))).entryList({"*.dat"}, QDir::Files),
+                 QDir(datei(QStringLiteral("ende"))).entryList({"*.dat"}, QDir::Files));
+    }
+
+    // A file the program itself empties or creates empty is no damage: the next
+    // start says nothing, and both snapshots follow it instead of keeping the old
+    // content (a restore would bring back a deleted book's bookings or a list the
+    // user emptied).
+    void filesTheProgramEmptiesAreFollowedByTheCopies()
+    {
+        schreiben(QStringLiteral("artikel1.dat"), "Milch\r\n");
+        QVERIFY(starten());
+        beenden();
+        QVERIFY(starten());
+        QCOMPARE(lesen(QStringLiteral("start/artikel1.dat")), QByteArray("Milch\r\n"));
+        // The last shopping list recalled and deleted.
+        Form17& einkauf = platform::fenster<Form17>();
+        einkauf.VBUSoftButton2.click();
+        einkauf.VBUSoftButton1.click();
+        einkauf.vbu6.click();
+        QCOMPARE(lesen(QStringLiteral("artikel1.dat")), QByteArray());
+        Form1& haupt = platform::fenster<Form1>();
+        // The example book deleted and created again under its name, with all data of the open book.
+        fakes().modal.onModal<Form6>([](Form6& liste) {
+            for (int zeile = 0; zeile < liste.tab1.Rows(); ++zeile)
+                if (liste.tab1.TextMatrix(zeile, 0) == QLatin1String("_Beispiel_")) liste.tab1.setRow(zeile);
+            liste.vbu4.click();
+            liste.vbu2.click();
+        });
+        fakes().messageBox.setNextInput(QStringLiteral("JA"));
+        haupt.mnulöschen.action()->trigger();
+        QVERIFY(!QFileInfo::exists(datei(QStringLiteral("_Beispiel__db.dat"))));
+        fakes().messageBox.setNextInput(QStringLiteral("_Beispiel_"));
+        fakes().messageBox.setNextAnswer(platform::vbYes);
+        haupt.mnuneu.action()->trigger();
+        QCOMPARE(zustand().buchname, QStringLiteral("_Beispiel_"));
+        QCOMPARE(QFileInfo(datei(QStringLiteral("_Beispiel__db.dat"))).size(), 0);
+        beenden();
+        QCOMPARE(boxTitel(), (QStringList{"Warnung", "Haushaltsbuch löschen", "Neues Haushaltsbuch",
+                                          "Einstellungen übernehmen", "Neues Haushaltsbuch erstellt"}));
+        fakes().messageBox.shown.clear();
+
+        for (const char* ordner : {"ende/", "start/"}) {
+            // The start opens the new book: no box about lost bookings.
+            QVERIFY(starten());
+            QCOMPARE(boxTitel(), QStringList());
+            for (const char* name : {"_Beispiel__db.dat", "artikel1.dat"})
+                QCOMPARE(lesen(QLatin1String(ordner) + QLatin1String(name)), QByteArray());
+            beenden();
+        }
+        // An empty file the program did not write keeps its copies as before.
+        QVERIFY(starten());
+        beenden();
+        schreiben(QStringLiteral("Hausk_a.dat"), QByteArray());
+        QVERIFY(starten());
+        beenden();
+        QVERIFY(!lesen(QStringLiteral("ende/Hausk_a.dat")).isEmpty());
+        QVERIFY(!lesen(QStringLiteral("start/Hausk_a.dat")).isEmpty());
     }
 
     // "Ja" starts the restore program and ends this one with the data folder untouched.
