@@ -1,12 +1,11 @@
 #include "exchange/fixed_import_window.h"
 
 #include "common/booking_file.h"
-#include "common/item_writer.h"
-#include "common/ole_date.h"
 #include "common/runtime_error.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
 #include "exchange/fixed_format.h"
+#include "exchange/new_book_import.h"
 #include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
@@ -43,35 +42,14 @@ QString zielbuchErfragen()
     }
 }
 
-// The new book's lists and settings, copied from the open book or fresh, and
-// its entry in the book list; then it is the open book.
-void neuesBuchEinrichten(const QString& zielbuch)
+bool listenÜbernehmen()
 {
-    auto& z = zustand();
-    const bool übernehmen =
-        MsgBox(QStringLiteral("Sollen Kategorie-, Konten-, Personenlisten und Optionen des aktuellen "
-                              "Haushaltsbuchs in das neue Haushaltsbuch übernommen werden? Sie können die "
-                              "übernommenen Listen natürlich jederzeit anpassen. Ein nachträgliches "
-                              "Übernehmen der Listen ist nicht möglich."),
-               vbQuestion | vbYesNo, QStringLiteral("Listen"))
+    return MsgBox(QStringLiteral("Sollen Kategorie-, Konten-, Personenlisten und Optionen des aktuellen "
+                                 "Haushaltsbuchs in das neue Haushaltsbuch übernommen werden? Sie können die "
+                                 "übernommenen Listen natürlich jederzeit anpassen. Ein nachträgliches "
+                                 "Übernehmen der Listen ist nicht möglich."),
+                  vbQuestion | vbYesNo, QStringLiteral("Listen"))
         == vbYes;
-    const QString neu = z.datenpfad + QLatin1Char('/') + zielbuch;
-    if (übernehmen) {
-        buchdateienKopieren(z.datenpfad, z.buchname, zielbuch,
-                            {QStringLiteral("k_a.dat"), QStringLiteral("k_e.dat"), QStringLiteral("opt1.dat"),
-                             QStringLiteral("st.dat")});
-    } else {
-        dateiErsetzen(neu + QStringLiteral("k_a.dat"), {});
-        dateiErsetzen(neu + QStringLiteral("k_e.dat"), {});
-        dateiErsetzen(neu + QStringLiteral("opt1.dat"),
-                      spezialformat::neueBuchoptionen(z, qint32(oledate::fromQDate(services().clock->today()))));
-        dateiErsetzen(neu + QStringLiteral("st.dat"), {});
-    }
-    Buchliste liste = buchlisteLesen(buchlistePfad());
-    liste.aktuell = zielbuch;
-    liste.bücher.append(zielbuch);
-    buchlisteSchreiben(buchlistePfad(), liste);
-    z.buchname = zielbuch;
 }
 
 } // namespace
@@ -143,23 +121,19 @@ void Form14::laden(const QString& datei)
     quelle.close();
 
     if (!e.sätze.empty()) {
-        const NeueBuchdateien neueDateien(z.datenpfad, zielbuch);
+        QList<VerschobeneDatei> beiseite;
         try {
-            buchungsdatei::alleAnhängen(z.datenpfad + QLatin1Char('/') + zielbuch + QStringLiteral("_db.dat"), e.sätze);
+            if (zielbuch == z.buchname)
+                buchungsdatei::alleAnhängen(buchungsdatei::pfad(), e.sätze);
+            else
+                beiseite = neuesBuchImportieren(zielbuch, e.sätze, listenÜbernehmen);
         } catch (const Laufzeitfehler& f) {
             MsgBox(QStringLiteral("Es wurde kein Datensatz übernommen.\r\n\r\n") + f.meldung(), vbCritical | vbOKOnly,
                    QStringLiteral("Fehler"));
             Hide();
             return;
         }
-        if (zielbuch != z.buchname) {
-            try {
-                neuesBuchEinrichten(zielbuch);
-            } catch (...) {
-                neueDateien.entfernen();
-                throw;
-            }
-        }
+        beiseiteMelden(beiseite);
         Neuladen neuladen;
         hauptfenster::buchEinlesen();
     }

@@ -94,7 +94,8 @@ QStringList buchdateienLöschen(const QString& ordner, const QString& name, cons
 // exists; an existing target is replaced.
 void buchdateienKopieren(const QString& ordner, const QString& von, const QString& nach, const QStringList& endungen);
 
-// Creates the book's booking file empty; an existing one stays as it is.
+// Creates the book's booking file; one there already (moved aside first by the
+// callers, see orphan_booking_files.h) stays as it is.
 void buchungsdateiAnlegen(const QString& ordner, const QString& name);
 
 // The files of a book being created that did not exist before: removed again

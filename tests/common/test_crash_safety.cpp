@@ -4,16 +4,22 @@
 // while it pastes many bookings, it leaves every booking's names in their lists,
 // the booking file wholly old or wholly new, and no stray file after the next start's
 // clean-up. A restore killed at any moment leaves a data folder that the next start
-// makes wholly old or wholly new.
+// makes wholly old or wholly new. An import into a new book killed at any moment
+// leaves the book whole in the list or not there, and its booking file, if any,
+// aside after the next start.
 
 #include "common/booking_file.h"
 #include "common/folder_copy.h"
 #include "common/list_files.h"
 #include "common/settings_file.h"
 #include "common/shared_state.h"
+#include "common/snapshot_guard.h"
+#include "exchange/new_book_import.h"
 #include "lists/category_list.h"
 #include "lists/list_edit_flow.h"
 #include "lists/person_list.h"
+#include "startup/book_list.h"
+#include "startup/orphan_booking_files.h"
 #include "support/bookings.h"
 #include "support/test_environment.h"
 
@@ -136,6 +142,25 @@ int wiederherstellenBisZumAbbruch()
     }
 }
 
+constexpr int importgröße = 500;
+
+// The child: imports bookings into one new book after the other, each named after
+// the number of books listed, so the book a kill cut off is imported again.
+int importierenBisZumAbbruch()
+{
+    const QString ordner = qEnvironmentVariable(kindOrdner);
+    for (;;) {
+        bucheinstellungenSetzen(ordner);
+        const qint64 nummer = buchlisteLesen(buchlistePfad()).bücher.size();
+        const QString name = QStringLiteral("Neu%1").arg(nummer);
+        std::vector<Buchungssatz> sätze;
+        for (int i = 0; i < importgröße; ++i) sätze.push_back(buchung(Ausgabe, tag).stichwort(name).cent(i));
+        neuesBuchImportieren(name, sätze, [nummer] { return nummer % 2 == 0; });
+        std::printf("I %lld\n", static_cast<long long>(nummer));
+        std::fflush(stdout);
+    }
+}
+
 int arbeitenBisZumAbbruch(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -144,6 +169,7 @@ int arbeitenBisZumAbbruch(int argc, char** argv)
     if (arbeit == "umbenennen") return umbenennenBisZumAbbruch();
     if (arbeit == "einfügen") return einfügenBisZumAbbruch();
     if (arbeit == "wiederherstellen") return wiederherstellenBisZumAbbruch();
+    if (arbeit == "importieren") return importierenBisZumAbbruch();
     return kindLaufen(argc, argv);
 }
 
@@ -181,14 +207,17 @@ Gemeldet lassenUndAbbrechen(const QString& ordner, int zeilen, const QString& ar
         if (!kind.waitForReadyRead(20000)) qFatal("child reports nothing: %s", ausgabe.constData());
         ausgabe += kind.readAllStandardOutput();
     }
-    QThread::usleep(QRandomGenerator::global()->bounded(arbeit == QStringLiteral("einfügen") || arbeit == QStringLiteral("umbenennen") ? 60000 : 3000));
+    const bool lang = arbeit == QStringLiteral("einfügen") || arbeit == QStringLiteral("umbenennen")
+        || arbeit == QStringLiteral("importieren");
+    QThread::usleep(QRandomGenerator::global()->bounded(lang ? 60000 : 3000));
     kind.kill();
     kind.waitForFinished();
     ausgabe += kind.readAllStandardOutput();
 
     Gemeldet gemeldet;
     for (const QByteArray& zeile : ausgabe.split('\n')) {
-        if (zeile.startsWith("B ") || zeile.startsWith("E ")) gemeldet.buchung = zeile.mid(2).toLongLong();
+        if (zeile.startsWith("B ") || zeile.startsWith("E ") || zeile.startsWith("I "))
+            gemeldet.buchung = zeile.mid(2).toLongLong();
         if (zeile.startsWith("O ")) gemeldet.optionen = zeile.mid(2).toLongLong();
     }
     return gemeldet;
@@ -284,6 +313,52 @@ private slots:
             QVERIFY2(übrig.isEmpty(), qPrintable(übrig.join(QLatin1Char(' '))));
             QFile::remove(pfad);
         }
+    }
+
+    // After the next start every listed book holds its whole import and its lists,
+    // no booking file of a book the list lacks is left in the data folder, and the
+    // open book is as it was.
+    void killedWhileImportingIntoANewBookLeavesItWholeOrAbsent()
+    {
+        TestBook buch;
+        const QString ordner = buch.ordner.path();
+        umbenennbuchAnlegen(ordner);
+        buchlisteSchreiben(buchlistePfad(), {QStringLiteral("Test"), {QStringLiteral("Test")}});
+        const QByteArray offen = buchungsdatei::inhalt(buchungsdatei::pfad());
+        qint64 verschoben = 0;
+        for (int runde = 0; runde < 20; ++runde) {
+            const Gemeldet gemeldet = lassenUndAbbrechen(ordner, runde % 3, QStringLiteral("importieren"));
+            datenordnerAufräumen(ordner);
+            verschoben += verwaisteBuchungsdateienBeiseite(ordner).size();
+
+            bucheinstellungenSetzen(ordner);
+            const QStringList bücher = buchlisteLesen(buchlistePfad()).bücher;
+            QCOMPARE(bücher.first(), QStringLiteral("Test"));
+            QVERIFY(bücher.size() - 1 >= gemeldet.buchung);
+            QCOMPARE(buchungsdatei::inhalt(buchungsdatei::pfad()), offen);
+            for (const QString& name : bücher.mid(1)) {
+                for (const char* endung : {"k_a.dat", "k_e.dat", "opt1.dat"})
+                    QVERIFY2(QFileInfo::exists(QDir(ordner).filePath(name + QLatin1String(endung))),
+                             qPrintable(name + QLatin1String(endung)));
+                const QString pfad = QDir(ordner).filePath(name + QStringLiteral("_db.dat"));
+                QCOMPARE(buchungsdatei::anzahl(pfad), qint64(importgröße));
+                qint64 fremd = 0;
+                buchungsdatei::durchlaufen(pfad, [&](qint64 nummer, Satzansicht satz) {
+                    if (satz.stichwort() != name.toLatin1() || satz.betrag() != Betrag::ausCent(nummer - 1))
+                        fremd = nummer;
+                    return fremd == 0;
+                });
+                QCOMPARE(fremd, 0);
+            }
+            for (const QString& datei : QDir(ordner).entryList({QStringLiteral("*_db.dat")}, QDir::Files))
+                QVERIFY2(bücher.contains(datei.chopped(7)), qPrintable(datei));
+            // Besides the data files only the record of the lists the program wrote empty.
+            QStringList übrig = QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(
+                QRegularExpression(QStringLiteral("^(?!.*\\.dat$)")));
+            übrig.removeAll(QFileInfo(kopienschutz::leerlistenpfad(ordner)).fileName());
+            QVERIFY2(übrig.isEmpty(), qPrintable(übrig.join(QLatin1Char(' '))));
+        }
+        QCOMPARE(QDir(beiseiteOrdner(ordner)).entryList(QDir::Files).size(), verschoben);
     }
 
     // Two backups of ten files loaded by turns and killed at random moments: after

@@ -207,6 +207,25 @@ private slots:
         QCOMPARE(fakes().messageBox.shown[1].title, QStringLiteral("Listen"));
     }
 
+    // A booking file left under the new name by a book the list lacks (an import cut
+    // off before) is moved aside and named: the new book holds the import alone,
+    // however often the same import is run.
+    void aNewBookHoldsTheImportAlone()
+    {
+        const QString datei = exportdatei();
+        const QByteArray verwaist = buchungsdatei::inhalt(w->pfad());
+        QVERIFY(ordner().write(QStringLiteral("Neu_db.dat"), verwaist + verwaist));
+        fakes().messageBox.setNextAnswer(platform::vbYes); // "Listen"
+        importieren(QStringLiteral("Neu"), datei);
+        QCOMPARE(zustand().buchname, QStringLiteral("Neu"));
+        QCOMPARE(buchungsdatei::anzahl(ordner().filePath(QStringLiteral("Neu_db.dat"))), 2);
+        QCOMPARE(ordner().read(QStringLiteral("verwaist/Neu_db.dat")), verwaist + verwaist);
+        QStringList titel;
+        for (const auto& box : fakes().messageBox.shown) titel << box.title;
+        QCOMPARE(titel, (QStringList{"Neues Haushaltsbuch", "Listen", "Buchungsdatei ohne Haushaltsbuch", "Import"}));
+        QVERIFY(fakes().messageBox.shown[2].prompt.contains(ordner().filePath(QStringLiteral("verwaist/Neu_db.dat"))));
+    }
+
     void refusedNamesAndSeparators()
     {
         fakes().modal.onModal<Form14>([&](Form14& fenster) {
@@ -383,6 +402,7 @@ private slots:
             QFile datei(importdatei);
             QVERIFY(datei.open(QIODevice::WriteOnly) && datei.write(zeilen) == zeilen.size());
             datei.close();
+            if (weg == QStringLiteral("Neu")) fakes().messageBox.setNextAnswer(platform::vbNo); // "Listen"
             importieren(weg, importdatei);
         }
 

@@ -566,6 +566,26 @@ private slots:
         QCOMPARE(z.zeitraumart, 0);
     }
 
+    // A new book's booking file starts empty: one a book the list lacks left under
+    // that name is moved aside, and the box says where to.
+    void newBookStartsWithAnEmptyBookingFile()
+    {
+        listeSchreiben({"Test"});
+        Form1& haupt = hauptfenster();
+        const QByteArray verwaist(3 * 717, '\x01');
+        QVERIFY(ordner().write(QStringLiteral("Neu_db.dat"), verwaist));
+        fakes().messageBox.setNextInput(QStringLiteral("Neu"));
+        fakes().messageBox.setNextAnswer(platform::vbYes);
+        haupt.mnuneu.action()->trigger();
+        keineOffenenAntworten();
+        QCOMPARE(zustand().buchname, QStringLiteral("Neu"));
+        QCOMPARE(ordner().read(QStringLiteral("Neu_db.dat")), QByteArray());
+        QCOMPARE(ordner().read(QStringLiteral("verwaist/Neu_db.dat")), verwaist);
+        QCOMPARE(titel(), (QStringList{"Buchungsdatei ohne Haushaltsbuch", "Einstellungen übernehmen",
+                                       "Neues Haushaltsbuch erstellt"}));
+        QVERIFY(fakes().messageBox.shown[1].prompt.contains(ordner().filePath(QStringLiteral("Neu_db.dat"))));
+    }
+
     // A new book that cannot be created whole on a full disk leaves no file behind.
     void newBookOnAFullDiskLeavesNoFile()
     {

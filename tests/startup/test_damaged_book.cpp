@@ -208,6 +208,30 @@ private slots:
         QVERIFY(!lesen(QStringLiteral("start/Hausk_a.dat")).isEmpty());
     }
 
+    // A booking file of a book the list does not name (an import or a new book cut
+    // off) is moved aside at the next start and named; the book list and every
+    // listed book stay as they were.
+    void aBookingFileOfNoListedBookIsMovedAsideAtStart()
+    {
+        const QByteArray bytes = lesen(hausdatei);
+        schreiben(QStringLiteral("Weg_db.dat"), bytes);
+        const QByteArray liste = lesen(QStringLiteral("db.dat"));
+        QVERIFY(starten());
+        QCOMPARE(boxTitel(), QStringList{QStringLiteral("Buchungsdatei ohne Haushaltsbuch")});
+        const QString prompt = fakes().messageBox.shown.first().prompt;
+        QVERIFY2(prompt.contains(datei(QStringLiteral("Weg_db.dat"))), qPrintable(prompt));
+        QVERIFY2(prompt.contains(datei(QStringLiteral("verwaist/Weg_db.dat"))), qPrintable(prompt));
+        beenden();
+        QVERIFY(!QFileInfo::exists(datei(QStringLiteral("Weg_db.dat"))));
+        QCOMPARE(lesen(QStringLiteral("verwaist/Weg_db.dat")), bytes);
+        QCOMPARE(lesen(QStringLiteral("db.dat")), liste);
+        QCOMPARE(lesen(hausdatei), bytes);
+        fakes().messageBox.shown.clear();
+        QVERIFY(starten());
+        beenden();
+        QVERIFY(fakes().messageBox.shown.isEmpty());
+    }
+
     // "Ja" starts the restore program and ends this one with the data folder untouched.
     void yesStartsTheRestoreProgramBeforeAnythingIsWritten()
     {
