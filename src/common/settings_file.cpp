@@ -15,18 +15,6 @@
 namespace {
 
 
-// Texts from user input that would not read back as one item are quoted.
-bool brauchtAnführung(const QString& text)
-{
-    return text.contains(QLatin1Char(',')) || text.startsWith(QLatin1Char(' ')) || text.startsWith(QLatin1Char('"'))
-        || text.startsWith(QLatin1Char('\t'));
-}
-
-void textZeile(ItemWriter& w, const QString& text)
-{
-    if (brauchtAnführung(text)) w.zitiert(text);
-    else w.text(text);
-}
 
 // Reads lines up to a limit; the line after the limit ends the reading quietly.
 class Zeilenleser {
@@ -153,30 +141,30 @@ void opt_speichern()
 {
     const auto& z = zustand();
     ItemWriter w;
-    for (int i = 1; i <= 100; ++i) textZeile(w, z.kontenalle[i]);
-    for (int i = 1; i <= 100; ++i) textZeile(w, z.personen[i]);
+    for (int i = 1; i <= 100; ++i) w.item(z.kontenalle[i]);
+    for (int i = 1; i <= 100; ++i) w.item(z.personen[i]);
     // The day of the last completed due pass: it becomes today only once the pass
     // of this run went through, so a failed append is offered again next start.
     w.zahl(z.letzterlauf);
     w.zahl(z.passwortmodus);
     w.text(passwortSpeicherform(z.passwort));
     w.zahl(z.währungsindex);
-    textZeile(w, z.währung);
+    w.item(z.währung);
     w.zahl(z.randlinks).zahl(z.randoben).zahl(z.exporttrennung).zahl(z.letztebuchungeinfügen).zahl(z.sounds);
     w.zahl(z.einkaufsschrift);
     for (int i = 1; i <= 3; ++i) w.zahl(z.zusatzfeldereinblenden[i]);
     w.zahl(z.autosicherung);
-    textZeile(w, z.sicherungsordner);
+    w.item(z.sicherungsordner);
     w.zahl(z.großeschrift);
-    textZeile(w, z.kontovorauswahl);
+    w.item(z.kontovorauswahl);
     w.zahl(z.buchnamedrucken).zahl(z.tippsanzeigen).zahl(z.farbdruck);
     w.zitiert(z.ausgabengrenze);
     w.text(z.mehrfachauswahl);
-    textZeile(w, z.gruppenname);
+    w.item(z.gruppenname);
     w.zahl(z.markierungsfarbe).zahl(z.anzahlzeigen);
     for (int i = 1; i <= 5; ++i) w.zahl(z.zusatzfeldaktiv[i]);
-    textZeile(w, z.zusatzfeldname[2]);
-    textZeile(w, z.zusatzfeldname[3]);
+    w.item(z.zusatzfeldname[2]);
+    w.item(z.zusatzfeldname[3]);
     w.zahl(z.zeitraumlistenindex);
     w.datum(z.freibeginn).datum(z.freiende);
     w.zahl(z.letzteskonto);

@@ -1,7 +1,6 @@
 #include "lists/list_file.h"
 
 #include "common/item_writer.h"
-#include "common/windows1252.h"
 #include "platform/flex_grid_sort.h"
 
 #include <algorithm>
@@ -16,11 +15,6 @@ void textSortieren(QStringList& liste)
 void listendateiSchreiben(const QString& pfad, const QStringList& einträge)
 {
     QByteArray inhalt;
-    for (const QString& eintrag : einträge) {
-        const bool zitieren = eintrag.contains(QLatin1Char(',')) || eintrag.startsWith(QLatin1Char(' '))
-            || eintrag.startsWith(QLatin1Char('"'));
-        inhalt += zitieren ? '"' + cp1252::encode(eintrag) + '"' : cp1252::encode(eintrag);
-        inhalt += "\r\n";
-    }
+    for (const QString& eintrag : einträge) inhalt += alsItem(eintrag) + "\r\n";
     dateiErsetzen(pfad, inhalt);
 }

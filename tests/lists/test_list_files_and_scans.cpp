@@ -177,6 +177,10 @@ private slots:
         QCOMPARE(stichwortdateiLesen(pfad), (QStringList{"Auto", "Ärzte", "a,b", "[Kfz] - inaktiv -"}));
         listendateiSchreiben(pfad, {});
         QCOMPARE(buch->ordner.read("Testk_a.dat"), QByteArray());
+        // Entries with quotes come back whole where the item format can hold them, as near as it can otherwise.
+        listendateiSchreiben(pfad, {"12\" Pizza", "Caf\u00e9 \"Eck\", Nord", "\"Zitat\""});
+        QCOMPARE(buch->ordner.read("Testk_a.dat"), QByteArray("12\" Pizza\r\n\"Caf\xe9 'Eck', Nord\"\r\n'Zitat'\r\n"));
+        QCOMPARE(stichwortdateiLesen(pfad), (QStringList{"12\" Pizza", "Café 'Eck', Nord", "'Zitat'"}));
     }
 
     void keywordFileChangesKeepEveryLine()
