@@ -52,6 +52,7 @@ Form20::Form20()
     HScroll1.setMax(streifenMax);
     HScroll1.setSmallChange(1);
     HScroll1.raise();
+    HScroll1.setAccessibleName(QStringLiteral("Verlauf verschieben"));
     Skala.raise();
     Text2.Move(120, 30, 3000, 225);
     Text2.setLocked(true);

@@ -1,7 +1,10 @@
 #pragma once
-// Scroll bar. Change follows every change of Value (by code, by a click, or
-// when the thumb is let go); Scroll follows the thumb while it is dragged.
+// Scroll bar. Change follows every change of Value (by code, by a click, by a
+// key, or when the thumb is let go); Scroll follows the thumb while it is dragged.
 // Min may exceed Max: the bar then runs the other way.
+// A scroll bar is a tab stop, and the keys move it as the old runtime's bars
+// did: Left and Up one SmallChange towards Min, Right and Down towards Max,
+// Page Up and Page Down one LargeChange, Home and End to Min and Max.
 
 #include "platform/vb_control.h"
 
@@ -27,8 +30,14 @@ public:
     std::function<void()> Change;
     std::function<void()> Scroll;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void applyRange();
+    // Moves the value `steps` towards Max (negative: towards Min), within the range.
+    void stepTowardsMax(int steps);
     int m_min = 0;
     int m_max = 32767;
 };

@@ -16,6 +16,7 @@
 #include "support/bookings.h"
 #include "support/test_environment.h"
 
+#include <QApplication>
 #include <QtTest>
 
 using platform::fenster;
@@ -451,6 +452,46 @@ private slots:
             f.VBUSoftButton3.click();
         });
         QCOMPARE(fakes().help.shown.last().context, 43);
+    }
+
+    // Rate and years by keyboard: Tab from the amount reaches each spin bar beside its box,
+    // and up means more.
+    void interestCalculatorByKeyboard_data()
+    {
+        QTest::addColumn<int>("tabs"); // from the amount box: 2 the rate's bar, 4 the years' bar
+        QTest::addColumn<QList<int>>("tasten");
+        QTest::addColumn<QString>("prozent");
+        QTest::addColumn<QString>("jahre");
+        QTest::newRow("rate up twice") << 2 << QList<int>{Qt::Key_Up, Qt::Key_Up} << "7"
+                                       << "30";
+        QTest::newRow("rate down") << 2 << QList<int>{Qt::Key_Down} << "4"
+                                   << "30";
+        QTest::newRow("rate by pages") << 2 << QList<int>{Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_PageDown} << "6"
+                                       << "30";
+        QTest::newRow("years up") << 4 << QList<int>{Qt::Key_Up} << "5"
+                                  << "31";
+        QTest::newRow("years to the least") << 4 << QList<int>{Qt::Key_End} << "5"
+                                            << "1";
+    }
+    void interestCalculatorByKeyboard()
+    {
+        QFETCH(int, tabs);
+        QFETCH(QList<int>, tasten);
+        fenster<Form13>().währungSetzen(QStringLiteral("EUR"));
+        zeigen<Form13>([&](Form13& f) {
+            QApplication::setActiveWindow(&f);
+            f.VScroll2.setValue(95);
+            f.VScroll3.setValue(70);
+            f.Text1.SetFocus();
+            for (int i = 0; i < tabs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), tabs == 2 ? &f.VScroll2 : &f.VScroll3);
+            for (int taste : tasten) QTest::keyClick(QApplication::focusWidget(), Qt::Key(taste));
+            QTEST(f.Text2.Text(), "prozent");
+            QTEST(f.Text3.Text(), "jahre");
+            // The result follows the new values.
+            QVERIFY(f.Label1[6].Caption() != QStringLiteral("in Höhe von 327.543,53 EUR (Zinsanteil = 183.543,53 EUR)."));
+            f.VBUSoftButton3.click();
+        });
     }
 
     void advertisementOpensItsPages()
