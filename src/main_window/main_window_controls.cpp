@@ -435,16 +435,21 @@ void Form1::eingabeseitenAnlegen()
         vbu2.add(k, &zusatz).Move(120, 870, 3480, 315);
         vbu2[k].setVisible(false);
 
-        // Tab runs through the date, the amount and the names, then through the extra fields.
-        QList<QWidget*> hauptfolge{&Calendar1[k], &Text2[k], &VBUSoftButton6[k], &Text3[k]};
-        if (k < 2) hauptfolge << &kategoriecombo[k] << &Text5[k] << &vbu45[k];
-        hauptfolge << &kontocombo[k] << &Text6[k] << &vbu46[k];
-        if (k == 2) hauptfolge << &kontocombo[3] << &Text6[3];
+        // Tab follows the screen: the date column (calendar, date box, "heute"), then the column of
+        // fields from top to bottom, each with its "E" button; then the extra fields row by row.
+        QList<QWidget*> hauptfolge{&Calendar1[k], &Text2[k], &VBUSoftButton6[k]};
+        if (k < 2) {
+            hauptfolge << &kategoriecombo[k] << &Text5[k] << &vbu45[k] << &kontocombo[k] << &Text6[k] << &vbu46[k]
+                       << &Text3[k];
+        } else {
+            hauptfolge << &Text3[2] << &kontocombo[2] << &Text6[2] << &vbu46[2] << &kontocombo[3] << &Text6[3];
+        }
         setTabOrderOf(&haupt, hauptfolge);
         QList<QWidget*> zusatzfolge{&stichwortcombo[k], &vbu40[k], &Text10[k], &Text11[k], &personcombo[k], &Text9[k],
                                     &vbu41[k]};
         if (k == 0) zusatzfolge << &luxuscombo[0];
-        zusatzfolge << &VBUSoftButton11[k] << &Check1[k] << &Combo2[k] << &Combo6[k] << &HScroll1[k] << &vbu2[k];
+        // The origin button stands where the check box and the interval list stand when it shows.
+        zusatzfolge << &Check1[k] << &vbu2[k] << &Combo2[k] << &Combo6[k] << &HScroll1[k] << &VBUSoftButton11[k];
         setTabOrderOf(&zusatz, zusatzfolge);
 
         const char* const speichern[] = {"Ausgabe speichern", "Einnahme speichern", "Transfer speichern"};

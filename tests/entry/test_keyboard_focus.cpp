@@ -9,7 +9,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QMap>
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 
@@ -24,17 +26,61 @@ void tippen(const QString& text)
     }
 }
 
-// One key to the focused widget: "Tab", "Shift+Tab", "Enter", "F12", or the text typed.
+// One key to the focused widget: "Tab", "Shift+Tab", "Enter", "F12", "Space", an arrow ("Left",
+// "Right"), or the text typed.
 void drücken(const QString& taste)
 {
     QWidget* ziel = QApplication::focusWidget();
     QVERIFY2(ziel, "no widget has the keyboard");
-    if (taste == "Tab") QTest::keyClick(ziel, Qt::Key_Tab);
-    else if (taste == "Shift+Tab") QTest::keyClick(ziel, Qt::Key_Backtab, Qt::ShiftModifier);
-    else if (taste == "Enter") QTest::keyClick(ziel, Qt::Key_Return);
-    else if (taste == "F12") QTest::keyClick(ziel, Qt::Key_F12);
+    const QMap<QString, Qt::Key> benannt{{"Tab", Qt::Key_Tab},     {"Enter", Qt::Key_Return}, {"F12", Qt::Key_F12},
+                                         {"Space", Qt::Key_Space}, {"Left", Qt::Key_Left},    {"Right", Qt::Key_Right}};
+    if (taste == "Shift+Tab") QTest::keyClick(ziel, Qt::Key_Backtab, Qt::ShiftModifier);
+    else if (benannt.contains(taste)) QTest::keyClick(ziel, benannt[taste]);
     else tippen(taste);
     QApplication::processEvents();
+}
+
+// The main window shown and active on entry tab k, hints off.
+void reiterÖffnen(EntryWindow& e, int k)
+{
+    zustand().tippsanzeigen = 0;
+    e.f->show();
+    QApplication::setActiveWindow(e.f);
+    e.f->kartei.setTab(k + 1);
+    QApplication::processEvents();
+}
+
+// The entry tab's control a test names as the user reads it on tab k.
+QWidget* steuerelement(Form1& f, int k, const QString& name)
+{
+    QMap<QString, QWidget*> namen{{"Kalender", &f.Calendar1[k]},
+                                  {"Datum", &f.Text2[k]},
+                                  {"heute", &f.VBUSoftButton6[k]},
+                                  {"Konto", &f.kontocombo[k]},
+                                  {"E Konto", &f.vbu46[k]},
+                                  {"Zu Konto", &f.kontocombo[3]},
+                                  {"Betrag", &f.Text3[k]},
+                                  {"Intervall", &f.Combo2[k]},
+                                  {"Modus", &f.Combo6[k]},
+                                  {"Wiederholungen", &f.HScroll1[k]},
+                                  {"Felder hinzufügen", &f.VBUSoftButton11[k]}};
+    if (k < 2) namen.insert({{"Kategorie", &f.kategoriecombo[k]}, {"E Kategorie", &f.vbu45[k]}});
+    return namen.value(name);
+}
+
+// Walks by Tab (or Shift+Tab) from the focused control and names where the focus lands each time.
+void tabWeg(Form1& f, int k, const QStringList& erwartet, bool rückwärts)
+{
+    for (const QString& name : erwartet) {
+        drücken(rückwärts ? "Shift+Tab" : "Tab");
+        QWidget* soll = steuerelement(f, k, name);
+        QWidget* ist = QApplication::focusWidget();
+        QVERIFY2(soll && ist && (ist == soll || soll->isAncestorOf(ist)),
+                 qPrintable(QStringLiteral("expected %1, the focus is on %2")
+                                .arg(name,
+                                     ist ? ist->accessibleName() + " " + ist->metaObject()->className()
+                                         : QStringLiteral("nothing"))));
+    }
 }
 
 // Chooses from the open list as the user does, by the entry's line and Enter.
@@ -113,23 +159,22 @@ private slots:
         QTest::addColumn<QString>("kategorie");
         QTest::addColumn<QString>("konto");
         QTest::addColumn<QString>("zielkonto");
-        // The expense and income tabs open on the category; Shift+Tab leads back to the amount and the
-        // date, whose box turns to the short date for overwriting. F12 saves, Enter in the date box
-        // leads to the category.
-        QTest::newRow("expense") << 0
-                                 << QStringList{"M",     "Tab",       "Tab",       "B",   "Shift+Tab", "Shift+Tab",
-                                                "Shift+Tab", "12,50", "Shift+Tab", "Shift+Tab", "0512", "Tab", "F12"}
+        // The expense and income tabs open on the category; below it stand the account and the amount,
+        // each reached by Tab past its field's "E" button. Shift+Tab leads back to the date, whose box
+        // turns to the short date for overwriting. F12 saves, Enter in the date box leads to the category.
+        QTest::newRow("expense") << 0 << QStringList{"M",         "Tab",       "Tab",       "B",
+                                                     "Tab",       "Tab",       "12,50",     "Shift+Tab",
+                                                     "Shift+Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab",
+                                                     "Shift+Tab", "0512",      "Tab",       "F12"}
                                  << QString("Miete") << QString("Bargeld") << QString();
-        QTest::newRow("income") << 1
-                                << QStringList{"G",     "Tab",       "Tab",       "B",    "Shift+Tab", "Shift+Tab",
-                                               "Shift+Tab", "12,50", "Shift+Tab", "Shift+Tab", "0512", "Enter", "F12"}
+        QTest::newRow("income") << 1 << QStringList{"Shift+Tab", "Shift+Tab", "0512", "Enter", "G",     "Tab",
+                                                    "Tab",       "B",         "Tab",  "Tab",   "12,50", "F12"}
                                 << QString("Gehalt") << QString("Bargeld") << QString();
         // The transfer tab opens on the amount; the target account is chosen by its first letter
         // although the list holds it already.
-        QTest::newRow("transfer") << 2
-                                  << QStringList{"12,50",     "Tab",       "B",         "Tab",       "Tab",
-                                                 "G",         "Shift+Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab",
-                                                 "Shift+Tab", "0512",      "Tab",       "F12"}
+        QTest::newRow("transfer") << 2 << QStringList{"12,50",     "Tab",       "B",         "Tab",       "Tab",
+                                                      "G",         "Shift+Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab",
+                                                      "Shift+Tab", "0512",      "Tab",       "F12"}
                                   << QString() << QString("Bargeld") << QString("Girokonto");
     }
     void bookingEnteredByKeyboardAlone()
@@ -140,11 +185,7 @@ private slots:
         QFETCH(QString, konto);
         QFETCH(QString, zielkonto);
         EntryWindow e;
-        zustand().tippsanzeigen = 0;
-        e.f->show();
-        QApplication::setActiveWindow(e.f);
-        e.f->kartei.setTab(k + 1);
-        QApplication::processEvents();
+        reiterÖffnen(e, k);
         for (const QString& taste : tasten) drücken(taste);
         QCOMPARE(buchungsdatei::anzahl(e.pfad()), qint64(1));
         const Buchungssatz s = buchungsdatei::lesen(e.pfad(), 1);
@@ -154,6 +195,80 @@ private slots:
         QCOMPARE(s.konto1.text().trimmed(), konto);
         QCOMPARE(s.konto2.text().trimmed(), zielkonto);
         QVERIFY(e.buch->fakes.messageBox.shown.isEmpty());
+        platform::entladenAlle();
+    }
+
+    // Tab walks the fields as they stand on the screen: the date column, then the fields one under
+    // the other from the one the tab opens on; Shift+Tab walks back.
+    void tabFollowsTheScreensOrder_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QStringList>("vorwärts");
+        QTest::addColumn<QStringList>("rückwärts");
+        const QStringList namen{"E Kategorie", "Konto", "E Konto", "Betrag"};
+        QTest::newRow("expense") << 0 << namen << QStringList{"heute", "Datum", "Kalender"};
+        QTest::newRow("income") << 1 << namen << QStringList{"heute", "Datum", "Kalender"};
+        QTest::newRow("transfer") << 2 << QStringList{"Konto", "E Konto", "Zu Konto"}
+                                  << QStringList{"heute", "Datum", "Kalender"};
+    }
+    void tabFollowsTheScreensOrder()
+    {
+        QFETCH(int, k);
+        QFETCH(QStringList, vorwärts);
+        QFETCH(QStringList, rückwärts);
+        EntryWindow e;
+        reiterÖffnen(e, k);
+        QWidget* start = QApplication::focusWidget();
+        tabWeg(*e.f, k, vorwärts, false);
+        QStringList zurück = vorwärts.mid(0, vorwärts.size() - 1);
+        std::reverse(zurück.begin(), zurück.end());
+        tabWeg(*e.f, k, zurück, true);
+        drücken("Shift+Tab");
+        QVERIFY(QApplication::focusWidget() == start || start->isAncestorOf(QApplication::focusWidget()));
+        tabWeg(*e.f, k, rückwärts, true);
+        platform::entladenAlle();
+    }
+
+    // A monthly booking with three repetitions, entered and saved by keyboard alone: the recurrence
+    // row follows the amount, and the arrow keys move its scroll bar and the last booking's date.
+    void monthlyBookingByKeyboardAlone()
+    {
+        EntryWindow e(QDate(2024, 6, 15));
+        zustand().zusatzfeldaktiv = {}; // no optional fields: the recurrence row is the panel's first
+        reiterÖffnen(e, 0);
+        e.f->Picture12[0].setVisible(true); // extra fields shown, as the book's settings may keep them
+        QApplication::processEvents();
+        for (const QString& taste : {"M", "Tab", "Tab", "B", "Tab", "Tab", "12,50", "Tab"}) drücken(taste);
+        QCOMPARE(QApplication::focusWidget(), &e.f->Check1[0]);
+        drücken("Space");
+        QCOMPARE(e.f->Check1[0].Value(), 1);
+        tabWeg(*e.f, 0, {"Intervall", "Modus", "Wiederholungen"}, false);
+        const struct {
+            const char* taste;
+            int wiederholungen;
+            const char* letzte;
+        } schritte[] = {{"Right", 1, "15.07.2024"},
+                        {"Right", 2, "15.08.2024"},
+                        {"Right", 3, "15.09.2024"},
+                        {"Right", 4, "15.10.2024"},
+                        {"Left", 3, "15.09.2024"}};
+        for (const auto& s : schritte) {
+            drücken(s.taste);
+            QCOMPARE(e.f->HScroll1[0].Value(), s.wiederholungen);
+            QVERIFY2(e.f->Label1[0].Caption().endsWith(QStringLiteral("Letzte Buchung: ") + s.letzte),
+                     qPrintable(e.f->Label1[0].Caption()));
+        }
+        tabWeg(*e.f, 0, {"Felder hinzufügen"}, false);
+        tabWeg(*e.f, 0, {"Wiederholungen"}, true);
+        drücken("F12");
+        QVERIFY(e.buch->fakes.messageBox.shown.isEmpty());
+        // The origin and its three repetitions, written at once ("sofort").
+        QCOMPARE(buchungsdatei::anzahl(e.pfad()), qint64(4));
+        const Buchungssatz ursprung = buchungsdatei::lesen(e.pfad(), 1);
+        QCOMPARE(ursprung.wiederkehr, qint16(1));
+        QCOMPARE(ursprung.letztebuchung.text().trimmed(), QStringLiteral("15.09.2024"));
+        QCOMPARE(ursprung.konto1.text().trimmed(), QStringLiteral("Bargeld"));
+        QCOMPARE(oledate::toQDate(buchungsdatei::lesen(e.pfad(), 4).datum), QDate(2024, 9, 15));
         platform::entladenAlle();
     }
 
