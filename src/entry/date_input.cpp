@@ -121,6 +121,23 @@ int datumsfeldAuswahl(const QString& text, int p, int taste)
     return istPunkt(p) ? p + 1 : p;
 }
 
+std::optional<Datumsfeldpunkt> datumsfeldPunkt(const QString& text, int ziffer)
+{
+    const auto istZiffer = [&text](int i) { return i >= 0 && i < text.size() && text[i].isDigit(); };
+    const auto istTrenner = [&text, &istZiffer](int i) { return i >= 0 && i < text.size() && !istZiffer(i); };
+    // Two places of the part, the digit typed on the first.
+    if (!istZiffer(ziffer) || !istZiffer(ziffer + 1) || !istTrenner(ziffer + 2)) return std::nullopt;
+    if (ziffer > 0 && !istTrenner(ziffer - 1)) return std::nullopt;
+    int teil = 0;
+    for (int i = 0; i < ziffer; ++i)
+        if (istTrenner(i) && istZiffer(i + 1)) ++teil;
+    if (teil > 2 || reihenfolge(services().locale->shortDateFormat())[teil] == QLatin1Char('y')) return std::nullopt;
+    QString neu = text;
+    neu[ziffer + 1] = text[ziffer];
+    neu[ziffer] = QLatin1Char('0');
+    return Datumsfeldpunkt{neu, ziffer + 2};
+}
+
 QString datumsformatWarnung()
 {
     return QStringList{

@@ -9,6 +9,8 @@
 #include "platform/vb_keys.h"
 #include "main_window/main_window.h"
 
+#include <utility>
+
 using namespace platform;
 
 namespace {
@@ -56,6 +58,7 @@ void Form1::Text2_Click(int index)
     feld.setText(kurz);
     feld.setSelStart(0);
     feld.setSelLength(1);
+    datumszifferStelle[index] = -1;
 }
 
 void Form1::Text2_KeyDown(int index, int& keyCode, int shift)
@@ -71,20 +74,34 @@ void Form1::Text2_KeyDown(int index, int& keyCode, int shift)
         const int ende = feld.cursorPosition();
         const int neu = keyCode == vbKeyLeft ? ende - 1 : ende + 1;
         feld.setCursorPosition(qBound(0, neu, int(feld.Text().size())));
+        datumszifferStelle[index] = -1;
         keyCode = 0;
     }
 }
 
 void Form1::Text2_KeyPress(int index, int& keyAscii)
 {
+    TextBox& feld = Text2[index];
+    const int ziffer = std::exchange(datumszifferStelle[index], -1);
     if (keyAscii == vbKeyBack) {
-        Text2[index].setSelLength(1);
+        feld.setSelLength(1);
         keyAscii = 0;
     } else if (keyAscii == vbKeyReturn) {
         if (index < 2) kategoriecombo[index].SetFocus();
         else Text3[2].SetFocus();
         keyAscii = 0;
-    } else if (keyAscii < '0' || keyAscii > '9') {
+    } else if (keyAscii >= '0' && keyAscii <= '9') {
+        datumszifferStelle[index] = feld.SelStart();
+    } else {
+        // A dot right after the first digit of the day or month ends that part; the key-up
+        // rule then selects the next part's first digit, as after a second digit.
+        const auto punkt = keyAscii == '.' && ziffer >= 0 && feld.SelStart() == ziffer + 1
+            ? datumsfeldPunkt(feld.Text(), ziffer)
+            : std::nullopt;
+        if (punkt) {
+            feld.setText(punkt->text);
+            feld.setCursorPosition(punkt->p);
+        }
         keyAscii = 0;
     }
 }

@@ -325,6 +325,8 @@ public:
     // each entry tab shows when it is opened (both OLE day numbers).
     double eingabedatum = 0;
     std::array<double, 3> tabdatum{};
+    // Per date box: where the digit just typed went, until the caret moves another way; else -1.
+    std::array<int, 3> datumszifferStelle{-1, -1, -1};
     // --- entry/recurrence_input_handlers.cpp: the recurrence row
     void Check1_Click(int index);
     void Combo2_Click(int index);

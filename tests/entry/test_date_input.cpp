@@ -181,6 +181,41 @@ private slots:
         QTEST(datumsfeldAuswahl(text, p, taste), "auswahl");
     }
 
+    // A dot typed right after the first digit of the day or month: the part takes a leading zero.
+    void dotAfterOneDigit_data()
+    {
+        QTest::addColumn<QString>("kurzformat");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("ziffer"); // where the digit before the dot was typed
+        QTest::addColumn<QString>("danach"); // empty: the dot changes nothing
+        QTest::addColumn<int>("p");
+        QTest::newRow("day") << "dd.MM.yyyy" << "85.06.2024" << 0 << "08.06.2024" << 2;
+        QTest::newRow("month") << "dd.MM.yyyy" << "08.16.2024" << 3 << "08.01.2024" << 5;
+        QTest::newRow("month, two-digit year") << "dd.MM.yy" << "08.16.24" << 3 << "08.01.24" << 5;
+        QTest::newRow("year") << "dd.MM.yyyy" << "08.01.5024" << 6 << "" << 0;
+        QTest::newRow("two-digit year") << "dd.MM.yy" << "08.01.54" << 6 << "" << 0;
+        QTest::newRow("second digit of the day") << "dd.MM.yyyy" << "81.06.2024" << 1 << "" << 0;
+        QTest::newRow("month first: month") << "MM/dd/yyyy" << "16/06/2024" << 0 << "01/06/2024" << 2;
+        QTest::newRow("month first: day") << "MM/dd/yyyy" << "06/35/2024" << 3 << "06/03/2024" << 5;
+        QTest::newRow("year first: month") << "yyyy-MM-dd" << "2024-16-15" << 5 << "2024-01-15" << 7;
+        QTest::newRow("year first: year") << "yyyy-MM-dd" << "5024-06-15" << 0 << "" << 0;
+        QTest::newRow("no digit typed") << "dd.MM.yyyy" << "21.03.2005" << -1 << "" << 0;
+    }
+    void dotAfterOneDigit()
+    {
+        QFETCH(QString, kurzformat);
+        QFETCH(QString, text);
+        QFETCH(int, ziffer);
+        QFETCH(QString, danach);
+        QFETCH(int, p);
+        fakes().locale.shortDate = kurzformat;
+        const auto punkt = datumsfeldPunkt(text, ziffer);
+        QCOMPARE(punkt.has_value(), !danach.isEmpty());
+        if (!punkt) return;
+        QCOMPARE(punkt->text, danach);
+        QCOMPARE(punkt->p, p);
+    }
+
     // --- The date box
     void typingOvertypesDigitByDigit()
     {
@@ -227,6 +262,12 @@ private slots:
         QTest::newRow("full year 2020") << märz2005 << "05122020" << QDate(2020, 12, 5);
         QTest::newRow("full year of the last century") << QDate(1999, 3, 21) << "05121998" << QDate(1998, 12, 5);
         QTest::newRow("day only") << märz2005 << "07" << QDate(2005, 3, 7);
+        // A dot after one digit of the day or month ends that part with a leading zero.
+        QTest::newRow("one-digit day and month with dots") << märz2005 << "8.1.26" << QDate(2026, 1, 8);
+        QTest::newRow("one-digit day, dot, two-digit month") << märz2005 << "8.12.26" << QDate(2026, 12, 8);
+        QTest::newRow("one-digit month after a full day") << märz2005 << "21.3.2026" << QDate(2026, 3, 21);
+        QTest::newRow("dots after full parts change nothing") << märz2005 << "08.12.26" << QDate(2026, 12, 8);
+        QTest::newRow("one-digit day, dot, nothing else") << märz2005 << "9." << QDate(2005, 3, 9);
     }
     void typingTheYearShortOrInFull()
     {
