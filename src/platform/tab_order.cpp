@@ -14,22 +14,30 @@ namespace platform {
 
 namespace {
 
+// An option button: the buttons of one container exclude each other and form its group.
+bool isOption(const QObject* o)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(o);
+    return button && button->autoExclusive() && button->isCheckable();
+}
+
 // Of a group of option buttons only the chosen one is a stop; the arrow keys choose among them.
 bool isUnchosenOption(const QWidget* w)
 {
-    const auto* option = qobject_cast<const QAbstractButton*>(w);
-    if (!option || !option->autoExclusive() || !option->isCheckable() || option->isChecked()) return false;
+    if (!isOption(w) || static_cast<const QAbstractButton*>(w)->isChecked()) return false;
     for (const QObject* sibling : w->parent()->children()) {
         const auto* other = qobject_cast<const QAbstractButton*>(sibling);
-        if (other && other->autoExclusive() && other->isChecked() && other->isEnabled() && other->isVisible())
-            return true;
+        if (isOption(other) && other->isChecked() && other->isEnabled() && other->isVisible()) return true;
     }
     return false;
 }
 
 bool isTabStop(const QWidget* w)
 {
-    return w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->isWindow() && !isUnchosenOption(w);
+    // Qt moves the Tab bit of an option button's policy among all option buttons of a container
+    // and of the containers inside it, as if they were one group; the group rule decides here.
+    const bool takesTab = isOption(w) ? w->focusPolicy() != Qt::NoFocus : bool(w->focusPolicy() & Qt::TabFocus);
+    return w->isEnabled() && takesTab && !w->isWindow() && !isUnchosenOption(w);
 }
 
 const char* const tabOrderProperty = "zlvTabOrder";
@@ -88,6 +96,31 @@ bool isOurWindow(const QWidget* window)
     return dynamic_cast<const VbControl*>(window) != nullptr;
 }
 
+// Left and Up choose the previous option of the group, Right and Down the next, round from the
+// last to the first; they never leave the group.
+bool isGroupArrow(const QKeyEvent* key, bool& forward)
+{
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier)) return false;
+    forward = key->key() == Qt::Key_Right || key->key() == Qt::Key_Down;
+    return forward || key->key() == Qt::Key_Left || key->key() == Qt::Key_Up;
+}
+
+void chooseInGroup(QAbstractButton* option, bool forward)
+{
+    QList<QWidget*> group;
+    for (QObject* sibling : option->parent()->children())
+        if (isOption(sibling)) {
+            auto* w = static_cast<QWidget*>(sibling);
+            if (w->isEnabled() && w->isVisible()) group << w;
+        }
+    group = inReadingOrder(group);
+    const qsizetype at = group.indexOf(option);
+    if (at < 0) return;
+    auto* next = static_cast<QAbstractButton*>(group[(at + (forward ? 1 : group.size() - 1)) % group.size()]);
+    next->setFocus(Qt::TabFocusReason);
+    next->click();
+}
+
 class TabNavigation : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -95,6 +128,12 @@ public:
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
         if (!watched->isWidgetType() || typingReplacement()) return false;
         auto* key = static_cast<QKeyEvent*>(event);
+        bool forward = false;
+        if (event->type() == QEvent::KeyPress && isOption(watched) && isGroupArrow(key, forward)
+            && isOurWindow(static_cast<QWidget*>(watched)->window())) {
+            chooseInGroup(static_cast<QAbstractButton*>(watched), forward);
+            return true;
+        }
         if (!isFocusMoveKey(key)) return false;
         QWidget* window = static_cast<QWidget*>(watched)->window();
         if (!isOurWindow(window)) return false;

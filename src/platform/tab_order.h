@@ -4,7 +4,8 @@
 // container (unless the container was given its own), containers taking their
 // place like any control. A control that hands the focus straight back
 // to the control Tab came from (a display box laid over its list) passes the
-// Tab on.
+// Tab on. Of an option group (the option buttons of one container) only the
+// chosen button is a stop; the arrow keys choose within that group alone.
 
 #include <QList>
 

@@ -13,6 +13,7 @@
 #include "platform/handler_scope.h"
 #include "platform/button_table.h"
 #include "platform/services.h"
+#include "platform/tab_order.h"
 #include "platform/twips.h"
 #include "platform/window_registry.h"
 #include "startup/data_copy.h"
@@ -228,6 +229,9 @@ void Form5::anlegen()
         {VBUSoftButton2, "Hilfe", 3720, 6960, 1680, 375, [this] { VBUSoftButton2_Click(); }},
     });
     m_knopftextfarbe = Check10[0].ForeColor();
+    // Tab runs down the left column, then down the right one, then along the buttons.
+    setTabOrderOf(this, {&Frame1, &Frame2, &Text3, &VScroll3, &Text4, &VScroll4, &Check4, &Check6, &Text2, &VScroll2,
+                         &Frame3, &Frame4, &Frame5, &Frame6, &VBUSoftButton1, &VBUSoftButton5, &VBUSoftButton2});
 }
 
 void Form5::verbinden()

@@ -1,7 +1,11 @@
 // Arrow keys as the old runtime's controls take them: a scroll bar is a tab stop
-// that the arrow, page, Home and End keys move, Change following each move.
+// that the arrow, page, Home and End keys move, Change following each move; the
+// option buttons of one container form a group, whose chosen button is a tab stop
+// and within which alone the arrows choose, also when a group lies inside another.
 
 #include "platform/form.h"
+#include "platform/option_button.h"
+#include "platform/picture_box.h"
 #include "platform/scroll_bar.h"
 #include "platform/tab_order.h"
 #include "platform/text_box.h"
@@ -31,7 +35,46 @@ private slots:
     void scrollBarIsATabStop();
     void keysMoveTheScrollBar_data();
     void keysMoveTheScrollBar();
+    void arrowsChooseWithinTheGroup_data();
+    void arrowsChooseWithinTheGroup();
 };
+
+namespace {
+
+// Font size: two options; inside the same container a panel of three colours, a group of its own.
+struct Groups : Form {
+    TextBox name{this};
+    PictureBox tafel{this};
+    OptionButton klein{&tafel}, groß{&tafel};
+    PictureBox farben{&tafel};
+    OptionButton gelb{&farben}, grün{&farben}, blau{&farben};
+    TextBox betrag{this};
+    QList<QString> gewählt;
+    Groups()
+    {
+        Move(0, 0, 6000, 3000);
+        name.Move(120, 120, 2000, 300);
+        tafel.Move(120, 600, 5000, 1200);
+        klein.Move(120, 60, 1500, 255);
+        groß.Move(1800, 60, 1500, 255);
+        farben.Move(120, 480, 1200, 375);
+        gelb.Move(60, 60, 255, 255);
+        grün.Move(375, 60, 255, 255);
+        blau.Move(690, 60, 255, 255);
+        betrag.Move(120, 2100, 2000, 300);
+        const QList<std::pair<OptionButton*, QString>> namen{
+            {&klein, "klein"}, {&groß, "groß"}, {&gelb, "gelb"}, {&grün, "grün"}, {&blau, "blau"}};
+        for (const auto& [o, n] : namen) {
+            o->setAccessibleName(n);
+            o->Click = [this, n = n] { gewählt << n; };
+        }
+        groß.setValue(true);
+        grün.setValue(true);
+        gewählt.clear();
+    }
+};
+
+} // namespace
 
 void TestArrowKeys::scrollBarIsATabStop()
 {
@@ -112,6 +155,43 @@ void TestArrowKeys::keysMoveTheScrollBar()
     QTest::keyClick(fokus(), Qt::Key(taste));
     QCOMPARE(w.leiste.Value(), wert);
     QCOMPARE(änderungen, wert == start ? 0 : 1);
+}
+
+void TestArrowKeys::arrowsChooseWithinTheGroup_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<QStringList>("gewählt"); // after each of three presses
+    QTest::newRow("Right, round to the first") << "groß" << int(Qt::Key_Right) << QStringList{"klein", "groß", "klein"};
+    QTest::newRow("Down, never into the colours")
+        << "groß" << int(Qt::Key_Down) << QStringList{"klein", "groß", "klein"};
+    QTest::newRow("Left in the colours") << "grün" << int(Qt::Key_Left) << QStringList{"gelb", "blau", "grün"};
+    QTest::newRow("Up in the colours") << "grün" << int(Qt::Key_Up) << QStringList{"gelb", "blau", "grün"};
+    QTest::newRow("Right in the colours") << "grün" << int(Qt::Key_Right) << QStringList{"blau", "gelb", "grün"};
+}
+
+void TestArrowKeys::arrowsChooseWithinTheGroup()
+{
+    QFETCH(QString, start);
+    QFETCH(int, taste);
+    QFETCH(QStringList, gewählt);
+    Groups w;
+    zeigen(w);
+    // Tab reaches the chosen button of each group, the inner group too.
+    w.name.SetFocus();
+    for (QWidget* erwartet : QList<QWidget*>{&w.groß, &w.grün, &w.betrag}) {
+        QTest::keyClick(fokus(), Qt::Key_Tab);
+        QCOMPARE(fokus(), erwartet);
+    }
+    (start == "groß" ? w.groß : w.grün).SetFocus();
+    for (const QString& name : gewählt) {
+        QTest::keyClick(fokus(), Qt::Key(taste));
+        QCOMPARE(fokus()->accessibleName(), name);
+        QVERIFY(static_cast<OptionButton*>(fokus())->Value());
+    }
+    QCOMPARE(w.gewählt, gewählt);
+    // The other group kept its choice.
+    QVERIFY(start == "groß" ? w.grün.Value() : w.groß.Value());
 }
 
 QTEST_MAIN(TestArrowKeys)

@@ -16,12 +16,14 @@
 #include "support/bookings.h"
 #include "support/test_environment.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QtTest>
 
 using platform::fenster;
 using platform::formgeladen;
+using platform::OptionButton;
 
 namespace {
 
@@ -586,6 +588,63 @@ private slots:
         });
         optionenZeigen(true);
         QVERIFY(!formgeladen<Form5>());
+    }
+
+    // Tab walks the window as it reads: down the left column, down the right one, along the
+    // buttons; of an option group only its chosen button is a stop, a scroll bar is one.
+    void tabFollowsTheScreensOrder()
+    {
+        zustand().letzteskonto = 1;
+        optionen([](Form5& f) {
+            QApplication::setActiveWindow(&f);
+            f.Combo1.SetFocus();
+            const QList<QWidget*> weg{&f.Text1,      &f.Option3,    &f.Text3,      &f.VScroll3,   &f.Text4,
+                                      &f.VScroll4,   &f.Check4,     &f.Check6,     &f.Text2,      &f.VScroll2,
+                                      &f.Option5,    &f.Option4[0], &f.Check8,     &f.Check10[0], &f.Check10[1],
+                                      &f.Text7,      &f.Check10[2], &f.Text8,      &f.Check10[3], &f.Check10[4],
+                                      &f.Check1,     &f.Option10,   &f.Check5,     &f.Command1,   &f.Check2,
+                                      &f.Check7,     &f.Check9,     &f.Check3,     &f.VBUSoftButton1,
+                                      &f.VBUSoftButton5, &f.VBUSoftButton2, &f.Combo1};
+            for (QWidget* erwartet : weg) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QWidget* ist = QApplication::focusWidget();
+                QVERIFY2(ist == erwartet || erwartet->isAncestorOf(ist),
+                         qPrintable(QStringLiteral("expected %1, the focus is on %2")
+                                        .arg(erwartet->accessibleName(), ist ? ist->accessibleName() : QString())));
+            }
+            f.VBUSoftButton5.click();
+        });
+    }
+
+    // An arrow key in an option group chooses within that group only, round from its last
+    // button to its first, and never reaches another group.
+    void arrowsStayInTheirOptionGroup_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<QList<int>>("trennung"); // exporttrennung after each press
+        QTest::newRow("Right") << int(Qt::Key_Right) << QList<int>{1, 2, 3, 1};
+        QTest::newRow("Down") << int(Qt::Key_Down) << QList<int>{1, 2, 3, 1};
+        QTest::newRow("Left") << int(Qt::Key_Left) << QList<int>{2, 1, 3, 2};
+        QTest::newRow("Up") << int(Qt::Key_Up) << QList<int>{2, 1, 3, 2};
+    }
+    void arrowsStayInTheirOptionGroup()
+    {
+        QFETCH(int, taste);
+        QFETCH(QList<int>, trennung);
+        zustand().letzteskonto = 1;
+        optionen([&](Form5& f) {
+            QApplication::setActiveWindow(&f);
+            f.Option3.SetFocus();
+            for (int erwartet : trennung) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(taste));
+                OptionButton* gewählt = f.Option1.Value() ? &f.Option1 : f.Option2.Value() ? &f.Option2 : &f.Option3;
+                QCOMPARE(gewählt == &f.Option1 ? 1 : gewählt == &f.Option2 ? 2 : 3, erwartet);
+                QCOMPARE(QApplication::focusWidget(), gewählt);
+                QVERIFY(f.Option10.Value());
+                QVERIFY(!f.Option9.Value());
+            }
+            f.VBUSoftButton5.click();
+        });
     }
 
     void menuOpensWithoutHighlight()
