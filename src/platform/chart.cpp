@@ -224,17 +224,11 @@ void Chart::drawPie()
 // The legend names the slices drawn: a slice of no value has no piece to name.
 void Chart::pieLegendFollowSlices()
 {
-    bool changed = false;
-    for (QLegendMarker* marker : chart()->legend()->markers()) {
-        auto* slice = qobject_cast<QPieLegendMarker*>(marker);
-        const bool shown = slice && slice->slice()->value() > 0;
-        if (slice && marker->isVisible() != shown) {
-            marker->setVisible(shown);
-            changed = true;
-        }
-    }
+    // Set whether or not the chart is on screen (a hidden chart's markers all read as hidden).
+    for (QLegendMarker* marker : chart()->legend()->markers())
+        if (auto* slice = qobject_cast<QPieLegendMarker*>(marker)) marker->setVisible(slice->slice()->value() > 0);
     // A marker shown again is laid out anew, with its text.
-    if (changed) chart()->legend()->layout()->invalidate();
+    chart()->legend()->layout()->invalidate();
 }
 
 void Chart::drawSeries()

@@ -106,6 +106,19 @@ private slots:
         QCOMPARE(legende(c), QStringList{QStringLiteral("Gehalt (100,0%)")});
         schreiben({{QStringLiteral("Gehalt (50,0%)"), 800}, {QStringLiteral("Zinsen (50,0%)"), 800}});
         QCOMPARE(legende(c), (QStringList{QStringLiteral("Gehalt (50,0%)"), QStringLiteral("Zinsen (50,0%)")}));
+
+        // Filled before it is first shown, as the statistics fill the pie behind their table.
+        Chart später;
+        später.setChartType(Chart::Pie);
+        später.setRowCount(10);
+        später.resize(600, 400);
+        for (int r = 1; r <= 10; ++r) {
+            später.setRowLabel(r, r == 1 ? QStringLiteral("Gehalt (100,0%)") : QStringLiteral(" (0,0%)"));
+            später.setValue(r, 1, r == 1 ? 900 : 0);
+        }
+        später.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&später));
+        QCOMPARE(legende(später), QStringList{QStringLiteral("Gehalt (100,0%)")});
     }
 
     // Every slice of a ten-slice pie stands out from the statistics' white-to-cream
