@@ -72,7 +72,10 @@ Printer::Printer() : m_target(&printTarget()) {}
 QString cutToColumn(const QString& text, int width)
 {
     if (width <= 0) return {};
-    return text.size() <= width ? text : text.left(width - 1) + QChar(0x2026);
+    // Blanks that pad a stored field are no text that goes on.
+    qsizetype ende = text.size();
+    while (ende > 0 && text[ende - 1] == QLatin1Char(' ')) --ende;
+    return ende <= width ? text.left(width) : text.left(width - 1) + QChar(0x2026);
 }
 
 bool runPrintout(const std::function<void(Printer&)>& printout)

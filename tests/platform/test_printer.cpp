@@ -212,6 +212,35 @@ private slots:
         QCOMPARE(fakes.messageBox.shown.size(), 1);
     }
 
+    // A text cut to its print column shows it with "…"; one that fits, also a stored
+    // field padded with blanks, prints as it is.
+    void aTextCutToItsColumnEndsInAnEllipsis_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("gedruckt");
+        QTest::newRow("too long") << "Kreditkartenabrechnung" << "Kreditkarte…";
+        QTest::newRow("fits") << "Miete" << "Miete";
+        QTest::newRow("exactly the width") << "Lebensmittel" << "Lebensmittel";
+        QTest::newRow("padded field") << QStringLiteral("Girokonto").leftJustified(30) << "Girokonto";
+    }
+    void aTextCutToItsColumnEndsInAnEllipsis()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, gedruckt);
+        FakeServices fakes;
+        RecordingPrintTarget ziel;
+        ScopedPrintTarget umleitung(ziel);
+        QVERIFY(runPrintout([&](Printer& p) {
+            p.setFont(QStringLiteral("Courier New"), 9);
+            p.printTab(10, cutToColumn(text, 12));
+            p.printTab(23, QStringLiteral("Betrag"));
+        }));
+        const auto& texte = ziel.documents.at(0).pages.at(0).texts;
+        QCOMPARE(texte.at(0).text.trimmed(), gedruckt);
+        QCOMPARE(texte.at(1).text, QStringLiteral("Betrag")); // at its column, on the same line
+        QCOMPARE(texte.at(1).yMm, texte.at(0).yMm);
+    }
+
     void aFailingPrinterAbortsTheDocumentAndShowsWhy()
     {
         FakeServices fakes;
