@@ -348,6 +348,25 @@ private slots:
         QCOMPARE(f().rechenwert, Betrag::ausCent(1500).zehntausendstel());
     }
 
+    // Leaving the box withdraws an offered result: back in the box, Enter takes nothing
+    // over and "+" starts anew with the amount typed.
+    void leavingTheBoxWithdrawsTheOfferedResult()
+    {
+        platform::TextBox& feld = f().Text3[0];
+        feldSetzen(0, QStringLiteral("12,00"), 2);
+        QTest::keyClick(&feld, '+');
+        QTest::keyClick(&feld, '3');
+        QVERIFY(f().Label6[0].Caption().contains(QStringLiteral("Enter")));
+        f().Text3_LostFocus(0);
+        QCOMPARE(f().Label6[0].Caption(), QStringLiteral("Betrag in EUR"));
+        feldSetzen(0, QStringLiteral("7,00"), 1);
+        QTest::keyClick(&feld, Qt::Key_Return);
+        QCOMPARE(feld.Text(), QStringLiteral("7,00"));
+        QCOMPARE(f().Label6[0].Caption(), QStringLiteral("Betrag in EUR"));
+        QTest::keyClick(&feld, '+');
+        QCOMPARE(f().Label6[0].Caption(), QStringLiteral("7,00 +"));
+    }
+
     void deleteClearsTheBoxAlsoWhileTyping()
     {
         platform::TextBox& feld = f().Text3[2];
