@@ -88,6 +88,20 @@ Einfügeergebnis ungültigerBetrag(const QString& betrag)
                                        "sein."));
 }
 
+// Every stored amount is positive and the type gives the sign; a minus would
+// flip the booking's effect on the way back through the export and the import.
+Einfügeergebnis negativerBetrag(qsizetype zeile, const QString& betrag)
+{
+    return fehler(QStringLiteral("Negativer Betrag"),
+                  QStringLiteral("Das Einfügen ist nicht möglich, da der Datensatz in Zeile %1 den negativen Betrag "
+                                 "'%2' enthält.")
+                          .arg(zeile)
+                          .arg(betrag)
+                      + zweiZeilen
+                      + QStringLiteral("Ein Betrag wird ohne Vorzeichen eingefügt; ob er ab- oder zugeht, bestimmt "
+                                       "die Art der Buchung."));
+}
+
 } // namespace
 
 Einfügeergebnis kopiertextLesen(const QString& text, const QDate& monat, const GemeinsamerZustand& l,
@@ -100,8 +114,8 @@ Einfügeergebnis kopiertextLesen(const QString& text, const QDate& monat, const 
     const QStringList zeilen = text.mid(kopfende + 2).split(QStringLiteral("\r\n"));
 
     Einfügeergebnis e;
-    for (const QString& zeile : zeilen) {
-        const QStringList f = zeile.split(QLatin1Char('\t'));
+    for (qsizetype index = 0; index < zeilen.size(); ++index) {
+        const QStringList f = zeilen[index].split(QLatin1Char('\t'));
         if (f.size() < 12) return falschesFormat(); // eleven fields, each followed by a TAB
         if (hatSteuerzeichen(f)) return steuerzeichen();
         Buchungssatz s = vorlage;
@@ -154,6 +168,7 @@ Einfügeergebnis kopiertextLesen(const QString& text, const QDate& monat, const 
         const auto cent = centAusBetragstext(f[10], dezimaltrenner, tausendertrenner);
         if (!cent || *cent > höchstbetragCent || *cent < -höchstbetragCent)
             return ungültigerBetrag(importtext::ohneRandblanks(f[10]));
+        if (*cent < 0) return negativerBetrag(index + 2, importtext::ohneRandblanks(f[10])); // the header is line 1
         s.betrag = betragwert(f[10], dezimaltrenner, tausendertrenner);
         s.wiederkehr = 0;
         s.wiederkehrmodus = 0;

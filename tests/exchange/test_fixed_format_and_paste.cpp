@@ -316,6 +316,15 @@ private slots:
         QTest::newRow("no number") << "Ausgabe\t01.03.24\tMiete\tGirokonto\t\t\t\t\t\t\tzwölf\t"
                                    << "Ungültiger Betrag"
                                    << "'zwölf'" << stellen;
+        // Every stored amount is positive, the type gives the sign: a minus would flip the booking's effect.
+        const QString vorzeichen = QStringLiteral("Ein Betrag wird ohne Vorzeichen eingefügt; ob er ab- oder zugeht, "
+                                                  "bestimmt die Art der Buchung.");
+        QTest::newRow("negative amount") << "Ausgabe\t01.03.24\tMiete\tGirokonto\t\t\t\t\t\t\t-12,50\t"
+                                         << "Negativer Betrag"
+                                         << "in Zeile 3 den negativen Betrag '-12,50'" << vorzeichen;
+        QTest::newRow("negative amount after blanks") << "Einnahme\t01.03.24\tMiete\tGirokonto\t\t\t\t\t\t\t -1.000,00\t"
+                                                      << "Negativer Betrag"
+                                                      << "'-1.000,00'" << vorzeichen;
     }
     void pasteRefusals()
     {

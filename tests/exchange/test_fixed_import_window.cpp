@@ -353,6 +353,17 @@ private slots:
         QCOMPARE(fakes().messageBox.shown.last().title, QStringLiteral("Person nicht vorhanden"));
         QCOMPARE(buchungsdatei::anzahl(w->pfad()), 1);
 
+        // A minus before an amount: refused, naming the line, nothing written.
+        QGuiApplication::clipboard()->setText(
+            kopf
+            + QStringLiteral("\r\nAusgabe\t01.03.24\tMiete\tGirokonto\t\t\t\t\t\t\t1,00\t"
+                             "\r\nEinnahme\t02.03.24\tMiete\tGirokonto\t\t\t\t\t\t\t-12,50\t"));
+        fakes().messageBox.setNextAnswer(platform::vbOK);
+        f().mnueinfügen_Click();
+        QCOMPARE(fakes().messageBox.shown.last().title, QStringLiteral("Negativer Betrag"));
+        QVERIFY(fakes().messageBox.shown.last().prompt.contains(QStringLiteral("Zeile 3")));
+        QCOMPARE(buchungsdatei::anzahl(w->pfad()), 1);
+
         // Cancel in the notice; another period refuses at once.
         fakes().messageBox.setNextAnswer(platform::vbCancel);
         f().mnueinfügen_Click();
