@@ -4,7 +4,15 @@
 #include "common/runtime_error.h"
 #include "common/shared_state.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace buchungsdatei {
 
@@ -84,21 +92,80 @@ void ersetzen(const QString& pfad, const QByteArray& bytes)
     buchGespeichertMerken(pfad);
 }
 
+namespace {
+
+const QString anhangsendung = QStringLiteral("_db.dat");
+const QString anhangsjournal = QStringLiteral("_db.anhang.journal");
+
+QString anhangsjournalPfad(const QString& pfad) { return pfad.chopped(anhangsendung.size()) + anhangsjournal; }
+
+void flushen(QFile& datei)
+{
+#ifdef Q_OS_UNIX
+    if (::fdatasync(datei.handle()) != 0)
+        throw errno == ENOSPC ? Laufzeitfehler::datenträgerVoll(datei.fileName())
+                              : Laufzeitfehler::zugriffsfehler(datei.fileName(), QString::fromLocal8Bit(std::strerror(errno)));
+#else
+    datei.flush();
+#endif
+}
+
+} // namespace
+
 void alleAnhängen(const QString& pfad, const std::vector<Buchungssatz>& sätze)
 {
     if (sätze.empty()) return;
-    QByteArray bytes = inhalt(pfad);
+    dateiartPrüfen(pfad);
+    const qint64 alt = anzahl(pfad) * Buchungssatz::länge;
+    QByteArray bytes;
     sätzeAnfügen(bytes, sätze);
-    ersetzen(pfad, bytes);
+    // The journal first: from here a crash at any moment is taken back at the next start.
+    const QString journal = anhangsjournalPfad(pfad);
+    try {
+        dateiErsetzen(journal, QByteArray::number(alt));
+    } catch (const Laufzeitfehler& f) {
+        if (f.datenträgerVoll()) throw Laufzeitfehler::datenträgerVoll(pfad); // the user knows the book's file
+        throw;
+    }
+    const bool vorhanden = QFileInfo::exists(pfad);
+    QFile datei(pfad);
+    try {
+        if (!datei.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) throw Laufzeitfehler::zugriffsfehler(pfad, datei);
+        if (!datei.resize(alt) || !datei.seek(alt) || !ganzSchreiben(datei, bytes))
+            throw Laufzeitfehler::zugriffsfehler(pfad, datei);
+        flushen(datei);
+    } catch (const Laufzeitfehler&) {
+        if (datei.isOpen()) datei.resize(alt);
+        if (!vorhanden) datei.remove();
+        QFile::remove(journal);
+        throw;
+    }
+    datei.close();
+    QFile::remove(journal);
+    buchGespeichertMerken(pfad);
 }
 
-qint64 sätzeÄndern(QByteArray& bytes, const std::function<bool(Satzansicht)>& passt,
+void abgebrocheneAnhängeZurücknehmen(const QString& datenpfad)
+{
+    const QDir ordner(datenpfad);
+    for (const QString& name : ordner.entryList({QLatin1Char('*') + anhangsjournal}, QDir::Files)) {
+        QFile journal(ordner.filePath(name));
+        bool gelesen = false;
+        const qint64 länge = journal.open(QIODevice::ReadOnly) ? journal.read(32).trimmed().toLongLong(&gelesen) : 0;
+        journal.close();
+        QFile datei(ordner.filePath(name.chopped(anhangsjournal.size()) + anhangsendung));
+        if (gelesen && länge >= 0 && datei.exists() && datei.size() > länge
+            && (!datei.open(QIODevice::ReadWrite) || !datei.resize(länge)))
+            throw Laufzeitfehler::zugriffsfehler(datei.fileName(), datei);
+        journal.remove();
+    }
+}
+
+qint64 sätzeÄndern(char* daten, qint64 anzahl, const std::function<bool(Satzansicht)>& passt,
                    const std::function<void(Buchungssatz&)>& ändern)
 {
-    const qsizetype ganze = bytes.size() - bytes.size() % Buchungssatz::länge;
     qint64 geändert = 0;
-    for (qsizetype stelle = 0; stelle < ganze; stelle += Buchungssatz::länge) {
-        char* daten = bytes.data() + stelle;
+    for (char* ende = daten + anzahl * Buchungssatz::länge; daten < ende; daten += Buchungssatz::länge) {
         if (passt && !passt(Satzansicht(daten))) continue;
         Buchungssatz satz;
         satz.ausBytes(daten);
@@ -121,7 +188,7 @@ void alleUmschreiben(const QString& pfad, const std::function<void(Buchungssatz&
 {
     QByteArray bytes = inhalt(pfad);
     bytes.truncate(bytes.size() - bytes.size() % Buchungssatz::länge);
-    if (sätzeÄndern(bytes, {}, ändern) > 0) dateiErsetzen(pfad, bytes);
+    if (sätzeÄndern(bytes.data(), bytes.size() / Buchungssatz::länge, {}, ändern) > 0) dateiErsetzen(pfad, bytes);
 }
 
 void rückwärtsDurchlaufen(const QString& pfad, qint64 höchstens,

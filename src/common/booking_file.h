@@ -27,23 +27,26 @@ void schreiben(const QString& pfad, qint64 nummer, const Buchungssatz& satz);
 // Appends and returns the new record number.
 qint64 anhängen(const QString& pfad, const Buchungssatz& satz);
 
-// The file's bytes (empty when it is missing): for changes that replace it whole.
+// The file's bytes (empty when it is missing).
 QByteArray inhalt(const QString& pfad);
 // Replaces the file at once through the one whole-file write: after a failure
 // (a full disk too) or a crash it holds either its old bytes or `bytes`, never a mix.
 void ersetzen(const QString& pfad, const QByteArray& bytes);
-// Appends all records or none, in one replacement of the file; a torn tail is
-// dropped. A missing file is created only when there is something to append.
+// Appends all records or none; a torn tail is dropped. A missing file is created
+// only when there is something to append. While the records are written a journal
+// beside the file (`<book>_db.anhang.journal`) holds the old length: after a crash
+// the next start cuts the file back to it (abgebrocheneAnhängeZurücknehmen).
 void alleAnhängen(const QString& pfad, const std::vector<Buchungssatz>& sätze);
+// Takes back every append of the data folder that a crash cut off.
+void abgebrocheneAnhängeZurücknehmen(const QString& datenpfad);
 // Changes every whole record in file order and replaces the file at once through
 // dateiErsetzen, leaving the snapshot guard alone; a missing file or one without a
 // whole record stays as it is.
 void alleUmschreiben(const QString& pfad, const std::function<void(Buchungssatz&)>& ändern);
 
-// On a file's bytes (from `inhalt`, for `ersetzen`): changes with `ändern` every whole
-// record `passt` picks (every one without a filter) and returns how many; a torn
-// tail stays as it is.
-qint64 sätzeÄndern(QByteArray& bytes, const std::function<bool(Satzansicht)>& passt,
+// Changes with `ändern` every one of `anzahl` whole records at `daten` that `passt`
+// picks (every one without a filter) and returns how many.
+qint64 sätzeÄndern(char* daten, qint64 anzahl, const std::function<bool(Satzansicht)>& passt,
                    const std::function<void(Buchungssatz&)>& ändern);
 // Puts the records after the last whole record of the bytes, dropping a torn tail.
 void sätzeAnfügen(QByteArray& bytes, const std::vector<Buchungssatz>& sätze);

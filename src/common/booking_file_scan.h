@@ -23,6 +23,8 @@ public:
     // Next block of whole records; returns how many (0 at the end).
     qint64 nächsterBlock();
     const char* block() const { return m_puffer.get(); }
+    // The same block, for a rewrite that changes records before it writes them on.
+    char* blockZumÄndern() { return m_puffer.get(); }
 
 private:
     qint64 nächsterBlockIn(char* ziel); // room for sätzeJeBlock records

@@ -1,5 +1,6 @@
 #include "common/folder_copy.h"
 
+#include "common/booking_file.h"
 #include "common/item_writer.h"
 #include "common/parallel_parts.h"
 #include "common/runtime_error.h"
@@ -270,12 +271,45 @@ public:
                               QFile::permissions(zwischen) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
+    // Writes the parts `teile` hands out (until an empty one) as the new content, flushed to the disk.
+    void schreiben(const QString& name, const std::function<QByteArrayView()>& teile)
+    {
+        const QString zwischen = m_ziel.filePath(name + zwischenendung);
+        QFile::remove(zwischen);
+        m_namen.append(name);
+        const QString anzeige = QDir::toNativeSeparators(m_ziel.filePath(name));
+        QFile datei(zwischen);
+        // A new file only (see regulärKopieren); unbuffered, so every write reports its own failure.
+        if (!datei.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            throw Laufzeitfehler::zugriffsfehler(anzeige, datei);
+        for (QByteArrayView teil; !(teil = teile()).isEmpty();)
+            if (!ganzSchreiben(datei, teil)) throw Laufzeitfehler::zugriffsfehler(anzeige, datei);
+#ifdef Q_OS_UNIX
+        if (::fsync(datei.handle()) != 0) {
+            const Kopierfehler fehler = systemfehler();
+            if (fehler.datenträgerVoll) throw Laufzeitfehler::datenträgerVoll(anzeige);
+            throw Laufzeitfehler::zugriffsfehler(anzeige, fehler.grund);
+        }
+#endif
+    }
+
     const QStringList& namen() const { return m_namen; }
 
 private:
     QDir m_ziel;
     QStringList m_namen;
 };
+
+// Puts every finished temporary file in place in one switch, the folder's names on disk before and after.
+void alleEinsetzen(const QDir& ziel, const Zwischenkopien& zwischen)
+{
+    ordnerFestschreiben(ziel);
+    {
+        Umschaltung umschaltung(ziel, zwischen.namen());
+        umschaltung.allesEinsetzen();
+    }
+    ordnerFestschreiben(ziel);
+}
 
 } // namespace
 
@@ -373,12 +407,15 @@ void copyFilesThenSwitch(const QString& source, const QString& target, const QLi
         zwischen.kopieren(quelle.filePath(datei.sourceName), datei.targetName,
                           sameContentFolder.isEmpty() ? QString() : QDir(sameContentFolder).filePath(datei.targetName));
 
-    ordnerFestschreiben(ziel);
-    {
-        Umschaltung umschaltung(ziel, zwischen.namen());
-        umschaltung.allesEinsetzen();
-    }
-    ordnerFestschreiben(ziel);
+    alleEinsetzen(ziel, zwischen);
+}
+
+void inhalteGemeinsamEinsetzen(const QString& folder, const QList<NeuerInhalt>& dateien)
+{
+    const QDir ziel(folder);
+    Zwischenkopien zwischen(ziel);
+    for (const NeuerInhalt& datei : dateien) zwischen.schreiben(datei.name, datei.teile);
+    alleEinsetzen(ziel, zwischen);
 }
 
 void unterbrocheneUmschaltungBeenden(const QString& folder)
@@ -435,4 +472,5 @@ void datenordnerAufräumen(const QString& datenpfad)
     for (const QString& ordner : {QString(), QStringLiteral("/start"), QStringLiteral("/ende")})
         unterbrocheneUmschaltungBeenden(datenpfad + ordner);
     unterbrocheneUmschaltungBeenden(kopienschutz::aufbewahrungsordner(datenpfad));
+    buchungsdatei::abgebrocheneAnhängeZurücknehmen(datenpfad);
 }

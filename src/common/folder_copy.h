@@ -2,9 +2,12 @@
 // Flat copies of a folder's data files (*.dat lying directly in it), shared by
 // the household book's snapshots and backups and the restore program. QtCore only.
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 #ifdef Q_OS_WIN
 constexpr Qt::CaseSensitivity fileNameCase = Qt::CaseInsensitive;
@@ -45,13 +48,26 @@ struct FileCopy {
 void copyFilesThenSwitch(const QString& source, const QString& target, const QList<FileCopy>& files,
                          const QString& sameContentFolder = QString());
 
+// A new content for a file of a folder: the parts `teile` hands out in turn until an
+// empty one (each valid until the next call).
+struct NeuerInhalt {
+    QString name;
+    std::function<QByteArrayView()> teile;
+};
+// Replaces files of `folder` together, as copyFilesThenSwitch puts its copies in
+// place: each new content is written whole and flushed under a temporary name, then
+// all are switched at once. A failure leaves every file as it was; a crash leaves
+// all old or, after the next start's clean-up, all new.
+void inhalteGemeinsamEinsetzen(const QString& folder, const QList<NeuerInhalt>& dateien);
+
 // Finishes a switch into `folder` that a crash interrupted, in the direction it
 // had taken (forward once every copy was complete, else back), and removes the
 // temporary and previous files left behind, also those of an interrupted
 // whole-file replace.
 void unterbrocheneUmschaltungBeenden(const QString& folder);
-// The same for the data folder and its two snapshot folders; at each start of
-// either program, before anything reads them.
+// The same for the data folder and its two snapshot folders, and an append of many
+// bookings that a crash cut off is taken back; at each start of either program,
+// before anything reads them.
 void datenordnerAufräumen(const QString& datenpfad);
 
 // True when `a` and `b` are two regular files, neither a link nor two names of one

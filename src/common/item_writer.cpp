@@ -82,6 +82,16 @@ ItemWriter& ItemWriter::datum(double wert)
 
 void ItemWriter::speichern(const QString& pfad) const { dateiErsetzen(pfad, m_bytes); }
 
+bool ganzSchreiben(QFileDevice& datei, QByteArrayView bytes)
+{
+    for (qsizetype geschrieben = 0; geschrieben < bytes.size();) {
+        const qint64 n = datei.write(bytes.data() + geschrieben, bytes.size() - geschrieben);
+        if (n <= 0) return false;
+        geschrieben += n;
+    }
+    return true;
+}
+
 void dateiErsetzen(const QString& pfad, const QByteArray& inhalt)
 {
     bool gegeben = false;
@@ -98,14 +108,10 @@ void dateiAusTeilenErsetzen(const QString& pfad, const std::function<QByteArrayV
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw Laufzeitfehler::zugriffsfehler(pfad, datei);
     bool leer = true;
     for (QByteArrayView teil; !(teil = nächsterTeil()).isEmpty(); leer = false) {
-        for (qsizetype geschrieben = 0; geschrieben < teil.size();) {
-            const qint64 n = datei.write(teil.data() + geschrieben, teil.size() - geschrieben);
-            if (n <= 0) {
-                const Laufzeitfehler fehler = Laufzeitfehler::zugriffsfehler(pfad, datei);
-                datei.cancelWriting(); // the old file stays
-                throw fehler;
-            }
-            geschrieben += n;
+        if (!ganzSchreiben(datei, teil)) {
+            const Laufzeitfehler fehler = Laufzeitfehler::zugriffsfehler(pfad, datei);
+            datei.cancelWriting(); // the old file stays
+            throw fehler;
         }
     }
     if (!datei.commit()) throw Laufzeitfehler::zugriffsfehler(pfad, datei);

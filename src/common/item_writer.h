@@ -36,6 +36,11 @@ QByteArray alsItem(const QString& text);
 // Appends the text as one item and its line end.
 void itemAnhängen(const QString& pfad, const QString& text);
 
+class QFileDevice;
+// Writes all the bytes, again after a short write, until a write fails: then the
+// device's error says why (a full disk is a resource error). True when all were written.
+bool ganzSchreiben(QFileDevice& datei, QByteArrayView bytes);
+
 // Replaces a file's content at once, through a temporary file renamed over it;
 // every whole-file rewrite goes through here. On any failure (a full disk too)
 // the old file stays as it was and error 75 naming the file is raised.

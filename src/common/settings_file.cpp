@@ -137,7 +137,9 @@ QString optionsdateiAltPfad()
     return zustand().datenpfad + QLatin1Char('/') + zustand().buchname + QStringLiteral("opt.dat");
 }
 
-void opt_speichern()
+void opt_speichern() { dateiErsetzen(optionsdateiPfad(), optionenInhalt()); }
+
+QByteArray optionenInhalt()
 {
     const auto& z = zustand();
     ItemWriter w;
@@ -168,7 +170,7 @@ void opt_speichern()
     w.zahl(z.zeitraumlistenindex);
     w.datum(z.freibeginn).datum(z.freiende);
     w.zahl(z.letzteskonto);
-    w.speichern(optionsdateiPfad());
+    return w.bytes();
 }
 
 bool optionenEinlesen(const QString& pfad, int bisZeile)

@@ -19,6 +19,8 @@ QString optionsdateiAltPfad();
 
 // Writes all 237 lines from the shared state; raises an error when it cannot write.
 void opt_speichern();
+// Those lines as the file holds them, for a write together with other files.
+QByteArray optionenInhalt();
 
 // Reads the settings into the shared state. A file that ends early is completed
 // from memory and written anew (a failed write raises). Any other failure of the

@@ -3,6 +3,7 @@
 #include "common/booking_file.h"
 #include "common/ole_date.h"
 #include "common/runtime_error.h"
+#include "common/settings_file.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
 #include "entry/amount_box.h"
@@ -11,7 +12,6 @@
 #include "lists/account_window.h"
 #include "lists/booking_name_scans.h"
 #include "lists/list_names.h"
-#include "lists/name_change.h"
 #include "lists/name_prompt.h"
 #include "platform/button_table.h"
 #include "platform/services.h"
@@ -288,13 +288,12 @@ void Form24::VBUSoftButton1_Click()
     } else {
         neu[geändert] = hatStandardmarke(zeilen[geändert]) ? name + standardmarke : name;
         const QString gewählt = neu[geändert];
+        konten.zeilenSetzen(neu, gewählt);
         try {
-            namenÄndern({zeilen, neu, *kontoaltname, name, kontoHöchstzahl,
-                         [&](const QStringList& einträge) {
-                             konten.zeilenSetzen(einträge, gewählt);
-                             konten.speichern();
-                         },
-                         [&] { listenscan::kontoÄndern(pfad, *kontoaltname, name, bestand); }});
+            // The bookings and the settings file are replaced together.
+            konten.speichernMit([&] {
+                listenscan::kontoÄndern(pfad, *kontoaltname, name, bestand, {{optionsdateiPfad(), optionenInhalt()}});
+            });
         } catch (const Laufzeitfehler&) {
             konten.tabellefüllen(); // shows what the settings file holds now
             throw;

@@ -109,7 +109,9 @@ void Form3::zeilenSetzen(QStringList neu, const QString& gewählt)
     beschriftungSetzen();
 }
 
-void Form3::speichern()
+void Form3::speichern() { speichernMit([] { opt_speichern(); }); }
+
+void Form3::speichernMit(const std::function<void()>& schreiben)
 {
     auto& z = zustand();
     const QChar modus = Option2.Value() ? QLatin1Char('1') : Option3.Value() ? QLatin1Char('2') : QLatin1Char('0');
@@ -120,7 +122,7 @@ void Form3::speichern()
     for (int i = 1; i <= kontoHöchstzahl; ++i) z.kontenalle[i] = alle[i];
     z.kontovorauswahl = kontovorauswahlAusZeilen(z1, modus);
     try {
-        opt_speichern();
+        schreiben();
     } catch (...) {
         z.kontenalle = bisher; // memory stays what the file holds
         z.kontovorauswahl = vorauswahlBisher;

@@ -10,6 +10,8 @@
 #include "platform/option_button.h"
 #include "platform/soft_button.h"
 
+#include <functional>
+
 class Form3 : public platform::Form {
 public:
     Form3();
@@ -19,6 +21,9 @@ public:
 
     // Rows into `kontenalle` and `kontovorauswahl`, then the settings file.
     void speichern();
+    // The same with the file written by `schreiben` (from the shared state); when it
+    // fails, the shared state stays what the file holds.
+    void speichernMit(const std::function<void()>& schreiben);
     // Rows from `kontenalle`, `konten` anew, and the main window's account lists.
     void tabellefüllen();
 

@@ -2,7 +2,11 @@
 
 #include "common/balance_rule.h"
 #include "common/booking_file.h"
+#include "common/folder_copy.h"
+#include "common/shared_state.h"
 #include "common/windows1252.h"
+
+#include <QFileInfo>
 
 #include <functional>
 #include <vector>
@@ -24,16 +28,44 @@ bool irgendeiner(const QString& pfad, const Filter& passt)
 }
 
 // Changes every record the filter picks with `ändern` and replaces the file
-// whole, so it is never half renamed; `anhang` (when given) is appended in the
-// same replacement. Returns the number of records changed.
+// together with the lists' files (see inhalteGemeinsamEinsetzen), in one pass of
+// large blocks; `anhang` (when given) is appended in the same replacement. A file
+// without a record to change is not written. Returns the number of records changed.
 qint64 umschreiben(const QString& pfad, const Filter& passt, const std::function<void(Buchungssatz&)>& ändern,
+                   const Listendateien& listen,
                    const std::function<std::optional<Buchungssatz>(qint64 geändert)>& anhang = {})
 {
-    QByteArray bytes = buchungsdatei::inhalt(pfad);
-    const qint64 geändert = buchungsdatei::sätzeÄndern(bytes, passt, ändern);
-    const std::optional<Buchungssatz> neu = anhang ? anhang(geändert) : std::nullopt;
-    if (neu) buchungsdatei::sätzeAnfügen(bytes, {*neu}); // a torn tail is overwritten by the next append
-    if (geändert > 0 || neu) buchungsdatei::ersetzen(pfad, bytes);
+    const QFileInfo info(pfad);
+    QList<NeuerInhalt> inhalte;
+    for (const Listendatei& liste : listen) {
+        Q_ASSERT(QFileInfo(liste.pfad).absolutePath() == info.absolutePath());
+        bool gegeben = false;
+        inhalte.append({QFileInfo(liste.pfad).fileName(), [&liste, gegeben]() mutable {
+                            return std::exchange(gegeben, true) ? QByteArrayView() : QByteArrayView(liste.inhalt);
+                        }});
+    }
+    buchungsdatei::dateiartPrüfen(pfad);
+    const bool buchungenÄndern = anhang || irgendeiner(pfad, passt);
+    buchungsdatei::Blockleser leser(pfad);
+    qint64 geändert = 0;
+    bool angehängt = false;
+    char neuerSatz[Buchungssatz::länge];
+    if (buchungenÄndern)
+        inhalte.prepend({info.fileName(), [&]() -> QByteArrayView {
+                             if (const qint64 n = leser.nächsterBlock()) {
+                                 geändert += buchungsdatei::sätzeÄndern(leser.blockZumÄndern(), n, passt, ändern);
+                                 return QByteArrayView(leser.block(), n * Buchungssatz::länge);
+                             }
+                             if (anhang && !std::exchange(angehängt, true))
+                                 if (const std::optional<Buchungssatz> neu = anhang(geändert)) {
+                                     neu->inBytes(neuerSatz);
+                                     return QByteArrayView(neuerSatz, Buchungssatz::länge);
+                                 }
+                             return QByteArrayView();
+                         }});
+    if (inhalte.isEmpty()) return 0;
+    inhalteGemeinsamEinsetzen(info.absolutePath(), inhalte);
+    if (buchungenÄndern) buchGespeichertMerken(pfad);
     return geändert;
 }
 
@@ -47,12 +79,13 @@ bool kategorieVerwendet(const QString& pfad, qint16 art, const QString& name)
     return irgendeiner(pfad, [&](const Satzansicht& s) { return s.art() == art && s.kategorie() == n; });
 }
 
-qint64 kategorieUmbenennen(const QString& pfad, qint16 art, const QString& alt, const QString& neu)
+qint64 kategorieUmbenennen(const QString& pfad, qint16 art, const QString& alt, const QString& neu,
+                           const Listendateien& listen)
 {
     const QByteArray a = cp1252::encode(alt);
     return umschreiben(
         pfad, [&](const Satzansicht& s) { return s.art() == art && s.kategorie() == a; },
-        [&](Buchungssatz& satz) { satz.kategorie = neu; });
+        [&](Buchungssatz& satz) { satz.kategorie = neu; }, listen);
 }
 
 bool personVerwendet(const QString& pfad, const QString& name)
@@ -61,12 +94,12 @@ bool personVerwendet(const QString& pfad, const QString& name)
     return irgendeiner(pfad, [&](const Satzansicht& s) { return lebt(s) && s.person() == n; });
 }
 
-qint64 personUmbenennen(const QString& pfad, const QString& alt, const QString& neu)
+qint64 personUmbenennen(const QString& pfad, const QString& alt, const QString& neu, const Listendateien& listen)
 {
     const QByteArray a = cp1252::encode(alt);
     return umschreiben(
         pfad, [&](const Satzansicht& s) { return lebt(s) && s.person() == a; },
-        [&](Buchungssatz& satz) { satz.person = neu; });
+        [&](Buchungssatz& satz) { satz.person = neu; }, listen);
 }
 
 namespace {
@@ -81,9 +114,10 @@ Filter stichwortFilter(qint16 art, const QString& kategorie, const QString& stic
 } // namespace
 
 qint64 stichwortUmbenennen(const QString& pfad, qint16 art, const QString& kategorie, const QString& alt,
-                           const QString& neu)
+                           const QString& neu, const Listendateien& listen)
 {
-    return umschreiben(pfad, stichwortFilter(art, kategorie, alt), [&](Buchungssatz& satz) { satz.stichwort = neu; });
+    return umschreiben(pfad, stichwortFilter(art, kategorie, alt), [&](Buchungssatz& satz) { satz.stichwort = neu; },
+                       listen);
 }
 
 bool stichworteintragVerwendet(const QString& pfad, const QString& eintrag)
@@ -146,7 +180,7 @@ qint64 anfangsbeständeLöschen(const QString& pfad, const QString& konto)
     const QByteArray k = cp1252::encode(konto);
     return umschreiben(
         pfad, [&](const Satzansicht& s) { return istAnfangsbestand(s, k); },
-        [](Buchungssatz& satz) { satz.art = Gelöscht; });
+        [](Buchungssatz& satz) { satz.art = Gelöscht; }, {});
 }
 
 std::optional<Buchungssatz> letzterAnfangsbestand(const QString& pfad, const QString& konto)
@@ -173,7 +207,8 @@ Buchungssatz anfangsbestandSatz(const QString& konto, const Anfangsbestand& best
     return satz;
 }
 
-qint64 kontoÄndern(const QString& pfad, const QString& alt, const QString& neu, const Anfangsbestand& bestand)
+qint64 kontoÄndern(const QString& pfad, const QString& alt, const QString& neu, const Anfangsbestand& bestand,
+                   const Listendateien& listen)
 {
     const QByteArray a = cp1252::encode(alt);
     qint64 bestände = 0;
@@ -189,6 +224,7 @@ qint64 kontoÄndern(const QString& pfad, const QString& alt, const QString& neu,
             }
             if (satz.konto2.ohneBlanks() == a) satz.konto2 = neu;
         },
+        listen,
         [&](qint64) {
             return bestände == 0 ? std::optional<Buchungssatz>(anfangsbestandSatz(neu, bestand)) : std::nullopt;
         });

@@ -9,23 +9,36 @@
 #include "common/betrag.h"
 #include "common/booking_record.h"
 
+#include <QList>
 #include <QString>
 #include <optional>
 
 namespace listenscan {
 
+// A list's file with its new content, replaced together with the booking file (it
+// lies in the same folder): a crash leaves both old or, after the next start, both
+// new, so no booking ever carries a name its list lacks.
+struct Listendatei {
+    QString pfad;
+    QByteArray inhalt;
+};
+using Listendateien = QList<Listendatei>;
+
 // Expense (art 1) or income (art 2) category.
 bool kategorieVerwendet(const QString& pfad, qint16 art, const QString& name);
-// Each rename replaces the booking file whole at once. Returns the number of records changed.
-qint64 kategorieUmbenennen(const QString& pfad, qint16 art, const QString& alt, const QString& neu);
+// Each rename replaces the booking file whole, together with `listen`; a file
+// without a record to change is not written. Returns the number of records changed.
+qint64 kategorieUmbenennen(const QString& pfad, qint16 art, const QString& alt, const QString& neu,
+                           const Listendateien& listen = {});
 
 bool personVerwendet(const QString& pfad, const QString& name);
-qint64 personUmbenennen(const QString& pfad, const QString& alt, const QString& neu);
+qint64 personUmbenennen(const QString& pfad, const QString& alt, const QString& neu,
+                        const Listendateien& listen = {});
 
 // Carries a keyword of the bookings of type `art` with category `kategorie`; for
 // transfers (art 3) the category plays no part.
 qint64 stichwortUmbenennen(const QString& pfad, qint16 art, const QString& kategorie, const QString& alt,
-                           const QString& neu);
+                           const QString& neu, const Listendateien& listen = {});
 // A line of the keyword file that a live booking files to: its category (for a
 // transfer "Transfer") followed by its keyword.
 bool stichworteintragVerwendet(const QString& pfad, const QString& eintrag);
@@ -57,7 +70,9 @@ Buchungssatz anfangsbestandSatz(const QString& konto, const Anfangsbestand& best
 // A changed account: every live booking naming `alt` as konto1 or konto2 names
 // `neu`, and its opening-balance bookings get the given values (their other
 // fields stay); an account without one gets a new opening-balance booking. The
-// file is replaced whole at once. Returns the number of opening-balance bookings rewritten.
-qint64 kontoÄndern(const QString& pfad, const QString& alt, const QString& neu, const Anfangsbestand& bestand);
+// file is replaced whole, together with `listen`. Returns the number of
+// opening-balance bookings rewritten.
+qint64 kontoÄndern(const QString& pfad, const QString& alt, const QString& neu, const Anfangsbestand& bestand,
+                   const Listendateien& listen = {});
 
 } // namespace listenscan

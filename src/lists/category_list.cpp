@@ -1,13 +1,13 @@
 #include "lists/category_list.h"
 
 #include "common/booking_file.h"
+#include "common/item_writer.h"
 #include "common/list_files.h"
 #include "common/shared_state.h"
 #include "lists/booking_name_scans.h"
 #include "lists/list_edit_flow.h"
 #include "lists/list_file.h"
 #include "lists/list_names.h"
-#include "lists/name_change.h"
 
 #include <algorithm>
 
@@ -27,23 +27,27 @@ int kategorieplätze(int spalte)
     return std::max(0, kategorieHöchstzahl - int(zustand().kategorienüberzahl[spalte].size()));
 }
 
-void kategorienSpeichern(int spalte, const QStringList& zeilen)
+namespace {
+
+// The list file of column k: the rows, then an overlong file's rest.
+QByteArray kategoriedateiInhalt(int spalte, const QStringList& zeilen)
 {
-    auto& z = zustand();
-    listendateiSchreiben(kategoriedateiPfad(spalte), zeilen + z.kategorienüberzahl[spalte]);
-    kategorienEintragen(z, spalte, zeilen);
+    return listendateiInhalt(zeilen + zustand().kategorienüberzahl[spalte]);
 }
 
-void kategorieÄndern(int spalte, const QStringList& vorher, const Listenänderung& änderung)
+} // namespace
+
+void kategorienSpeichern(int spalte, const QStringList& zeilen)
 {
-    namenÄndern({vorher, änderung.zeilen, änderung.alt, änderung.neu, kategorieplätze(spalte),
-                 [spalte](const QStringList& einträge) {
-                     QStringList sortiert = einträge;
-                     textSortieren(sortiert);
-                     kategorienSpeichern(spalte, sortiert);
-                 },
-                 [&] {
-                     listenscan::kategorieUmbenennen(buchungsdatei::pfad(), spalte == 0 ? Ausgabe : Einnahme,
-                                                     änderung.alt, änderung.neu);
-                 }});
+    dateiErsetzen(kategoriedateiPfad(spalte), kategoriedateiInhalt(spalte, zeilen));
+    kategorienEintragen(zustand(), spalte, zeilen);
+}
+
+void kategorieÄndern(int spalte, const Listenänderung& änderung)
+{
+    QStringList zeilen = änderung.zeilen;
+    textSortieren(zeilen);
+    listenscan::kategorieUmbenennen(buchungsdatei::pfad(), spalte == 0 ? Ausgabe : Einnahme, änderung.alt, änderung.neu,
+                                    {{kategoriedateiPfad(spalte), kategoriedateiInhalt(spalte, zeilen)}});
+    kategorienEintragen(zustand(), spalte, zeilen);
 }

@@ -17,5 +17,5 @@ void kategorienSpeichern(int spalte, const QStringList& zeilen);
 
 struct Listenänderung;
 // A changed category name into the list of column k and every booking of its
-// type, in the order that is safe at every moment. `vorher`: the rows before.
-void kategorieÄndern(int spalte, const QStringList& vorher, const Listenänderung& änderung);
+// type, both files replaced together.
+void kategorieÄndern(int spalte, const Listenänderung& änderung);

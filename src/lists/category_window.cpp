@@ -143,7 +143,7 @@ void Form2::VBUSoftButton5_Click()
     const auto änderung = eintragÄndern(stand, kategorieArt(spalte));
     if (!änderung) return;
     try {
-        kategorieÄndern(spalte, stand.zeilen, *änderung);
+        kategorieÄndern(spalte, *änderung);
     } catch (const Laufzeitfehler&) {
         tabellefüllen(); // shows what the list file holds now
         throw;

@@ -3,7 +3,6 @@
 #include "common/list_files.h"
 #include "lists/list_file.h"
 #include "lists/list_names.h"
-#include "lists/name_change.h"
 
 #include <QFile>
 
@@ -76,13 +75,11 @@ QStringList stichworteinträgeEntfernen(const QString& pfad, const QString& eint
 }
 
 QStringList stichworteintragÄndern(const QString& pfad, const QString& alt, const QString& neu,
-                                   const std::function<void()>& buchungenUmbenennen)
+                                   const std::function<void(const listenscan::Listendateien&)>& buchungenUmbenennen)
 {
-    const QStringList vorher = dateieinträge(pfad);
-    QStringList nachher = vorher;
-    for (QString& eintrag : nachher)
+    QStringList einträge = dateieinträge(pfad);
+    for (QString& eintrag : einträge)
         if (eintrag == alt) eintrag = neu;
-    namenÄndern({vorher, nachher, alt, neu, 0,
-                 [&](const QStringList& einträge) { listendateiSchreiben(pfad, einträge); }, buchungenUmbenennen});
-    return nachher;
+    buchungenUmbenennen({{pfad, listendateiInhalt(einträge)}});
+    return einträge;
 }

@@ -5,6 +5,8 @@
 // begins it, so "AutoversicherungX" belongs to "Autoversicherung", not to
 // "Auto". QtCore only.
 
+#include "lists/booking_name_scans.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -37,7 +39,7 @@ void stichwortslotsSetzen(Stichwortslots& liste, const QStringList& einträge);
 // file's entries afterwards. Empty items are dropped.
 QStringList stichworteinträgeUmbenennen(const QString& pfad, const QString& alt, const QString& neu);
 QStringList stichworteinträgeEntfernen(const QString& pfad, const QString& eintrag);
-// An entry renamed in the file and, through `buchungenUmbenennen`, in the
-// bookings, in the order that is safe at every moment (see name_change.h).
+// An entry renamed in the file and in the bookings: `buchungenUmbenennen` renames
+// them, replacing the booking file together with the given keyword file.
 QStringList stichworteintragÄndern(const QString& pfad, const QString& alt, const QString& neu,
-                                   const std::function<void()>& buchungenUmbenennen);
+                                   const std::function<void(const listenscan::Listendateien&)>& buchungenUmbenennen);

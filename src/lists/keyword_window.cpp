@@ -175,9 +175,11 @@ void Form22::VBUSoftButton5_Click()
     if (!änderung) return;
     const qint16 typ = art();
     try {
-        neuEinlesen(stichworteintragÄndern(stichwortdateiPfad(), o + änderung->alt, o + änderung->neu, [&] {
-            listenscan::stichwortUmbenennen(buchungsdatei::pfad(), typ, o, änderung->alt, änderung->neu);
-        }));
+        neuEinlesen(stichworteintragÄndern(stichwortdateiPfad(), o + änderung->alt, o + änderung->neu,
+                                           [&](const listenscan::Listendateien& listen) {
+                                               listenscan::stichwortUmbenennen(buchungsdatei::pfad(), typ, o,
+                                                                               änderung->alt, änderung->neu, listen);
+                                           }));
     } catch (const Laufzeitfehler&) {
         neuEinlesen(stichwortdateiAlleLesen(stichwortdateiPfad())); // shows what the file holds now
         throw;

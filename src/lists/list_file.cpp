@@ -14,7 +14,12 @@ void textSortieren(QStringList& liste)
 
 void listendateiSchreiben(const QString& pfad, const QStringList& einträge)
 {
+    dateiErsetzen(pfad, listendateiInhalt(einträge));
+}
+
+QByteArray listendateiInhalt(const QStringList& einträge)
+{
     QByteArray inhalt;
     for (const QString& eintrag : einträge) inhalt += alsItem(eintrag) + "\r\n";
-    dateiErsetzen(pfad, inhalt);
+    return inhalt;
 }

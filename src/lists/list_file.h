@@ -12,3 +12,5 @@ void textSortieren(QStringList& liste);
 // An entry that the item reader would take apart (a comma, a leading blank or
 // double quote) is written quoted so it reads back as it is.
 void listendateiSchreiben(const QString& pfad, const QStringList& einträge);
+// The bytes that write, for a write together with other files.
+QByteArray listendateiInhalt(const QStringList& einträge);

@@ -6,28 +6,26 @@
 #include "lists/booking_name_scans.h"
 #include "lists/list_edit_flow.h"
 #include "lists/list_file.h"
-#include "lists/name_change.h"
 
-void personenSpeichern(const QStringList& zeilen)
+void personenSpeichern(const QStringList& zeilen, const std::function<void()>& schreiben)
 {
     auto& z = zustand();
     const auto bisher = z.personen;
     for (int i = 1; i <= personenHöchstzahl; ++i) z.personen[i] = i <= zeilen.size() ? zeilen[i - 1] : QString();
     try {
-        opt_speichern();
+        schreiben ? schreiben() : opt_speichern();
     } catch (...) {
         z.personen = bisher; // memory stays what the file holds
         throw;
     }
 }
 
-void personÄndern(const QStringList& vorher, const Listenänderung& änderung)
+void personÄndern(const Listenänderung& änderung)
 {
-    namenÄndern({vorher, änderung.zeilen, änderung.alt, änderung.neu, personenHöchstzahl,
-                 [](const QStringList& einträge) {
-                     QStringList sortiert = einträge;
-                     textSortieren(sortiert);
-                     personenSpeichern(sortiert);
-                 },
-                 [&] { listenscan::personUmbenennen(buchungsdatei::pfad(), änderung.alt, änderung.neu); }});
+    QStringList zeilen = änderung.zeilen;
+    textSortieren(zeilen);
+    personenSpeichern(zeilen, [&] {
+        listenscan::personUmbenennen(buchungsdatei::pfad(), änderung.alt, änderung.neu,
+                                     {{optionsdateiPfad(), optionenInhalt()}});
+    });
 }

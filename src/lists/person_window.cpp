@@ -112,7 +112,7 @@ void Form4::VBUSoftButton5_Click()
     const auto änderung = eintragÄndern(stand, personArt());
     if (!änderung) return;
     try {
-        personÄndern(stand.zeilen, *änderung);
+        personÄndern(*änderung);
     } catch (const Laufzeitfehler&) {
         tabellefüllen(); // shows what the settings file holds now
         throw;

@@ -1,10 +1,11 @@
 // A process killed while it saves bookings and rewrites the settings file leaves
 // every booking whose save returned, whole records only, and a settings file that
-// is one complete version. Killed while it renames a category or a person, or
-// while it pastes many bookings, it leaves every booking's names in their lists,
-// the booking file wholly old or wholly new, and no stray file after the next start's
-// clean-up. A restore killed at any moment leaves a data folder that the next start
-// makes wholly old or wholly new. An import into a new book killed at any moment
+// is one complete version. Killed while it renames a category, a person, an
+// account or a keyword, with short or full lists, or while it pastes many
+// bookings, it leaves after the next start's clean-up every booking's names in
+// their lists, the booking file wholly old or wholly new, and no stray file. A
+// restore killed at any moment leaves a data folder that the next start makes
+// wholly old or wholly new. An import into a new book killed at any moment
 // leaves the book whole in the list or not there, and its booking file, if any,
 // aside after the next start.
 
@@ -15,8 +16,14 @@
 #include "common/shared_state.h"
 #include "common/snapshot_guard.h"
 #include "exchange/new_book_import.h"
+#include "common/balance_rule.h"
+#include "common/ole_date.h"
+#include "lists/account_list.h"
+#include "lists/booking_name_scans.h"
 #include "lists/category_list.h"
+#include "lists/keyword_list.h"
 #include "lists/list_edit_flow.h"
+#include "lists/list_file.h"
 #include "lists/person_list.h"
 #include "startup/book_list.h"
 #include "startup/orphan_booking_files.h"
@@ -75,38 +82,83 @@ void bucheinstellungenSetzen(const QString& ordner)
     zustand().buchname = QStringLiteral("Test");
 }
 
-// A book whose expenses name the categories "Kfz" and "Miete" and the persons "Anna" and "Bernd".
-void umbenennbuchAnlegen(const QString& ordner)
+// The names the renames switch between, with the other names of their lists.
+const QString kfz = QStringLiteral("Kfz"), auto_ = QStringLiteral("Auto"), miete = QStringLiteral("Miete");
+const QString anna = QStringLiteral("Anna"), anne = QStringLiteral("Anne"), bernd = QStringLiteral("Bernd");
+const QString giro = QStringLiteral("Giro"), girokonto = QStringLiteral("Girokonto"), bar = QStringLiteral("Bar");
+const QString kalt = QStringLiteral("Kalt"), warm = QStringLiteral("Warm");
+
+// A list of `anzahl` entries: the given names and fillers no booking uses.
+QStringList listeAuffüllen(QStringList namen, int anzahl)
+{
+    for (int i = 1; namen.size() < anzahl; ++i) namen.append(QStringLiteral("Füller %1").arg(i, 3, 10, QLatin1Char('0')));
+    textSortieren(namen);
+    return namen;
+}
+
+// A book whose expenses name the categories "Kfz" and "Miete", the persons
+// "Anna" and "Bernd", the accounts "Giro" and "Bar" and the keyword "MieteKalt";
+// full: 80 expense categories, 100 persons, 100 accounts and 5000 keywords.
+void umbenennbuchAnlegen(const QString& ordner, bool voll = false)
 {
     bucheinstellungenSetzen(ordner);
-    kategorienSpeichern(0, {QStringLiteral("Kfz"), QStringLiteral("Miete")});
+    kategorienSpeichern(0, listeAuffüllen({kfz, miete}, voll ? kategorieHöchstzahl : 2));
     kategorienSpeichern(1, {});
-    zustand().personen[1] = QStringLiteral("Anna");
-    zustand().personen[2] = QStringLiteral("Bernd");
+    const QStringList personen = listeAuffüllen({anna, bernd}, voll ? personenHöchstzahl : 2);
+    const QStringList konten = listeAuffüllen({giro, bar}, voll ? kontoHöchstzahl : 2);
+    for (int i = 1; i <= 100; ++i) {
+        zustand().personen[i] = personen.value(i - 1);
+        zustand().kontenalle[i] = konten.value(i - 1);
+    }
     opt_speichern();
-    QList<Buchungssatz> sätze;
+    listendateiSchreiben(stichwortdateiPfad(), listeAuffüllen({miete + kalt}, voll ? stichwortHöchstzahl : 1));
+    QList<Buchungssatz> sätze{buchung(Einnahme, tag).kategorie(anfangsbestandKategorie).konto1(giro).cent(100)};
     for (int i = 0; i < buchungenJeName; ++i) {
-        sätze.append(buchung(Ausgabe, tag).kategorie("Kfz").konto1("Giro").cent(i).person("Anna"));
-        sätze.append(buchung(Ausgabe, tag).kategorie("Miete").konto1("Giro").cent(i).person("Bernd"));
+        sätze.append(buchung(Ausgabe, tag).kategorie(kfz).konto1(giro).cent(i).person(anna));
+        sätze.append(buchung(Ausgabe, tag).kategorie(miete).konto1(bar).cent(i).person(bernd).stichwort(kalt));
     }
     buchungsdateiSchreiben(sätze);
 }
 
-// The child: renames "Kfz" to "Auto" and back, and "Anna" to "Anne" and back, until it is killed.
+// The child: renames "Kfz" to "Auto", "Anna" to "Anne", "Giro" to "Girokonto" and
+// the keyword "Kalt" to "Warm", and back, until it is killed.
 int umbenennenBisZumAbbruch()
 {
     bucheinstellungenSetzen(qEnvironmentVariable(kindOrdner));
     const QStringList kategorien = kategoriedateiLesen(kategoriedateiPfad(0));
     for (int i = 1; i <= kategorien.size(); ++i) zustand().kategorienalle[i][0] = kategorien[i - 1];
     if (!optionenEinlesen(optionsdateiPfad())) return 1;
+    // Each rename goes from the name its list holds now to the other: a kill may have stopped the last round anywhere.
+    const auto umbenannt = [](QStringList zeilen, const QString& a, const QString& b) {
+        const auto [alt, neu] = zeilen.contains(a) ? std::pair{a, b} : std::pair{b, a};
+        zeilen[zeilen.indexOf(alt)] = neu;
+        return Listenänderung{zeilen, neu, alt, neu};
+    };
+    listenscan::Anfangsbestand bestand;
+    bestand.datum = oledate::fromQDate(tag);
+    bestand.betrag = Betrag::ausCent(100);
     for (qint64 runde = 1;; ++runde) {
-        const bool hin = runde % 2 == 1;
-        const QString alt = hin ? QStringLiteral("Kfz") : QStringLiteral("Auto");
-        const QString neu = hin ? QStringLiteral("Auto") : QStringLiteral("Kfz");
-        kategorieÄndern(0, kategoriezeilen(0), {{neu, QStringLiteral("Miete")}, neu, alt, neu});
-        const QString person = hin ? QStringLiteral("Anna") : QStringLiteral("Anne");
-        const QString andere = hin ? QStringLiteral("Anne") : QStringLiteral("Anna");
-        personÄndern({person, QStringLiteral("Bernd")}, {{andere, QStringLiteral("Bernd")}, andere, person, andere});
+        kategorieÄndern(0, umbenannt(kategoriezeilen(0), kfz, auto_));
+        QStringList personen, konten;
+        for (int i = 1; i <= 100; ++i) {
+            if (!zustand().personen[i].isEmpty()) personen.append(zustand().personen[i]);
+            if (!zustand().kontenalle[i].isEmpty()) konten.append(zustand().kontenalle[i]);
+        }
+        personÄndern(umbenannt(personen, anna, anne));
+        // As the account set-up does: the list into memory, then bookings and settings file together.
+        const Listenänderung konto = umbenannt(konten, giro, girokonto);
+        for (int i = 1; i <= 100; ++i)
+            if (zustand().kontenalle[i] == konto.alt) zustand().kontenalle[i] = konto.neu;
+        listenscan::kontoÄndern(buchungsdatei::pfad(), konto.alt, konto.neu, bestand,
+                                {{optionsdateiPfad(), optionenInhalt()}});
+        const Listenänderung stichwort =
+            umbenannt(stichwortdateiAlleLesen(stichwortdateiPfad()), miete + kalt, miete + warm);
+        stichworteintragÄndern(stichwortdateiPfad(), stichwort.alt, stichwort.neu,
+                               [&](const listenscan::Listendateien& listen) {
+                                   listenscan::stichwortUmbenennen(buchungsdatei::pfad(), Ausgabe, miete,
+                                                                   stichwort.alt.mid(miete.size()),
+                                                                   stichwort.neu.mid(miete.size()), listen);
+                               });
         std::printf("U %lld\n", static_cast<long long>(runde));
         std::fflush(stdout);
     }
@@ -264,35 +316,51 @@ private slots:
         }
     }
 
+    void killedWhileRenamingLeavesEveryNameListed_data()
+    {
+        QTest::addColumn<bool>("voll");
+        QTest::newRow("short lists") << false;
+        QTest::newRow("full lists") << true; // no room for a second name in any list
+    }
     void killedWhileRenamingLeavesEveryNameListed()
     {
+        QFETCH(bool, voll);
         TestBook buch;
-        umbenennbuchAnlegen(buch.ordner.path());
+        umbenennbuchAnlegen(buch.ordner.path(), voll);
         const QStringList dateien = QDir(buch.ordner.path()).entryList(QDir::Files);
         for (int runde = 0; runde < 12; ++runde) {
             lassenUndAbbrechen(buch.ordner.path(), 1 + runde % 3, QStringLiteral("umbenennen"));
+            const QStringList übrig = fremdeDateien(buch.ordner.path(), dateien); // the next start's clean-up
 
             bucheinstellungenSetzen(buch.ordner.path());
             const QStringList kategorien = kategoriedateiLesen(kategoriedateiPfad(0));
+            const QStringList stichwörter = stichwortdateiAlleLesen(stichwortdateiPfad());
             QVERIFY(optionenEinlesen(optionsdateiPfad()));
-            QStringList personen;
-            for (int i = 1; i <= 100; ++i)
+            QStringList personen, konten;
+            for (int i = 1; i <= 100; ++i) {
                 if (!zustand().personen[i].isEmpty()) personen.append(zustand().personen[i]);
+                if (!zustand().kontenalle[i].isEmpty()) konten.append(zustand().kontenalle[i]);
+            }
             const QString pfad = buchungsdatei::pfad();
-            QCOMPARE(QFileInfo(pfad).size(), qint64(2 * buchungenJeName) * Buchungssatz::länge);
-            QByteArray fremd;
-            QSet<QByteArray> kategorienDerBuchungen;
+            QCOMPARE(QFileInfo(pfad).size(), qint64(2 * buchungenJeName + 1) * Buchungssatz::länge);
+            QString fremd;
+            QSet<QString> namen; // of every renamed kind, as the bookings carry them
             buchungsdatei::durchlaufen(pfad, [&](qint64, Satzansicht satz) {
-                kategorienDerBuchungen.insert(satz.kategorie().toByteArray());
-                if (!kategorien.contains(QString::fromLatin1(satz.kategorie())))
-                    fremd = "category " + satz.kategorie().toByteArray();
-                if (!personen.contains(QString::fromLatin1(satz.person())))
-                    fremd = "person " + satz.person().toByteArray();
+                const QString kategorie = cp1252::decode(satz.kategorie()), person = cp1252::decode(satz.person());
+                const QString konto = cp1252::decode(satz.konto1()), stichwort = cp1252::decode(satz.stichwort());
+                if (kategorie != anfangsbestandKategorie && !kategorien.contains(kategorie))
+                    fremd = QStringLiteral("category ") + kategorie;
+                if (!person.isEmpty() && !personen.contains(person)) fremd = QStringLiteral("person ") + person;
+                if (!konten.contains(konto)) fremd = QStringLiteral("account ") + konto;
+                if (!stichwort.isEmpty() && !stichwörter.contains(kategorie + stichwort))
+                    fremd = QStringLiteral("keyword ") + kategorie + stichwort;
+                namen << kategorie << person << konto << stichwort;
                 return fremd.isEmpty();
             });
-            QVERIFY2(fremd.isEmpty(), fremd.constData());
-            QCOMPARE(kategorienDerBuchungen.size(), 2); // the file is wholly old or wholly new
-            const QStringList übrig = fremdeDateien(buch.ordner.path(), dateien);
+            QVERIFY2(fremd.isEmpty(), qPrintable(fremd));
+            // The file is wholly old or wholly new for each rename.
+            for (const auto& [alt, neu] : {std::pair{kfz, auto_}, {anna, anne}, {giro, girokonto}, {kalt, warm}})
+                QVERIFY2(namen.contains(alt) != namen.contains(neu), qPrintable(alt + QLatin1Char('/') + neu));
             QVERIFY2(übrig.isEmpty(), qPrintable(übrig.join(QLatin1Char(' '))));
         }
     }
@@ -304,12 +372,12 @@ private slots:
         // A kill lands inside the write in only some rounds: the child spends most time building the records.
         for (int runde = 0; runde < 40; ++runde) {
             const Gemeldet gemeldet = lassenUndAbbrechen(buch.ordner.path(), 1 + runde % 3, QStringLiteral("einfügen"));
+            const QStringList übrig = fremdeDateien(buch.ordner.path(), {QStringLiteral("Test_db.dat")}); // the next start
 
             bucheinstellungenSetzen(buch.ordner.path());
             const qint64 länge = QFileInfo(pfad).size();
             QCOMPARE(länge % (einfügungsgröße * Buchungssatz::länge), 0);
             QVERIFY(länge / Buchungssatz::länge >= gemeldet.buchung * einfügungsgröße);
-            const QStringList übrig = fremdeDateien(buch.ordner.path(), {QStringLiteral("Test_db.dat")});
             QVERIFY2(übrig.isEmpty(), qPrintable(übrig.join(QLatin1Char(' '))));
             QFile::remove(pfad);
         }
