@@ -12,6 +12,7 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 [ -x "$build/bench/bench_statistics" ] && "$build/bench/bench_statistics" "$data/Gross_db.dat"
 [ -x "$build/bench/bench_balances" ] && "$build/bench/bench_balances" "$data/Gross_db.dat"
 [ -x "$build/bench/bench_search_export" ] && "$build/bench/bench_search_export" "$data/Gross_db.dat"
+[ -x "$build/bench/bench_rewrites" ] && "$build/bench/bench_rewrites" "$data/Gross_db.dat"
 [ -x "$build/bench/bench_overviews" ] && "$build/bench/bench_overviews" "$data/Gross_db.dat"
 [ -x "$build/bench/bench_startup" ] && "$build/bench/bench_startup" "$data/Gross_db.dat"
 [ -x "$build/bench/bench_clicks" ] && "$build/bench/bench_clicks" "$data/Gross_db.dat"
