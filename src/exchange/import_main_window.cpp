@@ -19,6 +19,9 @@ void Form1::importVerbinden()
     mnuimport2.Click = [this] { mnuimport2_Click(); };
     Timer6.OnTimer = [this] { Timer6_Timer(); };
     Timer7.OnTimer = [this] { Timer7_Timer(); };
+    // The next row never arrives behind a box of the save: the save would clear it again, and a
+    // key meant for the box could save it unseen.
+    Timer7.setWaitsForHandlers(true);
 }
 
 void Form1::Timer6_Timer()

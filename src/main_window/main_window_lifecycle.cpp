@@ -169,9 +169,15 @@ void Form1::Timer1_Timer()
 void Form1::Form_KeyDown(int& keyCode, int)
 {
     if (keyCode != vbKeyF12) return;
-    if (kartei.Tab() == 1) vbu10_Click();
-    if (kartei.Tab() == 2) vbu15_Click();
-    if (kartei.Tab() == 3) vbu20_Click();
+    // One save for one key: a save that switches the tab (an import row) must not save on the next tab
+    // as well, and the key, once used, goes nowhere else.
+    switch (kartei.Tab()) {
+    case 1: vbu10_Click(); break;
+    case 2: vbu15_Click(); break;
+    case 3: vbu20_Click(); break;
+    default: return;
+    }
+    keyCode = 0;
 }
 
 void Form1::Form_Resize()

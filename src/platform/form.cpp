@@ -13,7 +13,9 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -22,7 +24,9 @@ namespace {
 QPointer<Form> activeForm;
 
 // Hands key events to the window first when its KeyPreview is on. Qt offers
-// an ignored key to each parent in turn; the window sees it only once.
+// an ignored key to each parent in turn; the window sees it only once. A
+// handler may open a box whose keys pass here meanwhile, so every key still
+// on its way up keeps its own entry.
 class KeyPreviewFilter : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -32,23 +36,40 @@ public:
         auto* widget = static_cast<QWidget*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);
         if (isFocusMoveKey(key)) return false; // moves the focus, reaches no key handler
-        // The same event handed on to a parent: same object, key and time, and
-        // the receiver a strict ancestor of the previous one.
-        if (event == m_last && event->type() == m_lastType && key->key() == m_lastKey
-            && key->timestamp() == m_lastTimestamp && m_lastReceiver && widget != m_lastReceiver
-            && widget->isAncestorOf(m_lastReceiver))
-            return false;
-        m_last = event;
-        m_lastType = event->type();
-        m_lastKey = key->key();
-        m_lastTimestamp = key->timestamp();
-        m_lastReceiver = widget;
+        if (handedOn(widget, key)) return false;
         auto* form = dynamic_cast<Form*>(widget->window());
         if (!form || !form->KeyPreview()) return false;
         return preview(form, widget, key);
     }
 
 private:
+    // A key on its way: the event object, and what tells it from a later event at the same address.
+    struct OnItsWay {
+        const QEvent* event;
+        QEvent::Type type;
+        int key;
+        quint64 timestamp;
+        QPointer<QWidget> firstReceiver;
+    };
+
+    // True when the event is one already seen, now handed on to a parent of its first receiver.
+    bool handedOn(QWidget* receiver, const QKeyEvent* key)
+    {
+        const auto same = std::find_if(m_onItsWay.begin(), m_onItsWay.end(), [&](const OnItsWay& k) {
+            return k.event == key && k.type == key->type() && k.key == key->key() && k.timestamp == key->timestamp()
+                && k.firstReceiver && receiver != k.firstReceiver && receiver->isAncestorOf(k.firstReceiver);
+        });
+        if (same != m_onItsWay.end()) {
+            m_onItsWay.erase(same + 1, m_onItsWay.end()); // keys that came meanwhile have arrived
+            return true;
+        }
+        // An event at the address of a remembered one means that one has arrived.
+        std::erase_if(m_onItsWay, [&](const OnItsWay& k) { return k.event == key; });
+        if (m_onItsWay.size() >= remembered) m_onItsWay.erase(m_onItsWay.begin());
+        m_onItsWay.push_back({key, key->type(), key->key(), key->timestamp(), receiver});
+        return false;
+    }
+
     static bool preview(Form* form, QWidget* receiver, QKeyEvent* key)
     {
         const int shift = vbShiftState(key->modifiers());
@@ -74,11 +95,9 @@ private:
         return false;
     }
 
-    const QEvent* m_last = nullptr;
-    QEvent::Type m_lastType = QEvent::None;
-    int m_lastKey = 0;
-    quint64 m_lastTimestamp = 0;
-    QPointer<QWidget> m_lastReceiver;
+    // Keys nest only as deep as boxes open from key handlers.
+    static constexpr std::size_t remembered = 32;
+    std::vector<OnItsWay> m_onItsWay;
 };
 
 void installKeyPreview()

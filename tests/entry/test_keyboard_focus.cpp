@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QMap>
+#include <QPushButton>
 #include <QtTest>
 #include <algorithm>
 
@@ -289,6 +290,27 @@ private slots:
             QCOMPARE(buchungsdatei::anzahl(e.pfad()), qint64(mal));
         }
         QCOMPARE(buchungsdatei::lesen(e.pfad(), 2).kategorie.text().trimmed(), QStringLiteral("Lebensmittel"));
+        platform::entladenAlle();
+    }
+
+    // One F12 on a booking without a category gives one box, also when the box is answered by
+    // keyboard, so that its key passes the windows meanwhile.
+    void oneF12GivesOneBox()
+    {
+        EntryWindow e;
+        zustand().tippsanzeigen = 0;
+        e.f->show();
+        QApplication::setActiveWindow(e.f);
+        e.f->kartei.setTab(1);
+        e.f->Text5[0].SetFocus();
+        QApplication::processEvents();
+        QPushButton kasten; // the box's button, which takes the Enter that answers it
+        e.buch->fakes.messageBox.whileOpen = [&] { QTest::keyClick(&kasten, Qt::Key_Return); };
+        drücken(QStringLiteral("F12"));
+        e.buch->fakes.messageBox.whileOpen = nullptr;
+        QCOMPARE(e.buch->fakes.messageBox.shown.size(), 1);
+        QCOMPARE(e.buch->fakes.messageBox.shown[0].title, QStringLiteral("Kategorie"));
+        QCOMPARE(buchungsdatei::anzahl(e.pfad()), qint64(0));
         platform::entladenAlle();
     }
 };

@@ -7,7 +7,9 @@
 #include "exchange/import_assistant_window.h"
 #include "platform/twips.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QPushButton>
 
 #include <QtTest>
 
@@ -29,6 +31,11 @@ const QByteArray sparkasse = QByteArray(
     "\"27.03.2024\";\"27.03.2024\";\"Arbeitgeber GmbH\";\"Gutschrift\";\"Gehalt 03/2024\";\"2.450,00\";\"EUR\"\r\n"
     "\"26.03.2024\";\"26.03.2024\";\"Bargeld\";\"Kartenverf\xfcgung\";\"Automat 123\";\"-50,00\";\"EUR\"\r\n");
 
+// Rows that are complete as they come: category, account and amount; an expense, an income.
+const QByteArray vollständig = QByteArray("Datum;Kategorie;Konto;Betrag\r\n"
+                                          "28.03.2024;Lebensmittel;Girokonto;-84,00\r\n"
+                                          "27.03.2024;Gehalt;Girokonto;2.450,00\r\n");
+
 const QString letzteZeile = QStringLiteral("Dies war die letzte Zeile der importierten Datei.");
 
 } // namespace
@@ -49,6 +56,14 @@ class ImportAssistantTest : public QObject {
         if (formgeladen<Form27>()) f().Timer6_Timer();
     }
     QString inhalt(int zeile) { return assistent().tab1.TextMatrix(zeile, 2); }
+    // Chooses the file's columns for the category and the account by their headings and goes on.
+    void kategorieUndKontoZuordnen()
+    {
+        Form27& a = assistent();
+        a.Combo1[2].setListIndex(a.Combo1[2].findText(QStringLiteral("Kategorie")));
+        a.Combo1[3].setListIndex(a.Combo1[3].findText(QStringLiteral("Konto")));
+        a.VBUSoftButton7.click(); // "Weiter": the row goes to the main window
+    }
     QString position() { return inhalt(0); }
 
 private slots:
@@ -220,6 +235,35 @@ private slots:
         f().Timer7_Timer();
         QVERIFY(!formgeladen<Form27>());
         QCOMPARE(importzustand().importübernahme, 0);
+    }
+
+    // One F12 saves the row on display, once. The next row arrives only when the save and the
+    // box it shows are done; a key that answers the box saves nothing more.
+    void oneF12SavesOneRow()
+    {
+        f().show();
+        QApplication::setActiveWindow(&f());
+        QVERIFY(QTest::qWaitForWindowActive(&f()));
+        importieren(vollständig);
+        kategorieUndKontoZuordnen();
+        QCOMPARE(f().kartei.Tab(), 1);
+        QCOMPARE(f().Text5[0].Text(), QStringLiteral("Lebensmittel"));
+        f().Text3[0].SetFocus();
+        QPushButton kasten; // the box's button, which takes the Enter that answers the box
+        fakes().messageBox.whileOpen = [&] {
+            QTest::qWait(2300); // the user reads the box longer than the hand-off waits
+            QTest::keyClick(&kasten, Qt::Key_Return);
+        };
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+        fakes().messageBox.whileOpen = nullptr;
+        QCOMPARE(fakes().messageBox.prompts().size(), 1); // the one-time notice, nothing else
+        QTRY_COMPARE(position(), QStringLiteral("Buchung 2 von 2"));
+        QCOMPARE(w->datei().size(), qsizetype(Buchungssatz::länge));
+        // The income is on display, complete and not saved.
+        QCOMPARE(f().kartei.Tab(), 2);
+        QCOMPARE(f().Text5[1].Text(), QStringLiteral("Gehalt"));
+        QCOMPARE(f().Text3[1].Text(), QStringLiteral("2.450,00"));
+        f().hide();
     }
 
     // Files as banks really write them: every booking row is offered, and the

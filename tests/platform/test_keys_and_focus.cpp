@@ -5,7 +5,9 @@
 
 #include "platform/combo_box.h"
 #include "platform/form.h"
+#include "platform/frame.h"
 #include "platform/picture_box.h"
+#include "platform/qt_dialogs.h"
 #include "platform/soft_button.h"
 #include "platform/tab_order.h"
 #include "platform/text_box.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QTest>
+#include <QTimer>
 
 using namespace platform;
 
@@ -88,6 +91,7 @@ private slots:
     void everyLetterHasItsKeyCode_data();
     void everyLetterHasItsKeyCode();
     void composedLetterPassesTheKeyHandlers();
+    void keyPreviewSeesAKeyOnceWhateverItsHandlerOpens();
 };
 
 void TestKeysAndFocus::tabWalksTheReadingOrderBothWays()
@@ -282,6 +286,47 @@ void TestKeysAndFocus::composedLetterPassesTheKeyHandlers()
     QCOMPARE(unten, (QList<int>{69, 69}));
     QCOMPARE(getippt, (QList<int>{0xE9, 0xE8}));
     QCOMPARE(box.Text(), QStringLiteral("é"));
+}
+
+// The window previews F12 and answers it with a box, as a save that finds a field
+// missing does; the user closes the box by keyboard. The key the box took is no
+// reason to show the window the F12 again on its way up from a deeply nested box.
+void TestKeysAndFocus::keyPreviewSeesAKeyOnceWhateverItsHandlerOpens()
+{
+    struct Fenster : Form {
+        Frame rahmen{this};
+        PictureBox tafel{&rahmen};
+        PictureBox zeile{&tafel};
+        TextBox kategorie{&zeile};
+        int vorschau = 0;
+        int kästen = 0;
+        void Form_KeyDown(int& taste, int) override
+        {
+            if (taste != vbKeyF12) return;
+            ++vorschau;
+            // The user reads the box and closes it with Enter.
+            QTimer::singleShot(0, [this] {
+                QWidget* kasten = QApplication::activeModalWidget();
+                if (!kasten) return;
+                ++kästen;
+                QTest::keyClick(kasten, Qt::Key_Return);
+            });
+            QtMessageBox().msgBox(QStringLiteral("Kategorie fehlt"), vbOKOnly | vbExclamation, QStringLiteral("Kategorie"));
+        }
+    } w;
+    w.Move(0, 0, 6000, 3600);
+    w.rahmen.Move(120, 120, 5000, 2000);
+    w.tafel.Move(120, 240, 4000, 1200);
+    w.zeile.Move(0, 0, 4000, 600);
+    w.kategorie.Move(120, 120, 2000, 300);
+    w.setKeyPreview(true);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.kategorie.SetFocus();
+    QTest::keyClick(fokus(), Qt::Key_F12);
+    QCOMPARE(w.vorschau, 1);
+    QCOMPARE(w.kästen, 1);
 }
 
 QTEST_MAIN(TestKeysAndFocus)

@@ -22,6 +22,7 @@ QList<int> answersOf(int style)
 int FakeMessageBox::msgBox(const QString& prompt, int style, const QString& title)
 {
     shown.append({prompt, title, style, false, {}});
+    if (whileOpen) whileOpen();
     const QList<int> possible = answersOf(style);
     if (possible.size() == 1) return possible.front();
     if (m_answers.isEmpty()) {

@@ -40,6 +40,10 @@ public:
     int msgBox(const QString& prompt, int style, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
 
+    // Runs inside every box, as the time the user takes to read and answer it:
+    // timers may tick and keys may be pressed meanwhile.
+    std::function<void()> whileOpen;
+
     QList<Shown> shown;     // every box, in order
     QStringList unexpected; // boxes nobody scripted an answer for, or answered with a button they lack
     int pendingAnswers() const { return int(m_answers.size() + m_inputs.size()); }
