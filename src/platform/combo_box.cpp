@@ -113,7 +113,9 @@ void ComboBox::setItemData(int index, int value) { QComboBox::setItemData(index,
 
 void ComboBox::setListIndex(int index)
 {
-    if (index < -1 || index >= count() || index == currentIndex()) return;
+    if (index < -1 || index >= count()) return;
+    // Choosing by code is choosing: the entry chosen already raises Click again, as by hand.
+    if (index < 0 && currentIndex() < 0) return;
     setCurrentIndex(index);
     fire(Click);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Combo box as a drop-down list (style 2) or with an edit field (style 0).
 // Click follows every choice from the list, also of the entry already chosen,
-// and every change of ListIndex by setListIndex; AddItem, RemoveItem and Clear
+// by hand or by setListIndex, and clearing the choice; AddItem, RemoveItem and Clear
 // raise nothing. Typing the first letter of the entry already chosen chooses it
 // again. Change follows the edit field's
 // text (typing or setText), not a choice from the list. Typing text that is no

@@ -36,6 +36,11 @@ const QByteArray vollständig = QByteArray("Datum;Kategorie;Konto;Betrag\r\n"
                                           "28.03.2024;Lebensmittel;Girokonto;-84,00\r\n"
                                           "27.03.2024;Gehalt;Girokonto;2.450,00\r\n");
 
+// Two expenses of one category in a row.
+const QByteArray gleicheKategorie = QByteArray("Datum;Kategorie;Konto;Betrag\r\n"
+                                               "28.03.2024;Lebensmittel;Girokonto;-84,00\r\n"
+                                               "27.03.2024;Lebensmittel;Girokonto;-12,50\r\n");
+
 const QString letzteZeile = QStringLiteral("Dies war die letzte Zeile der importierten Datei.");
 
 } // namespace
@@ -263,6 +268,24 @@ private slots:
         QCOMPARE(f().kartei.Tab(), 2);
         QCOMPARE(f().Text5[1].Text(), QStringLiteral("Gehalt"));
         QCOMPARE(f().Text3[1].Text(), QStringLiteral("2.450,00"));
+        f().hide();
+    }
+
+    // A row of the category the row before had arrives with its category shown, although the
+    // category's list still holds it from the row before.
+    void rowOfTheSameCategoryShowsIt()
+    {
+        f().show();
+        QApplication::setActiveWindow(&f());
+        QVERIFY(QTest::qWaitForWindowActive(&f()));
+        importieren(gleicheKategorie);
+        kategorieUndKontoZuordnen();
+        QCOMPARE(f().Text5[0].Text(), QStringLiteral("Lebensmittel"));
+        f().Text3[0].SetFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+        QTRY_COMPARE(position(), QStringLiteral("Buchung 2 von 2"));
+        QCOMPARE(f().Text3[0].Text(), QStringLiteral("12,50"));
+        QCOMPARE(f().Text5[0].Text(), QStringLiteral("Lebensmittel"));
         f().hide();
     }
 

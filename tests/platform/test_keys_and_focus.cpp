@@ -228,9 +228,11 @@ void TestKeysAndFocus::listRaisesClickForEveryChoice()
     ausDerListeWählen(1); // the entry chosen already
     ausDerListeWählen(0);
     QTest::keyClick(&w.liste, Qt::Key_Down); // the arrow keys choose too
-    w.liste.setListIndex(0);                 // code raises it once, and not for the entry it holds
+    w.liste.setListIndex(0);                 // code chooses as the hand does: the entry it holds again too
     w.liste.setListIndex(0);
-    QCOMPARE(klicks, (QStringList{"Bargeld", "Bargeld", "Bank", "Bargeld", "Bank"}));
+    w.liste.setListIndex(-1);                // clearing the choice is a change
+    w.liste.setListIndex(-1);
+    QCOMPARE(klicks, (QStringList{"Bargeld", "Bargeld", "Bank", "Bargeld", "Bank", "Bank", ""}));
 }
 
 void TestKeysAndFocus::everyLetterHasItsKeyCode_data()
