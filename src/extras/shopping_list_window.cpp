@@ -102,6 +102,8 @@ void Form17::Form_Activate()
         return; // what could not be read stays out; the shopping list keeps what it showed
     }
     for (const QString& a : einkauf::sortiert(artikel)) List1.AddItem(a);
+    // Each opening starts in the article list, not on the button last pressed before the window was hidden.
+    List1.SetFocus();
     if (List1.ListCount() == 0) return;
     List1.setListIndex(0);
     List2.Clear();

@@ -3,6 +3,8 @@
 #include "platform/button_face.h"
 #include "platform/handler_scope.h"
 
+#include <QKeyEvent>
+
 namespace platform {
 
 CommandButton::CommandButton(QWidget* parent) : QPushButton(parent), VbControl(this)
@@ -15,6 +17,20 @@ void CommandButton::setWordWrap(bool on)
 {
     m_wordWrap = on;
     update();
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event)
+{
+    if (clicksFocusedButton(event)) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+bool clicksFocusedButton(const QKeyEvent* event)
+{
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat();
 }
 
 void CommandButton::paintEvent(QPaintEvent* event)

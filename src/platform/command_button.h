@@ -1,6 +1,6 @@
 #pragma once
-// A standard push button: it keeps the platform's look and keys and adds no
-// focus colour or Enter handling of its own (unlike SoftButton).
+// A standard push button: it keeps the platform's look and adds no focus
+// colour (unlike SoftButton); Enter or Space on the focused button clicks it.
 
 #include "platform/vb_control.h"
 
@@ -21,10 +21,14 @@ public:
     std::function<void()> Click;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_wordWrap = false;
 };
+
+// True for the Enter key (either) that clicks a focused button; a held key clicks once.
+bool clicksFocusedButton(const QKeyEvent* event);
 
 } // namespace platform

@@ -1,5 +1,5 @@
 #pragma once
-// The folder list: the file system's folders as a tree. A double click (or Enter)
+// The folder list: the file system's folders as a tree. A double click (or Enter or Space)
 // opens the folder under the caret and makes it the current path, shown with an
 // open folder symbol; an entry that is only highlighted is not the path. Change
 // follows every new path, by the user or by setPath.

@@ -1,6 +1,7 @@
 #include "platform/form.h"
 #include "platform/accessible_names.h"
 #include "platform/handler_scope.h"
+#include "platform/menu_item.h"
 #include "platform/services.h"
 #include "platform/tab_order.h"
 #include "platform/twips.h"
@@ -13,6 +14,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -112,6 +114,17 @@ void installKeyPreview()
 } // namespace
 
 namespace {
+
+// The window's own button that cancels or closes it, when one is shown and enabled.
+QAbstractButton* cancelButton(const QWidget& window)
+{
+    static const QStringList captions{QStringLiteral("Abbrechen"), QStringLiteral("Schließen"), QStringLiteral("Zurück")};
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->window() == &window && button->isVisible() && button->isEnabled()
+            && captions.contains(withoutAccessKeys(button->text())))
+            return button;
+    return nullptr;
+}
 
 // Screen readers take a window for a window by its role; a plain widget would be a mere filler.
 QAccessibleInterface* formAsWindow(const QString&, QObject* object)
@@ -227,6 +240,19 @@ void Form::closeEvent(QCloseEvent* event)
     }
     HandlerScope scope; // we are inside this window's own event
     entladen(this, vbFormControlMenu);
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    const bool alone = event->modifiers() == Qt::NoModifier && !event->isAutoRepeat();
+    if (alone && event->key() == Qt::Key_Escape) {
+        if (QAbstractButton* button = cancelButton(*this)) {
+            button->click();
+            return;
+        }
+    }
+    if (alone && event->key() == Qt::Key_F10 && openMenuBar(*this)) return;
+    QWidget::keyPressEvent(event);
 }
 
 void Form::resizeEvent(QResizeEvent* event)

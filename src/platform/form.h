@@ -69,6 +69,9 @@ protected:
     int frameHeightTwips() const override { return m_frameHeight; }
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Escape that no control used presses the button that cancels or closes the window;
+    // F10 opens the menu bar.
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

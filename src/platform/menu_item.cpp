@@ -37,6 +37,19 @@ void attachEntries(MenuItem& parent, std::initializer_list<MenuEntry> entries)
         e.item.attach(parent, QString::fromUtf8(e.caption), e.shortcut ? QString::fromUtf8(e.shortcut) : QString());
 }
 
+bool openMenuBar(QWidget& window)
+{
+    for (QMenuBar* bar : window.findChildren<QMenuBar*>()) {
+        if (bar->window() != &window || !bar->isVisible()) continue;
+        for (QAction* menu : bar->actions()) {
+            if (!menu->isVisible() || !menu->isEnabled() || menu->isSeparator()) continue;
+            bar->setActiveAction(menu);
+            return true;
+        }
+    }
+    return false;
+}
+
 QMenu* MenuItem::submenu()
 {
     if (!m_menu) {

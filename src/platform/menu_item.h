@@ -56,4 +56,7 @@ struct MenuEntry {
 // Attaches the rows to `parent`'s submenu in their order, so a menu reads as one table.
 void attachEntries(MenuItem& parent, std::initializer_list<MenuEntry> entries);
 
+// Opens the first menu of the window's menu bar, as the menu key F10 does; false without one.
+bool openMenuBar(QWidget& window);
+
 } // namespace platform

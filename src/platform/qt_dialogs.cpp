@@ -30,12 +30,15 @@ QMessageBox::Icon iconOf(int style)
     }
 }
 
+// The standard buttons' captions with their access keys: a box is answered with
+// J, N, A … or Alt and the letter, as well as with Enter and Escape.
+const QString ok = QStringLiteral("OK"), cancel = QStringLiteral("&Abbrechen"), yes = QStringLiteral("&Ja"),
+              no = QStringLiteral("&Nein"), retry = QStringLiteral("&Wiederholen"),
+              ignore = QStringLiteral("&Ignorieren");
+
 // Buttons of a style in the order shown, with their answers.
 std::vector<std::pair<QString, int>> buttonsOf(int style)
 {
-    const QString ok = QStringLiteral("OK"), cancel = QStringLiteral("Abbrechen"), yes = QStringLiteral("Ja"),
-                  no = QStringLiteral("Nein"), retry = QStringLiteral("Wiederholen"),
-                  ignore = QStringLiteral("Ignorieren");
     switch (style & 7) {
     case vbOKCancel: return {{ok, vbOK}, {cancel, vbCancel}};
     case vbAbortRetryIgnore: return {{cancel, vbAbort}, {retry, vbRetry}, {ignore, vbIgnore}};
@@ -101,8 +104,8 @@ QString QtMessageBox::inputBox(const QString& prompt, const QString& title, cons
         }
     dialog->setMaximumWidth(480);
     dialog->setTextValue(defaultText);
-    dialog->setOkButtonText(QStringLiteral("OK"));
-    dialog->setCancelButtonText(QStringLiteral("Abbrechen"));
+    dialog->setOkButtonText(ok);
+    dialog->setCancelButtonText(cancel);
     const bool accepted = dialog->exec() == QDialog::Accepted;
     return accepted && dialog ? dialog->textValue() : QString();
 }

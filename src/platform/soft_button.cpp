@@ -1,5 +1,6 @@
 #include "platform/soft_button.h"
 
+#include "platform/command_button.h"
 #include "platform/handler_scope.h"
 #include "platform/twips.h"
 
@@ -40,7 +41,7 @@ void SoftButton::focusOutEvent(QFocusEvent* event)
 
 void SoftButton::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+    if (clicksFocusedButton(event)) {
         click();
         return;
     }

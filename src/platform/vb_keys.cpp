@@ -99,4 +99,15 @@ int vbKeyAscii(const QKeyEvent* event)
     return 0;
 }
 
+QString withoutAccessKeys(const QString& caption)
+{
+    QString text;
+    text.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && ++i >= caption.size()) break;
+        text += caption[i];
+    }
+    return text;
+}
+
 } // namespace platform

@@ -3,6 +3,7 @@
 
 #include "platform/key_codes.h"
 
+#include <QString>
 #include <Qt>
 
 class QKeyEvent;
@@ -15,5 +16,8 @@ int vbShiftState(Qt::KeyboardModifiers modifiers);
 int vbKeyCode(const QKeyEvent* event);
 // Character code of a typed key in Windows-1252, or 0 when it types nothing.
 int vbKeyAscii(const QKeyEvent* event);
+
+// A caption as it reads: the "&" marking an access key removed, "&&" a literal "&".
+QString withoutAccessKeys(const QString& caption);
 
 } // namespace platform

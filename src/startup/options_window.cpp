@@ -15,6 +15,7 @@
 #include "platform/services.h"
 #include "platform/tab_order.h"
 #include "platform/twips.h"
+#include "platform/vb_keys.h"
 #include "platform/window_registry.h"
 #include "startup/data_copy.h"
 #include "startup/data_move.h"
@@ -52,9 +53,16 @@ QString ordnerpfad(const QString& pfad) { return QDir::cleanPath(QDir::fromNativ
 
 Ordnerliste::Ordnerliste(QWidget* parent) : ListBox(parent)
 {
-    DblClick = [this] {
+    const auto öffnen = [this] {
         const int zeile = ListIndex();
         if (zeile >= 0) setPath(pfadVonZeile(zeile));
+    };
+    DblClick = öffnen;
+    // By keyboard, Enter or Space opens the line's folder as a double click does.
+    KeyDown = [öffnen](int& taste, int umschalt) {
+        if (umschalt != 0 || (taste != vbKeyReturn && taste != vbKeySpace)) return;
+        taste = 0;
+        öffnen();
     };
 }
 

@@ -119,6 +119,39 @@ private slots:
         QCOMPARE(ordner().read(QStringLiteral("artikel1.dat")), QByteArray("Milch (9 Mal)\r\n"));
     }
 
+    // Reopened, the window starts in the article list whichever button closed it, so keys typed at
+    // once choose an article instead of pressing a button.
+    void shoppingListReopensInTheArticleList()
+    {
+        for (int mal = 0; mal < 2; ++mal) {
+            zeigen<Form17>([&](Form17& f) {
+                QApplication::setActiveWindow(&f);
+                QVERIFY(QTest::qWaitForWindowActive(&f));
+                QCOMPARE(QApplication::focusWidget(), &f.List1);
+                f.vbu6.SetFocus();
+                QTest::keyClick(&f.vbu6, Qt::Key_Return);
+            });
+        }
+        QCOMPARE(ordner().read(QStringLiteral("artikel1.dat")), QByteArray("Alt (1 Mal)\r\n"));
+    }
+
+    // The lottery by keyboard: Enter on the focused "Start" starts it, Escape is "Zurück".
+    void lotteryByKeyboard()
+    {
+        fenster<form21>().zufall = lottozufall(false);
+        zeigen<form21>([&](form21& f) {
+            QApplication::setActiveWindow(&f);
+            QVERIFY(QTest::qWaitForWindowActive(&f));
+            f.Command1.SetFocus();
+            QTest::keyClick(&f.Command1, Qt::Key_Return);
+            QCOMPARE(f.Command1.Caption(), QStringLiteral("Pause"));
+            QTest::keyClick(&f.Command1, Qt::Key_Return);
+            QCOMPARE(f.Command1.Caption(), QStringLiteral("Fortsetzung"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QVERIFY(!f.isVisible());
+        });
+    }
+
     void shoppingListKeptUntilChanged()
     {
         QVERIFY(ordner().write(QStringLiteral("artikel1.dat"), "Milch (99 Mal)\r\nBrot (2 Mal)\r\n"));

@@ -4,8 +4,10 @@
 // every choice, and every letter reaches the key handlers with its key code.
 
 #include "platform/combo_box.h"
+#include "platform/command_button.h"
 #include "platform/form.h"
 #include "platform/frame.h"
+#include "platform/menu_item.h"
 #include "platform/picture_box.h"
 #include "platform/qt_dialogs.h"
 #include "platform/soft_button.h"
@@ -16,6 +18,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 
@@ -92,6 +96,9 @@ private slots:
     void everyLetterHasItsKeyCode();
     void composedLetterPassesTheKeyHandlers();
     void keyPreviewSeesAKeyOnceWhateverItsHandlerOpens();
+    void enterAndEscapePressTheirButtons_data();
+    void enterAndEscapePressTheirButtons();
+    void f10OpensTheMenuBar();
 };
 
 void TestKeysAndFocus::tabWalksTheReadingOrderBothWays()
@@ -329,6 +336,93 @@ void TestKeysAndFocus::keyPreviewSeesAKeyOnceWhateverItsHandlerOpens()
     QTest::keyClick(fokus(), Qt::Key_F12);
     QCOMPARE(w.vorschau, 1);
     QCOMPARE(w.kästen, 1);
+}
+
+void TestKeysAndFocus::enterAndEscapePressTheirButtons_data()
+{
+    QTest::addColumn<QString>("woFokus");     // "laden", "weiter" (a soft button) or "name" (a text box)
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<QString>("beschriftung"); // of the third button
+    QTest::addColumn<bool>("dritterSichtbar");
+    QTest::addColumn<QString>("gedrückt");
+    QTest::newRow("Enter on a focused button") << "laden" << int(Qt::Key_Return) << "Hilfe" << true << "Laden";
+    QTest::newRow("keypad Enter") << "laden" << int(Qt::Key_Enter) << "Hilfe" << true << "Laden";
+    QTest::newRow("Enter on a soft button") << "weiter" << int(Qt::Key_Return) << "Hilfe" << true << "Weiter";
+    QTest::newRow("Escape in a box: Abbrechen") << "name" << int(Qt::Key_Escape) << "Abbrechen" << true << "Abbrechen";
+    QTest::newRow("Escape on a button: Schließen") << "laden" << int(Qt::Key_Escape) << "Schließen" << true
+                                                   << "Schließen";
+    QTest::newRow("Escape: Zurück with its access key") << "name" << int(Qt::Key_Escape) << "&Zurück" << true
+                                                        << "&Zurück";
+    QTest::newRow("Escape without such a button") << "name" << int(Qt::Key_Escape) << "Hilfe" << true << "";
+    QTest::newRow("Escape with it hidden") << "weiter" << int(Qt::Key_Escape) << "Abbrechen" << false << "";
+    QTest::newRow("Enter in a box presses nothing") << "name" << int(Qt::Key_Return) << "Abbrechen" << true << "";
+}
+
+// Enter presses the focused button, Escape the window's button that cancels or closes it.
+void TestKeysAndFocus::enterAndEscapePressTheirButtons()
+{
+    QFETCH(QString, woFokus);
+    QFETCH(int, taste);
+    QFETCH(QString, beschriftung);
+    QFETCH(bool, dritterSichtbar);
+    QFETCH(QString, gedrückt);
+    Form w;
+    TextBox name{&w};
+    PictureBox leiste{&w};
+    CommandButton laden{&leiste};
+    SoftButton weiter{&leiste};
+    CommandButton dritter{&leiste};
+    w.Move(0, 0, 6000, 3000);
+    name.Move(120, 120, 2000, 300);
+    leiste.Move(120, 600, 5000, 600);
+    laden.Move(0, 0, 1200, 375);
+    weiter.Move(1300, 0, 1200, 375);
+    dritter.Move(2600, 0, 1200, 375);
+    laden.setCaption(QStringLiteral("Laden"));
+    weiter.setCaption(QStringLiteral("Weiter"));
+    dritter.setCaption(beschriftung);
+    dritter.setVisible(dritterSichtbar);
+    QStringList klicks;
+    laden.Click = [&] { klicks << laden.Caption(); };
+    weiter.Click = [&] { klicks << weiter.Caption(); };
+    dritter.Click = [&] { klicks << dritter.Caption(); };
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    if (woFokus == "laden") laden.SetFocus();
+    else if (woFokus == "weiter") weiter.SetFocus();
+    else name.SetFocus();
+    QTest::keyClick(fokus(), Qt::Key(taste), taste == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(klicks, gedrückt.isEmpty() ? QStringList{} : QStringList{gedrückt});
+}
+
+// F10 opens the menu bar at its first menu wherever the focus is; Escape closes the menu
+// and nothing else.
+void TestKeysAndFocus::f10OpensTheMenuBar()
+{
+    Form w;
+    QMenuBar leiste(&w);
+    MenuItem datei, neu, ansicht;
+    datei.attach(&leiste, QStringLiteral("&Datei"));
+    neu.attach(datei, QStringLiteral("&Neu"));
+    ansicht.attach(&leiste, QStringLiteral("&Ansicht"));
+    TextBox name{&w};
+    CommandButton abbrechen{&w};
+    abbrechen.setCaption(QStringLiteral("Abbrechen"));
+    int abgebrochen = 0;
+    abbrechen.Click = [&] { ++abgebrochen; };
+    w.Move(0, 0, 6000, 3000);
+    name.Move(120, 600, 2000, 300);
+    abbrechen.Move(120, 1200, 1200, 375);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    name.SetFocus();
+    QTest::keyClick(fokus(), Qt::Key_F10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(datei.submenu()));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(abgebrochen, 0);
 }
 
 QTEST_MAIN(TestKeysAndFocus)

@@ -4,6 +4,7 @@
 #include "platform/qt_dialogs.h"
 #include "platform/qt_system_services.h"
 #include "platform/fonts.h"
+#include "platform/vb_keys.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QInputDialog>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -26,6 +28,8 @@ class TestQtServices : public QObject {
 private slots:
     void messageBoxButtons_data();
     void messageBoxButtons();
+    void messageBoxAnsweredByKeyboard_data();
+    void messageBoxAnsweredByKeyboard();
     void fileFilter_data();
     void fileFilter();
     void dialogsStartAtHomeWithoutSuggestion();
@@ -74,10 +78,10 @@ void TestQtServices::messageBoxButtons()
         const auto list = box->findChildren<QPushButton*>();
         QPushButton* toPress = nullptr;
         for (QPushButton* b : list) {
-            seen << b->text();
-            if (b->text() == press) toPress = b;
+            seen << withoutAccessKeys(b->text());
+            if (seen.back() == press) toPress = b;
         }
-        if (box->defaultButton()) seenDefault = box->defaultButton()->text();
+        if (box->defaultButton()) seenDefault = withoutAccessKeys(box->defaultButton()->text());
         QVERIFY(toPress);
         toPress->click();
     });
@@ -88,6 +92,53 @@ void TestQtServices::messageBoxButtons()
     QCOMPARE(seen, buttons);
     QCOMPARE(seenDefault, defaultButton);
     QCOMPARE(seenTitle, QString("Titel"));
+}
+
+// Every box is answered by keyboard alone: a button's letter, with or without Alt,
+// Enter for the default button and Escape for the one that cancels.
+void TestQtServices::messageBoxAnsweredByKeyboard_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("answer");
+    const int alt = int(Qt::AltModifier), none = int(Qt::NoModifier);
+    QTest::newRow("J") << int(vbYesNo | vbQuestion) << int(Qt::Key_J) << none << int(vbYes);
+    QTest::newRow("N") << int(vbYesNo | vbQuestion) << int(Qt::Key_N) << none << int(vbNo);
+    QTest::newRow("Alt+N") << int(vbYesNoCancel) << int(Qt::Key_N) << alt << int(vbNo);
+    QTest::newRow("A for Abbrechen") << int(vbYesNoCancel) << int(Qt::Key_A) << none << int(vbCancel);
+    QTest::newRow("Alt+A beside OK") << int(vbOKCancel) << int(Qt::Key_A) << alt << int(vbCancel);
+    QTest::newRow("W") << int(vbRetryCancel) << int(Qt::Key_W) << none << int(vbRetry);
+    QTest::newRow("I") << int(vbAbortRetryIgnore) << int(Qt::Key_I) << none << int(vbIgnore);
+    QTest::newRow("Enter, default Nein") << int(vbYesNo | vbDefaultButton2) << int(Qt::Key_Return) << none << int(vbNo);
+    QTest::newRow("Escape") << int(vbOKCancel) << int(Qt::Key_Escape) << none << int(vbCancel);
+    QTest::newRow("Enter on OK alone") << int(vbOKOnly) << int(Qt::Key_Return) << none << int(vbOK);
+}
+
+void TestQtServices::messageBoxAnsweredByKeyboard()
+{
+    QFETCH(int, style);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, answer);
+    static bool offen;
+    offen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        // A key that does nothing leaves the box open: it is closed, and the row fails.
+        QTimer::singleShot(2000, [box = QPointer<QWidget>(box)] {
+            if (!box) return;
+            offen = true;
+            box->close();
+        });
+    });
+    QtMessageBox service;
+    QCOMPARE(service.msgBox("Frage", style, "Titel"), answer);
+    QVERIFY2(!offen, "the key did not answer the box");
 }
 
 void TestQtServices::fileFilter_data()

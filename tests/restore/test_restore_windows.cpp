@@ -256,6 +256,46 @@ private slots:
         for (int i = 1; i <= 7; ++i) QCOMPARE(wurzel->read(daten(QStringLiteral("datei%1.dat").arg(i))), "gesichert");
     }
 
+    // The same by keyboard alone: Enter on the focused button, an arrow key and Enter or Space in the
+    // folder list, Enter on "Laden", and Escape for "Abbrechen".
+    void aBackupIsChosenByKeyboardAlone_data()
+    {
+        QTest::addColumn<int>("öffnen");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void aBackupIsChosenByKeyboardAlone()
+    {
+        QFETCH(int, öffnen);
+        dateienSchreiben(QStringLiteral("heim/stick"), 7, "gesichert");
+        dateienSchreiben(daten(QString()), 7, "aktuell");
+        fakes().specialFolders.folders[platform::Profile] = wurzel->filePath(QStringLiteral("heim"));
+        Form1& f = fenster<Form1>();
+        f.show();
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        const auto taste = [](int key) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); };
+        fakes().modal.onModal<Form7>([&](Form7& d) {
+            QApplication::setActiveWindow(&d);
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            QTRY_VERIFY(ordnerEintrag(d.Dir1, wurzel->filePath(QStringLiteral("heim/stick"))).isValid());
+            d.Dir1.SetFocus();
+            taste(Qt::Key_Down);
+            QCOMPARE(d.Dir1.Path(), wurzel->filePath(QStringLiteral("heim")));
+            taste(öffnen);
+            QCOMPARE(d.Dir1.Path(), wurzel->filePath(QStringLiteral("heim/stick")));
+            d.VBUSoftButton1.SetFocus();
+            taste(Qt::Key_Return);
+            if (d.isVisible()) taste(Qt::Key_Escape);
+            QVERIFY(!d.isVisible());
+        });
+        fakes().messageBox.setNextAnswer(vbNo);
+        f.VBUSoftButton3.SetFocus();
+        taste(Qt::Key_Return);
+        QCOMPARE(fakes().modal.shown, QStringList{QStringLiteral("Sicherheitskopie::Form7")});
+        for (int i = 1; i <= 7; ++i) QCOMPARE(wurzel->read(daten(QStringLiteral("datei%1.dat").arg(i))), "gesichert");
+    }
+
     void theBackupDialogStartsAtTheLastBackupFolder_data()
     {
         QTest::addColumn<QString>("gespeichert"); // relative to the test root
