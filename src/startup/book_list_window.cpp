@@ -5,6 +5,7 @@
 #include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/twips.h"
+#include "platform/vb_keys.h"
 #include "platform/window_registry.h"
 #include "startup/book_list.h"
 #include "main_window/main_window_operations.h"
@@ -55,6 +56,12 @@ Form6::Form6()
         {vbu3, "Hilfe", 4920, 3480, 1140, 375, [this] { vbu3_Click(); }},
     });
     tab1.DblClick = [this] { tab1_DblClick(); };
+    // Enter in the list opens the book chosen there, as a double click does.
+    tab1.KeyDown = [this](int& taste, int umschalt) {
+        if (taste != vbKeyReturn || umschalt != 0) return;
+        taste = 0;
+        tab1_DblClick();
+    };
 }
 
 void Form6::zeigen(Buchaktion aktion)

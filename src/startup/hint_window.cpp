@@ -110,6 +110,8 @@ void tippzeigen(int nummer)
         if (!text.isEmpty()) fenster.Label1.setCaption(text);
         demModalenFensterZuordnen(fenster);
         fenster.Show(vbModeless);
+        // Whoever turns to the hint answers it with Enter: the window's focus waits on "OK".
+        fenster.VBUSoftButton1.SetFocus();
         if (nummer != 1) klang(10);
     } catch (...) {
         // A hint is a courtesy; nothing may fail because of it.

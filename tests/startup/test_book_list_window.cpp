@@ -384,13 +384,14 @@ private slots:
 
     void openingRebuildsTheMainWindow_data()
     {
-        QTest::addColumn<bool>("doppelklick");
-        QTest::newRow("button") << false;
-        QTest::newRow("double click") << true;
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("button") << "Öffnen";
+        QTest::newRow("double click") << "Doppelklick";
+        QTest::newRow("Enter in the list") << "Enter";
     }
     void openingRebuildsTheMainWindow()
     {
-        QFETCH(bool, doppelklick);
+        QFETCH(QString, weg);
         Buchinhalt inhalt;
         inhalt.konten = QStringList{QStringLiteral("Sparbuch")};
         buchAnlegen(QStringLiteral("A"), inhalt);
@@ -400,7 +401,8 @@ private slots:
         alt.kartei.setTab(2);
         fakes().modal.onModal<Form6>([&](Form6& f) {
             f.tab1.setRow(1);
-            if (doppelklick) platform::fire(f.tab1.DblClick);
+            if (weg == "Doppelklick") platform::fire(f.tab1.DblClick);
+            else if (weg == "Enter") QTest::keyClick(&f.tab1, Qt::Key_Return);
             else f.vbu1.click();
         });
         alt.mnuöffnen.action()->trigger();

@@ -9,6 +9,7 @@
 #include "support/fake_services.h"
 #include "support/test_environment.h"
 
+#include <QApplication>
 #include <QScopeGuard>
 #include <QtTest>
 
@@ -102,6 +103,19 @@ private slots:
         QCOMPARE(fakes().sound.played.size(), klang ? 1 : 0);
         if (klang) QCOMPARE(fakes().sound.played.first().path, QStringLiteral("/opt/zlv/sds/10.WAV"));
         platform::entladen<Form25>();
+    }
+
+    // Turned to, the hint takes Enter on its "OK" at once.
+    void hintIsAnsweredWithEnter()
+    {
+        tippzeigen(29);
+        auto& fenster = platform::fenster<Form25>();
+        QApplication::setActiveWindow(&fenster);
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        QCOMPARE(QApplication::focusWidget(), &fenster.VBUSoftButton1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!platform::formgeladen<Form25>());
+        QCOMPARE(zustand().tippnichtmehr[29], 1);
     }
 
     // A hint is answered with the mouse, as the system delivers it, while a modal
