@@ -1,13 +1,63 @@
 #include "platform/tab_strip.h"
 
 #include "platform/handler_scope.h"
+#include "platform/tab_order.h"
 #include "platform/twips.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
+#include <QTimer>
 
 namespace platform {
+
+namespace {
+
+// A tab chosen by its access key puts the focus on its first field, as a click on it does.
+// Looked at once the key is done: the same key may have opened and closed a menu, which hands
+// the focus back to where it was. A field of the page the tab's Click gave the focus keeps it.
+class AccessKeyFocus : public QObject {
+public:
+    AccessKeyFocus(TabStrip* strip, QTabBar* bar) : QObject(strip), m_strip(strip)
+    {
+        bar->installEventFilter(this);
+        connect(bar, &QTabBar::currentChanged, this, [this] { m_chosenFocus = QApplication::focusWidget(); });
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Shortcut) {
+            m_chosenFocus = nullptr;
+            QTimer::singleShot(0, this, [this] { focusPage(); });
+        }
+        return false;
+    }
+
+private:
+    void focusPage()
+    {
+        QWidget* page = m_strip->page(m_strip->Tab());
+        if (!page || !page->isVisible()) return;
+        const auto onPage = [page](const QWidget* w) { return w && page->isAncestorOf(w) && w->isVisible() && w->isEnabled(); };
+        if (onPage(QApplication::focusWidget())) return;
+        if (onPage(m_chosenFocus)) {
+            m_chosenFocus->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+        for (QWidget* stop : tabStops(m_strip->window()))
+            if (onPage(stop)) {
+                stop->setFocus(Qt::ShortcutFocusReason);
+                return;
+            }
+    }
+
+    TabStrip* m_strip;
+    QPointer<QWidget> m_chosenFocus;
+};
+
+} // namespace
 
 TabStrip::TabStrip(QWidget* parent, int tabs) : QWidget(parent), VbControl(this), m_bar(new QTabBar(this))
 {
@@ -19,6 +69,7 @@ TabStrip::TabStrip(QWidget* parent, int tabs) : QWidget(parent), VbControl(this)
         showCurrentPage();
         if (!m_quiet && previous != index) fire(Click, previous);
     });
+    new AccessKeyFocus(this, m_bar);
     setTabs(tabs);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/picture_box.h"
 #include "platform/qt_dialogs.h"
 #include "platform/soft_button.h"
+#include "platform/tab_strip.h"
 #include "platform/tab_order.h"
 #include "platform/text_box.h"
 #include "platform/vb_keys.h"
@@ -99,6 +100,7 @@ private slots:
     void enterAndEscapePressTheirButtons_data();
     void enterAndEscapePressTheirButtons();
     void f10OpensTheMenuBar();
+    void tabChosenByItsKeyTakesTheFocus();
 };
 
 void TestKeysAndFocus::tabWalksTheReadingOrderBothWays()
@@ -423,6 +425,37 @@ void TestKeysAndFocus::f10OpensTheMenuBar()
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(abgebrochen, 0);
+}
+
+// A tab chosen by its access key puts the focus on its first field, also when it is the
+// tab on display already, so that typing goes on there.
+void TestKeysAndFocus::tabChosenByItsKeyTakesTheFocus()
+{
+    Form w;
+    SoftButton knopf{&w};
+    TabStrip kartei{&w, 2};
+    kartei.setTabCaption(0, QStringLiteral("&Eins"));
+    kartei.setTabCaption(1, QStringLiteral("&Zwei"));
+    TextBox erstes{kartei.page(0)};
+    TextBox betrag{kartei.page(1)};
+    TextBox name{kartei.page(1)};
+    w.Move(0, 0, 6000, 4000);
+    knopf.Move(120, 60, 1200, 375);
+    kartei.Move(0, 600, 6000, 3000);
+    erstes.Move(120, 600, 2000, 300);
+    name.Move(120, 600, 2000, 300);
+    betrag.Move(120, 1200, 2000, 300);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    for (int mal = 0; mal < 2; ++mal) {
+        knopf.SetFocus();
+        QTest::keyClick(fokus(), Qt::Key_Z, Qt::AltModifier);
+        QCOMPARE(kartei.Tab(), 1);
+        QTRY_COMPARE(fokus(), &name);
+    }
+    QTest::keyClicks(fokus(), QStringLiteral("Bank"));
+    QCOMPARE(name.Text(), QStringLiteral("Bank"));
 }
 
 QTEST_MAIN(TestKeysAndFocus)
