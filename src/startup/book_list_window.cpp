@@ -125,6 +125,12 @@ void Form6::vbu1_Click()
 {
     if (tab1.Rows() == 0) return;
     const QString buch = gewähltesBuch();
+    if (buch.isEmpty()) return;
+    // The book open already stays open as it is: reading it again would only close its windows.
+    if (buch == zustand().buchname) {
+        if (formgeladen(this)) entladen(this);
+        return;
+    }
     const QStringList bücher = zeilen();
     // The main window's unload handler unloads every other window, this one too.
     if (!hauptfenster::entladen()) return;
@@ -133,7 +139,10 @@ void Form6::vbu1_Click()
     // Named as the start book only once it has opened: a refused password ends the
     // program inside the load and leaves the previous start book in the list.
     listeSchreiben(bücher);
-    hauptfenster::zeigen();
+    // Shown as after the start: at the place and in the size the old window left in the layout file.
+    zustand().startphase = 1;
+    hauptfenster::nachStartbildZeigen();
+    zustand().startphase = 0;
     if (formgeladen(this)) entladen(this);
     else Hide();
 }

@@ -423,6 +423,45 @@ private slots:
         fakes().allow(FakeServices::OpenWindows); // the rebuilt main window is the result
     }
 
+    // "Öffnen" on the book open already reads nothing again: the main window stays as it is.
+    void openingTheOpenBookKeepsTheWindow()
+    {
+        listeSchreiben({"Test", "A"});
+        Form1& alt = hauptfenster();
+        QPointer<Form1> altesFenster(&alt);
+        alt.kartei.setTab(2);
+        fakes().modal.onModal<Form6>([&](Form6& f) {
+            QCOMPARE(f.tab1.Row(), 0); // the open book's row, chosen by nobody
+            QTest::keyClick(&f.vbu1, Qt::Key_Return);
+        });
+        alt.mnuöffnen.action()->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!altesFenster.isNull());
+        QCOMPARE(alt.kartei.Tab(), 2);
+        QVERIFY(!platform::formgeladen<Form6>());
+        QCOMPARE(fakes().modal.leftOpen, QStringList());
+    }
+
+    // Another book opens in a main window at the place and in the size of the one before.
+    void openingAnotherBookKeepsThePlace()
+    {
+        buchAnlegen(QStringLiteral("A"));
+        listeSchreiben({"Test", "A"});
+        Form1& alt = hauptfenster();
+        alt.Show();
+        alt.Move(1500, 1200, 15300, 10800);
+        const QRect vorher(alt.Left(), alt.Top(), alt.Width(), alt.Height());
+        fakes().modal.onModal<Form6>([&](Form6& f) {
+            f.tab1.setRow(1);
+            f.vbu1.click();
+        });
+        alt.mnuöffnen.action()->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Form1& neu = platform::fenster<Form1>();
+        QCOMPARE(QRect(neu.Left(), neu.Top(), neu.Width(), neu.Height()), vorher);
+        fakes().allow(FakeServices::OpenWindows); // the rebuilt main window is the result
+    }
+
     void refusedPasswordKeepsTheStartBook()
     {
         auto& z = zustand();
