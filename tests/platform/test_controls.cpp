@@ -161,10 +161,12 @@ void TestControls::valueChangeRaisesHandlerOnce()
     QCOMPARE(probe->raised, 0); // building and filling the control raised nothing
     probe->change();
     QCOMPARE(probe->raised, 1);
+    // A combo box's entry chosen again by code is a choice, as by hand; any other equal value raises nothing.
+    const int nachGleich = kind.startsWith(QLatin1String("ComboBox")) ? 2 : 1;
     probe->same();
-    QCOMPARE(probe->raised, 1);
+    QCOMPARE(probe->raised, nachGleich);
     probe->userChange();
-    QCOMPARE(probe->raised, 2);
+    QCOMPARE(probe->raised, nachGleich + 1);
 }
 
 void TestControls::listFillingRaisesNothing_data()
