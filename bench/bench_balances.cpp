@@ -10,6 +10,7 @@
 #include "common/booking_file.h"
 #include "common/ole_date.h"
 #include "common/shared_state.h"
+#include "platform/large_pages.h"
 #include "platform/qt_services.h"
 #include "plain_read.h"
 #include "large_book_copy.h"
@@ -73,6 +74,7 @@ void werkzeugMessen(const char* name, const QString& programm, const QStringList
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    platform::useLargePagesForHeap(); // as the program does
     QApplication app(argc, argv);
     const auto buch = grossesBuchKopieren(argc, argv, "bench_balances");
     if (!buch) return 2;

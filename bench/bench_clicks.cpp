@@ -15,6 +15,7 @@
 #include "exchange/booking_search.h"
 #include "main_window/main_window.h"
 #include "overview/overview_grid_writer.h"
+#include "platform/large_pages.h"
 #include "platform/qt_services.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
@@ -135,6 +136,7 @@ void öffnenMessen(Bericht& bericht, const QString& name, const std::function<vo
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    platform::useLargePagesForHeap(); // as the program does
     QApplication app(argc, argv);
     const auto buch = grossesBuchKopieren(argc, argv, "bench_clicks");
     if (!buch) return 2;

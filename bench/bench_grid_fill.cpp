@@ -7,6 +7,7 @@
 // Usage: bench_grid_fill [runs] [--shown]
 // --shown fills without hiding the grid (every write then signals the view).
 
+#include "platform/large_pages.h"
 #include "platform/flex_grid.h"
 
 #include <QApplication>
@@ -138,6 +139,7 @@ void fill(FlexGrid& grid, const std::vector<SampleRow>& samples, bool hide, bool
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::useLargePagesForHeap(); // as the program does
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
     const bool hide = !(argc > 2 && qstrcmp(argv[2], "--shown") == 0);

@@ -4,6 +4,7 @@
 
 #include "common/windows1252.h"
 #include "exchange/import_analysis.h"
+#include "platform/large_pages.h"
 #include "timing.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,7 @@ QByteArray bankdatei(int zeilen)
 
 int main(int argc, char* argv[])
 {
+    platform::useLargePagesForHeap(); // the program's heap setting, for the yardstick too
     QCoreApplication app(argc, argv);
     QTemporaryDir temp;
     const QString ordner = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temp.path();

@@ -7,6 +7,7 @@
 #include "common/ole_date.h"
 #include "common/shared_state.h"
 #include "overview/overview_fill.h"
+#include "platform/large_pages.h"
 #include "platform/qt_services.h"
 #include "main_window/main_window.h"
 #include "large_book_copy.h"
@@ -20,6 +21,7 @@
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    platform::useLargePagesForHeap(); // as the program does
     QApplication app(argc, argv);
     const auto buch = grossesBuchKopieren(argc, argv, "bench_overview");
     if (!buch) return 2;

@@ -10,6 +10,7 @@
 #include "common/booking_file.h"
 #include "common/ole_date.h"
 #include "common/shared_state.h"
+#include "platform/large_pages.h"
 #include "platform/qt_services.h"
 #include "platform/window_registry.h"
 #include "plain_read.h"
@@ -36,6 +37,7 @@ void bericht(const char* name, double ms, double lesen, double ziel = 0)
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    platform::useLargePagesForHeap(); // as the program does
     QApplication app(argc, argv);
     if (argc < 2) {
         QTextStream(stderr) << "usage: bench_overviews <book>_db.dat\n";

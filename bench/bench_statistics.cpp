@@ -5,6 +5,7 @@
 
 #include "common/booking_file.h"
 #include "common/shared_state.h"
+#include "platform/large_pages.h"
 #include "platform/qt_services.h"
 #include "platform/window_registry.h"
 #include "statistics/statistics_computation.h"
@@ -23,6 +24,7 @@ using statistik::Modus;
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    platform::useLargePagesForHeap(); // as the program does
     QApplication app(argc, argv);
     const auto buch = grossesBuchKopieren(argc, argv, "bench_statistics");
     if (!buch) return 2;

@@ -1,8 +1,10 @@
 // Booking-file scans on a large generated book, against a plain read of the file.
-//   bench_storage <path of a *_db.dat>
+//   bench_storage <path of a *_db.dat>   (works on a fresh copy of the file)
 
 #include "common/account_queries.h"
 #include "common/booking_file.h"
+#include "platform/large_pages.h"
+#include "large_book_copy.h"
 #include "timing.h"
 
 #include <QCoreApplication>
@@ -11,12 +13,11 @@
 
 int main(int argc, char* argv[])
 {
+    platform::useLargePagesForHeap();
     QCoreApplication app(argc, argv);
-    if (argc < 2) {
-        QTextStream(stderr) << "usage: bench_storage <book>_db.dat\n";
-        return 2;
-    }
-    const QString pfad = QString::fromLocal8Bit(argv[1]);
+    const auto buch = grossesBuchKopieren(argc, argv, "bench_storage");
+    if (!buch) return 2;
+    const QString& pfad = buch->pfad;
     const int runs = 21;
     QTextStream(stdout) << pfad << ": " << buchungsdatei::anzahl(pfad) << " records\n";
 

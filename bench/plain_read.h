@@ -1,6 +1,7 @@
 #pragma once
-// The yardstick of the benchmarks: reads the file in large blocks and touches
-// every record, decoding nothing.
+// The yardstick of the benchmarks: reads the file in large blocks into one buffer
+// used again at every call, as a plain read loop would, and touches every record,
+// decoding nothing.
 
 #include "common/booking_record.h"
 
@@ -11,7 +12,7 @@ inline qint64 plainRead(const QString& pfad)
 {
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return 0;
-    std::vector<char> puffer(2048 * Buchungssatz::länge);
+    static std::vector<char> puffer(2048 * Buchungssatz::länge);
     qint64 summe = 0;
     for (qint64 n; (n = datei.read(puffer.data(), qint64(puffer.size()))) > 0;)
         for (qint64 i = 0; i < n; i += Buchungssatz::länge) summe += puffer[size_t(i)];
