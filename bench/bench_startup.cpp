@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -200,23 +201,10 @@ int main(int argc, char* argv[])
     const QString datenwurzel = buch->ordner.filePath(QStringLiteral("xdg"));
     const QString datenordner = datenwurzel + QLatin1Char('/') + QDir(QCoreApplication::applicationDirPath()).dirName();
 
-    // The overview opens on the free period: a busy month and a whole year of the book
-    // (a total period of more than 21,000 bookings opens with a box, and today's
-    // month would be empty, the book ending in 2025).
-    struct Fall {
-        const char* name;
-        QDate beginn, ende;
-    };
-    const Fall fälle[] = {{"start, one month (about 330 rows)", QDate(2025, 12, 1), QDate(2025, 12, 31)},
-                          {"start, one year (about 4,000 rows)", QDate(2025, 1, 1), QDate(2025, 12, 31)}};
     if (!datenordnerVorbereiten(datenordner, buch->pfad)) return 2;
-    for (const Fall& fall : fälle) {
-        auto& z = zustand();
-        z.zeitraumart = z.zeitraumlistenindex = 5;
-        z.freibeginn = oledate::fromQDate(fall.beginn);
-        z.freiende = oledate::fromQDate(fall.ende);
-        opt_speichern();
-        startsMessen(fall.name, datenwurzel, 11);
+    for (const Startzeitraum& zeitraum : startzeiträume) {
+        startzeitraumSetzen(zeitraum);
+        startsMessen(("start, " + std::string(zeitraum.name)).c_str(), datenwurzel, 11);
         QProcess teile;
         teile.setProcessChannelMode(QProcess::ForwardedOutputChannel);
         teile.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--parts"), datenordner});

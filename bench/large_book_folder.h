@@ -3,12 +3,14 @@
 // book's files beside it, settings, lists and markers so that the start asks nothing.
 
 #include "common/item_writer.h"
+#include "common/ole_date.h"
 #include "common/list_files.h"
 #include "common/settings_file.h"
 #include "common/shared_state.h"
 #include "startup/book_list.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 
@@ -58,3 +60,23 @@ inline bool datenordnerVorbereiten(const QString& datenordner, const QString& bu
     return true;
 }
 
+// The periods a timed start opens the overview on: a busy month and a whole year of
+// the book (a total period of more than 21,000 bookings opens with a box, and
+// today's month would be empty, the book ending in 2025).
+struct Startzeitraum {
+    const char* name;
+    QDate beginn, ende;
+};
+inline const Startzeitraum startzeiträume[] = {
+    {"one month (about 330 rows)", QDate(2025, 12, 1), QDate(2025, 12, 31)},
+    {"one year (about 4,000 rows)", QDate(2025, 1, 1), QDate(2025, 12, 31)}};
+
+// The settings of the prepared data folder, written so that the overview opens on `zeitraum`.
+inline void startzeitraumSetzen(const Startzeitraum& zeitraum)
+{
+    auto& z = zustand();
+    z.zeitraumart = z.zeitraumlistenindex = 5;
+    z.freibeginn = oledate::fromQDate(zeitraum.beginn);
+    z.freiende = oledate::fromQDate(zeitraum.ende);
+    opt_speichern();
+}

@@ -16,3 +16,30 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 [ -x "$build/bench/bench_overviews" ] && "$build/bench/bench_overviews" "$data/Gross_db.dat"
 [ -x "$build/bench/bench_startup" ] && "$build/bench/bench_startup" "$data/Gross_db.dat"
 [ -x "$build/bench/bench_clicks" ] && "$build/bench/bench_clicks" "$data/Gross_db.dat"
+
+# zlv8 itself, exec until its main window is painted: offscreen, then on an X display of
+# its own (Xvfb with a small window manager), as a user sees it.
+zlv8="$build/lib/Zelvora-Haushaltsbuch/zlv8"
+QT_QPA_PLATFORM=offscreen "$build/bench/bench_zlv8_start" "$zlv8" "$data/Gross_db.dat"
+if command -v Xvfb >/dev/null; then
+  anzeige=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$anzeige" 2>/dev/null &
+  xvfb=$!
+  for _ in $(seq 100); do [ -s "$anzeige" ] && break; sleep 0.05; done
+  export DISPLAY=":$(cat "$anzeige")"
+  rm -f "$anzeige"
+  wm=
+  if command -v openbox >/dev/null; then
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    sleep 0.5
+  else
+    echo "zlv8 start on X: no window manager (openbox) found, measured without one"
+  fi
+  QT_QPA_PLATFORM=xcb "$build/bench/bench_zlv8_start" "$zlv8" "$data/Gross_db.dat" || true
+  [ -n "$wm" ] && kill "$wm"
+  kill "$xvfb"
+  wait 2>/dev/null || true
+else
+  echo "zlv8 start on X: skipped, Xvfb is not installed (goal: median <= 150 ms on X)"
+fi
