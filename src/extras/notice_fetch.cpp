@@ -2,12 +2,8 @@
 
 #include "common/shared_procedures.h"
 #include "common/windows1252.h"
-
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
-#include <memory>
+#include "extras/notice_download.h"
+#include "platform/modules.h"
 
 namespace meldungen {
 
@@ -22,53 +18,6 @@ QString text(const QByteArray& bytes, const QString& inhaltsart)
     return cp1252::decode(bytes);
 }
 
-// Lives for one fetch and deletes itself when it has reported.
-class Abruf : public QObject {
-public:
-    Abruf(const Quelle& von, Seitenempfang fertig) : m_fertig(std::move(fertig))
-    {
-        QNetworkRequest anfrage(von.adresse);
-        anfrage.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-        anfrage.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-        m_antwort = m_netz.get(anfrage);
-        connect(m_antwort, &QNetworkReply::downloadProgress, this, [this](qint64 empfangen, qint64 gesamt) {
-            if (empfangen > höchstgröße || gesamt > höchstgröße) melden(std::nullopt);
-        });
-        connect(m_antwort, &QNetworkReply::finished, this, [this] { beendet(); });
-        m_uhr.setSingleShot(true);
-        connect(&m_uhr, &QTimer::timeout, this, [this] { melden(std::nullopt); });
-        m_uhr.start(std::max(0, von.wartezeitMs));
-    }
-
-private:
-    void beendet()
-    {
-        const int status = m_antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (m_antwort->error() != QNetworkReply::NoError || status < 200 || status > 299) {
-            melden(std::nullopt);
-            return;
-        }
-        melden(text(m_antwort->readAll(), m_antwort->header(QNetworkRequest::ContentTypeHeader).toString()));
-    }
-
-    void melden(std::optional<QString> seite)
-    {
-        if (m_gemeldet) return;
-        m_gemeldet = true;
-        m_uhr.stop();
-        disconnect(m_antwort, nullptr, this, nullptr);
-        m_antwort->abort();
-        deleteLater();
-        if (m_fertig) m_fertig(std::move(seite));
-    }
-
-    QNetworkAccessManager m_netz;
-    QNetworkReply* m_antwort = nullptr; // owned by m_netz
-    QTimer m_uhr;
-    Seitenempfang m_fertig;
-    bool m_gemeldet = false;
-};
-
 } // namespace
 
 QUrl standardadresse() { return QUrl(herstellerseite(QStringLiteral("/upd_infos/haushalt/meldungen1.htm"))); }
@@ -79,6 +28,15 @@ Quelle& quelle()
     return q;
 }
 
-void seiteAbrufen(const Quelle& von, Seitenempfang fertig) { new Abruf(von, std::move(fertig)); }
+void seiteAbrufen(const Quelle& von, Seitenempfang fertig)
+{
+    static auto* herunterladen = platform::modulfunktion<Herunterladen>(downloadModul, downloadFunktion);
+    herunterladen(von.adresse, von.wartezeitMs, höchstgröße,
+                  [fertig = std::move(fertig)](std::optional<QByteArray> inhalt, const QString& inhaltsart) {
+                      if (!fertig) return;
+                      if (!inhalt) fertig(std::nullopt);
+                      else fertig(text(*inhalt, inhaltsart));
+                  });
+}
 
 } // namespace meldungen

@@ -1,21 +1,12 @@
 #include "platform/chart.h"
 
+#include "platform/chart_module.h"
+#include "platform/modules.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QGraphicsLayout>
-#include <QLegend>
-#include <QLineSeries>
-#include <QLinearGradient>
 #include <QLocale>
-#include <QPieLegendMarker>
-#include <QPieSeries>
-#include <QPieSlice>
 #include <QTimer>
-#include <QValueAxis>
 #include <algorithm>
 
 namespace platform {
@@ -33,27 +24,12 @@ QLocale zahlenform()
                                                           : QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
-// The value axis spans every value and 0; with round ticks for a scale beside the chart.
-void werteachseSetzen(QValueAxis* achse, const std::vector<double>& werte, bool runde)
-{
-    double low = 0, high = 0;
-    for (double v : werte) {
-        low = std::min(low, v);
-        high = std::max(high, v);
-    }
-    if (runde) achse->setTickCount(5); // a new axis' count: the round ticks depend on it
-    achse->setRange(low, high > low ? high : low + 1);
-    if (runde) achse->applyNiceNumbers();
-}
-
 } // namespace
 
-Chart::Chart(QWidget* parent) : QChartView(new QChart(), parent), VbControl(this)
+Chart::Chart(QWidget* parent) : QWidget(parent), VbControl(this)
 {
-    setRenderHint(QPainter::Antialiasing);
-    chart()->setBackgroundRoundness(0);
-    chart()->legend()->setAlignment(Qt::AlignRight);
-    chart()->setLocalizeNumbers(true); // axis values with the locale's separators ("5.779,4")
+    static auto* erstellen = modulfunktion<diagrammodul::Erstellen>(diagrammodul::modul, diagrammodul::erstellen);
+    m_zeichnung.reset(erstellen(this));
     applyBackdrop();
 }
 
@@ -152,13 +128,19 @@ void Chart::setBackdropGradient(int fromBgr, int toBgr)
 QChart* Chart::qtChart()
 {
     if (m_dirty) draw();
-    return chart();
+    return m_zeichnung->qtChart();
 }
 
 void Chart::showEvent(QShowEvent* event)
 {
     if (m_dirty) draw();
-    QChartView::showEvent(event);
+    QWidget::showEvent(event);
+}
+
+void Chart::resizeEvent(QResizeEvent* event)
+{
+    m_zeichnung->ansicht()->setGeometry(rect());
+    QWidget::resizeEvent(event);
 }
 
 // Many cells are written one by one: draw once, after the writer is done.
@@ -173,152 +155,11 @@ void Chart::changed()
     });
 }
 
-Chart::Layout Chart::layout() const
-{
-    Layout pie;
-    pie.rows = m_rows; // a slice's label changes with its value
-    if (m_type == Pie) return pie;
-    return {m_type, m_rows, m_columns, m_rowLabels, m_columnLabels, m_columnColors, m_outerScale};
-}
-
 void Chart::draw()
 {
     m_dirty = false;
-    QChart* c = chart();
-    c->setLocale(zahlenform());
-    if (updateInPlace()) {
-        // Qt Charts repaints only around the labels' new places; moved axis labels would leave
-        // pieces of the old ones on the screen.
-        viewport()->update();
-        return;
-    }
-    m_drawn = layout();
-    c->removeAllSeries();
-    for (QAbstractAxis* axis : c->axes()) {
-        c->removeAxis(axis);
-        delete axis;
-    }
-    if (m_type == Pie) drawPie();
-    else drawSeries();
-}
-
-void Chart::drawPie()
-{
-    // Distinct colours that all stand out from a white or cream backdrop (the
-    // theme's shades of one colour fade to nearly white on the largest slices).
-    static const QColor farben[] = {QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 0x27, 0x28), QColor(0x2c, 0xa0, 0x2c),
-                                    QColor(0xff, 0x7f, 0x0e), QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b),
-                                    QColor(0xe3, 0x77, 0xc2), QColor(0x7f, 0x7f, 0x7f), QColor(0xbc, 0xbd, 0x22),
-                                    QColor(0x17, 0xbe, 0xcf)};
-    auto* series = new QPieSeries();
-    for (int r = 1; r <= m_rows; ++r) {
-        QPieSlice* slice = series->append(rowLabel(r), std::max(value(r, 1), 0.0));
-        slice->setColor(farben[(r - 1) % std::size(farben)]);
-        slice->setBorderColor(Qt::white);
-    }
-    chart()->addSeries(series);
-    chart()->legend()->setVisible(true);
-    pieLegendFollowSlices();
-}
-
-// The legend names the slices drawn: a slice of no value has no piece to name.
-void Chart::pieLegendFollowSlices()
-{
-    // Set whether or not the chart is on screen (a hidden chart's markers all read as hidden).
-    for (QLegendMarker* marker : chart()->legend()->markers())
-        if (auto* slice = qobject_cast<QPieLegendMarker*>(marker)) marker->setVisible(slice->slice()->value() > 0);
-    // A marker shown again is laid out anew, with its text.
-    chart()->legend()->layout()->invalidate();
-}
-
-void Chart::drawSeries()
-{
-    QChart* c = chart();
-    auto* xAxis = new QBarCategoryAxis();
-    xAxis->append(m_rowLabels);
-    auto* yAxis = new QValueAxis();
-    c->addAxis(xAxis, Qt::AlignBottom);
-    c->addAxis(yAxis, Qt::AlignLeft);
-
-    // Round ticks with a scale beside the chart, as it shows them as whole numbers.
-    werteachseSetzen(yAxis, m_values, m_outerScale > 0);
-    if (m_outerScale > 0) {
-        yAxis->setLabelsVisible(false);
-        c->setMargins(QMargins(m_outerScale, 0, 0, 0));
-    }
-
-    if (m_type == Bar) {
-        auto* series = new QBarSeries();
-        for (int col = 1; col <= m_columns; ++col) {
-            auto* set = new QBarSet(columnLabel(col));
-            for (int r = 1; r <= m_rows; ++r) set->append(value(r, col));
-            if (columnColor(col) >= 0) set->setColor(bgrToQColor(columnColor(col)));
-            series->append(set);
-        }
-        c->addSeries(series);
-        series->attachAxis(xAxis);
-        series->attachAxis(yAxis);
-    } else {
-        for (int col = 1; col <= m_columns; ++col) {
-            auto* series = new QLineSeries();
-            series->setName(columnLabel(col));
-            for (int r = 1; r <= m_rows; ++r) series->append(r - 1, value(r, col));
-            if (columnColor(col) >= 0) series->setColor(bgrToQColor(columnColor(col)));
-            c->addSeries(series);
-            series->attachAxis(xAxis);
-            series->attachAxis(yAxis);
-        }
-    }
-    c->legend()->setVisible(m_columns > 1);
-    if (m_scaleChanged) m_scaleChanged();
-}
-
-bool Chart::updateInPlace()
-{
-    if (layout() != m_drawn) return false;
-    QChart* c = chart();
-    const auto series = c->series();
-    if (m_type == Pie) {
-        auto* pie = series.size() == 1 ? qobject_cast<QPieSeries*>(series.first()) : nullptr;
-        if (!pie || pie->count() != m_rows) return false;
-        // Slices that all become 0 keep their old angles in Qt Charts; a new pie shows none.
-        double summe = 0;
-        for (int r = 1; r <= m_rows; ++r) summe += std::max(value(r, 1), 0.0);
-        if (summe <= 0) return false;
-        const auto slices = pie->slices();
-        for (int r = 1; r <= m_rows; ++r) {
-            slices[r - 1]->setLabel(rowLabel(r));
-            slices[r - 1]->setValue(std::max(value(r, 1), 0.0));
-        }
-        pieLegendFollowSlices();
-        return true;
-    }
-    const auto achsen = c->axes(Qt::Vertical);
-    auto* yAxis = achsen.size() == 1 ? qobject_cast<QValueAxis*>(achsen.first()) : nullptr;
-    if (!yAxis) return false;
-    if (m_type == Bar) {
-        auto* bars = series.size() == 1 ? qobject_cast<QBarSeries*>(series.first()) : nullptr;
-        if (!bars || bars->count() != m_columns) return false;
-        const auto sets = bars->barSets();
-        for (int col = 1; col <= m_columns; ++col) {
-            if (sets[col - 1]->count() != m_rows) return false;
-            for (int r = 1; r <= m_rows; ++r)
-                if (sets[col - 1]->at(r - 1) != value(r, col)) sets[col - 1]->replace(r - 1, value(r, col));
-        }
-    } else {
-        if (series.size() != m_columns) return false;
-        for (int col = 1; col <= m_columns; ++col) {
-            auto* linie = qobject_cast<QLineSeries*>(series[col - 1]);
-            if (!linie) return false;
-            QList<QPointF> punkte;
-            punkte.reserve(m_rows);
-            for (int r = 1; r <= m_rows; ++r) punkte.append(QPointF(r - 1, value(r, col)));
-            if (linie->points() != punkte) linie->replace(punkte);
-        }
-    }
-    werteachseSetzen(yAxis, m_values, m_outerScale > 0);
-    if (m_scaleChanged) m_scaleChanged();
-    return true;
+    m_zeichnung->zeichnen({m_type, m_rows, m_columns, m_values, m_rowLabels, m_columnLabels, m_columnColors,
+                           m_outerScale, zahlenform()});
 }
 
 void Chart::setOuterScaleWidth(int pixels)
@@ -330,50 +171,24 @@ void Chart::setOuterScaleWidth(int pixels)
 
 std::vector<Chart::ValueTick> Chart::valueTicks()
 {
-    std::vector<ValueTick> ticks;
-    const auto axes = qtChart()->axes(Qt::Vertical);
-    auto* axis = axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.first());
-    if (!axis || axis->tickCount() < 2 || axis->max() <= axis->min()) return ticks;
-    const double schritt = (axis->max() - axis->min()) / (axis->tickCount() - 1);
-    const int stellen = schritt >= 1 ? 0 : 2;
-    const QLocale form = zahlenform();
-    for (int i = 0; i < axis->tickCount(); ++i) {
-        const double wert = axis->min() + i * schritt;
-        ticks.push_back({double(i) / (axis->tickCount() - 1), form.toString(wert, 'f', stellen)});
-    }
-    return ticks;
+    if (m_dirty) draw();
+    return m_zeichnung->werteachse(zahlenform());
 }
 
 QRectF Chart::valuePlotArea()
 {
-    // As laid out for the data now, also right after a change, before the event loop lays it out.
-    QChart* c = qtChart();
-    if (c->layout()) c->layout()->activate();
-    return mapFromScene(c->plotArea()).boundingRect();
+    if (m_dirty) draw();
+    return m_zeichnung->zeichenfläche();
 }
 
 QFont Chart::valueLabelFont()
 {
-    const auto axes = qtChart()->axes(Qt::Vertical);
-    return axes.isEmpty() ? font() : axes.first()->labelsFont();
+    if (m_dirty) draw();
+    return m_zeichnung->achsenschrift();
 }
 
-void Chart::onScaleChanged(std::function<void()> handler)
-{
-    m_scaleChanged = std::move(handler);
-    connect(chart(), &QChart::plotAreaChanged, this, [this] {
-        if (m_scaleChanged) m_scaleChanged();
-    });
-}
+void Chart::onScaleChanged(std::function<void()> handler) { m_zeichnung->beiSkalenänderung(std::move(handler)); }
 
-void Chart::applyBackdrop()
-{
-    QLinearGradient gradient(0, 0, 0, 1);
-    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
-    gradient.setColorAt(0, bgrToQColor(m_backdropFrom));
-    gradient.setColorAt(1, bgrToQColor(m_backdropTo));
-    chart()->setBackgroundBrush(gradient);
-    setBackgroundBrush(bgrToQColor(m_backdropTo));
-}
+void Chart::applyBackdrop() { m_zeichnung->hintergrund(bgrToQColor(m_backdropFrom), bgrToQColor(m_backdropTo)); }
 
 } // namespace platform

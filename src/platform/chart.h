@@ -11,17 +11,25 @@
 // when the chart is shown or qtChart() is asked for. New values for the same
 // type, dimensions and labels are written into the series and axis already drawn:
 // building Qt Charts' items anew costs far more than computing the figures.
+// Qt Charts draws in a module the first chart loads (chart_module.h).
 
 #include "platform/vb_control.h"
 
-#include <QChartView>
 #include <QStringList>
+#include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
+
+class QChart;
 
 namespace platform {
 
-class Chart : public QChartView, public VbControl {
+namespace diagrammodul {
+class Zeichnung;
+}
+
+class Chart : public QWidget, public VbControl {
 public:
     enum ChartType : int { Pie, Bar, Line };
 
@@ -84,29 +92,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void changed();
     void draw();
-    void drawPie();
-    void pieLegendFollowSlices();
-    void drawSeries();
-    // Writes the values into the items drawn last; false when their layout no longer fits.
-    bool updateInPlace();
     void applyBackdrop();
 
-    // What the items drawn last were built from, apart from the values.
-    struct Layout {
-        ChartType type = Pie;
-        int rows = -1;
-        int columns = 0;
-        QStringList rowLabels, columnLabels;
-        std::vector<int> columnColors;
-        int outerScale = 0;
-        bool operator==(const Layout&) const = default;
-    };
-    Layout layout() const;
-
+    std::unique_ptr<diagrammodul::Zeichnung> m_zeichnung;
     ChartType m_type = Pie;
     int m_rows = 0;
     int m_columns = 1;
@@ -121,8 +114,6 @@ private:
     bool m_dirty = true;
     bool m_drawPending = false;
     int m_outerScale = 0;
-    std::function<void()> m_scaleChanged;
-    Layout m_drawn; // rows -1: nothing drawn yet
 };
 
 } // namespace platform

@@ -60,7 +60,7 @@ double printTextWidthMm(const QString& fontName, double points, bool bold, const
     return QFontMetricsF(metricFont(fontName, points, bold)).horizontalAdvance(text) * mmPerPixel;
 }
 
-PrintTarget& systemPrintTarget(); // printer_qt.cpp
+PrintTarget& systemPrintTarget(); // printer_targets.cpp
 
 PrintTarget& printTarget() { return currentTarget ? *currentTarget : systemPrintTarget(); }
 

@@ -1,7 +1,7 @@
 // The printer's back ends over QPrinter: the system's printer and PDF files.
+// A module of its own (printer_module.h).
 
-#include "platform/fonts.h"
-#include "platform/printer.h"
+#include "platform/printer_module.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -22,8 +22,12 @@ QPageLayout::Orientation qtOrientation(PrintOrientation o)
 
 QColor fromBgr(int bgr) { return QColor(bgr & 0xff, (bgr >> 8) & 0xff, (bgr >> 16) & 0xff); }
 
+using druckmodul::Schriftfamilie;
+
 class QtPrintTarget : public PrintTarget {
 public:
+    explicit QtPrintTarget(Schriftfamilie familie) : m_familie(familie) {}
+
     QSizeF pageSizeMm(PrintOrientation orientation) override
     {
         QPageLayout layout = m_printer.pageLayout();
@@ -46,7 +50,7 @@ public:
 
     void drawText(const PrintedText& t) override
     {
-        QFont font(installedFamily(t.fontName));
+        QFont font(m_familie(t.fontName));
         font.setPointSizeF(t.points);
         font.setBold(t.bold);
         font.setUnderline(t.underline);
@@ -74,11 +78,12 @@ public:
 protected:
     QPrinter m_printer{QPrinter::HighResolution};
     QPainter m_painter;
+    Schriftfamilie m_familie;
 };
 
 class SystemPrintTarget : public QtPrintTarget {
 public:
-    SystemPrintTarget()
+    explicit SystemPrintTarget(Schriftfamilie familie) : QtPrintTarget(familie)
     {
         const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
         if (!standard.isNull()) m_printer.setPrinterName(standard.printerName());
@@ -103,7 +108,7 @@ public:
 
 class PdfPrintTarget : public QtPrintTarget {
 public:
-    explicit PdfPrintTarget(const QString& path) : m_path(path)
+    PdfPrintTarget(const QString& path, Schriftfamilie familie) : QtPrintTarget(familie), m_path(path)
     {
         m_printer.setOutputFormat(QPrinter::PdfFormat);
         m_printer.setPageSize(QPageSize(QPageSize::A4));
@@ -142,12 +147,18 @@ private:
 
 } // namespace
 
-PrintTarget& systemPrintTarget()
+} // namespace platform
+
+using namespace platform;
+
+extern "C" [[gnu::visibility("default")]] PrintTarget& zlvSystemdrucker(druckmodul::Schriftfamilie familie)
 {
-    static SystemPrintTarget target;
+    static SystemPrintTarget target(familie);
     return target;
 }
 
-std::unique_ptr<PrintTarget> pdfPrintTarget(const QString& path) { return std::make_unique<PdfPrintTarget>(path); }
-
-} // namespace platform
+extern "C" [[gnu::visibility("default")]] PrintTarget* zlvPdfdrucker(const QString& path,
+                                                                     druckmodul::Schriftfamilie familie)
+{
+    return new PdfPrintTarget(path, familie);
+}

@@ -11,6 +11,7 @@
 #include "support/test_environment.h"
 
 #include <QAbstractAxis>
+#include <QChart>
 #include <QtTest>
 
 using namespace platform;

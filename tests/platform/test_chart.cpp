@@ -5,6 +5,8 @@
 
 #include <QBarSeries>
 #include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QScreen>
@@ -42,7 +44,7 @@ void füllen(Chart& c)
 QStringList gezeichneteTexte(Chart& c)
 {
     QStringList texte;
-    for (QGraphicsItem* item : c.scene()->items())
+    for (QGraphicsItem* item : c.qtChart()->scene()->items())
         if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) texte << text->toPlainText();
     return texte;
 }
@@ -218,8 +220,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&c));
         c.setRowCount(3);
         for (int r = 1; r <= 3; ++r) c.setValue(r, 1, r);
-        QTRY_COMPARE(qobject_cast<QPieSeries*>(c.chart()->series().value(0))->count(), 3);
-        QCOMPARE(qobject_cast<QPieSeries*>(c.chart()->series().value(0))->slices().at(2)->value(), 3.0);
+        QTRY_COMPARE(qobject_cast<QPieSeries*>(c.findChild<QChartView*>()->chart()->series().value(0))->count(), 3);
+        QCOMPARE(qobject_cast<QPieSeries*>(c.findChild<QChartView*>()->chart()->series().value(0))->slices().at(2)->value(), 3.0);
     }
 
     // New values for the same layout are written into the items already drawn; the
