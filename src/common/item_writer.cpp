@@ -119,6 +119,13 @@ void dateiAusTeilenErsetzen(const QString& pfad, const std::function<QByteArrayV
     if (leer) kopienschutz::leerGeschrieben(pfad);
 }
 
+bool dateiHältBereits(const QString& pfad, const QByteArray& inhalt)
+{
+    QFile datei(pfad);
+    if (datei.size() != inhalt.size() || !datei.open(QIODevice::ReadOnly)) return false;
+    return datei.readAll() == inhalt;
+}
+
 void textAnhängen(const QString& pfad, const QByteArray& bytes)
 {
     QFile datei(pfad);

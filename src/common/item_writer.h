@@ -49,6 +49,8 @@ void dateiErsetzen(const QString& pfad, const QByteArray& inhalt);
 // turn until an empty one (each valid until the next call). When it throws, the old
 // file stays too.
 void dateiAusTeilenErsetzen(const QString& pfad, const std::function<QByteArrayView()>& nächsterTeil);
+// True when the file holds exactly these bytes already, so a rewrite would change nothing.
+bool dateiHältBereits(const QString& pfad, const QByteArray& inhalt);
 
 // Appends bytes to a text file, creating the file; raises error 75 naming the file
 // when they cannot be written whole. Every append to a text file goes through here.

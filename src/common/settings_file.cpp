@@ -137,7 +137,13 @@ QString optionsdateiAltPfad()
     return zustand().datenpfad + QLatin1Char('/') + zustand().buchname + QStringLiteral("opt.dat");
 }
 
-void opt_speichern() { dateiErsetzen(optionsdateiPfad(), optionenInhalt()); }
+// Every start writes the settings back; when nothing changed, neither a new file nor a flush is needed.
+void opt_speichern()
+{
+    const QString pfad = optionsdateiPfad();
+    const QByteArray inhalt = optionenInhalt();
+    if (!dateiHältBereits(pfad, inhalt)) dateiErsetzen(pfad, inhalt);
+}
 
 QByteArray optionenInhalt()
 {

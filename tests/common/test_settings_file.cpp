@@ -8,6 +8,8 @@
 #include "support/test_environment.h"
 
 #include <QtTest>
+#include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -67,6 +69,13 @@ void beispielwerte()
     z.letzteskonto = 1;
 }
 
+// Which file a path names: a rewrite renames a new file into place.
+ino_t dateinummer(const QString& pfad)
+{
+    struct stat info{};
+    return ::stat(QFile::encodeName(pfad).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
 } // namespace
 
 class SettingsFileTest : public QObject {
@@ -114,6 +123,45 @@ private slots:
         zustand().freiende = 0;
         opt_speichern();
         QCOMPARE(zeilen(optionsdatei())[235], QByteArray("00:00:00"));
+    }
+
+    // The settings are written back at every start: a file that already holds the bytes
+    // stays the same file; any difference, in memory or on disk, is written.
+    void writingBackOnlyWhatDiffers_data()
+    {
+        QTest::addColumn<std::function<void(const TestDataFolder&)>>("änderung");
+        QTest::addColumn<bool>("dieselbeDatei");
+        using Ordner = const TestDataFolder&;
+        QTest::newRow("nothing changed") << std::function([](Ordner) {}) << true;
+        QTest::newRow("a setting changed") << std::function([](Ordner) { zustand().währung = QStringLiteral("CHF"); })
+                                           << false;
+        QTest::newRow("a byte changed on disk") << std::function([](Ordner o) {
+            QByteArray inhalt = o.read(QStringLiteral("Testopt1.dat"));
+            inhalt[0] = inhalt[0] == 'X' ? 'Y' : 'X';
+            QVERIFY(o.write(QStringLiteral("Testopt1.dat"), inhalt));
+        }) << false;
+        QTest::newRow("file cut short on disk") << std::function([](Ordner o) {
+            QVERIFY(o.write(QStringLiteral("Testopt1.dat"), o.read(QStringLiteral("Testopt1.dat")).chopped(2)));
+        }) << false;
+        QTest::newRow("file gone") << std::function([](Ordner o) {
+            QVERIFY(QFile::remove(o.path() + QStringLiteral("/Testopt1.dat")));
+        }) << false;
+    }
+
+    void writingBackOnlyWhatDiffers()
+    {
+        QFETCH(std::function<void(const TestDataFolder&)>, änderung);
+        QFETCH(bool, dieselbeDatei);
+        const QString pfad = ordner().path() + QStringLiteral("/Testopt1.dat");
+        beispielwerte();
+        opt_speichern();
+        änderung(ordner());
+        const ino_t vorher = dateinummer(pfad);
+
+        opt_speichern();
+        QCOMPARE(optionsdatei(), optionenInhalt());
+        if (dieselbeDatei) QCOMPARE(dateinummer(pfad), vorher);
+        QVERIFY(fakes().process.ends.isEmpty());
     }
 
     void everyLineReadsBack()
