@@ -1,5 +1,5 @@
 // Renames of a category, a person, an account and a keyword, and the paste of
-// 1,000 bookings, on the large book, beside their yardstick in the same run.
+// 1,000 bookings, on the large book; each rename timed in turns with its yardstick.
 //   bench_rewrites <path of a *_db.dat>   (works on a copy of the file)
 //
 // A rename changes records all over the file and replaces it whole together with
@@ -8,6 +8,7 @@
 // back to the old length on failure or after a crash: its goal is 100 ms.
 
 #include "common/booking_file.h"
+#include "common/file_release.h"
 #include "common/list_files.h"
 #include "common/settings_file.h"
 #include "common/shared_state.h"
@@ -35,22 +36,33 @@
 
 namespace {
 
-// The median of `runs` timed steps, each after an untimed preparation.
-double medianMs(const char* name, int runs, const std::function<void()>& vorher, const std::function<void()>& schritt)
+struct Messung {
+    QString name;
+    std::function<void()> vorher; // untimed
+    std::function<void()> schritt;
+};
+
+// The median of `runs` timed steps of each, taking turns, so that a change in the
+// machine's load meets them alike.
+std::vector<double> abwechselndMs(int runs, const std::vector<Messung>& messungen)
 {
-    std::vector<double> ms;
-    for (int i = 0; i <= runs; ++i) {
-        vorher();
-        QElapsedTimer t;
-        t.start();
-        schritt();
-        if (i > 0) ms.push_back(t.nsecsElapsed() / 1e6); // the first warms the code and the page cache
+    std::vector<std::vector<double>> ms(messungen.size());
+    for (int i = 0; i <= runs; ++i)
+        for (size_t m = 0; m < messungen.size(); ++m) {
+            messungen[m].vorher();
+            QElapsedTimer t;
+            t.start();
+            messungen[m].schritt();
+            if (i > 0) ms[m].push_back(t.nsecsElapsed() / 1e6); // the first warms the code and the page cache
+        }
+    std::vector<double> mediane;
+    for (size_t m = 0; m < messungen.size(); ++m) {
+        std::sort(ms[m].begin(), ms[m].end());
+        mediane.push_back(ms[m][ms[m].size() / 2]);
+        QTextStream(stdout) << QString::asprintf("%-44s median %8.2f ms   min %8.2f ms   (%d runs)\n",
+                                                 qPrintable(messungen[m].name), mediane.back(), ms[m].front(), runs);
     }
-    std::sort(ms.begin(), ms.end());
-    const double median = ms[ms.size() / 2];
-    QTextStream(stdout) << QString::asprintf("%-34s median %8.2f ms   min %8.2f ms   (%d runs)\n", name, median,
-                                             ms.front(), runs);
-    return median;
+    return mediane;
 }
 
 // The yardstick: the file read in large blocks into one buffer and written to a new file, flushed.
@@ -116,16 +128,16 @@ int main(int argc, char* argv[])
     z.konten = aktiveKonten(z.kontenalle);
     opt_speichern();
     const QStringList kategorien = kategoriedateiLesen(kategoriedateiPfad(0));
-    for (int i = 1; i <= kategorieHöchstzahl; ++i) z.kategorienalle[size_t(i)][0] = z.kategorien[size_t(i)][0] = kategorien.value(i - 1);
+    for (int i = 1; i <= kategorieHöchstzahl; ++i)
+        z.kategorienalle[size_t(i)][0] = z.kategorien[size_t(i)][0] = kategorien.value(i - 1);
     stichwortslotsSetzen(z.stichwörter, stichwortdateiAlleLesen(stichwortdateiPfad()));
 
     const QString pfad = buchungsdatei::pfad();
     const QString kopie = ordner + QStringLiteral("/Kopie.dat");
     const int runs = 9;
     QTextStream(stdout) << pfad << ": " << buchungsdatei::anzahl(pfad) << " records\n";
-    const double kopieren = medianMs(
-        "copy with a flush (yardstick)", runs, [&] { QFile::remove(kopie); }, [&] { kopierenMitFlush(pfad, kopie); });
-    QFile::remove(kopie);
+    const Messung kopieren{QStringLiteral("  copy with a flush (yardstick) beside it"), [&] { QFile::remove(kopie); },
+                           [&] { kopierenMitFlush(pfad, kopie); }};
 
     // Each run renames there or back, so every run changes the same records.
     bool hin = false; // each preparation turns it: the first run renames there
@@ -133,7 +145,12 @@ int main(int argc, char* argv[])
         const QString x = name + QStringLiteral("x");
         return hin ? std::pair{name, x} : std::pair{x, name};
     };
-    const auto kehren = [&] { hin = !hin; };
+    // The replaced file's blocks are freed in the background after a rename, as the
+    // yardstick's old copy is removed before it is timed: neither times that release.
+    const auto kehren = [&] {
+        hintergrundFreigabenAbwarten();
+        hin = !hin;
+    };
     struct Umbenennung {
         const char* name;
         std::function<void()> schritt;
@@ -179,20 +196,23 @@ int main(int argc, char* argv[])
                                     });
          }},
     };
+    // Each beside its own yardstick runs, in turns.
     std::vector<std::pair<const char*, double>> verhältnisse;
-    for (const Umbenennung& u : umbenennungen)
-        verhältnisse.push_back({u.name, medianMs(u.name, runs, kehren, u.schritt) / kopieren});
+    for (const Umbenennung& u : umbenennungen) {
+        const std::vector<double> ms = abwechselndMs(runs, {{QLatin1String(u.name), kehren, u.schritt}, kopieren});
+        verhältnisse.push_back({u.name, ms[0] / ms[1]});
+    }
+    QFile::remove(kopie);
 
     const QString text = kopiertext();
     const qint64 länge = QFileInfo(pfad).size();
-    const double einfügen = medianMs(
-        "paste 1,000 bookings", runs, [&] { QFile(pfad).resize(länge); },
-        [&] {
-            const Einfügeergebnis e =
-                kopiertextLesen(text, QDate(2024, 3, 1), z, QLatin1Char(','), QLatin1Char('.'));
-            if (!e.gut() || e.sätze.size() != 1000) qFatal("paste refused: %s", qPrintable(e.fehlertext));
-            buchungsdatei::alleAnhängen(pfad, e.sätze);
-        });
+    const auto einfügen1000 = [&] {
+        const Einfügeergebnis e = kopiertextLesen(text, QDate(2024, 3, 1), z, QLatin1Char(','), QLatin1Char('.'));
+        if (!e.gut() || e.sätze.size() != 1000) qFatal("paste refused: %s", qPrintable(e.fehlertext));
+        buchungsdatei::alleAnhängen(pfad, e.sätze);
+    };
+    const double einfügen = abwechselndMs(
+        runs, {{QStringLiteral("paste 1,000 bookings"), [&] { QFile(pfad).resize(länge); }, einfügen1000}})[0];
 
     for (const auto& [name, verhältnis] : verhältnisse)
         QTextStream(stdout) << QString::asprintf("%s / copy with a flush: %.2f (goal <= 1.5)\n", name, verhältnis);

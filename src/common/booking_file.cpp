@@ -234,19 +234,25 @@ Blockleser::Blockleser(const QString& pfad) : m_datei(pfad)
 
 qint64 Blockleser::nächsterBlock()
 {
-    if (!m_vorhanden) return 0;
+    if (!m_datei.isOpen()) return 0;
     if (!m_puffer) m_puffer = freierBlock ? std::move(freierBlock) : std::make_unique_for_overwrite<char[]>(blockbytes);
     return nächsterBlockIn(m_puffer.get());
 }
 
 qint64 Blockleser::nächsterBlockIn(char* ziel)
 {
-    if (!m_vorhanden) return 0;
+    if (!m_datei.isOpen()) return 0;
     // One call a block: where the read stops is where the file ends now, so records
     // appended meanwhile are read too.
     const qint64 bytes = m_datei.read(ziel, blockbytes);
     if (bytes < 0) throw Laufzeitfehler::zugriffsfehler(m_datei.fileName(), m_datei);
     const qint64 n = bytes / Buchungssatz::länge;
+    // Read to the end, the file is let go: a rewrite replaces it next, and the
+    // replaced file's blocks are freed with its last handle.
+    if (n == 0) {
+        m_datei.close();
+        return 0;
+    }
     m_gelesen += n;
     // A torn tail is read anew from its start, as an append may overwrite it meanwhile.
     if (bytes % Buchungssatz::länge != 0 && !m_datei.seek(m_gelesen * Buchungssatz::länge))

@@ -1,6 +1,7 @@
 #include "common/folder_copy.h"
 
 #include "common/booking_file.h"
+#include "common/file_release.h"
 #include "common/item_writer.h"
 #include "common/parallel_parts.h"
 #include "common/runtime_error.h"
@@ -130,7 +131,7 @@ public:
                 else QFile::remove(pfad(g->name));
             }
         }
-        for (const Eintrag& g : m_namen) QFile::remove(pfad(g.name) + altendung);
+        for (const Eintrag& g : m_namen) dateiEntfernenImHintergrund(pfad(g.name) + altendung);
         if (m_mitJournal) QFile::remove(pfad(journalname));
     }
 

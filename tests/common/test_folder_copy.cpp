@@ -1,5 +1,6 @@
 // Flat copies of data files that switch into place only when every copy succeeded.
 
+#include "common/file_release.h"
 #include "common/folder_copy.h"
 #include "common/runtime_error.h"
 #include "support/test_environment.h"
@@ -22,6 +23,17 @@ QString pfadVon(int fd)
     const ssize_t n = ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), puffer,
                                  sizeof puffer);
     return n > 0 ? QFile::decodeName(QByteArray(puffer, int(n))) : QString();
+}
+
+// Files without a name in `ordner` that this process still holds open: their blocks stay taken.
+QStringList offenOhneNamen(const QString& ordner)
+{
+    QStringList offen;
+    for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System)) {
+        const QString pfad = pfadVon(fd.toInt());
+        if (pfad.startsWith(ordner + QLatin1Char('/')) && pfad.endsWith(QLatin1String(" (deleted)"))) offen << pfad;
+    }
+    return offen;
 }
 } // namespace
 
@@ -102,6 +114,43 @@ private slots:
         copyFilesThenSwitch(quelle.path(), ziel.path(), {{"a.dat", "a.dat"}, {"B.DAT", "b.dat"}});
         const QMap<QString, QByteArray> erwartet{{"a.dat", "neu a"}, {"b.dat", "neu b"}, {"bleibt.dat", "bleibt"}};
         QCOMPARE(ziel.contents(), erwartet);
+    }
+
+    // A replaced file loses its name in the switch; a large one's blocks are freed
+    // soon after, so no handle of the program keeps the old version on the disk.
+    void aReplacedFileGoesWithItsBlocks_data()
+    {
+        QTest::addColumn<bool>("geschrieben"); // else copied
+        QTest::addColumn<int>("größe");
+        for (const bool geschrieben : {false, true})
+            for (const int größe : {10, 3 << 20})
+                QTest::addRow("%s, %d bytes", geschrieben ? "written" : "copied", größe) << geschrieben << größe;
+    }
+    void aReplacedFileGoesWithItsBlocks()
+    {
+        QFETCH(bool, geschrieben);
+        QFETCH(int, größe);
+        TestDataFolder quelle, ziel;
+        const QByteArray neu(größe, 'n');
+        QVERIFY(ziel.write(QStringLiteral("a.dat"), QByteArray(größe, 'a')));
+        QVERIFY(ziel.write(QStringLiteral("b.dat"), "alt b"));
+        if (geschrieben) {
+            const auto einmal = [](QByteArray inhalt) {
+                return [inhalt, gegeben = false]() mutable {
+                    return std::exchange(gegeben, true) ? QByteArrayView() : QByteArrayView(inhalt);
+                };
+            };
+            inhalteGemeinsamEinsetzen(ziel.path(), {{"a.dat", einmal(neu)}, {"b.dat", einmal("neu b")}});
+        } else {
+            QVERIFY(quelle.write(QStringLiteral("a.dat"), neu));
+            QVERIFY(quelle.write(QStringLiteral("b.dat"), "neu b"));
+            copyFilesThenSwitch(quelle.path(), ziel.path(), {{"a.dat", "a.dat"}, {"b.dat", "b.dat"}});
+        }
+        const QMap<QString, QByteArray> erwartet{{"a.dat", neu}, {"b.dat", "neu b"}};
+        QVERIFY(ziel.contents() == erwartet);
+        hintergrundFreigabenAbwarten();
+        const QStringList offen = offenOhneNamen(QFileInfo(ziel.path()).canonicalFilePath());
+        QVERIFY2(offen.isEmpty(), qPrintable(offen.join('\n')));
     }
 
     // A power cut right after a restore or a snapshot must not leave a name on a file
