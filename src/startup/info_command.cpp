@@ -1,11 +1,6 @@
-// Help menu "&Info": the splash window becomes the info box by its visible "OK".
+// Help menu "&Info": the splash window shown as the info box.
 #include "platform/window_registry.h"
 #include "main_window/main_window.h"
 #include "startup/splash_window.h"
 
-void Form1::mnuinfo_Click()
-{
-    Form18& info = platform::fenster<Form18>();
-    info.VBUSoftButton2.setVisible(true);
-    info.Show(platform::vbModal);
-}
+void Form1::mnuinfo_Click() { platform::fenster<Form18>().alsInfoZeigen(); }

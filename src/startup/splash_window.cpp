@@ -162,6 +162,18 @@ void Form18::Form_Load()
     if (const auto fehler = startdatenLesen()) lesefehlerMelden(*fehler);
 }
 
+void Form18::übergabeBeginnen()
+{
+    Timer5.setInterval(1);
+    Timer6.setInterval(3000);
+}
+
+void Form18::alsInfoZeigen()
+{
+    VBUSoftButton2.setVisible(true);
+    Show(vbModal);
+}
+
 void Form18::lesefehlerMelden(const Startlesefehler& fehler)
 {
     if (fehler.nummer == 53) dateifehler53(fehler.pfad, dateifehlerText());

@@ -24,6 +24,12 @@ public:
 
     void Form_Load() override;
 
+    // The start: hands over to the main window as soon as the event loop runs,
+    // and replays the product name after three seconds if still shown.
+    void übergabeBeginnen();
+    // The info box: the same window with its "OK", shown modally.
+    void alsInfoZeigen();
+
     // Loads and shows the main window; nothing in the info box or while the main
     // window is being set up.
     void form1starten();

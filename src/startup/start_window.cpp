@@ -29,9 +29,7 @@ void Form19::Form_Load()
     entladen(this);
 
     // The splash window reads the book in its load handler, then hands over by its timers.
-    Form18& splash = fenster<Form18>();
-    splash.Timer5.setInterval(1);
-    splash.Timer6.setInterval(3000);
+    fenster<Form18>().übergabeBeginnen();
 }
 
 void programmEinrichten()
