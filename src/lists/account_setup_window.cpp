@@ -2,14 +2,11 @@
 
 #include "common/booking_file.h"
 #include "common/ole_date.h"
-#include "common/runtime_error.h"
-#include "common/settings_file.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
 #include "entry/amount_box.h"
 #include "entry/date_input.h"
 #include "lists/account_list.h"
-#include "lists/account_window.h"
 #include "lists/booking_name_scans.h"
 #include "lists/list_names.h"
 #include "lists/name_prompt.h"
@@ -113,9 +110,11 @@ Form24::Form24()
     Text3.LostFocus = [this] { Text3_LostFocus(); };
 }
 
-void Form24::neuZeigen()
+void Form24::neuZeigen(const QStringList& vorhanden, Übernahme nimmt)
 {
-    kontoaltname.reset();
+    konten = vorhanden;
+    geändert = -1;
+    übernehmen = std::move(nimmt);
     Text1.setText(QString());
     Text3.setText(kurzesDatum(services().clock->today()));
     Text2.setText(zustand().nullbetrag);
@@ -123,9 +122,11 @@ void Form24::neuZeigen()
     Show(vbModal);
 }
 
-void Form24::ändernZeigen(const QString& altname)
+void Form24::ändernZeigen(const QString& altname, const QStringList& vorhanden, int zeile, Übernahme nimmt)
 {
-    kontoaltname = altname;
+    konten = vorhanden;
+    geändert = zeile;
+    übernehmen = std::move(nimmt);
     Text1.setText(altname);
     Text3.setText(QString());
     Text2.setText(QStringLiteral("0,00"));
@@ -243,8 +244,6 @@ bool Form24::datumPrüfen()
 
 void Form24::VBUSoftButton1_Click()
 {
-    auto& z = zustand();
-    Form3& konten = fenster<Form3>();
     const QString name = ohneNachgestellteLeerzeichen(Text1.Text());
     if (name.isEmpty()) {
         MsgBox(QStringLiteral("Es wurde keine Kontobezeichnung angegeben."), vbCritical,
@@ -257,14 +256,11 @@ void Form24::VBUSoftButton1_Click()
         Text3.SetFocus();
         return;
     }
-    const QStringList zeilen = konten.zeilen();
-    const int geändert = kontoaltname ? konten.aktuelleZeile() : -1;
-    if (kontoaltname && geändert < 0) return;
     if (const auto fehler = nameprüfen(name, kontoRegeln())) {
         melden(*fehler);
         return;
     }
-    if (kontonameVergeben(zeilen, name, geändert)) {
+    if (kontonameVergeben(konten, name, geändert)) {
         melden(kontoRegeln().vorhanden);
         return;
     }
@@ -275,34 +271,10 @@ void Form24::VBUSoftButton1_Click()
     bestand.negativ = Option2.Value();
     const Betrag betrag = betragwert(Text2.Text());
     bestand.betrag = betrag < Betrag() ? -betrag : betrag;
-
-    QStringList neu = zeilen;
-    const QString pfad = buchungsdatei::pfad();
-    if (!kontoaltname) {
-        // The list first: a booking never names an account the list lacks.
-        neu.append(neu.isEmpty() ? name + standardmarke : name);
-        konten.zeilenSetzen(neu, neu.last());
-        konten.speichern();
-        konten.tabellefüllen();
-        buchungsdatei::anhängen(pfad, listenscan::anfangsbestandSatz(name, bestand));
-    } else {
-        neu[geändert] = hatStandardmarke(zeilen[geändert]) ? name + standardmarke : name;
-        const QString gewählt = neu[geändert];
-        konten.zeilenSetzen(neu, gewählt);
-        try {
-            // The bookings and the settings file are replaced together.
-            konten.speichernMit([&] {
-                listenscan::kontoÄndern(pfad, *kontoaltname, name, bestand, {{optionsdateiPfad(), optionenInhalt()}});
-            });
-        } catch (const Laufzeitfehler&) {
-            konten.tabellefüllen(); // shows what the settings file holds now
-            throw;
-        }
-        konten.tabellefüllen();
-    }
+    übernehmen(name, bestand);
 
     hauptfenster::übersichtFüllen();
-    Text2.setText(z.nullbetrag);
+    Text2.setText(zustand().nullbetrag);
     Hide();
     entladen(this);
 }

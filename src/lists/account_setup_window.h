@@ -1,8 +1,9 @@
 #pragma once
 // Form24 "Konto einrichten": name, start date and opening balance of a new
 // account or of the account being changed, opened by the account editor Form3,
-// whose grid it works on.
+// which is handed the account once its entries are sound.
 
+#include "lists/booking_name_scans.h"
 #include "platform/form.h"
 #include "platform/frame.h"
 #include "platform/label.h"
@@ -11,15 +12,19 @@
 #include "platform/text_box.h"
 
 #include <QString>
-#include <optional>
+#include <QStringList>
+#include <functional>
 
 class Form24 : public platform::Form {
 public:
     Form24();
 
-    // Shown modally for a new account, or for account `altname` with its last opening balance.
-    void neuZeigen();
-    void ändernZeigen(const QString& altname);
+    // What "Speichern" hands a sound account to; the window closes when it returns.
+    using Übernahme = std::function<void(const QString& name, const listenscan::Anfangsbestand& bestand)>;
+    // Shown modally for a new account, or for account `altname` in row `zeile` of
+    // `konten` with its last opening balance; a name another row holds is refused.
+    void neuZeigen(const QStringList& konten, Übernahme übernehmen);
+    void ändernZeigen(const QString& altname, const QStringList& konten, int zeile, Übernahme übernehmen);
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -62,8 +67,10 @@ public:
     platform::SoftButton VBUSoftButton2{&Frame1};
 
 private:
-    // The account being changed; none for a new account.
-    std::optional<QString> kontoaltname;
+    // The editor's rows, the row being changed (-1: a new account) and who takes the result.
+    QStringList konten;
+    int geändert = -1;
+    Übernahme übernehmen;
     // The date box as a date; shows the warning and puts today in when it is none.
     bool datumPrüfen();
 };

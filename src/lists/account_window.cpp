@@ -1,6 +1,7 @@
 #include "lists/account_window.h"
 
 #include "common/booking_file.h"
+#include "common/runtime_error.h"
 #include "common/settings_file.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
@@ -177,7 +178,42 @@ void Form3::tab1_DblClick() { VBUSoftButton5_Click(); }
 
 void Form3::tab1_RowColChange() { beschriftungSetzen(); }
 
-void Form3::neuesKonto() { fenster<Form24>().neuZeigen(); }
+void Form3::neuesKonto()
+{
+    fenster<Form24>().neuZeigen(zeilen(), [this](const QString& name, const listenscan::Anfangsbestand& bestand) {
+        kontoHinzufügen(name, bestand);
+    });
+}
+
+void Form3::kontoHinzufügen(const QString& name, const listenscan::Anfangsbestand& bestand)
+{
+    QStringList neu = zeilen();
+    // The list first: a booking never names an account the list lacks.
+    neu.append(neu.isEmpty() ? name + standardmarke : name);
+    zeilenSetzen(neu, neu.last());
+    speichern();
+    tabellefüllen();
+    buchungsdatei::anhängen(buchungsdatei::pfad(), listenscan::anfangsbestandSatz(name, bestand));
+}
+
+void Form3::kontoÄndern(int zeile, const QString& altname, const QString& name,
+                        const listenscan::Anfangsbestand& bestand)
+{
+    QStringList neu = zeilen();
+    neu[zeile] = hatStandardmarke(neu[zeile]) ? name + standardmarke : name;
+    zeilenSetzen(neu, neu[zeile]);
+    try {
+        // The bookings and the settings file are replaced together.
+        speichernMit([&] {
+            listenscan::kontoÄndern(buchungsdatei::pfad(), altname, name, bestand,
+                                    {{optionsdateiPfad(), optionenInhalt()}});
+        });
+    } catch (const Laufzeitfehler&) {
+        tabellefüllen(); // shows what the settings file holds now
+        throw;
+    }
+    tabellefüllen();
+}
 
 void Form3::VBUSoftButton1_Click()
 {
@@ -190,7 +226,11 @@ void Form3::VBUSoftButton5_Click()
     if (zeile < 0) return;
     const QString text = zeilen()[zeile];
     if (inaktivNichtÄndern(text, kontoArt())) return;
-    fenster<Form24>().ändernZeigen(ohneStandardmarke(text));
+    const QString altname = ohneStandardmarke(text);
+    auto ändern = [this, zeile, altname](const QString& name, const listenscan::Anfangsbestand& bestand) {
+        kontoÄndern(zeile, altname, name, bestand);
+    };
+    fenster<Form24>().ändernZeigen(altname, zeilen(), zeile, ändern);
 }
 
 void Form3::VBUSoftButton2_Click()

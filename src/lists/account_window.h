@@ -4,6 +4,7 @@
 // working copy; every change saves the settings file and refills the main
 // window's account lists.
 
+#include "lists/booking_name_scans.h"
 #include "platform/flex_grid.h"
 #include "platform/form.h"
 #include "platform/frame.h"
@@ -65,4 +66,8 @@ private:
     void beschriftungSetzen();
     // Opens the set-up dialog for a new account.
     void neuesKonto();
+    // What the set-up dialog hands over: a new account with its opening balance,
+    // or row `zeile` (account `altname`) changed, its bookings and list together.
+    void kontoHinzufügen(const QString& name, const listenscan::Anfangsbestand& bestand);
+    void kontoÄndern(int zeile, const QString& altname, const QString& name, const listenscan::Anfangsbestand& bestand);
 };
