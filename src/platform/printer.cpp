@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -45,6 +46,16 @@ void replay(const RecordedDocument& document, PrintTarget& target)
         target.abortDocument();
         throw;
     }
+}
+
+// The PDF file a document without a printer goes to, with its ending; "" when the user cancels.
+QString askPdfPath()
+{
+    QString pfad = services().fileDialogs->saveFile(QStringLiteral("Ausdruck als PDF-Datei speichern"),
+                                                    QDir::home().filePath(QStringLiteral("Ausdruck.pdf")),
+                                                    QStringLiteral("PDF-Dateien (*.pdf)|*.pdf"));
+    if (!pfad.isEmpty() && !pfad.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) pfad += QStringLiteral(".pdf");
+    return pfad;
 }
 
 } // namespace
@@ -187,15 +198,21 @@ PrintTarget& Printer::targetWithoutPrinter()
     return *m_withoutPrinter;
 }
 
+bool Printer::chooseDestination()
+{
+    if (m_pdfPath) return !m_pdfPath->isEmpty();
+    const bool printing = m_open ? !m_withoutPrinter : m_target->hasPrinter();
+    if (printing) return true;
+    m_pdfPath = askPdfPath();
+    return !m_pdfPath->isEmpty();
+}
+
 void Printer::saveAsPdf()
 {
     const std::unique_ptr<RecordingPrintTarget> dokument = std::move(m_withoutPrinter);
     m_target = &printTarget();
-    QString pfad = services().fileDialogs->saveFile(QStringLiteral("Ausdruck als PDF-Datei speichern"),
-                                                    QDir::home().filePath(QStringLiteral("Ausdruck.pdf")),
-                                                    QStringLiteral("PDF-Dateien (*.pdf)|*.pdf"));
+    const QString pfad = m_pdfPath ? *std::exchange(m_pdfPath, std::nullopt) : askPdfPath();
     if (pfad.isEmpty()) return;
-    if (!pfad.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) pfad += QStringLiteral(".pdf");
     replay(dokument->documents.last(), *pdfPrintTarget(pfad));
 }
 

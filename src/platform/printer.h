@@ -25,16 +25,17 @@
 // Where it goes: the current PrintTarget, by default the system's printer (the one
 // chosen in the printer set-up). When no printer is installed, the document goes to
 // a PDF file the user names in a save dialog (in the home folder) once it has ended,
-// so the dialog stands over the window as the printout left it; cancelling that
-// dialog discards the document. A test installs a RecordingPrintTarget
-// (platform/print_recording.h) with ScopedPrintTarget and asserts on the recorded
-// pages; pdfPrintTarget() writes PDF files.
+// so the dialog stands over the window as the printout left it, or earlier, when the
+// printout asks through chooseDestination(); cancelling that dialog discards the
+// document. A test installs a RecordingPrintTarget (platform/print_recording.h) with
+// ScopedPrintTarget and asserts on the recorded pages; pdfPrintTarget() writes PDF files.
 
 #include <QList>
 #include <QSizeF>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 class QWidget;
@@ -157,6 +158,11 @@ public:
     void endLine();
     void emptyLine() { endLine(); }
 
+    // Without a printer: asks now for the PDF file the document goes to, so that a printout
+    // can ask before it changes its window (otherwise the file is asked once the document
+    // has ended). False when the user cancels: print nothing then. True with a printer.
+    bool chooseDestination();
+
     void newPage();
     void endDoc();
     void killDoc();
@@ -171,6 +177,7 @@ private:
 
     PrintTarget* m_target;
     std::unique_ptr<RecordingPrintTarget> m_withoutPrinter; // the document kept until it is saved as PDF
+    std::optional<QString> m_pdfPath;                       // named before the document ended; "" when cancelled
     PrintOrientation m_orientation = Hochformat;
     double m_scaleLeft = 0;
     double m_scaleTop = 0;

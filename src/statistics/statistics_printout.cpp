@@ -30,19 +30,22 @@ void Form10::VBUSoftButton1_Click()
                   vbExclamation | vbOKCancel, QStringLiteral("Ausdruck"))
             == vbCancel)
         return;
+    Printer drucker; // aborts the job when it is left by an error
+    // Without a printer the file is named while the table still shows.
+    if (!drucker.chooseDestination()) return;
     tab1.setVisible(false);
     try {
-        statistikDrucken(*m);
+        statistikDrucken(drucker, *m);
     } catch (const std::exception& fehler) {
+        drucker.killDoc();
         MsgBox(QString::fromUtf8(fehler.what()), vbInformation, QStringLiteral("Fehler"));
     }
     if (!kreis) tab1.setVisible(true);
 }
 
-void Form10::statistikDrucken(Modus m)
+void Form10::statistikDrucken(Printer& drucker, Modus m)
 {
     const auto& z = zustand();
-    Printer drucker; // aborts the job when it is left by an error
     drucker.setOrientation(Hochformat);
     drucker.setMarginOrigin(z.randlinks, z.randoben);
     const QString art = Option1.Value() ? QStringLiteral(" der Einnahmen") : QStringLiteral(" der Ausgaben");

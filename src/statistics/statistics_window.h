@@ -12,6 +12,7 @@
 #include "platform/label.h"
 #include "platform/option_button.h"
 #include "platform/picture_box.h"
+#include "platform/printer.h"
 #include "platform/soft_button.h"
 #include "platform/text_box.h"
 #include "statistics/header_sort.h"
@@ -76,7 +77,7 @@ public:
 
 private:
     // The printout of the statistic on display (statistics_printout.cpp).
-    void statistikDrucken(statistik::Modus modus);
+    void statistikDrucken(platform::Printer& drucker, statistik::Modus modus);
     std::optional<statistik::Modus> modus() const { return statistik::modusAusTitel(Caption()); }
     void navigationsdruck(platform::SoftButton& knopf, int schritt, int button);
     void navigationsklick(platform::SoftButton& knopf, int schritt);

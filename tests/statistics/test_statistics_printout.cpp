@@ -134,6 +134,32 @@ private slots:
             QVERIFY(f.tab1.isVisibleTo(&f));
         });
     }
+
+    // Without a printer the PDF file is asked while the table still shows, not over
+    // an empty window; a cancelled dialog prints nothing and leaves the window as it was.
+    void withoutPrinterTheFileIsAskedOverTheShownTable_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("named") << "statistik.pdf";
+        QTest::newRow("cancelled") << "";
+    }
+    void withoutPrinterTheFileIsAskedOverTheShownTable()
+    {
+        QFETCH(QString, datei);
+        drucker->noPrinter = true;
+        QTemporaryDir ordner;
+        buch->fakes.fileDialogs.setNextPath(datei.isEmpty() ? QString() : ordner.filePath(datei));
+        öffnen(Modus::Kategorie, [&](Form10& f) {
+            QList<bool> tabelleSichtbar;
+            buch->fakes.fileDialogs.whileOpen = [&] { tabelleSichtbar << f.tab1.isVisibleTo(&f); };
+            f.VBUSoftButton1.click();
+            QCOMPARE(tabelleSichtbar, QList<bool>{true});
+            QVERIFY(f.tab1.isVisibleTo(&f));
+        });
+        buch->fakes.fileDialogs.whileOpen = nullptr;
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), datei.isEmpty() ? QStringList() : QStringList{datei});
+        QVERIFY(buch->fakes.messageBox.shown.isEmpty());
+    }
 };
 
 QTEST_MAIN(StatisticsPrintoutTest)
