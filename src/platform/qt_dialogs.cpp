@@ -9,7 +9,10 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeView>
+#include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -51,6 +54,57 @@ std::vector<std::pair<QString, int>> buttonsOf(int style)
 
 QWidget* dialogParent() { return QApplication::activeWindow(); }
 
+// Where a box of `size` (its frame) stands clear of the box `beneath` on the screen:
+// below it, else above, right or left of it; none when it fits nowhere.
+std::optional<QPoint> clearOf(const QSize& size, const QRect& beneath, const QRect& screen)
+{
+    constexpr int gap = 8;
+    const int middleX = beneath.center().x() - size.width() / 2;
+    const int middleY = beneath.center().y() - size.height() / 2;
+    for (QPoint at :
+         {QPoint(middleX, beneath.bottom() + 1 + gap), QPoint(middleX, beneath.top() - gap - size.height()),
+          QPoint(beneath.right() + 1 + gap, middleY), QPoint(beneath.left() - gap - size.width(), middleY)}) {
+        QRect place(at, size);
+        place.moveLeft(
+            std::clamp(place.left(), screen.left(), std::max(screen.left(), screen.right() + 1 - size.width())));
+        place.moveTop(
+            std::clamp(place.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height())));
+        if (screen.contains(place) && !place.intersects(beneath)) return place.topLeft();
+    }
+    return std::nullopt;
+}
+
+// A box opened while another box is open (from a timer, say) stands clear of it:
+// centred over it, the row of buttons beneath would show beside its own as if it
+// were one box.
+class MessageBox : public QMessageBox {
+public:
+    MessageBox(Icon icon, const QString& title, const QString& text, QWidget* parent)
+        : QMessageBox(icon, title, text, NoButton, parent),
+          m_beneath(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+    {}
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event); // gives the box its size
+        if (!m_beneath || !m_beneath->isVisible()) return;
+        // Not mapped yet: its frame will be as wide as that of the box beneath.
+        const QRect lower = m_beneath->frameGeometry();
+        const QMargins frame(m_beneath->geometry().left() - lower.left(), m_beneath->geometry().top() - lower.top(),
+                             lower.right() - m_beneath->geometry().right(),
+                             lower.bottom() - m_beneath->geometry().bottom());
+        const QScreen* screen = m_beneath->screen();
+        if (!screen) return;
+        // The box itself goes inside the frame the window manager will draw around it.
+        if (const auto place = clearOf(size().grownBy(frame), lower, screen->availableGeometry()))
+            setGeometry(QRect(*place + QPoint(frame.left(), frame.top()), size()));
+    }
+
+private:
+    QPointer<QMessageBox> m_beneath;
+};
+
 // A box lives on the heap under its parent window: the window may be unloaded
 // and deleted while the box is open (a screen reader can still press its
 // buttons), which takes the box with it. The guard then reads as null.
@@ -72,8 +126,7 @@ private:
 
 int QtMessageBox::msgBox(const QString& prompt, int style, const QString& title)
 {
-    GuardedDialog<QMessageBox> box(
-        new QMessageBox(iconOf(style), boxTitle(title), prompt, QMessageBox::NoButton, dialogParent()));
+    GuardedDialog<QMessageBox> box(new MessageBox(iconOf(style), boxTitle(title), prompt, dialogParent()));
     box->setTextFormat(Qt::PlainText); // texts may come from files and the web: never markup
     const auto buttons = buttonsOf(style);
     std::vector<QPushButton*> shown;

@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QTest>
@@ -30,6 +31,8 @@ private slots:
     void messageBoxButtons();
     void messageBoxAnsweredByKeyboard_data();
     void messageBoxAnsweredByKeyboard();
+    void boxOverABoxStandsClearOfIt_data();
+    void boxOverABoxStandsClearOfIt();
     void fileFilter_data();
     void fileFilter();
     void dialogsStartAtHomeWithoutSuggestion();
@@ -139,6 +142,67 @@ void TestQtServices::messageBoxAnsweredByKeyboard()
     QtMessageBox service;
     QCOMPARE(service.msgBox("Frage", style, "Titel"), answer);
     QVERIFY2(!offen, "the key did not answer the box");
+}
+
+// A box opened while another box is open (by a timer, say) stands clear of it, so
+// no row of the box beneath shows beside the new box's own buttons; each box is
+// answered on its own, the one on top first.
+void TestQtServices::boxOverABoxStandsClearOfIt_data()
+{
+    QTest::addColumn<int>("beneath");
+    QTest::addColumn<int>("onTop");
+    QTest::addColumn<QString>("longText");
+    const QString lang = QStringLiteral("Eine längere Frage, die ihre Box breiter macht als die Box darüber?");
+    QTest::newRow("OK over Ja/Nein/Abbrechen")
+        << int(vbYesNoCancel | vbQuestion) << int(vbOKOnly | vbExclamation) << lang;
+    QTest::newRow("Ja/Nein over Ja/Nein") << int(vbYesNo) << int(vbYesNo | vbDefaultButton2) << QString();
+    QTest::newRow("Ja/Nein/Abbrechen over OK") << int(vbOKOnly) << int(vbYesNoCancel) << QString();
+    QTest::newRow("OK over OK, long") << int(vbOKOnly | vbCritical) << int(vbOKOnly) << lang;
+}
+
+void TestQtServices::boxOverABoxStandsClearOfIt()
+{
+    QFETCH(int, beneath);
+    QFETCH(int, onTop);
+    QFETCH(QString, longText);
+    QtMessageBox service;
+    // Enter on the box on top; a box still open later is closed, and the row fails.
+    const auto answerByEnter = [] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) return;
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return);
+        QTimer::singleShot(2000, [box = QPointer<QWidget>(box)] {
+            if (box) box->close();
+        });
+    };
+    QRect lower, upper;
+    int upperAnswer = 0;
+    QPointer<QWidget> first;
+    QTimer::singleShot(0, [&] {
+        first = QApplication::activeModalWidget();
+        if (first) lower = first->frameGeometry();
+        QTimer::singleShot(0, [&] {
+            if (QApplication::activeModalWidget() != first) upper = QApplication::activeModalWidget()->frameGeometry();
+            answerByEnter();
+        });
+        upperAnswer = service.msgBox(QStringLiteral("Obere Meldung"), onTop, QStringLiteral("Oben"));
+        answerByEnter();
+    });
+    const int lowerAnswer =
+        service.msgBox(longText.isEmpty() ? QStringLiteral("Untere Frage") : longText, beneath, QStringLiteral("Unten"));
+    QVERIFY(upper.isValid() && lower.isValid());
+    QVERIFY2(!upper.intersects(lower), qPrintable(QStringLiteral("box on top %1,%2 %3x%4 over %5,%6 %7x%8")
+                                                       .arg(upper.x())
+                                                       .arg(upper.y())
+                                                       .arg(upper.width())
+                                                       .arg(upper.height())
+                                                       .arg(lower.x())
+                                                       .arg(lower.y())
+                                                       .arg(lower.width())
+                                                       .arg(lower.height())));
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(upper));
+    QCOMPARE(upperAnswer, (onTop & vbDefaultButton2) ? int(vbNo) : (onTop & 7) == vbOKOnly ? int(vbOK) : int(vbYes));
+    QCOMPARE(lowerAnswer, (beneath & 7) == vbOKOnly ? int(vbOK) : int(vbYes));
 }
 
 void TestQtServices::fileFilter_data()
