@@ -1,5 +1,6 @@
 #include "platform/form.h"
 #include "platform/accessible_names.h"
+#include "platform/cancel_button.h"
 #include "platform/handler_scope.h"
 #include "platform/menu_item.h"
 #include "platform/services.h"
@@ -113,9 +114,6 @@ void installKeyPreview()
 
 } // namespace
 
-namespace {
-
-// The window's own button that cancels or closes it, when one is shown and enabled.
 QAbstractButton* cancelButton(const QWidget& window)
 {
     static const QStringList captions{QStringLiteral("Abbrechen"), QStringLiteral("Schließen"), QStringLiteral("Zurück")};
@@ -125,6 +123,8 @@ QAbstractButton* cancelButton(const QWidget& window)
             return button;
     return nullptr;
 }
+
+namespace {
 
 // Screen readers take a window for a window by its role; a plain widget would be a mere filler.
 QAccessibleInterface* formAsWindow(const QString&, QObject* object)

@@ -1,5 +1,6 @@
 #include "platform/vb_control.h"
 
+#include "platform/cancel_button.h"
 #include "platform/fonts.h"
 #include "platform/handler_scope.h"
 #include "platform/services.h"
@@ -7,6 +8,7 @@
 #include "platform/twips.h"
 #include "platform/vb_keys.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -282,6 +284,13 @@ bool VbControl::filterEvent(QObject* watched, QEvent* event)
 bool VbControl::filterKeyPress(QKeyEvent* event)
 {
     if (replaying) return false;
+    // The window's button that cancels takes Escape before the control's own key handlers,
+    // which would swallow it as a key they do not accept.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat())
+        if (QAbstractButton* button = cancelButton(*m_self->window())) {
+            button->click();
+            return true;
+        }
     if (KeyDown) {
         int code = vbKeyCode(event);
         if (code != 0) {

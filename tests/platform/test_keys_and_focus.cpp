@@ -347,17 +347,22 @@ void TestKeysAndFocus::enterAndEscapePressTheirButtons_data()
     QTest::addColumn<QString>("beschriftung"); // of the third button
     QTest::addColumn<bool>("dritterSichtbar");
     QTest::addColumn<QString>("gedrückt");
-    QTest::newRow("Enter on a focused button") << "laden" << int(Qt::Key_Return) << "Hilfe" << true << "Laden";
-    QTest::newRow("keypad Enter") << "laden" << int(Qt::Key_Enter) << "Hilfe" << true << "Laden";
-    QTest::newRow("Enter on a soft button") << "weiter" << int(Qt::Key_Return) << "Hilfe" << true << "Weiter";
-    QTest::newRow("Escape in a box: Abbrechen") << "name" << int(Qt::Key_Escape) << "Abbrechen" << true << "Abbrechen";
+    QTest::addColumn<bool>("nurZiffern"); // the text box swallows every key but digits, as amount boxes do
+    QTest::newRow("Enter on a focused button") << "laden" << int(Qt::Key_Return) << "Hilfe" << true << "Laden" << false;
+    QTest::newRow("keypad Enter") << "laden" << int(Qt::Key_Enter) << "Hilfe" << true << "Laden" << false;
+    QTest::newRow("Enter on a soft button") << "weiter" << int(Qt::Key_Return) << "Hilfe" << true << "Weiter" << false;
+    QTest::newRow("Escape in a box: Abbrechen") << "name" << int(Qt::Key_Escape) << "Abbrechen" << true << "Abbrechen" << false;
     QTest::newRow("Escape on a button: Schließen") << "laden" << int(Qt::Key_Escape) << "Schließen" << true
-                                                   << "Schließen";
+                                                   << "Schließen" << false;
     QTest::newRow("Escape: Zurück with its access key") << "name" << int(Qt::Key_Escape) << "&Zurück" << true
-                                                        << "&Zurück";
-    QTest::newRow("Escape without such a button") << "name" << int(Qt::Key_Escape) << "Hilfe" << true << "";
-    QTest::newRow("Escape with it hidden") << "weiter" << int(Qt::Key_Escape) << "Abbrechen" << false << "";
-    QTest::newRow("Enter in a box presses nothing") << "name" << int(Qt::Key_Return) << "Abbrechen" << true << "";
+                                                        << "&Zurück" << false;
+    QTest::newRow("Escape without such a button") << "name" << int(Qt::Key_Escape) << "Hilfe" << true << "" << false;
+    QTest::newRow("Escape with it hidden") << "weiter" << int(Qt::Key_Escape) << "Abbrechen" << false << "" << false;
+    QTest::newRow("Escape in a box that swallows it: Abbrechen")
+        << "name" << int(Qt::Key_Escape) << "Abbrechen" << true << "Abbrechen" << true;
+    QTest::newRow("Escape in such a box, no Abbrechen") << "name" << int(Qt::Key_Escape) << "Hilfe" << true << ""
+                                                       << true;
+    QTest::newRow("Enter in a box presses nothing") << "name" << int(Qt::Key_Return) << "Abbrechen" << true << "" << false;
 }
 
 // Enter presses the focused button, Escape the window's button that cancels or closes it.
@@ -368,8 +373,15 @@ void TestKeysAndFocus::enterAndEscapePressTheirButtons()
     QFETCH(QString, beschriftung);
     QFETCH(bool, dritterSichtbar);
     QFETCH(QString, gedrückt);
+    QFETCH(bool, nurZiffern);
     Form w;
     TextBox name{&w};
+    QList<int> gefiltert;
+    if (nurZiffern)
+        name.KeyPress = [&](int& zeichen) {
+            gefiltert << zeichen;
+            if (zeichen < '0' || zeichen > '9') zeichen = 0;
+        };
     PictureBox leiste{&w};
     CommandButton laden{&leiste};
     SoftButton weiter{&leiste};
@@ -396,6 +408,8 @@ void TestKeysAndFocus::enterAndEscapePressTheirButtons()
     else name.SetFocus();
     QTest::keyClick(fokus(), Qt::Key(taste), taste == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     QCOMPARE(klicks, gedrückt.isEmpty() ? QStringList{} : QStringList{gedrückt});
+    // A button that cancels takes Escape before the box's own key handler sees it.
+    if (nurZiffern) QCOMPARE(gefiltert, gedrückt.isEmpty() ? QList<int>{27} : QList<int>{});
 }
 
 // F10 opens the menu bar at its first menu wherever the focus is; Escape closes the menu

@@ -1,0 +1,13 @@
+#pragma once
+// Escape presses the window's button that cancels or closes it, before the focused
+// control's own key handlers see the key.
+
+class QAbstractButton;
+class QWidget;
+
+namespace platform {
+
+// The window's own shown and enabled "Abbrechen", "Schließen" or "Zurück", if any.
+QAbstractButton* cancelButton(const QWidget& window);
+
+} // namespace platform
