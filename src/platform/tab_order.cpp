@@ -63,12 +63,15 @@ QList<QWidget*> inReadingOrder(QList<QWidget*> widgets)
     return ordered;
 }
 
-void collect(QWidget* container, QList<QWidget*>& stops)
+// A stop's own inner parts (a list's edit field, a grid's viewport) are no stops, but controls laid
+// on it are, right after it: `onlyOurControls` looks inside a stop for those alone.
+void collect(QWidget* container, QList<QWidget*>& stops, bool onlyOurControls = false)
 {
     QList<QWidget*> children;
     for (QObject* child : container->children()) {
         if (!child->isWidgetType()) continue;
         auto* w = static_cast<QWidget*>(child);
+        if (onlyOurControls && !dynamic_cast<const VbControl*>(w)) continue;
         if (!w->isWindow() && w->isVisible()) children << w;
     }
     QList<QWidget*> ordered;
@@ -76,16 +79,21 @@ void collect(QWidget* container, QList<QWidget*>& stops)
         if (w && children.removeOne(w)) ordered << w;
     ordered += inReadingOrder(children);
     for (QWidget* w : ordered) {
-        if (isTabStop(w)) stops << w;
-        else if (w->isEnabled()) collect(w, stops);
+        if (isTabStop(w)) {
+            stops << w;
+            collect(w, stops, true);
+        } else if (w->isEnabled()) {
+            collect(w, stops);
+        }
     }
 }
 
-// The stop that holds `focus` (the control itself or an inner part of it, such as a list's edit field).
+// The stop that holds `focus` (the control itself or an inner part of it, such as a list's edit field);
+// of a stop and a control laid on it, the control, which comes later.
 qsizetype stopHolding(const QList<QWidget*>& stops, const QWidget* focus)
 {
     if (!focus) return -1;
-    for (qsizetype i = 0; i < stops.size(); ++i)
+    for (qsizetype i = stops.size() - 1; i >= 0; --i)
         if (stops[i] == focus || stops[i]->isAncestorOf(focus)) return i;
     return -1;
 }
@@ -191,8 +199,11 @@ void moveFocusByTab(QWidget* window, bool forward)
         if (!target || !isTabStop(target) || !target->isVisible()) continue;
         target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         QWidget* now = QApplication::focusWidget();
-        // Handed straight back to where the Tab started: pass the Tab on.
-        if (now && origin && (now == origin || origin->isAncestorOf(now)) && target != origin.data()) continue;
+        // Handed straight back to where the Tab started: pass the Tab on. A control laid on the
+        // origin that keeps the focus has taken it.
+        const QWidget* still = stops[i];
+        const bool kept = still && (now == still || still->isAncestorOf(now));
+        if (now && origin && !kept && (now == origin || origin->isAncestorOf(now)) && target != origin.data()) continue;
         return;
     }
 }

@@ -71,6 +71,8 @@ TabStrip::TabStrip(QWidget* parent, int tabs) : QWidget(parent), VbControl(this)
     });
     new AccessKeyFocus(this, m_bar);
     setTabs(tabs);
+    // The tabs stand above the page, though both begin at the strip's top edge.
+    setTabOrderOf(this, {m_bar});
 }
 
 int TabStrip::Tabs() const { return int(m_pages.size()); }

@@ -265,6 +265,25 @@ private slots:
         QCOMPARE(zustand().kategorien[3][0], QStringLiteral("Urlaub"));
     }
 
+    // From "Hinzufügen" back into the list, the next category chosen by Down, "Ändern" by Tab and Enter.
+    void categoryChosenAndRenamedByKeyboardAlone()
+    {
+        öffnen(Buchinhalt());
+        fakes().messageBox.setNextInput(QStringLiteral("Wohnung"));
+        fakes().modal.onModal<Form2>([](Form2& w) {
+            w.show();
+            QApplication::setActiveWindow(&w);
+            w.VBUSoftButton1.SetFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), &w.tab1[0]);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            tippen({"Tab", "Tab", "Enter"});
+            w.VBUSoftButton3_Click();
+        });
+        kategorieneditorZeigen(0);
+        QCOMPARE(buch->ordner.read("Testk_a.dat"), QByteArray("Lebensmittel\r\nWohnung\r\n"));
+    }
+
     void categoryEditorShowsTheListsOfTheBookOpenNow()
     {
         öffnen(Buchinhalt());

@@ -5,6 +5,7 @@
 
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
+#include "platform/flex_grid.h"
 #include "platform/form.h"
 #include "platform/frame.h"
 #include "platform/menu_item.h"
@@ -90,6 +91,8 @@ private slots:
     void tabWalksTheReadingOrderBothWays();
     void tabReachesNoKeyHandler();
     void tabSkipsWhatCannotTakeTheFocus();
+    void tabReachesListsLaidOverAGrid();
+    void tabTakesTheTabsBeforeTheirPage();
     void focusRuleHoldsHoweverTheFocusCame_data();
     void focusRuleHoldsHoweverTheFocusCame();
     void listRaisesClickForEveryChoice();
@@ -164,6 +167,65 @@ void TestKeysAndFocus::tabSkipsWhatCannotTakeTheFocus()
     tab();
     QCOMPARE(fokus(), &w.name);
     QCOMPARE(tabStops(&w), (QList<QWidget*>{&w.name, &w.datum, &w.liste, &w.anzeige}));
+}
+
+// Lists laid over a grid's cells, as the import assistant lays one over each row: the grid
+// holds them, yet each is a stop of its own after the grid; the part of a list that takes the
+// typing is no stop of its own, and a hidden list none at all.
+void TestKeysAndFocus::tabReachesListsLaidOverAGrid()
+{
+    Form w;
+    w.Move(0, 0, 6000, 3600);
+    FlexGrid raster(&w);
+    raster.Move(120, 120, 4000, 1500);
+    raster.setCols(2);
+    raster.setRows(4);
+    ComboBox erste(&raster, ComboBox::DropdownList);
+    ComboBox zweite(&raster, ComboBox::DropdownCombo);
+    ComboBox versteckt(&raster, ComboBox::DropdownList);
+    erste.Move(1500, 300, 2000, 300);
+    zweite.Move(1500, 600, 2000, 300);
+    versteckt.Move(1500, 900, 2000, 300);
+    versteckt.setVisible(false);
+    CommandButton weiter(&w);
+    weiter.Move(120, 1800, 1200, 375);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    raster.setFocus();
+    for (QWidget* erwartet : QList<QWidget*>{&erste, &zweite, &weiter, &raster}) {
+        tab();
+        QVERIFY2(fokus() == erwartet || erwartet->isAncestorOf(fokus()), qPrintable(fokus()->metaObject()->className()));
+    }
+    for (QWidget* erwartet : QList<QWidget*>{&weiter, &zweite, &erste, &raster}) {
+        tab(true);
+        QVERIFY2(fokus() == erwartet || erwartet->isAncestorOf(fokus()), qPrintable(fokus()->metaObject()->className()));
+    }
+}
+
+// A tab strip with a list on its page, a button below: the tabs, the list, the button.
+void TestKeysAndFocus::tabTakesTheTabsBeforeTheirPage()
+{
+    Form w;
+    w.Move(0, 0, 6000, 4000);
+    TabStrip kartei(&w, 2);
+    kartei.Move(120, 120, 4000, 2500);
+    FlexGrid liste(kartei.page(0));
+    liste.Move(240, 480, 3000, 1500);
+    CommandButton hinzufügen(&w);
+    hinzufügen.Move(120, 2800, 1200, 375);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    hinzufügen.SetFocus();
+    tab(true);
+    QCOMPARE(fokus(), &liste);
+    tab(true);
+    QVERIFY(fokus() != &hinzufügen && kartei.isAncestorOf(fokus()) && !kartei.page(0)->isAncestorOf(fokus()));
+    tab();
+    QCOMPARE(fokus(), &liste);
+    tab();
+    QCOMPARE(fokus(), &hinzufügen);
 }
 
 void TestKeysAndFocus::focusRuleHoldsHoweverTheFocusCame_data()
