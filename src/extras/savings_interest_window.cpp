@@ -87,7 +87,11 @@ Form13::Form13()
     VScroll3_Change();
 }
 
-void Form13::Form_Load() { centerOnScreen(); }
+void Form13::Form_Load()
+{
+    centerOnScreen();
+    währungSetzen(zustand().währung);
+}
 
 void Form13::währungSetzen(const QString& währung)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // Form13 "Sparzinsrechner": what a monthly deposit grows to at a yearly rate over
-// some years, recomputed at every change. Loaded hidden with the main window,
-// which writes the currency into Label1(1).
+// some years, recomputed at every change. Built when first opened; the currency
+// in Label1(1) is taken then and follows the options while it is loaded.
 
 #include "platform/control_array.h"
 #include "platform/form.h"

@@ -8,7 +8,6 @@
 #include "common/settings_file.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
-#include "extras/savings_interest_window.h"
 #include "platform/handler_scope.h"
 #include "platform/services.h"
 #include "platform/twips.h"
@@ -103,7 +102,6 @@ try {
     tab1.setRows(static_cast<int>(std::lround(double(tab1.Height()) / zeilenhöhe + 1)));
 
     for (int k = 0; k <= 2; ++k) betragsbeschriftungSetzen(k, QStringLiteral("Betrag in ") + z.währung);
-    fenster<Form13>().währungSetzen(z.währung);
 
     if (erststart()) {
         Timer1.setInterval(1500);

@@ -10,5 +10,5 @@ void währungsbeschriftungenAktualisieren()
 {
     hauptfenster::währungsbeschriftungSetzen(zustand().währung);
     if (platform::formgeladen<Form9>()) platform::fenster<Form9>().währungSetzen();
-    platform::fenster<Form13>().währungSetzen(zustand().währung);
+    if (platform::formgeladen<Form13>()) platform::fenster<Form13>().währungSetzen(zustand().währung);
 }

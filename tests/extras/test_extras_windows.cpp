@@ -9,6 +9,7 @@
 #include "extras/savings_interest_window.h"
 #include "extras/shopping_list_window.h"
 #include "main_window/main_window.h"
+#include "startup/options_followups.h"
 #include "platform/print_recording.h"
 #include "platform/vb_keys.h"
 #include "platform/window_registry.h"
@@ -542,6 +543,32 @@ private slots:
             (QStringList{Form31::programmseite(), Form31::bilderseite(), Form31::bilderseite(), Form31::infoseite()}));
         QVERIFY(fakes().shell.refused.isEmpty());
         QVERIFY(!formgeladen<Form31>());
+    }
+
+    // The calculator shows the currency the options hold, whether it was open before a
+    // change of the currency or is first opened after it.
+    void interestCalculatorShowsTheCurrency_data()
+    {
+        QTest::addColumn<bool>("vorherGeöffnet");
+        QTest::newRow("first opened after the change") << false;
+        QTest::newRow("opened before the change") << true;
+    }
+    void interestCalculatorShowsTheCurrency()
+    {
+        QFETCH(bool, vorherGeöffnet);
+        buchdateienSchreiben();
+        QVERIFY(ordner().write(QStringLiteral("1.dat"), QByteArray()));
+        Form1& haupt = fenster<Form1>();
+        QString beschriftung;
+        fakes().modal.onModal<Form13>([&](Form13& f) {
+            beschriftung = f.Label1[1].Caption();
+            f.VBUSoftButton3.click();
+        });
+        if (vorherGeöffnet) haupt.mnusparen.action()->trigger();
+        zustand().währung = QStringLiteral("CHF");
+        währungsbeschriftungenAktualisieren();
+        haupt.mnusparen.action()->trigger();
+        QCOMPARE(beschriftung, QStringLiteral("CHF ergibt bei einem"));
     }
 
     void menuAndToolbarOpenTheExtras()
