@@ -31,7 +31,6 @@ Form8::Form8()
     setUpFixed(QStringLiteral("Form8"), QStringLiteral("Suche / Filter"), 5625, 4260,
                Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    Label1.setCaption(QStringLiteral("Buchungsart"));
     Label1.Move(240, 240, 5055, 255);
     for (VbControl* eingabe :
          {static_cast<VbControl*>(&Text2), static_cast<VbControl*>(&Combo2), static_cast<VbControl*>(&Combo3)})
@@ -73,7 +72,7 @@ Form8::Form8()
     Text3.GotFocus = [this] { Text3.selectAll(); };
     Text3.KeyPress = [this](int& taste) { betragstasteFiltern(Text3, taste); };
     Text3.Change = [this] { betragsfeldGeändert(Text3); };
-    eingabeZeigen(Eingabe::Combo3);
+    eingabeZeigen(QStringLiteral("Buchungsart"), Eingabe::Combo3);
 }
 
 void Form8::Form_Load()
@@ -96,13 +95,53 @@ void Form8::Form_Activate()
         }
 }
 
-void Form8::eingabeZeigen(Eingabe eingabe)
+void Form8::eingabeZeigen(const QString& überschrift, Eingabe eingabe)
 {
+    Label1.setCaption(überschrift);
     Text2.setVisible(eingabe == Eingabe::Text2);
     Combo2.setVisible(eingabe == Eingabe::Combo2);
     Combo3.setVisible(eingabe == Eingabe::Combo3);
     Combo1.setVisible(eingabe == Eingabe::Betrag);
     Text3.setVisible(eingabe == Eingabe::Betrag);
+}
+
+void Form8::namenAnbieten(const QString& überschrift, const QStringList& namen, const QString& nichtsDa)
+{
+    eingabeZeigen(überschrift, Eingabe::Combo2);
+    Combo2.Clear();
+    for (const QString& name : namen) Combo2.AddItem(name);
+    if (Combo2.ListCount() == 0) {
+        MsgBox(nichtsDa, vbOKOnly);
+        return;
+    }
+    Combo2.setListIndex(0);
+    Show(vbModal);
+}
+
+void Form8::einträgeAnbieten(const QString& überschrift, const QStringList& einträge)
+{
+    eingabeZeigen(überschrift, Eingabe::Combo3);
+    Combo3.Clear();
+    for (const QString& eintrag : einträge) Combo3.AddItem(eintrag);
+    Combo3.setListIndex(0);
+    Show(vbModal);
+}
+
+void Form8::suchtextAnbieten(const QString& überschrift)
+{
+    eingabeZeigen(überschrift, Eingabe::Text2);
+    Text2.setText(QString());
+    Show(vbModal);
+}
+
+void Form8::betragAnbieten(const QString& überschrift, const QString& nullbetrag)
+{
+    eingabeZeigen(überschrift, Eingabe::Betrag);
+    Combo1.Clear();
+    for (const char* vergleich : {"Über", "Unter", "Genau"}) Combo1.AddItem(QString::fromUtf8(vergleich));
+    Combo1.setListIndex(0);
+    Text3.setText(nullbetrag);
+    Show(vbModal);
 }
 
 void Form8::Check1_Click()

@@ -23,9 +23,16 @@ public:
     void VBUSoftButton5_Click(); // "Abbrechen"
     void VBUSoftButton2_Click(); // "Hilfe"
 
-    // Shows exactly one input of the criterion (the others hidden).
-    enum class Eingabe { Text2, Combo2, Combo3, Betrag };
-    void eingabeZeigen(Eingabe eingabe);
+    // The search menu's criteria: each shows the one input its criterion needs
+    // under the heading `überschrift`, filled, then the dialog modally.
+    // A name of `namen` (sorted, each once); with none the box `nichtsDa` instead.
+    void namenAnbieten(const QString& überschrift, const QStringList& namen, const QString& nichtsDa);
+    // One of fixed entries (booking kind, luxury class), the first chosen.
+    void einträgeAnbieten(const QString& überschrift, const QStringList& einträge);
+    // A text to look for, empty.
+    void suchtextAnbieten(const QString& überschrift);
+    // "Über", "Unter" or "Genau" an amount, starting at `nullbetrag`.
+    void betragAnbieten(const QString& überschrift, const QString& nullbetrag);
 
     platform::Label Label1{this};
     platform::TextBox Text2{this};
@@ -41,4 +48,9 @@ public:
     platform::SoftButton VBUSucheButton{this};
     platform::SoftButton VBUSoftButton5{this};
     platform::SoftButton VBUSoftButton2{this};
+
+private:
+    // Shows exactly one input of the criterion (the others hidden).
+    enum class Eingabe { Text2, Combo2, Combo3, Betrag };
+    void eingabeZeigen(const QString& überschrift, Eingabe eingabe);
 };
