@@ -173,6 +173,8 @@ void Form18::übergabeBeginnen()
 void Form18::alsInfoZeigen()
 {
     VBUSoftButton2.setVisible(true);
+    // Whoever opens the box answers it with Enter.
+    VBUSoftButton2.SetFocus();
     Show(vbModal);
 }
 

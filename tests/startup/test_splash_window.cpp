@@ -452,6 +452,26 @@ private slots:
         QVERIFY(fakes().modal.leftOpen.isEmpty());
     }
 
+    // The info box waits with the focus on "OK": Enter closes it and opens no page.
+    void infoBoxClosesWithEnter()
+    {
+        QVERIFY(splashLaden());
+        platform::fenster<Form18>().Timer5_Timer();
+        Form1& haupt = platform::fenster<Form1>();
+        fakes().allow(FakeServices::OpenWindows); // the main window stays up, as after a real start
+        bool offenNachEnter = true;
+        fakes().modal.onModal<Form18>([&](Form18& f) {
+            QApplication::setActiveWindow(&f);
+            QWidget* fokus = QApplication::focusWidget();
+            QVERIFY2(fokus, "no widget has the keyboard");
+            QTest::keyClick(fokus, Qt::Key_Return);
+            offenNachEnter = f.isVisible();
+        });
+        haupt.mnuinfo_Click();
+        QVERIFY(!offenNachEnter);
+        QVERIFY(fakes().shell.urls.isEmpty());
+    }
+
     void clickOnThePictureFreezesTheInfoBox()
     {
         QVERIFY(splashLaden());
