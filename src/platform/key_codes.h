@@ -4,44 +4,29 @@
 
 namespace platform {
 
+// The codes come in runs: a run names its first code, each further key is one
+// more. Digits and letters are their characters; the digit, letter, number-pad
+// and function-key runs go on past the keys named here (vbKeyA + 25 is Z).
+// clang-format off
 enum VbKey : int {
-    vbKeyBack = 8,
-    vbKeyTab = 9,
-    vbKeyReturn = 13,
-    vbKeyShift = 16,
-    vbKeyControl = 17,
-    vbKeyMenu = 18,
+    vbKeyBack = '\b', vbKeyTab,
+    vbKeyReturn = '\r',
+    vbKeyShift = 16, vbKeyControl, vbKeyMenu,
     vbKeyEscape = 27,
-    vbKeySpace = 32,
-    vbKeyPageUp = 33,
-    vbKeyPageDown = 34,
-    vbKeyEnd = 35,
-    vbKeyHome = 36,
-    vbKeyLeft = 37,
-    vbKeyUp = 38,
-    vbKeyRight = 39,
-    vbKeyDown = 40,
-    vbKeyInsert = 45,
-    vbKeyDelete = 46,
-    vbKey0 = 48,
-    vbKeyA = 65,
-    vbKeyB = 66,
-    vbKeyC = 67,
-    vbKeyN = 78,
-    vbKeyV = 86,
+    vbKeySpace = ' ', vbKeyPageUp, vbKeyPageDown, vbKeyEnd, vbKeyHome, vbKeyLeft, vbKeyUp, vbKeyRight, vbKeyDown,
+    vbKeyInsert = 45, vbKeyDelete,
+    vbKey0 = '0',
+    vbKeyA = 'A', vbKeyB, vbKeyC, vbKeyN = 'N', vbKeyV = 'V',
     vbKeyNumpad0 = 96,
-    vbKeyMultiply = 106,
-    vbKeyAdd = 107,
-    vbKeySubtract = 109,
-    vbKeyDecimal = 110,
-    vbKeyDivide = 111,
-    vbKeyF1 = 112,
-    vbKeyF12 = 123,
-    // The German keyboard's letter keys beyond A to Z.
-    vbKeyUmlautU = 186,
+    vbKeyMultiply = 106, vbKeyAdd,
+    vbKeySubtract = 109, vbKeyDecimal, vbKeyDivide, vbKeyF1, vbKeyF12 = vbKeyF1 + 11,
+    // The German keyboard's keys beside the letters: the umlauts and ß, and the
+    // main block's plus, comma, minus and period.
+    vbKeyUmlautU = 186, vbKeyPlus, vbKeyComma, vbKeyMinus, vbKeyPeriod,
     vbKeyUmlautO = 192,
     vbKeySharpS = 219,
     vbKeyUmlautA = 222,
 };
+// clang-format on
 
 } // namespace platform

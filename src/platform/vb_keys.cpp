@@ -67,11 +67,11 @@ int vbKeyCode(const QKeyEvent* event)
     case Qt::Key_Insert: return vbKeyInsert;
     case Qt::Key_Delete: return vbKeyDelete;
     case Qt::Key_Asterisk: return keypad ? vbKeyMultiply : 0;
-    case Qt::Key_Plus: return keypad ? vbKeyAdd : 187;
-    case Qt::Key_Minus: return keypad ? vbKeySubtract : 189;
+    case Qt::Key_Plus: return keypad ? vbKeyAdd : vbKeyPlus;
+    case Qt::Key_Minus: return keypad ? vbKeySubtract : vbKeyMinus;
     case Qt::Key_Slash: return keypad ? vbKeyDivide : 0;
-    case Qt::Key_Comma: return keypad ? vbKeyDecimal : 188;
-    case Qt::Key_Period: return keypad ? vbKeyDecimal : 190;
+    case Qt::Key_Comma: return keypad ? vbKeyDecimal : vbKeyComma;
+    case Qt::Key_Period: return keypad ? vbKeyDecimal : vbKeyPeriod;
     default: break;
     }
     // Letters beyond A to Z: Qt names the Latin-1 ones by their code; others come as text only.
