@@ -17,7 +17,9 @@ using namespace platform;
 
 Form17::Form17()
 {
-    setUpFixed(QStringLiteral("Form17"), QStringLiteral("Einkaufszettel"), 9285, 7455);
+    // The window ends below the note under the shopping list, as far from it as the titles are from the
+    // top: the decorative picture that filled the lower left is not drawn.
+    setUpFixed(QStringLiteral("Form17"), QStringLiteral("Einkaufszettel"), 9285, 6615);
 
     for (auto [titel, text, links] : {std::tuple{&Label1, "Artikel-Liste", 300}, {&Label2, "Einkaufszettel", 5730}}) {
         titel->Move(links, 180, 3210, 285);

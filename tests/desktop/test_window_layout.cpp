@@ -1,8 +1,9 @@
 // Every window on the example book, in the fonts it was laid out for: each
 // caption, label, button, check box, tab, text box and grid header shows its
 // whole text, no text lies under another control, no control reaches past
-// the window, frame or picture box that holds it, no button is covered, and
-// every amount shown has room for the largest sum.
+// the window, frame or picture box that holds it, no button is covered, no
+// window is larger than what it holds, and every amount shown has room for the
+// largest sum.
 
 #include "example_book_windows.h"
 #include "balances/wealth_course_window.h"

@@ -461,16 +461,19 @@ QStringList titleCut(const QWidget& window)
 
 QStringList emptyEdges(const QWidget& window, int most)
 {
-    int links = window.width(), rechts = 0;
+    int links = window.width(), rechts = 0, unten = 0;
     for (const QWidget* w : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (w->isWindow() || !shownIn(*w, window) || !dynamic_cast<const platform::VbControl*>(w)) continue;
         links = std::min(links, w->x());
         rechts = std::max(rechts, w->geometry().right() + 1);
+        unten = std::max(unten, w->geometry().bottom() + 1);
     }
     if (rechts == 0) return {};
     QStringList out;
     if (links > most) out << QStringLiteral("%1 px empty at the window's left").arg(links);
     if (window.width() - rechts > most) out << QStringLiteral("%1 px empty at the window's right").arg(window.width() - rechts);
+    if (window.height() - unten > most)
+        out << QStringLiteral("%1 px empty at the window's bottom").arg(window.height() - unten);
     return out;
 }
 

@@ -39,8 +39,8 @@ QStringList controlsOutsideContainers(const QWidget& window, const QList<const Q
 // so that the window manager would shorten it.
 QStringList titleCut(const QWidget& window);
 
-// A strip wider than `most` pixels at the window's left or right edge where no
-// control shows: the window is wider than what it holds.
+// A strip wider than `most` pixels at the window's left, right or bottom edge where
+// no control shows: the window is larger than what it holds.
 QStringList emptyEdges(const QWidget& window, int most);
 
 // Shown push buttons, check boxes and option buttons that another control covers
