@@ -58,12 +58,8 @@ Form24::Form24()
     beschriften(Label4, "Wie hoch war der Kontostand bzw. der Bargeld- bestand an diesem Tag?", 390, 3420, 3705, 450);
     Label4.setWordWrap(true);
 
-    const QString knopfstil =
-        QStringLiteral("QRadioButton { border: 1px solid palette(mid); background: palette(button); }"
-                       "QRadioButton:checked { background: palette(midlight); border: 2px inset palette(dark); }"
-                       "QRadioButton::indicator { width: 0; height: 0; }");
     for (OptionButton* o : {&Option1, &Option2}) {
-        o->setStyleSheet(knopfstil);
+        o->setGraphical(true);
         o->setFontBold(true);
         o->setFontName(QStringLiteral("MS Sans Serif"));
         o->setFontSize(9.75);

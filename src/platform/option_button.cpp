@@ -3,6 +3,8 @@
 #include "platform/button_face.h"
 #include "platform/handler_scope.h"
 
+#include <QPainter>
+
 namespace platform {
 
 OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent), VbControl(this)
@@ -42,6 +44,11 @@ void OptionButton::paintEvent(QPaintEvent* event)
     option.text = text();
     option.state |= isChecked() ? QStyle::State_On | QStyle::State_Sunken : QStyle::State_Raised;
     paintButtonFace(*this, option, false);
+    if (!hasFocus()) return;
+    // A dotted frame inside the face, as on a push button, so a keyboard user sees where Tab went.
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(3, 3, -4, -4));
 }
 
 // The whole face takes the click, not just the indicator and its text.

@@ -60,6 +60,25 @@ void tippen(const QStringList& tasten)
     }
 }
 
+// Whether `mit` shows a focus frame that `ohne` lacks: a change along each of the four
+// edges of the face, the middle (the caption) unchanged.
+bool fokusrahmen(const QImage& ohne, const QImage& mit)
+{
+    if (ohne.size() != mit.size()) return false;
+    const int b = ohne.width(), h = ohne.height();
+    const auto geändert = [&](const QRect& streifen) {
+        int anzahl = 0;
+        for (int y = streifen.top(); y <= streifen.bottom(); ++y)
+            for (int x = streifen.left(); x <= streifen.right(); ++x) anzahl += ohne.pixel(x, y) != mit.pixel(x, y);
+        return anzahl;
+    };
+    const int rand = std::max(4, std::min(b, h) / 5);
+    const QRect mitte(b / 3, h / 3, b / 3, h / 3);
+    return geändert(QRect(rand, 1, b - 2 * rand, rand)) > 0 && geändert(QRect(rand, h - rand - 1, b - 2 * rand, rand)) > 0
+        && geändert(QRect(1, rand, rand, h - 2 * rand)) > 0 && geändert(QRect(b - rand - 1, rand, rand, h - 2 * rand)) > 0
+        && geändert(mitte) == 0;
+}
+
 QStringList combo(const ComboBox& box)
 {
     QStringList einträge;
@@ -541,6 +560,8 @@ private slots:
     }
 
     // Name, date and opening balance typed with Tab between them, saved with Enter on "Speichern".
+    // After the date Tab reaches the chosen sign button, which shows that it has the focus
+    // ("-" and "+" alike), then the opening balance.
     void accountSetUpByKeyboardAlone()
     {
         Buchinhalt leer;
@@ -549,6 +570,16 @@ private slots:
         fakes().modal.onModal<Form24>([](Form24& w) {
             w.show();
             QApplication::setActiveWindow(&w);
+            for (OptionButton* zeichen : {&w.Option2, &w.Option1}) {
+                zeichen->setValue(true);
+                w.Text3.SetFocus();
+                const QImage ohne = zeichen->grab().toImage();
+                tippen({"Tab"});
+                QCOMPARE(QApplication::focusWidget(), zeichen);
+                QVERIFY2(fokusrahmen(ohne, zeichen->grab().toImage()), qPrintable(zeichen->accessibleName()));
+                tippen({"Tab"});
+                QCOMPARE(QApplication::focusWidget(), &w.Text2);
+            }
             w.Text1.SetFocus();
             // After the date the chosen sign button "+", then the amount, the currency and "Speichern".
             tippen({"Giro", "Tab", "0101", "Tab", "Tab", "150,00", "Tab", "Tab", "Enter"});

@@ -1,6 +1,7 @@
 #include "support/window_checks.h"
 
 #include "platform/flex_grid.h"
+#include "platform/option_button.h"
 #include "platform/vb_control.h"
 
 #include <QAbstractButton>
@@ -98,11 +99,13 @@ void checkButton(const QAbstractButton& button, QStringList& out, const QString&
 {
     const QString text = !shownText.isNull() ? shownText : shown(button.text());
     QRect room = button.rect();
-    if (auto* push = qobject_cast<const QPushButton*>(&button)) {
+    const auto* option = dynamic_cast<const platform::OptionButton*>(&button);
+    if (qobject_cast<const QPushButton*>(&button) || (option && option->Graphical())) {
+        // A graphical option button is drawn as a push button.
         QStyleOptionButton opt;
-        opt.initFrom(push);
-        opt.text = push->text();
-        room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, push);
+        opt.initFrom(&button);
+        opt.text = button.text();
+        room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &opt, &button);
     } else if (qobject_cast<const QCheckBox*>(&button) || qobject_cast<const QRadioButton*>(&button)) {
         QStyleOptionButton opt;
         opt.initFrom(&button);
