@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
@@ -88,6 +89,7 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event); // gives the box its size
+        wideEnoughForTheTitle();
         if (!m_beneath || !m_beneath->isVisible()) return;
         // Not mapped yet: its frame will be as wide as that of the box beneath.
         const QRect lower = m_beneath->frameGeometry();
@@ -102,6 +104,24 @@ protected:
     }
 
 private:
+    // The window manager shortens a title that does not fit beside its icon and buttons
+    // in the bold title font; a short message must not make the box narrower than that.
+    void wideEnoughForTheTitle()
+    {
+        // Icon, minimise, maximise, close and the bar's margins; window managers centre the title
+        // and keep the widest side's room on both sides.
+        constexpr int titleBarButtons = 150;
+        QFont titleFont = QApplication::font();
+        titleFont.setBold(true);
+        const int need = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + titleBarButtons;
+        auto* text = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (width() >= need || !text) return;
+        // The box sizes itself after its layout's least width, so the text widens it.
+        const int missing = need - width();
+        move(x() - missing / 2, y()); // stays centred where it was placed
+        text->setMinimumWidth(text->width() + missing);
+    }
+
     QPointer<QMessageBox> m_beneath;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/qt_system_services.h"
 #include "platform/fonts.h"
 #include "platform/vb_keys.h"
+#include "support/window_checks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,6 +32,8 @@ private slots:
     void messageBoxButtons();
     void messageBoxAnsweredByKeyboard_data();
     void messageBoxAnsweredByKeyboard();
+    void messageBoxShowsItsWholeTitle_data();
+    void messageBoxShowsItsWholeTitle();
     void boxOverABoxStandsClearOfIt_data();
     void boxOverABoxStandsClearOfIt();
     void fileFilter_data();
@@ -142,6 +145,36 @@ void TestQtServices::messageBoxAnsweredByKeyboard()
     QtMessageBox service;
     QCOMPARE(service.msgBox("Frage", style, "Titel"), answer);
     QVERIFY2(!offen, "the key did not answer the box");
+}
+
+// A short message under a long title: the box is as wide as the title bar needs, so the
+// window manager shows the title whole.
+void TestQtServices::messageBoxShowsItsWholeTitle_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("titel");
+    QTest::newRow("short text") << "Es sind keine Personennamen vorhanden." << "Zelvora-Haushaltsbuch";
+    QTest::newRow("a word under the program's name") << "OK?" << "Zelvora-Haushaltsbuch";
+    QTest::newRow("a word under a long title") << "OK?" << "Passwort für das Haushaltsbuch";
+    QTest::newRow("long text") << QString(QStringLiteral("Ein langer Satz. ").repeated(12)) << "Hinweis";
+}
+
+void TestQtServices::messageBoxShowsItsWholeTitle()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, titel);
+    QStringList abgeschnitten{QStringLiteral("not shown")};
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QTest::qWait(50); // the box settles its size after its layout
+        abgeschnitten = titleCut(*box);
+        static_cast<QDialog*>(box)->reject();
+    });
+    QtMessageBox service;
+    service.msgBox(text, vbOKOnly, titel);
+    QVERIFY2(abgeschnitten.isEmpty(), qPrintable(abgeschnitten.join(QLatin1Char('\n'))));
 }
 
 // A box opened while another box is open (by a timer, say) stands clear of it, so
