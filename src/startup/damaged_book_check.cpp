@@ -7,7 +7,6 @@
 #include "common/snapshot_guard.h"
 #include "platform/services.h"
 #include "startup/book_list.h"
-#include "startup/early_result.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,12 +16,6 @@ using namespace platform;
 namespace {
 
 QString buchungsdateiname(const QString& buchname) { return buchname + QStringLiteral("_db.dat"); }
-
-Vorabergebnis<Buchungsdateibefund>& vorabprüfung()
-{
-    static Vorabergebnis<Buchungsdateibefund> prüfung;
-    return prüfung;
-}
 
 bool gelistet(const QString& datenpfad, const QString& buchname)
 {
@@ -67,9 +60,7 @@ QString guteKopie(const QString& datenpfad, const QString& name)
 Ladebefund buchungsdateiVorDemLaden(const QString& datenpfad, const QString& buchname)
 {
     const QString name = buchungsdateiname(buchname);
-    const QString pfad = QDir(datenpfad).filePath(name);
-    const std::optional<Buchungsdateibefund> vorab = vorabprüfung().nehmen({pfad});
-    Ladebefund befund{vorab ? *vorab : buchungsdateiPrüfen(pfad)};
+    Ladebefund befund{buchungsdateiPrüfen(QDir(datenpfad).filePath(name))};
     switch (befund.datei.art) {
     case Buchungsdateibefund::heil: break;
     case Buchungsdateibefund::fehlt: befund.melden = gelistet(datenpfad, buchname); break;
@@ -102,14 +93,6 @@ QString ladebefundText(const QString& pfad, const QString& buchname, const Buchu
                     .arg(QDir::toNativeSeparators(kopienschutz::aufbewahrungsordner(datenpfad)),
                          sicherheitskopieProgramm());
     return text;
-}
-
-void buchungsdateiPrüfungVorbereiten()
-{
-    const auto& z = zustand();
-    if (z.datenpfad.isEmpty() || z.buchname.isEmpty()) return;
-    const QString pfad = QDir(z.datenpfad).filePath(buchungsdateiname(z.buchname));
-    vorabprüfung().beginnen({pfad}, [pfad] { return buchungsdateiPrüfen(pfad); });
 }
 
 void buchungsdateiPrüfenVorDemLaden()

@@ -12,9 +12,6 @@ struct Ladebefund {
     bool melden = false;
 };
 Ladebefund buchungsdateiVorDemLaden(const QString& datenpfad, const QString& buchname);
-// Begins the open book's check on another thread while the main window is built; the
-// check before loading takes its finding when the file has not changed since.
-void buchungsdateiPrüfungVorbereiten();
 
 // The box's text for a finding worth a word.
 QString ladebefundText(const QString& pfad, const QString& buchname, const Buchungsdateibefund& befund);

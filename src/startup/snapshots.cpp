@@ -5,7 +5,6 @@
 #include "common/snapshot_guard.h"
 #include "platform/services.h"
 #include "startup/data_copy.h"
-#include "startup/early_result.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,19 +12,6 @@
 using namespace platform;
 
 namespace {
-
-// The compare of the booking file with its start copy, begun before the start snapshot.
-Vorabergebnis<bool>& vorabvergleich()
-{
-    static Vorabergebnis<bool> vergleich;
-    return vergleich;
-}
-
-bool gleicherInhalt(const QString& quelle, const QString& kopie)
-{
-    const std::optional<bool> vorab = vorabvergleich().nehmen({quelle, kopie});
-    return vorab ? *vorab : sameFileContent(quelle, kopie);
-}
 
 // The data files of the folder that can be copied: regular files only (a pipe
 // would block the copy).
@@ -58,7 +44,7 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
         const QString quelle = QDir(datenpfad).filePath(name);
         const QString kopie = QDir(ziel).filePath(name);
         if (!kopienschutz::kopieErneuern(quelle, kopie, geschützt.contains(name), geleert.contains(name))) continue;
-        if (gleicherInhalt(quelle, kopie)) continue;
+        if (sameFileContent(quelle, kopie)) continue;
         try {
             copyFilesThenSwitch(datenpfad, ziel, {{name, name}}, gleicheKopien);
         } catch (const Laufzeitfehler& f) {
@@ -113,16 +99,6 @@ void sichstart()
     const QStringList veraltet = namenNichtIn(namenNichtIn(datFileNames(start), namen), inEnde);
     dateienLöschen(start, veraltet);
     schnappschussfehlerMelden(fehler);
-}
-
-void sichstartVorbereiten()
-{
-    const auto& z = zustand();
-    if (z.datenpfad.isEmpty() || z.buchname.isEmpty()) return;
-    const QString name = z.buchname + QStringLiteral("_db.dat");
-    const QString quelle = QDir(z.datenpfad).filePath(name);
-    const QString kopie = QDir(z.datenpfad).filePath(QStringLiteral("start/") + name);
-    vorabvergleich().beginnen({quelle, kopie}, [quelle, kopie] { return sameFileContent(quelle, kopie); });
 }
 
 void sichende()

@@ -10,10 +10,6 @@
 
 // The start snapshot: every *.dat of the data folder into `start`.
 void sichstart();
-// Begins comparing the open book's booking file with its start copy in the background,
-// while the main window is built; the start snapshot takes that result when neither
-// file has changed since, and compares again otherwise.
-void sichstartVorbereiten();
 // The exit snapshot into `ende`, and the automatic backup when it is switched on.
 // With the automatic backup on, a failure shows its one warning box instead.
 void sichende();

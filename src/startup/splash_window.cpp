@@ -8,10 +8,8 @@
 #include "platform/twips.h"
 #include "platform/window_registry.h"
 #include "main_window/main_window_operations.h"
-#include "startup/damaged_book_check.h"
 #include "startup/main_window_rules.h"
 #include "startup/missing_file_dialog.h"
-#include "startup/snapshots.h"
 #include "startup/splash_reading.h"
 
 #include <QStringList>
@@ -241,10 +239,6 @@ void Form18::form1starten()
 {
     auto& z = zustand();
     if (VBUSoftButton2.Visible() || z.startphase == 1) return;
-    // The whole reads of the booking file, its check and the start snapshot's compare,
-    // run while the main window is built.
-    buchungsdateiPrüfungVorbereiten();
-    sichstartVorbereiten();
     hauptfenster::laden();
     z.startphase = 1;
     hauptfenster::nachStartbildZeigen();

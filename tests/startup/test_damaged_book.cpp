@@ -9,13 +9,11 @@
 #include "platform/window_registry.h"
 #include "startup/book_list.h"
 #include "startup/book_list_window.h"
-#include "startup/damaged_book_check.h"
 #include "startup/splash_window.h"
 #include "startup/start_window.h"
 #include "support/test_environment.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QtTest>
 
 namespace {
@@ -93,53 +91,6 @@ private slots:
                                       << "ist beschädigt: Buchung 2 enthält Werte, die das Programm nie schreibt.";
         QTest::newRow("emptied") << "leer" << "Buchungsdatei beschädigt"
                                  << "ist leer, ihre Sicherheitskopie enthält aber Buchungen.";
-    }
-
-    // The check begins while the main window is built; a file written after that is
-    // checked again, so the finding is that of the file the book is loaded from.
-    void theCheckFindsTheFileAsItIsWhenTheBookIsLoaded_data()
-    {
-        QTest::addColumn<QString>("vorher");
-        QTest::addColumn<QString>("danach");
-        QTest::addColumn<int>("befund");
-        QTest::newRow("sound throughout") << "heil" << "" << int(Buchungsdateibefund::heil);
-        QTest::newRow("cut short after") << "heil" << "kurz" << int(Buchungsdateibefund::abgeschnitten);
-        QTest::newRow("foreign record after") << "heil" << "zufall" << int(Buchungsdateibefund::fremderSatz);
-        QTest::newRow("restored after") << "zufall" << "heil" << int(Buchungsdateibefund::heil);
-        QTest::newRow("written after a missing file") << "fehlt" << "heil" << int(Buchungsdateibefund::heil);
-    }
-    void theCheckFindsTheFileAsItIsWhenTheBookIsLoaded()
-    {
-        QFETCH(QString, vorher);
-        QFETCH(QString, danach);
-        QFETCH(int, befund);
-        const QByteArray gut = lesen(hausdatei);
-        QByteArray fremd = gut;
-        for (int i = 717; i < 2 * 717; ++i) fremd[i] = char((i * 7919) % 251);
-        // Each state as a new file renamed into place, as the program writes whole files.
-        const auto setzen = [&](const QString& zustandDerDatei) {
-            if (zustandDerDatei.isEmpty()) return;
-            if (zustandDerDatei == QLatin1String("fehlt")) {
-                QVERIFY(QFile::remove(datei(hausdatei)));
-                return;
-            }
-            if (zustandDerDatei == QLatin1String("kurz")) {
-                QFile f(datei(hausdatei));
-                QVERIFY(f.open(QIODevice::Append) && f.write(QByteArray(100, ' ')) == 100);
-                return;
-            }
-            QSaveFile f(datei(hausdatei));
-            const QByteArray& bytes = zustandDerDatei == QLatin1String("zufall") ? fremd : gut;
-            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit());
-        };
-        setzen(vorher);
-        zustandZurücksetzen();
-        zustand().datenpfad = daten();
-        zustand().buchname = QStringLiteral("Haus");
-        buchungsdateiPrüfungVorbereiten();
-        setzen(danach);
-
-        QCOMPARE(int(buchungsdateiVorDemLaden(daten(), QStringLiteral("Haus")).datei.art), befund);
     }
 
     // "Nein" opens the book anyway; three more runs leave both snapshots as they

@@ -13,12 +13,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QtTest>
 
 #include <filesystem>
-#include <functional>
-#include <sys/stat.h>
 
 class SnapshotsTest : public QObject {
     Q_OBJECT
@@ -174,50 +171,6 @@ private slots:
         QCOMPARE(imStart, erwartet());
         QCOMPARE(daten().read(QStringLiteral("start/Test_db.dat")), QByteArray("buchungen neu"));
         QVERIFY(daten().exists(QStringLiteral("start/liesmich.txt")));
-        QVERIFY(fakes().messageBox.shown.isEmpty());
-    }
-
-    // The compare begun while the main window is built counts only for the files it read:
-    // a book or start copy written since is compared again, and the start copy holds the
-    // book's bytes at the snapshot.
-    void startCopyFollowsWritesAfterTheCompareBegan_data()
-    {
-        QTest::addColumn<std::function<void(const TestDataFolder&)>>("schreiben");
-        QTest::addColumn<bool>("kopieBleibt");
-        const auto ersetzen = [](const TestDataFolder& o, const char* name, const QByteArray& bytes) {
-            QSaveFile datei(o.filePath(QString::fromLatin1(name)));
-            QVERIFY(datei.open(QIODevice::WriteOnly) && datei.write(bytes) == bytes.size() && datei.commit());
-        };
-        using Ordner = const TestDataFolder&;
-        QTest::newRow("nothing written") << std::function([](Ordner) {}) << true;
-        QTest::newRow("book replaced, same length")
-            << std::function([=](Ordner o) { ersetzen(o, "Test_db.dat", "buchungen NEU"); }) << false;
-        QTest::newRow("bookings appended") << std::function([](Ordner o) {
-            QFile datei(o.filePath(QStringLiteral("Test_db.dat")));
-            QVERIFY(datei.open(QIODevice::Append) && datei.write(" und mehr") == 9);
-        }) << false;
-        QTest::newRow("start copy replaced, same length")
-            << std::function([=](Ordner o) { ersetzen(o, "start/Test_db.dat", "buchungen ALT"); }) << false;
-    }
-    void startCopyFollowsWritesAfterTheCompareBegan()
-    {
-        QFETCH(std::function<void(const TestDataFolder&)>, schreiben);
-        QFETCH(bool, kopieBleibt);
-        const QString kopie = daten().filePath(QStringLiteral("start/Test_db.dat"));
-        sichstart();
-        const auto dateinummer = [&] {
-            struct stat info{};
-            return ::stat(QFile::encodeName(kopie).constData(), &info) == 0 ? info.st_ino : 0;
-        };
-
-        neuerLauf();
-        sichstartVorbereiten();
-        schreiben(daten());
-        const auto vorher = dateinummer();
-        sichstart();
-
-        QCOMPARE(lesen(kopie), daten().read(QStringLiteral("Test_db.dat")));
-        if (kopieBleibt) QCOMPARE(dateinummer(), vorher);
         QVERIFY(fakes().messageBox.shown.isEmpty());
     }
 
