@@ -251,7 +251,7 @@ void Form::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
-    if (alone && event->key() == Qt::Key_F10 && openMenuBar(*this)) return;
+    if (alone && event->key() == Qt::Key_F10 && markMenuBar(*this)) return;
     QWidget::keyPressEvent(event);
 }
 

@@ -3,6 +3,8 @@
 #include "platform/handler_scope.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -37,15 +39,17 @@ void attachEntries(MenuItem& parent, std::initializer_list<MenuEntry> entries)
         e.item.attach(parent, QString::fromUtf8(e.caption), e.shortcut ? QString::fromUtf8(e.shortcut) : QString());
 }
 
-bool openMenuBar(QWidget& window)
+bool markMenuBar(QWidget& window)
 {
     for (QMenuBar* bar : window.findChildren<QMenuBar*>()) {
-        if (bar->window() != &window || !bar->isVisible()) continue;
-        for (QAction* menu : bar->actions()) {
-            if (!menu->isVisible() || !menu->isEnabled() || menu->isSeparator()) continue;
-            bar->setActiveAction(menu);
-            return true;
-        }
+        if (bar->window() != &window || !bar->isVisible() || bar->actions().isEmpty()) continue;
+        // The bar enters its keyboard mode only through its own watch of the Alt key:
+        // Alt pressed and released alone, told to the window, not to its controls.
+        QKeyEvent altGedrückt(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QKeyEvent altLosgelassen(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &altGedrückt);
+        QCoreApplication::sendEvent(&window, &altLosgelassen);
+        return bar->activeAction() != nullptr;
     }
     return false;
 }

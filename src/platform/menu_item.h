@@ -56,7 +56,8 @@ struct MenuEntry {
 // Attaches the rows to `parent`'s submenu in their order, so a menu reads as one table.
 void attachEntries(MenuItem& parent, std::initializer_list<MenuEntry> entries);
 
-// Opens the first menu of the window's menu bar, as the menu key F10 does; false without one.
-bool openMenuBar(QWidget& window);
+// Marks the first menu of the window's menu bar without opening it, as the menu key F10
+// and Alt alone do, so a letter opens the menu it names; false without a menu bar.
+bool markMenuBar(QWidget& window);
 
 } // namespace platform

@@ -102,7 +102,8 @@ private slots:
     void keyPreviewSeesAKeyOnceWhateverItsHandlerOpens();
     void enterAndEscapePressTheirButtons_data();
     void enterAndEscapePressTheirButtons();
-    void f10OpensTheMenuBar();
+    void f10MarksTheMenuBar_data();
+    void f10MarksTheMenuBar();
     void tabChosenByItsKeyTakesTheFocus();
 };
 
@@ -474,16 +475,30 @@ void TestKeysAndFocus::enterAndEscapePressTheirButtons()
     if (nurZiffern) QCOMPARE(gefiltert, gedrückt.isEmpty() ? QList<int>{27} : QList<int>{});
 }
 
-// F10 opens the menu bar at its first menu wherever the focus is; Escape closes the menu
-// and nothing else.
-void TestKeysAndFocus::f10OpensTheMenuBar()
+// F10 (like Alt alone) marks the menu bar's first menu without opening it, wherever the
+// focus is: a letter then opens the menu it names, Down the marked one, and Escape leaves
+// the bar with the focus back where it was, pressing nothing.
+void TestKeysAndFocus::f10MarksTheMenuBar_data()
 {
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<QString>("offen");
+    QTest::newRow("letter of the second menu") << int(Qt::Key_A) << "Ansicht";
+    QTest::newRow("letter of the first menu") << int(Qt::Key_D) << "Datei";
+    QTest::newRow("down opens the marked menu") << int(Qt::Key_Down) << "Datei";
+    QTest::newRow("escape leaves the bar") << int(Qt::Key_Escape) << "";
+}
+
+void TestKeysAndFocus::f10MarksTheMenuBar()
+{
+    QFETCH(int, taste);
+    QFETCH(QString, offen);
     Form w;
     QMenuBar leiste(&w);
-    MenuItem datei, neu, ansicht;
+    MenuItem datei, neu, ansicht, liste;
     datei.attach(&leiste, QStringLiteral("&Datei"));
     neu.attach(datei, QStringLiteral("&Neu"));
     ansicht.attach(&leiste, QStringLiteral("&Ansicht"));
+    liste.attach(ansicht, QStringLiteral("&Liste"));
     TextBox name{&w};
     CommandButton abbrechen{&w};
     abbrechen.setCaption(QStringLiteral("Abbrechen"));
@@ -492,14 +507,23 @@ void TestKeysAndFocus::f10OpensTheMenuBar()
     w.Move(0, 0, 6000, 3000);
     name.Move(120, 600, 2000, 300);
     abbrechen.Move(120, 1200, 1200, 375);
+    leiste.resize(leiste.sizeHint());
     w.show();
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
     name.SetFocus();
     QTest::keyClick(fokus(), Qt::Key_F10);
-    QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(datei.submenu()));
-    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(leiste.activeAction(), datei.submenu()->menuAction());
+    QTest::keyClick(fokus(), Qt::Key(taste));
+    if (offen.isEmpty()) {
+        QTRY_COMPARE(fokus(), &name);
+        QVERIFY(!QApplication::activePopupWidget());
+    } else {
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QCOMPARE(qobject_cast<QMenu*>(QApplication::activePopupWidget())->title(), QLatin1Char('&') + offen);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    }
     QCOMPARE(abgebrochen, 0);
 }
 
