@@ -15,7 +15,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QPushButton>
+#include <QAbstractButton>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -111,20 +111,6 @@ void installKeyPreview()
     filter->setParent(qApp);
     qApp->installEventFilter(filter);
 }
-
-} // namespace
-
-QAbstractButton* cancelButton(const QWidget& window)
-{
-    static const QStringList captions{QStringLiteral("Abbrechen"), QStringLiteral("Schließen"), QStringLiteral("Zurück")};
-    for (QPushButton* button : window.findChildren<QPushButton*>())
-        if (button->window() == &window && button->isVisible() && button->isEnabled()
-            && captions.contains(withoutAccessKeys(button->text())))
-            return button;
-    return nullptr;
-}
-
-namespace {
 
 // Screen readers take a window for a window by its role; a plain widget would be a mere filler.
 QAccessibleInterface* formAsWindow(const QString&, QObject* object)
