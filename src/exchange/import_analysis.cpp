@@ -210,7 +210,7 @@ qint32 überschriftSuchen(const importtext::Zeilen& zeilen, const QString& trenn
     const qsizetype n = zeilen.size();
     std::vector<qsizetype> felderzahl(size_t(n), 0);
     for (qsizetype v = 0; v < n; ++v)
-        if (!zeilen.leer(v)) felderzahl[size_t(v)] = importtext::felder(zeilen[v], trenner).werte.size();
+        if (!zeilen.leer(v)) felderzahl[size_t(v)] = importtext::felderzahl(zeilen[v], trenner);
     // Rows right after a line with its number of fields, counted from the back in one pass.
     std::vector<qint32> folgezeilen(size_t(n), 0);
     for (qsizetype v = n - 2; v >= 0; --v)

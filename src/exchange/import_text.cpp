@@ -113,6 +113,48 @@ QStringList Zeilen::alle() const
     return ergebnis;
 }
 
+namespace {
+
+// Where a quoted field that opens at `pos` is closed: the position after its closing
+// quote, or -1 when the line ends inside it. Doubled quotes inside stand for one.
+qsizetype nachSchlussquote(const QString& zeile, qsizetype pos)
+{
+    for (qsizetype i = zeile.indexOf(u'"', pos + 1); i >= 0; i = zeile.indexOf(u'"', i + 2))
+        if (i + 1 >= zeile.size() || zeile[i + 1] != u'"') return i + 1;
+    return -1;
+}
+
+// Walks the fields of a line as `felder` describes them. For each field, `feld(pos,
+// nach, ende)` is called: `pos` where it starts, `nach` after the closing quote of a
+// quoted field (-1 when unquoted or unclosed) and `ende` where the separator after it
+// starts (-1 at the line's end). Stops with true beyond the last field index.
+template <class Feld>
+bool felderDurchlaufen(const QString& zeile, const QString& trenner, Feld&& feld)
+{
+    const qsizetype n = zeile.size();
+    qsizetype pos = 0;
+    for (int anzahl = 0;; ++anzahl) {
+        qsizetype nach = -1;
+        qsizetype ende;
+        if (pos < n && zeile[pos] == u'"') {
+            nach = nachSchlussquote(zeile, pos);
+            ende = nach < 0 ? -1 : zeile.indexOf(trenner, nach);
+        } else {
+            ende = zeile.indexOf(trenner, pos);
+            // The piece after the last separator is a field only when it holds something.
+            if (ende < 0 && pos >= n) return false;
+        }
+        if (anzahl > höchsterFeldindex) return true;
+        feld(pos, nach, ende);
+        if (ende < 0) return false;
+        pos = ende + trenner.size();
+    }
+}
+
+QString ohneDoppelteQuotes(QString text) { return text.replace(QStringLiteral("\"\""), QStringLiteral("\"")); }
+
+} // namespace
+
 Felder felder(const QString& zeile, const QString& trenner)
 {
     Felder ergebnis;
@@ -121,49 +163,30 @@ Felder felder(const QString& zeile, const QString& trenner)
         ergebnis.werte << QString(zeile).remove(QLatin1Char('"'));
         return ergebnis;
     }
-    const qsizetype n = zeile.size();
-    qsizetype pos = 0;
-    while (true) {
-        QString wert;
-        qsizetype ende; // where the separator after this field starts, -1 at the line's end
-        if (pos < n && zeile[pos] == u'"') {
-            qsizetype i = pos + 1;
-            bool geschlossen = false;
-            while (i < n) {
-                if (zeile[i] == u'"') {
-                    if (i + 1 < n && zeile[i + 1] == u'"') {
-                        wert += QLatin1Char('"');
-                        i += 2;
-                        continue;
-                    }
-                    geschlossen = true;
-                    ++i;
-                    break;
-                }
-                wert += zeile[i++];
-            }
-            if (!geschlossen) {
-                ende = -1;
+    ergebnis.zuViele = felderDurchlaufen(zeile, trenner, [&](qsizetype pos, qsizetype nach, qsizetype ende) {
+        const qsizetype bis = ende < 0 ? zeile.size() : ende;
+        if (zeile.size() > pos && zeile[pos] == u'"') {
+            if (nach < 0) {
+                ergebnis.werte << ohneDoppelteQuotes(zeile.mid(pos + 1));
             } else {
-                ende = zeile.indexOf(trenner, i);
-                wert += zeile.mid(i, ende < 0 ? -1 : ende - i).remove(QLatin1Char('"'));
+                ergebnis.werte << ohneDoppelteQuotes(zeile.mid(pos + 1, nach - pos - 2))
+                        + zeile.mid(nach, bis - nach).remove(QLatin1Char('"'));
             }
         } else {
-            ende = zeile.indexOf(trenner, pos);
-            const QString roh = zeile.mid(pos, ende < 0 ? -1 : ende - pos);
-            // The piece after the last separator is a field only when it holds something.
-            if (ende < 0 && roh.isEmpty()) break;
-            wert = roh; // quotes inside an unquoted field are part of its text (12" Pizza)
+            // Quotes inside an unquoted field are part of its text (12" Pizza).
+            ergebnis.werte << zeile.mid(pos, bis - pos);
         }
-        if (ergebnis.werte.size() > höchsterFeldindex) {
-            ergebnis.zuViele = true;
-            break;
-        }
-        ergebnis.werte << wert;
-        if (ende < 0) break;
-        pos = ende + trenner.size();
-    }
+    });
     return ergebnis;
+}
+
+qsizetype felderzahl(const QString& zeile, const QString& trenner)
+{
+    if (zeile.isEmpty()) return 0;
+    if (trenner.isEmpty()) return 1;
+    qsizetype anzahl = 0;
+    felderDurchlaufen(zeile, trenner, [&](qsizetype, qsizetype, qsizetype) { ++anzahl; });
+    return anzahl;
 }
 
 QString ohneRandblanks(const QString& text) { return ohneFührendeLeerzeichen(ohneNachgestellteLeerzeichen(text)); }

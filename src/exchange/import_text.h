@@ -58,6 +58,8 @@ struct Felder {
 // quotes inside included, as the export writes it. A last field that is empty (a line ending in the separator) is not
 // a field; an empty line has none. An empty separator gives one field.
 Felder felder(const QString& zeile, const QString& trenner);
+// How many fields `felder` finds in the line, without taking them out.
+qsizetype felderzahl(const QString& zeile, const QString& trenner);
 
 // The text with leading and trailing blanks removed (blanks only, as cells are shown).
 QString ohneRandblanks(const QString& text);

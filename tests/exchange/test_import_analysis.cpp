@@ -130,6 +130,7 @@ private slots:
         const importtext::Felder f = importtext::felder(zeile, trenner);
         QCOMPARE(f.werte, felder);
         QVERIFY(!f.zuViele);
+        QCOMPARE(importtext::felderzahl(zeile, trenner), felder.size());
     }
 
     void moreThan101FieldsAreTooMany()
@@ -140,6 +141,7 @@ private slots:
         const importtext::Felder f = importtext::felder(hunderteins + QStringLiteral(";x"), QStringLiteral(";"));
         QVERIFY(f.zuViele);
         QCOMPARE(f.werte.size(), 101);
+        QCOMPARE(importtext::felderzahl(hunderteins + QStringLiteral(";x"), QStringLiteral(";")), 101);
     }
 
     void detectsTheSeparator_data()
