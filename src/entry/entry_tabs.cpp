@@ -74,7 +74,6 @@ void eingabeseitenLeeren(Form1& f)
 // Tab switch to an entry tab: the grid's current row into tab r for overwriting.
 void zeileLaden(Form1& f, int r)
 {
-    auto& z = zustand();
     FlexGrid& grid = f.tab1;
     const int zeile = grid.Row();
     auto zelle = [&](int spalte) { return grid.TextMatrix(zeile, spalte); };
