@@ -2,6 +2,7 @@
 
 #include "platform/frame.h"
 #include "platform/label.h"
+#include "platform/vb_keys.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -9,7 +10,6 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <limits>
 
 namespace platform {
@@ -75,9 +75,7 @@ const Frame* soleControlOf(const QWidget& w)
 
 QString spokenName(const QString& caption)
 {
-    QString name = caption;
-    name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    name = name.simplified();
+    QString name = withoutAccessKeys(caption).simplified();
     if (name.endsWith(QLatin1Char(':'))) name.chop(1);
     return name;
 }
