@@ -125,9 +125,10 @@ qsizetype nachSchlussquote(const QString& zeile, qsizetype pos)
 }
 
 // Walks the fields of a line as `felder` describes them. For each field, `feld(pos,
-// nach, ende)` is called: `pos` where it starts, `nach` after the closing quote of a
-// quoted field (-1 when unquoted or unclosed) and `ende` where the separator after it
-// starts (-1 at the line's end). Stops with true beyond the last field index.
+// gequotet, nach, ende)` is called: `pos` where it starts, whether it opens with a quote,
+// `nach` after its closing quote (-1 when unquoted or unclosed) and `ende` where the
+// separator after it starts (-1 at the line's end). Stops with true beyond the last
+// field index.
 template <class Feld>
 bool felderDurchlaufen(const QString& zeile, const QString& trenner, Feld&& feld)
 {
@@ -136,7 +137,8 @@ bool felderDurchlaufen(const QString& zeile, const QString& trenner, Feld&& feld
     for (int anzahl = 0;; ++anzahl) {
         qsizetype nach = -1;
         qsizetype ende;
-        if (pos < n && zeile[pos] == u'"') {
+        const bool gequotet = pos < n && zeile[pos] == u'"';
+        if (gequotet) {
             nach = nachSchlussquote(zeile, pos);
             ende = nach < 0 ? -1 : zeile.indexOf(trenner, nach);
         } else {
@@ -145,7 +147,7 @@ bool felderDurchlaufen(const QString& zeile, const QString& trenner, Feld&& feld
             if (ende < 0 && pos >= n) return false;
         }
         if (anzahl > höchsterFeldindex) return true;
-        feld(pos, nach, ende);
+        feld(pos, gequotet, nach, ende);
         if (ende < 0) return false;
         pos = ende + trenner.size();
     }
@@ -163,20 +165,21 @@ Felder felder(const QString& zeile, const QString& trenner)
         ergebnis.werte << QString(zeile).remove(QLatin1Char('"'));
         return ergebnis;
     }
-    ergebnis.zuViele = felderDurchlaufen(zeile, trenner, [&](qsizetype pos, qsizetype nach, qsizetype ende) {
-        const qsizetype bis = ende < 0 ? zeile.size() : ende;
-        if (zeile.size() > pos && zeile[pos] == u'"') {
-            if (nach < 0) {
-                ergebnis.werte << ohneDoppelteQuotes(zeile.mid(pos + 1));
+    ergebnis.zuViele =
+        felderDurchlaufen(zeile, trenner, [&](qsizetype pos, bool gequotet, qsizetype nach, qsizetype ende) {
+            const qsizetype bis = ende < 0 ? zeile.size() : ende;
+            if (gequotet) {
+                if (nach < 0) {
+                    ergebnis.werte << ohneDoppelteQuotes(zeile.mid(pos + 1));
+                } else {
+                    ergebnis.werte << ohneDoppelteQuotes(zeile.mid(pos + 1, nach - pos - 2))
+                            + zeile.mid(nach, bis - nach).remove(QLatin1Char('"'));
+                }
             } else {
-                ergebnis.werte << ohneDoppelteQuotes(zeile.mid(pos + 1, nach - pos - 2))
-                        + zeile.mid(nach, bis - nach).remove(QLatin1Char('"'));
+                // Quotes inside an unquoted field are part of its text (12" Pizza).
+                ergebnis.werte << zeile.mid(pos, bis - pos);
             }
-        } else {
-            // Quotes inside an unquoted field are part of its text (12" Pizza).
-            ergebnis.werte << zeile.mid(pos, bis - pos);
-        }
-    });
+        });
     return ergebnis;
 }
 
@@ -185,7 +188,7 @@ qsizetype felderzahl(const QString& zeile, const QString& trenner)
     if (zeile.isEmpty()) return 0;
     if (trenner.isEmpty()) return 1;
     qsizetype anzahl = 0;
-    felderDurchlaufen(zeile, trenner, [&](qsizetype, qsizetype, qsizetype) { ++anzahl; });
+    felderDurchlaufen(zeile, trenner, [&](qsizetype, bool, qsizetype, qsizetype) { ++anzahl; });
     return anzahl;
 }
 
