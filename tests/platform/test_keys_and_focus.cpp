@@ -65,13 +65,18 @@ struct Window : Form {
     }
     void Form_KeyPress(int& zeichen) override { vorschau << zeichen; }
 
-    void zeigen()
-    {
-        show();
-        QApplication::setActiveWindow(this);
-        QVERIFY(QTest::qWaitForWindowActive(this));
-    }
+    bool zeigen();
 };
+
+// Shows the window and makes it the active one, as a click on it would; false when it never gets active.
+bool aktivZeigen(QWidget& fenster)
+{
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    return QTest::qWaitForWindowActive(&fenster);
+}
+
+bool Window::zeigen() { return aktivZeigen(*this); }
 
 QWidget* fokus() { return QApplication::focusWidget(); }
 
@@ -110,7 +115,7 @@ private slots:
 void TestKeysAndFocus::tabWalksTheReadingOrderBothWays()
 {
     Window w;
-    w.zeigen();
+    QVERIFY(w.zeigen());
     w.name.SetFocus();
     // The display box is passed over both ways: forward it hands the focus back to the list
     // Tab came from, backward it hands it on to its list.
@@ -143,7 +148,7 @@ void TestKeysAndFocus::tabReachesNoKeyHandler()
     w.datum.KeyUp = [&](int& taste, int) {
         if (taste != vbKeyShift) gesehen << -1000 - taste;
     };
-    w.zeigen();
+    QVERIFY(w.zeigen());
     w.datum.SetFocus();
     tab();
     QCOMPARE(fokus(), &w.betrag);
@@ -159,7 +164,7 @@ void TestKeysAndFocus::tabReachesNoKeyHandler()
 void TestKeysAndFocus::tabSkipsWhatCannotTakeTheFocus()
 {
     Window w;
-    w.zeigen();
+    QVERIFY(w.zeigen());
     w.betrag.setEnabled(false);
     w.knöpfe.setVisible(false);
     w.datum.SetFocus();
@@ -190,17 +195,17 @@ void TestKeysAndFocus::tabReachesListsLaidOverAGrid()
     versteckt.setVisible(false);
     CommandButton weiter(&w);
     weiter.Move(120, 1800, 1200, 375);
-    w.show();
-    QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(aktivZeigen(w));
     raster.setFocus();
     for (QWidget* erwartet : QList<QWidget*>{&erste, &zweite, &weiter, &raster}) {
         tab();
-        QVERIFY2(fokus() == erwartet || erwartet->isAncestorOf(fokus()), qPrintable(fokus()->metaObject()->className()));
+        QVERIFY2(fokus() == erwartet || erwartet->isAncestorOf(fokus()),
+                 qPrintable(fokus()->metaObject()->className()));
     }
     for (QWidget* erwartet : QList<QWidget*>{&weiter, &zweite, &erste, &raster}) {
         tab(true);
-        QVERIFY2(fokus() == erwartet || erwartet->isAncestorOf(fokus()), qPrintable(fokus()->metaObject()->className()));
+        QVERIFY2(fokus() == erwartet || erwartet->isAncestorOf(fokus()),
+                 qPrintable(fokus()->metaObject()->className()));
     }
 }
 
@@ -215,9 +220,7 @@ void TestKeysAndFocus::tabTakesTheTabsBeforeTheirPage()
     liste.Move(240, 480, 3000, 1500);
     CommandButton hinzufügen(&w);
     hinzufügen.Move(120, 2800, 1200, 375);
-    w.show();
-    QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(aktivZeigen(w));
     hinzufügen.SetFocus();
     tab(true);
     QCOMPARE(fokus(), &liste);
@@ -253,7 +256,7 @@ void TestKeysAndFocus::focusRuleHoldsHoweverTheFocusCame()
     w.name.setText(QStringLiteral("Girokonto"));
     // A text set by code leaves the caret at its start.
     QCOMPARE(w.name.cursorPosition(), 0);
-    w.zeigen();
+    QVERIFY(w.zeigen());
     const auto ankommen = [&](TextBox& box) {
         if (weg == "code") box.SetFocus();
         else if (weg == "Tab") {
@@ -287,7 +290,7 @@ void TestKeysAndFocus::listRaisesClickForEveryChoice()
     Window w;
     QStringList klicks;
     w.liste.Click = [&] { klicks << w.liste.Text(); };
-    w.zeigen();
+    QVERIFY(w.zeigen());
     w.liste.SetFocus();
     const auto ausDerListeWählen = [&](int zeile) {
         w.liste.showPopup();
@@ -302,7 +305,7 @@ void TestKeysAndFocus::listRaisesClickForEveryChoice()
     QTest::keyClick(&w.liste, Qt::Key_Down); // the arrow keys choose too
     w.liste.setListIndex(0);                 // code chooses as the hand does: the entry it holds again too
     w.liste.setListIndex(0);
-    w.liste.setListIndex(-1);                // clearing the choice is a change
+    w.liste.setListIndex(-1); // clearing the choice is a change
     w.liste.setListIndex(-1);
     QCOMPARE(klicks, (QStringList{"Bargeld", "Bargeld", "Bank", "Bargeld", "Bank", "Bank", ""}));
 }
@@ -385,7 +388,8 @@ void TestKeysAndFocus::keyPreviewSeesAKeyOnceWhateverItsHandlerOpens()
                 ++kästen;
                 QTest::keyClick(kasten, Qt::Key_Return);
             });
-            QtMessageBox().msgBox(QStringLiteral("Kategorie fehlt"), vbOKOnly | vbExclamation, QStringLiteral("Kategorie"));
+            QtMessageBox().msgBox(QStringLiteral("Kategorie fehlt"), vbOKOnly | vbExclamation,
+                                  QStringLiteral("Kategorie"));
         }
     } w;
     w.Move(0, 0, 6000, 3600);
@@ -394,9 +398,7 @@ void TestKeysAndFocus::keyPreviewSeesAKeyOnceWhateverItsHandlerOpens()
     w.zeile.Move(0, 0, 4000, 600);
     w.kategorie.Move(120, 120, 2000, 300);
     w.setKeyPreview(true);
-    w.show();
-    QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(aktivZeigen(w));
     w.kategorie.SetFocus();
     QTest::keyClick(fokus(), Qt::Key_F12);
     QCOMPARE(w.vorschau, 1);
@@ -405,7 +407,7 @@ void TestKeysAndFocus::keyPreviewSeesAKeyOnceWhateverItsHandlerOpens()
 
 void TestKeysAndFocus::enterAndEscapePressTheirButtons_data()
 {
-    QTest::addColumn<QString>("woFokus");     // "laden", "weiter" (a soft button) or "name" (a text box)
+    QTest::addColumn<QString>("woFokus"); // "laden", "weiter" (a soft button) or "name" (a text box)
     QTest::addColumn<int>("taste");
     QTest::addColumn<QString>("beschriftung"); // of the third button
     QTest::addColumn<bool>("dritterSichtbar");
@@ -414,18 +416,20 @@ void TestKeysAndFocus::enterAndEscapePressTheirButtons_data()
     QTest::newRow("Enter on a focused button") << "laden" << int(Qt::Key_Return) << "Hilfe" << true << "Laden" << false;
     QTest::newRow("keypad Enter") << "laden" << int(Qt::Key_Enter) << "Hilfe" << true << "Laden" << false;
     QTest::newRow("Enter on a soft button") << "weiter" << int(Qt::Key_Return) << "Hilfe" << true << "Weiter" << false;
-    QTest::newRow("Escape in a box: Abbrechen") << "name" << int(Qt::Key_Escape) << "Abbrechen" << true << "Abbrechen" << false;
-    QTest::newRow("Escape on a button: Schließen") << "laden" << int(Qt::Key_Escape) << "Schließen" << true
-                                                   << "Schließen" << false;
-    QTest::newRow("Escape: Zurück with its access key") << "name" << int(Qt::Key_Escape) << "&Zurück" << true
-                                                        << "&Zurück" << false;
+    QTest::newRow("Escape in a box: Abbrechen")
+        << "name" << int(Qt::Key_Escape) << "Abbrechen" << true << "Abbrechen" << false;
+    QTest::newRow("Escape on a button: Schließen")
+        << "laden" << int(Qt::Key_Escape) << "Schließen" << true << "Schließen" << false;
+    QTest::newRow("Escape: Zurück with its access key")
+        << "name" << int(Qt::Key_Escape) << "&Zurück" << true << "&Zurück" << false;
     QTest::newRow("Escape without such a button") << "name" << int(Qt::Key_Escape) << "Hilfe" << true << "" << false;
     QTest::newRow("Escape with it hidden") << "weiter" << int(Qt::Key_Escape) << "Abbrechen" << false << "" << false;
     QTest::newRow("Escape in a box that swallows it: Abbrechen")
         << "name" << int(Qt::Key_Escape) << "Abbrechen" << true << "Abbrechen" << true;
-    QTest::newRow("Escape in such a box, no Abbrechen") << "name" << int(Qt::Key_Escape) << "Hilfe" << true << ""
-                                                       << true;
-    QTest::newRow("Enter in a box presses nothing") << "name" << int(Qt::Key_Return) << "Abbrechen" << true << "" << false;
+    QTest::newRow("Escape in such a box, no Abbrechen")
+        << "name" << int(Qt::Key_Escape) << "Hilfe" << true << "" << true;
+    QTest::newRow("Enter in a box presses nothing")
+        << "name" << int(Qt::Key_Return) << "Abbrechen" << true << "" << false;
 }
 
 // Enter presses the focused button, Escape the window's button that cancels or closes it.
@@ -463,9 +467,7 @@ void TestKeysAndFocus::enterAndEscapePressTheirButtons()
     laden.Click = [&] { klicks << laden.Caption(); };
     weiter.Click = [&] { klicks << weiter.Caption(); };
     dritter.Click = [&] { klicks << dritter.Caption(); };
-    w.show();
-    QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(aktivZeigen(w));
     if (woFokus == "laden") laden.SetFocus();
     else if (woFokus == "weiter") weiter.SetFocus();
     else name.SetFocus();
@@ -508,9 +510,7 @@ void TestKeysAndFocus::f10MarksTheMenuBar()
     name.Move(120, 600, 2000, 300);
     abbrechen.Move(120, 1200, 1200, 375);
     leiste.resize(leiste.sizeHint());
-    w.show();
-    QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(aktivZeigen(w));
     name.SetFocus();
     QTest::keyClick(fokus(), Qt::Key_F10);
     QVERIFY(!QApplication::activePopupWidget());
@@ -545,9 +545,7 @@ void TestKeysAndFocus::tabChosenByItsKeyTakesTheFocus()
     erstes.Move(120, 600, 2000, 300);
     name.Move(120, 600, 2000, 300);
     betrag.Move(120, 1200, 2000, 300);
-    w.show();
-    QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(aktivZeigen(w));
     for (int mal = 0; mal < 2; ++mal) {
         knopf.SetFocus();
         QTest::keyClick(fokus(), Qt::Key_Z, Qt::AltModifier);
