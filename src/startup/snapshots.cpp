@@ -1,6 +1,7 @@
 #include "startup/snapshots.h"
 
 #include "common/runtime_error.h"
+#include "common/same_content_note.h"
 #include "common/shared_state.h"
 #include "common/snapshot_guard.h"
 #include "platform/services.h"
@@ -8,6 +9,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <optional>
 
 using namespace platform;
 
@@ -29,9 +32,11 @@ QStringList datendateien(const QString& ordner)
 // program emptied itself is followed. A copy that
 // already holds the file's bytes stays as it is; one that `gleicheKopien` holds with
 // the same bytes is linked from there, so a start after a normal exit reads the book
-// instead of writing it.
+// instead of writing it. With `vermerken`, copies found equal are noted in the folder
+// (Gleichheitsvermerk), so an unchanged book is not read again next time; the user's
+// own backup folder gets no file of ours.
 QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, const QString& ziel,
-                          const QString& gleicheKopien = QString())
+                          bool vermerken, const QString& gleicheKopien = QString())
 {
     QStringList fehler;
     if (!QDir().mkpath(ziel) || !QFileInfo(ziel).isDir()) {
@@ -40,17 +45,20 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
     }
     const QStringList geschützt = kopienschutz::gemerkt(datenpfad) + zustand().neuAngelegteDateien;
     const QStringList geleert = kopienschutz::vomProgrammGeleert(datenpfad);
+    std::optional<Gleichheitsvermerk> vermerk;
+    if (vermerken) vermerk.emplace(ziel);
     for (const QString& name : namen) {
         const QString quelle = QDir(datenpfad).filePath(name);
         const QString kopie = QDir(ziel).filePath(name);
         if (!kopienschutz::kopieErneuern(quelle, kopie, geschützt.contains(name), geleert.contains(name))) continue;
-        if (sameFileContent(quelle, kopie)) continue;
+        if (vermerk ? vermerk->gleicherInhalt(quelle, kopie) : sameFileContent(quelle, kopie)) continue;
         try {
             copyFilesThenSwitch(datenpfad, ziel, {{name, name}}, gleicheKopien);
         } catch (const Laufzeitfehler& f) {
             fehler << f.meldung();
         }
     }
+    if (vermerk) vermerk->speichern();
     return fehler;
 }
 
@@ -92,7 +100,7 @@ void sichstart()
         if (!z.dateienBeimStart.contains(name)) z.dateienBeimStart << name;
 
     const QStringList fehler =
-        schnappschuss(datenpfad, namen, start, QDir(datenpfad).filePath(QStringLiteral("ende")));
+        schnappschuss(datenpfad, namen, start, true, QDir(datenpfad).filePath(QStringLiteral("ende")));
     // A copy whose file is gone goes only once the exit snapshot dropped it too;
     // until then the file may be missing by damage, and this copy the one to restore.
     const QStringList inEnde = datFileNames(QDir(datenpfad).filePath(QStringLiteral("ende")));
@@ -116,14 +124,14 @@ void sichende()
     for (const QString& name : namenNichtIn(datFileNames(ende), namen))
         if (z.dateienBeimStart.contains(name)) veraltet << name;
 
-    const QStringList fehler = schnappschuss(datenpfad, namen, ende);
+    const QStringList fehler = schnappschuss(datenpfad, namen, ende, true);
     if (QFileInfo(ende).isDir()) dateienLöschen(ende, veraltet);
     if (z.autosicherung == 1) {
         bool fehlgeschlagen = !fehler.isEmpty();
         if (!sicherungsordnerBrauchbar(z.sicherungsordner, datenpfad) || !QFileInfo(z.sicherungsordner).isDir()) {
             fehlgeschlagen = true;
         } else {
-            fehlgeschlagen |= !schnappschuss(datenpfad, namen, z.sicherungsordner).isEmpty();
+            fehlgeschlagen |= !schnappschuss(datenpfad, namen, z.sicherungsordner, false).isEmpty();
             dateienLöschen(z.sicherungsordner, veraltet);
         }
         if (fehlgeschlagen) {

@@ -1,0 +1,154 @@
+// Copies found equal are noted by both files' identities, so an unchanged pair is not
+// read again, while any change to either file is still seen.
+
+#include "common/folder_copy.h"
+#include "common/same_content_note.h"
+#include "support/test_environment.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+
+namespace {
+
+constexpr qsizetype größe = 1 << 20;
+
+QByteArray inhalt(char zeichen) { return QByteArray(größe, zeichen); }
+
+// Bytes this process has read so far, from any file.
+qint64 gelesen()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& zeile : io.readAll().split('\n'))
+        if (zeile.startsWith("rchar:")) return zeile.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+} // namespace
+
+class SameContentNoteTest : public QObject {
+    Q_OBJECT
+    TestDataFolder ordner;
+    QString quelle(const QString& name) const { return ordner.filePath(QStringLiteral("daten/") + name); }
+    QString kopie(const QString& name) const { return ordner.filePath(QStringLiteral("kopien/") + name); }
+    QString kopien() const { return ordner.filePath(QStringLiteral("kopien")); }
+    void paarAnlegen(const QString& name) const
+    {
+        QVERIFY(ordner.write(QStringLiteral("daten/") + name, inhalt('a')));
+        QVERIFY(ordner.write(QStringLiteral("kopien/") + name, inhalt('a')));
+    }
+    // The comparison a later start makes, with the notes as the folder has them.
+    bool späterVerglichen(const QString& name) const
+    {
+        Gleichheitsvermerk vermerk(kopien());
+        return vermerk.gleicherInhalt(quelle(name), kopie(name));
+    }
+
+    static QStringList änderungen()
+    {
+        return {QStringLiteral("source rewritten in place"), QStringLiteral("copy rewritten in place"),
+                QStringLiteral("source's time put back"), QStringLiteral("source replaced"),
+                QStringLiteral("copy removed"), QStringLiteral("source replaced by the same bytes")};
+    }
+
+private slots:
+    // Pairs old enough to be noted: a file system may keep its times in steps of two seconds.
+    void initTestCase()
+    {
+        paarAnlegen(QStringLiteral("ruhend.dat"));
+        for (int i = 0; i < änderungen().size(); ++i) paarAnlegen(QStringLiteral("%1.dat").arg(i));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+        Gleichheitsvermerk vermerk(kopien());
+        QVERIFY(vermerk.gleicherInhalt(quelle(QStringLiteral("ruhend.dat")), kopie(QStringLiteral("ruhend.dat"))));
+        for (int i = 0; i < änderungen().size(); ++i) {
+            const QString name = QStringLiteral("%1.dat").arg(i);
+            QVERIFY(vermerk.gleicherInhalt(quelle(name), kopie(name)));
+        }
+        vermerk.speichern();
+    }
+
+    void anUnchangedPairIsNotReadAgain()
+    {
+        const qint64 vorher = gelesen();
+        QVERIFY(späterVerglichen(QStringLiteral("ruhend.dat")));
+        QCOMPARE_LT(gelesen() - vorher, größe);
+    }
+
+    void everyChangeIsSeen_data()
+    {
+        QTest::addColumn<int>("nummer");
+        QTest::addColumn<bool>("gleich");
+        for (int i = 0; i < änderungen().size(); ++i)
+            QTest::newRow(qPrintable(änderungen()[i])) << i << (i == änderungen().size() - 1);
+    }
+    void everyChangeIsSeen()
+    {
+        QFETCH(int, nummer);
+        QFETCH(bool, gleich);
+        const QString name = QStringLiteral("%1.dat").arg(nummer);
+        const QString q = quelle(name), k = kopie(name);
+        struct stat vorher {};
+        QCOMPARE(::stat(QFile::encodeName(q).constData(), &vorher), 0);
+        switch (nummer) {
+        case 0: QVERIFY(ordner.write(QStringLiteral("daten/") + name, inhalt('b'))); break;
+        case 1: QVERIFY(ordner.write(QStringLiteral("kopien/") + name, inhalt('b'))); break;
+        case 2: {
+            QVERIFY(ordner.write(QStringLiteral("daten/") + name, inhalt('b')));
+            const timespec zeiten[2] = {vorher.st_atim, vorher.st_mtim};
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(q).constData(), zeiten, 0), 0);
+            break;
+        }
+        case 3:
+            QVERIFY(ordner.write(QStringLiteral("neu.dat"), inhalt('b')));
+            QVERIFY(QFile::remove(q) && QFile::rename(ordner.filePath(QStringLiteral("neu.dat")), q));
+            break;
+        case 4: QVERIFY(QFile::remove(k)); break;
+        case 5:
+            QVERIFY(ordner.write(QStringLiteral("neu.dat"), inhalt('a')));
+            QVERIFY(QFile::remove(q) && QFile::rename(ordner.filePath(QStringLiteral("neu.dat")), q));
+            break;
+        }
+        QCOMPARE(späterVerglichen(name), gleich);
+        QCOMPARE(sameFileContent(q, k), gleich);
+    }
+
+    // A write may follow in the same step of the file system's clock and leave the times as they are.
+    void freshFilesAreReadEveryTime()
+    {
+        paarAnlegen(QStringLiteral("frisch.dat"));
+        Gleichheitsvermerk vermerk(kopien());
+        QVERIFY(vermerk.gleicherInhalt(quelle(QStringLiteral("frisch.dat")), kopie(QStringLiteral("frisch.dat"))));
+        vermerk.speichern();
+        const qint64 vorher = gelesen();
+        QVERIFY(späterVerglichen(QStringLiteral("frisch.dat")));
+        QCOMPARE_GE(gelesen() - vorher, 2 * größe);
+    }
+
+    void aDamagedNoteOnlyCostsARead_data()
+    {
+        QTest::addColumn<QByteArray>("vermerk");
+        QTest::newRow("binary") << QByteArray("\0\xff\t\n\x01 2 3", 9);
+        QTest::newRow("too few numbers") << QByteArray("ruhend.dat\t1 2 3\n");
+        QTest::newRow("not numbers") << QByteArray("ruhend.dat\ta b c d e f g h i j\n");
+        QTest::newRow("numbers too large") << QByteArray("ruhend.dat\t99999999999999999999 1 1 1 1 1 1 1 1 1\n");
+    }
+    void aDamagedNoteOnlyCostsARead()
+    {
+        QFETCH(QByteArray, vermerk);
+        TestDataFolder eigener;
+        QVERIFY(eigener.write(QStringLiteral("daten/ruhend.dat"), inhalt('a')));
+        QVERIFY(eigener.write(QStringLiteral("kopien/ruhend.dat"), inhalt('b')));
+        QVERIFY(eigener.write(QStringLiteral("kopien/") + Gleichheitsvermerk::dateiname(), vermerk));
+        Gleichheitsvermerk gelesenerVermerk(eigener.filePath(QStringLiteral("kopien")));
+        QVERIFY(!gelesenerVermerk.gleicherInhalt(eigener.filePath(QStringLiteral("daten/ruhend.dat")),
+                                                 eigener.filePath(QStringLiteral("kopien/ruhend.dat"))));
+    }
+};
+
+QTEST_GUILESS_MAIN(SameContentNoteTest)
+#include "test_same_content_note.moc"
