@@ -88,6 +88,21 @@ Buchungsdateibefund buchungsdateiPrüfen(const QString& pfad)
     return befund;
 }
 
+Buchungsdateibefund buchungsdateiPrüfen(const QString& pfad, Kennungsvermerke& vermerke)
+{
+    const QString name = QFileInfo(pfad).fileName();
+    const auto kennung = dateikennung(pfad);
+    if (kennung && kennung->größe > 0 && kennung->größe % Buchungssatz::länge == 0 && vermerke.vermerkt(name, {*kennung}))
+        return {Buchungsdateibefund::heil, kennung->größe / Buchungssatz::länge};
+    const Buchungsdateibefund befund = buchungsdateiPrüfen(pfad);
+    // Noted as the file was before the pass, if it still is: it may have changed meanwhile.
+    if (befund.art == Buchungsdateibefund::heil && kennung && dateikennung(pfad) == kennung)
+        vermerke.vermerken(name, {*kennung});
+    else
+        vermerke.vergessen(name);
+    return befund;
+}
+
 QString befundText(const Buchungsdateibefund& befund)
 {
     switch (befund.art) {

@@ -5,6 +5,7 @@
 // two fields a record. QtCore only.
 
 #include "common/booking_record.h"
+#include "common/identity_notes.h"
 
 #include <QString>
 
@@ -23,6 +24,9 @@ bool satzMöglich(Satzansicht satz);
 
 // Raises error 75 when something lies at `pfad` that is no regular file.
 Buchungsdateibefund buchungsdateiPrüfen(const QString& pfad);
+// The same, unread while the file keeps the identity it had when found sound; a sound
+// file is noted in `vermerke` under its name.
+Buchungsdateibefund buchungsdateiPrüfen(const QString& pfad, Kennungsvermerke& vermerke);
 
 // "ist beschädigt: …" and the like, for messages about the file.
 QString befundText(const Buchungsdateibefund& befund);

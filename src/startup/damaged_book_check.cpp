@@ -60,7 +60,10 @@ QString guteKopie(const QString& datenpfad, const QString& name)
 Ladebefund buchungsdateiVorDemLaden(const QString& datenpfad, const QString& buchname)
 {
     const QString name = buchungsdateiname(buchname);
-    Ladebefund befund{buchungsdateiPrüfen(QDir(datenpfad).filePath(name))};
+    // Kept beside the start snapshot's notes: a file found sound and unchanged since is not read again.
+    Kennungsvermerke geprüft(QDir(datenpfad).filePath(QStringLiteral("start/.geprüfte-buchungsdateien")));
+    Ladebefund befund{buchungsdateiPrüfen(QDir(datenpfad).filePath(name), geprüft)};
+    geprüft.speichern();
     switch (befund.datei.art) {
     case Buchungsdateibefund::heil: break;
     case Buchungsdateibefund::fehlt: befund.melden = gelistet(datenpfad, buchname); break;

@@ -1,8 +1,10 @@
-// Copies found equal are noted by both files' identities, so an unchanged pair is not
-// read again, while any change to either file is still seen.
+// Findings noted by the files' identities: copies found equal and booking files found
+// sound are not read again while unchanged, and any change to a file is still seen.
 
+#include "common/booking_file_check.h"
 #include "common/folder_copy.h"
 #include "common/same_content_note.h"
+#include "support/bookings.h"
 #include "support/test_environment.h"
 
 #include <QFile>
@@ -19,6 +21,16 @@ constexpr qsizetype größe = 1 << 20;
 
 QByteArray inhalt(char zeichen) { return QByteArray(größe, zeichen); }
 
+// 2,000 sound records (1.4 MB).
+QByteArray buchungen()
+{
+    QByteArray bytes(2000 * qsizetype(Buchungssatz::länge), '\0');
+    for (int i = 0; i < 2000; ++i)
+        Buchungssatz(buchung(Ausgabe, 40000 + i).konto1(QStringLiteral("K")).cent(i))
+            .inBytes(bytes.data() + qsizetype(i) * Buchungssatz::länge);
+    return bytes;
+}
+
 // Bytes this process has read so far, from any file.
 qint64 gelesen()
 {
@@ -31,12 +43,13 @@ qint64 gelesen()
 
 } // namespace
 
-class SameContentNoteTest : public QObject {
+class IdentityNotesTest : public QObject {
     Q_OBJECT
     TestDataFolder ordner;
     QString quelle(const QString& name) const { return ordner.filePath(QStringLiteral("daten/") + name); }
     QString kopie(const QString& name) const { return ordner.filePath(QStringLiteral("kopien/") + name); }
     QString kopien() const { return ordner.filePath(QStringLiteral("kopien")); }
+    QString geprüftVermerk() const { return ordner.filePath(QStringLiteral("kopien/.geprüft")); }
     void paarAnlegen(const QString& name) const
     {
         QVERIFY(ordner.write(QStringLiteral("daten/") + name, inhalt('a')));
@@ -62,6 +75,8 @@ private slots:
     {
         paarAnlegen(QStringLiteral("ruhend.dat"));
         for (int i = 0; i < änderungen().size(); ++i) paarAnlegen(QStringLiteral("%1.dat").arg(i));
+        for (const char* name : {"Ruhig_db.dat", "Beschrieben_db.dat", "Gekürzt_db.dat"})
+            QVERIFY(ordner.write(QStringLiteral("daten/") + QString::fromUtf8(name), buchungen()));
         std::this_thread::sleep_for(std::chrono::milliseconds(2100));
         Gleichheitsvermerk vermerk(kopien());
         QVERIFY(vermerk.gleicherInhalt(quelle(QStringLiteral("ruhend.dat")), kopie(QStringLiteral("ruhend.dat"))));
@@ -70,6 +85,10 @@ private slots:
             QVERIFY(vermerk.gleicherInhalt(quelle(name), kopie(name)));
         }
         vermerk.speichern();
+        Kennungsvermerke geprüft(geprüftVermerk());
+        for (const char* name : {"Ruhig_db.dat", "Beschrieben_db.dat", "Gekürzt_db.dat"})
+            QCOMPARE(buchungsdateiPrüfen(quelle(QString::fromUtf8(name)), geprüft).art, Buchungsdateibefund::heil);
+        geprüft.speichern();
     }
 
     void anUnchangedPairIsNotReadAgain()
@@ -129,6 +148,41 @@ private slots:
         QCOMPARE_GE(gelesen() - vorher, 2 * größe);
     }
 
+    void anUnchangedSoundBookingFileIsNotReadAgain()
+    {
+        Kennungsvermerke geprüft(geprüftVermerk());
+        const qint64 vorher = gelesen();
+        const Buchungsdateibefund befund = buchungsdateiPrüfen(quelle(QStringLiteral("Ruhig_db.dat")), geprüft);
+        QCOMPARE_LT(gelesen() - vorher, qint64(Buchungssatz::länge));
+        QCOMPARE(befund.art, Buchungsdateibefund::heil);
+        QCOMPARE(befund.sätze, qint64(2000));
+    }
+
+    // Damage written into a file found sound before is found.
+    void damageAfterTheNoteIsFound_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("art");
+        QTest::newRow("foreign bytes written in place") << "Beschrieben_db.dat" << int(Buchungsdateibefund::fremderSatz);
+        QTest::newRow("cut in a record") << "Gekürzt_db.dat" << int(Buchungsdateibefund::abgeschnitten);
+    }
+    void damageAfterTheNoteIsFound()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, art);
+        QFile datei(quelle(name));
+        QVERIFY(datei.open(QIODevice::ReadWrite));
+        if (art == Buchungsdateibefund::fremderSatz) {
+            QVERIFY(datei.seek(717));
+            QCOMPARE(datei.write(QByteArray(717, '\x7f')), 717);
+        } else {
+            QVERIFY(datei.resize(datei.size() - 100));
+        }
+        datei.close();
+        Kennungsvermerke geprüft(geprüftVermerk());
+        QCOMPARE(int(buchungsdateiPrüfen(quelle(name), geprüft).art), art);
+    }
+
     void aDamagedNoteOnlyCostsARead_data()
     {
         QTest::addColumn<QByteArray>("vermerk");
@@ -150,5 +204,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(SameContentNoteTest)
-#include "test_same_content_note.moc"
+QTEST_GUILESS_MAIN(IdentityNotesTest)
+#include "test_identity_notes.moc"
