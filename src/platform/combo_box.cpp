@@ -2,13 +2,15 @@
 
 #include "platform/handler_scope.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
 
 namespace platform {
 
-ComboBox::ComboBox(QWidget* parent, int style) : QComboBox(parent), VbControl(this)
+ComboBox::ComboBox(QWidget* parent, int style) : QComboBox(parent), VbControl(this, FirstFont::ByControl)
 {
+    applyFont(); // through changeEvent below
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
     // Every choice from the list raises Click, also of the entry already chosen; code raises it
@@ -27,6 +29,18 @@ void ComboBox::setComboStyle(int style)
         lineEdit()->setText(text);
         connectEditor();
     }
+}
+
+// Qt's combo box builds its whole list window (a list view, two scroll bars, two
+// scrollers) to hand it a new font, and every box gets its font when it is made. A
+// list not built yet takes the box's font when it is built, as it first opens.
+void ComboBox::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange && !findChild<QAbstractItemView*>()) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
 }
 
 void ComboBox::connectEditor()

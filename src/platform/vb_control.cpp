@@ -76,11 +76,12 @@ QPoint titleBarOnScreen(QPoint frame)
 
 } // namespace
 
-VbControl::VbControl(QWidget* self) : m_self(self), m_events(std::make_unique<VbControlEvents>(this))
+VbControl::VbControl(QWidget* self, FirstFont firstFont)
+    : m_self(self), m_events(std::make_unique<VbControlEvents>(this))
 {
     m_self->installEventFilter(m_events.get());
     installTabNavigation();
-    applyFont();
+    if (firstFont == FirstFont::Now) applyFont();
 }
 
 VbControl::~VbControl()

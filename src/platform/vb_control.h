@@ -30,7 +30,10 @@ enum MouseButtonCode : int { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton
 
 class VbControl {
 public:
-    explicit VbControl(QWidget* self);
+    // The font is applied while this part is built, before the widget's own class can
+    // see the change; a control whose handler must see it applies it itself.
+    enum class FirstFont { Now, ByControl };
+    explicit VbControl(QWidget* self, FirstFont firstFont = FirstFont::Now);
     virtual ~VbControl();
     VbControl(const VbControl&) = delete;
     VbControl& operator=(const VbControl&) = delete;
@@ -95,6 +98,7 @@ protected:
     std::optional<int> storedForeColor() const { return m_foreColor; }
     // Mouse events of a child (a list's viewport) count as the control's own.
     void watchMouseOn(QWidget* child);
+    void applyFont();
 
 private:
     friend class VbControlEvents;
@@ -104,7 +108,6 @@ private:
     void fireMouse(const std::function<void(int, int, float, float)>& handler, QObject* watched,
                    const QMouseEvent* event);
     void applyGeometry();
-    void applyFont();
 
     QWidget* m_self;
     std::unique_ptr<QObject> m_events;

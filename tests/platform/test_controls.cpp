@@ -19,6 +19,7 @@
 #include "platform/twips.h"
 #include "platform/vb_keys.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
@@ -127,6 +128,8 @@ private slots:
     void listIndexMinusOneClearsChoice();
     void focusingAnUnchosenListChoosesNothing();
     void editableComboTypingLeavesTheList();
+    void comboListOpensInTheBoxFont_data();
+    void comboListOpensInTheBoxFont();
     void optionButtonsExcludeEachOther();
     void tabStripReportsPreviousTab();
     void keyPressSwallowsOrReplaces_data();
@@ -276,6 +279,32 @@ void TestControls::editableComboTypingLeavesTheList()
     QCOMPARE(combo.ListCount(), 1);
     combo.setText("Lebensmittel");
     QCOMPARE(changes, 2);
+}
+
+// The list window is built when it first opens, and then takes the box's font.
+void TestControls::comboListOpensInTheBoxFont_data()
+{
+    QTest::addColumn<double>("vorher");
+    QTest::addColumn<double>("nachher");
+    QTest::newRow("as built") << 0.0 << 0.0;
+    QTest::newRow("size set before the first opening") << 14.0 << 0.0;
+    QTest::newRow("size set after it") << 0.0 << 14.0;
+}
+
+void TestControls::comboListOpensInTheBoxFont()
+{
+    QFETCH(double, vorher);
+    QFETCH(double, nachher);
+    ComboBox combo(nullptr, ComboBox::DropdownList);
+    combo.AddItem("Lebensmittel");
+    combo.show();
+    if (vorher > 0) combo.setFontSize(vorher);
+    combo.showPopup();
+    combo.hidePopup();
+    if (nachher > 0) combo.setFontSize(nachher);
+    combo.showPopup();
+    QCOMPARE(combo.view()->font(), combo.font());
+    combo.hidePopup();
 }
 
 void TestControls::optionButtonsExcludeEachOther()
