@@ -29,8 +29,9 @@ packages:
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y $(PACKAGES); \
 	fi
 
-# The ledger tools the balance benchmark compares with; for `make bench` only.
-BENCH_PACKAGES := ledger hledger
+# For `make bench` only: the ledger tools the balance benchmark compares with, and the
+# X display, window manager and session bus the start is measured on.
+BENCH_PACKAGES := ledger hledger xvfb openbox dbus
 
 bench: build
 	@if ! dpkg -s $(BENCH_PACKAGES) >/dev/null 2>&1; then \

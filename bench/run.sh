@@ -18,7 +18,9 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 [ -x "$build/bench/bench_clicks" ] && "$build/bench/bench_clicks" "$data/Gross_db.dat"
 
 # zlv8 itself, exec until its main window is painted: offscreen, then on an X display of
-# its own (Xvfb with a small window manager), as a user sees it.
+# its own as a user's desktop session has it: Xvfb, a small window manager and a session
+# bus. (Without a bus, Qt's accessibility bridge has libdbus try to launch one at every
+# start: a fork of the program and a search of the PATH, which no desktop user pays.)
 zlv8="$build/lib/Zelvora-Haushaltsbuch/zlv8"
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_zlv8_start" "$zlv8" "$data/Gross_db.dat"
 if command -v Xvfb >/dev/null; then
@@ -36,7 +38,16 @@ if command -v Xvfb >/dev/null; then
   else
     echo "zlv8 start on X: no window manager (openbox) found, measured without one"
   fi
+  bus=
+  if command -v dbus-daemon >/dev/null; then
+    { read -r DBUS_SESSION_BUS_ADDRESS; read -r bus; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null)
+    export DBUS_SESSION_BUS_ADDRESS
+  else
+    unset DBUS_SESSION_BUS_ADDRESS
+    echo "zlv8 start on X: no session bus (dbus-daemon) found, measured without one"
+  fi
   QT_QPA_PLATFORM=xcb "$build/bench/bench_zlv8_start" "$zlv8" "$data/Gross_db.dat" || true
+  [ -n "$bus" ] && kill "$bus"
   [ -n "$wm" ] && kill "$wm"
   kill "$xvfb"
   wait 2>/dev/null || true
