@@ -1,4 +1,5 @@
 #include "platform/large_pages.h"
+#include "platform/window_images.h"
 #include "platform/window_registry.h"
 #include "startup/start_window.h"
 
@@ -47,7 +48,9 @@ int main(int argc, char* argv[])
     const bool startMelden = qEnvironmentVariableIsSet(startmeldungVariable);
     if (startMelden) uhrzeitMelden("main");
     platform::useLargePagesForHeap();
+    platform::WindowImagesInOwnMemory fensterbilder;
     QApplication app(argc, argv);
+    fensterbilder.takeBack();
     Startmelder startmelder;
     if (startMelden) app.installEventFilter(&startmelder);
     programmEinrichten();
