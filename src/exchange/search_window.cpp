@@ -97,6 +97,8 @@ void Form8::Form_Activate()
 
 void Form8::eingabeZeigen(const QString& überschrift, Eingabe eingabe)
 {
+    m_überschrift = überschrift;
+    m_eingabe = eingabe;
     Label1.setCaption(überschrift);
     Text2.setVisible(eingabe == Eingabe::Text2);
     Combo2.setVisible(eingabe == Eingabe::Combo2);
@@ -171,18 +173,21 @@ void Form8::VBUSucheButton_Click()
     const auto& z = zustand();
     const QString monat = Combo4.Text();
     QString titel;
-    if (Combo2.isVisibleTo(this)) titel = Label1.Caption() + QStringLiteral(": ") + Combo2.Text();
-    else if (Combo3.isVisibleTo(this)) titel = Label1.Caption() + QStringLiteral(": ") + Combo3.Text();
-    else if (Combo1.isVisibleTo(this))
-        titel = ohneFührendeLeerzeichen(Label1.Caption()) + QStringLiteral(": ") + Combo1.Text() + QLatin1Char(' ')
+    switch (m_eingabe) {
+    case Eingabe::Combo2: titel = m_überschrift + QStringLiteral(": ") + Combo2.Text(); break;
+    case Eingabe::Combo3: titel = m_überschrift + QStringLiteral(": ") + Combo3.Text(); break;
+    case Eingabe::Betrag:
+        titel = ohneFührendeLeerzeichen(m_überschrift) + QStringLiteral(": ") + Combo1.Text() + QLatin1Char(' ')
             + Text3.Text();
-    else titel = Label1.Caption() + QStringLiteral(": ") + Text2.Text();
+        break;
+    case Eingabe::Text2: titel = m_überschrift + QStringLiteral(": ") + Text2.Text(); break;
+    }
     hauptfenster::suchanzeigeBeginnen(titel + suche::zeitraumtext(Check1.Value() == 1, Text1.Text(), monat));
 
     auto& locale = *services().locale;
     suche::Anfrage a;
     a.pfad = buchungsdatei::pfad();
-    a.überschrift = Label1.Caption();
+    a.überschrift = m_überschrift;
     a.zusatzname1 = z.zusatzfeldname[2];
     a.zusatzname2 = z.zusatzfeldname[3];
     a.währung = z.währung;

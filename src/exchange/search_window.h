@@ -53,4 +53,8 @@ private:
     // Shows exactly one input of the criterion (the others hidden).
     enum class Eingabe { Text2, Combo2, Combo3, Betrag };
     void eingabeZeigen(const QString& überschrift, Eingabe eingabe);
+
+    // The criterion offered last: its heading names the test the search applies.
+    QString m_überschrift;
+    Eingabe m_eingabe = Eingabe::Text2;
 };
