@@ -25,7 +25,7 @@ QString boxTitle(const QString& title) { return title.isEmpty() ? QCoreApplicati
 
 QMessageBox::Icon iconOf(int style)
 {
-    switch (style & 0x70) {
+    switch (style & msgBoxIcon) {
     case vbCritical: return QMessageBox::Critical;
     case vbQuestion: return QMessageBox::Question;
     case vbExclamation: return QMessageBox::Warning;
@@ -43,7 +43,7 @@ const QString ok = QStringLiteral("OK"), cancel = QStringLiteral("&Abbrechen"), 
 // Buttons of a style in the order shown, with their answers.
 std::vector<std::pair<QString, int>> buttonsOf(int style)
 {
-    switch (style & 7) {
+    switch (style & msgBoxButtons) {
     case vbOKCancel: return {{ok, vbOK}, {cancel, vbCancel}};
     case vbAbortRetryIgnore: return {{cancel, vbAbort}, {retry, vbRetry}, {ignore, vbIgnore}};
     case vbYesNoCancel: return {{yes, vbYes}, {no, vbNo}, {cancel, vbCancel}};

@@ -27,6 +27,9 @@ enum MsgBoxStyle : int {
     vbDefaultButton2 = 256,
     vbDefaultButton3 = 512,
 };
+// The parts of a style: which buttons it shows, and which icon.
+constexpr int msgBoxButtons = 0x7;
+constexpr int msgBoxIcon = 0x70;
 enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
 
 class MessageBoxService {

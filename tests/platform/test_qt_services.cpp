@@ -234,8 +234,8 @@ void TestQtServices::boxOverABoxStandsClearOfIt()
                                                        .arg(lower.width())
                                                        .arg(lower.height())));
     QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(upper));
-    QCOMPARE(upperAnswer, (onTop & vbDefaultButton2) ? int(vbNo) : (onTop & 7) == vbOKOnly ? int(vbOK) : int(vbYes));
-    QCOMPARE(lowerAnswer, (beneath & 7) == vbOKOnly ? int(vbOK) : int(vbYes));
+    QCOMPARE(upperAnswer, (onTop & vbDefaultButton2) ? int(vbNo) : (onTop & msgBoxButtons) == vbOKOnly ? int(vbOK) : int(vbYes));
+    QCOMPARE(lowerAnswer, (beneath & msgBoxButtons) == vbOKOnly ? int(vbOK) : int(vbYes));
 }
 
 void TestQtServices::fileFilter_data()

@@ -7,7 +7,7 @@ namespace {
 QList<int> answersOf(int style)
 {
     using namespace platform;
-    switch (style & 7) {
+    switch (style & msgBoxButtons) {
     case vbOKCancel: return {vbOK, vbCancel};
     case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
     case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
