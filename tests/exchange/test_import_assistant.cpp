@@ -300,7 +300,7 @@ private slots:
         QTest::newRow("unquoted inch marks")
             << QByteArray("Datum;Empf\xe4nger;Zweck;Konto;Betrag\r\n"
                           "01.03.2024;Pizzeria;12\" Pizza;Giro;-9,50\r\n"
-                          "02.03.2024;B\xe4cker;Brot;Giro;-3,10\r\n"
+                          "02.03.2024;B\xe4" "cker;Brot;Giro;-3,10\r\n"
                           "03.03.2024;Elektro;5\" Disk;Giro;-4,00\r\n"
                           "04.03.2024;Markt;Milch;Giro;-1,20\r\n")
             << "Buchung 1 von 4" << "01.03.2024" << true;
@@ -322,7 +322,7 @@ private slots:
                           "W\xe4hrung\r\n"
                           "03.11.2026\t04.11.2026\tStadtwerke\tLastschrift\tStrom November\t-84,00\tEUR\r\n"
                           "02.11.2026\t02.11.2026\tArbeitgeber GmbH\tGutschrift\tGehalt\t2.450,00\tEUR\r\n"
-                          "01.11.2026\t01.11.2026\tB\xe4ckerei\tKartenzahlung\tBr\xf6tchen\t-3,20\tEUR\r\n"
+                          "01.11.2026\t01.11.2026\tB\xe4" "ckerei\tKartenzahlung\tBr\xf6tchen\t-3,20\tEUR\r\n"
                           "\r\n"
                           "Alter Kontostand:\t1.237,76 EUR\r\n"
                           "Neuer Kontostand:\t3.600,56 EUR\r\n")

@@ -176,7 +176,7 @@ private slots:
                           "\"Abschlag; \"\"M\xe4rz\"\"\";\"-84,00\";\"EUR\"\r\n"
                           "\"27.03.2024\";\"27.03.2024\";\"Arbeitgeber GmbH\";\"Gutschrift\";\"Gehalt\";\"2.450,00\";"
                           "\"EUR\"\r\n"
-                          "\"26.03.2024\";\"26.03.2024\";\"B\xe4ckerei\";\"Lastschrift\";\"Br\xf6tchen\";\"-3,20\";\"EUR\"\r\n")
+                          "\"26.03.2024\";\"26.03.2024\";\"B\xe4" "ckerei\";\"Lastschrift\";\"Br\xf6tchen\";\"-3,20\";\"EUR\"\r\n")
             << märz << qint64(-8400 + 245000 - 320);
         QTest::newRow("UTF-8 with byte-order mark, comma, quoted, ISO dates")
             << QByteArray("\xef\xbb\xbf\"Datum\",\"Empf\xc3\xa4nger\",\"Verwendungszweck\",\"Kategorie\",\"Betrag\"\r\n"
@@ -191,7 +191,7 @@ private slots:
                           "W\xe4hrung\r\n"
                           "28.03.2024\t28.03.2024\tStadtwerke\tLastschrift\tStrom M\xe4rz\t-84,00\tEUR\r\n"
                           "27.03.2024\t27.03.2024\tArbeitgeber GmbH\tGutschrift\tGehalt\t2.450,00\tEUR\r\n"
-                          "26.03.2024\t26.03.2024\tB\xe4ckerei\tKartenzahlung\tBr\xf6tchen\t-3,20\tEUR\r\n\r\n"
+                          "26.03.2024\t26.03.2024\tB\xe4" "ckerei\tKartenzahlung\tBr\xf6tchen\t-3,20\tEUR\r\n\r\n"
                           "Alter Kontostand:\t1.237,76 EUR\r\nNeuer Kontostand:\t3.600,56 EUR\r\n")
             << märz << qint64(-8400 + 245000 - 320);
         QTest::newRow("Windows-1252, semicolon, closing-balance block in the table's columns")
@@ -199,7 +199,7 @@ private slots:
                           "Buchungstag;Wertstellung;Buchungstext;Umsatz;W\xe4hrung\r\n"
                           "28.03.2024;28.03.2024;Lastschrift Strom;-84,00;EUR\r\n"
                           "27.03.2024;27.03.2024;Gutschrift Gehalt;2.450,00;EUR\r\n"
-                          "26.03.2024;26.03.2024;Lastschrift B\xe4ckerei;-3,20;EUR\r\n\r\n"
+                          "26.03.2024;26.03.2024;Lastschrift B\xe4" "ckerei;-3,20;EUR\r\n\r\n"
                           "Anfangssaldo;;;1.000,00;EUR\r\nEndsaldo;;;3.362,80;EUR\r\n")
             << märz << qint64(-8400 + 245000 - 320);
         QTest::newRow("Windows-1252, comma, quoted amounts, header in line 1")
