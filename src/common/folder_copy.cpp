@@ -97,9 +97,11 @@ bool vorhanden(const QString& pfad)
     return info.exists() || info.isSymLink();
 }
 
+void ordnerFestschreiben(const QDir& ordner);
+
 // Puts the finished copies in place one after the other, remembering what each
 // replaced so that a failure can put everything back. The journal makes both
-// directions survive a crash.
+// directions survive a crash; its name reaches the disk before the first rename.
 class Umschaltung {
 public:
     struct Eintrag {
@@ -162,6 +164,7 @@ private:
         QByteArray inhalt = richtung + "\n";
         for (const Eintrag& e : m_namen) inhalt += (e.hatteAlt ? "1 " : "0 ") + e.name.toUtf8() + '\n';
         dateiErsetzen(pfad(journalname), inhalt);
+        ordnerFestschreiben(m_ziel);
     }
     QString pfad(const QString& name) const { return m_ziel.filePath(name); }
     [[noreturn]] static void fehler(const QString& pfad, const QString& grund)

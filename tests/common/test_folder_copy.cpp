@@ -53,6 +53,15 @@ extern "C" int rename(const char* von, const char* nach) noexcept
     return echt(von, nach);
 }
 
+// A new name for an open file, as QSaveFile gives its finished file.
+extern "C" int linkat(int vonOrdner, const char* von, int nachOrdner, const char* nach, int flags) noexcept
+{
+    static const auto echt =
+        reinterpret_cast<int (*)(int, const char*, int, const char*, int)>(dlsym(RTLD_NEXT, "linkat"));
+    if (protokoll) *protokoll << QStringLiteral("link ") + QFileInfo(QFile::decodeName(nach)).fileName();
+    return echt(vonOrdner, von, nachOrdner, nach, flags);
+}
+
 class FolderCopyTest : public QObject {
     Q_OBJECT
 
@@ -193,6 +202,12 @@ private slots:
         }
         const qsizetype ordnerVorher = schritte.lastIndexOf(ordner, ersterTausch);
         QVERIFY2(ordnerVorher >= 0, qPrintable(schritte.join('\n')));
+        // The journal that lets the next start finish or undo the switch has its name on disk too.
+        qsizetype journal = stelle(QStringLiteral("link umschaltung.journal"));
+        for (qsizetype i = 0; i < schritte.size(); ++i)
+            if (schritte[i].startsWith(QLatin1String("rename ")) && schritte[i].endsWith(QLatin1String(" umschaltung.journal")))
+                journal = i;
+        QVERIFY2(journal >= 0 && journal < ordnerVorher, qPrintable(schritte.join('\n')));
         QVERIFY2(schritte.lastIndexOf(ordner) > std::max(inPlatz("a.dat"), inPlatz("b.dat")),
                  qPrintable(schritte.join('\n')));
     }
