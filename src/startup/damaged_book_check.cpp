@@ -61,7 +61,7 @@ Ladebefund buchungsdateiVorDemLaden(const QString& datenpfad, const QString& buc
 {
     const QString name = buchungsdateiname(buchname);
     // Kept beside the start snapshot's notes: a file found sound and unchanged since is not read again.
-    Kennungsvermerke geprüft(QDir(datenpfad).filePath(QStringLiteral("start/.geprüfte-buchungsdateien")));
+    Kennungsvermerke geprüft(QDir(datenpfad).filePath(QStringLiteral("start/.gepruefte-buchungsdateien")));
     Ladebefund befund{buchungsdateiPrüfen(QDir(datenpfad).filePath(name), geprüft)};
     geprüft.speichern();
     switch (befund.datei.art) {
