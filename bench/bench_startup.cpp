@@ -202,6 +202,7 @@ int main(int argc, char* argv[])
     const QString datenordner = datenwurzel + QLatin1Char('/') + QDir(QCoreApplication::applicationDirPath()).dirName();
 
     if (!datenordnerVorbereiten(datenordner, buch->pfad)) return 2;
+    wieVonEinerFrüherenSitzung();
     for (const Startzeitraum& zeitraum : startzeiträume) {
         startzeitraumSetzen(zeitraum);
         startsMessen(("start, " + std::string(zeitraum.name)).c_str(), datenwurzel, 11);

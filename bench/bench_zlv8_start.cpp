@@ -138,6 +138,7 @@ int main(int argc, char* argv[])
     const QString datenwurzel = buch->ordner.filePath(QStringLiteral("xdg"));
     const QString datenordner = datenwurzel + QLatin1Char('/') + QFileInfo(QString::fromLocal8Bit(programm)).dir().dirName();
     if (!datenordnerVorbereiten(datenordner, buch->pfad)) return 2;
+    wieVonEinerFrüherenSitzung();
     qputenv("XDG_DATA_HOME", QFile::encodeName(datenwurzel));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(buch->ordner.filePath(QStringLiteral("config"))));
     qputenv("ZLV_BENCH_START", "1");

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QThread>
 
 inline const QString grossesBuchName = QStringLiteral("Gross");
 
@@ -59,6 +60,11 @@ inline bool datenordnerVorbereiten(const QString& datenordner, const QString& bu
         QFile::copy(datenordner + QLatin1Char('/') + datei, ende + QLatin1Char('/') + datei);
     return true;
 }
+
+// A start opens a book its last session left some time ago. A book changed in the
+// last two seconds is read once more at a start: its check and its snapshot cannot be
+// noted yet (common/identity_notes.h). Waits until the prepared files are that old.
+inline void wieVonEinerFrüherenSitzung() { QThread::msleep(2100); }
 
 // The periods a timed start opens the overview on: a busy month and a whole year of
 // the book (a total period of more than 21,000 bookings opens with a box, and

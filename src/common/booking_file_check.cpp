@@ -96,7 +96,7 @@ Buchungsdateibefund buchungsdateiPrüfen(const QString& pfad, Kennungsvermerke& 
         return {Buchungsdateibefund::heil, kennung->größe / Buchungssatz::länge};
     const Buchungsdateibefund befund = buchungsdateiPrüfen(pfad);
     // Noted as the file was before the pass, if it still is: it may have changed meanwhile.
-    if (befund.art == Buchungsdateibefund::heil && kennung && dateikennung(pfad) == kennung)
+    if (befund.art == Buchungsdateibefund::heil && kennung && unverwechselbar(*kennung) && dateikennung(pfad) == kennung)
         vermerke.vermerken(name, {*kennung});
     else
         vermerke.vergessen(name);

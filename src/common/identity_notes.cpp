@@ -4,8 +4,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <algorithm>
-
 namespace {
 
 constexpr int zahlenJeKennung = 5;
@@ -58,8 +56,7 @@ bool Kennungsvermerke::vermerkt(const QString& name, const QList<Dateikennung>& 
 
 void Kennungsvermerke::vermerken(const QString& name, const QList<Dateikennung>& kennungen)
 {
-    const bool beständig = !kennungen.isEmpty() && std::all_of(kennungen.cbegin(), kennungen.cend(), unverwechselbar);
-    if (!beständig || name.isEmpty() || name.contains(QLatin1Char('\t')) || name.contains(QLatin1Char('\n'))) {
+    if (kennungen.isEmpty() || name.isEmpty() || name.contains(QLatin1Char('\t')) || name.contains(QLatin1Char('\n'))) {
         vergessen(name);
         return;
     }

@@ -17,8 +17,9 @@ public:
 
     // True when `name` is noted with exactly these identities.
     bool vermerkt(const QString& name, const QList<Dateikennung>& kennungen) const;
-    // Notes the finding on `name` if every file keeps its identity from now on: each
-    // must be unverwechselbar (a name with a tab or a line break is never noted).
+    // Notes the finding on `name` (a name with a tab or a line break is never noted).
+    // The caller notes only files whose identity a later write must change: a file
+    // written in place must be unverwechselbar.
     void vermerken(const QString& name, const QList<Dateikennung>& kennungen);
     void vergessen(const QString& name);
 

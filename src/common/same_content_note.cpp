@@ -17,8 +17,12 @@ bool Gleichheitsvermerk::gleicherInhalt(const QString& quelle, const QString& ko
     const bool zweiDateien = quellkennung && kopiekennung && quellkennung != kopiekennung;
     if (zweiDateien && m_vermerke.vermerkt(name, {*quellkennung, *kopiekennung})) return true;
     const bool gleich = sameFileContent(quelle, kopie);
-    // Noted as the files were before the comparison, if they still are: they may have changed meanwhile.
-    if (gleich && zweiDateien && dateikennung(quelle) == quellkennung && dateikennung(kopie) == kopiekennung)
+    // Noted as the files were before the comparison, if they still are: they may have
+    // changed meanwhile. The source is written in place and must be unverwechselbar; a
+    // snapshot copy never is: it is replaced by a rename or linked anew, which gives it
+    // another identity at any age.
+    if (gleich && zweiDateien && unverwechselbar(*quellkennung) && dateikennung(quelle) == quellkennung
+        && dateikennung(kopie) == kopiekennung)
         m_vermerke.vermerken(name, {*quellkennung, *kopiekennung});
     else
         m_vermerke.vergessen(name);

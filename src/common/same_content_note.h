@@ -14,7 +14,7 @@ public:
     explicit Gleichheitsvermerk(const QString& ordner);
 
     // sameFileContent(quelle, kopie) for a copy of this folder, unread while the pair is
-    // as noted. A pair found equal is noted once neither file can change unseen.
+    // as noted. A pair found equal is noted once the source can change no more unseen.
     bool gleicherInhalt(const QString& quelle, const QString& kopie);
 
     // Writes the notes if they changed. A failure costs only a read at the next comparison.

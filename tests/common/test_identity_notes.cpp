@@ -136,16 +136,27 @@ private slots:
         QCOMPARE(sameFileContent(q, k), gleich);
     }
 
-    // A write may follow in the same step of the file system's clock and leave the times as they are.
-    void freshFilesAreReadEveryTime()
+    // A write to the source may follow in the same step of the file system's clock and
+    // leave its times as they are; a snapshot copy is never written in place.
+    void aFreshSourceIsReadEveryTimeAFreshCopyIsNot_data()
     {
-        paarAnlegen(QStringLiteral("frisch.dat"));
+        QTest::addColumn<bool>("frischeQuelle");
+        QTest::newRow("fresh source") << true;
+        QTest::newRow("fresh copy of an old source") << false;
+    }
+    void aFreshSourceIsReadEveryTimeAFreshCopyIsNot()
+    {
+        QFETCH(bool, frischeQuelle);
+        const QString name = frischeQuelle ? QStringLiteral("frisch.dat") : QStringLiteral("ruhend.dat");
+        if (frischeQuelle) paarAnlegen(name);
+        else QVERIFY(ordner.write(QStringLiteral("kopien/") + name, inhalt('a')));
         Gleichheitsvermerk vermerk(kopien());
-        QVERIFY(vermerk.gleicherInhalt(quelle(QStringLiteral("frisch.dat")), kopie(QStringLiteral("frisch.dat"))));
+        QVERIFY(vermerk.gleicherInhalt(quelle(name), kopie(name)));
         vermerk.speichern();
         const qint64 vorher = gelesen();
-        QVERIFY(späterVerglichen(QStringLiteral("frisch.dat")));
-        QCOMPARE_GE(gelesen() - vorher, 2 * größe);
+        QVERIFY(späterVerglichen(name));
+        if (frischeQuelle) QCOMPARE_GE(gelesen() - vorher, 2 * größe);
+        else QCOMPARE_LT(gelesen() - vorher, größe);
     }
 
     void anUnchangedSoundBookingFileIsNotReadAgain()
