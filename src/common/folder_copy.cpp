@@ -256,12 +256,13 @@ public:
         for (const QString& name : m_namen) QFile::remove(m_ziel.filePath(name + zwischenendung));
     }
 
-    void kopieren(const QString& quelle, const QString& name, const QString& gleicheKopie)
+    void kopieren(const QString& quelle, const QString& name, const QString& gleicheKopie,
+                  const SameContent& gleich = {})
     {
         const QString zwischen = m_ziel.filePath(name + zwischenendung);
         QFile::remove(zwischen);
         m_namen.append(name);
-        if (!gleicheKopie.isEmpty() && sameFileContent(quelle, gleicheKopie)) {
+        if (!gleicheKopie.isEmpty() && (gleich ? gleich(quelle, gleicheKopie) : sameFileContent(quelle, gleicheKopie))) {
             std::error_code fehler;
             std::filesystem::create_hard_link(nativerPfad(gleicheKopie), nativerPfad(zwischen), fehler);
             if (!fehler) return;
@@ -396,7 +397,7 @@ QStringList datFileNames(const QString& folder)
 }
 
 void copyFilesThenSwitch(const QString& source, const QString& target, const QList<FileCopy>& files,
-                         const QString& sameContentFolder)
+                         const QString& sameContentFolder, const SameContent& sameContent)
 {
     const QDir quelle(source);
     const QDir ziel(target);
@@ -409,7 +410,8 @@ void copyFilesThenSwitch(const QString& source, const QString& target, const QLi
     Zwischenkopien zwischen(ziel);
     for (const FileCopy& datei : files)
         zwischen.kopieren(quelle.filePath(datei.sourceName), datei.targetName,
-                          sameContentFolder.isEmpty() ? QString() : QDir(sameContentFolder).filePath(datei.targetName));
+                          sameContentFolder.isEmpty() ? QString() : QDir(sameContentFolder).filePath(datei.targetName),
+                          sameContent);
 
     alleEinsetzen(ziel, zwischen);
 }

@@ -41,12 +41,13 @@ struct FileCopy {
 // regular file is copied; a link is not followed. Raises a Laufzeitfehler naming
 // the file.
 // For snapshot folders only: a file whose namesake in `sameContentFolder` holds the
-// same bytes is hard-linked from there instead of copied. Snapshot copies are only
-// ever replaced whole by a rename, never written in place, so two copies of the same
-// bytes may share one file; a folder whose files are written in place (the data
-// folder) must never get a link.
+// same bytes (by `sameContent`, sameFileContent unless given) is hard-linked from there
+// instead of copied. Snapshot copies are only ever replaced whole by a rename, never
+// written in place, so two copies of the same bytes may share one file; a folder whose
+// files are written in place (the data folder) must never get a link.
+using SameContent = std::function<bool(const QString& file, const QString& copy)>;
 void copyFilesThenSwitch(const QString& source, const QString& target, const QList<FileCopy>& files,
-                         const QString& sameContentFolder = QString());
+                         const QString& sameContentFolder = QString(), const SameContent& sameContent = {});
 
 // A new content for a file of a folder: the parts `teile` hands out in turn until an
 // empty one (each valid until the next call).

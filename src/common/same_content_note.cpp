@@ -28,3 +28,15 @@ bool Gleichheitsvermerk::gleicherInhalt(const QString& quelle, const QString& ko
         m_vermerke.vergessen(name);
     return gleich;
 }
+
+void Gleichheitsvermerk::kopieVermerken(const QString& quelle, const QString& kopie,
+                                       const std::optional<Dateikennung>& quelleVorher)
+{
+    const QString name = QFileInfo(kopie).fileName();
+    const auto kopiekennung = dateikennung(kopie);
+    if (quelleVorher && kopiekennung && *kopiekennung != *quelleVorher && unverwechselbar(*quelleVorher)
+        && dateikennung(quelle) == quelleVorher)
+        m_vermerke.vermerken(name, {*quelleVorher, *kopiekennung});
+    else
+        m_vermerke.vergessen(name);
+}

@@ -17,6 +17,10 @@ public:
     // as noted. A pair found equal is noted once the source can change no more unseen.
     bool gleicherInhalt(const QString& quelle, const QString& kopie);
 
+    // Notes `kopie` as just made from `quelle`, whose identity before the copy was
+    // `quelleVorher`: if the source has not changed since and can change no more unseen.
+    void kopieVermerken(const QString& quelle, const QString& kopie, const std::optional<Dateikennung>& quelleVorher);
+
     // Writes the notes if they changed. A failure costs only a read at the next comparison.
     void speichern() { m_vermerke.speichern(); }
 

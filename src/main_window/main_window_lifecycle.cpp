@@ -238,6 +238,7 @@ void Form1::Form_Resize()
 void Form1::Form_QueryUnload(int&, int)
 {
     sichende();
+    buchungsdateiFürDenNächstenStartPrüfen();
     if (zustand().startphase == 0) resiz();
     for (Form* fenster : geladeneFenster())
         if (fenster != this) entladen(fenster);

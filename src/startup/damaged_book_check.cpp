@@ -17,6 +17,12 @@ namespace {
 
 QString buchungsdateiname(const QString& buchname) { return buchname + QStringLiteral("_db.dat"); }
 
+// Kept beside the start snapshot's notes: a file found sound and unchanged since is not read again.
+Kennungsvermerke geprüftVermerke(const QString& datenpfad)
+{
+    return Kennungsvermerke(QDir(datenpfad).filePath(QStringLiteral("start/.gepruefte-buchungsdateien")));
+}
+
 bool gelistet(const QString& datenpfad, const QString& buchname)
 {
     try {
@@ -60,8 +66,7 @@ QString guteKopie(const QString& datenpfad, const QString& name)
 Ladebefund buchungsdateiVorDemLaden(const QString& datenpfad, const QString& buchname)
 {
     const QString name = buchungsdateiname(buchname);
-    // Kept beside the start snapshot's notes: a file found sound and unchanged since is not read again.
-    Kennungsvermerke geprüft(QDir(datenpfad).filePath(QStringLiteral("start/.gepruefte-buchungsdateien")));
+    Kennungsvermerke geprüft = geprüftVermerke(datenpfad);
     Ladebefund befund{buchungsdateiPrüfen(QDir(datenpfad).filePath(name), geprüft)};
     geprüft.speichern();
     switch (befund.datei.art) {
@@ -119,4 +124,17 @@ void buchungsdateiPrüfenVorDemLaden()
         MsgBox(fehler.meldung(), vbExclamation | vbOKOnly, QStringLiteral("Sicherheitskopie"));
     }
     alsNeuAngelegtMerken(QDir(z.datenpfad).filePath(name));
+}
+
+void buchungsdateiFürDenNächstenStartPrüfen()
+{
+    const auto& z = zustand();
+    if (z.buchname.isEmpty() || z.datenpfad.isEmpty()) return;
+    Kennungsvermerke geprüft = geprüftVermerke(z.datenpfad);
+    try {
+        buchungsdateiPrüfen(QDir(z.datenpfad).filePath(buchungsdateiname(z.buchname)), geprüft);
+    } catch (const Laufzeitfehler&) {
+        return; // no regular file: the next start tells
+    }
+    geprüft.speichern();
 }

@@ -20,3 +20,7 @@ QString ladebefundText(const QString& pfad, const QString& buchname, const Buchu
 // program: Yes starts it and ends this program, No opens the book as it is, its
 // snapshot copies guarded until the user saves into it again.
 void buchungsdateiPrüfenVorDemLaden();
+
+// When the book is closed: its booking file, if it changed, is checked now and noted
+// sound, so the next start need not read it. Damage found is told by that start.
+void buchungsdateiFürDenNächstenStartPrüfen();

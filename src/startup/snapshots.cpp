@@ -32,9 +32,10 @@ QStringList datendateien(const QString& ordner)
 // program emptied itself is followed. A copy that
 // already holds the file's bytes stays as it is; one that `gleicheKopien` holds with
 // the same bytes is linked from there, so a start after a normal exit reads the book
-// instead of writing it. With `vermerken`, copies found equal are noted in the folder
-// (Gleichheitsvermerk), so an unchanged book is not read again next time; the user's
-// own backup folder gets no file of ours.
+// instead of writing it. With `vermerken`, copies found equal or just made are noted in
+// the folder (Gleichheitsvermerk), and so is the finding on `gleicheKopien`: an
+// unchanged book is not read again next time. The user's own backup folder gets no
+// file of ours.
 QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, const QString& ziel,
                           bool vermerken, const QString& gleicheKopien = QString())
 {
@@ -45,20 +46,30 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
     }
     const QStringList geschützt = kopienschutz::gemerkt(datenpfad) + zustand().neuAngelegteDateien;
     const QStringList geleert = kopienschutz::vomProgrammGeleert(datenpfad);
-    std::optional<Gleichheitsvermerk> vermerk;
-    if (vermerken) vermerk.emplace(ziel);
+    std::optional<Gleichheitsvermerk> vermerk, gleicheVermerkt;
+    SameContent gleich;
+    if (vermerken) {
+        vermerk.emplace(ziel);
+        if (!gleicheKopien.isEmpty()) {
+            gleicheVermerkt.emplace(gleicheKopien);
+            gleich = [&](const QString& datei, const QString& kopie) { return gleicheVermerkt->gleicherInhalt(datei, kopie); };
+        }
+    }
     for (const QString& name : namen) {
         const QString quelle = QDir(datenpfad).filePath(name);
         const QString kopie = QDir(ziel).filePath(name);
         if (!kopienschutz::kopieErneuern(quelle, kopie, geschützt.contains(name), geleert.contains(name))) continue;
         if (vermerk ? vermerk->gleicherInhalt(quelle, kopie) : sameFileContent(quelle, kopie)) continue;
+        const auto quelleVorher = dateikennung(quelle);
         try {
-            copyFilesThenSwitch(datenpfad, ziel, {{name, name}}, gleicheKopien);
+            copyFilesThenSwitch(datenpfad, ziel, {{name, name}}, gleicheKopien, gleich);
+            if (vermerk) vermerk->kopieVermerken(quelle, kopie, quelleVorher);
         } catch (const Laufzeitfehler& f) {
             fehler << f.meldung();
         }
     }
     if (vermerk) vermerk->speichern();
+    if (gleicheVermerkt) gleicheVermerkt->speichern();
     return fehler;
 }
 

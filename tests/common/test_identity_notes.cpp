@@ -31,15 +31,7 @@ QByteArray buchungen()
     return bytes;
 }
 
-// Bytes this process has read so far, from any file.
-qint64 gelesen()
-{
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& zeile : io.readAll().split('\n'))
-        if (zeile.startsWith("rchar:")) return zeile.mid(6).trimmed().toLongLong();
-    return -1;
-}
+qint64 gelesen() { return gelesenVonDiesemProzess(); }
 
 } // namespace
 

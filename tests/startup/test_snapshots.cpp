@@ -7,8 +7,10 @@
 #include "common/shared_state.h"
 #include "common/snapshot_guard.h"
 #include "startup/backup_path_file.h"
+#include "startup/damaged_book_check.h"
 #include "startup/data_copy.h"
 #include "startup/snapshots.h"
+#include "support/bookings.h"
 #include "support/test_environment.h"
 
 #include <QDir>
@@ -237,6 +239,36 @@ private slots:
         QCOMPARE(daten().read(QStringLiteral("start/Test_db.dat")), QByteArray("Buchungen NEU"));
         QCOMPARE(daten().read(QStringLiteral("ende/Test_db.dat")), QByteArray("Buchungen NEU"));
         QVERIFY(fakes().messageBox.shown.isEmpty());
+    }
+
+    // A session that changed the book leaves notes at its exit: the next start neither
+    // checks the book nor compares it with the exit copy again, and its copy is right.
+    void theStartAfterASessionWithChangesReadsTheBookNoMore()
+    {
+        const auto buchungen = [](int anzahl) {
+            QByteArray bytes(anzahl * qsizetype(Buchungssatz::länge), '\0');
+            for (int i = 0; i < anzahl; ++i)
+                Buchungssatz(buchung(Ausgabe, 40000 + i).konto1(QStringLiteral("K")).cent(i))
+                    .inBytes(bytes.data() + qsizetype(i) * Buchungssatz::länge);
+            return bytes;
+        };
+        QVERIFY(daten().write(QStringLiteral("Test_db.dat"), buchungen(2000)));
+        sichstart();
+        // The session's bookings, saved a few seconds before its exit.
+        QVERIFY(daten().write(QStringLiteral("Test_db.dat"), buchungen(2010)));
+        QTest::qSleep(2100);
+        sichende();
+        buchungsdateiFürDenNächstenStartPrüfen();
+        QCOMPARE(daten().read(QStringLiteral("ende/Test_db.dat")), buchungen(2010));
+
+        neuerLauf();
+        const qint64 vorher = gelesenVonDiesemProzess();
+        const Ladebefund befund = buchungsdateiVorDemLaden(daten().path(), QStringLiteral("Test"));
+        sichstart();
+        QCOMPARE_LT(gelesenVonDiesemProzess() - vorher, qint64(Buchungssatz::länge) * 100);
+        QCOMPARE(befund.datei.art, Buchungsdateibefund::heil);
+        QCOMPARE(befund.datei.sätze, qint64(2010));
+        QCOMPARE(daten().read(QStringLiteral("start/Test_db.dat")), buchungen(2010));
     }
 
     void exitSnapshotAndAutomaticBackup_data()

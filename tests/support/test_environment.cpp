@@ -74,3 +74,12 @@ void installationEinrichten(FakeServices& fakes, const TestDataFolder& ordner, c
     fakes.specialFolders.folders[platform::CommonAppData] = vorlagenOberordner();
     fakes.clock.setToday(QDate(2026, 5, 15));
 }
+
+qint64 gelesenVonDiesemProzess()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& zeile : io.readAll().split('\n'))
+        if (zeile.startsWith("rchar:")) return zeile.mid(6).trimmed().toLongLong();
+    return -1;
+}

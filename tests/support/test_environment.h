@@ -50,3 +50,6 @@ void installationEinrichten(FakeServices& fakes, const TestDataFolder& ordner, c
 // Every file below `folder` by its relative path, with its bytes; a folder
 // without files shows as "<path>/". For checking that a folder was left as it was.
 QMap<QString, QByteArray> ordnerinhalt(const QString& folder);
+
+// Bytes this process has read so far from any file (Linux: /proc/self/io), -1 when unknown.
+qint64 gelesenVonDiesemProzess();
