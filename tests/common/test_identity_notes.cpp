@@ -21,18 +21,6 @@ constexpr qsizetype größe = 1 << 20;
 
 QByteArray inhalt(char zeichen) { return QByteArray(größe, zeichen); }
 
-// 2,000 sound records (1.4 MB).
-QByteArray buchungen()
-{
-    QByteArray bytes(2000 * qsizetype(Buchungssatz::länge), '\0');
-    for (int i = 0; i < 2000; ++i)
-        Buchungssatz(buchung(Ausgabe, 40000 + i).konto1(QStringLiteral("K")).cent(i))
-            .inBytes(bytes.data() + qsizetype(i) * Buchungssatz::länge);
-    return bytes;
-}
-
-qint64 gelesen() { return gelesenVonDiesemProzess(); }
-
 } // namespace
 
 class IdentityNotesTest : public QObject {
@@ -68,7 +56,7 @@ private slots:
         paarAnlegen(QStringLiteral("ruhend.dat"));
         for (int i = 0; i < änderungen().size(); ++i) paarAnlegen(QStringLiteral("%1.dat").arg(i));
         for (const char* name : {"Ruhig_db.dat", "Beschrieben_db.dat", "Gekürzt_db.dat"})
-            QVERIFY(ordner.write(QStringLiteral("daten/") + QString::fromUtf8(name), buchungen()));
+            QVERIFY(ordner.write(QStringLiteral("daten/") + QString::fromUtf8(name), buchungsdateiBytes(2000)));
         std::this_thread::sleep_for(std::chrono::milliseconds(2100));
         Gleichheitsvermerk vermerk(kopien());
         QVERIFY(vermerk.gleicherInhalt(quelle(QStringLiteral("ruhend.dat")), kopie(QStringLiteral("ruhend.dat"))));
@@ -85,9 +73,9 @@ private slots:
 
     void anUnchangedPairIsNotReadAgain()
     {
-        const qint64 vorher = gelesen();
+        const qint64 vorher = gelesenVonDiesemProzess();
         QVERIFY(späterVerglichen(QStringLiteral("ruhend.dat")));
-        QCOMPARE_LT(gelesen() - vorher, größe);
+        QCOMPARE_LT(gelesenVonDiesemProzess() - vorher, größe);
     }
 
     void everyChangeIsSeen_data()
@@ -145,18 +133,18 @@ private slots:
         Gleichheitsvermerk vermerk(kopien());
         QVERIFY(vermerk.gleicherInhalt(quelle(name), kopie(name)));
         vermerk.speichern();
-        const qint64 vorher = gelesen();
+        const qint64 vorher = gelesenVonDiesemProzess();
         QVERIFY(späterVerglichen(name));
-        if (frischeQuelle) QCOMPARE_GE(gelesen() - vorher, 2 * größe);
-        else QCOMPARE_LT(gelesen() - vorher, größe);
+        if (frischeQuelle) QCOMPARE_GE(gelesenVonDiesemProzess() - vorher, 2 * größe);
+        else QCOMPARE_LT(gelesenVonDiesemProzess() - vorher, größe);
     }
 
     void anUnchangedSoundBookingFileIsNotReadAgain()
     {
         Kennungsvermerke geprüft(geprüftVermerk());
-        const qint64 vorher = gelesen();
+        const qint64 vorher = gelesenVonDiesemProzess();
         const Buchungsdateibefund befund = buchungsdateiPrüfen(quelle(QStringLiteral("Ruhig_db.dat")), geprüft);
-        QCOMPARE_LT(gelesen() - vorher, qint64(Buchungssatz::länge));
+        QCOMPARE_LT(gelesenVonDiesemProzess() - vorher, qint64(Buchungssatz::länge));
         QCOMPARE(befund.art, Buchungsdateibefund::heil);
         QCOMPARE(befund.sätze, qint64(2000));
     }

@@ -245,21 +245,14 @@ private slots:
     // checks the book nor compares it with the exit copy again, and its copy is right.
     void theStartAfterASessionWithChangesReadsTheBookNoMore()
     {
-        const auto buchungen = [](int anzahl) {
-            QByteArray bytes(anzahl * qsizetype(Buchungssatz::länge), '\0');
-            for (int i = 0; i < anzahl; ++i)
-                Buchungssatz(buchung(Ausgabe, 40000 + i).konto1(QStringLiteral("K")).cent(i))
-                    .inBytes(bytes.data() + qsizetype(i) * Buchungssatz::länge);
-            return bytes;
-        };
-        QVERIFY(daten().write(QStringLiteral("Test_db.dat"), buchungen(2000)));
+        QVERIFY(daten().write(QStringLiteral("Test_db.dat"), buchungsdateiBytes(2000)));
         sichstart();
         // The session's bookings, saved a few seconds before its exit.
-        QVERIFY(daten().write(QStringLiteral("Test_db.dat"), buchungen(2010)));
+        QVERIFY(daten().write(QStringLiteral("Test_db.dat"), buchungsdateiBytes(2010)));
         QTest::qSleep(2100);
         sichende();
         buchungsdateiFürDenNächstenStartPrüfen();
-        QCOMPARE(daten().read(QStringLiteral("ende/Test_db.dat")), buchungen(2010));
+        QCOMPARE(daten().read(QStringLiteral("ende/Test_db.dat")), buchungsdateiBytes(2010));
 
         neuerLauf();
         const qint64 vorher = gelesenVonDiesemProzess();
@@ -268,7 +261,7 @@ private slots:
         QCOMPARE_LT(gelesenVonDiesemProzess() - vorher, qint64(Buchungssatz::länge) * 100);
         QCOMPARE(befund.datei.art, Buchungsdateibefund::heil);
         QCOMPARE(befund.datei.sätze, qint64(2010));
-        QCOMPARE(daten().read(QStringLiteral("start/Test_db.dat")), buchungen(2010));
+        QCOMPARE(daten().read(QStringLiteral("start/Test_db.dat")), buchungsdateiBytes(2010));
     }
 
     void exitSnapshotAndAutomaticBackup_data()

@@ -102,6 +102,15 @@ Testbuchung& Testbuchung::reserve1(const QString& text)
     return *this;
 }
 
+QByteArray buchungsdateiBytes(int anzahl)
+{
+    QByteArray bytes(anzahl * qsizetype(Buchungssatz::länge), '\0');
+    for (int i = 0; i < anzahl; ++i)
+        Buchungssatz(buchung(Ausgabe, 40000 + i).konto1(QStringLiteral("K")).cent(i))
+            .inBytes(bytes.data() + qsizetype(i) * Buchungssatz::länge);
+    return bytes;
+}
+
 void buchungsdateiSchreiben(const QList<Buchungssatz>& sätze, const QByteArray& schwanz)
 {
     QByteArray bytes(sätze.size() * Buchungssatz::länge, '\0');

@@ -41,6 +41,9 @@ private:
 inline Testbuchung buchung(qint16 art, const QDate& tag) { return Testbuchung(art, tag); }
 inline Testbuchung buchung(qint16 art, double datum) { return Testbuchung(art, datum); }
 
+// The bytes of a booking file of `anzahl` expenses, one a day from OLE day 40000 on.
+QByteArray buchungsdateiBytes(int anzahl);
+
 // Writes the records as the whole booking file of the open book, then `schwanz`
 // (bytes of a torn last record, when given).
 void buchungsdateiSchreiben(const QList<Buchungssatz>& sätze, const QByteArray& schwanz = QByteArray());
