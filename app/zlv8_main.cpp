@@ -1,3 +1,4 @@
+#include "platform/font_configuration.h"
 #include "platform/large_pages.h"
 #include "platform/window_images.h"
 #include "platform/window_registry.h"
@@ -49,7 +50,9 @@ int main(int argc, char* argv[])
     if (startMelden) uhrzeitMelden("main");
     platform::useLargePagesForHeap();
     platform::WindowImagesInOwnMemory fensterbilder;
+    platform::FontConfigurationAhead schriften;
     QApplication app(argc, argv);
+    schriften.finish(); // the helper reads the environment, which changes next
     fensterbilder.takeBack();
     Startmelder startmelder;
     if (startMelden) app.installEventFilter(&startmelder);
