@@ -1,5 +1,7 @@
 #include "platform/font_configuration.h"
 
+#include <system_error>
+
 #if defined(__linux__)
 #include <dlfcn.h>
 #include <locale.h>
@@ -20,7 +22,7 @@ FontConfigurationAhead::FontConfigurationAhead()
         dlclose(bibliothek);
         return;
     }
-    m_helper = std::thread([bibliothek, einlesen] {
+    const auto lesen = [bibliothek, einlesen] {
         // The application object sets the program's locale meanwhile; the library reads
         // numbers in its files by the locale, so the helper keeps a locale of its own.
         const locale_t eigenes = newlocale(LC_ALL_MASK, "C", locale_t{});
@@ -31,7 +33,13 @@ FontConfigurationAhead::FontConfigurationAhead()
             freelocale(eigenes);
         }
         dlclose(bibliothek);
-    });
+    };
+    try {
+        m_helper = std::thread(lesen);
+    } catch (const std::system_error&) {
+        // Without a helper the platform reads it itself at the first font, as it always could.
+        dlclose(bibliothek);
+    }
 #endif
 }
 
