@@ -86,6 +86,19 @@ Zeile& Zeilen::anhängen(qint64 satznummer, const Satzansicht& satz)
     return z;
 }
 
+void Zeilen::anhängen(const Zeilen& weitere, size_t höchstens)
+{
+    const size_t anzahl = std::min(weitere.size(), höchstens - std::min(höchstens, size()));
+    reservieren(size() + anzahl);
+    for (size_t i = 0; i < anzahl; ++i) {
+        Zeile z = weitere.m_zeilen[i];
+        const char* bytes = weitere.m_bytes.data() + size_t(z.lage) * satzbreite;
+        z.lage = qint32(m_zeilen.size());
+        m_bytes.insert(m_bytes.end(), bytes, bytes + satzbreite);
+        m_zeilen.push_back(z);
+    }
+}
+
 QString Zeilen::zelle(size_t i, int spalte) const
 {
     const Zeile& z = m_zeilen[i];

@@ -50,6 +50,8 @@ public:
     void reservieren(size_t anzahl);
     // A row for record `satznummer`, its shown bytes copied; colours and keys are the caller's.
     Zeile& anhängen(qint64 satznummer, const Satzansicht& satz);
+    // The rows of `weitere` (of the same kind) behind these, as long as they stay below `höchstens`.
+    void anhängen(const Zeilen& weitere, size_t höchstens);
 
     size_t size() const { return m_zeilen.size(); }
     bool empty() const { return m_zeilen.empty(); }

@@ -1,7 +1,7 @@
 #pragma once
 // The overview's rows and balances for one period and account filter, computed
-// in one scan of the booking file. QtCore only; the main window writes the result
-// into its grid and labels.
+// in one scan of the booking file (a large one read in parts side by side). QtCore
+// only; the main window writes the result into its grid and labels.
 
 #include "common/betrag.h"
 #include "common/booking_record.h"

@@ -3,6 +3,7 @@
 
 #include "common/booking_file.h"
 #include "common/ole_date.h"
+#include "common/parallel_parts.h"
 #include "overview/overview_fill.h"
 #include "support/bookings.h"
 #include "support/test_environment.h"
@@ -30,6 +31,29 @@ QStringList zeilenbild(const Ergebnis& e)
 {
     QStringList bild;
     for (const Zeile& z : e.zeilen) bild << QStringLiteral("%1:%2").arg(z.nummer).arg(z.betragsfarbe);
+    return bild;
+}
+
+// Everything a scan's result shows: per row its keys, colours and shown bytes, then the sums.
+QStringList ergebnisbild(const Ergebnis& e)
+{
+    QStringList bild;
+    for (size_t i = 0; i < e.zeilen.size(); ++i) {
+        const Zeile& z = e.zeilen[i];
+        bild << QStringLiteral("%1 %2 %3 %4 %5 %6|")
+                    .arg(z.nummer)
+                    .arg(z.tag)
+                    .arg(z.satznummer)
+                    .arg(z.textfarbe)
+                    .arg(z.betragsfarbe)
+                    .arg(z.ursprung)
+                + QStringList(e.zeilen.zellen(i).begin(), e.zeilen.zellen(i).end()).join(QLatin1Char('|'));
+    }
+    bild << QStringLiteral("anfang %1 zeitraum %2 grenze %3 tipp %4")
+                .arg(e.anfangsstand.zehntausendstel())
+                .arg(e.zeitraumsumme.zehntausendstel())
+                .arg(e.grenzeErreicht)
+                .arg(e.tipp11);
     return bild;
 }
 
@@ -298,6 +322,63 @@ private slots:
         datei.close();
         const Ergebnis e = berechnen(anfrage(august, augustEnde, QStringLiteral("Alle Konten")));
         QCOMPARE(zeilenbild(e), (QStringList{"3:32768", "4:0", "5:255"}));
+    }
+
+    // A large book is read in parts side by side; the result is the one a pass in
+    // record order gives (a pass the origins' step keeps in order), also where the row
+    // limit falls in a later part and where a balance runs out of range on the way.
+    void largeBookReadInPartsGivesTheResultInOrder_data()
+    {
+        QTest::addColumn<QDate>("von");
+        QTest::addColumn<QDate>("bis");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("angekreuzt");
+        QTest::addColumn<bool>("randwerte");
+        const QString mehrfach = QStringLiteral("Konto: Mehrfachauswahl");
+        QTest::newRow("all accounts, one month")
+            << august << augustEnde << QStringLiteral("Alle Konten") << QStringList() << false;
+        QTest::newRow("one account, one year")
+            << QDate(2020, 1, 1) << QDate(2020, 12, 31) << QStringLiteral("Giro") << QStringList() << false;
+        QTest::newRow("two accounts ticked")
+            << august << QDate(2020, 8, 31) << mehrfach << QStringList{"Bar", "Giro"} << false;
+        QTest::newRow("everything: the row limit in a later part")
+            << QDate(1990, 1, 1) << QDate(2030, 12, 31) << QStringLiteral("Alle Konten") << QStringList() << false;
+        QTest::newRow("amounts at the range's ends")
+            << QDate(1990, 1, 1) << QDate(2030, 12, 31) << QStringLiteral("Giro") << QStringList() << true;
+    }
+    void largeBookReadInPartsGivesTheResultInOrder()
+    {
+        QFETCH(QDate, von);
+        QFETCH(QDate, bis);
+        QFETCH(QString, filter);
+        QFETCH(QStringList, angekreuzt);
+        QFETCH(bool, randwerte);
+        // 17 MB: above the size read in parts.
+        constexpr int anzahl = 24000;
+        const qint16 arten[] = {Ausgabe, Einnahme, Transfer, Ausgabe};
+        const QString konten[] = {QStringLiteral("Giro"), QStringLiteral("Bar"), QStringLiteral("Spar")};
+        QList<Buchungssatz> sätze;
+        for (int i = 0; i < anzahl; ++i) {
+            const qint16 art = i % 50 == 49 ? Gelöscht : arten[i % 4];
+            Buchungssatz s = buchung(art, QDate(2019, 1, 1).addDays((i * 7) % 1000))
+                                 .kategorie(QStringLiteral("Lebensmittel"))
+                                 .konto1(konten[i % 3])
+                                 .konto2(art == Transfer ? konten[(i + 1) % 3] : QString())
+                                 .cent(100 + i % 997);
+            if (randwerte && i % 6000 == 17)
+                s.betrag = Betrag::ausZehntausendsteln(i % 12000 == 17 ? std::numeric_limits<qint64>::max()
+                                                                       : std::numeric_limits<qint64>::min());
+            sätze << s;
+        }
+        buchungsdateiSchreiben(sätze);
+        if (leseteile(QFileInfo(buchungsdatei::pfad()).size()) < 2) QSKIP("one core: no parts to read side by side");
+
+        Anfrage inTeilen = anfrage(von, bis, filter, angekreuzt);
+        inTeilen.tipp11erlaubt = true;
+        Anfrage inOrdnung = inTeilen;
+        inOrdnung.ursprungGelesen = [](qint64, const Buchungssatz&) {};
+        const QStringList erwartet = ergebnisbild(berechnen(inOrdnung));
+        QCOMPARE(ergebnisbild(berechnen(inTeilen)), erwartet);
     }
 
     void headerNamesExtraFieldsAndCurrency()
