@@ -40,6 +40,7 @@ QStringList ergebnisbild(const Ergebnis& e)
     QStringList bild;
     for (size_t i = 0; i < e.zeilen.size(); ++i) {
         const Zeile& z = e.zeilen[i];
+        const auto zellen = e.zeilen.zellen(i);
         bild << QStringLiteral("%1 %2 %3 %4 %5 %6|")
                     .arg(z.nummer)
                     .arg(z.tag)
@@ -47,7 +48,7 @@ QStringList ergebnisbild(const Ergebnis& e)
                     .arg(z.textfarbe)
                     .arg(z.betragsfarbe)
                     .arg(z.ursprung)
-                + QStringList(e.zeilen.zellen(i).begin(), e.zeilen.zellen(i).end()).join(QLatin1Char('|'));
+                + QStringList(zellen.begin(), zellen.end()).join(QLatin1Char('|'));
     }
     bild << QStringLiteral("anfang %1 zeitraum %2 grenze %3 tipp %4")
                 .arg(e.anfangsstand.zehntausendstel())
