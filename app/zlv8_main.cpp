@@ -1,5 +1,6 @@
 #include "platform/font_configuration.h"
 #include "platform/large_pages.h"
+#include "platform/paint_threads.h"
 #include "platform/window_images.h"
 #include "platform/window_registry.h"
 #include "startup/start_window.h"
@@ -49,6 +50,7 @@ int main(int argc, char* argv[])
     const bool startMelden = qEnvironmentVariableIsSet(startmeldungVariable);
     if (startMelden) uhrzeitMelden("main");
     platform::useLargePagesForHeap();
+    platform::paintWithOneHelperThread();
     platform::WindowImagesInOwnMemory fensterbilder;
     platform::FontConfigurationAhead schriften;
     QApplication app(argc, argv);
