@@ -1,6 +1,7 @@
 #include "common/booking_file.h"
 
 #include "common/item_writer.h"
+#include "common/parallel_parts.h"
 #include "common/runtime_error.h"
 #include "common/shared_state.h"
 
@@ -217,6 +218,18 @@ namespace {
 constexpr qint64 blockbytes = Blockleser::sätzeJeBlock * Buchungssatz::länge;
 thread_local std::unique_ptr<char[]> freierBlock; // a scan within a scan gets its own
 } // namespace
+
+void inTeilenLesen(const QString& pfad, qint64 ganze, int teile,
+                   const std::function<bool(int teil, qint64 von, qint64 bis, char* block)>& lesen)
+{
+    const auto puffer = std::make_unique_for_overwrite<char[]>(size_t(teile * blockbytes));
+    teileNebeneinander(teile, [&](int teil) {
+        const auto [von, bis] = teilbereich(ganze, teile, teil);
+        lesen(teil, von, bis, puffer.get() + teil * blockbytes);
+    });
+    for (qint64 von = ganze, jetzt; (jetzt = anzahl(pfad)) > von; von = jetzt)
+        if (!lesen(teile - 1, von, jetzt, puffer.get())) return;
+}
 
 Blockleser::~Blockleser()
 {

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <atomic>
 #include <limits>
-#include <memory>
 
 bool satzMöglich(Satzansicht satz)
 {
@@ -49,20 +48,12 @@ void bereichPrüfen(const QString& pfad, qint64 von, qint64 bis, char* puffer, s
 qint64 ersterFremderSatz(const QString& pfad)
 {
     const qint64 ganze = QFileInfo(pfad).size() / Buchungssatz::länge;
-    const int teile = leseteile(ganze * Buchungssatz::länge);
-    const qint64 blockbytes = buchungsdatei::Blockleser::sätzeJeBlock * Buchungssatz::länge;
-    const auto puffer = std::make_unique_for_overwrite<char[]>(size_t(teile * blockbytes));
     std::atomic<qint64> erster = keiner;
-    teileNebeneinander(teile, [&](int teil) {
-        const auto [von, bis] = teilbereich(ganze, teile, teil);
-        bereichPrüfen(pfad, von, bis, puffer.get() + teil * blockbytes, erster);
-    });
-    for (qint64 von = ganze; erster == keiner;) {
-        const qint64 jetzt = QFileInfo(pfad).size() / Buchungssatz::länge;
-        if (jetzt <= von) break;
-        bereichPrüfen(pfad, von, jetzt, puffer.get(), erster);
-        von = jetzt;
-    }
+    buchungsdatei::inTeilenLesen(pfad, ganze, leseteile(ganze * Buchungssatz::länge),
+                                 [&](int, qint64 von, qint64 bis, char* block) {
+                                     bereichPrüfen(pfad, von, bis, block, erster);
+                                     return erster == keiner;
+                                 });
     return erster == keiner ? 0 : qint64(erster);
 }
 
@@ -92,14 +83,15 @@ Buchungsdateibefund buchungsdateiPrüfen(const QString& pfad, Kennungsvermerke& 
 {
     const QString name = QFileInfo(pfad).fileName();
     const auto kennung = dateikennung(pfad);
-    if (kennung && kennung->größe > 0 && kennung->größe % Buchungssatz::länge == 0 && vermerke.vermerkt(name, {*kennung}))
+    if (kennung && kennung->größe > 0 && kennung->größe % Buchungssatz::länge == 0
+        && vermerke.vermerkt(name, {*kennung}))
         return {Buchungsdateibefund::heil, kennung->größe / Buchungssatz::länge};
     const Buchungsdateibefund befund = buchungsdateiPrüfen(pfad);
     // Noted as the file was before the pass, if it still is: it may have changed meanwhile.
-    if (befund.art == Buchungsdateibefund::heil && kennung && unverwechselbar(*kennung) && dateikennung(pfad) == kennung)
+    if (befund.art == Buchungsdateibefund::heil && kennung && unverwechselbar(*kennung)
+        && dateikennung(pfad) == kennung)
         vermerke.vermerken(name, {*kennung});
-    else
-        vermerke.vergessen(name);
+    else vermerke.vergessen(name);
     return befund;
 }
 

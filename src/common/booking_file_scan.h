@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QString>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace buchungsdatei {
@@ -81,6 +82,13 @@ void bereichDurchlaufen(const QString& pfad, qint64 von, qint64 bis, char* puffe
         return true;
     });
 }
+
+// Reads the records there are now, `ganze`, in `teile` parts side by side:
+// lesen(teil, von, bis, block) for the part [von, bis) (counted from 0), `block` the
+// part's own room for one block. Then, as a pass in order would, the records appended
+// meanwhile, as the last part, for as long as lesen returns true.
+void inTeilenLesen(const QString& pfad, qint64 ganze, int teile,
+                   const std::function<bool(int teil, qint64 von, qint64 bis, char* block)>& lesen);
 
 template <typename Besuch>
 qint64 durchlaufenSchnell(const QString& pfad, Besuch&& besuch)

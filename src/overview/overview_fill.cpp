@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <memory>
 #include <optional>
 
 namespace übersicht {
@@ -140,31 +139,22 @@ Teilergebnis nacheinanderLesen(const Anfrage& a, const Kontowahl& wahl)
 // A large book is read in parts side by side, each part into a result of its own, joined in
 // record order. Null where a balance could have run beyond its range on the way: only the
 // pass in order stops it at the same place then.
-std::optional<Teilergebnis> inTeilenLesen(const Anfrage& a, const Kontowahl& wahl, qint64 ganze, int teile)
+std::optional<Teilergebnis> nebeneinanderLesen(const Anfrage& a, const Kontowahl& wahl, qint64 ganze, int teile)
 {
-    const qint64 blockbytes = buchungsdatei::Blockleser::sätzeJeBlock * Buchungssatz::länge;
-    const auto puffer = std::make_unique_for_overwrite<char[]>(size_t(teile * blockbytes));
     std::vector<Teilergebnis> ergebnisse;
     for (int teil = 0; teil < teile; ++teil) {
         const auto [von, bis] = teilbereich(ganze, teile, teil);
         ergebnisse.push_back(leeresErgebnis(a, bis - von));
     }
-    // Records [von, bis) into `ziel`, read a block at a time into `block`.
-    const auto sammeln = [&](Teilergebnis& ziel, qint64 von, qint64 bis, char* block) {
-        Sammler sammler(a, wahl, ziel);
+    buchungsdatei::inTeilenLesen(a.pfad, ganze, teile, [&](int teil, qint64 von, qint64 bis, char* block) {
+        Sammler sammler(a, wahl, ergebnisse[size_t(teil)]);
         buchungsdatei::bereichDurchlaufen(a.pfad, von, bis, block, buchungsdatei::Blockleser::sätzeJeBlock,
                                           [&](qint64 nummer, const Satzansicht& ansicht) {
                                               sammler(nummer, ansicht);
                                               return true;
                                           });
-    };
-    teileNebeneinander(teile, [&](int teil) {
-        const auto [von, bis] = teilbereich(ganze, teile, teil);
-        sammeln(ergebnisse[size_t(teil)], von, bis, puffer.get() + teil * blockbytes);
+        return true;
     });
-    // Records appended meanwhile, as the pass in order would read them.
-    for (qint64 von = ganze, jetzt; (jetzt = buchungsdatei::anzahl(a.pfad)) > von; von = jetzt)
-        sammeln(ergebnisse.back(), von, jetzt, puffer.get());
 
     __int128 zusammen = 0;
     for (const Teilergebnis& t : ergebnisse) zusammen += t.beträgeZusammen;
@@ -198,7 +188,7 @@ Ergebnis berechnen(const Anfrage& a)
     const qint64 ganze = buchungsdatei::anzahl(a.pfad);
     const int teile = a.ursprungGelesen ? 1 : leseteile(ganze * Buchungssatz::länge);
     std::optional<Teilergebnis> gelesen;
-    if (teile > 1) gelesen = inTeilenLesen(a, wahl, ganze, teile);
+    if (teile > 1) gelesen = nebeneinanderLesen(a, wahl, ganze, teile);
     if (!gelesen) gelesen = nacheinanderLesen(a, wahl);
 
     Ergebnis e;

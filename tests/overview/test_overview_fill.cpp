@@ -360,7 +360,7 @@ private slots:
         const QString konten[] = {QStringLiteral("Giro"), QStringLiteral("Bar"), QStringLiteral("Spar")};
         QList<Buchungssatz> sätze;
         for (int i = 0; i < anzahl; ++i) {
-            const qint16 art = i % 50 == 49 ? Gelöscht : arten[i % 4];
+            const qint16 art = i % 50 == 49 ? qint16(Gelöscht) : arten[i % 4];
             Buchungssatz s = buchung(art, QDate(2019, 1, 1).addDays((i * 7) % 1000))
                                  .kategorie(QStringLiteral("Lebensmittel"))
                                  .konto1(konten[i % 3])
