@@ -2,8 +2,8 @@
 // Scroll bar. Change follows every change of Value (by code, by a click, by a
 // key, or when the thumb is let go); Scroll follows the thumb while it is dragged.
 // Min may exceed Max: the bar then runs the other way.
-// A scroll bar is a tab stop, and the keys move it as the old runtime's bars
-// did: Left and Up one SmallChange towards Min, Right and Down towards Max,
+// A scroll bar is a tab stop, and the keys move it as the platform's bars
+// do: Left and Up one SmallChange towards Min, Right and Down towards Max,
 // Page Up and Page Down one LargeChange, Home and End to Min and Max.
 
 #include "platform/vb_control.h"

@@ -1,4 +1,4 @@
-// Arrow keys as the old runtime's controls take them: a scroll bar is a tab stop
+// Arrow keys as the platform's controls take them: a scroll bar is a tab stop
 // that the arrow, page, Home and End keys move, Change following each move; the
 // option buttons of one container form a group, whose chosen button is a tab stop
 // and within which alone the arrows choose, also when a group lies inside another.
