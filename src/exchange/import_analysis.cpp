@@ -3,6 +3,7 @@
 #include "common/locale_date.h"
 #include "common/runtime_error.h"
 #include "exchange/bank_amount.h"
+#include "exchange/import_row.h"
 #include "exchange/import_text.h"
 
 #include <QFile>
@@ -228,6 +229,36 @@ qint32 überschriftSuchen(const importtext::Zeilen& zeilen, const QString& trenn
     return gefunden.value_or(0);
 }
 
+// A profile keeps column positions, not titles: where its date or amount column holds no date or
+// amount in the first data row, it was made for another file.
+std::optional<Importproblem> profilPasstNicht(const Importanalyse& a)
+{
+    const Zeileninhalt erste = zeileninhalt(a.dateizeilen[a.importzeile], a.trenner, a.auswahl, a.importzeile + 1);
+    if (erste.problem) return std::nullopt; // the row step says what is wrong with it
+    struct Prüfung {
+        int wahl;
+        bool (*lesbar)(const QString&);
+        const char* fehlt; // UTF-8
+    };
+    const Prüfung prüfungen[] = {
+        {zeileBuchungsdatum - 1, [](const QString& z) { return oledate::parseLocaleDate(z, 2000).has_value(); }, "kein Datum"},
+        {zeileBetrag - 1, bankbetragLesbar, "kein Betrag"},
+    };
+    for (const Prüfung& p : prüfungen) {
+        const int position = a.auswahl[size_t(p.wahl)];
+        if (position < 0 || p.lesbar(erste.inhalte[size_t(p.wahl)])) continue;
+        const QString spalte = position < a.überschriften.size()
+            ? QLatin1Char('\'') + a.listeneinträge[position] + QLatin1Char('\'')
+            : QString::number(position + 1);
+        return Importproblem{13,
+                             QStringLiteral("In Zeile %1 steht in der Spalte %2 %3.")
+                                 .arg(a.importzeile + 1)
+                                 .arg(spalte, QString::fromUtf8(p.fehlt)),
+                             a.importzeile + 1};
+    }
+    return std::nullopt;
+}
+
 Importproblem problem(int nummer, const QString& text, qint32 zeile = 0) { return {nummer, text, zeile}; }
 
 } // namespace
@@ -380,6 +411,8 @@ Importanalyse importdateiAnalysieren(const QByteArray& bytes, const Importeinste
             mitKopfzeile ? QStringLiteral("Unter der Überschriftenzeile %1 steht keine Buchungszeile.").arg(a.kopfzeile)
                          : QStringLiteral("Die Zeile %1 enthält keine Buchung.").arg(a.kopfzeile),
             a.importzeile + 1);
+    } else if (einstellungen.mitProfil && einstellungen.gespeichertesProfil) {
+        if (const auto unpassend = profilPasstNicht(a)) a.probleme << *unpassend;
     }
     return a;
 }

@@ -478,6 +478,50 @@ private slots:
         QCOMPARE(a.fehlertext(), fehlertext);
     }
 
+    // A profile keeps column positions. Where its date or amount column holds no date or amount in
+    // the first data row, it was made for another file, and the analysis says so.
+    void aProfileMustFitTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<Auswahl>("zuordnung");
+        QTest::addColumn<QString>("fehlertext"); // empty: the profile fits
+        const QByteArray girokonto = crlf(
+            {"Buchungstag;Wertstellung;Auftraggeber;Buchungstext;Verwendungszweck;IBAN;BIC;Betrag;W\xe4hrung",
+             "03.11.2026;03.11.2026;Stadtwerke;Lastschrift;Strom;DE02120300000000202051;BYLADEM1001;-84,00;EUR"});
+        const QByteArray eigenerExport =
+            crlf({"Art;Datum;Kategorie;Konto1;Konto2;Stichwort;Kommentar;Empf\xe4nger;Person;Luxusklasse;Betrag",
+                  "1;03.11.2026;Energie;Girokonto;;Strom;;;;;\"84,00\""});
+        const Auswahl giroprofil{3, 1, -1, -1, -1, 7, 3, 2, -1};
+        QTest::newRow("the file it was made for") << girokonto << giroprofil << QString();
+        QTest::newRow("own export under a bank's profile")
+            << eigenerExport << giroprofil << QStringLiteral(" 13 / In Zeile 2 steht in der Spalte 'Empfänger' kein Betrag.");
+        QTest::newRow("date column without a date")
+            << girokonto << Auswahl{3, 2, -1, -1, -1, 7, 3, 2, -1}
+            << QStringLiteral(" 13 / In Zeile 2 steht in der Spalte 'Auftraggeber' kein Datum.");
+        QTest::newRow("sign after the amount") << crlf({"Datum;Text;Konto;Betrag", "03.11.2026;Markt;Karte;24,90-;"})
+                                               << Auswahl{-1, 0, -1, 2, -1, 3, 1, -1, -1} << QString();
+        QTest::newRow("no date and no amount column")
+            << girokonto << Auswahl{3, -1, -1, -1, -1, -1, 3, 2, -1} << QString();
+        QTest::newRow("amount beyond the header's columns")
+            << crlf({"Datum;Text;Betrag", "03.11.2026;Markt;-1,00"}) << Auswahl{-1, 0, -1, -1, -1, 3, -1, -1, -1}
+            << QStringLiteral(" 13 / In Zeile 2 steht in der Spalte 4 kein Betrag.");
+    }
+    void aProfileMustFitTheFile()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(Auswahl, zuordnung);
+        QFETCH(QString, fehlertext);
+        Importeinstellungen e;
+        e.trenner = QStringLiteral(";");
+        e.kopfzeile = 1;
+        e.mitProfil = true;
+        e.gespeichertesProfil = true;
+        e.spaltenzuordnung = zuordnung;
+        const Importanalyse a = analysieren(datei, e);
+        QCOMPARE(a.fehlertext(), fehlertext);
+        if (fehlertext.isEmpty()) QCOMPARE(a.auswahl, zuordnung);
+    }
+
     void steppingReachesTheLastLineWithoutLineBreak_data()
     {
         QTest::addColumn<QStringList>("zeilen");
