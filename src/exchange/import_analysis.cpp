@@ -200,12 +200,11 @@ std::optional<qint32> überschriftNachLeerzeilen(const importtext::Zeilen& zeile
     return std::nullopt;
 }
 
+// The year only completes dates written without one; a leap year keeps the 29th of February.
+bool datumLesbar(const QString& zelle) { return oledate::parseLocaleDate(zelle, 2000).has_value(); }
+
 // An amount or a date: what rows and balances hold and titles do not.
-bool istWert(const QString& zelle)
-{
-    // The year only completes dates written without one; a leap year keeps the 29th of February.
-    return bankbetragLesbar(zelle) || oledate::parseLocaleDate(zelle, 2000).has_value();
-}
+bool istWert(const QString& zelle) { return bankbetragLesbar(zelle) || datumLesbar(zelle); }
 
 // A line that may hold titles and holds no amount or date.
 bool titelzeile(const importtext::Zeilen& zeilen, qsizetype v, const QString& trenner)
@@ -241,7 +240,7 @@ std::optional<Importproblem> profilPasstNicht(const Importanalyse& a)
         const char* fehlt; // UTF-8
     };
     const Prüfung prüfungen[] = {
-        {zeileBuchungsdatum - 1, [](const QString& z) { return oledate::parseLocaleDate(z, 2000).has_value(); }, "kein Datum"},
+        {zeileBuchungsdatum - 1, datumLesbar, "kein Datum"},
         {zeileBetrag - 1, bankbetragLesbar, "kein Betrag"},
     };
     for (const Prüfung& p : prüfungen) {
