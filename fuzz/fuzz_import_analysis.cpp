@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     einstellungen.kopfzeile = wahl.byte() % 5;
     einstellungen.ohnekopfzeile = wahl.byte() & 1;
     einstellungen.mitProfil = wahl.byte() & 1;
+    einstellungen.gespeichertesProfil = einstellungen.mitProfil && (wahl.byte() & 1);
     for (int& spalte : einstellungen.spaltenzuordnung) spalte = int(wahl.byte()) - 2;
 
     const Importanalyse analyse = importdateiAnalysieren(fuzz::bytes(data, size), einstellungen);

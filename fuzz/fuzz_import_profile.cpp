@@ -31,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     einstellungen.kopfzeile = profil.kopfzeile;
     einstellungen.ohnekopfzeile = profil.ohnekopfzeile;
     einstellungen.mitProfil = true;
+    einstellungen.gespeichertesProfil = true;
     std::copy_n(profil.spalten.begin(), anzahlSpaltenwahlen, einstellungen.spaltenzuordnung.begin());
     const Importanalyse analyse = importdateiAnalysieren(beispieldatei, einstellungen);
     (void)analyse.fehlertext();

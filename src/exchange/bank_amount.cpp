@@ -2,6 +2,8 @@
 
 #include "common/betrag.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 bool gruppierung(QChar c)
@@ -51,4 +53,11 @@ QString bankbetragText(const QString& zelle, QChar dezimaltrenner, QChar tausend
     for (; nachkomma < 2; ++nachkomma) cent *= 10;
     if (cent == 0) return nullbetrag;
     return betragFormat(Betrag::ausCent(cent), betragsmusterEingabe, dezimaltrenner, tausendertrenner);
+}
+
+bool bankbetragLesbar(const QString& zelle)
+{
+    static const QRegularExpression betrag(QStringLiteral(
+        R"(^\s*[+-]?\s*(?:€|¤|[A-Z]{3})?\s*[+-]?\s*\d(?:[\d.,' \x{00A0}\x{2019}]*\d)?\s*[+-]?\s*(?:€|¤|[A-Z]{3})?\s*[+-]?\s*$)"));
+    return betrag.match(zelle).hasMatch();
 }

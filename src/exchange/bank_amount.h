@@ -11,3 +11,7 @@
 // blanks group thousands. An empty cell, a cell without digits and a zero
 // amount give `nullbetrag`.
 QString bankbetragText(const QString& zelle, QChar dezimaltrenner, QChar tausendertrenner, const QString& nullbetrag);
+
+// Whether the cell holds nothing but an amount as bank files write one: digits, with ".", ",",
+// "'" or blanks between them, a sign and a currency sign or code before or after.
+bool bankbetragLesbar(const QString& zelle);

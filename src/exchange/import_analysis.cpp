@@ -1,13 +1,16 @@
 #include "exchange/import_analysis.h"
 
+#include "common/locale_date.h"
 #include "common/runtime_error.h"
+#include "exchange/bank_amount.h"
+#include "exchange/import_row.h"
 #include "exchange/import_text.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <vector>
+#include <optional>
 
 namespace {
 
@@ -174,13 +177,13 @@ bool kannÜberschriftSein(const QString& zeile, const QString& trenner)
 
 // The first line that may hold titles and is not followed by an empty line
 // (one at the very end excepted), so a preamble ended by an empty line is
-// skipped; line 0 when none qualifies.
-qint32 überschriftNachLeerzeilen(const importtext::Zeilen& zeilen, const QString& trenner)
+// skipped; none when no line qualifies.
+std::optional<qint32> überschriftNachLeerzeilen(const importtext::Zeilen& zeilen, const QString& trenner)
 {
     const qsizetype letzte = zeilen.size() - 1;
     qsizetype v = 0;
     while (v <= letzte) {
-        if (!kannÜberschriftSein(zeilen[v], trenner)) {
+        if (zeilen.leer(v) || !kannÜberschriftSein(zeilen[v], trenner)) {
             ++v;
             continue;
         }
@@ -194,38 +197,65 @@ qint32 überschriftNachLeerzeilen(const importtext::Zeilen& zeilen, const QStrin
         if (leer < 0) return qint32(v);
         v = leer + 1;
     }
-    return 0;
+    return std::nullopt;
 }
 
-// The header line. A header is followed by data rows with its number of fields,
-// whatever stands before it (title, period, empty lines) and after the data (a
-// closing-balance block). The rule above is kept wherever it finds such a line;
-// otherwise, and where an earlier line is followed by more such rows (a closing
-// block of two balance lines qualifies as well), the qualifying line with the most
-// rows of its number of fields is the header, the first of equals. Without any,
-// the rule's line stays.
+// The year only completes dates written without one; a leap year keeps the 29th of February.
+bool datumLesbar(const QString& zelle) { return oledate::parseLocaleDate(zelle, 2000).has_value(); }
+
+// An amount or a date: what rows and balances hold and titles do not.
+bool istWert(const QString& zelle) { return bankbetragLesbar(zelle) || datumLesbar(zelle); }
+
+// A line that may hold titles and holds no amount or date.
+bool titelzeile(const importtext::Zeilen& zeilen, qsizetype v, const QString& trenner)
+{
+    const QString zeile = zeilen[v];
+    if (zeilen.leer(v) || !kannÜberschriftSein(zeile, trenner)) return false;
+    const importtext::Felder zellen = importtext::felder(zeile, trenner);
+    return std::none_of(zellen.werte.begin(), zellen.werte.end(), istWert);
+}
+
+// The header line: the rule of the empty lines above. Where it takes no line (the true header is
+// followed by the table's end and a closing block of short lines), or a line of amounts or dates
+// (a closing balance after the table), the header is the last line of titles before it that a row
+// follows; without one the rule's line stays.
 qint32 überschriftSuchen(const importtext::Zeilen& zeilen, const QString& trenner)
 {
-    const qint32 gefunden = überschriftNachLeerzeilen(zeilen, trenner);
-    const qsizetype n = zeilen.size();
-    std::vector<qsizetype> felderzahl(size_t(n), 0);
-    for (qsizetype v = 0; v < n; ++v)
-        if (!zeilen.leer(v)) felderzahl[size_t(v)] = importtext::felderzahl(zeilen[v], trenner);
-    // Rows right after a line with its number of fields, counted from the back in one pass.
-    std::vector<qint32> folgezeilen(size_t(n), 0);
-    for (qsizetype v = n - 2; v >= 0; --v)
-        if (felderzahl[size_t(v)] > 0 && felderzahl[size_t(v + 1)] == felderzahl[size_t(v)])
-            folgezeilen[size_t(v)] = folgezeilen[size_t(v + 1)] + 1;
+    const std::optional<qint32> gefunden = überschriftNachLeerzeilen(zeilen, trenner);
+    if (gefunden && titelzeile(zeilen, *gefunden, trenner)) return *gefunden;
+    for (qsizetype v = (gefunden ? *gefunden : zeilen.size() - 1) - 1; v >= 0; --v)
+        if (!zeilen.leer(v + 1) && titelzeile(zeilen, v, trenner)) return qint32(v);
+    return gefunden.value_or(0);
+}
 
-    qint32 beste = -1;
-    for (qsizetype v = 0; v < n; ++v) {
-        if (folgezeilen[size_t(v)] == 0 || !kannÜberschriftSein(zeilen[v], trenner)) continue;
-        if (beste < 0 || folgezeilen[size_t(v)] > folgezeilen[size_t(beste)]) beste = qint32(v);
+// A profile keeps column positions, not titles: where its date or amount column holds no date or
+// amount in the first data row, it was made for another file.
+std::optional<Importproblem> profilPasstNicht(const Importanalyse& a)
+{
+    const Zeileninhalt erste = zeileninhalt(a.dateizeilen[a.importzeile], a.trenner, a.auswahl, a.importzeile + 1);
+    if (erste.problem) return std::nullopt; // the row step says what is wrong with it
+    struct Prüfung {
+        int wahl;
+        bool (*lesbar)(const QString&);
+        const char* fehlt; // UTF-8
+    };
+    const Prüfung prüfungen[] = {
+        {zeileBuchungsdatum - 1, datumLesbar, "kein Datum"},
+        {zeileBetrag - 1, bankbetragLesbar, "kein Betrag"},
+    };
+    for (const Prüfung& p : prüfungen) {
+        const int position = a.auswahl[size_t(p.wahl)];
+        if (position < 0 || p.lesbar(erste.inhalte[size_t(p.wahl)])) continue;
+        const QString spalte = position < a.überschriften.size()
+            ? QLatin1Char('\'') + a.listeneinträge[position] + QLatin1Char('\'')
+            : QString::number(position + 1);
+        return Importproblem{13,
+                             QStringLiteral("In Zeile %1 steht in der Spalte %2 %3.")
+                                 .arg(a.importzeile + 1)
+                                 .arg(spalte, QString::fromUtf8(p.fehlt)),
+                             a.importzeile + 1};
     }
-    if (beste < 0) return gefunden;
-    if (folgezeilen[size_t(gefunden)] == folgezeilen[size_t(beste)] && kannÜberschriftSein(zeilen[gefunden], trenner))
-        return gefunden;
-    return beste;
+    return std::nullopt;
 }
 
 Importproblem problem(int nummer, const QString& text, qint32 zeile = 0) { return {nummer, text, zeile}; }
@@ -380,6 +410,8 @@ Importanalyse importdateiAnalysieren(const QByteArray& bytes, const Importeinste
             mitKopfzeile ? QStringLiteral("Unter der Überschriftenzeile %1 steht keine Buchungszeile.").arg(a.kopfzeile)
                          : QStringLiteral("Die Zeile %1 enthält keine Buchung.").arg(a.kopfzeile),
             a.importzeile + 1);
+    } else if (einstellungen.mitProfil && einstellungen.gespeichertesProfil) {
+        if (const auto unpassend = profilPasstNicht(a)) a.probleme << *unpassend;
     }
     return a;
 }

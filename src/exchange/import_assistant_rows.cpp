@@ -32,6 +32,7 @@ void Form27::tabellefüllen()
     einstellungen.kopfzeile = z.kopfzeile;
     einstellungen.ohnekopfzeile = z.ohnekopfzeile;
     einstellungen.mitProfil = !z.profilname.isEmpty();
+    einstellungen.gespeichertesProfil = einstellungen.mitProfil && z.profilanzahl > 0;
     std::copy_n(z.spaltenzuordnung.begin(), anzahlSpaltenwahlen, einstellungen.spaltenzuordnung.begin());
     const Importanalyse analyse = importdateiAnalysieren(bytes, einstellungen);
 

@@ -3,6 +3,8 @@
 #include "exchange/export_field.h"
 #include "exchange/import_text.h"
 
+#include <algorithm>
+
 const std::array<const char*, anzahlEingabefelder> eingabefeldnamen = {
     "Buchungsart", "Buchungsdatum", "Kategorie", "Konto",       "Gegenkonto",
     "Betrag",      "Stichwort",     "Person",    "Luxusklasse", "Extra-Feld",
@@ -66,12 +68,31 @@ const Typwort textwörter[] = {
     {"CHECKEINREICHUNG", 2},
 };
 
+bool ziffer(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Only a type cell of digits alone is a booking code whose digits name the tab; an IBAN's,
+// a transaction code's or a text's digits say nothing about it.
 void ziffernUndUmbuchungen(const QString& typ, int& tab)
 {
-    for (int ziffer = 1; ziffer <= 3; ++ziffer)
-        if (typ.contains(QChar(u'0' + ziffer))) tab = ziffer;
+    if (!typ.isEmpty() && std::all_of(typ.begin(), typ.end(), ziffer))
+        for (int z = 1; z <= 3; ++z)
+            if (typ.contains(QChar(u'0' + z))) tab = z;
     for (const Typwort& w : umbuchungswörter)
         if (typ.contains(QString::fromUtf8(w.text))) tab = w.tab;
+}
+
+// A sign after the last digit is the amount's sign (card statements write "24,90-" and
+// "59,99+"); otherwise a leading minus makes it negative.
+bool negativ(const QString& betrag)
+{
+    qsizetype ende = betrag.size();
+    while (ende > 0 && !ziffer(betrag[ende - 1])) --ende;
+    if (ende > 0) {
+        const QStringView danach = QStringView(betrag).mid(ende);
+        if (danach.contains(u'-')) return true;
+        if (danach.contains(u'+')) return false;
+    }
+    return betrag.startsWith(QLatin1Char('-'));
 }
 
 } // namespace
@@ -81,7 +102,7 @@ int buchungsartTab(const QString& typ, const QString& betrag, int aktuellerTab)
     int tab = aktuellerTab;
     if (!betrag.isEmpty()) {
         // The sign decides; the type text can only make it a transfer or give a code.
-        tab = betrag.startsWith(QLatin1Char('-')) ? 1 : 2;
+        tab = negativ(betrag) ? 1 : 2;
         ziffernUndUmbuchungen(typ, tab);
     } else {
         ziffernUndUmbuchungen(typ, tab);

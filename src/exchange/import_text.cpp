@@ -32,7 +32,7 @@ QString dekodieren(QByteArrayView bytes)
     return cp1252::decode(bytes);
 }
 
-Zeilen::Zeilen(QString text, const QString& trenner) : m_text(std::move(text))
+Zeilen::Zeilen(QString text, const QString& trenner) : m_text(std::move(text)), m_trenner(trenner)
 {
     const auto* z = reinterpret_cast<const char16_t*>(m_text.constData());
     const qsizetype n = m_text.size();
@@ -104,6 +104,21 @@ QString Zeilen::operator[](qsizetype index) const
         zeile.replace(QLatin1Char('\n'), QLatin1Char(' '));
     }
     return zeile;
+}
+
+bool Zeilen::leer(qsizetype index) const
+{
+    const Bereich& b = m_bereiche[size_t(index)];
+    const QStringView zeile = QStringView(m_text).mid(b.anfang, b.länge);
+    for (qsizetype i = 0; i < zeile.size();) {
+        if (!m_trenner.isEmpty() && zeile.mid(i).startsWith(m_trenner)) {
+            i += m_trenner.size();
+            continue;
+        }
+        const QChar c = zeile[i++];
+        if (c != u' ' && c != u'\t' && c != u'"' && c != u'\r' && c != u'\n') return false;
+    }
+    return true;
 }
 
 QStringList Zeilen::alle() const

@@ -33,7 +33,8 @@ public:
     qsizetype size() const { return qsizetype(m_bereiche.size()); }
     bool isEmpty() const { return m_bereiche.empty(); }
     QString operator[](qsizetype index) const;
-    bool leer(qsizetype index) const { return m_bereiche[size_t(index)].länge == 0; }
+    // Empty also when it holds nothing but separators, blanks and quotes: the blank row of a spreadsheet.
+    bool leer(qsizetype index) const;
     QStringList alle() const;
 
 private:
@@ -43,6 +44,7 @@ private:
         bool umbruch; // holds a line break inside quotes
     };
     QString m_text;
+    QString m_trenner;
     std::vector<Bereich> m_bereiche;
 };
 

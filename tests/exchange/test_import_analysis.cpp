@@ -31,6 +31,25 @@ const QByteArray sparkasse = QByteArray(
     "Strom\";\"-84,00\";\"EUR\"\r\n"
     "\"27.03.2024\";\"27.03.2024\";\"Arbeitgeber GmbH\";\"Gutschrift\";\"Gehalt 03/2024\";\"2.450,00\";\"EUR\"\r\n");
 
+// A file of these lines, each ended by CR LF; the lines are written as banks write them (Windows-1252).
+QByteArray crlf(std::initializer_list<const char*> zeilen)
+{
+    QByteArray datei;
+    for (const char* zeile : zeilen) datei += QByteArray(zeile) + "\r\n";
+    return datei;
+}
+
+// Twenty card payments in euros, written as a card statement writes them: the sign after the
+// amount, each row ending in an empty field.
+QByteArray kartenumsätze(int anzahl)
+{
+    QByteArray zeilen;
+    for (int i = 1; i <= anzahl; ++i)
+        zeilen += QByteArray::number(i).rightJustified(2, '0') + ".11.2026;" + QByteArray::number(i).rightJustified(2, '0')
+            + ".11.2026;Kartenzahlung Markt " + QByteArray::number(i) + ";" + QByteArray::number(i) + ",90-;\r\n";
+    return zeilen;
+}
+
 } // namespace
 
 class ImportAnalysisTest : public QObject {
@@ -251,6 +270,115 @@ private slots:
         QCOMPARE(a.buchungsanzahl, buchungen);
     }
 
+    // The layouts bank exports come in. The header is the line that heads the table: a preamble
+    // before it, with or without an empty line, and a closing block after the table leave it in
+    // place, and so do rows that end in an empty field, have a field more or less, or are irregular.
+    void readsTheHeaderOfEveryBankLayout_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<int>("kopfzeile");
+        QTest::addColumn<int>("buchungen");
+        QTest::addColumn<QString>("ersterTitel");
+        QTest::newRow("table-like preamble ended by an empty line")
+            << crlf({"Konto;DE12 3456;Giro;Inhaber;Muster", "Zeitraum;01.11.;30.11.;Stand;heute", "",
+                     "Datum;Text;Konto;Kategorie;Betrag", "01.11.2026;Brot;Giro;Essen;-3,20",
+                     "02.11.2026;Milch;Giro;Essen;-1,10", "03.11.2026;Lohn;Giro;Gehalt;2.000,00"})
+            << 4 << 3 << "Datum";
+        QTest::newRow("table-like preamble longer than the table")
+            << crlf({"Kontoinhaber;Max Mustermann;Musterweg 1;12345;Musterstadt",
+                     "Konto;DE12 3456 7890;Girokonto;EUR;aktiv", "Zeitraum;01.11.2026;30.11.2026;Monat;November",
+                     "Saldo alt;1.237,76;EUR;Stand;01.11.2026", "Saldo neu;3.600,56;EUR;Stand;30.11.2026", "",
+                     "Datum;Text;Konto;Kategorie;Betrag", "01.11.2026;Brot;Giro;Essen;-3,20",
+                     "02.11.2026;Lohn;Giro;Gehalt;2.000,00"})
+            << 7 << 2 << "Datum";
+        QTest::newRow("preamble of eight lines without an empty line")
+            << crlf({"Kreditkarte:;4321 XXXX XXXX 1234", "Karteninhaber:;Max Mustermann", "Abrechnung:;November 2026",
+                     "Zeitraum:;01.11.2026;30.11.2026", "Saldo:;1.234,56-;EUR", "Kreditrahmen:;3.000,00;EUR",
+                     "Verf\xfcgbar:;1.765,44;EUR", "Stand:;30.11.2026;10:15 Uhr",
+                     "Belegdatum;Buchungsdatum;Beschreibung;Betrag;W\xe4hrung",
+                     "03.11.2026;04.11.2026;Tankstelle;45,10-;EUR", "05.11.2026;06.11.2026;Buchhandlung;12,00-;EUR",
+                     "07.11.2026;08.11.2026;Erstattung;19,99+;EUR"})
+            << 9 << 3 << "Belegdatum";
+        QTest::newRow("closing balance of few separators after the table")
+            << crlf({"Buchungstag;Valuta;Text;Betrag;W\xe4hrung", "03.11.2026;03.11.2026;Strom;-84,00;EUR",
+                     "02.11.2026;02.11.2026;Gehalt;2.450,00;EUR", "", "Neuer Kontostand:;3.600,56 EUR"})
+            << 1 << 2 << "Buchungstag";
+        QTest::newRow("preamble, table and a closing balance of few separators")
+            << crlf({"Ums\xe4tze Girokonto;Stand 30.11.2026", "", "Buchungstag;Valuta;Text;Betrag;W\xe4hrung",
+                     "03.11.2026;03.11.2026;Strom;-84,00;EUR", "02.11.2026;02.11.2026;Gehalt;2.450,00;EUR", "",
+                     "Neuer Kontostand:;3.600,56 EUR"})
+            << 3 << 2 << "Buchungstag";
+        QTest::newRow("closing balances in the table's columns")
+            << crlf({"Ums\xe4tze Girokonto;Stand 30.11.2026", "", "Buchungstag;Valuta;Text;Betrag;W\xe4hrung",
+                     "03.11.2026;03.11.2026;Strom;-84,00;EUR", "02.11.2026;02.11.2026;Gehalt;2.450,00;EUR", "",
+                     "Anfangssaldo;;;1.234,00;EUR", "Endsaldo;;;3.600,00;EUR"})
+            << 3 << 2 << "Buchungstag";
+        QTest::newRow("every row ends in an empty field")
+            << crlf({"Buchungsdatum;Wertstellung;Empf\xe4nger;Verwendungszweck;Buchungstext;Betrag;W\xe4hrung",
+                     "01.11.2026;01.11.2026;Stadtwerke;Strom;Lastschrift;84,00-;EUR;",
+                     "02.11.2026;02.11.2026;Arbeitgeber;Gehalt;Gutschrift;2.450,00+;EUR;",
+                     "03.11.2026;03.11.2026;B\xe4" "ckerei;Br\xf6tchen;Kartenzahlung;3,20-;EUR;"})
+            << 1 << 3 << "Buchungsdatum";
+        // Euro rows end in an empty field, rows in another currency carry the rate there.
+        QTest::newRow("card statement: some rows end in an empty field")
+            << crlf({"Kreditkartenabrechnung;;;;;;", "Kartennummer:;4321 XXXX XXXX 1234;;;;;",
+                     "Karteninhaber:;Max Mustermann;;;;;", "Abrechnungsdatum:;30.11.2026;;;;;",
+                     "Saldo:;1.234,56-;;;;;", "",
+                     "Belegdatum;Buchungsdatum;Umsatzbeschreibung;Betrag in Fremdw\xe4hrung;Betrag in EUR;Kurs"})
+                + QByteArray("01.11.2026;02.11.2026;Hotel New York;150,00 USD;138,59-;1,0823\r\n")
+                + kartenumsätze(18) + QByteArray("20.11.2026;21.11.2026;Gutschrift Reklamation;;59,99+;\r\n")
+            << 7 << 20 << "Belegdatum";
+        QTest::newRow("one row among many with an extra separator in its text")
+            << crlf({"Datum;Empf\xe4nger;Verwendungszweck;Konto;Betrag", "01.11.2026;Vermieter;Miete;Giro;-800,00",
+                     "02.11.2026;Stadtwerke;Strom;Giro;-84,00", "03.11.2026;Verlag;Abo Zeitung; Digital;Giro;-19,99"})
+                + QByteArray("04.11.2026;Markt;Einkauf;Giro;-1,00\r\n").repeated(17)
+            << 1 << 20 << "Datum";
+        QTest::newRow("padded preamble and blank rows of separators")
+            << crlf({"Kontoinhaber:;Max Mustermann;;;;;;", "Kontonummer:;DE12 3456 7890 1234 5678 90;;;;;;",
+                     "Zeitraum:;01.11.2026 - 30.11.2026;;;;;;", ";;;;;;;",
+                     "Buchungstag;Valuta;Empf\xe4nger;Verwendungszweck;Buchungstext;Betrag;W\xe4hrung",
+                     "03.11.2026;03.11.2026;Stadtwerke;Strom;Lastschrift;-84,00;EUR",
+                     "02.11.2026;02.11.2026;Arbeitgeber;Gehalt;Gutschrift;2.450,00;EUR", ";;;;;;;",
+                     "Anfangssaldo:;1.234,00;;;;;;", "Endsaldo:;3.600,00;;;;;;"})
+            << 5 << 2 << "Buchungstag";
+        QTest::newRow("blank rows of empty quotes")
+            << crlf({"\"Konto:\";\"DE12 3456 7890\";\"\";\"\";\"\";\"\"", "\"\";\"\";\"\";\"\";\"\";\"\"",
+                     "\"Datum\";\"Text\";\"Konto\";\"Kategorie\";\"Betrag\";\"W\xe4hrung\"",
+                     "\"01.11.2026\";\"Brot\";\"Giro\";\"Essen\";\"-3,20\";\"EUR\"",
+                     "\"02.11.2026\";\"Milch\";\"Giro\";\"Essen\";\"-1,10\";\"EUR\"", "\"\";\"\";\"\";\"\";\"\";\"\"",
+                     "\"Endsaldo\";\"\";\"\";\"\";\"1.234,00\";\"EUR\""})
+            << 3 << 2 << "Datum";
+        QTest::newRow("tab export with a three-line preamble and a closing block")
+            << crlf({"Ums\xe4tze Girokonto DE12 3456 7890 1234 5678 90", "Zeitraum:\t01.11.2026 - 30.11.2026",
+                     "Kontoinhaber:\tMax Mustermann", "",
+                     "Buchungstag\tValuta\tAuftraggeber/Empf\xe4nger\tBuchungstext\tVerwendungszweck\tBetrag\tW\xe4hrung",
+                     "03.11.2026\t03.11.2026\tStadtwerke\tLastschrift\tStrom November\t-84,00\tEUR",
+                     "02.11.2026\t02.11.2026\tArbeitgeber GmbH\tGutschrift\tGehalt\t2.450,00\tEUR",
+                     "01.11.2026\t01.11.2026\tB\xe4" "ckerei\tKartenzahlung\tBr\xf6tchen\t-3,20\tEUR", "",
+                     "Alter Kontostand:\t1.237,76 EUR", "Neuer Kontostand:\t3.600,56 EUR"})
+            << 5 << 3 << "Buchungstag";
+    }
+    void readsTheHeaderOfEveryBankLayout()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(int, kopfzeile);
+        QFETCH(int, buchungen);
+        QFETCH(QString, ersterTitel);
+        const Importanalyse a = analysieren(datei);
+        QVERIFY2(!a.fehlgeschlagen(), qPrintable(a.fehlertext()));
+        QCOMPARE(a.kopfzeile, kopfzeile);
+        QCOMPARE(a.überschriften.value(0), ersterTitel);
+        QCOMPARE(a.buchungsanzahl, buchungen);
+        // Stepping offers the same rows the count names.
+        qint32 zeile = a.importzeile;
+        int angeboten = 1;
+        while (nächsteZeileVorhanden(a.dateizeilen, zeile)) {
+            ++zeile;
+            ++angeboten;
+        }
+        QCOMPARE(angeboten, buchungen);
+    }
+
     void preselectsByKeywords_data()
     {
         QTest::addColumn<QStringList>("titel");
@@ -350,6 +478,50 @@ private slots:
         QCOMPARE(a.fehlertext(), fehlertext);
     }
 
+    // A profile keeps column positions. Where its date or amount column holds no date or amount in
+    // the first data row, it was made for another file, and the analysis says so.
+    void aProfileMustFitTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<Auswahl>("zuordnung");
+        QTest::addColumn<QString>("fehlertext"); // empty: the profile fits
+        const QByteArray girokonto = crlf(
+            {"Buchungstag;Wertstellung;Auftraggeber;Buchungstext;Verwendungszweck;IBAN;BIC;Betrag;W\xe4hrung",
+             "03.11.2026;03.11.2026;Stadtwerke;Lastschrift;Strom;DE02120300000000202051;BYLADEM1001;-84,00;EUR"});
+        const QByteArray eigenerExport =
+            crlf({"Art;Datum;Kategorie;Konto1;Konto2;Stichwort;Kommentar;Empf\xe4nger;Person;Luxusklasse;Betrag",
+                  "1;03.11.2026;Energie;Girokonto;;Strom;;;;;\"84,00\""});
+        const Auswahl giroprofil{3, 1, -1, -1, -1, 7, 3, 2, -1};
+        QTest::newRow("the file it was made for") << girokonto << giroprofil << QString();
+        QTest::newRow("own export under a bank's profile")
+            << eigenerExport << giroprofil << QStringLiteral(" 13 / In Zeile 2 steht in der Spalte 'Empfänger' kein Betrag.");
+        QTest::newRow("date column without a date")
+            << girokonto << Auswahl{3, 2, -1, -1, -1, 7, 3, 2, -1}
+            << QStringLiteral(" 13 / In Zeile 2 steht in der Spalte 'Auftraggeber' kein Datum.");
+        QTest::newRow("sign after the amount") << crlf({"Datum;Text;Konto;Betrag", "03.11.2026;Markt;Karte;24,90-;"})
+                                               << Auswahl{-1, 0, -1, 2, -1, 3, 1, -1, -1} << QString();
+        QTest::newRow("no date and no amount column")
+            << girokonto << Auswahl{3, -1, -1, -1, -1, -1, 3, 2, -1} << QString();
+        QTest::newRow("amount beyond the header's columns")
+            << crlf({"Datum;Text;Betrag", "03.11.2026;Markt;-1,00"}) << Auswahl{-1, 0, -1, -1, -1, 3, -1, -1, -1}
+            << QStringLiteral(" 13 / In Zeile 2 steht in der Spalte 4 kein Betrag.");
+    }
+    void aProfileMustFitTheFile()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(Auswahl, zuordnung);
+        QFETCH(QString, fehlertext);
+        Importeinstellungen e;
+        e.trenner = QStringLiteral(";");
+        e.kopfzeile = 1;
+        e.mitProfil = true;
+        e.gespeichertesProfil = true;
+        e.spaltenzuordnung = zuordnung;
+        const Importanalyse a = analysieren(datei, e);
+        QCOMPARE(a.fehlertext(), fehlertext);
+        if (fehlertext.isEmpty()) QCOMPARE(a.auswahl, zuordnung);
+    }
+
     void steppingReachesTheLastLineWithoutLineBreak_data()
     {
         QTest::addColumn<QStringList>("zeilen");
@@ -360,6 +532,10 @@ private slots:
         QTest::newRow("last line without line break") << QStringList{"H", "1", "2"} << 1 << true;
         QTest::newRow("end of the list") << QStringList{"H", "1", "2"} << 2 << false;
         QTest::newRow("empty line ends the data") << QStringList{"H", "1", "", "3"} << 1 << false;
+        QTest::newRow("a row of separators ends the data") << QStringList{"H", "1", ";;;;;;", "3"} << 1 << false;
+        QTest::newRow("a row of empty quotes and blanks ends the data")
+            << QStringList{"H", "1", "\"\"; \"\" ;\"\"", "3"} << 1 << false;
+        QTest::newRow("a row with one cell is a row") << QStringList{"H", "1", ";;x;;", "3"} << 1 << true;
     }
     void steppingReachesTheLastLineWithoutLineBreak()
     {

@@ -3,11 +3,13 @@
 // failure path and closing.
 
 #include "common/import_state.h"
+#include "common/shared_state.h"
 #include "entry/entry_window_fixture.h"
 #include "exchange/import_assistant_window.h"
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPushButton>
 
@@ -41,7 +43,146 @@ const QByteArray gleicheKategorie = QByteArray("Datum;Kategorie;Konto;Betrag\r\n
                                                "28.03.2024;Lebensmittel;Girokonto;-84,00\r\n"
                                                "27.03.2024;Lebensmittel;Girokonto;-12,50\r\n");
 
+// A current account's export with the header in line 1; the amount is the eighth column.
+const QByteArray girokonto = QByteArray(
+    "Buchungstag;Wertstellung;Auftraggeber;Buchungstext;Verwendungszweck;IBAN;BIC;Betrag;W\xe4hrung\r\n"
+    "03.11.2026;03.11.2026;Stadtwerke;Lastschrift;Strom November;DE02120300000000202051;BYLADEM1001;-84,00;EUR\r\n"
+    "02.11.2026;02.11.2026;Arbeitgeber GmbH;Gutschrift;Gehalt;DE89370400440532013000;COBADEFFXXX;2.450,00;EUR\r\n");
+const QByteArray girokontoDezember = QByteArray(
+    "Buchungstag;Wertstellung;Auftraggeber;Buchungstext;Verwendungszweck;IBAN;BIC;Betrag;W\xe4hrung\r\n"
+    "01.12.2026;01.12.2026;Vermieter;Dauerauftrag;Miete Dezember;DE12500105170648489890;INGDDEFFXXX;-850,00;EUR\r\n");
+
+// The program's own export of a book: type number, date, ..., the amount quoted in the last column.
+const QByteArray eigenerExport = QByteArray(
+    "Art;Datum;Kategorie;Konto1;Konto2;Stichwort;Kommentar;Empf\xe4nger;Person;Luxusklasse;Betrag\r\n"
+    "1;03.11.2026;Energie;Girokonto;;Strom;;Stadtwerke;;;\"84,00\"\r\n"
+    "2;02.11.2026;Gehalt;Girokonto;;Lohn;;Arbeitgeber;;;\"2450,00\"\r\n"
+    "3;05.11.2026;;Girokonto;Bargeld;Automat;;;;;\"50,00\"\r\n");
+
 const QString letzteZeile = QStringLiteral("Dies war die letzte Zeile der importierten Datei.");
+
+// Exports as banks, card issuers and payment services write them.
+// A card statement: padded preamble, the sign after the amount, euro rows ending in an empty field.
+// A neobank's export: commas, quotes, the partner's IBAN where the type would be looked for.
+// A payment service's export: the related transaction code where the type would be looked for.
+// A spreadsheet's export: blank rows written as separators, closing balances after the last one.
+// A Tab export: title, period and holder before the table, old and new balance after it.
+const QByteArray kreditkarte = QByteArray(
+    "Kreditkartenabrechnung;;;;;;\r\n"
+    "Kartennummer:;4321 XXXX XXXX 1234;;;;;\r\n"
+    "Karteninhaber:;Max Mustermann;;;;;\r\n"
+    "Abrechnungsdatum:;30.11.2026;;;;;\r\n"
+    "Saldo:;1.234,56-;;;;;\r\n"
+    "\r\n"
+    "Belegdatum;Buchungsdatum;Umsatzbeschreibung;Betrag in Fremdw\xe4hrung;Betrag in EUR;Kurs\r\n"
+    "01.11.2026;02.11.2026;Hotel New York;150,00 USD;138,59-;1,0823\r\n"
+    "02.11.2026;03.11.2026;Versandhandel;;24,90-;\r\n"
+    "03.11.2026;04.11.2026;Tankstelle Nord;;61,20-;\r\n"
+    "04.11.2026;05.11.2026;Filmdienst;;12,99-;\r\n"
+    "05.11.2026;06.11.2026;Supermarkt;;47,33-;\r\n"
+    "06.11.2026;07.11.2026;Bahnreise;;89,90-;\r\n"
+    "07.11.2026;08.11.2026;Apotheke am Markt;;8,45-;\r\n"
+    "08.11.2026;09.11.2026;Buchhandlung;;19,95-;\r\n"
+    "09.11.2026;10.11.2026;Restaurant Roma;;54,00-;\r\n"
+    "10.11.2026;11.11.2026;Modeversand;;79,95-;\r\n"
+    "11.11.2026;12.11.2026;R\xfc" "ckerstattung Modeversand;;79,95+;\r\n"
+    "12.11.2026;13.11.2026;Musikdienst;;10,99-;\r\n"
+    "13.11.2026;14.11.2026;Auslandseinsatzentgelt;;0,38-;\r\n"
+    "14.11.2026;15.11.2026;Parkhaus City;;6,50-;\r\n"
+    "15.11.2026;16.11.2026;Fluggesellschaft;;312,40-;\r\n"
+    "16.11.2026;17.11.2026;Gutschrift Reklamation;;59,99+;\r\n"
+    "17.11.2026;18.11.2026;Baumarkt;;132,15-;\r\n"
+    "18.11.2026;19.11.2026;Kino;;24,00-;\r\n"
+    "19.11.2026;20.11.2026;Jahresgeb\xfchr;;29,00-;\r\n"
+    "20.11.2026;21.11.2026;B\xe4" "ckerei;;3,80-;\r\n");
+
+const QByteArray neobank = QByteArray(
+    "\"Buchungsdatum\",\"Wertstellungsdatum\",\"Partner Name\",\"Partner Iban\",\"Typ\",\"Verwendungszweck\",\"Kontoname\",\"Betrag (EUR)\"\r\n"
+    "\"2026-11-01\",\"2026-11-01\",\"Arbeitgeber GmbH\",\"DE89370400440532013000\",\"Gutschrift\",\"Gehalt November\",\"Hauptkonto\",\"2450.00\"\r\n"
+    "\"2026-11-02\",\"2026-11-02\",\"Vermieter Schmidt\",\"DE12500105170648489890\",\"\xdc" "berweisung\",\"Miete Dezember\",\"Hauptkonto\",\"-850.00\"\r\n"
+    "\"2026-11-03\",\"2026-11-03\",\"Supermarkt\",\"\",\"Kartenzahlung\",\"\",\"Hauptkonto\",\"-47.33\"\r\n"
+    "\"2026-11-04\",\"2026-11-04\",\"Stadtwerke\",\"DE02120300000000202051\",\"Lastschrift\",\"Strom Abschlag 2026-11\",\"Hauptkonto\",\"-84.00\"\r\n"
+    "\"2026-11-05\",\"2026-11-05\",\"Max Mustermann\",\"DE31100500001234567890\",\"Gutschrift\",\"R\xfc" "ckzahlung\",\"Hauptkonto\",\"120.00\"\r\n"
+    "\"2026-11-06\",\"2026-11-06\",\"Musikdienst\",\"\",\"Kartenzahlung\",\"\",\"Hauptkonto\",\"-10.99\"\r\n"
+    "\"2026-11-07\",\"2026-11-07\",\"Telefonanbieter\",\"DE21300500000001234567\",\"Lastschrift\",\"Rechnung 1234567\",\"Hauptkonto\",\"-39.95\"\r\n"
+    "\"2026-11-08\",\"2026-11-08\",\"Sparkonto\",\"DE75512108001245126199\",\"\xdc" "berweisung\",\"Sparen\",\"Hauptkonto\",\"-200.00\"\r\n"
+    "\"2026-11-09\",\"2026-11-09\",\"Versandhandel\",\"\",\"Kartenzahlung\",\"\",\"Hauptkonto\",\"-24.90\"\r\n"
+    "\"2026-11-10\",\"2026-11-10\",\"Finanzamt\",\"DE13500000000050001501\",\"Gutschrift\",\"Steuererstattung 2025\",\"Hauptkonto\",\"312.45\"\r\n"
+    "\"2026-11-11\",\"2026-11-11\",\"Tankstelle\",\"\",\"Kartenzahlung\",\"\",\"Hauptkonto\",\"-61.20\"\r\n"
+    "\"2026-11-12\",\"2026-11-12\",\"Versicherung AG\",\"DE32700202700012345678\",\"Lastschrift\",\"Beitrag 11/2026\",\"Hauptkonto\",\"-23.10\"\r\n"
+    "\"2026-11-13\",\"2026-11-13\",\"Oma\",\"DE23100000001234567890\",\"Gutschrift\",\"Geburtstag\",\"Hauptkonto\",\"50.00\"\r\n"
+    "\"2026-11-14\",\"2026-11-14\",\"B\xe4" "ckerei\",\"\",\"Kartenzahlung\",\"\",\"Hauptkonto\",\"-3.80\"\r\n"
+    "\"2026-11-15\",\"2026-11-15\",\"Fitnessstudio\",\"DE11520513735120710131\",\"Lastschrift\",\"Mitglied 4711\",\"Hauptkonto\",\"-29.90\"\r\n"
+    "\"2026-11-16\",\"2026-11-16\",\"K\xe4ufer Kleinanzeige\",\"DE44500105175407324931\",\"Gutschrift\",\"Verkauf Fahrrad\",\"Hauptkonto\",\"180.00\"\r\n"
+    "\"2026-11-17\",\"2026-11-17\",\"Apotheke\",\"\",\"Kartenzahlung\",\"\",\"Hauptkonto\",\"-8.45\"\r\n"
+    "\"2026-11-18\",\"2026-11-18\",\"Rundfunkbeitrag\",\"DE94200400600200400600\",\"Lastschrift\",\"Beitragsnummer 123456789\",\"Hauptkonto\",\"-55.08\"\r\n"
+    "\"2026-11-19\",\"2026-11-19\",\"Kino\",\"\",\"Kartenzahlung\",\"\",\"Hauptkonto\",\"-24.00\"\r\n"
+    "\"2026-11-20\",\"2026-11-20\",\"Kollege\",\"DE27100777770209299700\",\"Gutschrift\",\"Pizza\",\"Hauptkonto\",\"12.50\"\r\n");
+
+const QByteArray zahlungsdienst = QByteArray(
+    "\"Datum\",\"Uhrzeit\",\"Zeitzone\",\"Name\",\"Beschreibung\",\"W\xe4hrung\",\"Betrag\",\"Geb\xfchr\",\"Netto\",\"Transaktionscode\",\"Zugeh\xf6riger Transaktionscode\"\r\n"
+    "\"01.11.2026\",\"10:01:00\",\"CET\",\"Online-Shop A\",\"Zahlung\",\"EUR\",\"-24,90\",\"0,00\",\"-24,90\",\"01A007B0013CD\",\"3KX12345AB678901C\"\r\n"
+    "\"02.11.2026\",\"10:02:00\",\"CET\",\"Bankkonto\",\"Bankgutschrift auf Zahlungskonto\",\"EUR\",\"24,90\",\"0,00\",\"24,90\",\"02A014B0026CD\",\"3KX12345AB678901C\"\r\n"
+    "\"03.11.2026\",\"10:03:00\",\"CET\",\"Spieleladen\",\"Zahlung\",\"EUR\",\"-59,99\",\"0,00\",\"-59,99\",\"03A021B0039CD\",\"\"\r\n"
+    "\"04.11.2026\",\"10:04:00\",\"CET\",\"Bankkonto\",\"Bankgutschrift auf Zahlungskonto\",\"EUR\",\"59,99\",\"0,00\",\"59,99\",\"04A028B0052CD\",\"\"\r\n"
+    "\"05.11.2026\",\"10:05:00\",\"CET\",\"Max Mustermann\",\"Zahlung erhalten\",\"EUR\",\"35,00\",\"0,00\",\"35,00\",\"05A035B0065CD\",\"\"\r\n"
+    "\"06.11.2026\",\"10:06:00\",\"CET\",\"Modehaus\",\"Zahlung\",\"EUR\",\"-79,95\",\"0,00\",\"-79,95\",\"06A042B0078CD\",\"9LM23456CD789012E\"\r\n"
+    "\"07.11.2026\",\"10:07:00\",\"CET\",\"Modehaus\",\"R\xfc" "ckzahlung\",\"EUR\",\"79,95\",\"0,00\",\"79,95\",\"07A049B0091CD\",\"9LM23456CD789012E\"\r\n"
+    "\"08.11.2026\",\"10:08:00\",\"CET\",\"Musikdienst\",\"Abonnement\",\"EUR\",\"-9,99\",\"0,00\",\"-9,99\",\"08A056B0104CD\",\"\"\r\n"
+    "\"09.11.2026\",\"10:09:00\",\"CET\",\"Bankkonto\",\"Bankgutschrift auf Zahlungskonto\",\"EUR\",\"9,99\",\"0,00\",\"9,99\",\"09A063B0117CD\",\"5AB31122XY334455Z\"\r\n"
+    "\"10.11.2026\",\"10:10:00\",\"CET\",\"Flohmarkt K\xe4ufer\",\"Zahlung erhalten\",\"EUR\",\"18,00\",\"0,00\",\"18,00\",\"10A070B0130CD\",\"\"\r\n"
+    "\"11.11.2026\",\"10:11:00\",\"CET\",\"Elektronik Shop\",\"Zahlung\",\"EUR\",\"-149,00\",\"0,00\",\"-149,00\",\"11A077B0143CD\",\"7ZZ99887766554433\"\r\n"
+    "\"12.11.2026\",\"10:12:00\",\"CET\",\"Bankkonto\",\"Bankgutschrift auf Zahlungskonto\",\"EUR\",\"149,00\",\"0,00\",\"149,00\",\"12A084B0156CD\",\"7ZZ99887766554433\"\r\n"
+    "\"13.11.2026\",\"10:13:00\",\"CET\",\"Buchshop\",\"Zahlung\",\"EUR\",\"-12,99\",\"0,00\",\"-12,99\",\"13A091B0169CD\",\"\"\r\n"
+    "\"14.11.2026\",\"10:14:00\",\"CET\",\"Bankkonto\",\"Bankgutschrift auf Zahlungskonto\",\"EUR\",\"12,99\",\"0,00\",\"12,99\",\"14A098B0182CD\",\"\"\r\n"
+    "\"15.11.2026\",\"10:15:00\",\"CET\",\"Freundin\",\"Zahlung gesendet\",\"EUR\",\"-20,00\",\"0,00\",\"-20,00\",\"15A105B0195CD\",\"2QW12300ER456700T\"\r\n"
+    "\"16.11.2026\",\"10:16:00\",\"CET\",\"Bankkonto\",\"Bankgutschrift auf Zahlungskonto\",\"EUR\",\"20,00\",\"0,00\",\"20,00\",\"16A112B0208CD\",\"2QW12300ER456700T\"\r\n"
+    "\"17.11.2026\",\"10:17:00\",\"CET\",\"Kollege\",\"Zahlung erhalten\",\"EUR\",\"7,50\",\"0,00\",\"7,50\",\"17A119B0221CD\",\"\"\r\n"
+    "\"18.11.2026\",\"10:18:00\",\"CET\",\"Abhebung\",\"Auszahlung auf Bankkonto\",\"EUR\",\"-60,50\",\"0,00\",\"-60,50\",\"18A126B0234CD\",\"\"\r\n");
+
+const QByteArray tabellenblatt = QByteArray(
+    "Kontoauszug Girokonto;;;;;;\r\n"
+    "Kontonummer:;DE12 3456 7890 1234 5678 90;;;;;\r\n"
+    "Zeitraum:;01.11.2026 - 30.11.2026;;;;;\r\n"
+    ";;;;;;\r\n"
+    "Datum;Empf\xe4nger;Verwendungszweck;Buchungstext;Kategorie;Betrag;Saldo\r\n"
+    "01.11.2026;Arbeitgeber GmbH;Gehalt;Gutschrift;Gehalt;2.450,00;\r\n"
+    "02.11.2026;Vermieter;Miete;Dauerauftrag;Wohnen;-850,00;\r\n"
+    "03.11.2026;Supermarkt;Einkauf;Kartenzahlung;Lebensmittel;-47,33;\r\n"
+    "04.11.2026;Stadtwerke;Strom;Lastschrift;Energie;-84,00;\r\n"
+    "05.11.2026;Discounter;Einkauf;Kartenzahlung;Lebensmittel;-23,17;\r\n"
+    "06.11.2026;Telefonanbieter;Telefon;Lastschrift;Kommunikation;-39,95;\r\n"
+    "07.11.2026;Finanzamt;Erstattung;Gutschrift;Steuern;312,45;\r\n"
+    "08.11.2026;Tankstelle;Benzin;Kartenzahlung;Auto;-61,20;\r\n"
+    "09.11.2026;Versicherung;Beitrag;Lastschrift;Versicherung;-23,10;\r\n"
+    "10.11.2026;Automat;Bargeld;Bargeldauszahlung;Bargeld;-100,00;\r\n"
+    "11.11.2026;B\xe4" "ckerei;Br\xf6tchen;Kartenzahlung;Lebensmittel;-3,80;\r\n"
+    "12.11.2026;Apotheke;Medikamente;Kartenzahlung;Gesundheit;-8,45;\r\n"
+    "13.11.2026;Kindergeld;Familienkasse;Gutschrift;Kindergeld;250,00;\r\n"
+    "14.11.2026;Fitnessstudio;Beitrag;Lastschrift;Sport;-29,90;\r\n"
+    "15.11.2026;Buchhandlung;B\xfc" "cher;Kartenzahlung;Freizeit;-19,95;\r\n"
+    "16.11.2026;Kino;Tickets;Kartenzahlung;Freizeit;-24,00;\r\n"
+    "17.11.2026;Kleinanzeige;Verkauf;Gutschrift;Sonstiges;180,00;\r\n"
+    "18.11.2026;Rundfunk;Beitrag;Lastschrift;Wohnen;-55,08;\r\n"
+    ";;;;;;\r\n"
+    "Anfangssaldo;;;;;1.000,00;\r\n"
+    "Endsaldo;;;;;2822,52;\r\n");
+
+const QByteArray tabexport = QByteArray(
+    "Ums\xe4tze Girokonto DE12 3456 7890 1234 5678 90\r\n"
+    "Zeitraum:\t01.11.2026 - 30.11.2026\r\n"
+    "Kontoinhaber:\tMax Mustermann\r\n"
+    "\r\n"
+    "Buchungstag\tValuta\tAuftraggeber/Empf\xe4nger\tBuchungstext\tVerwendungszweck\tBetrag\tW\xe4hrung\r\n"
+    "01.11.2026\t01.11.2026\tStadtwerke\tLastschrift\tStrom November\t-84,00\tEUR\r\n"
+    "02.11.2026\t02.11.2026\tArbeitgeber GmbH\tGutschrift\tGehalt\t2.450,00\tEUR\r\n"
+    "03.11.2026\t03.11.2026\tB\xe4" "ckerei\tKartenzahlung\tBr\xf6tchen\t-3,20\tEUR\r\n"
+    "04.11.2026\t04.11.2026\tSparkonto\tDauerauftrag\tSparen\t-200,00\tEUR\r\n"
+    "05.11.2026\t05.11.2026\tAutomat\tKartenverf\xfcgung\tBargeld\t-50,00\tEUR\r\n"
+    "06.11.2026\t06.11.2026\tOma\tGutschrift\tGeburtstag\t50,00\tEUR\r\n"
+    "\r\n"
+    "Alter Kontostand:\t1.237,76 EUR\r\n"
+    "Neuer Kontostand:\t3.401,32 EUR\r\n");
 
 } // namespace
 
@@ -346,6 +487,108 @@ private slots:
         QCOMPARE(a.Text1.Text().startsWith(QStringLiteral("Das Format Ihrer Datei wurde offensichtlich erkannt.")),
                  erkannt);
         QCOMPARE(fakes().messageBox.shown.size(), erkannt ? 0 : 1);
+    }
+
+    // Every booking row of these exports reaches the entry tab its sign (or its type) names, with
+    // its amount; lines before the header and after the table are offered as no booking.
+    void bankExportsReachTheirTabs_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<int>("kopfzeile");
+        QTest::addColumn<int>("buchungen");
+        QTest::addColumn<QList<int>>("zeilen");   // rows on the expense, income and transfer tab
+        QTest::addColumn<QList<qint64>>("summen"); // their amounts in cents
+        QTest::newRow("card statement") << kreditkarte << 7 << 20 << QList<int>{18, 2, 0}
+                                        << QList<qint64>{105648, 13994, 0};
+        QTest::newRow("neobank") << neobank << 1 << 20 << QList<int>{14, 6, 0} << QList<qint64>{146270, 312495, 0};
+        QTest::newRow("payment service") << zahlungsdienst << 1 << 18 << QList<int>{8, 10, 0}
+                                         << QList<qint64>{41732, 41732, 0};
+        QTest::newRow("spreadsheet") << tabellenblatt << 5 << 18 << QList<int>{14, 4, 0}
+                                     << QList<qint64>{136993, 319245, 0};
+        QTest::newRow("tab export") << tabexport << 5 << 6 << QList<int>{3, 2, 1} << QList<qint64>{28720, 250000, 5000};
+        QTest::newRow("savings bank") << sparkasse << 4 << 3 << QList<int>{1, 1, 1} << QList<qint64>{8400, 245000, 5000};
+        QTest::newRow("current account") << girokonto << 1 << 2 << QList<int>{1, 1, 0} << QList<qint64>{8400, 245000, 0};
+        QTest::newRow("own export") << eigenerExport << 1 << 3 << QList<int>{1, 1, 1} << QList<qint64>{8400, 245000, 5000};
+    }
+    void bankExportsReachTheirTabs()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(int, kopfzeile);
+        QFETCH(int, buchungen);
+        QFETCH(QList<int>, zeilen);
+        QFETCH(QList<qint64>, summen);
+        importieren(datei);
+        QVERIFY(formgeladen<Form27>());
+        Form27& a = assistent();
+        QCOMPARE(importzustand().kopfzeile, kopfzeile);
+        QVERIFY(a.Text1.Text().startsWith(QStringLiteral("Das Format Ihrer Datei wurde offensichtlich erkannt.")));
+        a.VBUSoftButton7.click(); // "Weiter"
+        QList<int> gezählt{0, 0, 0};
+        QList<qint64> summiert{0, 0, 0};
+        for (int i = 1; i <= buchungen; ++i) {
+            if (i > 1) a.VBUSoftButton2.click(); // ">>"
+            QCOMPARE(position(), QStringLiteral("Buchung %1 von %2").arg(i).arg(buchungen));
+            const int tab = f().kartei.Tab();
+            QVERIFY(tab >= 1 && tab <= 3);
+            ++gezählt[tab - 1];
+            summiert[tab - 1] += QString(f().Text3[tab - 1].Text()).remove(QLatin1Char('.')).remove(QLatin1Char(',')).toLongLong();
+        }
+        a.VBUSoftButton2.click(); // beyond the last row
+        QCOMPARE(fakes().messageBox.prompts(), QStringList{letzteZeile});
+        QCOMPARE(gezählt, zeilen);
+        QCOMPARE(summiert, summen);
+    }
+
+    // The profile kept after a bank file's import is used for the bank's next file. A file it
+    // does not fit, such as the program's own export, gets the box of a failed profile and is then
+    // analysed without it.
+    void aProfileIsUsedOnlyWhereItFits_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<QString>("fehler"); // the box's title, empty when there is none
+        QTest::addColumn<QString>("betragsspalte");
+        QTest::addColumn<QString>("betrag");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("the bank's next file") << girokontoDezember << QString() << "Betrag" << "-850,00" << 1;
+        QTest::newRow("own export") << eigenerExport
+                                    << "Fehler 13 / In Zeile 2 steht in der Spalte 'Empfänger' kein Betrag."
+                                    << "Betrag" << "84,00" << 1;
+        QTest::newRow("fewer columns") << vollständig
+                                       << "Fehler 380 / Das Profil wählt die Spalte 8, die Datei hat nur 4 Spalten."
+                                       << "Betrag" << "-84,00" << 1;
+    }
+    void aProfileIsUsedOnlyWhereItFits()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(QString, fehler);
+        QFETCH(QString, betragsspalte);
+        QFETCH(QString, betrag);
+        QFETCH(int, tab);
+        importieren(girokonto, QStringLiteral("giro_november.csv"));
+        QCOMPARE(assistent().Combo1[5].ListIndex(), 7);
+        fakes().messageBox.setNextInput(QStringLiteral("Profil 1")); // the profile offered on closing is kept
+        assistent().VBUSoftButton3.click();
+        QVERIFY(!formgeladen<Form27>());
+        QVERIFY(QFileInfo::exists(zustand().datenpfad + QStringLiteral("/Profil 1_yy.dat")));
+        const qsizetype vorher = fakes().messageBox.shown.size();
+
+        if (!fehler.isEmpty()) fakes().messageBox.setNextAnswer(platform::vbOK); // try without the profile
+        importieren(datei, QStringLiteral("zweite.csv"));
+        QVERIFY(formgeladen<Form27>());
+        const auto kästen = fakes().messageBox.shown.mid(vorher);
+        if (fehler.isEmpty()) {
+            QVERIFY(kästen.isEmpty());
+            QCOMPARE(importzustand().profilname, QStringLiteral("Profil 1"));
+        } else {
+            QCOMPARE(kästen.size(), 1);
+            QCOMPARE(kästen[0].title, fehler);
+            QVERIFY(kästen[0].prompt.contains(QStringLiteral("Offensichtlich gibt es ein Problem mit dem Profil")));
+            QCOMPARE(kästen[0].style, int(platform::vbExclamation | platform::vbOKCancel));
+            QVERIFY(importzustand().profilname.isEmpty());
+        }
+        QCOMPARE(assistent().Combo1[5].Text(), betragsspalte);
+        QCOMPARE(inhalt(6), betrag);
+        QCOMPARE(f().kartei.Tab(), tab);
     }
 
     void secondStartAndCancelledDialogAreRefused()

@@ -109,6 +109,28 @@ private slots:
         QTest::newRow("code with 1 only") << QStringLiteral("105") << QString() << 2 << 1;
         QTest::newRow("code with 1, 2 and 3") << QStringLiteral("123") << QString() << 1 << 3;
         QTest::newRow("code with amount") << QStringLiteral("20") << QStringLiteral("-5,00") << 0 << 2;
+        // Card statements write the sign after the amount.
+        QTest::newRow("minus after the amount") << QString() << QStringLiteral("24,90-") << 2 << 1;
+        QTest::newRow("plus after the amount") << QString() << QStringLiteral("59,99+") << 1 << 2;
+        QTest::newRow("minus after the amount and its currency")
+            << QStringLiteral("Kartenzahlung") << QStringLiteral("1.234,56- EUR") << 2 << 1;
+        QTest::newRow("minus after the amount, Gutschrift") << QStringLiteral("Gutschrift") << QStringLiteral("3,00-")
+                                                            << 2 << 1;
+        // Only a numeric code's digits count; an IBAN's, a text's or a transaction code's do not.
+        QTest::newRow("IBAN as type, income") << QStringLiteral("DE89370400440532013000") << QStringLiteral("12,50")
+                                              << 1 << 2;
+        QTest::newRow("IBAN as type, expense") << QStringLiteral("DE12500105170648489890") << QStringLiteral("-30,00")
+                                               << 2 << 1;
+        QTest::newRow("text with digits as type")
+            << QStringLiteral("Rechnung 2026-0312 Strom") << QStringLiteral("-84,00") << 2 << 1;
+        QTest::newRow("transaction code as type")
+            << QStringLiteral("5KJ12345AB678901C") << QStringLiteral("-15,99") << 2 << 1;
+        QTest::newRow("no amount, text with digits: the tab stays")
+            << QStringLiteral("Filiale 13") << QString() << 2 << 2;
+        QTest::newRow("no amount, Lastschrift with a date") << QStringLiteral("Lastschrift 23.11.2026") << QString()
+                                                            << 2 << 1;
+        QTest::newRow("code of digits with amount") << QStringLiteral("005") << QStringLiteral("-5,00") << 2 << 1;
+        QTest::newRow("code 3 with amount") << QStringLiteral("3") << QStringLiteral("-5,00") << 1 << 3;
     }
     void bookingType()
     {
