@@ -6,6 +6,7 @@
 #include "common/windows1252.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <utility>
@@ -128,10 +129,17 @@ bool dateiHältBereits(const QString& pfad, const QByteArray& inhalt)
 
 void textAnhängen(const QString& pfad, const QByteArray& bytes)
 {
+    const bool warDa = QFileInfo::exists(pfad);
     QFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)
-        || datei.write(bytes) != bytes.size())
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         throw Laufzeitfehler::zugriffsfehler(pfad, datei);
+    const qint64 alteLänge = datei.size();
+    if (ganzSchreiben(datei, bytes)) return;
+    // Part of a line would glue the next append to it: the file goes back to what it was.
+    const Laufzeitfehler fehler = Laufzeitfehler::zugriffsfehler(pfad, datei);
+    if (warDa) datei.resize(alteLänge);
+    else datei.remove();
+    throw fehler;
 }
 
 void zeileAnhängen(const QString& pfad, const QByteArray& zeile) { textAnhängen(pfad, zeile + zeilenende); }

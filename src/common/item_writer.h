@@ -53,7 +53,9 @@ void dateiAusTeilenErsetzen(const QString& pfad, const std::function<QByteArrayV
 bool dateiHältBereits(const QString& pfad, const QByteArray& inhalt);
 
 // Appends bytes to a text file, creating the file; raises error 75 naming the file
-// when they cannot be written whole. Every append to a text file goes through here.
+// (on a full disk, saying so) when they cannot be written whole, and leaves the file
+// as it was: cut back to its old length, or gone again when the append created it.
+// Every append to a text file goes through here.
 void textAnhängen(const QString& pfad, const QByteArray& bytes);
 // One line and its CR LF; the QString form writes Windows-1252.
 void zeileAnhängen(const QString& pfad, const QByteArray& zeile);

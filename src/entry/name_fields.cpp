@@ -6,6 +6,7 @@
 #include "common/booking_file.h"
 #include "common/item_writer.h"
 #include "common/list_files.h"
+#include "common/runtime_error.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
 #include "entry/booking_builder.h"
@@ -20,6 +21,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+
+#include <algorithm>
 
 using namespace platform;
 
@@ -179,12 +182,20 @@ void Form1::stichwortcombo_LostFocus(int k)
 void Form1::stichwortAblegen(int k)
 {
     auto& z = zustand();
-    const QString stichwort = ohneNachgestellteLeerzeichen(stichwortcombo[k].Text());
+    const QString stichwort = gespeichertesStichwort(stichwortcombo[k].Text());
     if (stichwort.isEmpty()) return;
     const QString eintrag = (k == 2 ? transferPräfix : ohneNachgestellteLeerzeichen(Text5[k].Text())) + stichwort;
     switch (stichwortLernen(z.stichwörter, eintrag)) {
     case Stichwortstand::Bekannt: break;
-    case Stichwortstand::Neu: itemAnhängen(stichwortdateiPfad(), eintrag); break;
+    case Stichwortstand::Neu:
+        try {
+            itemAnhängen(stichwortdateiPfad(), eintrag);
+        } catch (const Laufzeitfehler&) {
+            // Not in the file, so not learned: leaving the box again tries once more.
+            std::replace(z.stichwörter.begin(), z.stichwörter.end(), eintrag, QString());
+            throw;
+        }
+        break;
     case Stichwortstand::ListeVoll:
         // Nothing more fits; the file keeps the list it can read back.
         if (!stichwortlisteVollGemeldet) {

@@ -32,6 +32,13 @@ QString stichwortFehler(const QString& text)
     return QString();
 }
 
+QString gespeichertesStichwort(const QString& text)
+{
+    decltype(Buchungssatz::stichwort) feld;
+    feld = text;
+    return feld.text();
+}
+
 Stichwortstand stichwortLernen(Stichwortliste& liste, const QString& eintrag)
 {
     for (int i = 1; i < int(liste.size()); ++i) {

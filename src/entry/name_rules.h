@@ -27,6 +27,10 @@ QString stichwortVervollständigen(const QStringList& einträge, const QString& 
 // The message for a keyword with a forbidden first character, "" when it is fine.
 QString stichwortFehler(const QString& text);
 
+// The keyword as a booking stores it (its first 100 characters, trailing blanks
+// removed): what the keyword list learns.
+QString gespeichertesStichwort(const QString& text);
+
 enum class Stichwortstand { Bekannt, Neu, ListeVoll };
 // Looks the entry up in slots 1 to 5000 and puts it into the first empty slot when new.
 Stichwortstand stichwortLernen(Stichwortliste& liste, const QString& eintrag);

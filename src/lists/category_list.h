@@ -16,6 +16,6 @@ int kategorieplätze(int spalte);
 void kategorienSpeichern(int spalte, const QStringList& zeilen);
 
 struct Listenänderung;
-// A changed category name into the list of column k and every booking of its
-// type, both files replaced together.
+// A changed category name into the list of column k, every booking of its type
+// and the keyword entries filed under it, the files replaced together.
 void kategorieÄndern(int spalte, const Listenänderung& änderung);

@@ -48,6 +48,27 @@ void stichwortslotsSetzen(Stichwortslots& liste, const QStringList& einträge)
     for (int i = 1; i <= stichwortHöchstzahl; ++i) liste[i] = i <= einträge.size() ? einträge[i - 1] : QString();
 }
 
+QStringList stichworteinträgeFürKategorienamen(const QStringList& einträge, const QString& alt, const QString& neu,
+                                               const QStringList& eignerVorher, bool altBleibt)
+{
+    if (alt.isEmpty() || neu.isEmpty() || alt == neu) return einträge;
+    QStringList ergebnis, dazu;
+    for (const QString& eintrag : einträge) {
+        if (stichwortEigner(eintrag, eignerVorher) != alt) {
+            ergebnis.append(eintrag);
+            continue;
+        }
+        const QString umbenannt = neu + eintrag.mid(alt.size());
+        if (!altBleibt) {
+            ergebnis.append(umbenannt);
+            continue;
+        }
+        ergebnis.append(eintrag);
+        if (!einträge.contains(umbenannt) && !dazu.contains(umbenannt)) dazu.append(umbenannt);
+    }
+    return ergebnis + dazu;
+}
+
 namespace {
 
 QStringList dateieinträge(const QString& pfad)

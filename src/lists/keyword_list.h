@@ -34,6 +34,14 @@ QStringList stichworteinträge(const Stichwortslots& liste);
 // Slots 1.. get the entries (at most 5000), the rest "".
 void stichwortslotsSetzen(Stichwortslots& liste, const QStringList& einträge);
 
+// The entries once the category `alt` is called `neu` (both without trailing
+// blanks): each entry that `alt` owns among `eignerVorher` is filed under `neu`.
+// When `alt` still owns keywords afterwards (a category of the other kind, or
+// "Transfer", of that name), the entry stays and one under `neu` is added, unless
+// the list holds it already.
+QStringList stichworteinträgeFürKategorienamen(const QStringList& einträge, const QString& alt, const QString& neu,
+                                               const QStringList& eignerVorher, bool altBleibt);
+
 // Changes of the keyword file. Each works on every entry of the file (also those
 // beyond the 5000 that are kept in memory), rewrites it whole and returns the
 // file's entries afterwards. Empty items are dropped.

@@ -3,7 +3,8 @@
 // is one complete version. Killed while it renames a category, a person, an
 // account or a keyword, with short or full lists, or while it pastes many
 // bookings, it leaves after the next start's clean-up every booking's names in
-// their lists, the booking file wholly old or wholly new, and no stray file. A
+// their lists, the booking file wholly old or wholly new, and no stray file; a
+// category's keywords change with its name, whatever step a kill interrupts. A
 // restore killed at any moment leaves a data folder that the next start makes
 // wholly old or wholly new. An import into a new book killed at any moment
 // leaves the book whole in the list or not there, and its booking file, if any,
@@ -37,7 +38,10 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <atomic>
 #include <cstdio>
+#include <dlfcn.h>
+#include <unistd.h>
 
 namespace {
 
@@ -86,7 +90,7 @@ void bucheinstellungenSetzen(const QString& ordner)
 const QString kfz = QStringLiteral("Kfz"), auto_ = QStringLiteral("Auto"), miete = QStringLiteral("Miete");
 const QString anna = QStringLiteral("Anna"), anne = QStringLiteral("Anne"), bernd = QStringLiteral("Bernd");
 const QString giro = QStringLiteral("Giro"), girokonto = QStringLiteral("Girokonto"), bar = QStringLiteral("Bar");
-const QString kalt = QStringLiteral("Kalt"), warm = QStringLiteral("Warm");
+const QString kalt = QStringLiteral("Kalt"), warm = QStringLiteral("Warm"), tanken = QStringLiteral("Tanken");
 
 // A list of `anzahl` entries: the given names and fillers no booking uses.
 QStringList listeAuffüllen(QStringList namen, int anzahl)
@@ -97,8 +101,9 @@ QStringList listeAuffüllen(QStringList namen, int anzahl)
 }
 
 // A book whose expenses name the categories "Kfz" and "Miete", the persons
-// "Anna" and "Bernd", the accounts "Giro" and "Bar" and the keyword "MieteKalt";
-// full: 80 expense categories, 100 persons, 100 accounts and 5000 keywords.
+// "Anna" and "Bernd", the accounts "Giro" and "Bar" and the keywords "KfzTanken"
+// and "MieteKalt"; full: 80 expense categories, 100 persons, 100 accounts and
+// 5000 keywords.
 void umbenennbuchAnlegen(const QString& ordner, bool voll = false)
 {
     bucheinstellungenSetzen(ordner);
@@ -111,10 +116,11 @@ void umbenennbuchAnlegen(const QString& ordner, bool voll = false)
         zustand().kontenalle[i] = konten.value(i - 1);
     }
     opt_speichern();
-    listendateiSchreiben(stichwortdateiPfad(), listeAuffüllen({miete + kalt}, voll ? stichwortHöchstzahl : 1));
+    listendateiSchreiben(stichwortdateiPfad(),
+                         listeAuffüllen({kfz + tanken, miete + kalt}, voll ? stichwortHöchstzahl : 2));
     QList<Buchungssatz> sätze{buchung(Einnahme, tag).kategorie(anfangsbestandKategorie).konto1(giro).cent(100)};
     for (int i = 0; i < buchungenJeName; ++i) {
-        sätze.append(buchung(Ausgabe, tag).kategorie(kfz).konto1(giro).cent(i).person(anna));
+        sätze.append(buchung(Ausgabe, tag).kategorie(kfz).konto1(giro).cent(i).person(anna).stichwort(tanken));
         sätze.append(buchung(Ausgabe, tag).kategorie(miete).konto1(bar).cent(i).person(bernd).stichwort(kalt));
     }
     buchungsdateiSchreiben(sätze);
@@ -162,6 +168,79 @@ int umbenennenBisZumAbbruch()
         std::printf("U %lld\n", static_cast<long long>(runde));
         std::fflush(stdout);
     }
+}
+
+// Steps that reach the disk (a rename, a new name, a removal, a flush), counted in a
+// child that ends itself as a kill would, just before the step it was given.
+std::atomic<int> schritteBisZumAbbruch{0}; // 0: not counting
+const char* const kindSchritt = "ZLV_ABSTURZ_SCHRITT";
+
+void schritt()
+{
+    if (schritteBisZumAbbruch.load() > 0 && schritteBisZumAbbruch.fetch_sub(1) == 1) ::_exit(9);
+}
+
+template <typename Funktion>
+Funktion echt(const char* name)
+{
+    return reinterpret_cast<Funktion>(dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+extern "C" int rename(const char* von, const char* nach) noexcept
+{
+    static const auto f = echt<int (*)(const char*, const char*)>("rename");
+    schritt();
+    return f(von, nach);
+}
+
+extern "C" int linkat(int vonOrdner, const char* von, int nachOrdner, const char* nach, int flags) noexcept
+{
+    static const auto f = echt<int (*)(int, const char*, int, const char*, int)>("linkat");
+    schritt();
+    return f(vonOrdner, von, nachOrdner, nach, flags);
+}
+
+extern "C" int unlink(const char* pfad) noexcept
+{
+    static const auto f = echt<int (*)(const char*)>("unlink");
+    schritt();
+    return f(pfad);
+}
+
+extern "C" int remove(const char* pfad) noexcept
+{
+    static const auto f = echt<int (*)(const char*)>("remove");
+    schritt();
+    return f(pfad);
+}
+
+extern "C" int fsync(int fd)
+{
+    static const auto f = echt<int (*)(int)>("fsync");
+    schritt();
+    return f(fd);
+}
+
+namespace {
+
+// The child: renames the category "Kfz" to "Auto" or back, once, and ends itself
+// just before the step it was given.
+int kategorieUmbenennenBisZumSchritt()
+{
+    bucheinstellungenSetzen(qEnvironmentVariable(kindOrdner));
+    const QStringList kategorien = kategoriedateiLesen(kategoriedateiPfad(0));
+    for (int i = 1; i <= kategorien.size(); ++i) zustand().kategorienalle[i][0] = kategorien[i - 1];
+    QStringList zeilen = kategoriezeilen(0);
+    const auto [alt, neu] = zeilen.contains(kfz) ? std::pair{kfz, auto_} : std::pair{auto_, kfz};
+    zeilen[zeilen.indexOf(alt)] = neu;
+    schritteBisZumAbbruch = qEnvironmentVariableIntValue(kindSchritt);
+    kategorieÄndern(0, Listenänderung{zeilen, neu, alt, neu});
+    schritteBisZumAbbruch = 0;
+    std::printf("U 1\n");
+    std::fflush(stdout);
+    return 0;
 }
 
 // The child: pastes groups of bookings, each group marked with its number, until it is killed.
@@ -219,6 +298,7 @@ int arbeitenBisZumAbbruch(int argc, char** argv)
     FakeServices fakes;
     const QByteArray arbeit = qgetenv(kindArbeit);
     if (arbeit == "umbenennen") return umbenennenBisZumAbbruch();
+    if (arbeit == "kategorie") return kategorieUmbenennenBisZumSchritt();
     if (arbeit == "einfügen") return einfügenBisZumAbbruch();
     if (arbeit == "wiederherstellen") return wiederherstellenBisZumAbbruch();
     if (arbeit == "importieren") return importierenBisZumAbbruch();
@@ -273,6 +353,22 @@ Gemeldet lassenUndAbbrechen(const QString& ordner, int zeilen, const QString& ar
         if (zeile.startsWith("O ")) gemeldet.optionen = zeile.mid(2).toLongLong();
     }
     return gemeldet;
+}
+
+// Runs the category rename in a child that ends itself just before step `schritt`;
+// true when the rename returned first.
+bool umbenennenBisZumSchritt(const QString& ordner, int schritt)
+{
+    QProcess kind;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QLatin1String(kindOrdner), ordner);
+    umgebung.insert(QLatin1String(kindArbeit), QStringLiteral("kategorie"));
+    umgebung.insert(QLatin1String(kindSchritt), QString::number(schritt));
+    kind.setProcessEnvironment(umgebung);
+    kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    kind.start(QCoreApplication::applicationFilePath(), {});
+    if (!kind.waitForFinished(60000)) qFatal("child did not end");
+    return kind.readAllStandardOutput().contains("U 1");
 }
 
 } // namespace
@@ -361,8 +457,56 @@ private slots:
             // The file is wholly old or wholly new for each rename.
             for (const auto& [alt, neu] : {std::pair{kfz, auto_}, {anna, anne}, {giro, girokonto}, {kalt, warm}})
                 QVERIFY2(namen.contains(alt) != namen.contains(neu), qPrintable(alt + QLatin1Char('/') + neu));
+            // The category's keywords go with its name.
+            QCOMPARE(stichwörter.contains(kfz + tanken), namen.contains(kfz));
+            QCOMPARE(stichwörter.contains(auto_ + tanken), namen.contains(auto_));
             QVERIFY2(übrig.isEmpty(), qPrintable(übrig.join(QLatin1Char(' '))));
         }
+    }
+
+    // A category renamed with the keywords filed under it, killed before each step
+    // that reaches the disk in turn: after the next start's clean-up the category
+    // file, the keyword file and the booking file are all old or all new.
+    void killedAtEveryStepOfACategoryRenameLeavesItWholeWithItsKeywords()
+    {
+        TestBook buch;
+        const QString ordner = buch.ordner.path();
+        umbenennbuchAnlegen(ordner);
+        const QStringList dateien = QDir(ordner).entryList(QDir::Files);
+        bool altGeblieben = false, neuGeworden = false;
+        for (int schritt = 1;; ++schritt) {
+            QVERIFY2(schritt < 1000, "the rename never returns");
+            bucheinstellungenSetzen(ordner);
+            const QString vorher = kategoriedateiLesen(kategoriedateiPfad(0)).contains(kfz) ? kfz : auto_;
+            const bool zurückgekehrt = umbenennenBisZumSchritt(ordner, schritt);
+            const QStringList übrig = fremdeDateien(ordner, dateien); // the next start's clean-up
+
+            bucheinstellungenSetzen(ordner);
+            const QStringList kategorien = kategoriedateiLesen(kategoriedateiPfad(0));
+            const QString name = kategorien.contains(kfz) ? kfz : auto_;
+            const QString anderer = name == kfz ? auto_ : kfz;
+            QVERIFY(!kategorien.contains(anderer));
+            QStringList stichwörter = stichwortdateiAlleLesen(stichwortdateiPfad());
+            stichwörter.sort();
+            QCOMPARE(stichwörter, (QStringList{name + tanken, miete + kalt}));
+            qint64 mitName = 0, mitAnderem = 0;
+            buchungsdatei::durchlaufen(buchungsdatei::pfad(), [&](qint64, Satzansicht satz) {
+                const QString kategorie = cp1252::decode(satz.kategorie());
+                mitName += kategorie == name && cp1252::decode(satz.stichwort()) == tanken;
+                mitAnderem += kategorie == anderer;
+                return true;
+            });
+            QCOMPARE(mitName, qint64(buchungenJeName));
+            QCOMPARE(mitAnderem, qint64(0));
+            QVERIFY2(übrig.isEmpty(), qPrintable(übrig.join(QLatin1Char(' '))));
+            if (zurückgekehrt) {
+                QVERIFY(name != vorher);
+                break;
+            }
+            (name == vorher ? altGeblieben : neuGeworden) = true;
+        }
+        QVERIFY(altGeblieben);
+        QVERIFY(neuGeworden);
     }
 
     void killedWhilePastingLeavesWholeGroupsOnly()

@@ -1,7 +1,10 @@
 // Opening entry tabs: layout, the empty panel, a grid row loaded for overwriting,
 // the extra-field arrangement; the name fields' auto-fill and keyword learning.
 
+#include "common/windows1252.h"
+#include "common/runtime_error.h"
 #include "entry_window_fixture.h"
+#include "support/full_disk.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -287,6 +290,78 @@ private slots:
         QCOMPARE(zustand().stichwörter[2], QStringLiteral("LebensmittelWochenmarkt"));
         QVERIFY(w->buch->ordner.read(QStringLiteral("Testst.dat")).endsWith("LebensmittelWochenmarkt\r\n"));
         platform::entladenAlle();
+    }
+
+    // A keyword longer than the booking's field (an imported bank text) is learned
+    // as the booking stores it, cut to 100 characters.
+    void overlongKeywordIsLearnedAsSaved_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("gespeichert");
+        const QString hundert = QStringLiteral("Lastschrift Stadtwerke Abschlag Strom Gas Wasser Kundennummer 4711 "
+                                               "Vertragskonto 0815 Zählernr 42424");
+        QCOMPARE(hundert.size(), 100);
+        QTest::newRow("longer than 100") << hundert + QStringLiteral(" Mandatsreferenz XY") << hundert;
+        QTest::newRow("a blank at the cut") << hundert.left(99) + QStringLiteral("  Rest") << hundert.left(99);
+        QTest::newRow("exactly 100") << hundert << hundert;
+    }
+    void overlongKeywordIsLearnedAsSaved()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, gespeichert);
+        w->eingeben(0, QDate(2024, 6, 3), QStringLiteral("Lebensmittel"), QStringLiteral("Girokonto"),
+                    QStringLiteral("4,20"));
+        f().stichwortcombo[0].setText(text);
+        zustand().tippsanzeigen = 0;
+        f().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f()));
+        QTest::mouseClick(f().vbu10.get(), Qt::LeftButton);
+        QCOMPARE(buchungsdatei::anzahl(w->pfad()), qint64(1));
+        const QString eintrag = QStringLiteral("Lebensmittel") + gespeichert;
+        QCOMPARE(buchungsdatei::lesen(w->pfad(), 1).stichwort.text(), gespeichert);
+        QCOMPARE(zustand().stichwörter[2], eintrag);
+        QCOMPARE(zustand().stichwörter[3], QString());
+        QVERIFY(w->buch->ordner.read(QStringLiteral("Testst.dat")).endsWith(cp1252::encode(eintrag) + "\r\n"));
+        // Chosen again, the category offers it as saved.
+        f().kartei.setTab(1);
+        EntryWindow::wählen(f().kategoriecombo[0], QStringLiteral("Miete"));
+        EntryWindow::wählen(f().kategoriecombo[0], QStringLiteral("Lebensmittel"));
+        QVERIFY(f().stichwortcombo[0].findText(gespeichert, Qt::MatchExactly) >= 0);
+        platform::entladenAlle();
+    }
+
+    // A keyword the full disk has no room for is not learned either: leaving the box
+    // again once there is room files it.
+    void keywordWithoutRoomOnTheDiskIsNotLearned()
+    {
+        VollerDatenträger platte(256 * 1024);
+        if (!platte.bereit()) QSKIP(qPrintable(platte.grund()));
+        // Its last block has less room left than the new line needs.
+        QByteArray datei = w->buch->ordner.read(QStringLiteral("Testst.dat"));
+        const QByteArray füller = "LebensmittelX\r\n";
+        while (datei.size() + füller.size() <= 4090) datei += füller;
+        const QString pfad = platte.pfad() + QStringLiteral("/Testst.dat");
+        QFile kopie(pfad);
+        QVERIFY(kopie.open(QIODevice::WriteOnly) && kopie.write(datei) == datei.size());
+        kopie.close();
+        f().kartei.setTab(1);
+        EntryWindow::wählen(f().kategoriecombo[0], QStringLiteral("Lebensmittel"));
+        f().stichwortcombo[0].setText(QStringLiteral("Wochenmarkt"));
+        zustand().datenpfad = platte.pfad();
+        zustand().tippsanzeigen = 0;
+        QVERIFY(platte.füllen());
+
+        QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, f().stichwortcombo_LostFocus(0));
+        QCOMPARE(zustand().stichwörter[2], QString());
+        QVERIFY(kopie.open(QIODevice::ReadOnly));
+        QCOMPARE(kopie.readAll(), datei);
+        kopie.close();
+
+        platte.leeren();
+        f().stichwortcombo_LostFocus(0);
+        QCOMPARE(zustand().stichwörter[2], QStringLiteral("LebensmittelWochenmarkt"));
+        QVERIFY(kopie.open(QIODevice::ReadOnly));
+        QCOMPARE(kopie.readAll(), datei + "LebensmittelWochenmarkt\r\n");
     }
 
     void badFirstCharacterKeepsTheKeywordOut()

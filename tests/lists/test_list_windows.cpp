@@ -158,6 +158,92 @@ private slots:
         QCOMPARE(f->tab1.TextMatrix(2, 4).trimmed(), QStringLiteral("Kfz"));
     }
 
+    // A category's keywords take its new name with it: the entry panel and the keyword
+    // editor list them under the new name. Entries of a longer category that begins
+    // with the old name stay; so do those while a category of the other kind keeps the
+    // old name; a category without keywords leaves the keyword file as it was.
+    void categoryRenameTakesItsKeywords_data()
+    {
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<QStringList>("einnahmen");
+        QTest::addColumn<QString>("alt");
+        QTest::addColumn<QString>("neu");
+        QTest::addColumn<QByteArray>("datei"); // the keyword file afterwards
+        QTest::addColumn<QStringList>("stichwörter"); // listed under the new name
+        // Every case starts from these entries; the quoted one shows whether the file was rewritten.
+        const QByteArray ohneÄnderung = "LebensmittelB\xE4"
+                                        "cker\r\nLebensmittelMetzger\r\n\"MieteKalt\"\r\nAutoReifen\r\n"
+                                        "AutoversicherungKasko\r\nGehaltBonus\r\n";
+        QTest::newRow("expense category with keywords")
+            << 0 << QStringList{"Gehalt"} << "Lebensmittel"
+            << "Essen"
+            << QByteArray("EssenB\xE4"
+                          "cker\r\nEssenMetzger\r\nMieteKalt\r\nAutoReifen\r\nAutoversicherungKasko\r\nGehaltBonus\r\n")
+            << QStringList{"Bäcker", "Metzger"};
+        QTest::newRow("a longer category keeps its own")
+            << 0 << QStringList{"Gehalt"} << "Auto"
+            << "Kfz"
+            << QByteArray("LebensmittelB\xE4"
+                          "cker\r\nLebensmittelMetzger\r\nMieteKalt\r\nKfzReifen\r\nAutoversicherungKasko\r\nGehaltBonus\r\n")
+            << QStringList{"Reifen"};
+        QTest::newRow("income category with keywords")
+            << 1 << QStringList{"Gehalt"} << "Gehalt"
+            << "Lohn"
+            << QByteArray("LebensmittelB\xE4"
+                          "cker\r\nLebensmittelMetzger\r\nMieteKalt\r\nAutoReifen\r\nAutoversicherungKasko\r\nLohnBonus\r\n")
+            << QStringList{"Bonus"};
+        QTest::newRow("the other kind keeps the old name")
+            << 0 << QStringList{"Gehalt", "Lebensmittel"} << "Lebensmittel"
+            << "Essen"
+            << QByteArray("LebensmittelB\xE4"
+                          "cker\r\nLebensmittelMetzger\r\nMieteKalt\r\nAutoReifen\r\nAutoversicherungKasko\r\n"
+                          "GehaltBonus\r\nEssenB\xE4"
+                          "cker\r\nEssenMetzger\r\n")
+            << QStringList{"Bäcker", "Metzger"};
+        QTest::newRow("category without keywords") << 0 << QStringList{"Gehalt"} << "Strom"
+                                                    << "Energie" << ohneÄnderung << QStringList();
+    }
+    void categoryRenameTakesItsKeywords()
+    {
+        QFETCH(int, spalte);
+        QFETCH(QStringList, einnahmen);
+        QFETCH(QString, alt);
+        QFETCH(QString, neu);
+        QFETCH(QByteArray, datei);
+        QFETCH(QStringList, stichwörter);
+        Buchinhalt inhalt;
+        inhalt.ausgaben = QStringList{"Auto", "Autoversicherung", "Lebensmittel", "Miete", "Strom"};
+        inhalt.einnahmen = einnahmen;
+        inhalt.stichwörter = QStringList{"LebensmittelBäcker", "LebensmittelMetzger", "\"MieteKalt\"", "AutoReifen",
+                                         "AutoversicherungKasko", "GehaltBonus"};
+        const qint16 art = spalte == 0 ? Ausgabe : Einnahme;
+        öffnen(inhalt, {buchung(art, tag).kategorie(alt).konto1("Girokonto").cent(1000).stichwort(stichwörter.value(0))});
+        fakes().messageBox.setNextInput(neu);
+        fakes().modal.onModal<Form2>([&](Form2& w) {
+            w.kartei.setTab(spalte);
+            zeileMitText(w.tab1[spalte], alt);
+            w.VBUSoftButton5.click();
+            w.VBUSoftButton3_Click();
+        });
+        f->mnukategorien.action()->trigger();
+        QCOMPARE(alleSätze()[0].kategorie.text(), neu);
+        QCOMPARE(buch->ordner.read("Testst.dat"), datei);
+
+        // The entry panel offers them for the new name.
+        f->kartei.setTab(spalte + 1);
+        f->kategoriecombo[spalte].setListIndex(f->kategoriecombo[spalte].findText(neu));
+        QCOMPARE(f->Text5[spalte].Text(), neu);
+        QCOMPARE(combo(f->stichwortcombo[spalte]), stichwörter);
+        // So does the keyword editor.
+        fakes().modal.onModal<Form22>([&](Form22& w) {
+            w.kartei.setTab(spalte);
+            w.Combo1[spalte].setListIndex(w.Combo1[spalte].findText(neu));
+            QCOMPARE(listengitterZeilen(w.tab1[spalte]), stichwörter);
+            w.VBUSoftButton3_Click();
+        });
+        f->vbu40[spalte].Click();
+    }
+
     // A new name on a full disk: no booking and no list changes, and the box
     // says that the disk is full and which file.
     void renameOnAFullDiskChangesNothing_data()
