@@ -98,8 +98,6 @@ namespace {
 const QString anhangsendung = QStringLiteral("_db.dat");
 const QString anhangsjournal = QStringLiteral("_db.anhang.journal");
 
-QString anhangsjournalPfad(const QString& pfad) { return pfad.chopped(anhangsendung.size()) + anhangsjournal; }
-
 void flushen(QFile& datei)
 {
 #ifdef Q_OS_UNIX
@@ -112,6 +110,8 @@ void flushen(QFile& datei)
 }
 
 } // namespace
+
+QString anhangsjournalPfad(const QString& pfad) { return pfad.chopped(anhangsendung.size()) + anhangsjournal; }
 
 void alleAnhängen(const QString& pfad, const std::vector<Buchungssatz>& sätze)
 {

@@ -39,6 +39,8 @@ void ersetzen(const QString& pfad, const QByteArray& bytes);
 void alleAnhängen(const QString& pfad, const std::vector<Buchungssatz>& sätze);
 // Takes back every append of the data folder that a crash cut off.
 void abgebrocheneAnhängeZurücknehmen(const QString& datenpfad);
+// The journal of an append to the booking file `pfad`.
+QString anhangsjournalPfad(const QString& pfad);
 // Changes every whole record in file order and replaces the file at once through
 // dateiErsetzen, leaving the snapshot guard alone; a missing file or one without a
 // whole record stays as it is.

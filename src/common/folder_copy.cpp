@@ -40,6 +40,8 @@ const QString altendung = QStringLiteral(".previous");
 const QString journalname = QStringLiteral("umschaltung.journal");
 const QByteArray vorwärts = "vorwaerts";
 const QByteArray rückwärts = "rueckwaerts";
+// A journal line "U <von>/<nach>": a file renamed in the switch ('/' is in no file name).
+const QByteArray umbenennungszeile = "U ";
 
 // A whole-file replace writes an unnamed file and names it "<file>.XXXXXX" just before
 // the rename over the file; a kill between the two leaves that name behind.
@@ -97,6 +99,13 @@ bool vorhanden(const QString& pfad)
     return info.exists() || info.isSymLink();
 }
 
+// Two names of one file (letter case on a file system that ignores it).
+bool einDateiname(const QString& a, const QString& b)
+{
+    std::error_code fehler;
+    return std::filesystem::equivalent(nativerPfad(a), nativerPfad(b), fehler) && !fehler;
+}
+
 void ordnerFestschreiben(const QDir& ordner);
 
 // Puts the finished copies in place one after the other, remembering what each
@@ -109,11 +118,13 @@ public:
         bool hatteAlt;
     };
 
-    Umschaltung(const QDir& ziel, const QStringList& namen) : m_ziel(ziel)
+    Umschaltung(const QDir& ziel, const QStringList& namen, const QList<Umbenennung>& umbenennungen = {},
+                const Umbenenner& umbenenner = {})
+        : m_ziel(ziel), m_umbenennungen(umbenennungen), m_umbenenner(umbenenner)
     {
         for (const QString& name : namen) m_namen.append({name, vorhanden(pfad(name))});
         // One file needs none: the start puts back a previous version whose file is gone.
-        m_mitJournal = m_namen.size() > 1;
+        m_mitJournal = m_namen.size() + m_umbenennungen.size() > 1;
         if (m_mitJournal) journalSchreiben(vorwärts);
     }
     Umschaltung(const Umschaltung&) = delete;
@@ -132,9 +143,12 @@ public:
                 if (g->hatteAlt) umbenennen(pfad(g->name) + altendung, pfad(g->name), grund);
                 else QFile::remove(pfad(g->name));
             }
+            for (auto u = m_umbenannt.crbegin(); u != m_umbenannt.crend(); ++u)
+                if (!dateiUmbenennen(pfad(u->nach), pfad(u->von), grund)) m_halbZurück = true;
         }
         for (const Eintrag& g : m_namen) dateiEntfernenImHintergrund(pfad(g.name) + altendung);
-        if (m_mitJournal) QFile::remove(pfad(journalname));
+        // A file left under its new name: the next start takes it back.
+        if (m_mitJournal && !m_halbZurück) QFile::remove(pfad(journalname));
     }
 
     void einsetzen(const Eintrag& eintrag)
@@ -154,6 +168,13 @@ public:
     }
     void allesEinsetzen()
     {
+        for (const Umbenennung& u : m_umbenennungen) {
+            const QString von = pfad(u.von), nach = pfad(u.nach);
+            QString grund = QStringLiteral("Unter dem neuen Namen liegt schon eine Datei.");
+            if ((vorhanden(nach) && !einDateiname(von, nach)) || !dateiUmbenennen(von, nach, grund))
+                fehler(von, grund);
+            m_umbenannt.append(u);
+        }
         for (const Eintrag& eintrag : m_namen) einsetzen(eintrag);
         m_fertig = true;
     }
@@ -163,10 +184,16 @@ private:
     {
         QByteArray inhalt = richtung + "\n";
         for (const Eintrag& e : m_namen) inhalt += (e.hatteAlt ? "1 " : "0 ") + e.name.toUtf8() + '\n';
+        for (const Umbenennung& u : m_umbenennungen)
+            inhalt += umbenennungszeile + u.von.toUtf8() + '/' + u.nach.toUtf8() + '\n';
         dateiErsetzen(pfad(journalname), inhalt);
         ordnerFestschreiben(m_ziel);
     }
     QString pfad(const QString& name) const { return m_ziel.filePath(name); }
+    bool dateiUmbenennen(const QString& von, const QString& nach, QString& grund) const
+    {
+        return m_umbenenner ? m_umbenenner(von, nach) : umbenennen(von, nach, grund);
+    }
     [[noreturn]] static void fehler(const QString& pfad, const QString& grund)
     {
         throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(pfad), grund);
@@ -175,8 +202,12 @@ private:
     QDir m_ziel;
     QList<Eintrag> m_namen;
     QList<Eintrag> m_getauscht;
+    QList<Umbenennung> m_umbenennungen;
+    QList<Umbenennung> m_umbenannt;
+    Umbenenner m_umbenenner;
     bool m_mitJournal = false;
     bool m_fertig = false;
+    bool m_halbZurück = false;
 };
 
 const QString keineDatei = QStringLiteral("Unter diesem Namen liegt dort keine Datei.");
@@ -305,12 +336,14 @@ private:
     QStringList m_namen;
 };
 
-// Puts every finished temporary file in place in one switch, the folder's names on disk before and after.
-void alleEinsetzen(const QDir& ziel, const Zwischenkopien& zwischen)
+// Puts every finished temporary file in place in one switch, with the renames, the
+// folder's names on disk before and after.
+void alleEinsetzen(const QDir& ziel, const Zwischenkopien& zwischen, const QList<Umbenennung>& umbenennungen = {},
+                   const Umbenenner& umbenenner = {})
 {
     ordnerFestschreiben(ziel);
     {
-        Umschaltung umschaltung(ziel, zwischen.namen());
+        Umschaltung umschaltung(ziel, zwischen.namen(), umbenennungen, umbenenner);
         umschaltung.allesEinsetzen();
     }
     ordnerFestschreiben(ziel);
@@ -388,6 +421,11 @@ bool sameFileContent(const QString& a, const QString& b)
     return !verschieden && QFileInfo(a).size() == größe && QFileInfo(b).size() == größe;
 }
 
+QStringList zwischennamen(const QString& name)
+{
+    return {name + zwischenendung, name + altendung, name + QStringLiteral(".XXXXXX")};
+}
+
 QStringList datFileNames(const QString& folder)
 {
     if (folder.isEmpty()) return {};
@@ -424,6 +462,29 @@ void inhalteGemeinsamEinsetzen(const QString& folder, const QList<NeuerInhalt>& 
     alleEinsetzen(ziel, zwischen);
 }
 
+void umbenennenUndEinsetzen(const QString& folder, const QList<Umbenennung>& umbenennungen,
+                            const QList<NeuerInhalt>& dateien, const Umbenenner& umbenenner)
+{
+    const QDir ziel(folder);
+    Zwischenkopien zwischen(ziel);
+    for (const NeuerInhalt& datei : dateien) zwischen.schreiben(datei.name, datei.teile);
+    alleEinsetzen(ziel, zwischen, umbenennungen, umbenenner);
+}
+
+namespace {
+
+// A rename of the switch `umbenennung` ("<von>/<nach>") done, or undone, when it was not yet.
+void umbenennungBeenden(const QDir& ordner, const QString& umbenennung, bool zurück)
+{
+    const QStringList namen = umbenennung.split(QLatin1Char('/'));
+    if (namen.size() != 2 || namen.contains(QString()) || namen.contains(QStringLiteral("..")) || namen.contains(QStringLiteral("."))) return;
+    const QString von = ordner.filePath(namen[zurück ? 1 : 0]), nach = ordner.filePath(namen[zurück ? 0 : 1]);
+    QString grund;
+    if (vorhanden(von) && (!vorhanden(nach) || einDateiname(von, nach))) umbenennen(von, nach, grund);
+}
+
+} // namespace
+
 void unterbrocheneUmschaltungBeenden(const QString& folder)
 {
     const QDir ordner(folder);
@@ -433,6 +494,10 @@ void unterbrocheneUmschaltungBeenden(const QString& folder)
         journal.close();
         const bool zurück = zeilen.value(0) == rückwärts;
         for (const QByteArray& zeile : zeilen.mid(1)) {
+            if (zeile.startsWith(umbenennungszeile)) {
+                umbenennungBeenden(ordner, QString::fromUtf8(zeile.mid(umbenennungszeile.size())), zurück);
+                continue;
+            }
             const QString name = QString::fromUtf8(zeile.mid(2));
             // Our own file, but only plain names in this folder are ever acted on.
             if (zeile.size() < 3 || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))

@@ -61,6 +61,19 @@ struct NeuerInhalt {
 // all old or, after the next start's clean-up, all new.
 void inhalteGemeinsamEinsetzen(const QString& folder, const QList<NeuerInhalt>& dateien);
 
+// A file of a folder that gets another name in the same folder.
+struct Umbenennung {
+    QString von;
+    QString nach;
+};
+using Umbenenner = std::function<bool(const QString& von, const QString& nach)>;
+// Renames files of `folder` (never onto an existing file) and puts the new contents
+// in place in one switch: a failure leaves every file as it was, a crash all old
+// or, after the next start's clean-up, all new. `umbenenner` stands in for the
+// file system's rename of a file (for tests).
+void umbenennenUndEinsetzen(const QString& folder, const QList<Umbenennung>& umbenennungen,
+                            const QList<NeuerInhalt>& dateien, const Umbenenner& umbenenner = {});
+
 // Finishes a switch into `folder` that a crash interrupted, in the direction it
 // had taken (forward once every copy was complete, else back), and removes the
 // temporary and previous files left behind, also those of an interrupted
@@ -70,6 +83,10 @@ void unterbrocheneUmschaltungBeenden(const QString& folder);
 // bookings that a crash cut off is taken back; at each start of either program,
 // before anything reads them.
 void datenordnerAufräumen(const QString& datenpfad);
+
+// The names a file of the name `name` takes for a while when it is replaced whole
+// or switched in.
+QStringList zwischennamen(const QString& name);
 
 // True when `a` and `b` are two regular files, neither a link nor two names of one
 // file, holding the same bytes.

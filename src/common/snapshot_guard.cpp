@@ -27,7 +27,7 @@ void schreiben(const QString& datenpfad, const QStringList& namen)
 
 QStringList buchdateien(const QString& buchname)
 {
-    QStringList namen{QStringLiteral("tips.dat")};
+    QStringList namen{QStringLiteral("tips.dat"), QStringLiteral("db.dat")};
     for (const char* endung : {"_db.dat", "opt1.dat", "opt.dat", "st.dat", "k_a.dat", "k_e.dat"})
         namen << buchname + QLatin1String(endung);
     return namen;

@@ -20,8 +20,8 @@ QStringList gemerkt(const QString& datenpfad);
 void merken(const QString& datenpfad, const QString& name);
 // Lifts the guard of these names (a backup was loaded over them).
 void freigeben(const QString& datenpfad, const QStringList& namen);
-// The files whose guard a save into `buchname` lifts: the book's own and the
-// hint flags rebuilt with it.
+// The files whose guard a save into `buchname` lifts: the book's own, and the
+// hint flags and the book list rebuilt with it.
 QStringList buchdateien(const QString& buchname);
 // The user saved into `buchname`: the book's files may be copied again.
 void buchGespeichert(const QString& datenpfad, const QString& buchname);

@@ -3,7 +3,8 @@
 // at all: nothing is written before the user has answered whether the open book's
 // lists are taken over, the booking file is written whole at once, and the book
 // list names the book only after all its files are in place. A kill before that
-// leaves files of a book the list does not name, which the next start moves aside.
+// leaves files of a book the list does not name; the next import of that name moves
+// its booking file aside.
 
 #include "common/booking_record.h"
 #include "startup/orphan_booking_files.h"

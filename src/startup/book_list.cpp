@@ -1,5 +1,7 @@
 #include "startup/book_list.h"
 
+#include "common/booking_file.h"
+#include "common/folder_copy.h"
 #include "common/item_reader.h"
 #include "common/item_writer.h"
 #include "common/runtime_error.h"
@@ -15,7 +17,6 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -52,6 +53,22 @@ bool istGerätename(const QString& name)
     if (gross.size() == 4 && (gross.startsWith(QLatin1String("COM")) || gross.startsWith(QLatin1String("LPT"))))
         return gross[3] >= QLatin1Char('1') && gross[3] <= QLatin1Char('9');
     return false;
+}
+
+// The longest name, in bytes, of a file the program keeps for the book `name`:
+// its own files and the journal of an append of many bookings, each also under
+// the names it takes while it is replaced or switched in.
+qsizetype längsterDateinameDesBuchs(const QString& name)
+{
+    QStringList dateien = Buchdateien(name);
+    dateien << QFileInfo(buchungsdatei::anhangsjournalPfad(name + QStringLiteral("_db.dat"))).fileName();
+    qsizetype längste = 0;
+    for (const QString& datei : dateien) {
+        QStringList formen = zwischennamen(datei);
+        formen << datei;
+        for (const QString& form : formen) längste = std::max(längste, QFile::encodeName(form).size());
+    }
+    return längste;
 }
 
 bool hatSteuerzeichen(const QString& name)
@@ -101,13 +118,19 @@ Buchliste buchlisteLesen(const QString& pfad)
     return liste;
 }
 
-void buchlisteSchreiben(const QString& pfad, const Buchliste& liste)
+namespace {
+
+QByteArray buchlisteInhalt(const Buchliste& liste)
 {
     ItemWriter schreiber;
     schreiber.text(liste.aktuell);
     for (const QString& buch : liste.bücher) schreiber.text(buch);
-    dateiErsetzen(pfad, schreiber.bytes());
+    return schreiber.bytes();
 }
+
+} // namespace
+
+void buchlisteSchreiben(const QString& pfad, const Buchliste& liste) { dateiErsetzen(pfad, buchlisteInhalt(liste)); }
 
 const std::array<QString, 7>& buchdateiendungen()
 {
@@ -149,10 +172,8 @@ Namensbefund buchnamenPrüfen(const QString& name, const QStringList& andereBüc
     if (enthältVerbotenesZeichen(name)) return {Namensproblem::VerbotenesZeichen, {}};
     if (name.front().isSpace() || name.back().isSpace()) return {Namensproblem::Randleerzeichen, {}};
     if (cp1252::decode(cp1252::encode(name)) != name) return {Namensproblem::NichtSpeicherbar, {}};
-    qsizetype längste = 0;
-    for (const QString& datei : Buchdateien(name)) längste = std::max(längste, QFile::encodeName(datei).size());
-    if (hatSteuerzeichen(name) || istGerätename(name) || längste > längsterDateiname)
-        return {Namensproblem::KeinDateiname, {}};
+    if (hatSteuerzeichen(name) || istGerätename(name)) return {Namensproblem::KeinDateiname, {}};
+    if (längsterDateinameDesBuchs(name) > längsterDateiname) return {Namensproblem::ZuLang, {}};
 
     for (const QString& datei : Buchdateien(name)) {
         QString gemeinsam;
@@ -195,6 +216,10 @@ QString ablehnungstext(const QString& name, const Namensbefund& befund)
     case Namensproblem::KeinDateiname:
         return QStringLiteral("Der Name '") + name + QStringLiteral("' kann nicht als Dateiname verwendet werden.")
             + QStringLiteral("\r\n\r\n") + anderer;
+    case Namensproblem::ZuLang:
+        return QStringLiteral("Der Name ist zu lang (%1 Zeichen): Die Namen der Dateien dieses Haushaltsbuchs wären "
+                              "länger, als das Dateisystem erlaubt.\r\n\r\nGeben Sie bitte einen kürzeren Namen ein.")
+            .arg(name.size());
     case Namensproblem::TrifftGemeinsameDatei:
         return QStringLiteral("Der Name '") + name
             + QStringLiteral("' kann nicht verwendet werden, da eine Datei dieses Haushaltsbuchs mit der "
@@ -252,10 +277,8 @@ QString belegtesUmbenennungsziel(const QString& ordner, const QString& von, cons
 }
 
 void buchdateienUmbenennen(const QString& ordner, const QString& von, const QString& nach,
-                           const QStringList& andereBücher, const Dateiumbenenner& umbenenner)
+                           const QStringList& andereBücher, const Buchliste& liste, const Dateiumbenenner& umbenenner)
 {
-    const Dateiumbenenner umbenennen =
-        umbenenner ? umbenenner : [](const QString& a, const QString& b) { return QFile::rename(a, b); };
     const QString belegt = belegtesUmbenennungsziel(ordner, von, nach, andereBücher);
     if (!belegt.isEmpty())
         throw Laufzeitfehler(dateiVorhanden,
@@ -263,25 +286,19 @@ void buchdateienUmbenennen(const QString& ordner, const QString& von, const QStr
                                             "wurde nicht umbenannt.")
                                  .arg(QDir::toNativeSeparators(belegt)));
 
-    std::vector<std::pair<QString, QString>> erledigt;
-    for (const QString& datei : eigeneBuchdateien(von, andereBücher)) {
-        const QString quelle = inOrdner(ordner, datei);
-        if (!QFileInfo::exists(quelle)) continue;
-        const QString ziel = inOrdner(ordner, nach + datei.mid(von.size()));
-        if (umbenennen(quelle, ziel)) {
-            erledigt.emplace_back(quelle, ziel);
-            continue;
-        }
-        QStringList nichtZurück;
-        for (auto it = erledigt.rbegin(); it != erledigt.rend(); ++it)
-            if (!umbenennen(it->second, it->first)) nichtZurück.append(QDir::toNativeSeparators(it->second));
-        QString text = QStringLiteral("Die Datei %1 konnte nicht in %2 umbenannt werden. Das Haushaltsbuch wurde "
-                                      "nicht umbenannt.")
-                           .arg(QDir::toNativeSeparators(quelle), QDir::toNativeSeparators(ziel));
-        if (!nichtZurück.isEmpty())
-            text += QStringLiteral(" Folgende Dateien tragen noch den neuen Namen: ")
-                + nichtZurück.join(QStringLiteral(", "));
-        throw Laufzeitfehler(Laufzeitfehler::PfadDateiZugriffsfehler, text);
+    QList<Umbenennung> umbenennungen;
+    for (const QString& datei : eigeneBuchdateien(von, andereBücher))
+        if (QFileInfo::exists(inOrdner(ordner, datei))) umbenennungen.append({datei, nach + datei.mid(von.size())});
+    const QByteArray listeninhalt = buchlisteInhalt(liste);
+    bool gegeben = false;
+    const auto listenteile = [&]() {
+        return std::exchange(gegeben, true) ? QByteArrayView() : QByteArrayView(listeninhalt);
+    };
+    try {
+        umbenennenUndEinsetzen(ordner, umbenennungen, {{QStringLiteral("db.dat"), listenteile}}, umbenenner);
+    } catch (const Laufzeitfehler& fehler) {
+        throw Laufzeitfehler(Laufzeitfehler::PfadDateiZugriffsfehler,
+                             fehler.meldung() + QStringLiteral("\r\n\r\nDas Haushaltsbuch wurde nicht umbenannt."));
     }
 }
 

@@ -39,7 +39,8 @@ enum class Namensproblem {
     VerbotenesZeichen,     // one of , . \ / : * ? " < > |
     Randleerzeichen,       // leading or trailing blank
     NichtSpeicherbar,      // does not survive the Windows-1252 round trip
-    KeinDateiname,         // control character, device name or too long
+    KeinDateiname,         // control character or device name
+    ZuLang,                // a file of the book, or a name it takes while written, too long for the file system
     TrifftGemeinsameDatei, // `konflikt` names the shared file it would be
     TrifftBuch,            // `konflikt` names the other book
 };
@@ -80,11 +81,13 @@ QString belegtesUmbenennungsziel(const QString& ordner, const QString& von, cons
 
 using Dateiumbenenner = std::function<bool(const QString& von, const QString& nach)>;
 
-// Renames the book's own existing files to the new name, never overwriting.
+// Renames the book's own existing files to the new name, never overwriting, and
+// writes `liste` as the book list, all in one switch (see umbenennenUndEinsetzen).
 // Raises error 58 (nothing changed) when a target is taken, and error 75 when a
 // rename fails, after undoing the renames done so far.
 void buchdateienUmbenennen(const QString& ordner, const QString& von, const QString& nach,
-                           const QStringList& andereBücher, const Dateiumbenenner& umbenenner = {});
+                           const QStringList& andereBücher, const Buchliste& liste,
+                           const Dateiumbenenner& umbenenner = {});
 
 // Deletes the book's own existing files; returns the names deleted. Raises
 // error 75 at the first file that cannot be deleted.
@@ -94,8 +97,8 @@ QStringList buchdateienLöschen(const QString& ordner, const QString& name, cons
 // exists; an existing target is replaced.
 void buchdateienKopieren(const QString& ordner, const QString& von, const QString& nach, const QStringList& endungen);
 
-// Creates the book's booking file; one there already (moved aside first by the
-// callers, see orphan_booking_files.h) stays as it is.
+// Creates the book's booking file; one there already stays as it is (a book whose
+// entry in the list was lost gets its bookings back).
 void buchungsdateiAnlegen(const QString& ordner, const QString& name);
 
 // The files of a book being created that did not exist before: removed again

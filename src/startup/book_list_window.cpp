@@ -180,10 +180,12 @@ void Form6::vbu5_Click()
                    vbExclamation | vbOKOnly, umbenennenTitel);
             return;
         }
-        buchdateienUmbenennen(z.datenpfad, alt, neu, andere);
         const int zeile = tab1.Row();
+        QStringList bücher = zeilen();
+        bücher[zeile] = neu;
+        // The files and the list change together: no kill leaves a listed book without its files.
+        buchdateienUmbenennen(z.datenpfad, alt, neu, andere, {z.buchname, bücher});
         tab1.setTextMatrix(zeile, 0, neu);
-        listeSchreiben(zeilen());
         MsgBox(QStringLiteral("Das gewählte Haushaltsbuch wurde umbenannt."), vbInformation | vbOKOnly,
                umbenennenTitel);
         tab1.setRow(zeile);

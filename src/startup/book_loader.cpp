@@ -67,9 +67,23 @@ QString beschädigtMeldung(const QString& pfad)
 }
 
 // Damaged settings: the box names the file, then the restore program starts and this one ends.
+// Settings read whole but not written back completed (a full disk): the book opens
+// on them, and the next write of the settings completes the file.
 void optionenLadenOderWiederherstellen()
 {
-    if (const auto schaden = optionenLaden()) {
+    std::optional<Laufzeitfehler> schaden;
+    try {
+        schaden = optionenLaden();
+    } catch (const Laufzeitfehler& fehler) {
+        MsgBox(QStringLiteral("Die Einstellungen des Haushaltsbuchs wurden gelesen, ihre Datei konnte aber nicht "
+                              "vervollständigt werden:\r\n\r\n")
+                   + fehler.meldung()
+                   + QStringLiteral("\r\n\r\nDas Haushaltsbuch ist geöffnet. Die Datei wird beim nächsten Speichern "
+                                    "der Einstellungen vervollständigt."),
+               vbExclamation | vbOKOnly, QStringLiteral("Einstellungen nicht gespeichert"));
+        return;
+    }
+    if (schaden) {
         MsgBox(beschädigtMeldung(optionsdateiPfad()), vbExclamation | vbOKOnly,
                QStringLiteral("Fehler beim Einlesen der Optionen: ") + schaden->meldung());
         sicherheitskopieStartenUndBeenden();

@@ -2,10 +2,12 @@
 
 #include "common/data_folder_rule.h"
 #include "common/folder_copy.h"
+#include "common/restore_start.h"
 #include "common/runtime_error.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
 #include "platform/services.h"
+#include "startup/book_list.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,6 +36,52 @@ bool systemjahrBestätigt()
         == platform::vbYes;
 }
 
+namespace {
+
+const QString buchlistenname = QStringLiteral("db.dat");
+
+// Books in the data folder that the template's list does not name: a list put in
+// from the template would lose them.
+bool bücherOhneListe(const QString& datenpfad, const QString& vorlagenordner)
+{
+    if (QFileInfo::exists(QDir(datenpfad).filePath(buchlistenname))) return false;
+    QStringList vorlage;
+    try {
+        Buchliste liste = buchlisteLesen(vorlagenordner + buchlistenname);
+        vorlage = liste.bücher << liste.aktuell;
+    } catch (const Laufzeitfehler&) {
+    }
+    for (const QString& name : datFileNames(datenpfad)) {
+        for (const QString& endung : {QStringLiteral("_db.dat"), QStringLiteral("opt.dat")})
+            if (name.endsWith(endung, Qt::CaseInsensitive) && !vorlage.contains(name.chopped(endung.size())))
+                return true;
+    }
+    return false;
+}
+
+// Told as a lost booking file is: "Ja" starts the restore program before anything
+// is written, "Nein" goes on with the template's list, and the copies of the lost
+// list stay until the user saves a booking again.
+void verloreneBuchlisteMelden(const QString& datenpfad)
+{
+    const QString text =
+        QStringLiteral("Die Liste der Haushaltsbücher fehlt:\r\n%1\r\n\r\nIm Datenordner liegen aber "
+                       "Haushaltsbücher. Mit dem Programm '%2' können Sie die Sicherheitskopie vom letzten "
+                       "Programmstart, vom letzten Beenden oder eine selbst erstellte laden. Soll es jetzt aufgerufen "
+                       "werden?\r\n\r\n[Ja] ruft die Sicherheitskopie auf und beendet das Haushaltsbuch, ohne "
+                       "etwas zu schreiben.\r\n[Nein] legt eine neue Liste an, die nur das Beispiel-Haushaltsbuch "
+                       "nennt. Die vorhandenen Sicherheitskopien der Liste werden nicht überschrieben, bis Sie wieder "
+                       "eine Buchung speichern. Die Buchungen eines Haushaltsbuchs, das die Liste nicht mehr nennt, "
+                       "holen Sie mit 'Neues Haushaltsbuch' unter seinem bisherigen Namen zurück.")
+            .arg(QDir::toNativeSeparators(QDir(datenpfad).filePath(buchlistenname)), sicherheitskopieProgramm());
+    if (platform::MsgBox(text, platform::vbExclamation | platform::vbYesNo,
+                         QStringLiteral("Haushaltsbuch-Liste fehlt"))
+        == platform::vbYes)
+        sicherheitskopieStartenUndBeenden();
+}
+
+} // namespace
+
 void datenordnerEinrichten()
 {
     auto& z = zustand();
@@ -52,6 +100,8 @@ void datenordnerEinrichten()
     // A file an interrupted switch left aside is its own, not the template's.
     datenordnerAufräumen(z.datenpfad);
 
+    const bool listeVerloren = bücherOhneListe(z.datenpfad, z.vorlagenordner);
+    if (listeVerloren) verloreneBuchlisteMelden(z.datenpfad);
     for (const QString& datei : vorlagendateien()) {
         const QFileInfo quelle(z.vorlagenordner + datei);
         if (!quelle.exists() || QFileInfo::exists(z.datenpfad + QLatin1Char('/') + datei)) continue;
@@ -60,4 +110,5 @@ void datenordnerEinrichten()
         const QFileInfo echt(quelle.canonicalFilePath());
         copyFilesThenSwitch(echt.absolutePath(), z.datenpfad, {{echt.fileName(), datei}});
     }
+    if (listeVerloren) alsNeuAngelegtMerken(QDir(z.datenpfad).filePath(buchlistenname));
 }

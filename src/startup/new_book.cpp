@@ -7,7 +7,6 @@
 #include "platform/services.h"
 #include "lists/list_editors.h"
 #include "startup/book_list.h"
-#include "startup/orphan_booking_files.h"
 #include "main_window/main_window.h"
 
 #include <array>
@@ -75,8 +74,8 @@ void Form1::mnuneu_Click()
     const QString name = neuenNamenErfragen();
     if (name.isEmpty()) return;
 
-    // A new book's booking file starts empty: one left by a book the list lacks goes aside.
-    beiseiteMelden(buchungsdateiBeiseite(z.datenpfad, name));
+    // A booking file already there under this name stays the book's: that is how a
+    // book whose entry in the list was lost comes back.
     const OffenesBuch vorher = OffenesBuch::merken();
     const NeueBuchdateien neueDateien(z.datenpfad, name);
     bool kontenEingeben = false;

@@ -1,9 +1,7 @@
 #include "startup/orphan_booking_files.h"
 
-#include "common/folder_copy.h"
 #include "common/runtime_error.h"
 #include "platform/services.h"
-#include "startup/book_list.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,32 +45,6 @@ QList<VerschobeneDatei> buchungsdateiBeiseite(const QString& datenpfad, const QS
     const QFileInfo datei(QDir(datenpfad).filePath(name + buchungsendung));
     if (!datei.exists() && !datei.isSymLink()) return {};
     return {verschieben(datenpfad, datei.fileName())};
-}
-
-QList<VerschobeneDatei> verwaisteBuchungsdateienBeiseite(const QString& datenpfad)
-{
-    Buchliste liste;
-    try {
-        liste = buchlisteLesen(QDir(datenpfad).filePath(QStringLiteral("db.dat")));
-    } catch (const Laufzeitfehler&) {
-        return {};
-    }
-    QStringList bücher = liste.bücher;
-    if (!liste.aktuell.isEmpty()) bücher << liste.aktuell;
-    if (bücher.isEmpty()) return {};
-
-    QList<VerschobeneDatei> verschoben;
-    for (const QString& name : datFileNames(datenpfad)) {
-        if (!name.endsWith(buchungsendung, Qt::CaseInsensitive)) continue;
-        const QString buch = name.chopped(buchungsendung.size());
-        if (bücher.contains(buch, fileNameCase)) continue;
-        try {
-            verschoben << verschieben(datenpfad, name);
-        } catch (const Laufzeitfehler&) {
-            // It stays where it is; a new book of its name moves it or reports why not.
-        }
-    }
-    return verschoben;
 }
 
 void beiseiteMelden(const QList<VerschobeneDatei>& dateien)

@@ -6,9 +6,7 @@
 #include "platform/qt_services.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
-#include "common/shared_state.h"
 #include "startup/data_folder.h"
-#include "startup/orphan_booking_files.h"
 #include "startup/splash_window.h"
 
 #include <QApplication>
@@ -25,7 +23,6 @@ void Form19::Form_Load()
                QStringLiteral("Zelvora-Haushaltsbuch"));
         services().process->end(1);
     }
-    beiseiteMelden(verwaisteBuchungsdateienBeiseite(zustand().datenpfad));
     entladen(this);
 
     // The splash window reads the book in its load handler, then hands over by its timers.

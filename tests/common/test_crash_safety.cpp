@@ -8,7 +8,8 @@
 // restore killed at any moment leaves a data folder that the next start makes
 // wholly old or wholly new. An import into a new book killed at any moment
 // leaves the book whole in the list or not there, and its booking file, if any,
-// aside after the next start.
+// is moved aside by the next import of that name. A book rename killed at any
+// moment leaves the list naming the book under the name its files carry.
 
 #include "common/booking_file.h"
 #include "common/folder_copy.h"
@@ -292,6 +293,23 @@ int importierenBisZumAbbruch()
     }
 }
 
+// The book a rename switches between two names, beside the open book "Test".
+const QString buchA = QStringLiteral("Buch A"), buchB = QStringLiteral("Buch B");
+
+// The child: renames the book from the name the list holds now to the other, until it is killed.
+int buchUmbenennenBisZumAbbruch()
+{
+    bucheinstellungenSetzen(qEnvironmentVariable(kindOrdner));
+    for (qint64 runde = 1;; ++runde) {
+        const QStringList bücher = buchlisteLesen(buchlistePfad()).bücher;
+        const QString alt = bücher.contains(buchA) ? buchA : buchB, neu = alt == buchA ? buchB : buchA;
+        buchdateienUmbenennen(zustand().datenpfad, alt, neu, {QStringLiteral("Test")},
+                              {QStringLiteral("Test"), {QStringLiteral("Test"), neu}});
+        std::printf("U %lld\n", static_cast<long long>(runde));
+        std::fflush(stdout);
+    }
+}
+
 int arbeitenBisZumAbbruch(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -302,6 +320,7 @@ int arbeitenBisZumAbbruch(int argc, char** argv)
     if (arbeit == "einfügen") return einfügenBisZumAbbruch();
     if (arbeit == "wiederherstellen") return wiederherstellenBisZumAbbruch();
     if (arbeit == "importieren") return importierenBisZumAbbruch();
+    if (arbeit == "buchumbenennen") return buchUmbenennenBisZumAbbruch();
     return kindLaufen(argc, argv);
 }
 
@@ -340,7 +359,7 @@ Gemeldet lassenUndAbbrechen(const QString& ordner, int zeilen, const QString& ar
         ausgabe += kind.readAllStandardOutput();
     }
     const bool lang = arbeit == QStringLiteral("einfügen") || arbeit == QStringLiteral("umbenennen")
-        || arbeit == QStringLiteral("importieren");
+        || arbeit == QStringLiteral("importieren") || arbeit == QStringLiteral("buchumbenennen");
     QThread::usleep(QRandomGenerator::global()->bounded(lang ? 60000 : 3000));
     kind.kill();
     kind.waitForFinished();
@@ -528,8 +547,9 @@ private slots:
     }
 
     // After the next start every listed book holds its whole import and its lists,
-    // no booking file of a book the list lacks is left in the data folder, and the
-    // open book is as it was.
+    // the only booking file of a book the list lacks is the one the next import
+    // moves aside, whatever was moved aside is one whole import, and the open book
+    // is as it was.
     void killedWhileImportingIntoANewBookLeavesItWholeOrAbsent()
     {
         TestBook buch;
@@ -537,11 +557,9 @@ private slots:
         umbenennbuchAnlegen(ordner);
         buchlisteSchreiben(buchlistePfad(), {QStringLiteral("Test"), {QStringLiteral("Test")}});
         const QByteArray offen = buchungsdatei::inhalt(buchungsdatei::pfad());
-        qint64 verschoben = 0;
         for (int runde = 0; runde < 20; ++runde) {
             const Gemeldet gemeldet = lassenUndAbbrechen(ordner, runde % 3, QStringLiteral("importieren"));
             datenordnerAufräumen(ordner);
-            verschoben += verwaisteBuchungsdateienBeiseite(ordner).size();
 
             bucheinstellungenSetzen(ordner);
             const QStringList bücher = buchlisteLesen(buchlistePfad()).bücher;
@@ -563,14 +581,49 @@ private slots:
                 QCOMPARE(fremd, 0);
             }
             for (const QString& datei : QDir(ordner).entryList({QStringLiteral("*_db.dat")}, QDir::Files))
-                QVERIFY2(bücher.contains(datei.chopped(7)), qPrintable(datei));
+                QVERIFY2(bücher.contains(datei.chopped(7)) || datei.chopped(7) == QStringLiteral("Neu%1").arg(bücher.size()),
+                         qPrintable(datei));
             // Besides the data files only the record of the lists the program wrote empty.
             QStringList übrig = QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(
                 QRegularExpression(QStringLiteral("^(?!.*\\.dat$)")));
             übrig.removeAll(QFileInfo(kopienschutz::leerlistenpfad(ordner)).fileName());
             QVERIFY2(übrig.isEmpty(), qPrintable(übrig.join(QLatin1Char(' '))));
         }
-        QCOMPARE(QDir(beiseiteOrdner(ordner)).entryList(QDir::Files).size(), verschoben);
+        const QDir beiseite(beiseiteOrdner(ordner));
+        for (const QString& datei : beiseite.entryList(QDir::Files))
+            QCOMPARE(buchungsdatei::anzahl(beiseite.filePath(datei)), qint64(importgröße));
+    }
+
+    // The book's seven files, each holding its own suffix, switch names with the
+    // list: after the next start's clean-up the list names the book under the name
+    // all seven carry, and no file of the other name or of the switch is left.
+    void killedWhileRenamingABookLeavesItUnderOneName()
+    {
+        TestBook buch;
+        const QString ordner = buch.ordner.path();
+        bucheinstellungenSetzen(ordner);
+        buchlisteSchreiben(buchlistePfad(), {QStringLiteral("Test"), {QStringLiteral("Test"), buchA}});
+        for (const QString& endung : buchdateiendungen()) QVERIFY(buch.ordner.write(buchA + endung, endung.toUtf8()));
+        QVERIFY(buch.ordner.write(QStringLiteral("Test_db.dat"), "Test"));
+        for (int runde = 0; runde < 24; ++runde) {
+            lassenUndAbbrechen(ordner, runde % 3, QStringLiteral("buchumbenennen"));
+            datenordnerAufräumen(ordner);
+
+            const Buchliste liste = buchlisteLesen(QDir(ordner).filePath(QStringLiteral("db.dat")));
+            QCOMPARE(liste.aktuell, QStringLiteral("Test"));
+            QCOMPARE(liste.bücher.size(), 2);
+            const QString name = liste.bücher[1];
+            QVERIFY2(name == buchA || name == buchB, qPrintable(name));
+            QStringList erwartet{QStringLiteral("Test_db.dat"), QStringLiteral("db.dat")};
+            for (const QString& endung : buchdateiendungen()) {
+                QCOMPARE(buch.ordner.read(name + endung), endung.toUtf8());
+                erwartet << name + endung;
+            }
+            erwartet.sort();
+            QStringList da = QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System);
+            da.sort();
+            QCOMPARE(da, erwartet);
+        }
     }
 
     // Two backups of ten files loaded by turns and killed at random moments: after

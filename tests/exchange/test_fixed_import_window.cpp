@@ -226,6 +226,42 @@ private slots:
         QVERIFY(fakes().messageBox.shown[2].prompt.contains(ordner().filePath(QStringLiteral("verwaist/Neu_db.dat"))));
     }
 
+    // An import into a new book without the open book's lists that is complete when
+    // the disk fills: the book opens on its settings, the box names the full disk,
+    // and the import is reported done, so that nobody imports it a second time.
+    void aCompleteImportIntoANewBookSaysSoOnAFullDisk()
+    {
+        VollerDatenträger platte(512 * 1024);
+        if (!platte.bereit()) QSKIP(qPrintable(platte.grund()));
+        w.reset();
+        w = std::make_unique<EntryWindow>(QDate(2024, 4, 2), platte.pfad());
+        buchlisteSchreiben(buchlistePfad(), {QStringLiteral("Test"), {QStringLiteral("Test")}});
+        const QString datei = exportdatei(); // beside the small disk
+        // A booking file under the new name is moved aside and told: the disk fills meanwhile.
+        QFile leftover(platte.pfad() + QStringLiteral("/Neu_db.dat"));
+        QVERIFY(leftover.open(QIODevice::WriteOnly));
+        leftover.close();
+        fakes().messageBox.whileOpen = [&] {
+            if (fakes().messageBox.shown.last().title == QLatin1String("Buchungsdatei ohne Haushaltsbuch"))
+                platte.füllen();
+        };
+        fakes().messageBox.setNextAnswer(platform::vbNo); // "Listen"
+        importieren(QStringLiteral("Neu"), datei);
+        fakes().messageBox.whileOpen = {};
+
+        QVERIFY(fakes().process.ends.isEmpty());
+        QVERIFY(formgeladen<Form1>());
+        QCOMPARE(zustand().buchname, QStringLiteral("Neu"));
+        QCOMPARE(buchungsdatei::anzahl(platte.pfad() + QStringLiteral("/Neu_db.dat")), 2);
+        QCOMPARE(buchlisteLesen(buchlistePfad()).bücher, (QStringList{"Test", "Neu"}));
+        QCOMPARE(fakes().messageBox.shown[3].title, QStringLiteral("Einstellungen nicht gespeichert"));
+        QVERIFY2(fakes().messageBox.shown[3].prompt.contains(QStringLiteral("Der Datenträger ist voll")),
+                 qPrintable(fakes().messageBox.shown[3].prompt));
+        QCOMPARE(fakes().messageBox.shown.last().prompt,
+                 QStringLiteral("Ihre Datensätze wurden erfolgreich in das Haushaltsbuch übernommen."));
+        platte.leeren();
+    }
+
     void refusedNamesAndSeparators()
     {
         fakes().modal.onModal<Form14>([&](Form14& fenster) {

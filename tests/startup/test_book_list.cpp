@@ -1,8 +1,12 @@
 // The book list file, the name rule and the file operations on a book's set.
 
+#include "common/booking_file.h"
+#include "common/folder_copy.h"
+#include "common/item_writer.h"
 #include "common/runtime_error.h"
 #include "common/shared_state.h"
 #include "startup/book_list.h"
+#include "support/bookings.h"
 #include "support/test_environment.h"
 
 #include <QDir>
@@ -136,9 +140,14 @@ private slots:
         QTest::newRow("line break") << "Haus\r\nB" << x << Namensproblem::KeinDateiname << "";
         QTest::newRow("device name") << "con" << x << Namensproblem::KeinDateiname << "";
         QTest::newRow("device name with digit") << "LPT1" << x << Namensproblem::KeinDateiname << "";
-        QTest::newRow("too long for a file name")
-            << QString(250, QLatin1Char('h')) << x << Namensproblem::KeinDateiname << "";
-        QTest::newRow("long but fitting") << QString(247, QLatin1Char('h')) << x << Namensproblem::Keines << "";
+        // The longest names a book's files take: the append journal "<N>_db.anhang.journal"
+        // and the names of a file while it is replaced (".XXXXXX") or switched in (".previous").
+        QTest::newRow("too long for a file name") << QString(250, QLatin1Char('h')) << x << Namensproblem::ZuLang << "";
+        QTest::newRow("too long for the append journal")
+            << QString(229, QLatin1Char('h')) << x << Namensproblem::ZuLang << "";
+        QTest::newRow("too long in bytes") << QString(115, QChar(0xE4)) << x << Namensproblem::ZuLang << "";
+        QTest::newRow("long but fitting") << QString(228, QLatin1Char('h')) << x << Namensproblem::Keines << "";
+        QTest::newRow("long in bytes but fitting") << QString(114, QChar(0xE4)) << x << Namensproblem::Keines << "";
 
         // "<N>.dat" is a shared file.
         const QStringList gemeinsam{"db",      "tips",     "sich",     "upd",   "m1", "m2", "err",
@@ -184,6 +193,41 @@ private slots:
         if (!konflikt.isEmpty()) QVERIFY(ablehnungstext(name, c).contains(konflikt));
     }
 
+    // The longest name the check takes serves every file the book gets: created,
+    // bookings appended many at once (through the append journal), copied into a
+    // snapshot, renamed.
+    void theLongestNameTakenServesEveryFileOfTheBook_data()
+    {
+        QTest::addColumn<QChar>("zeichen");
+        QTest::newRow("one byte a letter") << QChar(u'h');
+        QTest::newRow("two bytes a letter") << QChar(0xE4);
+    }
+    void theLongestNameTakenServesEveryFileOfTheBook()
+    {
+        QFETCH(QChar, zeichen);
+        QString name;
+        while (buchnamenPrüfen(name + zeichen, {})) name += zeichen;
+        QVERIFY(name.size() > 100);
+        buchungsdateiAnlegen(ordner().path(), name);
+        for (const char* endung : {"k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})
+            dateiErsetzen(ordner().filePath(name + QLatin1String(endung)), "Lebensmittel\r\n");
+        const QString pfad = ordner().filePath(name + QStringLiteral("_db.dat"));
+        buchungsdatei::alleAnhängen(pfad, {buchung(Ausgabe, QDate(2026, 5, 1)).cent(100),
+                                           buchung(Ausgabe, QDate(2026, 5, 2)).cent(200)});
+        QCOMPARE(buchungsdatei::anzahl(pfad), 2);
+
+        QVERIFY(QDir().mkpath(ordner().filePath(QStringLiteral("start"))));
+        QList<FileCopy> kopien;
+        for (const QString& datei : datFileNames(ordner().path())) kopien.append({datei, datei});
+        copyFilesThenSwitch(ordner().path(), ordner().filePath(QStringLiteral("start")), kopien);
+        QCOMPARE(ordner().read(QStringLiteral("start/") + name + QStringLiteral("_db.dat")), ordner().read(name + QStringLiteral("_db.dat")));
+
+        const QString neu = QLatin1Char('g') + name.mid(1);
+        buchdateienUmbenennen(ordner().path(), name, neu, {}, {neu, {neu}});
+        QCOMPARE(buchungsdatei::anzahl(ordner().filePath(neu + QStringLiteral("_db.dat"))), 2);
+        QVERIFY(!ordner().exists(name + QStringLiteral("_db.dat")));
+    }
+
     void ownFilesLeaveOutFilesOfOthers()
     {
         // Lists written before names were checked can hold overlapping books.
@@ -205,13 +249,16 @@ private slots:
         dateienAnlegen(QStringLiteral("Alt"), vorhanden);
         dateienAnlegen(QStringLiteral("Alt2"), {"_db.dat", "st.dat"});
         dateienAnlegen(QString(), {"db.dat", "tips.dat"});
+        const Buchliste liste{QStringLiteral("Alt2"), {QStringLiteral("Neu 1"), QStringLiteral("Alt2")}};
         buchdateienUmbenennen(ordner().path(), QStringLiteral("Alt"), QStringLiteral("Neu 1"),
-                              {QStringLiteral("Alt2")});
+                              {QStringLiteral("Alt2")}, liste);
         QStringList erwartet{"Alt2_db.dat", "Alt2st.dat", "db.dat", "tips.dat"};
         for (const QString& e : vorhanden) erwartet << QStringLiteral("Neu 1") + e;
         erwartet.sort();
         QCOMPARE(dateienImOrdner(), erwartet);
         for (const QString& e : vorhanden) QCOMPARE(ordner().read("Neu 1" + e), ("Alt" + e).toUtf8());
+        // The list is written with the renames.
+        QCOMPARE(ordner().read(QStringLiteral("db.dat")), QByteArray("Alt2\r\nNeu 1\r\nAlt2\r\n"));
     }
 
     void renameRefusesAnOccupiedTarget_data()
@@ -229,7 +276,8 @@ private slots:
         const auto vorher = stand();
         QCOMPARE(belegtesUmbenennungsziel(ordner().path(), "Alt", "Neu", {}), ordner().path() + "/Neuopt1.dat");
         try {
-            buchdateienUmbenennen(ordner().path(), QStringLiteral("Alt"), QStringLiteral("Neu"), {});
+            buchdateienUmbenennen(ordner().path(), QStringLiteral("Alt"), QStringLiteral("Neu"), {},
+                                  {QStringLiteral("X"), {QStringLiteral("Neu")}});
             QFAIL("renamed onto an existing file");
         } catch (const Laufzeitfehler& f) {
             QCOMPARE(f.nummer(), 58);
@@ -260,7 +308,8 @@ private slots:
             return QFile::rename(von, nach);
         };
         try {
-            buchdateienUmbenennen(ordner().path(), QStringLiteral("Alt"), QStringLiteral("Neu"), {}, umbenennen);
+            buchdateienUmbenennen(ordner().path(), QStringLiteral("Alt"), QStringLiteral("Neu"), {},
+                                  {QStringLiteral("X"), {QStringLiteral("Neu")}}, umbenennen);
             QFAIL("no error");
         } catch (const Laufzeitfehler& f) {
             QCOMPARE(f.nummer(), 75);

@@ -14,6 +14,7 @@
 #include "startup/password_window.h"
 #include "main_window/main_window.h"
 #include "support/book_files.h"
+#include "support/bookings.h"
 #include "support/full_disk.h"
 #include "support/test_environment.h"
 
@@ -607,24 +608,22 @@ private slots:
         QCOMPARE(z.zeitraumart, 0);
     }
 
-    // A new book's booking file starts empty: one a book the list lacks left under
-    // that name is moved aside, and the box says where to.
-    void newBookStartsWithAnEmptyBookingFile()
+    // A booking file lying under the new name (a book whose entry in the list was
+    // lost) stays the new book's: its bookings come back, and nothing is moved aside.
+    void newBookKeepsTheBookingFileLyingUnderItsName()
     {
         listeSchreiben({"Test"});
         Form1& haupt = hauptfenster();
-        const QByteArray verwaist(3 * 717, '\x01');
-        QVERIFY(ordner().write(QStringLiteral("Neu_db.dat"), verwaist));
+        const QByteArray verloren = buchungsdateiBytes(3);
+        QVERIFY(ordner().write(QStringLiteral("Neu_db.dat"), verloren));
         fakes().messageBox.setNextInput(QStringLiteral("Neu"));
         fakes().messageBox.setNextAnswer(platform::vbYes);
         haupt.mnuneu.action()->trigger();
         keineOffenenAntworten();
         QCOMPARE(zustand().buchname, QStringLiteral("Neu"));
-        QCOMPARE(ordner().read(QStringLiteral("Neu_db.dat")), QByteArray());
-        QCOMPARE(ordner().read(QStringLiteral("verwaist/Neu_db.dat")), verwaist);
-        QCOMPARE(titel(), (QStringList{"Buchungsdatei ohne Haushaltsbuch", "Einstellungen übernehmen",
-                                       "Neues Haushaltsbuch erstellt"}));
-        QVERIFY(fakes().messageBox.shown[1].prompt.contains(ordner().filePath(QStringLiteral("Neu_db.dat"))));
+        QCOMPARE(ordner().read(QStringLiteral("Neu_db.dat")), verloren);
+        QVERIFY(!ordner().exists(QStringLiteral("verwaist")));
+        QCOMPARE(titel(), (QStringList{"Einstellungen übernehmen", "Neues Haushaltsbuch erstellt"}));
     }
 
     // A new book that cannot be created whole on a full disk leaves no file behind.

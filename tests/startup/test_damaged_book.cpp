@@ -3,6 +3,7 @@
 // snapshots keep the last good copies in every later run until the user saves.
 
 #include "common/booking_file.h"
+#include "common/item_writer.h"
 #include "common/shared_state.h"
 #include "extras/shopping_list_window.h"
 #include "main_window/main_window.h"
@@ -14,6 +15,7 @@
 #include "support/test_environment.h"
 
 #include <QDir>
+#include <QtEndian>
 #include <QtTest>
 
 namespace {
@@ -208,27 +210,154 @@ private slots:
         QVERIFY(!lesen(QStringLiteral("start/Hausk_a.dat")).isEmpty());
     }
 
-    // A booking file of a book the list does not name (an import or a new book cut
-    // off) is moved aside at the next start and named; the book list and every
-    // listed book stay as they were.
-    void aBookingFileOfNoListedBookIsMovedAsideAtStart()
+    // The start moves no booking file, whatever the list names: a book the list lost
+    // comes back through "Neues Haushaltsbuch" under its name. Three starts in a row
+    // leave every booking file where and as it was; a damaged list is told.
+    void theStartMovesNoBookingFile_data()
     {
-        const QByteArray bytes = lesen(hausdatei);
-        schreiben(QStringLiteral("Weg_db.dat"), bytes);
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<bool>("beschädigt"); // the start tells the damage and ends
+        QTest::newRow("example book deleted") << "beispiel gelöscht" << false;
+        QTest::newRow("list never named the example book") << "beispiel nie gelistet" << false;
+        QTest::newRow("book of no list entry") << "ungelistet" << false;
+        QTest::newRow("list cut short") << "liste gekürzt" << false;
+        QTest::newRow("name in other letter case") << "schreibweise" << false;
+        QTest::newRow("name in other Unicode form") << "unicode" << false;
+        QTest::newRow("trailing blank") << "leerzeichen" << false;
+        QTest::newRow("rename killed halfway") << "umbenennung" << false;
+        QTest::newRow("old-format book") << "altformat" << false;
+        QTest::newRow("damaged list") << "liste beschädigt" << true;
+    }
+    void theStartMovesNoBookingFile()
+    {
+        QFETCH(QString, fall);
+        QFETCH(bool, beschädigt);
+        const QByteArray haus = lesen(hausdatei);
+        const QByteArray zweit = haus.left(2 * 717);
+        const auto liste = [&](const QByteArray& zeilen) { schreiben(QStringLiteral("db.dat"), zeilen); };
+        if (fall == QStringLiteral("beispiel gelöscht")) {
+            for (const QString& d : Buchdateien(QStringLiteral("_Beispiel_"))) QFile::remove(datei(d));
+            liste("Haus\r\nHaus\r\n");
+        }
+        if (fall == QStringLiteral("beispiel nie gelistet")) liste("Haus\r\nHaus\r\n");
+        if (fall == QStringLiteral("ungelistet")) schreiben(QStringLiteral("Weg_db.dat"), zweit);
+        if (fall == QStringLiteral("liste gekürzt")) {
+            schreiben(QStringLiteral("Zweit_db.dat"), zweit);
+            liste("Haus\r\n_Beispiel_\r\nHa");
+        }
+        if (fall == QStringLiteral("schreibweise")) {
+            schreiben(QStringLiteral("Zweit_db.dat"), zweit);
+            liste("Haus\r\n_Beispiel_\r\nHaus\r\nzweit\r\n");
+        }
+        if (fall == QStringLiteral("unicode")) {
+            // A folder written on another system keeps "ü" as "u" and a combining mark.
+            schreiben(QStringLiteral("Ku\u0308che_db.dat"), zweit);
+            liste("Haus\r\n_Beispiel_\r\nHaus\r\nK\xFC" "che\r\n");
+        }
+        if (fall == QStringLiteral("leerzeichen")) {
+            schreiben(QStringLiteral("Zweit _db.dat"), zweit);
+            liste("Haus\r\n_Beispiel_\r\nHaus\r\nZweit \r\n");
+        }
+        if (fall == QStringLiteral("umbenennung")) {
+            // An older program killed after renaming the booking file only.
+            for (const char* endung : {"k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})
+                QVERIFY(QFile::copy(datei(QStringLiteral("Haus") + QLatin1String(endung)),
+                                    datei(QStringLiteral("Alt") + QLatin1String(endung))));
+            schreiben(QStringLiteral("Neu_db.dat"), zweit);
+            liste("Haus\r\n_Beispiel_\r\nHaus\r\nAlt\r\n");
+        }
+        if (fall == QStringLiteral("altformat")) {
+            // A book converted from the old format: the list names it alone.
+            QByteArray alt(215, ' ');
+            qToLittleEndian<qint16>(1, alt.data());
+            qToLittleEndian<quint64>(0x40e3430000000000ULL, alt.data() + 2);
+            qToLittleEndian<qint64>(125000, alt.data() + 173);
+            for (const QString& d : Buchdateien(QStringLiteral("Haus"))) QFile::remove(datei(d));
+            schreiben(QStringLiteral("Haus.dat"), alt);
+            ItemWriter optionen;
+            for (int i = 1; i <= 30 + 8; ++i) optionen.text(i == 1 ? QStringLiteral("Kasse") : QString());
+            optionen.zahl(45000).zahl(0).text(QString()).zahl(2).text(QStringLiteral("DM"));
+            optionen.zahl(10).zahl(20).zahl(1).zahl(0).zahl(1).zahl(0).zahl(1).zahl(0).zahl(1);
+            schreiben(QStringLiteral("Hausopt.dat"), optionen.bytes());
+            for (const char* endung : {"k_a.dat", "k_e.dat", "st.dat"})
+                QVERIFY(QFile::copy(datei(QStringLiteral("_Beispiel_") + QLatin1String(endung)),
+                                    datei(QStringLiteral("Haus") + QLatin1String(endung))));
+            liste("Haus\r\nHaus\r\n");
+        }
+        if (fall == QStringLiteral("liste beschädigt")) liste(QByteArray(64, '\0'));
+        // Every booking file there now stays, byte for byte.
+        QMap<QString, QByteArray> buchungsdateien;
+        for (const QString& name : QDir(daten()).entryList({QStringLiteral("*_db.dat")}, QDir::Files))
+            buchungsdateien[name] = lesen(name);
+
+        for (int lauf = 1; lauf <= 3; ++lauf) {
+            fakes().messageBox.shown.clear();
+            if (beschädigt) fakes().messageBox.setNextAnswer(platform::vbNo); // no restore program
+            const bool gestartet = starten();
+            QVERIFY2(gestartet != beschädigt, qPrintable(boxTitel().join(QLatin1Char('|'))));
+            if (beschädigt) {
+                QVERIFY(!boxTitel().contains(QStringLiteral("Buchungsdatei ohne Haushaltsbuch")));
+                QVERIFY(!boxTitel().isEmpty()); // the damage is told
+                platform::entladenAlle();
+            } else {
+                beenden();
+                QVERIFY2(boxTitel().isEmpty(), qPrintable(fakes().messageBox.prompts().join(QLatin1Char('|'))));
+            }
+        }
+        QVERIFY(!QFileInfo::exists(datei(QStringLiteral("verwaist"))));
+        for (auto it = buchungsdateien.cbegin(); it != buchungsdateien.cend(); ++it)
+            QVERIFY2(lesen(it.key()) == it.value(), qPrintable(it.key()));
+        if (fall == QStringLiteral("altformat"))
+            QCOMPARE(buchungsdatei::anzahl(datei(hausdatei)), 1);
+        else
+            QCOMPARE(lesen(hausdatei), haus);
+    }
+
+    // A book list lost from a folder that holds books is told before the template's
+    // list takes its place. "Ja" starts the restore program with the folder untouched;
+    // "Nein" goes on, and three runs keep the copies of the lost list for a restore,
+    // until the user saves a booking again.
+    void aLostBookListIsToldAndItsCopiesKept_data()
+    {
+        QTest::addColumn<int>("antwort");
+        QTest::newRow("restore") << int(platform::vbYes);
+        QTest::newRow("go on") << int(platform::vbNo);
+    }
+    void aLostBookListIsToldAndItsCopiesKept()
+    {
+        QFETCH(int, antwort);
         const QByteArray liste = lesen(QStringLiteral("db.dat"));
+        QVERIFY(QFile::remove(datei(QStringLiteral("db.dat"))));
+        const auto vorher = ordnerinhalt(daten());
+        const QString titel = QStringLiteral("Haushaltsbuch-Liste fehlt");
+        fakes().messageBox.setNextAnswer(antwort);
+        if (antwort == platform::vbYes) {
+            QVERIFY(!starten());
+            QCOMPARE(boxTitel(), QStringList{titel});
+            QCOMPARE(fakes().shell.programs,
+                     QStringList{ordner().filePath(QStringLiteral("lib/Zelvora-Haushaltsbuch/Sicherheitskopie"))});
+            QCOMPARE(ordnerinhalt(daten()), vorher);
+            platform::entladenAlle();
+            return;
+        }
+        for (int lauf = 1; lauf <= 3; ++lauf) {
+            QVERIFY(starten());
+            QCOMPARE(boxTitel(), lauf == 1 ? QStringList{titel} : QStringList());
+            if (lauf == 1)
+                QVERIFY2(fakes().messageBox.shown.first().prompt.contains(datei(QStringLiteral("db.dat"))),
+                         qPrintable(fakes().messageBox.shown.first().prompt));
+            fakes().messageBox.shown.clear();
+            beenden();
+            QCOMPARE(lesen(QStringLiteral("start/db.dat")), liste);
+            QCOMPARE(lesen(QStringLiteral("ende/db.dat")), liste);
+        }
         QVERIFY(starten());
-        QCOMPARE(boxTitel(), QStringList{QStringLiteral("Buchungsdatei ohne Haushaltsbuch")});
-        const QString prompt = fakes().messageBox.shown.first().prompt;
-        QVERIFY2(prompt.contains(datei(QStringLiteral("Weg_db.dat"))), qPrintable(prompt));
-        QVERIFY2(prompt.contains(datei(QStringLiteral("verwaist/Weg_db.dat"))), qPrintable(prompt));
+        Buchungssatz satz;
+        satz.art = Ausgabe;
+        satz.datum = 46157;
+        buchungsdatei::anhängen(buchungsdatei::pfad(), satz);
         beenden();
-        QVERIFY(!QFileInfo::exists(datei(QStringLiteral("Weg_db.dat"))));
-        QCOMPARE(lesen(QStringLiteral("verwaist/Weg_db.dat")), bytes);
-        QCOMPARE(lesen(QStringLiteral("db.dat")), liste);
-        QCOMPARE(lesen(hausdatei), bytes);
-        fakes().messageBox.shown.clear();
-        QVERIFY(starten());
-        beenden();
+        QCOMPARE(lesen(QStringLiteral("ende/db.dat")), lesen(QStringLiteral("db.dat")));
         QVERIFY(fakes().messageBox.shown.isEmpty());
     }
 
