@@ -99,6 +99,20 @@ void Ordnerliste::füllen()
     }
 }
 
+void Ordnerliste::keyboardSearch(const QString& zeichen)
+{
+    const QString buchstabe = zeichen.trimmed().left(1);
+    if (buchstabe.isEmpty()) return;
+    const int ab = ListIndex();
+    for (int schritt = 1; schritt <= ListCount(); ++schritt) {
+        const int zeile = (ab + schritt) % ListCount();
+        if (List(zeile).trimmed().startsWith(buchstabe, Qt::CaseInsensitive)) {
+            setListIndex(zeile);
+            return;
+        }
+    }
+}
+
 // ---------------------------------------------------------------- window
 
 Form5::Form5()
