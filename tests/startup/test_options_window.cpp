@@ -712,6 +712,42 @@ private slots:
         });
     }
 
+    // A colour chosen with the mouse sends the focus on to the font size; one chosen by key
+    // keeps it, so the next arrow chooses the next colour and leaves the font size alone.
+    void colourChosenByKeyKeepsTheFocus_data()
+    {
+        QTest::addColumn<int>("taste"); // 0: a mouse click on the third colour
+        QTest::addColumn<int>("farbe"); // chosen after two presses (or the click)
+        QTest::newRow("Right") << int(Qt::Key_Right) << 3;
+        QTest::newRow("Down") << int(Qt::Key_Down) << 3;
+        QTest::newRow("Left") << int(Qt::Key_Left) << 7;
+        QTest::newRow("Up") << int(Qt::Key_Up) << 7;
+        QTest::newRow("mouse") << 0 << 2;
+    }
+    void colourChosenByKeyKeepsTheFocus()
+    {
+        QFETCH(int, taste);
+        QFETCH(int, farbe);
+        zustand().markierungsfarbe = 1;
+        zustand().großeschrift = 0;
+        optionen([&](Form5& f) {
+            QApplication::setActiveWindow(&f);
+            f.Option4[1].SetFocus();
+            if (taste == 0) {
+                QTest::mouseClick(&f.Option4[2], Qt::LeftButton, {}, QPoint(4, 4));
+            } else {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(taste));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(taste));
+            }
+            QVERIFY(f.Option4[farbe].Value());
+            QCOMPARE(QApplication::focusWidget(), taste == 0 ? static_cast<QWidget*>(&f.Option5)
+                                                             : static_cast<QWidget*>(&f.Option4[farbe]));
+            QVERIFY(f.Option5.Value());
+            QVERIFY(!f.Option6.Value());
+            f.VBUSoftButton5.click();
+        });
+    }
+
     void menuOpensWithoutHighlight()
     {
         optionen([](Form5& f) {
