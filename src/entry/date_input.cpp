@@ -1,5 +1,6 @@
 #include "entry/date_input.h"
 
+#include "common/date_box.h"
 #include "common/ole_date.h"
 #include "platform/services.h"
 #include "platform/key_codes.h"
@@ -23,20 +24,6 @@ bool istZiffertaste(int taste)
         || (taste >= platform::vbKeyNumpad0 && taste <= platform::vbKeyNumpad0 + 9);
 }
 
-// Order of day ('d'), month ('M') and year ('y') in a date pattern.
-std::array<QChar, 3> reihenfolge(const QString& muster)
-{
-    std::array<QChar, 3> folge{};
-    int n = 0;
-    for (const QChar c : muster) {
-        if (c != QLatin1Char('d') && c != QLatin1Char('M') && c != QLatin1Char('y')) continue;
-        if (std::find(folge.begin(), folge.begin() + n, c) != folge.begin() + n) continue;
-        folge[n++] = c;
-        if (n == 3) return folge;
-    }
-    return {QLatin1Char('d'), QLatin1Char('M'), QLatin1Char('y')};
-}
-
 // Separators a short date may use: the usual ones and the pattern's own.
 QString trennzeichenKlasse(const QString& muster)
 {
@@ -57,7 +44,7 @@ std::optional<QDate> kurzLesen(const QString& text, const QString& muster)
         QStringLiteral(R"(^\s*(\d{1,4})\s*%1\s*(\d{1,4})\s*%1\s*(\d{1,4})\s*$)").arg(trenner));
     const auto treffer = form.match(text);
     if (!treffer.hasMatch()) return std::nullopt;
-    const auto folge = reihenfolge(muster);
+    const auto folge = datumsreihenfolge(muster);
     int tag = 0, monat = 0, jahr = 0;
     for (int i = 0; i < 3; ++i) {
         const QString feld = treffer.captured(i + 1);
@@ -119,23 +106,6 @@ int datumsfeldAuswahl(const QString& text, int p, int taste)
     if (istZiffertaste(taste) && p == text.size() && text.size() > 8 && text.endsWith(QLatin1String(".2020")))
         return p - 2;
     return istPunkt(p) ? p + 1 : p;
-}
-
-std::optional<Datumsfeldpunkt> datumsfeldPunkt(const QString& text, int ziffer)
-{
-    const auto istZiffer = [&text](int i) { return i >= 0 && i < text.size() && text[i].isDigit(); };
-    const auto istTrenner = [&text, &istZiffer](int i) { return i >= 0 && i < text.size() && !istZiffer(i); };
-    // Two places of the part, the digit typed on the first.
-    if (!istZiffer(ziffer) || !istZiffer(ziffer + 1) || !istTrenner(ziffer + 2)) return std::nullopt;
-    if (ziffer > 0 && !istTrenner(ziffer - 1)) return std::nullopt;
-    int teil = 0;
-    for (int i = 0; i < ziffer; ++i)
-        if (istTrenner(i) && istZiffer(i + 1)) ++teil;
-    if (teil > 2 || reihenfolge(services().locale->shortDateFormat())[teil] == QLatin1Char('y')) return std::nullopt;
-    QString neu = text;
-    neu[ziffer + 1] = text[ziffer];
-    neu[ziffer] = QLatin1Char('0');
-    return Datumsfeldpunkt{neu, ziffer + 2};
 }
 
 QString datumsformatWarnung()

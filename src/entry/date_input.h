@@ -31,16 +31,6 @@ bool datumsformatUngeeignet(const QDate& datum);
 // at p, the one character to select next (may be the text's length: nothing).
 int datumsfeldAuswahl(const QString& text, int p, int taste);
 
-// Date box in overtype mode: a dot typed right after a digit typed at the first
-// place of the day or month ends that part there, the digit taking a leading
-// zero ("8." becomes "08."). `ziffer` is where that digit was typed. Returns the
-// new text and the caret behind the part, or nothing when the dot changes nothing.
-struct Datumsfeldpunkt {
-    QString text;
-    int p = 0;
-};
-std::optional<Datumsfeldpunkt> datumsfeldPunkt(const QString& text, int ziffer);
-
 // Texts of the warnings.
 QString datumsformatWarnung();
 QString ungültigesJahrText();

@@ -58,7 +58,7 @@ void Form1::Text2_Click(int index)
     feld.setText(kurz);
     feld.setSelStart(0);
     feld.setSelLength(1);
-    datumszifferStelle[index] = -1;
+    datumstasten[index].vergessen();
 }
 
 void Form1::Text2_KeyDown(int index, int& keyCode, int shift)
@@ -74,7 +74,7 @@ void Form1::Text2_KeyDown(int index, int& keyCode, int shift)
         const int ende = feld.cursorPosition();
         const int neu = keyCode == vbKeyLeft ? ende - 1 : ende + 1;
         feld.setCursorPosition(qBound(0, neu, int(feld.Text().size())));
-        datumszifferStelle[index] = -1;
+        datumstasten[index].vergessen();
         keyCode = 0;
     }
 }
@@ -82,7 +82,10 @@ void Form1::Text2_KeyDown(int index, int& keyCode, int shift)
 void Form1::Text2_KeyPress(int index, int& keyAscii)
 {
     TextBox& feld = Text2[index];
-    const int ziffer = std::exchange(datumszifferStelle[index], -1);
+    // A dot right after the first digit of the day or month ends that part; the key-up
+    // rule then selects the next part's first digit, as after a second digit.
+    const auto punkt =
+        datumstasten[index].getippt(keyAscii, feld.Text(), feld.SelStart(), services().locale->shortDateFormat());
     if (keyAscii == vbKeyBack) {
         feld.setSelLength(1);
         keyAscii = 0;
@@ -90,14 +93,7 @@ void Form1::Text2_KeyPress(int index, int& keyAscii)
         if (index < 2) kategoriecombo[index].SetFocus();
         else Text3[2].SetFocus();
         keyAscii = 0;
-    } else if (keyAscii >= '0' && keyAscii <= '9') {
-        datumszifferStelle[index] = feld.SelStart();
-    } else {
-        // A dot right after the first digit of the day or month ends that part; the key-up
-        // rule then selects the next part's first digit, as after a second digit.
-        const auto punkt = keyAscii == '.' && ziffer >= 0 && feld.SelStart() == ziffer + 1
-            ? datumsfeldPunkt(feld.Text(), ziffer)
-            : std::nullopt;
+    } else if (keyAscii < '0' || keyAscii > '9') {
         if (punkt) {
             feld.setText(punkt->text);
             feld.setCursorPosition(punkt->p);

@@ -186,6 +186,7 @@ void Form24::Text2_KeyPress(int& keyAscii)
 
 void Form24::Text3_Click()
 {
+    m_datumstasten.vergessen();
     Text3.setSelStart(Text3.cursorPosition());
     Text3.setSelLength(1);
 }
@@ -206,16 +207,24 @@ void Form24::Text3_KeyDown(int& keyCode, int shift)
     if ((keyCode == vbKeyLeft || keyCode == vbKeyRight) && shift == 0) {
         const int neu = Text3.cursorPosition() + (keyCode == vbKeyLeft ? -1 : 1);
         Text3.setCursorPosition(qBound(0, neu, int(Text3.Text().size())));
+        m_datumstasten.vergessen();
         keyCode = 0;
     }
 }
 
 void Form24::Text3_KeyPress(int& keyAscii)
 {
+    // A dot right after the first digit of the day or month ends that part, as in the entry tabs.
+    const auto punkt =
+        m_datumstasten.getippt(keyAscii, Text3.Text(), Text3.SelStart(), services().locale->shortDateFormat());
     if (keyAscii == vbKeyBack) {
         Text3.setSelLength(1);
         keyAscii = 0;
     } else if (keyAscii < '0' || keyAscii > '9') {
+        if (punkt) {
+            Text3.setText(punkt->text);
+            Text3.setCursorPosition(punkt->p);
+        }
         keyAscii = 0;
     }
 }

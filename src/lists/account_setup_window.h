@@ -3,6 +3,7 @@
 // account or of the account being changed, opened by the account editor Form3,
 // which is handed the account once its entries are sound.
 
+#include "common/date_box.h"
 #include "lists/booking_name_scans.h"
 #include "platform/form.h"
 #include "platform/frame.h"
@@ -71,6 +72,8 @@ private:
     QStringList konten;
     int geändert = -1;
     Übernahme übernehmen;
+    // Where the digit just typed into the date box went, until the caret moves another way.
+    Datumsfeldtasten m_datumstasten;
     // The date box as a date; shows the warning and puts today in when it is none.
     bool datumPrüfen();
 };

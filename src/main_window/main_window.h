@@ -4,6 +4,7 @@
 // handlers are defined in the folder of the subsystem they belong to.
 // Entry control arrays are indexed 0 expense, 1 income, 2 transfer.
 
+#include "common/date_box.h"
 #include "overview/print_layout.h"
 #include "platform/calendar.h"
 #include "platform/check_box.h"
@@ -124,6 +125,8 @@ public:
     void VBUSoftButton7_Click();
     // Caret position of a date box when an arrow key went down.
     int datumscaretBeiTaste = 0;
+    // Per box: where the digit just typed went, until the caret moves another way.
+    std::array<Datumsfeldtasten, 2> zeitraumtasten;
     // --- overview/mini_report_panel.cpp: the summary panel "Mini-Report"
     void VBUSoftButton2_Click();
     void minirep();
@@ -325,8 +328,8 @@ public:
     // each entry tab shows when it is opened (both OLE day numbers).
     double eingabedatum = 0;
     std::array<double, 3> tabdatum{};
-    // Per date box: where the digit just typed went, until the caret moves another way; else -1.
-    std::array<int, 3> datumszifferStelle{-1, -1, -1};
+    // Per date box: where the digit just typed went, until the caret moves another way.
+    std::array<Datumsfeldtasten, 3> datumstasten;
     // --- entry/recurrence_input_handlers.cpp: the recurrence row
     void Check1_Click(int index);
     void Combo2_Click(int index);

@@ -7,6 +7,9 @@
 
 namespace freierzeitraum {
 
+// The boxes' text: day, month and two-digit year at fixed places.
+inline const QString feldmuster = QStringLiteral("dd.MM.yy");
+
 // The box's date, nullopt when its text is no valid date.
 std::optional<QDate> datum(const QString& text, const QDate& heute);
 

@@ -50,6 +50,7 @@ void Form1::Text14_Change(int index)
 
 void Form1::Text14_Click(int index)
 {
+    zeitraumtasten[index].vergessen();
     TextBox& box = Text14[index];
     int stelle = box.SelStart();
     if (stelle == 2) stelle = 3;
@@ -74,12 +75,22 @@ void Form1::Text14_KeyDown(int index, int& taste, int)
         return;
     }
     // The arrows move the one-character cursor on key up, stepping over the dots.
-    if (taste == vbKeyLeft || taste == vbKeyRight) taste = 0;
+    if (taste == vbKeyLeft || taste == vbKeyRight) {
+        zeitraumtasten[index].vergessen();
+        taste = 0;
+    }
 }
 
 void Form1::Text14_KeyPress(int index, int& zeichen)
 {
     TextBox& box = Text14[index];
+    // A dot right after the first digit of the day or month ends that part with a leading
+    // zero; the key-up rule then steps over the dot. No other dot can be typed.
+    const auto punkt = zeitraumtasten[index].getippt(zeichen, box.text(), box.SelStart(), freierzeitraum::feldmuster);
+    if (punkt) {
+        box.setText(punkt->text);
+        box.setCursorPosition(punkt->p);
+    }
     if (zeichen >= '0' && zeichen <= '9') {
         VBUSoftButton5.setVisible(true);
         VBUSoftButton10.setVisible(false);

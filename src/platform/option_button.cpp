@@ -4,6 +4,7 @@
 #include "platform/handler_scope.h"
 
 #include <QPainter>
+#include <utility>
 
 namespace platform {
 
@@ -25,6 +26,14 @@ void OptionButton::setValue(bool value)
     setAutoExclusive(false);
     setChecked(false);
     setAutoExclusive(true);
+}
+
+void OptionButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The release is where a mouse click chooses the button.
+    const bool was = std::exchange(m_byMouse, true);
+    QRadioButton::mouseReleaseEvent(event);
+    m_byMouse = was;
 }
 
 void OptionButton::setGraphical(bool graphical)

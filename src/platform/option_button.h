@@ -2,6 +2,8 @@
 // Option button; the buttons of one container exclude each other. Click
 // follows the button becoming chosen, by the user or by setValue(true).
 // A graphical one looks like a push button that stays pressed while chosen.
+// While Click runs, clickedByMouse() tells a click of the mouse from a key
+// (an arrow or Space) or code.
 
 #include "platform/vb_control.h"
 
@@ -22,13 +24,16 @@ public:
     void setGraphical(bool graphical);
 
     std::function<void()> Click;
+    bool clickedByMouse() const { return m_byMouse; }
 
 protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
 
 private:
     bool m_graphical = false;
+    bool m_byMouse = false;
 };
 
 } // namespace platform

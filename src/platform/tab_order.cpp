@@ -199,11 +199,12 @@ void moveFocusByTab(QWidget* window, bool forward)
         if (!target || !isTabStop(target) || !target->isVisible()) continue;
         target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         QWidget* now = QApplication::focusWidget();
-        // Handed straight back to where the Tab started: pass the Tab on. A control laid on the
-        // origin that keeps the focus has taken it.
+        // Handed straight on (back to where the Tab started, or to a control the stop stands for):
+        // pass the Tab on, so Tab neither sticks nor jumps back. A control laid on the origin
+        // that keeps the focus has taken it.
         const QWidget* still = stops[i];
         const bool kept = still && (now == still || still->isAncestorOf(now));
-        if (now && origin && !kept && (now == origin || origin->isAncestorOf(now)) && target != origin.data()) continue;
+        if (now && !kept && now->window() == window && target != origin.data()) continue;
         return;
     }
 }

@@ -2,10 +2,11 @@
 // Tab and Shift+Tab move the focus along the window's tab order and never
 // reach a key handler. The order is top to bottom, left to right within each
 // container (unless the container was given its own), containers taking their
-// place like any control. A control that hands the focus straight back
-// to the control Tab came from (a display box laid over its list) passes the
-// Tab on. Of an option group (the option buttons of one container) only the
-// chosen button is a stop; the arrow keys choose within that group alone.
+// place like any control. A control that hands the focus straight on (back
+// to the control Tab came from, as a display box laid over its list does, or
+// to another control) passes the Tab on to the stop after it. Of an option
+// group (the option buttons of one container) only the chosen button is a
+// stop; the arrow keys choose within that group alone.
 
 #include <QList>
 

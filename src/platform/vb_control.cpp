@@ -287,7 +287,8 @@ bool VbControl::filterKeyPress(QKeyEvent* event)
     if (replaying) return false;
     // The window's button that cancels takes Escape before the control's own key handlers,
     // which would swallow it as a key they do not accept.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat())
+    if (!m_keepsEscape && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier
+        && !event->isAutoRepeat())
         if (QAbstractButton* button = cancelButton(*m_self->window())) {
             button->click();
             return true;

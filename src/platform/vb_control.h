@@ -74,6 +74,10 @@ public:
     int BackColor() const;
     void setBackColor(int bgr);
 
+    // Escape goes to this control's own key handlers instead of pressing the window's
+    // button that cancels (a box whose key filter answers every key it refuses).
+    void setKeepsEscape(bool keeps) { m_keepsEscape = keeps; }
+
     QString Tag() const { return m_tag; }
     void setTag(const QString& tag) { m_tag = tag; }
 
@@ -114,6 +118,7 @@ private:
     std::optional<int> m_left, m_top, m_width, m_height;
     std::optional<int> m_foreColor, m_backColor;
     QString m_tag;
+    bool m_keepsEscape = false;
     QString m_fontName = QStringLiteral("MS Sans Serif");
     double m_fontSize = 8.25;
 };

@@ -126,11 +126,7 @@ void Form6::vbu1_Click()
     if (tab1.Rows() == 0) return;
     const QString buch = gewähltesBuch();
     if (buch.isEmpty()) return;
-    // The book open already stays open as it is: reading it again would only close its windows.
-    if (buch == zustand().buchname) {
-        if (formgeladen(this)) entladen(this);
-        return;
-    }
+    // The book open already is read again too, with its password when it asks for it at every start.
     const QStringList bücher = zeilen();
     // The main window's unload handler unloads every other window, this one too.
     if (!hauptfenster::entladen()) return;

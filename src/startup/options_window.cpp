@@ -99,6 +99,20 @@ void Ordnerliste::füllen()
     }
 }
 
+void Ordnerliste::keyboardSearch(const QString& zeichen)
+{
+    const QString buchstabe = zeichen.trimmed().left(1);
+    if (buchstabe.isEmpty()) return;
+    const int ab = ListIndex();
+    for (int schritt = 1; schritt <= ListCount(); ++schritt) {
+        const int zeile = (ab + schritt) % ListCount();
+        if (List(zeile).trimmed().startsWith(buchstabe, Qt::CaseInsensitive)) {
+            setListIndex(zeile);
+            return;
+        }
+    }
+}
+
 // ---------------------------------------------------------------- window
 
 Form5::Form5()
@@ -490,7 +504,12 @@ void Form5::Drive1_Change()
     }
 }
 
-void Form5::Option4_Click(int) { Option5.SetFocus(); }
+// Only after a mouse click: a colour chosen by arrow keeps the focus, so the next arrow
+// chooses the next colour rather than the font size.
+void Form5::Option4_Click(int index)
+{
+    if (Option4[index].clickedByMouse()) Option5.SetFocus();
+}
 
 void Form5::Text1_LostFocus() { ausgabengrenzeBeschriften(Text1.Text()); }
 

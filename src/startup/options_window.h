@@ -33,6 +33,10 @@ public:
 
     std::function<void()> Change;
 
+    // A letter typed goes to the next line whose folder name begins with it; the
+    // blanks that indent the lines do not count.
+    void keyboardSearch(const QString& zeichen) override;
+
 private:
     void füllen();
 

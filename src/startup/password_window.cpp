@@ -27,6 +27,8 @@ void passwortfeld(TextBox& feld)
     feld.setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     feld.setContextMenuPolicy(Qt::NoContextMenu); // no pasting past the key filter
     feld.setToolTipText(QStringLiteral("Es können nur alphabetische Zeichen eingegeben werden"));
+    // Escape is refused with the warning like every other key that is no letter.
+    feld.setKeepsEscape(true);
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 // Booking date of the entry tabs: reading dates under the system's settings,
-// the date box's overtype editing, "heute" and the calendar's handlers.
+// the date box's overtype editing, "heute" and the calendar's handlers; and the
+// dot that ends a day or month of one digit, in every date box of the program.
 
+#include "common/date_box.h"
 #include "common/ole_date.h"
 #include "common/shared_state.h"
 #include "entry/date_input.h"
+#include "lists/account_setup_window.h"
+#include "overview/free_period.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
 #include "main_window/main_window.h"
@@ -43,6 +47,19 @@ class DateInputTest : public QObject {
     }
 
     int auswahl(int k) const { return form->Text2[k].selectionStart(); }
+
+    // Opens tab k, clicks into its date box as a user does and types; Enter ends the editing.
+    void buchungsdatumTippen(int k, const QString& getippt)
+    {
+        f().kartei.setTab(k + 1);
+        f().show();
+        f().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f()));
+        platform::TextBox& feld = f().Text2[k];
+        QTest::mouseClick(&feld, Qt::LeftButton, {}, QPoint(4, feld.height() / 2));
+        QTest::keyClicks(&feld, getippt);
+        QTest::keyClick(&feld, Qt::Key_Return); // on to the next field, which ends the editing
+    }
 
 private slots:
     void init()
@@ -208,8 +225,7 @@ private slots:
         QFETCH(int, ziffer);
         QFETCH(QString, danach);
         QFETCH(int, p);
-        fakes().locale.shortDate = kurzformat;
-        const auto punkt = datumsfeldPunkt(text, ziffer);
+        const auto punkt = datumsfeldPunkt(text, ziffer, kurzformat);
         QCOMPARE(punkt.has_value(), !danach.isEmpty());
         if (!punkt) return;
         QCOMPARE(punkt->text, danach);
@@ -275,16 +291,69 @@ private slots:
         QFETCH(QString, getippt);
         QFETCH(QDate, datum);
         f().tabdatum.fill(oledate::fromQDate(vorher));
-        f().kartei.setTab(1);
-        f().show();
-        f().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f()));
-        platform::TextBox& feld = f().Text2[0];
-        QTest::mouseClick(&feld, Qt::LeftButton, {}, QPoint(4, feld.height() / 2));
-        QTest::keyClicks(&feld, getippt);
-        QTest::keyClick(&feld, Qt::Key_Return); // on to the category list, which ends the editing
+        buchungsdatumTippen(0, getippt);
         QCOMPARE(eingabedatum(f()), datum);
         QCOMPARE(f().Calendar1[0].Value(), datum);
+        QVERIFY(fakes().messageBox.shown.isEmpty());
+    }
+
+    // Every date box takes a day or month of one digit ended by a dot, by one rule: the entry
+    // tabs' booking dates, the account set-up's start date and the free period's two boxes.
+    void everyDateBoxTakesOneDigitEndedByADot_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QDate>("datum");
+        for (const char* feld :
+             {"Ausgabe", "Einnahme", "Transfer", "Konto einrichten", "Zeitraum von", "Zeitraum bis"}) {
+            QTest::addRow("%s: 1.12.26", feld) << feld << "1.12.26" << QDate(2026, 12, 1);
+            QTest::addRow("%s: 8.1.26", feld) << feld << "8.1.26" << QDate(2026, 1, 8);
+            QTest::addRow("%s: 21.3.26", feld) << feld << "21.3.26" << QDate(2026, 3, 21);
+            QTest::addRow("%s: 12.11.26", feld) << feld << "12.11.26" << QDate(2026, 11, 12);
+        }
+    }
+    void everyDateBoxTakesOneDigitEndedByADot()
+    {
+        QFETCH(QString, feld);
+        QFETCH(QString, getippt);
+        QFETCH(QDate, datum);
+        const QStringList eingabeseiten{QStringLiteral("Ausgabe"), QStringLiteral("Einnahme"),
+                                        QStringLiteral("Transfer")};
+        if (eingabeseiten.contains(feld)) {
+            const int k = int(eingabeseiten.indexOf(feld));
+            f().tabdatum.fill(oledate::fromQDate(heute));
+            buchungsdatumTippen(k, getippt);
+            QCOMPARE(eingabedatum(f()), datum);
+            QCOMPARE(f().Calendar1[k].Value(), datum);
+        } else if (feld == QLatin1String("Konto einrichten")) {
+            Form24& w = platform::fenster<Form24>();
+            w.Text1.setText(QStringLiteral("Giro"));
+            w.Text3.setText(kurzesDatum(heute));
+            w.show();
+            w.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QTest::mouseClick(&w.Text3, Qt::LeftButton, {}, QPoint(2, w.Text3.height() / 2));
+            QTest::keyClicks(&w.Text3, getippt);
+            QTest::keyClick(&w.Text3, Qt::Key_Tab); // leaving the box checks it
+            QCOMPARE(datumLesen(w.Text3.Text()).value_or(QDate()), datum);
+            platform::entladen(&w);
+        } else {
+            const int i = feld == QLatin1String("Zeitraum von") ? 0 : 1;
+            f().kartei.setTab(0);
+            f().Text14[0].setText(QStringLiteral("01.01.20"));
+            f().Text14[1].setText(QStringLiteral("31.12.30"));
+            f().Text14[0].setVisible(true);
+            f().Text14[1].setVisible(true);
+            f().show();
+            f().activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&f()));
+            platform::TextBox& box = f().Text14[i];
+            QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(2, box.height() / 2));
+            QCOMPARE(box.SelStart(), 0);
+            QTest::keyClicks(&box, getippt);
+            QCOMPARE(freierzeitraum::datum(box.text(), heute).value_or(QDate()), datum);
+            QCOMPARE(box.ForeColor(), 0); // not red
+        }
         QVERIFY(fakes().messageBox.shown.isEmpty());
     }
 

@@ -87,6 +87,15 @@ void tab(bool rückwärts = false)
     QTest::keyClick(ziel, rückwärts ? Qt::Key_Backtab : Qt::Key_Tab, rückwärts ? Qt::ShiftModifier : Qt::NoModifier);
 }
 
+// One Tab (Shift+Tab) for every control of `weg`, each where the focus should go next.
+void tabWeg(const QList<QWidget*>& weg, bool rückwärts = false)
+{
+    for (QWidget* erwartet : weg) {
+        tab(rückwärts);
+        QCOMPARE(fokus(), erwartet);
+    }
+}
+
 } // namespace
 
 class TestKeysAndFocus : public QObject {
@@ -94,6 +103,7 @@ class TestKeysAndFocus : public QObject {
 
 private slots:
     void tabWalksTheReadingOrderBothWays();
+    void tabPassesOverABoxThatHandsTheFocusAway();
     void tabReachesNoKeyHandler();
     void tabSkipsWhatCannotTakeTheFocus();
     void tabReachesListsLaidOverAGrid();
@@ -119,16 +129,20 @@ void TestKeysAndFocus::tabWalksTheReadingOrderBothWays()
     w.name.SetFocus();
     // The display box is passed over both ways: forward it hands the focus back to the list
     // Tab came from, backward it hands it on to its list.
-    const QList<QWidget*> vorwärts{&w.datum, &w.betrag, &w.liste, &w.speichern, &w.abbrechen, &w.name};
-    for (QWidget* erwartet : vorwärts) {
-        tab();
-        QCOMPARE(fokus(), erwartet);
-    }
-    const QList<QWidget*> zurück{&w.abbrechen, &w.speichern, &w.liste, &w.betrag, &w.datum, &w.name};
-    for (QWidget* erwartet : zurück) {
-        tab(true);
-        QCOMPARE(fokus(), erwartet);
-    }
+    tabWeg({&w.datum, &w.betrag, &w.liste, &w.speichern, &w.abbrechen, &w.name});
+    tabWeg({&w.abbrechen, &w.speichern, &w.liste, &w.betrag, &w.datum, &w.name}, true);
+}
+
+// A locked box that hands the focus to a control before it (the options window's backup path
+// hands it to its check box) is passed over both ways: Tab neither sticks nor jumps back.
+void TestKeysAndFocus::tabPassesOverABoxThatHandsTheFocusAway()
+{
+    Window w;
+    w.betrag.GotFocus = [&w] { w.name.SetFocus(); };
+    QVERIFY(w.zeigen());
+    w.name.SetFocus();
+    tabWeg({&w.datum, &w.liste, &w.speichern, &w.abbrechen, &w.name, &w.datum});
+    tabWeg({&w.name, &w.abbrechen, &w.speichern, &w.liste, &w.datum, &w.name}, true);
 }
 
 void TestKeysAndFocus::tabReachesNoKeyHandler()

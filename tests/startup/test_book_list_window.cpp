@@ -424,23 +424,57 @@ private slots:
         fakes().allow(FakeServices::OpenWindows); // the rebuilt main window is the result
     }
 
-    // "Öffnen" on the book open already reads nothing again: the main window stays as it is.
-    void openingTheOpenBookKeepsTheWindow()
+    // "Öffnen" on the book open already reads it again into a new main window, at the old
+    // one's place and in its size, and asks for its password again when it asks at every start.
+    void openingTheOpenBookRebuildsTheMainWindow_data()
     {
+        QTest::addColumn<bool>("passwort");
+        QTest::newRow("no password") << false;
+        QTest::newRow("password at every start") << true;
+    }
+    void openingTheOpenBookRebuildsTheMainWindow()
+    {
+        QFETCH(bool, passwort);
         listeSchreiben({"Test", "A"});
         Form1& alt = hauptfenster();
         QPointer<Form1> altesFenster(&alt);
+        auto& z = zustand();
+        if (passwort) {
+            z.passwortmodus = 2;
+            z.passwort = passwortHashen(QStringLiteral("Sommer"));
+            opt_speichern();
+        }
+        alt.Show();
+        alt.Move(1500, 1200, 15300, 10800);
         alt.kartei.setTab(2);
+        const QRect vorher(alt.Left(), alt.Top(), alt.Width(), alt.Height());
         fakes().modal.onModal<Form6>([&](Form6& f) {
             QCOMPARE(f.tab1.Row(), 0); // the open book's row, chosen by nobody
             QTest::keyClick(&f.vbu1, Qt::Key_Return);
         });
+        int gefragt = 0;
+        if (passwort)
+            fakes().modal.onModal<Form15>([&](Form15& f) {
+                ++gefragt;
+                f.Text1.setText(QStringLiteral("Sommer"));
+                f.passok();
+            });
         alt.mnuöffnen.action()->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!altesFenster.isNull());
-        QCOMPARE(alt.kartei.Tab(), 2);
+
+        QVERIFY(altesFenster.isNull());
+        QCOMPARE(gefragt, passwort ? 1 : 0);
+        Form1& neu = platform::fenster<Form1>();
+        QVERIFY(neu.isVisible());
+        QCOMPARE(neu.kartei.Tab(), 0);
+        QCOMPARE(QRect(neu.Left(), neu.Top(), neu.Width(), neu.Height()), vorher);
+        QCOMPARE(zustand().buchname, QStringLiteral("Test"));
+        QCOMPARE(liste().aktuell, QStringLiteral("Test"));
+        QCOMPARE(liste().bücher, (QStringList{"Test", "A"}));
         QVERIFY(!platform::formgeladen<Form6>());
         QCOMPARE(fakes().modal.leftOpen, QStringList());
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+        fakes().allow(FakeServices::OpenWindows); // the rebuilt main window is the result
     }
 
     // Another book opens in a main window at the place and in the size of the one before.

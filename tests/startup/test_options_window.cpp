@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using platform::fenster;
@@ -40,6 +41,21 @@ QMap<QString, QByteArray> bestand(const QString& ordner)
                                             : (datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray()));
     }
     return inhalt;
+}
+
+// Presses Tab (Shift+Tab) once for every control of `weg`, each where the focus should go next.
+void tabWeg(const QList<QWidget*>& weg, bool rückwärts = false)
+{
+    const auto name = [](const QWidget* w) {
+        return !w ? QString() : !w->accessibleName().isEmpty() ? w->accessibleName() : w->metaObject()->className();
+    };
+    for (QWidget* erwartet : weg) {
+        QTest::keyClick(QApplication::focusWidget(), rückwärts ? Qt::Key_Backtab : Qt::Key_Tab,
+                        rückwärts ? Qt::ShiftModifier : Qt::NoModifier);
+        QWidget* ist = QApplication::focusWidget();
+        QVERIFY2(ist == erwartet || erwartet->isAncestorOf(ist),
+                 qPrintable(QStringLiteral("expected %1, the focus is on %2").arg(name(erwartet), name(ist))));
+    }
 }
 
 } // namespace
@@ -605,13 +621,62 @@ private slots:
                                       &f.Check1,     &f.Option10,   &f.Check5,     &f.Command1,   &f.Check2,
                                       &f.Check7,     &f.Check9,     &f.Check3,     &f.VBUSoftButton1,
                                       &f.VBUSoftButton5, &f.VBUSoftButton2, &f.Combo1};
-            for (QWidget* erwartet : weg) {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                QWidget* ist = QApplication::focusWidget();
-                QVERIFY2(ist == erwartet || erwartet->isAncestorOf(ist),
-                         qPrintable(QStringLiteral("expected %1, the focus is on %2")
-                                        .arg(erwartet->accessibleName(), ist ? ist->accessibleName() : QString())));
-            }
+            tabWeg(weg);
+            f.VBUSoftButton5.click();
+        });
+    }
+
+    // With the automatic backup ticked by Space, Tab runs on through the drive and folder lists
+    // to the buttons, and Shift+Tab back through them; the locked path box, which hands the
+    // focus to the check box, is passed over.
+    void tabRunsThroughTheBackupFolder_data()
+    {
+        QTest::addColumn<bool>("rückwärts");
+        QTest::newRow("Tab") << false;
+        QTest::newRow("Shift+Tab") << true;
+    }
+    void tabRunsThroughTheBackupFolder()
+    {
+        QFETCH(bool, rückwärts);
+        optionen([&](Form5& f) {
+            QApplication::setActiveWindow(&f);
+            f.Check3.SetFocus();
+            QTest::keyClick(&f.Check3, Qt::Key_Space);
+            QCOMPARE(f.Check3.Value(), 1);
+            QVERIFY(f.Dir1.isVisible());
+            QVERIFY(f.Text5.isVisible());
+            if (rückwärts) f.VBUSoftButton1.SetFocus();
+            const QList<QWidget*> weg = rückwärts
+                ? QList<QWidget*>{&f.Dir1, &f.Drive1, &f.Check3, &f.Check9}
+                : QList<QWidget*>{&f.Drive1, &f.Dir1, &f.VBUSoftButton1, &f.VBUSoftButton5, &f.VBUSoftButton2};
+            tabWeg(weg, rückwärts);
+            f.VBUSoftButton5.click();
+        });
+    }
+
+    // A letter typed in the folder list goes to the next folder that begins with it, whatever
+    // blanks indent its line; Enter then opens it.
+    void folderListFindsAFolderByItsFirstLetter()
+    {
+        QTemporaryDir wurzel(QDir::tempPath() + QStringLiteral("/zlv-XXXXXX"));
+        for (const char* name : {"Archiv", "Belege", "bilder", "Sicherung"}) QVERIFY(QDir(wurzel.path()).mkdir(name));
+        const QString ziel = QDir(wurzel.path()).filePath(QStringLiteral("bilder"));
+        optionen([&](Form5& f) {
+            QApplication::setActiveWindow(&f);
+            f.Check3.SetFocus();
+            QTest::keyClick(&f.Check3, Qt::Key_Space);
+            f.Dir1.setPath(wurzel.path());
+            f.Dir1.SetFocus();
+            const auto gewählt = [&f] { return f.Dir1.List(f.Dir1.ListIndex()).trimmed(); };
+            QTest::keyClick(&f.Dir1, Qt::Key_S);
+            QCOMPARE(gewählt(), QStringLiteral("Sicherung"));
+            QTest::keyClick(&f.Dir1, Qt::Key_B);
+            QCOMPARE(gewählt(), QStringLiteral("Belege"));
+            QTest::keyClick(&f.Dir1, Qt::Key_B);
+            QCOMPARE(gewählt(), QStringLiteral("bilder"));
+            QTest::keyClick(&f.Dir1, Qt::Key_Return);
+            QCOMPARE(f.Dir1.Path(), ziel);
+            QCOMPARE(f.Text5.Text(), ziel);
             f.VBUSoftButton5.click();
         });
     }
@@ -643,6 +708,42 @@ private slots:
                 QVERIFY(f.Option10.Value());
                 QVERIFY(!f.Option9.Value());
             }
+            f.VBUSoftButton5.click();
+        });
+    }
+
+    // A colour chosen with the mouse sends the focus on to the font size; one chosen by key
+    // keeps it, so the next arrow chooses the next colour and leaves the font size alone.
+    void colourChosenByKeyKeepsTheFocus_data()
+    {
+        QTest::addColumn<int>("taste"); // 0: a mouse click on the third colour
+        QTest::addColumn<int>("farbe"); // chosen after two presses (or the click)
+        QTest::newRow("Right") << int(Qt::Key_Right) << 3;
+        QTest::newRow("Down") << int(Qt::Key_Down) << 3;
+        QTest::newRow("Left") << int(Qt::Key_Left) << 7;
+        QTest::newRow("Up") << int(Qt::Key_Up) << 7;
+        QTest::newRow("mouse") << 0 << 2;
+    }
+    void colourChosenByKeyKeepsTheFocus()
+    {
+        QFETCH(int, taste);
+        QFETCH(int, farbe);
+        zustand().markierungsfarbe = 1;
+        zustand().großeschrift = 0;
+        optionen([&](Form5& f) {
+            QApplication::setActiveWindow(&f);
+            f.Option4[1].SetFocus();
+            if (taste == 0) {
+                QTest::mouseClick(&f.Option4[2], Qt::LeftButton, {}, QPoint(4, 4));
+            } else {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(taste));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(taste));
+            }
+            QVERIFY(f.Option4[farbe].Value());
+            QCOMPARE(QApplication::focusWidget(), taste == 0 ? static_cast<QWidget*>(&f.Option5)
+                                                             : static_cast<QWidget*>(&f.Option4[farbe]));
+            QVERIFY(f.Option5.Value());
+            QVERIFY(!f.Option6.Value());
             f.VBUSoftButton5.click();
         });
     }

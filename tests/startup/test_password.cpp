@@ -9,6 +9,7 @@
 #include "support/fake_services.h"
 #include "support/test_environment.h"
 
+#include <QApplication>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(Startpasswort)
@@ -116,6 +117,53 @@ private slots:
             QCOMPARE(fakes().messageBox.shown.first().prompt,
                      QStringLiteral("Achtung: Zeichen und Ziffern können nicht eingegeben werden."));
         }
+    }
+
+    // Escape typed into a password box is refused like any key that is no letter, and the
+    // window stays open; with the focus elsewhere it presses "Abbrechen" as in every window.
+    void escapeInAPasswordBoxIsRefused_data()
+    {
+        QTest::addColumn<bool>("start"); // the start-up prompt, else the menu without a stored password
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<bool>("abgewiesen");
+        QTest::newRow("start-up prompt") << true << "Text1" << true;
+        QTest::newRow("menu, password") << false << "Text1" << true;
+        QTest::newRow("menu, repetition") << false << "Text3" << true;
+        QTest::newRow("menu, check box: Abbrechen") << false << "Check1" << false;
+    }
+    void escapeInAPasswordBoxIsRefused()
+    {
+        QFETCH(bool, start);
+        QFETCH(QString, feld);
+        QFETCH(bool, abgewiesen);
+        auto& f = platform::fenster<Form15>();
+        if (start) {
+            zustand().startphase = 1;
+            f.fürStartVorbereiten();
+        } else {
+            f.fürMenüVorbereiten();
+        }
+        f.Show();
+        QApplication::setActiveWindow(&f);
+        QWidget* ziel = feld == QLatin1String("Text1")   ? static_cast<QWidget*>(&f.Text1)
+            : feld == QLatin1String("Text3") ? static_cast<QWidget*>(&f.Text3)
+                                             : static_cast<QWidget*>(&f.Check1);
+        ziel->setFocus();
+        QTest::keyClicks(ziel, QStringLiteral("Herbst"));
+        QTest::keyClick(ziel, Qt::Key_Escape);
+        if (!abgewiesen) {
+            QVERIFY(!platform::formgeladen<Form15>());
+            QVERIFY(fakes().messageBox.shown.isEmpty());
+            return;
+        }
+        QCOMPARE(fakes().messageBox.prompts(),
+                 QStringList{QStringLiteral("Achtung: Zeichen und Ziffern können nicht eingegeben werden.")});
+        QCOMPARE(fakes().messageBox.shown.first().title, QStringLiteral("Passwort-Eingabe"));
+        QVERIFY(f.isVisible());
+        QVERIFY(!f.startAbgebrochen());
+        QCOMPARE(static_cast<platform::TextBox*>(ziel)->Text(), QStringLiteral("Herbst"));
+        zustand().startphase = 0;
+        platform::entladen(&f);
     }
 
     void settingAPasswordFromTheMenu_data()
