@@ -29,5 +29,9 @@ void Form1::mnulöschen1_Click()
     } else if (art == QLatin1String("Transfer")) {
         karteiÖffnen(3);
         vbu21_Click();
+    } else {
+        return;
     }
+    // The user works on in the grid the row went from, however the command was reached.
+    if (tab1.isVisible() && tab1.isEnabled()) tab1.setFocus(Qt::OtherFocusReason);
 }

@@ -92,8 +92,9 @@ void Form1::tab1_MouseDown(int taste, int, float x, float y)
         for (int r = 1; r < tab1.Rows(); ++r) tab1.setRowMarked(r, false);
     // The grid's own hit test has made the pressed row current.
     const int zeile = tab1.Row();
+    if (rechts && zeile > 0) tab1.setRowMarked(zeile, true);
+    if (rechts) dsanzahl1(); // the count line tells the marks the press has set
     if (!rechts || zeile <= 0) return;
-    tab1.setRowMarked(zeile, true);
 
     minitabfüllen();
     tab1.setCol(2);

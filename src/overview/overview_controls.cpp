@@ -65,6 +65,8 @@ void Form1::übersichtErgänzen()
     tab1.MouseDown = [this](int taste, int shift, float x, float y) { tab1_MouseDown(taste, shift, x, y); };
     tab1.MouseUp = [this](int taste, int shift, float x, float y) { tab1_MouseUp(taste, shift, x, y); };
     tab1.UserResized = [this](int zeile, int spalte) { tab1_UserResized(zeile, spalte); };
+    // The key-down handler counts before the grid moves the marks; this counts after.
+    tab1.SelChange = [this] { dsanzahl1(); };
     mnukopieren.Click = [this] { mnukopieren_Click(); };
     mnualle.Click = [this] { mnualle_Click(); };
     mnueinfügen.Click = [this] { mnueinfügen_Click(); };

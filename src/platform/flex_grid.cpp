@@ -8,6 +8,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -528,8 +529,11 @@ void FlexGrid::mousePressEvent(QMouseEvent* event)
     const int col = columnAt(pos.x());
     if (row >= 0) moveCurrent(row, col >= 0 ? col : m_col);
     m_dragMarking = button == 1 && row >= FixedRows() && !(event->modifiers() & Qt::ControlModifier);
-    if (button == 1) markGesture(row, event->modifiers());
+    const bool marking = button == 1 && row >= FixedRows();
+    if (marking) markGesture(row, event->modifiers());
+    QPointer<FlexGrid> self(this);
     firePress(button, vbShiftState(event->modifiers()), viewport()->mapTo(this, pos));
+    if (self && marking) fire(SelChange);
 }
 
 void FlexGrid::mouseMoveEvent(QMouseEvent* event)
@@ -542,6 +546,7 @@ void FlexGrid::mouseMoveEvent(QMouseEvent* event)
     moveCurrent(row, m_col);
     m_model->markOnly(m_anchorRow, row);
     ensureRowVisible(row);
+    fire(SelChange);
 }
 
 void FlexGrid::mouseReleaseEvent(QMouseEvent* event)
@@ -665,7 +670,22 @@ void FlexGrid::navigate(int keyCode, int shift)
         if (shift & 1) markGesture(row, Qt::ShiftModifier);
         else markGesture(row, Qt::NoModifier);
         ensureRowVisible(row);
+        fire(SelChange);
     }
+}
+
+void FlexGrid::rightPressOnCurrentCell()
+{
+    if (m_row < FixedRows() || m_row >= Rows()) return; // a press on the header would sort
+    ensureRowVisible(m_row);
+    executeDelayedItemsLayout();
+    const QRect cell = visualRect(m_model->index(m_row, std::clamp(m_col, 0, std::max(Cols() - 1, 0))));
+    QPoint middle = cell.isValid() ? cell.center() : QPoint(viewport()->width() / 2, rowViewportPosition(m_row));
+    middle.setX(std::clamp(middle.x(), 0, std::max(viewport()->width() - 1, 0)));
+    const QPoint at = viewport()->mapTo(this, middle);
+    QPointer<FlexGrid> self(this);
+    firePress(2, 0, at);
+    if (self) fireRelease(2, 0, at);
 }
 
 void FlexGrid::keyPressEvent(QKeyEvent* event)
@@ -676,6 +696,11 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
         QPointer<FlexGrid> self(this);
         fire(KeyDown, code, shift);
         if (!self) return;
+    }
+    if (code == vbKeyApps || (code == vbKeyF10 && shift == 1)) {
+        event->accept();
+        if (!event->isAutoRepeat()) rightPressOnCurrentCell();
+        return;
     }
     switch (code) {
     case vbKeyUp:
@@ -692,6 +717,13 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
     case 0: event->accept(); break;
     default: event->ignore(); break;
     }
+}
+
+// The system's own context-menu event of that key: the key press has answered it.
+void FlexGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Keyboard) event->accept();
+    else QTableView::contextMenuEvent(event);
 }
 
 void FlexGrid::keyReleaseEvent(QKeyEvent* event)

@@ -18,7 +18,12 @@
 // extends the range. Arrow, page and Home/End keys move the current row and
 // mark it alone (with Shift: extend the range). The right button marks nothing.
 // A press always makes the pressed cell current before MouseDown runs; a press
-// on the header makes row 0 and the pressed column current.
+// on the header makes row 0 and the pressed column current. SelChange follows
+// every such marking, once the marks are set.
+//
+// The context-menu key and Shift+F10 press the right button on the current
+// cell (brought into view): MouseDown and MouseUp with button 2 at its middle,
+// so a window that opens its menu on a right click opens it there.
 
 #include "platform/flex_grid_model.h"
 
@@ -163,6 +168,8 @@ public:
     std::function<void(int button, int shift, float x, float y)> MouseDown;
     std::function<void(int button, int shift, float x, float y)> MouseUp;
     std::function<void()> RowColChange;
+    // The user's keys or mouse marked rows (after the marks changed).
+    std::function<void()> SelChange;
     std::function<void(int row, int col)> UserResized;
 
 protected:
@@ -172,6 +179,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -186,6 +194,7 @@ private:
     int clampTop(int row) const;
     void markGesture(int row, Qt::KeyboardModifiers modifiers);
     void navigate(int keyCode, int shift);
+    void rightPressOnCurrentCell();
     void ensureRowVisible(int row);
     int visibleRowCount() const;
     bool onHeaderHandle(int x) const;

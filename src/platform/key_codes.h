@@ -17,9 +17,10 @@ enum VbKey : int {
     vbKeyInsert = 45, vbKeyDelete,
     vbKey0 = '0',
     vbKeyA = 'A', vbKeyB, vbKeyC, vbKeyN = 'N', vbKeyV = 'V',
+    vbKeyApps = 93, // the context-menu key
     vbKeyNumpad0 = 96,
     vbKeyMultiply = 106, vbKeyAdd,
-    vbKeySubtract = 109, vbKeyDecimal, vbKeyDivide, vbKeyF1, vbKeyF12 = vbKeyF1 + 11,
+    vbKeySubtract = 109, vbKeyDecimal, vbKeyDivide, vbKeyF1, vbKeyF10 = vbKeyF1 + 9, vbKeyF12 = vbKeyF1 + 11,
     // The German keyboard's keys beside the letters: the umlauts and ß, and the
     // main block's plus, comma, minus and period.
     vbKeyUmlautU = 186, vbKeyPlus, vbKeyComma, vbKeyMinus, vbKeyPeriod,

@@ -11,7 +11,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QTreeView>
+#include <QWindow>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -53,7 +55,40 @@ std::vector<std::pair<QString, int>> buttonsOf(int style)
     }
 }
 
-QWidget* dialogParent() { return QApplication::activeWindow(); }
+// The window of ours that was active last: while one window closes and the system has not
+// yet activated the next, none is active.
+QPointer<QWidget>& lastActiveWindow()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+void followTheActiveWindow()
+{
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app) return;
+    QObject::connect(app, &QGuiApplication::focusWindowChanged, app, [] {
+        if (QWidget* active = QApplication::activeWindow()) lastActiveWindow() = active;
+    });
+}
+Q_COREAPP_STARTUP_FUNCTION(followTheActiveWindow)
+
+// A box belongs over the window the user works in at the moment it opens: the active one, or
+// between two windows the one that was active last.
+QWidget* dialogParent()
+{
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    QWidget* last = lastActiveWindow();
+    return last && last->isVisible() ? last : nullptr;
+}
+
+// Shown, a box stands in front and takes the keyboard, as a window shown modally does; the
+// window system would otherwise put a box it does not activate beneath the window in use.
+void inFront(QWidget* dialog)
+{
+    dialog->raise();
+    dialog->activateWindow();
+}
 
 // Where a box of `size` (its frame) stands clear of the box `beneath` on the screen:
 // below it, else above, right or left of it; none when it fits nowhere.
@@ -89,6 +124,7 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event); // gives the box its size
+        inFront(this);
         wideEnoughForTheTitle();
         if (!m_beneath || !m_beneath->isVisible()) return;
         // Not mapped yet: its frame will be as wide as that of the box beneath.
@@ -179,6 +215,7 @@ QString QtMessageBox::inputBox(const QString& prompt, const QString& title, cons
     dialog->setTextValue(defaultText);
     dialog->setOkButtonText(ok);
     dialog->setCancelButtonText(cancel);
+    QTimer::singleShot(0, dialog.operator->(), [d = dialog.operator->()] { inFront(d); });
     const bool accepted = dialog->exec() == QDialog::Accepted;
     return accepted && dialog ? dialog->textValue() : QString();
 }
@@ -219,6 +256,7 @@ QString fileDialog(const QString& title, const QString& folder, const QString& f
         for (int spalte = 1; spalte < kopf->count(); ++spalte)
             kopf->setSectionResizeMode(spalte, QHeaderView::ResizeToContents);
     }
+    QTimer::singleShot(0, dialog.operator->(), [d = dialog.operator->()] { inFront(d); });
     if (dialog->exec() != QDialog::Accepted || !dialog) return {};
     return dialog->selectedFiles().value(0);
 }

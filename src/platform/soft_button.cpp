@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 
 namespace platform {
 
@@ -42,10 +43,31 @@ void SoftButton::focusOutEvent(QFocusEvent* event)
 void SoftButton::keyPressEvent(QKeyEvent* event)
 {
     if (clicksFocusedButton(event)) {
-        click();
+        pressByKey();
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+// Space presses the button down and lets it go with the key, as the platform's buttons do.
+void SoftButton::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && isDown()) {
+        setDown(false);
+        pressByKey();
+        return;
+    }
+    QPushButton::keyReleaseEvent(event);
+}
+
+void SoftButton::pressByKey()
+{
+    const float x = float(pixelsToTwips(width() / 2));
+    const float y = float(pixelsToTwips(height() / 2));
+    QPointer<SoftButton> self(this);
+    fire(MouseDown, int(vbLeftButton), 0, x, y);
+    if (self) fire(MouseUp, int(vbLeftButton), 0, x, y);
+    if (self && isEnabled()) click();
 }
 
 int buttonTextColour() { return qcolorToBgr(QApplication::palette().color(QPalette::ButtonText)); }

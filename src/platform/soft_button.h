@@ -1,7 +1,10 @@
 #pragma once
 // The push button of nearly every window: while it has the focus its text is
-// blue (&HC00000) and returns to ForeColor when the focus leaves; Enter (or
-// Space) on the focused button clicks it; MouseDown tells which button went down.
+// blue (&HC00000) and returns to ForeColor when the focus leaves; MouseDown
+// tells which button went down. Enter or Space on the focused button presses
+// it as the left mouse button does (MouseDown and MouseUp with button 1 at its
+// middle, then Click), so a button that acts on the mouse going down acts on
+// the keys too; a held key presses once.
 
 #include "platform/vb_control.h"
 
@@ -27,8 +30,11 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    void pressByKey();
+
     int m_normalColour;
 };
 

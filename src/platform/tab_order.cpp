@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QRegion>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
@@ -42,6 +43,40 @@ bool isTabStop(const QWidget* w)
 
 const char* const tabOrderProperty = "zlvTabOrder";
 
+// A sibling that paints its whole area (a control, or a filled box); a label or an unfilled
+// box lets what lies beneath show through.
+bool paintsItsArea(const QWidget* w) { return w->autoFillBackground() || w->focusPolicy() != Qt::NoFocus; }
+
+// What of `w` can be seen: its area within each container's, less what siblings in front of
+// it or of its containers cover (in the window's coordinates).
+QRegion visiblePart(const QWidget* w)
+{
+    const QWidget* window = w->window();
+    QRegion part(QRect(w->mapTo(window, QPoint(0, 0)), w->size()));
+    for (const QWidget* at = w; at != window && at->parentWidget(); at = at->parentWidget()) {
+        const QWidget* container = at->parentWidget();
+        const QPoint origin = container->mapTo(window, QPoint(0, 0));
+        part &= QRect(origin, container->size());
+        const QObjectList& siblings = container->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(at)) + 1; i < siblings.size(); ++i) {
+            if (!siblings[i]->isWidgetType()) continue;
+            const auto* front = static_cast<const QWidget*>(siblings[i]);
+            if (front->isWindow() || !front->isVisible() || !paintsItsArea(front)) continue;
+            part -= front->geometry().translated(origin);
+        }
+    }
+    return part;
+}
+
+// A control whose visible part is nowhere as thick as a few pixels cannot be seen: one that
+// lies behind another but for its edge, or outside what its container shows.
+bool outOfSight(const QWidget* w)
+{
+    constexpr int thick = 4;
+    const QRegion part = visiblePart(w);
+    return (part & part.translated(-thick, 0) & part.translated(0, -thick) & part.translated(-thick, -thick)).isEmpty();
+}
+
 // Rows first: a control joins the row of the topmost control not yet placed when it
 // starts within the upper half of the lower of the two; each row runs from left to right.
 QList<QWidget*> inReadingOrder(QList<QWidget*> widgets)
@@ -72,7 +107,7 @@ void collect(QWidget* container, QList<QWidget*>& stops, bool onlyOurControls = 
         if (!child->isWidgetType()) continue;
         auto* w = static_cast<QWidget*>(child);
         if (onlyOurControls && !dynamic_cast<const VbControl*>(w)) continue;
-        if (!w->isWindow() && w->isVisible()) children << w;
+        if (!w->isWindow() && w->isVisible() && !outOfSight(w)) children << w;
     }
     QList<QWidget*> ordered;
     for (QWidget* w : container->property(tabOrderProperty).value<QList<QPointer<QWidget>>>())

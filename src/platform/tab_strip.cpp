@@ -70,6 +70,7 @@ TabStrip::TabStrip(QWidget* parent, int tabs) : QWidget(parent), VbControl(this)
         if (!m_quiet && previous != index) fire(Click, previous);
     });
     new AccessKeyFocus(this, m_bar);
+    connect(qApp, &QApplication::focusChanged, this, [this] { m_focusWhereAChangePutIt = false; });
     setTabs(tabs);
     // The tabs stand above the page, though both begin at the strip's top edge.
     setTabOrderOf(this, {m_bar});
@@ -84,12 +85,14 @@ void TabStrip::setTabs(int count)
         const int index = Tabs();
         auto* page = new QWidget(this);
         m_pages.push_back(page);
+        m_focusTaken.emplace_back();
         m_bar->addTab(QStringLiteral("Tab %1").arg(index));
     }
     while (Tabs() > qMax(count, 1)) {
         m_bar->removeTab(Tabs() - 1);
         delete m_pages.back();
         m_pages.pop_back();
+        m_focusTaken.pop_back();
     }
     m_quiet = false;
     m_current = m_bar->currentIndex();
@@ -120,8 +123,25 @@ QWidget* TabStrip::page(int index) const
 
 void TabStrip::showCurrentPage()
 {
+    QWidget* const before = QApplication::focusWidget();
+    int from = -1;
+    for (int i = 0; i < Tabs(); ++i)
+        if (i != m_current && m_pages[std::size_t(i)]->isVisible() && m_pages[std::size_t(i)]->isAncestorOf(before))
+            from = i;
+    const bool stillWhereAChangePutIt = m_focusWhereAChangePutIt;
     for (int i = 0; i < Tabs(); ++i) m_pages[std::size_t(i)]->setVisible(i == m_current);
     m_bar->raise();
+    if (m_current < 0 || m_current >= Tabs()) return;
+    if (from >= 0) {
+        m_focusTaken[std::size_t(from)] = before;
+        m_focusWhereAChangePutIt = true;
+    }
+    QWidget* back = m_focusTaken[std::size_t(m_current)];
+    if ((from >= 0 || stillWhereAChangePutIt) && back && back->isVisible() && back->isEnabled()
+        && m_pages[std::size_t(m_current)]->isAncestorOf(back)) {
+        m_focusTaken[std::size_t(m_current)] = nullptr;
+        back->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TabStrip::layoutPages()

@@ -3,9 +3,14 @@
 // top of it), so controls put on page(i) are placed relative to the strip as
 // its callers expect. Click(previousTab) follows every change of Tab, by the
 // user or by setTab.
+//
+// A change that hides the control with the focus gives it back when that page
+// is shown again, unless the focus has gone elsewhere meanwhile: a command that
+// passes through another tab and returns leaves the focus where it was.
 
 #include "platform/vb_control.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <vector>
 
@@ -44,6 +49,8 @@ private:
 
     QTabBar* m_bar;
     std::vector<QWidget*> m_pages;
+    std::vector<QPointer<QWidget>> m_focusTaken; // per page: the control a change hid
+    bool m_focusWhereAChangePutIt = false;       // nothing has moved the focus since
     int m_current = -1;
     bool m_quiet = false;
 };

@@ -66,6 +66,7 @@ int vbKeyCode(const QKeyEvent* event)
     case Qt::Key_Down: return vbKeyDown;
     case Qt::Key_Insert: return vbKeyInsert;
     case Qt::Key_Delete: return vbKeyDelete;
+    case Qt::Key_Menu: return vbKeyApps;
     case Qt::Key_Asterisk: return keypad ? vbKeyMultiply : 0;
     case Qt::Key_Plus: return keypad ? vbKeyAdd : vbKeyPlus;
     case Qt::Key_Minus: return keypad ? vbKeySubtract : vbKeyMinus;

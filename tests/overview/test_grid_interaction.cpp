@@ -74,6 +74,30 @@ class GridInteractionTest : public QObject {
         QVERIFY(f.mnuunsichtbar.submenu()->isVisible());
         f.mnuunsichtbar.submenu()->hide();
     }
+    // The main window on screen and active, as the user has it; the grid has the keyboard.
+    static void zeigen(Form1& f)
+    {
+        f.aktiviert = 1; // no notices of a first activation
+        f.show();
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.tab1.setFocus();
+    }
+    static QPoint zeilenmitte(const Form1& f, int zeile)
+    {
+        return f.tab1.visualRect(f.tab1.gridModel()->index(zeile, 4)).center();
+    }
+    static void taste(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QWidget* ziel = QApplication::focusWidget();
+        QVERIFY2(ziel, "no widget has the keyboard");
+        QTest::keyClick(ziel, k, m);
+    }
+    static QString davonMarkiert(const Form1& f)
+    {
+        const QString zeile = f.Label11.Caption();
+        return zeile.mid(zeile.indexOf(QStringLiteral("(davon markiert:")));
+    }
     static QStringList spalte(const Form1& f, int c)
     {
         QStringList texte;
@@ -293,6 +317,130 @@ private slots:
         rad(f, 120, &f.Text3[0]);
         QCOMPARE(f.tab1.TopRow(), 9);
         f.Hide();
+    }
+
+    // The count line tells the marks as they stand once the keys or the mouse have moved them.
+    void countLineFollowsTheMarks_data()
+    {
+        QTest::addColumn<QStringList>("schritte");
+        QTest::addColumn<int>("markiert");
+        QTest::newRow("Shift+Down once") << QStringList{"klick 1", "Shift+Down"} << 2;
+        QTest::newRow("Shift+Down twice") << QStringList{"klick 1", "Shift+Down", "Shift+Down"} << 3;
+        QTest::newRow("Shift+Down, Shift+Up") << QStringList{"klick 1", "Shift+Down", "Shift+Down", "Shift+Up"} << 2;
+        QTest::newRow("Down alone") << QStringList{"klick 1", "Shift+Down", "Down"} << 1;
+        QTest::newRow("Shift+click") << QStringList{"klick 1", "Shift+klick 4"} << 4;
+        QTest::newRow("Ctrl+click adds") << QStringList{"klick 1", "Ctrl+klick 3"} << 2;
+        QTest::newRow("right click marks its row alone") << QStringList{"klick 1", "Shift+Down", "rechts 4"} << 3;
+        QTest::newRow("right click on one marked") << QStringList{"klick 1", "rechts 4"} << 1;
+    }
+    void countLineFollowsTheMarks()
+    {
+        QFETCH(QStringList, schritte);
+        QFETCH(int, markiert);
+        zustand().anzahlzeigen = 1;
+        Form1& f = laden();
+        zeigen(f);
+        for (const QString& schritt : schritte) {
+            const QStringList teile = schritt.split(QLatin1Char(' '));
+            const QString geste = teile.first();
+            if (geste.endsWith(QLatin1String("klick")) || geste == QLatin1String("rechts")) {
+                const Qt::KeyboardModifiers mods = geste.startsWith(QLatin1String("Shift")) ? Qt::ShiftModifier
+                    : geste.startsWith(QLatin1String("Ctrl"))                              ? Qt::ControlModifier
+                                                                                            : Qt::NoModifier;
+                const Qt::MouseButton knopf = geste == QLatin1String("rechts") ? Qt::RightButton : Qt::LeftButton;
+                QTest::mouseClick(f.tab1.viewport(), knopf, mods, zeilenmitte(f, teile.at(1).toInt()));
+                if (knopf == Qt::RightButton) menüSchließen(f);
+            } else {
+                const bool umschalt = geste.startsWith(QLatin1String("Shift+"));
+                const QString name = umschalt ? geste.mid(6) : geste;
+                taste(name == QLatin1String("Down") ? Qt::Key_Down : Qt::Key_Up,
+                      umschalt ? Qt::ShiftModifier : Qt::NoModifier);
+            }
+        }
+        int gezählt = 0;
+        for (int r = 1; r < f.tab1.Rows(); ++r) gezählt += f.tab1.RowIsMarked(r) ? 1 : 0;
+        QCOMPARE(gezählt, markiert);
+        QCOMPARE(davonMarkiert(f), QStringLiteral("(davon markiert:  %1)").arg(markiert));
+        f.hide();
+    }
+
+    // The menu key and Shift+F10 open the grid's menu at the current row, as a right click
+    // there does; it is used by keys alone. Escape leaves it with the focus on the summary
+    // button, and Shift+Tab from there returns to the grid, not into the panel behind the button.
+    void contextMenuByKeyAtTheCurrentRow_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+    void contextMenuByKeyAtTheCurrentRow()
+    {
+        QFETCH(int, taste);
+        QFETCH(int, modifiers);
+        Form1& f = laden();
+        zeigen(f);
+        QTest::mouseClick(f.tab1.viewport(), Qt::LeftButton, Qt::NoModifier, zeilenmitte(f, 1));
+        GridInteractionTest::taste(Qt::Key_Down); // the expense of 1.234,56 on 03.08.
+        QCOMPARE(f.tab1.Row(), 2);
+        QMenu* menü = f.mnuunsichtbar.submenu();
+        const auto menüÖffnen = [&] {
+            GridInteractionTest::taste(Qt::Key(taste), Qt::KeyboardModifiers(modifiers));
+            QTRY_VERIFY(menü->isVisible());
+            QVERIFY(QRect(f.tab1.mapToGlobal(QPoint(0, 0)), f.tab1.size()).contains(menü->pos()));
+            const QRect zeile = f.tab1.visualRect(f.tab1.gridModel()->index(2, 0));
+            const int zeileOben = f.tab1.viewport()->mapToGlobal(zeile.topLeft()).y();
+            QVERIFY(menü->pos().y() >= zeileOben && menü->pos().y() <= zeileOben + zeile.height());
+        };
+        menüÖffnen();
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(f.tab1.RowIsMarked(2));
+        for (auto* e : {&f.mnuvorlage, &f.mnubearbeiten, &f.mnulöschen1, &f.mnukopieren}) QVERIFY(e->Enabled());
+        QVERIFY(f.mnukontostand1.Caption().startsWith(QStringLiteral("Kontostand am 03.08.19: ")));
+        QTest::keyClick(menü, Qt::Key_Escape);
+        QTRY_VERIFY(!menü->isVisible());
+        QCOMPARE(QApplication::focusWidget(), &f.VBUSoftButton2);
+        GridInteractionTest::taste(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), &f.tab1);
+
+        // "Buchung bearbeiten" by its letter opens the row's booking on its tab.
+        menüÖffnen();
+        if (QTest::currentTestFailed()) return;
+        QTest::keyClick(menü, Qt::Key_B);
+        QTRY_COMPARE(f.kartei.Tab(), 1);
+        QCOMPARE(f.vbu10->Caption(), QStringLiteral("Ausgabe überschreiben"));
+        QCOMPARE(f.Text5[0].Text().trimmed(), QStringLiteral("Lebensmittel"));
+        f.hide();
+    }
+
+    // A row deleted by its key or through the menu: the focus stays in the grid.
+    void deleteKeepsTheFocusInTheGrid_data()
+    {
+        QTest::addColumn<bool>("überMenü");
+        QTest::newRow("Delete key") << false;
+        QTest::newRow("menu entry") << true;
+    }
+    void deleteKeepsTheFocusInTheGrid()
+    {
+        QFETCH(bool, überMenü);
+        Form1& f = laden();
+        zeigen(f);
+        QTest::mouseClick(f.tab1.viewport(), Qt::LeftButton, Qt::NoModifier, zeilenmitte(f, 3));
+        fakes().messageBox.setNextAnswer(platform::vbYes);
+        if (überMenü) {
+            taste(Qt::Key_Menu);
+            QMenu* menü = f.mnuunsichtbar.submenu();
+            QTRY_VERIFY(menü->isVisible());
+            QTest::keyClick(menü, Qt::Key_L);
+            QTRY_VERIFY(!menü->isVisible());
+        } else {
+            taste(Qt::Key_Delete);
+        }
+        QTRY_COMPARE(spalte(f, 0), (QStringList{"01.08.19", "03.08.19", "12.08.19"}));
+        QCOMPARE(fakes().messageBox.shown.first().title, QStringLiteral("Datensatz löschen"));
+        QCOMPARE(f.kartei.Tab(), 0);
+        QCOMPARE(QApplication::focusWidget(), &f.tab1);
+        f.hide();
     }
 
     void ctrlVPastes()

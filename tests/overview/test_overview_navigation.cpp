@@ -115,6 +115,42 @@ private slots:
         QCOMPARE(f.tab1.TextMatrix(3, 0), QStringLiteral("09.08.19"));
     }
 
+    // Space and Enter on a focused arrow step as its left click does; the focus stays on it.
+    void arrowsStepByKeys_data()
+    {
+        QTest::addColumn<bool>("vor");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("zeitraum");
+        QTest::newRow("Space on <<") << false << int(Qt::Key_Space) << int(Qt::NoModifier) << "Zeitraum: Juli 2019";
+        QTest::newRow("Enter on <<") << false << int(Qt::Key_Return) << int(Qt::NoModifier) << "Zeitraum: Juli 2019";
+        QTest::newRow("Space on >>") << true << int(Qt::Key_Space) << int(Qt::NoModifier) << "Zeitraum: September 2019";
+        QTest::newRow("keypad Enter on >>")
+            << true << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "Zeitraum: September 2019";
+    }
+    void arrowsStepByKeys()
+    {
+        QFETCH(bool, vor);
+        QFETCH(int, taste);
+        QFETCH(int, modifiers);
+        QFETCH(QString, zeitraum);
+        buchungen();
+        Form1& f = laden();
+        f.aktiviert = 1; // no notices of a first activation
+        f.show();
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        platform::SoftButton& pfeil = vor ? f.VBU6 : f.vbu3;
+        pfeil.SetFocus();
+        QCOMPARE(QApplication::focusWidget(), &pfeil);
+        QTest::keyClick(&pfeil, Qt::Key(taste), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(f.Combo3.Text(), zeitraum);
+        QCOMPARE(kurz(zustand().zeitraumbeginn), vor ? QStringLiteral("01.09.19") : QStringLiteral("01.07.19"));
+        QVERIFY(f.VBUSoftButton10.Visible());
+        QCOMPARE(QApplication::focusWidget(), &pfeil);
+        f.hide();
+    }
+
     // Enter leads from "von" to "bis" to "Übernehmen"; each box takes the digits typed into it.
     void freeRangeTypedWithEnterBetweenTheBoxes()
     {

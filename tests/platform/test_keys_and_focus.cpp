@@ -120,6 +120,13 @@ private slots:
     void f10MarksTheMenuBar_data();
     void f10MarksTheMenuBar();
     void tabChosenByItsKeyTakesTheFocus();
+    void tabPassesOverWhatCannotBeSeen();
+    void tabStripGivesTheFocusBack_data();
+    void tabStripGivesTheFocusBack();
+    void keyPressesAButtonAsTheLeftMouseButton_data();
+    void keyPressesAButtonAsTheLeftMouseButton();
+    void menuKeyPressesTheRightButtonOnTheCurrentRow_data();
+    void menuKeyPressesTheRightButtonOnTheCurrentRow();
 };
 
 void TestKeysAndFocus::tabWalksTheReadingOrderBothWays()
@@ -568,6 +575,175 @@ void TestKeysAndFocus::tabChosenByItsKeyTakesTheFocus()
     }
     QTest::keyClicks(fokus(), QStringLiteral("Bank"));
     QCOMPARE(name.Text(), QStringLiteral("Bank"));
+}
+
+// A panel that slides out from behind its button: closed, only a pixel's edge of it shows
+// around the button, and Tab passes it over both ways; so does a control moved out of what
+// its container shows. A list half under a display box stays a stop.
+void TestKeysAndFocus::tabPassesOverWhatCannotBeSeen()
+{
+    Form w;
+    w.Move(0, 0, 7000, 4000);
+    TextBox oben{&w};
+    FlexGrid tafel{&w};
+    SoftButton knopf{&w};
+    PictureBox streifen{&w};
+    TextBox draußen{&streifen};
+    TextBox unten{&w};
+    oben.Move(120, 120, 2000, 300);
+    tafel.Move(105, 1005, 4390, 240); // 15 twips above and left of the button, 30 beyond it
+    knopf.Move(120, 1020, 4345, 195);
+    streifen.Move(120, 1500, 3000, 400);
+    draußen.Move(3200, 0, 1000, 300);
+    unten.Move(120, 2100, 2000, 300);
+    knopf.raise();
+    QVERIFY(aktivZeigen(w));
+    oben.SetFocus();
+    for (QWidget* erwartet : QList<QWidget*>{&knopf, &unten, &oben}) {
+        tab();
+        QCOMPARE(fokus(), erwartet);
+    }
+    for (QWidget* erwartet : QList<QWidget*>{&unten, &knopf, &oben}) {
+        tab(true);
+        QCOMPARE(fokus(), erwartet);
+    }
+    // Slid open above its button, the panel is a stop again.
+    tafel.Move(105, 405, 4390, 840);
+    QCOMPARE(tabStops(&w), (QList<QWidget*>{&oben, &tafel, &knopf, &unten}));
+}
+
+// A command that passes through another tab and comes back (delete a row of a list, say)
+// leaves the focus where it was, also when a field of the other tab took it meanwhile; a
+// focus the user has moved since stays where the user put it.
+void TestKeysAndFocus::tabStripGivesTheFocusBack_data()
+{
+    QTest::addColumn<bool>("feldNimmt");
+    QTest::addColumn<bool>("nutzerGehtWeiter");
+    QTest::newRow("straight back") << false << false;
+    QTest::newRow("a field of the other tab took it") << true << false;
+    QTest::newRow("the user moved it since") << false << true;
+}
+
+void TestKeysAndFocus::tabStripGivesTheFocusBack()
+{
+    QFETCH(bool, feldNimmt);
+    QFETCH(bool, nutzerGehtWeiter);
+    Form w;
+    w.Move(0, 0, 6000, 4500);
+    TextBox suche(&w); // before the tabs: no control the switch itself gives the focus to
+    suche.Move(3000, 3300, 1500, 300);
+    TabStrip kartei(&w, 2);
+    kartei.Move(120, 120, 5000, 3000);
+    FlexGrid liste(kartei.page(0));
+    liste.Move(240, 600, 3000, 1500);
+    TextBox betrag(kartei.page(1));
+    betrag.Move(240, 600, 2000, 300);
+    CommandButton schließen(&w);
+    schließen.Move(120, 3300, 1200, 375);
+    QVERIFY(aktivZeigen(w));
+    liste.setFocus();
+    kartei.setTab(1);
+    if (feldNimmt) betrag.SetFocus();
+    if (nutzerGehtWeiter) suche.SetFocus();
+    kartei.setTab(0);
+    QCOMPARE(fokus(), nutzerGehtWeiter ? static_cast<QWidget*>(&suche) : &liste);
+}
+
+// Enter or Space on a button presses it as the left mouse button does, so a button that
+// steps on the mouse going down steps by key too; holding the key presses it once.
+void TestKeysAndFocus::keyPressesAButtonAsTheLeftMouseButton_data()
+{
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("gehalten");
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << false;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << false;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false;
+    QTest::newRow("Space held") << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
+    QTest::newRow("Enter held") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+}
+
+void TestKeysAndFocus::keyPressesAButtonAsTheLeftMouseButton()
+{
+    QFETCH(int, taste);
+    QFETCH(int, modifiers);
+    QFETCH(bool, gehalten);
+    Form w;
+    w.Move(0, 0, 4000, 2000);
+    SoftButton zurück{&w};
+    zurück.setCaption(QStringLiteral("<<"));
+    zurück.Move(120, 120, 495, 360);
+    QStringList gesehen;
+    zurück.MouseDown = [&](int knopf, int, float x, float y) {
+        gesehen << QStringLiteral("down %1").arg(knopf);
+        QVERIFY(x > 0 && x < 495 && y > 0 && y < 360);
+    };
+    zurück.MouseUp = [&](int knopf, int, float, float) { gesehen << QStringLiteral("up %1").arg(knopf); };
+    zurück.Click = [&] { gesehen << QStringLiteral("click"); };
+    QVERIFY(aktivZeigen(w));
+    zurück.SetFocus();
+    const auto mods = Qt::KeyboardModifiers(modifiers);
+    const QString text = taste == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    const auto senden = [&](QEvent::Type art, bool wiederholt) {
+        QKeyEvent ereignis(art, taste, mods, text, wiederholt);
+        QApplication::sendEvent(&zurück, &ereignis);
+    };
+    senden(QEvent::KeyPress, false);
+    if (gehalten)
+        for (int i = 0; i < 3; ++i) {
+            senden(QEvent::KeyRelease, true);
+            senden(QEvent::KeyPress, true);
+        }
+    senden(QEvent::KeyRelease, false);
+    QCOMPARE(gesehen, (QStringList{"down 1", "up 1", "click"}));
+    QCOMPARE(fokus(), &zurück);
+}
+
+// The context-menu key and Shift+F10 press the right button on the grid's current cell,
+// scrolled into view, so a menu that a right click opens opens there; F10 alone does not.
+void TestKeysAndFocus::menuKeyPressesTheRightButtonOnTheCurrentRow_data()
+{
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("zeile");
+    QTest::addColumn<bool>("drückt");
+    QTest::newRow("menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier) << 25 << true;
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << 3 << true;
+    QTest::newRow("F10 alone") << int(Qt::Key_F10) << int(Qt::NoModifier) << 3 << false;
+    QTest::newRow("on the header row") << int(Qt::Key_Menu) << int(Qt::NoModifier) << 0 << false;
+}
+
+void TestKeysAndFocus::menuKeyPressesTheRightButtonOnTheCurrentRow()
+{
+    QFETCH(int, taste);
+    QFETCH(int, modifiers);
+    QFETCH(int, zeile);
+    QFETCH(bool, drückt);
+    Form w;
+    w.Move(0, 0, 6000, 4000);
+    FlexGrid raster(&w);
+    raster.Move(120, 120, 5000, 2400);
+    raster.setCols(3);
+    raster.setRows(40);
+    raster.setFixedRows(1);
+    QVERIFY(aktivZeigen(w));
+    raster.setFocus();
+    raster.setRow(zeile);
+    raster.setCol(1);
+    QStringList gesehen;
+    int zeileUnterDerMaus = -1;
+    raster.MouseDown = [&](int knopf, int, float x, float y) {
+        gesehen << QStringLiteral("down %1").arg(knopf);
+        const QPoint punkt(int(x / 15), int(y / 15));
+        zeileUnterDerMaus = raster.rowAt(raster.viewport()->mapFrom(&raster, punkt).y());
+        QCOMPARE(raster.columnAt(raster.viewport()->mapFrom(&raster, punkt).x()), 1);
+    };
+    raster.MouseUp = [&](int knopf, int, float, float) { gesehen << QStringLiteral("up %1").arg(knopf); };
+    raster.Click = [&] { gesehen << QStringLiteral("click"); };
+    QTest::keyClick(&raster, Qt::Key(taste), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(gesehen, drückt ? (QStringList{"down 2", "up 2"}) : QStringList());
+    if (drückt) QCOMPARE(zeileUnterDerMaus, zeile);
+    QCOMPARE(raster.Row(), zeile);
 }
 
 QTEST_MAIN(TestKeysAndFocus)

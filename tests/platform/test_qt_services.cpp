@@ -34,6 +34,8 @@ private slots:
     void messageBoxAnsweredByKeyboard();
     void messageBoxShowsItsWholeTitle_data();
     void messageBoxShowsItsWholeTitle();
+    void boxStandsOverTheWindowInUse_data();
+    void boxStandsOverTheWindowInUse();
     void boxOverABoxStandsClearOfIt_data();
     void boxOverABoxStandsClearOfIt();
     void fileFilter_data();
@@ -175,6 +177,45 @@ void TestQtServices::messageBoxShowsItsWholeTitle()
     QtMessageBox service;
     service.msgBox(text, vbOKOnly, titel);
     QVERIFY2(abgeschnitten.isEmpty(), qPrintable(abgeschnitten.join(QLatin1Char('\n'))));
+}
+
+// A box stands over the window the user works in when it opens, and takes the keyboard:
+// the active window, or while none is (one has just closed, the system has not yet
+// activated the next) the window that was active last.
+void TestQtServices::boxStandsOverTheWindowInUse_data()
+{
+    QTest::addColumn<bool>("zwischenFenstern");
+    QTest::newRow("a window active") << false;
+    QTest::newRow("between two windows") << true;
+}
+
+void TestQtServices::boxStandsOverTheWindowInUse()
+{
+    QFETCH(bool, zwischenFenstern);
+    QWidget haupt;
+    haupt.setWindowTitle(QStringLiteral("Haushaltsbuch"));
+    haupt.resize(600, 400);
+    QWidget import;
+    import.setWindowTitle(QStringLiteral("Import"));
+    import.resize(300, 200);
+    import.show();
+    haupt.show();
+    QApplication::setActiveWindow(&haupt);
+    QVERIFY(QTest::qWaitForWindowActive(&haupt));
+    if (zwischenFenstern) QApplication::setActiveWindow(nullptr);
+    QWidget* über = nullptr;
+    bool aktiv = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        über = box->parentWidget();
+        aktiv = QTest::qWaitForWindowActive(box);
+        box->reject();
+    });
+    QtMessageBox().msgBox(QStringLiteral("Dies war die letzte Zeile der importierten Datei."), vbExclamation,
+                          QStringLiteral("Import"));
+    QCOMPARE(über, &haupt);
+    QVERIFY(aktiv);
 }
 
 // A box opened while another box is open (by a timer, say) stands clear of it, so
