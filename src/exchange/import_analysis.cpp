@@ -237,11 +237,11 @@ std::optional<Importproblem> profilPasstNicht(const Importanalyse& a)
     struct Prüfung {
         int wahl;
         bool (*lesbar)(const QString&);
-        const char* fehlt; // UTF-8
+        const char* fehlt;
     };
     const Prüfung prüfungen[] = {
-        {zeileBuchungsdatum - 1, datumLesbar, "kein Datum"},
-        {zeileBetrag - 1, bankbetragLesbar, "kein Betrag"},
+        {zeileBuchungsdatum - 1, datumLesbar, "Kein Datum"},
+        {zeileBetrag - 1, bankbetragLesbar, "Kein Betrag"},
     };
     for (const Prüfung& p : prüfungen) {
         const int position = a.auswahl[size_t(p.wahl)];
@@ -250,9 +250,10 @@ std::optional<Importproblem> profilPasstNicht(const Importanalyse& a)
             ? QLatin1Char('\'') + a.listeneinträge[position] + QLatin1Char('\'')
             : QString::number(position + 1);
         return Importproblem{13,
-                             QStringLiteral("In Zeile %1 steht in der Spalte %2 %3.")
-                                 .arg(a.importzeile + 1)
-                                 .arg(spalte, QString::fromUtf8(p.fehlt)),
+                             // Short: the failure box shows it in its title.
+                             QStringLiteral("%1 in Spalte %2, Zeile %3")
+                                 .arg(QString::fromUtf8(p.fehlt), spalte)
+                                 .arg(a.importzeile + 1),
                              a.importzeile + 1};
     }
     return std::nullopt;

@@ -494,17 +494,17 @@ private slots:
         const Auswahl giroprofil{3, 1, -1, -1, -1, 7, 3, 2, -1};
         QTest::newRow("the file it was made for") << girokonto << giroprofil << QString();
         QTest::newRow("own export under a bank's profile")
-            << eigenerExport << giroprofil << QStringLiteral(" 13 / In Zeile 2 steht in der Spalte 'Empfänger' kein Betrag.");
+            << eigenerExport << giroprofil << QStringLiteral(" 13 / Kein Betrag in Spalte 'Empfänger', Zeile 2");
         QTest::newRow("date column without a date")
             << girokonto << Auswahl{3, 2, -1, -1, -1, 7, 3, 2, -1}
-            << QStringLiteral(" 13 / In Zeile 2 steht in der Spalte 'Auftraggeber' kein Datum.");
+            << QStringLiteral(" 13 / Kein Datum in Spalte 'Auftraggeber', Zeile 2");
         QTest::newRow("sign after the amount") << crlf({"Datum;Text;Konto;Betrag", "03.11.2026;Markt;Karte;24,90-;"})
                                                << Auswahl{-1, 0, -1, 2, -1, 3, 1, -1, -1} << QString();
         QTest::newRow("no date and no amount column")
             << girokonto << Auswahl{3, -1, -1, -1, -1, -1, 3, 2, -1} << QString();
         QTest::newRow("amount beyond the header's columns")
             << crlf({"Datum;Text;Betrag", "03.11.2026;Markt;-1,00"}) << Auswahl{-1, 0, -1, -1, -1, 3, -1, -1, -1}
-            << QStringLiteral(" 13 / In Zeile 2 steht in der Spalte 4 kein Betrag.");
+            << QStringLiteral(" 13 / Kein Betrag in Spalte 4, Zeile 2");
     }
     void aProfileMustFitTheFile()
     {

@@ -551,7 +551,7 @@ private slots:
         QTest::addColumn<int>("tab");
         QTest::newRow("the bank's next file") << girokontoDezember << QString() << "Betrag" << "-850,00" << 1;
         QTest::newRow("own export") << eigenerExport
-                                    << "Fehler 13 / In Zeile 2 steht in der Spalte 'Empfänger' kein Betrag."
+                                    << "Fehler 13 / Kein Betrag in Spalte 'Empfänger', Zeile 2"
                                     << "Betrag" << "84,00" << 1;
         QTest::newRow("fewer columns") << vollständig
                                        << "Fehler 380 / Das Profil wählt die Spalte 8, die Datei hat nur 4 Spalten."
