@@ -1,5 +1,6 @@
 #include "common/snapshot_guard.h"
 
+#include "common/bookkeeping_file.h"
 #include "common/folder_copy.h"
 #include "common/item_writer.h"
 #include "common/runtime_error.h"
@@ -37,11 +38,11 @@ QString listenpfad(const QString& datenpfad) { return QDir(datenpfad).filePath(Q
 
 QStringList gemerkt(const QString& datenpfad)
 {
-    QFile datei(listenpfad(datenpfad));
-    if (!datei.open(QIODevice::ReadOnly)) return {};
-    QStringList namen;
     // A handful of names; a list grown beyond reason is no list of ours.
-    for (const QByteArray& zeile : datei.read(64 * 1024).split('\n')) {
+    const std::optional<QByteArray> inhalt = verwaltungsdateiLesen(listenpfad(datenpfad), 64 * 1024);
+    if (!inhalt) return {};
+    QStringList namen;
+    for (const QByteArray& zeile : inhalt->split('\n')) {
         const QString name = QString::fromUtf8(zeile.trimmed());
         if (!name.isEmpty() && !namen.contains(name)) namen << name;
     }
@@ -94,10 +95,10 @@ struct Leereintrag {
 
 QList<Leereintrag> leereinträge(const QString& datenpfad)
 {
-    QFile datei(leerlistenpfad(datenpfad));
-    if (!datei.open(QIODevice::ReadOnly)) return {};
+    const std::optional<QByteArray> inhalt = verwaltungsdateiLesen(leerlistenpfad(datenpfad), 64 * 1024);
+    if (!inhalt) return {};
     QList<Leereintrag> einträge;
-    for (const QByteArray& zeile : datei.read(64 * 1024).split('\n')) {
+    for (const QByteArray& zeile : inhalt->split('\n')) {
         const qsizetype lücke = zeile.indexOf(' ');
         bool zahl = false;
         const qint64 zeit = zeile.left(lücke).toLongLong(&zahl);

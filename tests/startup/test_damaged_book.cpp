@@ -11,6 +11,7 @@
 #include "startup/book_list_window.h"
 #include "startup/splash_window.h"
 #include "startup/start_window.h"
+#include "support/pipe_watch.h"
 #include "support/test_environment.h"
 
 #include <QDir>
@@ -230,6 +231,32 @@ private slots:
         QVERIFY(starten());
         beenden();
         QVERIFY(fakes().messageBox.shown.isEmpty());
+    }
+
+    // The program's own bookkeeping files are read only where a regular file lies: a
+    // named pipe in place of one is passed over, and two runs go on as without it.
+    void bookkeepingFilesThatAreNoFilesAreNotRead_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"kopienschutz.txt", "geleert.txt", "umschaltung.journal", "start/umschaltung.journal",
+                                 "ende/umschaltung.journal", "aufbewahrt/umschaltung.journal", "Haus_db.anhang.journal",
+                                 "start/.gleiche-kopien", "ende/.gleiche-kopien", "start/.gepruefte-buchungsdateien"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void bookkeepingFilesThatAreNoFilesAreNotRead()
+    {
+        QFETCH(QString, name);
+        const QByteArray buchungen = lesen(hausdatei);
+        Rohrwache wache;
+        QVERIFY(wache.legen(datei(name)));
+        for (int lauf = 1; lauf <= 2; ++lauf) {
+            QVERIFY(starten());
+            beenden();
+        }
+        QCOMPARE(wache.geöffnet(), QStringList());
+        QCOMPARE(boxTitel(), QStringList());
+        QCOMPARE(lesen(hausdatei), buchungen);
+        QCOMPARE(lesen(QStringLiteral("ende/") + hausdatei), buchungen);
     }
 
     // "Ja" starts the restore program and ends this one with the data folder untouched.
