@@ -477,6 +477,6 @@ void datenordnerAufräumen(const QString& datenpfad)
     if (datenpfad.isEmpty()) return;
     for (const QString& ordner : {QString(), QStringLiteral("/start"), QStringLiteral("/ende")})
         unterbrocheneUmschaltungBeenden(datenpfad + ordner);
-    unterbrocheneUmschaltungBeenden(kopienschutz::aufbewahrungsordner(datenpfad));
+    kopienschutz::aufbewahrungAufräumen(datenpfad);
     buchungsdatei::abgebrocheneAnhängeZurücknehmen(datenpfad);
 }
