@@ -238,6 +238,18 @@ void meldungsseeds()
     seed("fuzz_notice_page", 2, QByteArray("\x01\x01", 2) + QString::fromLatin1(seite).toUtf8());
 }
 
+// The program's bookkeeping files as it writes them: the guard lists, the notes on
+// copies and the two journals (a byte before some chooses what else lies there).
+void verwaltungsseeds()
+{
+    seed("fuzz_copy_guard_list", 1, "Haus_db.dat\r\ntips.dat\r\nHausopt1.dat\r\n");
+    seed("fuzz_emptied_list", 1, "1765500000000 artikel1.dat\r\n1765500000123 Neu_db.dat\r\n");
+    seed("fuzz_identity_notes", 1, QByteArray(1, '\x03') + "Fuzz_db.dat\t1 2 3 4 5 1 2 3 4 5\na.dat\t6 7 8 9 10\n");
+    seed("fuzz_switch_journal", 1, QByteArray(1, '\x3f') + "vorwaerts\n1 a.dat\n0 b.dat\n");
+    seed("fuzz_switch_journal", 2, QByteArray(1, '\x16') + "rueckwaerts\n1 a.dat\n0 b.dat\n");
+    seed("fuzz_append_journal", 1, QByteArray("\x06\x00", 2) + "717 2151 2049 1234567\nFuzz_db.dat\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -257,5 +269,6 @@ int main(int argc, char** argv)
     spezialformatseeds();
     einfügeseeds();
     meldungsseeds();
+    verwaltungsseeds();
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "common/booking_file.h"
 
+#include "common/bookkeeping_file.h"
+#include "common/folder_copy.h"
 #include "common/item_writer.h"
 #include "common/parallel_parts.h"
 #include "common/runtime_error.h"
@@ -7,11 +9,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -109,6 +115,97 @@ void flushen(QFile& datei)
 #endif
 }
 
+// What an append's journal holds: which file it writes and its length before and after.
+struct Anhang {
+    QString datei; // the file's name in the data folder
+    qint64 vorher = 0;
+    qint64 nachher = 0;
+    qint64 gerät = 0; // the file's identity where the system has one, else 0
+    qint64 knoten = 0;
+
+    QByteArray text() const
+    {
+        return QByteArray::number(vorher) + ' ' + QByteArray::number(nachher) + ' ' + QByteArray::number(gerät) + ' '
+            + QByteArray::number(knoten) + '\n' + datei.toUtf8() + '\n';
+    }
+    static std::optional<Anhang> aus(const QByteArray& text)
+    {
+        const QList<QByteArray> zeilen = text.split('\n');
+        const QList<QByteArray> zahlen = zeilen.value(0).split(' ');
+        if (zeilen.size() != 3 || !zeilen[2].isEmpty() || zahlen.size() != 4) return std::nullopt;
+        Anhang a;
+        a.datei = QString::fromUtf8(zeilen[1]);
+        bool gut[4] = {};
+        a.vorher = zahlen[0].toLongLong(&gut[0]);
+        a.nachher = zahlen[1].toLongLong(&gut[1]);
+        a.gerät = zahlen[2].toLongLong(&gut[2]);
+        a.knoten = zahlen[3].toLongLong(&gut[3]);
+        // Whole records before, as every append starts.
+        if (!(gut[0] && gut[1] && gut[2] && gut[3]) || a.vorher < 0 || a.nachher <= a.vorher
+            || a.vorher % Buchungssatz::länge != 0)
+            return std::nullopt;
+        return a;
+    }
+};
+
+// Device and file number of an open file; zeros where the system has none.
+std::pair<qint64, qint64> kennung(int handle)
+{
+#ifdef Q_OS_UNIX
+    struct stat angaben {};
+    if (::fstat(handle, &angaben) == 0) return {qint64(angaben.st_dev), qint64(angaben.st_ino)};
+#else
+    Q_UNUSED(handle);
+#endif
+    return {0, 0};
+}
+
+// A journal must not outlive its append: it is removed, and it must be gone.
+void journalEntfernen(const QString& journal)
+{
+    QFile::remove(journal);
+    const QFileInfo info(journal);
+    if (info.exists() || info.isSymLink())
+        throw Laufzeitfehler::zugriffsfehler(
+            QDir::toNativeSeparators(journal),
+            QStringLiteral("Die Hilfsdatei lässt sich nicht entfernen. Bitte entfernen Sie sie von Hand, bevor Sie "
+                           "das Haushaltsbuch wieder starten."));
+}
+
+// Cuts the file `pfad` of the data folder back to the length before the journal's
+// append when that append was torn in this very file.
+void zerrissenenAnhangZurücknehmen(const QString& pfad, const QString& datenpfad, const Anhang& anhang)
+{
+    QString echt = pfad;
+    const QFileInfo info(pfad);
+    if (info.isSymLink()) {
+        // A link's target is cut only where it lies in the data folder.
+        echt = info.canonicalFilePath();
+        if (echt.isEmpty() || !isSameOrInsideFolder(echt, datenpfad)) return;
+    }
+#ifdef Q_OS_UNIX
+    // Opened so that nothing can make the open wait, and looked at once open.
+    const int fd = ::open(QFile::encodeName(echt).constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ELOOP || errno == ENXIO) return;
+        throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(pfad), QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    const auto zu = qScopeGuard([fd] { ::close(fd); });
+    struct stat angaben {};
+    if (::fstat(fd, &angaben) != 0 || !S_ISREG(angaben.st_mode)) return;
+    // Another program's file in its place is not the one the append wrote.
+    if (qint64(angaben.st_dev) != anhang.gerät || qint64(angaben.st_ino) != anhang.knoten) return;
+    if (angaben.st_size <= anhang.vorher || angaben.st_size >= anhang.nachher) return;
+    if (::ftruncate(fd, anhang.vorher) != 0 || ::fsync(fd) != 0)
+        throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(pfad), QString::fromLocal8Bit(std::strerror(errno)));
+#else
+    QFile datei(echt);
+    if (!QFileInfo(echt).isFile() || datei.size() <= anhang.vorher || datei.size() >= anhang.nachher) return;
+    if (!datei.open(QIODevice::ReadWrite) || !datei.resize(anhang.vorher))
+        throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(pfad), datei);
+#endif
+}
+
 } // namespace
 
 QString anhangsjournalPfad(const QString& pfad) { return pfad.chopped(anhangsendung.size()) + anhangsjournal; }
@@ -120,45 +217,51 @@ void alleAnhängen(const QString& pfad, const std::vector<Buchungssatz>& sätze)
     const qint64 alt = anzahl(pfad) * Buchungssatz::länge;
     QByteArray bytes;
     sätzeAnfügen(bytes, sätze);
-    // The journal first: from here a crash at any moment is taken back at the next start.
+    const bool vorhanden = QFileInfo::exists(pfad);
+    QFile datei(pfad);
+    // Unbuffered, so every write reports its own failure.
+    if (!datei.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) throw Laufzeitfehler::zugriffsfehler(pfad, datei);
+    const auto [gerät, knoten] = kennung(datei.handle());
     const QString journal = anhangsjournalPfad(pfad);
+    // The journal first, its name on disk: from here a crash at any moment is taken back at the next start.
     try {
-        dateiErsetzen(journal, QByteArray::number(alt));
+        dateiErsetzen(journal, Anhang{QFileInfo(pfad).fileName(), alt, alt + bytes.size(), gerät, knoten}.text());
+        ordnernamenFestschreiben(QFileInfo(journal).absolutePath());
     } catch (const Laufzeitfehler& f) {
+        datei.close();
+        if (!vorhanden) datei.remove();
         if (f.datenträgerVoll()) throw Laufzeitfehler::datenträgerVoll(pfad); // the user knows the book's file
         throw;
     }
-    const bool vorhanden = QFileInfo::exists(pfad);
-    QFile datei(pfad);
     try {
-        if (!datei.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) throw Laufzeitfehler::zugriffsfehler(pfad, datei);
         if (!datei.resize(alt) || !datei.seek(alt) || !ganzSchreiben(datei, bytes))
             throw Laufzeitfehler::zugriffsfehler(pfad, datei);
         flushen(datei);
     } catch (const Laufzeitfehler&) {
-        if (datei.isOpen()) datei.resize(alt);
+        datei.resize(alt);
+        datei.close();
         if (!vorhanden) datei.remove();
-        QFile::remove(journal);
+        journalEntfernen(journal);
         throw;
     }
     datei.close();
-    QFile::remove(journal);
     buchGespeichertMerken(pfad);
+    journalEntfernen(journal);
 }
 
 void abgebrocheneAnhängeZurücknehmen(const QString& datenpfad)
 {
     const QDir ordner(datenpfad);
-    for (const QString& name : ordner.entryList({QLatin1Char('*') + anhangsjournal}, QDir::Files)) {
-        QFile journal(ordner.filePath(name));
-        bool gelesen = false;
-        const qint64 länge = journal.open(QIODevice::ReadOnly) ? journal.read(32).trimmed().toLongLong(&gelesen) : 0;
-        journal.close();
-        QFile datei(ordner.filePath(name.chopped(anhangsjournal.size()) + anhangsendung));
-        if (gelesen && länge >= 0 && datei.exists() && datei.size() > länge
-            && (!datei.open(QIODevice::ReadWrite) || !datei.resize(länge)))
-            throw Laufzeitfehler::zugriffsfehler(datei.fileName(), datei);
-        journal.remove();
+    for (const QString& name : ordner.entryList({QLatin1Char('*') + anhangsjournal}, QDir::Files | QDir::System)) {
+        const QString journal = ordner.filePath(name);
+        // Only a regular file is ours; a journal of an earlier version holds no more
+        // than the length before and is passed over: it cannot tell a torn append.
+        const std::optional<QByteArray> text = verwaltungsdateiLesen(journal, 64 * 1024);
+        if (!text) continue;
+        const QString dateiname = name.chopped(anhangsjournal.size()) + anhangsendung;
+        if (const auto anhang = Anhang::aus(*text); anhang && anhang->datei == dateiname)
+            zerrissenenAnhangZurücknehmen(ordner.filePath(dateiname), datenpfad, *anhang);
+        QFile::remove(journal);
     }
 }
 

@@ -34,10 +34,15 @@ QByteArray inhalt(const QString& pfad);
 void ersetzen(const QString& pfad, const QByteArray& bytes);
 // Appends all records or none; a torn tail is dropped. A missing file is created
 // only when there is something to append. While the records are written a journal
-// beside the file (`<book>_db.anhang.journal`) holds the old length: after a crash
-// the next start cuts the file back to it (abgebrocheneAnhängeZurücknehmen).
+// beside the file (`<book>_db.anhang.journal`), on disk before the file grows, names
+// the file and holds its length before and after: after a crash the next start cuts
+// a torn append back (abgebrocheneAnhängeZurücknehmen). The journal is gone when this
+// returns; raises error 75 naming it when it cannot be removed, the records written.
 void alleAnhängen(const QString& pfad, const std::vector<Buchungssatz>& sätze);
-// Takes back every append of the data folder that a crash cut off.
+// Takes back every append of the data folder that a crash cut off: only in the very
+// file the journal names (not one another program put in its place, nor a linked
+// file outside the data folder), and only when its length lies between the two the
+// journal holds. Every journal read goes.
 void abgebrocheneAnhängeZurücknehmen(const QString& datenpfad);
 // The journal of an append to the booking file `pfad`.
 QString anhangsjournalPfad(const QString& pfad);

@@ -1,5 +1,6 @@
 #include "common/folder_copy.h"
 
+#include "common/bookkeeping_file.h"
 #include "common/booking_file.h"
 #include "common/file_release.h"
 #include "common/item_writer.h"
@@ -488,10 +489,9 @@ void umbenennungBeenden(const QDir& ordner, const QString& umbenennung, bool zur
 void unterbrocheneUmschaltungBeenden(const QString& folder)
 {
     const QDir ordner(folder);
-    QFile journal(ordner.filePath(journalname));
-    if (journal.open(QIODevice::ReadOnly)) {
-        const QList<QByteArray> zeilen = journal.read(1 << 20).split('\n');
-        journal.close();
+    const QString journal = ordner.filePath(journalname);
+    if (const std::optional<QByteArray> inhalt = verwaltungsdateiLesen(journal, 1 << 20)) {
+        const QList<QByteArray> zeilen = inhalt->split('\n');
         const bool zurück = zeilen.value(0) == rückwärts;
         for (const QByteArray& zeile : zeilen.mid(1)) {
             if (zeile.startsWith(umbenennungszeile)) {
@@ -515,7 +515,7 @@ void unterbrocheneUmschaltungBeenden(const QString& folder)
                 QFile::remove(pfad + altendung);
             }
         }
-        QFile::remove(journal.fileName());
+        QFile::remove(journal);
     }
     // Leftovers of a copy that never reached its switch, or of a program without
     // the journal: a previous version whose file is gone is put back. Leftovers of
@@ -542,6 +542,6 @@ void datenordnerAufräumen(const QString& datenpfad)
     if (datenpfad.isEmpty()) return;
     for (const QString& ordner : {QString(), QStringLiteral("/start"), QStringLiteral("/ende")})
         unterbrocheneUmschaltungBeenden(datenpfad + ordner);
-    unterbrocheneUmschaltungBeenden(kopienschutz::aufbewahrungsordner(datenpfad));
+    kopienschutz::aufbewahrungAufräumen(datenpfad);
     buchungsdatei::abgebrocheneAnhängeZurücknehmen(datenpfad);
 }

@@ -1,5 +1,7 @@
 #include "common/identity_notes.h"
 
+#include "common/bookkeeping_file.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -38,9 +40,9 @@ QByteArray text(const QList<Dateikennung>& kennungen)
 
 Kennungsvermerke::Kennungsvermerke(const QString& datei) : m_datei(datei)
 {
-    QFile eingabe(datei);
-    if (!eingabe.open(QIODevice::ReadOnly)) return;
-    for (const QByteArray& zeile : eingabe.read(höchstensBytes).split('\n')) {
+    const std::optional<QByteArray> inhalt = verwaltungsdateiLesen(datei, höchstensBytes);
+    if (!inhalt) return;
+    for (const QByteArray& zeile : inhalt->split('\n')) {
         const qsizetype tab = zeile.indexOf('\t');
         if (tab <= 0) continue;
         if (const auto kennungen = kennungenAus(zeile.mid(tab + 1)))

@@ -1,5 +1,7 @@
 #include "common/snapshot_guard.h"
 
+#include "common/bookkeeping_file.h"
+#include "common/file_identity.h"
 #include "common/folder_copy.h"
 #include "common/item_writer.h"
 #include "common/runtime_error.h"
@@ -37,11 +39,11 @@ QString listenpfad(const QString& datenpfad) { return QDir(datenpfad).filePath(Q
 
 QStringList gemerkt(const QString& datenpfad)
 {
-    QFile datei(listenpfad(datenpfad));
-    if (!datei.open(QIODevice::ReadOnly)) return {};
-    QStringList namen;
     // A handful of names; a list grown beyond reason is no list of ours.
-    for (const QByteArray& zeile : datei.read(64 * 1024).split('\n')) {
+    const std::optional<QByteArray> inhalt = verwaltungsdateiLesen(listenpfad(datenpfad), 64 * 1024);
+    if (!inhalt) return {};
+    QStringList namen;
+    for (const QByteArray& zeile : inhalt->split('\n')) {
         const QString name = QString::fromUtf8(zeile.trimmed());
         if (!name.isEmpty() && !namen.contains(name)) namen << name;
     }
@@ -94,10 +96,10 @@ struct Leereintrag {
 
 QList<Leereintrag> leereinträge(const QString& datenpfad)
 {
-    QFile datei(leerlistenpfad(datenpfad));
-    if (!datei.open(QIODevice::ReadOnly)) return {};
+    const std::optional<QByteArray> inhalt = verwaltungsdateiLesen(leerlistenpfad(datenpfad), 64 * 1024);
+    if (!inhalt) return {};
     QList<Leereintrag> einträge;
-    for (const QByteArray& zeile : datei.read(64 * 1024).split('\n')) {
+    for (const QByteArray& zeile : inhalt->split('\n')) {
         const qsizetype lücke = zeile.indexOf(' ');
         bool zahl = false;
         const qint64 zeit = zeile.left(lücke).toLongLong(&zahl);
@@ -176,20 +178,70 @@ QString aufbewahrungsordner(const QString& datenpfad)
     return QDir(datenpfad).filePath(QStringLiteral("aufbewahrt"));
 }
 
-void kopienAufbewahren(const QString& datenpfad, const QString& quelle)
+namespace {
+
+// The folders of earlier keepings, oldest first.
+QStringList aufbewahrteOrdner(const QString& datenpfad)
 {
-    const QString ziel = aufbewahrungsordner(datenpfad);
-    if (!QDir().mkpath(ziel))
+    const QDir oben(aufbewahrungsordner(datenpfad));
+    QStringList ordner;
+    for (const QString& name : oben.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name))
+        ordner << oben.filePath(name);
+    return ordner;
+}
+
+// One file under two names (a kept copy linked from its snapshot), or two of the same bytes.
+bool gleicheDatei(const QString& a, const QString& b)
+{
+    const auto kennungA = dateikennung(a), kennungB = dateikennung(b);
+    if (kennungA && kennungB && kennungA->gerät == kennungB->gerät && kennungA->knoten == kennungB->knoten)
+        return true;
+    return sameFileContent(a, b);
+}
+
+bool hältDieKopien(const QString& ordner, const QString& quelle, const QStringList& namen)
+{
+    if (datFileNames(ordner) != namen) return false;
+    for (const QString& name : namen)
+        if (!gleicheDatei(QDir(quelle).filePath(name), QDir(ordner).filePath(name))) return false;
+    return true;
+}
+
+} // namespace
+
+QString aufbewahrungFür(const QString& datenpfad, const QString& quelle, const QDateTime& zeit)
+{
+    const QStringList namen = datFileNames(quelle);
+    for (const QString& ordner : aufbewahrteOrdner(datenpfad))
+        if (hältDieKopien(ordner, quelle, namen)) return ordner;
+    const QString stamm = QDir(aufbewahrungsordner(datenpfad)).filePath(zeit.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")));
+    QString ordner = stamm;
+    for (int n = 2; QFileInfo::exists(ordner) || QFileInfo(ordner).isSymLink(); ++n)
+        ordner = stamm + QLatin1Char('_') + QString::number(n);
+    return ordner;
+}
+
+void kopienAufbewahren(const QString& quelle, const QString& ziel)
+{
+    const QStringList namen = datFileNames(quelle);
+    if (QFileInfo(ziel).isDir() && hältDieKopien(ziel, quelle, namen)) return;
+    if (QFileInfo::exists(ziel) || QFileInfo(ziel).isSymLink() || !QDir().mkpath(ziel))
         throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(ziel),
                                              QStringLiteral("Der Ordner kann nicht angelegt werden."));
-    const QStringList namen = datFileNames(quelle);
     QList<FileCopy> dateien;
     for (const QString& n : namen) dateien.append({n, n});
     // The snapshot's copies are only ever replaced by a rename, so they may be shared.
     copyFilesThenSwitch(quelle, ziel, dateien, quelle);
-    // One generation: what an earlier keeping left beside it goes.
-    for (const QString& alt : datFileNames(ziel))
-        if (!namen.contains(alt)) QFile::remove(QDir(ziel).filePath(alt));
+}
+
+void aufbewahrungAufräumen(const QString& datenpfad)
+{
+    // Copies kept in the keeping folder itself by an earlier version stay there.
+    unterbrocheneUmschaltungBeenden(aufbewahrungsordner(datenpfad));
+    for (const QString& ordner : aufbewahrteOrdner(datenpfad)) {
+        unterbrocheneUmschaltungBeenden(ordner);
+        QDir().rmdir(ordner); // only when a keeping left it empty
+    }
 }
 
 } // namespace kopienschutz

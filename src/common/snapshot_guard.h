@@ -6,6 +6,7 @@
 // or a backup is loaded over it. QtCore only; no shared state, so a snapshot may
 // run on any thread.
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -47,12 +48,19 @@ QStringList vomProgrammGeleert(const QString& datenpfad);
 // emptied it.
 bool kopieErneuern(const QString& quelle, const QString& kopie, bool geschützt, bool vomProgrammGeleert = false);
 
-// The folder below the data folder that keeps one older generation of the copies,
-// apart from every snapshot.
+// The folder below the data folder where the copies kept after an alarm lie, each
+// alarm's in a folder of its own, apart from every snapshot; none is ever replaced.
 QString aufbewahrungsordner(const QString& datenpfad);
-// Keeps the snapshot folder `quelle`, all its data files, in the keeping folder in
-// place of what was kept there, before the guard on a file is lifted and the
-// snapshots follow it. Raises a Laufzeitfehler.
-void kopienAufbewahren(const QString& datenpfad, const QString& quelle);
+// Where an alarm at `zeit` keeps the snapshot folder `quelle`: the kept folder that
+// holds its data files already (the same alarm again), else a new folder named by
+// the date and time. Writes nothing.
+QString aufbewahrungFür(const QString& datenpfad, const QString& quelle, const QDateTime& zeit);
+// Keeps all data files of the snapshot folder `quelle` in the folder `ziel` that
+// aufbewahrungFür chose, beside every copy kept before, before the guard on a file is
+// lifted and the snapshots follow it. Raises a Laufzeitfehler.
+void kopienAufbewahren(const QString& quelle, const QString& ziel);
+// At the start: finishes or undoes a keeping that a crash interrupted and removes
+// the folder it left empty.
+void aufbewahrungAufräumen(const QString& datenpfad);
 
 } // namespace kopienschutz

@@ -79,9 +79,9 @@ Ladebefund buchungsdateiVorDemLaden(const QString& datenpfad, const QString& buc
     return befund;
 }
 
-QString ladebefundText(const QString& pfad, const QString& buchname, const Buchungsdateibefund& befund)
+QString ladebefundText(const QString& pfad, const QString& buchname, const Buchungsdateibefund& befund,
+                       const QString& aufbewahrung)
 {
-    const QString datenpfad = QFileInfo(pfad).absolutePath();
     QString text = QStringLiteral("Die Buchungsdatei des Haushaltsbuchs \"%1\" %2.\r\n%3")
                        .arg(buchname, befund.art == Buchungsdateibefund::leer
                                           ? QStringLiteral("ist leer, ihre Sicherheitskopie enthält aber Buchungen")
@@ -94,11 +94,11 @@ QString ladebefundText(const QString& pfad, const QString& buchname, const Buchu
                            "schreiben.\r\n"
                            "[Nein] öffnet das Haushaltsbuch trotzdem. Die vorhandenen Sicherheitskopien werden "
                            "nicht überschrieben, bis Sie in diesem Haushaltsbuch wieder eine Buchung speichern.");
-    if (!guteKopie(datenpfad, QFileInfo(pfad).fileName()).isEmpty())
+    if (!aufbewahrung.isEmpty())
         text += QStringLiteral(" Die Sicherheitskopie mit den bisherigen Daten wird außerdem im Ordner \"%1\" "
                                "aufbewahrt, wo keine spätere Sicherheitskopie sie ersetzt. Von dort lädt sie das "
                                "Programm '%2' mit \"Laden einer selbst erstellten Sicherheitskopie\".")
-                    .arg(QDir::toNativeSeparators(kopienschutz::aufbewahrungsordner(datenpfad)),
+                    .arg(QDir::toNativeSeparators(aufbewahrung),
                          sicherheitskopieProgramm());
     return text;
 }
@@ -112,13 +112,16 @@ void buchungsdateiPrüfenVorDemLaden()
     const QString name = buchungsdateiname(z.buchname);
     const QString titel = befund.datei.art == Buchungsdateibefund::fehlt ? QStringLiteral("Buchungsdatei fehlt")
                                                                           : QStringLiteral("Buchungsdatei beschädigt");
-    if (MsgBox(ladebefundText(QDir(z.datenpfad).filePath(name), z.buchname, befund.datei),
+    // Each alarm keeps its copy beside those of earlier alarms.
+    const QString kopie = guteKopie(z.datenpfad, name);
+    const QString aufbewahrung =
+        kopie.isEmpty() ? QString() : kopienschutz::aufbewahrungFür(z.datenpfad, kopie, services().clock->now());
+    if (MsgBox(ladebefundText(QDir(z.datenpfad).filePath(name), z.buchname, befund.datei, aufbewahrung),
                vbExclamation | vbYesNo, titel)
         == vbYes)
         sicherheitskopieStartenUndBeenden();
     try {
-        const QString kopie = guteKopie(z.datenpfad, name);
-        if (!kopie.isEmpty()) kopienschutz::kopienAufbewahren(z.datenpfad, kopie);
+        if (!aufbewahrung.isEmpty()) kopienschutz::kopienAufbewahren(kopie, aufbewahrung);
     } catch (const Laufzeitfehler& fehler) {
         // The snapshots still keep the copy until the user saves into the book.
         MsgBox(fehler.meldung(), vbExclamation | vbOKOnly, QStringLiteral("Sicherheitskopie"));

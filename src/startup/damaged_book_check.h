@@ -13,8 +13,10 @@ struct Ladebefund {
 };
 Ladebefund buchungsdateiVorDemLaden(const QString& datenpfad, const QString& buchname);
 
-// The box's text for a finding worth a word.
-QString ladebefundText(const QString& pfad, const QString& buchname, const Buchungsdateibefund& befund);
+// The box's text for a finding worth a word; it names the folder `aufbewahrung` where
+// the copy with the bookings before is kept, when there is one.
+QString ladebefundText(const QString& pfad, const QString& buchname, const Buchungsdateibefund& befund,
+                       const QString& aufbewahrung = QString());
 
 // Checks the open book. A finding worth a word gets a box that offers the restore
 // program: Yes starts it and ends this program, No opens the book as it is, its

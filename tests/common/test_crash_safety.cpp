@@ -44,6 +44,46 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <dlfcn.h>
+#include <unistd.h>
+
+namespace {
+
+// Where the pasting child stops dead (see anhängenBisZumHalt); nowhere in the test itself.
+enum class Halt { nirgends, mittenImAnhängen, vorDemJournalEntfernen };
+Halt halt = Halt::nirgends;
+
+QString pfadVon(int fd)
+{
+    char puffer[4096];
+    const ssize_t n = ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), puffer,
+                                 sizeof puffer);
+    return n > 0 ? QFile::decodeName(QByteArray(puffer, int(n))) : QString();
+}
+
+} // namespace
+
+// The child's write of the appended bookings: half of them reach the file, then the process dies.
+extern "C" ssize_t write(int fd, const void* daten, size_t anzahl)
+{
+    static const auto echt = reinterpret_cast<ssize_t (*)(int, const void*, size_t)>(dlsym(RTLD_NEXT, "write"));
+    if (halt == Halt::mittenImAnhängen && anzahl > 2 * Buchungssatz::länge
+        && pfadVon(fd).endsWith(QLatin1String("_db.dat"))) {
+        echt(fd, daten, anzahl / 2 + 100);
+        ::raise(SIGKILL);
+    }
+    return echt(fd, daten, anzahl);
+}
+
+// The child's removal of the journal of an append that finished: the process dies first.
+extern "C" int unlink(const char* pfad) noexcept
+{
+    static const auto echt = reinterpret_cast<int (*)(const char*)>(dlsym(RTLD_NEXT, "unlink"));
+    if (halt == Halt::vorDemJournalEntfernen && QByteArray(pfad).endsWith(".anhang.journal")) ::raise(SIGKILL);
+    return echt(pfad);
+}
+
 namespace {
 
 const char* const kindOrdner = "ZLV_ABSTURZ_KIND";
@@ -258,6 +298,20 @@ int einfügenBisZumAbbruch()
     }
 }
 
+const char* const kindHalt = "ZLV_ABSTURZ_HALT";
+constexpr int eingefügt = 10;
+
+// The child: pastes ten bookings, stopped dead halfway through their write or, once
+// they are all written, before their journal is removed.
+int anhängenBisZumHalt()
+{
+    bucheinstellungenSetzen(qEnvironmentVariable(kindOrdner));
+    halt = qgetenv(kindHalt) == "schreiben" ? Halt::mittenImAnhängen : Halt::vorDemJournalEntfernen;
+    const std::vector<Buchungssatz> sätze(eingefügt, buchung(Ausgabe, tag).stichwort(QStringLiteral("Eingefügt")));
+    buchungsdatei::alleAnhängen(buchungsdatei::pfad(), sätze);
+    return 3; // not stopped
+}
+
 // The child: loads the backups by turns into the data folder, as the restore
 // program's copy step does, until it is killed.
 int wiederherstellenBisZumAbbruch()
@@ -321,6 +375,7 @@ int arbeitenBisZumAbbruch(int argc, char** argv)
     if (arbeit == "wiederherstellen") return wiederherstellenBisZumAbbruch();
     if (arbeit == "importieren") return importierenBisZumAbbruch();
     if (arbeit == "buchumbenennen") return buchUmbenennenBisZumAbbruch();
+    if (arbeit == "anhängen") return anhängenBisZumHalt();
     return kindLaufen(argc, argv);
 }
 
@@ -544,6 +599,91 @@ private slots:
             QVERIFY2(übrig.isEmpty(), qPrintable(übrig.join(QLatin1Char(' '))));
             QFile::remove(pfad);
         }
+    }
+
+    // A paste stopped dead leaves its journal; the next start cuts the booking file back
+    // only where the journal's own append was torn in that very file. An append that
+    // finished, with what was saved after it, a file another program put in its place
+    // and a linked file outside the data folder stay as they are. The journal goes,
+    // and the next paste goes through.
+    void aPasteJournalCutsBackOnlyATornAppendOfItsFile_data()
+    {
+        QTest::addColumn<QString>("halt");   // where the paste stopped
+        QTest::addColumn<QString>("danach"); // what became of the booking file before the next start
+        QTest::addColumn<bool>("zurück");    // cut back to its length before the paste
+        QTest::newRow("torn append") << "schreiben" << "" << true;
+        QTest::newRow("torn append through a link inside the data folder") << "schreiben" << "link innen" << true;
+        QTest::newRow("finished append, journal left") << "entfernen" << "" << false;
+        QTest::newRow("finished append, a booking saved after it") << "entfernen" << "buchung" << false;
+        QTest::newRow("torn append, file replaced by another program") << "schreiben" << "ersetzt" << false;
+        QTest::newRow("torn append through a link out of the data folder") << "schreiben" << "link außen" << false;
+    }
+    void aPasteJournalCutsBackOnlyATornAppendOfItsFile()
+    {
+        QFETCH(QString, halt);
+        QFETCH(QString, danach);
+        QFETCH(bool, zurück);
+        TestBook buch;
+        TestDataFolder außen;
+        const QString ordner = buch.ordner.path();
+        const QString pfad = buchungsdatei::pfad();
+        const QString journal = QDir(ordner).filePath(QStringLiteral("Test_db.anhang.journal"));
+        buchungsdateiSchreiben({buchung(Ausgabe, tag).cent(1), buchung(Ausgabe, tag).cent(2), buchung(Ausgabe, tag).cent(3)});
+        QString datei = pfad; // where the bookings lie
+        if (danach.startsWith(QLatin1String("link"))) {
+            datei = danach == QLatin1String("link innen") ? QDir(ordner).filePath(QStringLiteral("echt/Test_db.dat"))
+                                                          : außen.filePath(QStringLiteral("Test_db.dat"));
+            QVERIFY(QDir().mkpath(QFileInfo(datei).absolutePath()));
+            QVERIFY(QFile::rename(pfad, datei));
+            QVERIFY(QFile::link(datei, pfad));
+        }
+        const qint64 vorher = QFileInfo(datei).size();
+
+        QProcess kind;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QLatin1String(kindOrdner), ordner);
+        umgebung.insert(QLatin1String(kindArbeit), QStringLiteral("anhängen"));
+        umgebung.insert(QLatin1String(kindHalt), halt);
+        kind.setProcessEnvironment(umgebung);
+        kind.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(kind.waitForFinished(20000));
+        QCOMPARE(kind.exitStatus(), QProcess::CrashExit);
+        QVERIFY(QFileInfo::exists(journal));
+        const qint64 nachher = vorher + eingefügt * Buchungssatz::länge;
+        if (halt == QLatin1String("schreiben")) QVERIFY(QFileInfo(datei).size() > vorher && QFileInfo(datei).size() < nachher);
+        else QCOMPARE(QFileInfo(datei).size(), nachher);
+
+        if (danach == QLatin1String("buchung")) buchungsdatei::anhängen(pfad, buchung(Einnahme, tag).cent(4));
+        if (danach == QLatin1String("ersetzt")) {
+            // Another program's file of the same length, renamed into place.
+            const QString neu = datei + QStringLiteral(".neu");
+            QFile f(neu);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.write(QByteArray(QFileInfo(datei).size(), 'x')) == QFileInfo(datei).size());
+            f.close();
+            QVERIFY(::rename(QFile::encodeName(neu).constData(), QFile::encodeName(datei).constData()) == 0);
+        }
+        QFile vor(datei);
+        QVERIFY(vor.open(QIODevice::ReadOnly));
+        const QByteArray davor = vor.readAll();
+        vor.close();
+
+        datenordnerAufräumen(ordner); // the next start
+        QFile nach(datei);
+        QVERIFY(nach.open(QIODevice::ReadOnly));
+        QCOMPARE(nach.readAll(), zurück ? davor.left(vorher) : davor);
+        nach.close();
+        QVERIFY(!QFileInfo::exists(journal));
+
+        // A start after it changes nothing more; the next paste appends its bookings whole.
+        datenordnerAufräumen(ordner);
+        QCOMPARE(QFileInfo(datei).size(), zurück ? vorher : davor.size());
+        const qint64 ganze = buchungsdatei::anzahl(pfad);
+        buchungsdatei::alleAnhängen(pfad, {buchung(Ausgabe, tag).cent(5), buchung(Ausgabe, tag).cent(6)});
+        QCOMPARE(buchungsdatei::anzahl(pfad), ganze + 2);
+        QCOMPARE(QFileInfo(datei).size(), (ganze + 2) * Buchungssatz::länge);
+        QVERIFY(!QFileInfo::exists(journal));
+        QCOMPARE(QFileInfo(pfad).isSymLink(), danach.startsWith(QLatin1String("link")));
     }
 
     // After the next start every listed book holds its whole import and its lists,

@@ -1,5 +1,6 @@
 // Flat copies of data files that switch into place only when every copy succeeded.
 
+#include "common/booking_file.h"
 #include "common/file_release.h"
 #include "common/folder_copy.h"
 #include "common/runtime_error.h"
@@ -51,6 +52,17 @@ extern "C" int rename(const char* von, const char* nach) noexcept
         *protokoll << QStringLiteral("rename %1 %2")
                           .arg(QFileInfo(QFile::decodeName(von)).fileName(), QFileInfo(QFile::decodeName(nach)).fileName());
     return echt(von, nach);
+}
+
+extern "C" ssize_t write(int fd, const void* daten, size_t anzahl)
+{
+    static const auto echt = reinterpret_cast<ssize_t (*)(int, const void*, size_t)>(dlsym(RTLD_NEXT, "write"));
+    if (protokoll) {
+        QStringList* p = std::exchange(protokoll, nullptr); // the record itself writes nothing
+        *p << QStringLiteral("write ") + QFileInfo(pfadVon(fd)).fileName();
+        protokoll = p;
+    }
+    return echt(fd, daten, anzahl);
 }
 
 // A new name for an open file, as QSaveFile gives its finished file.
@@ -210,6 +222,27 @@ private slots:
         QVERIFY2(journal >= 0 && journal < ordnerVorher, qPrintable(schritte.join('\n')));
         QVERIFY2(schritte.lastIndexOf(ordner) > std::max(inPlatz("a.dat"), inPlatz("b.dat")),
                  qPrintable(schritte.join('\n')));
+    }
+
+    // A power cut while many bookings are appended must leave the journal that lets the
+    // next start take the torn append back: its name is on disk before the booking file grows.
+    void anAppendsJournalIsOnDiskBeforeTheBookingFileGrows()
+    {
+        TestDataFolder ordner;
+        QStringList schritte;
+        protokoll = &schritte;
+        buchungsdatei::alleAnhängen(ordner.filePath(QStringLiteral("Test_db.dat")), std::vector<Buchungssatz>(3));
+        protokoll = nullptr;
+        QCOMPARE(QFileInfo(ordner.filePath(QStringLiteral("Test_db.dat"))).size(), 3 * Buchungssatz::länge);
+
+        qsizetype journal = -1;
+        for (qsizetype i = 0; i < schritte.size(); ++i)
+            if ((schritte[i].startsWith(QLatin1String("rename ")) || schritte[i].startsWith(QLatin1String("link ")))
+                && schritte[i].endsWith(QLatin1String(" Test_db.anhang.journal")))
+                journal = i;
+        const qsizetype anhang = schritte.indexOf(QStringLiteral("write Test_db.dat"));
+        const qsizetype ordnerFest = schritte.indexOf(QStringLiteral("fsync ") + QFileInfo(ordner.path()).fileName(), journal);
+        QVERIFY2(journal >= 0 && ordnerFest > journal && anhang > ordnerFest, qPrintable(schritte.join('\n')));
     }
 
     void aCopyFromAWriteProtectedMediumStaysWritable()

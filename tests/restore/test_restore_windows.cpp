@@ -6,6 +6,7 @@
 #include "restore/backup_restore_window.h"
 #include "restore/earlier_data_window.h"
 #include "restore/start_window.h"
+#include "support/pipe_watch.h"
 #include "support/test_environment.h"
 
 #include <QDir>
@@ -154,6 +155,29 @@ private slots:
             QCOMPARE(f.Caption(),
                      start ? QDir::toNativeSeparators(datenpfad() + QStringLiteral("/start/*.dat"))
                            : QStringLiteral("Sicherheitskopie laden"));
+    }
+
+    // The household book's bookkeeping files are read only where a regular file lies:
+    // a named pipe in place of one is passed over by the start and the restore.
+    void bookkeepingFilesThatAreNoFilesAreNotRead_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"umschaltung.journal", "start/umschaltung.journal", "ende/umschaltung.journal",
+                                 "aufbewahrt/umschaltung.journal", "Test_db.anhang.journal", "kopienschutz.txt"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void bookkeepingFilesThatAreNoFilesAreNotRead()
+    {
+        QFETCH(QString, name);
+        Rohrwache wache;
+        QVERIFY(wache.legen(wurzel->filePath(daten(name))));
+        dateienSchreiben(daten(QStringLiteral("start")), 2, "gesichert");
+        Form1& f = fenster<Form1>();
+        fakes().messageBox.setNextAnswer(vbNo);
+        f.VBUSoftButton1.click();
+        QCOMPARE(wache.geöffnet(), QStringList());
+        QCOMPARE(titel(), QStringList{"Sicherheitskopie"});
+        QCOMPARE(wurzel->read(daten(QStringLiteral("datei1.dat"))), QByteArray("gesichert"));
     }
 
     void anEmptySnapshotWarnsAndEnds_data()

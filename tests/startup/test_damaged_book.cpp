@@ -12,6 +12,7 @@
 #include "startup/book_list_window.h"
 #include "startup/splash_window.h"
 #include "startup/start_window.h"
+#include "support/pipe_watch.h"
 #include "support/test_environment.h"
 
 #include <QDir>
@@ -53,6 +54,20 @@ class DamagedBookTest : public QObject {
         });
     }
     void beenden() { QVERIFY(platform::entladen<Form1>()); }
+
+    // The folder that a box about a damaged book names for the copy it keeps; "" when none.
+    static QString aufbewahrtIn(const QString& prompt)
+    {
+        const QString vor = QStringLiteral("im Ordner \""), nach = QStringLiteral("\" aufbewahrt");
+        const qsizetype anfang = prompt.indexOf(vor);
+        const qsizetype ende = anfang < 0 ? -1 : prompt.indexOf(nach, anfang);
+        return ende < 0 ? QString() : prompt.mid(anfang + vor.size(), ende - anfang - vor.size());
+    }
+    static QByteArray dateiLesen(const QString& pfad)
+    {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
     QStringList boxTitel() const
     {
@@ -112,6 +127,7 @@ private slots:
             schreiben(hausdatei, bytes);
         }
 
+        QString ersterOrdner;
         for (int lauf = 1; lauf <= 3; ++lauf) {
             fakes().messageBox.setNextAnswer(platform::vbNo);
             QVERIFY(starten());
@@ -121,9 +137,11 @@ private slots:
             QCOMPARE(box.title, lauf == 1 ? titel : QStringLiteral("Buchungsdatei beschädigt"));
             if (lauf == 1) QVERIFY2(box.prompt.contains(befund), qPrintable(box.prompt));
             QVERIFY(box.prompt.contains(QStringLiteral("Soll es jetzt aufgerufen werden?")));
-            QVERIFY2(box.prompt.contains(QStringLiteral("im Ordner \"") + datei(QStringLiteral("aufbewahrt"))
-                                         + QStringLiteral("\" aufbewahrt")),
-                     qPrintable(box.prompt));
+            // A folder of its own below "aufbewahrt", holding the bookings before the damage.
+            const QString aufbewahrt = aufbewahrtIn(box.prompt);
+            QVERIFY2(aufbewahrt.startsWith(datei(QStringLiteral("aufbewahrt/"))), qPrintable(box.prompt));
+            QCOMPARE(dateiLesen(aufbewahrt + QLatin1Char('/') + hausdatei), gut);
+            if (lauf == 1) ersterOrdner = aufbewahrt;
             fakes().messageBox.shown.clear();
             beenden();
             QCOMPARE(lesen(QStringLiteral("start/") + hausdatei), gut);
@@ -149,9 +167,66 @@ private slots:
         beenden();
         QCOMPARE(boxTitel(), nochBeschädigt ? QStringList{titel} : QStringList());
         if (!nochBeschädigt) QCOMPARE(lesen(QStringLiteral("start/") + hausdatei), lesen(hausdatei));
-        QCOMPARE(lesen(QStringLiteral("aufbewahrt/") + hausdatei), gut);
-        QCOMPARE(QDir(datei(QStringLiteral("aufbewahrt"))).entryList({"*.dat"}, QDir::Files),
+        QCOMPARE(dateiLesen(ersterOrdner + QLatin1Char('/') + hausdatei), gut);
+        QCOMPARE(QDir(ersterOrdner).entryList({"*.dat"}, QDir::Files),
                  QDir(datei(QStringLiteral("ende"))).entryList({"*.dat"}, QDir::Files));
+    }
+
+    // Each alarm keeps its copy in a folder of its own, the one its box names: after a
+    // saved booking let the snapshots follow, neither the book's next alarm nor another
+    // book's replaces it.
+    void aKeptCopySurvivesTheNextAlarm_data()
+    {
+        QTest::addColumn<QString>("zweitesBuch");
+        QTest::newRow("the same book emptied again") << QStringLiteral("Haus");
+        QTest::newRow("another book emptied") << QStringLiteral("Zweit");
+    }
+    void aKeptCopySurvivesTheNextAlarm()
+    {
+        QFETCH(QString, zweitesBuch);
+        for (const char* endung : {"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})
+            QVERIFY(QFile::copy(datei(QStringLiteral("Haus") + QLatin1String(endung)),
+                                datei(QStringLiteral("Zweit") + QLatin1String(endung))));
+        const QStringList bücher{"_Beispiel_", "Haus", "Zweit"};
+        buchlisteSchreiben(datei(QStringLiteral("db.dat")), {QStringLiteral("Haus"), bücher});
+        QVERIFY(starten());
+        beenden();
+        const QByteArray gut = lesen(hausdatei);
+        QVERIFY(buchungsdatei::anzahl(datei(hausdatei)) > 1);
+
+        // Emptied behind the program's back and opened with "Nein": the folder the box names.
+        const auto alarm = [&](const QString& buch) {
+            schreiben(buch + QStringLiteral("_db.dat"), QByteArray());
+            fakes().messageBox.shown.clear();
+            fakes().messageBox.setNextAnswer(platform::vbNo);
+            const bool gestartet = starten();
+            const auto gezeigt = fakes().messageBox.shown;
+            return gestartet && gezeigt.size() == 1 ? aufbewahrtIn(gezeigt.first().prompt) : QString();
+        };
+        const QString erster = alarm(QStringLiteral("Haus"));
+        QVERIFY(!erster.isEmpty());
+        QCOMPARE(dateiLesen(erster + QLatin1Char('/') + hausdatei), gut);
+        // One booking saved: both snapshots follow the book.
+        Buchungssatz satz;
+        satz.art = Ausgabe;
+        satz.datum = 46157;
+        buchungsdatei::anhängen(datei(hausdatei), satz);
+        beenden();
+        QVERIFY(starten());
+        beenden();
+        QCOMPARE(lesen(QStringLiteral("start/") + hausdatei), lesen(hausdatei));
+
+        buchlisteSchreiben(datei(QStringLiteral("db.dat")), {zweitesBuch, bücher});
+        const QString name = zweitesBuch + QStringLiteral("_db.dat");
+        const QByteArray zweitGut = lesen(name);
+        QCOMPARE(lesen(QStringLiteral("ende/") + name), zweitGut);
+        const QString zweiter = alarm(zweitesBuch);
+        beenden();
+        QVERIFY(!zweiter.isEmpty());
+        QVERIFY2(zweiter != erster, qPrintable(zweiter));
+        QCOMPARE(dateiLesen(zweiter + QLatin1Char('/') + name), zweitGut);
+        QCOMPARE(dateiLesen(erster + QLatin1Char('/') + hausdatei), gut);
+        QCOMPARE(QDir(erster).entryList({"*.dat"}, QDir::Files), QDir(zweiter).entryList({"*.dat"}, QDir::Files));
     }
 
     // A file the program itself empties or creates empty is no damage: the next
@@ -359,6 +434,32 @@ private slots:
         beenden();
         QCOMPARE(lesen(QStringLiteral("ende/db.dat")), lesen(QStringLiteral("db.dat")));
         QVERIFY(fakes().messageBox.shown.isEmpty());
+    }
+
+    // The program's own bookkeeping files are read only where a regular file lies: a
+    // named pipe in place of one is passed over, and two runs go on as without it.
+    void bookkeepingFilesThatAreNoFilesAreNotRead_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"kopienschutz.txt", "geleert.txt", "umschaltung.journal", "start/umschaltung.journal",
+                                 "ende/umschaltung.journal", "aufbewahrt/umschaltung.journal", "Haus_db.anhang.journal",
+                                 "start/.gleiche-kopien", "ende/.gleiche-kopien", "start/.gepruefte-buchungsdateien"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void bookkeepingFilesThatAreNoFilesAreNotRead()
+    {
+        QFETCH(QString, name);
+        const QByteArray buchungen = lesen(hausdatei);
+        Rohrwache wache;
+        QVERIFY(wache.legen(datei(name)));
+        for (int lauf = 1; lauf <= 2; ++lauf) {
+            QVERIFY(starten());
+            beenden();
+        }
+        QCOMPARE(wache.geöffnet(), QStringList());
+        QCOMPARE(boxTitel(), QStringList());
+        QCOMPARE(lesen(hausdatei), buchungen);
+        QCOMPARE(lesen(QStringLiteral("ende/") + hausdatei), buchungen);
     }
 
     // "Ja" starts the restore program and ends this one with the data folder untouched.

@@ -1,0 +1,58 @@
+#include "common/bookkeeping_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+std::optional<QByteArray> verwaltungsdateiLesen(const QString& pfad, qint64 höchstens)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(pfad);
+    struct stat angaben {};
+    // Looked at before it is opened, and opened so that nothing can make the open wait.
+    if (::lstat(name.constData(), &angaben) != 0 || !S_ISREG(angaben.st_mode)) return std::nullopt;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    const auto zu = qScopeGuard([fd] { ::close(fd); });
+    // Swapped for something else since the look: not read.
+    if (::fstat(fd, &angaben) != 0 || !S_ISREG(angaben.st_mode)) return std::nullopt;
+    QByteArray inhalt(qsizetype(std::clamp<qint64>(angaben.st_size, 0, höchstens)), Qt::Uninitialized);
+    qsizetype gelesen = 0;
+    while (gelesen < inhalt.size()) {
+        const ssize_t n = ::read(fd, inhalt.data() + gelesen, size_t(inhalt.size() - gelesen));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        gelesen += n;
+    }
+    inhalt.truncate(gelesen);
+    return inhalt;
+#else
+    const QFileInfo info(pfad);
+    if (info.isSymLink() || !info.isFile()) return std::nullopt;
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) return std::nullopt;
+    return datei.read(höchstens);
+#endif
+}
+
+void ordnernamenFestschreiben(const QString& ordner)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+#else
+    Q_UNUSED(ordner);
+#endif
+}

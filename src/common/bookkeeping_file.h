@@ -1,0 +1,17 @@
+#pragma once
+// The program's own small bookkeeping files beside the data (journals, the guard
+// lists, the notes on copies). They are read only where a regular file lies: a
+// link is not followed, and a pipe, device or folder is never opened (a pipe
+// would keep the start waiting for ever). QtCore only.
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// At most `höchstens` bytes of the regular file `pfad`; nothing when it is missing,
+// no regular file or cannot be read.
+std::optional<QByteArray> verwaltungsdateiLesen(const QString& pfad, qint64 höchstens);
+
+// Puts the names of `ordner` on the disk: a file just named there survives a power cut.
+void ordnernamenFestschreiben(const QString& ordner);
