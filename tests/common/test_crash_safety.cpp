@@ -145,7 +145,7 @@ QStringList listeAuffüllen(QStringList namen, int anzahl)
 // "Anna" and "Bernd", the accounts "Giro" and "Bar" and the keywords "KfzTanken"
 // and "MieteKalt"; full: 80 expense categories, 100 persons, 100 accounts and
 // 5000 keywords.
-void umbenennbuchAnlegen(const QString& ordner, bool voll = false)
+void umbenennbuchAnlegen(const QString& ordner, bool voll = false, int jeName = buchungenJeName)
 {
     bucheinstellungenSetzen(ordner);
     kategorienSpeichern(0, listeAuffüllen({kfz, miete}, voll ? kategorieHöchstzahl : 2));
@@ -160,7 +160,7 @@ void umbenennbuchAnlegen(const QString& ordner, bool voll = false)
     listendateiSchreiben(stichwortdateiPfad(),
                          listeAuffüllen({kfz + tanken, miete + kalt}, voll ? stichwortHöchstzahl : 2));
     QList<Buchungssatz> sätze{buchung(Einnahme, tag).kategorie(anfangsbestandKategorie).konto1(giro).cent(100)};
-    for (int i = 0; i < buchungenJeName; ++i) {
+    for (int i = 0; i < jeName; ++i) {
         sätze.append(buchung(Ausgabe, tag).kategorie(kfz).konto1(giro).cent(i).person(anna).stichwort(tanken));
         sätze.append(buchung(Ausgabe, tag).kategorie(miete).konto1(bar).cent(i).person(bernd).stichwort(kalt));
     }
@@ -545,7 +545,8 @@ private slots:
     {
         TestBook buch;
         const QString ordner = buch.ordner.path();
-        umbenennbuchAnlegen(ordner);
+        constexpr int jeName = 20; // a child per step: a small book keeps it quick
+        umbenennbuchAnlegen(ordner, false, jeName);
         const QStringList dateien = QDir(ordner).entryList(QDir::Files);
         bool altGeblieben = false, neuGeworden = false;
         for (int schritt = 1;; ++schritt) {
@@ -570,7 +571,7 @@ private slots:
                 mitAnderem += kategorie == anderer;
                 return true;
             });
-            QCOMPARE(mitName, qint64(buchungenJeName));
+            QCOMPARE(mitName, qint64(jeName));
             QCOMPARE(mitAnderem, qint64(0));
             QVERIFY2(übrig.isEmpty(), qPrintable(übrig.join(QLatin1Char(' '))));
             if (zurückgekehrt) {
