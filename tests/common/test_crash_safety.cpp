@@ -76,14 +76,6 @@ extern "C" ssize_t write(int fd, const void* daten, size_t anzahl)
     return echt(fd, daten, anzahl);
 }
 
-// The child's removal of the journal of an append that finished: the process dies first.
-extern "C" int unlink(const char* pfad) noexcept
-{
-    static const auto echt = reinterpret_cast<int (*)(const char*)>(dlsym(RTLD_NEXT, "unlink"));
-    if (halt == Halt::vorDemJournalEntfernen && QByteArray(pfad).endsWith(".anhang.journal")) ::raise(SIGKILL);
-    return echt(pfad);
-}
-
 namespace {
 
 const char* const kindOrdner = "ZLV_ABSTURZ_KIND";
@@ -243,9 +235,11 @@ extern "C" int linkat(int vonOrdner, const char* von, int nachOrdner, const char
     return f(vonOrdner, von, nachOrdner, nach, flags);
 }
 
+// Also the child's removal of the journal of an append that finished: the process dies first.
 extern "C" int unlink(const char* pfad) noexcept
 {
     static const auto f = echt<int (*)(const char*)>("unlink");
+    if (halt == Halt::vorDemJournalEntfernen && QByteArray(pfad).endsWith(".anhang.journal")) ::raise(SIGKILL);
     schritt();
     return f(pfad);
 }
