@@ -210,9 +210,9 @@ void zerrissenenAnhangZurücknehmen(const QString& pfad, const QString& datenpfa
 
 QString anhangsjournalPfad(const QString& pfad) { return pfad.chopped(anhangsendung.size()) + anhangsjournal; }
 
-void alleAnhängen(const QString& pfad, const std::vector<Buchungssatz>& sätze)
+std::optional<Laufzeitfehler> alleAnhängen(const QString& pfad, const std::vector<Buchungssatz>& sätze)
 {
-    if (sätze.empty()) return;
+    if (sätze.empty()) return std::nullopt;
     dateiartPrüfen(pfad);
     const qint64 alt = anzahl(pfad) * Buchungssatz::länge;
     QByteArray bytes;
@@ -246,7 +246,12 @@ void alleAnhängen(const QString& pfad, const std::vector<Buchungssatz>& sätze)
     }
     datei.close();
     buchGespeichertMerken(pfad);
-    journalEntfernen(journal);
+    try {
+        journalEntfernen(journal);
+    } catch (const Laufzeitfehler& f) {
+        return f;
+    }
+    return std::nullopt;
 }
 
 void abgebrocheneAnhängeZurücknehmen(const QString& datenpfad)

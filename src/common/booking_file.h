@@ -4,9 +4,11 @@
 // ignored and overwritten by the next append. Readers never create the file.
 
 #include "common/booking_record.h"
+#include "common/runtime_error.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace buchungsdatei {
@@ -37,8 +39,9 @@ void ersetzen(const QString& pfad, const QByteArray& bytes);
 // beside the file (`<book>_db.anhang.journal`), on disk before the file grows, names
 // the file and holds its length before and after: after a crash the next start cuts
 // a torn append back (abgebrocheneAnhängeZurücknehmen). The journal is gone when this
-// returns; raises error 75 naming it when it cannot be removed, the records written.
-void alleAnhängen(const QString& pfad, const std::vector<Buchungssatz>& sätze);
+// returns nothing; when it cannot be removed, the records are written all the same and
+// the error 75 naming it is returned, for the user to remove it by hand.
+std::optional<Laufzeitfehler> alleAnhängen(const QString& pfad, const std::vector<Buchungssatz>& sätze);
 // Takes back every append of the data folder that a crash cut off: only in the very
 // file the journal names (not one another program put in its place, nor a linked
 // file outside the data folder), and only when its length lies between the two the

@@ -107,8 +107,6 @@ bool einDateiname(const QString& a, const QString& b)
     return std::filesystem::equivalent(nativerPfad(a), nativerPfad(b), fehler) && !fehler;
 }
 
-void ordnerFestschreiben(const QDir& ordner);
-
 // Puts the finished copies in place one after the other, remembering what each
 // replaced so that a failure can put everything back. The journal makes both
 // directions survive a crash; its name reaches the disk before the first rename.
@@ -188,7 +186,7 @@ private:
         for (const Umbenennung& u : m_umbenennungen)
             inhalt += umbenennungszeile + u.von.toUtf8() + '/' + u.nach.toUtf8() + '\n';
         dateiErsetzen(pfad(journalname), inhalt);
-        ordnerFestschreiben(m_ziel);
+        ordnernamenFestschreiben(m_ziel.absolutePath());
     }
     QString pfad(const QString& name) const { return m_ziel.filePath(name); }
     bool dateiUmbenennen(const QString& von, const QString& nach, QString& grund) const
@@ -257,14 +255,6 @@ Kopierfehler regulärKopieren(const QString& quelle, const QString& ziel)
     return {};
 }
 
-// The names in the folder on disk: the renames before it, or the copies it is about to get.
-void ordnerFestschreiben(const QDir& ordner)
-{
-    const int fd = ::open(QFile::encodeName(ordner.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
 #else
 Kopierfehler regulärKopieren(const QString& quelle, const QString& ziel)
 {
@@ -274,7 +264,6 @@ Kopierfehler regulärKopieren(const QString& quelle, const QString& ziel)
     return {datei.errorString(), datei.error() == QFileDevice::ResourceError};
 }
 
-void ordnerFestschreiben(const QDir&) {}
 #endif
 
 // Temporary copies that have not been put in place are removed on leaving.
@@ -342,12 +331,12 @@ private:
 void alleEinsetzen(const QDir& ziel, const Zwischenkopien& zwischen, const QList<Umbenennung>& umbenennungen = {},
                    const Umbenenner& umbenenner = {})
 {
-    ordnerFestschreiben(ziel);
+    ordnernamenFestschreiben(ziel.absolutePath());
     {
         Umschaltung umschaltung(ziel, zwischen.namen(), umbenennungen, umbenenner);
         umschaltung.allesEinsetzen();
     }
-    ordnerFestschreiben(ziel);
+    ordnernamenFestschreiben(ziel.absolutePath());
 }
 
 } // namespace

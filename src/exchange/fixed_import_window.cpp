@@ -122,9 +122,10 @@ void Form14::laden(const QString& datei)
 
     if (!e.sätze.empty()) {
         QList<VerschobeneDatei> beiseite;
+        std::optional<Laufzeitfehler> journalBlieb;
         try {
             if (zielbuch == z.buchname)
-                buchungsdatei::alleAnhängen(buchungsdatei::pfad(), e.sätze);
+                journalBlieb = buchungsdatei::alleAnhängen(buchungsdatei::pfad(), e.sätze);
             else
                 beiseite = neuesBuchImportieren(zielbuch, e.sätze, listenÜbernehmen);
         } catch (const Laufzeitfehler& f) {
@@ -134,6 +135,9 @@ void Form14::laden(const QString& datei)
             return;
         }
         beiseiteMelden(beiseite);
+        if (journalBlieb)
+            MsgBox(QStringLiteral("Die Datensätze wurden übernommen.\r\n\r\n") + journalBlieb->meldung(),
+                   vbExclamation | vbOKOnly, QStringLiteral("Fehler"));
         Neuladen neuladen;
         hauptfenster::buchEinlesen();
     }

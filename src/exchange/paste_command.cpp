@@ -35,11 +35,15 @@ void Form1::mnueinfügen_Click()
         MsgBox(e.fehlertext, vbExclamation | vbOKOnly, e.fehlertitel);
         return;
     }
+    std::optional<Laufzeitfehler> journalBlieb;
     try {
-        buchungsdatei::alleAnhängen(buchungsdatei::pfad(), e.sätze);
+        journalBlieb = buchungsdatei::alleAnhängen(buchungsdatei::pfad(), e.sätze);
     } catch (const Laufzeitfehler& f) {
         MsgBox(QStringLiteral("Es wurde keine Buchung eingefügt.\r\n\r\n") + f.meldung(), vbCritical | vbOKOnly, titel);
         return;
     }
     tabellefüllen();
+    if (journalBlieb)
+        MsgBox(QStringLiteral("Die Buchungen wurden eingefügt.\r\n\r\n") + journalBlieb->meldung(),
+               vbExclamation | vbOKOnly, titel);
 }

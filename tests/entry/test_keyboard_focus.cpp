@@ -239,7 +239,7 @@ private slots:
         reiterÖffnen(e, 0);
         e.f->Picture12[0].setVisible(true); // extra fields shown, as the book's settings may keep them
         QApplication::processEvents();
-        for (const QString& taste : {"M", "Tab", "Tab", "B", "Tab", "Tab", "12,50", "Tab"}) drücken(taste);
+        for (const char* taste : {"M", "Tab", "Tab", "B", "Tab", "Tab", "12,50", "Tab"}) drücken(taste);
         QCOMPARE(QApplication::focusWidget(), &e.f->Check1[0]);
         drücken("Space");
         QCOMPARE(e.f->Check1[0].Value(), 1);

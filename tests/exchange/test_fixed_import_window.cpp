@@ -16,6 +16,24 @@
 #include <QGuiApplication>
 #include <QtTest>
 
+#include <cerrno>
+#include <dlfcn.h>
+
+namespace {
+// While set, the append journal's removal fails as on a folder that refuses it.
+bool journalBleibt = false;
+} // namespace
+
+extern "C" int unlink(const char* pfad) noexcept
+{
+    static const auto echt = reinterpret_cast<int (*)(const char*)>(dlsym(RTLD_NEXT, "unlink"));
+    if (journalBleibt && QByteArray(pfad).endsWith(".anhang.journal")) {
+        errno = EACCES;
+        return -1;
+    }
+    return echt(pfad);
+}
+
 using platform::entladen;
 using platform::fenster;
 using platform::formgeladen;
@@ -463,6 +481,46 @@ private slots:
         const QString ziel =
             weg == QStringLiteral("Neu") ? platte.pfad() + QStringLiteral("/Neu_db.dat") : buchungsdatei::pfad();
         QVERIFY2(text.contains(ziel), qPrintable(text));
+    }
+
+    // The bookings are in, only the append's journal stays: the box must not say
+    // that nothing was added (a user would add them a second time), and names the journal.
+    void aJournalLeftAfterTheAppendIsToldWithTheBookingsAdded_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("paste") << "einfügen";
+        QTest::newRow("import into the open book") << "X";
+    }
+    void aJournalLeftAfterTheAppendIsToldWithTheBookingsAdded()
+    {
+        QFETCH(QString, weg);
+        buchungsdateiSchreiben({buchung(Ausgabe, QDate(2024, 4, 1)).kategorie("Miete").konto1("Girokonto").cent(100)});
+        f().tabellefüllen();
+        const auto nachher = qScopeGuard([] { journalBleibt = false; });
+        journalBleibt = true;
+        if (weg == QStringLiteral("einfügen")) {
+            QGuiApplication::clipboard()->setText(QStringLiteral(
+                "Art\tDatum\tKategorie\tKonto1\tKonto2\tStichwort\tKommentar\tEmpfänger\tPerson\tLuxusklasse\tBetrag"
+                "\r\nAusgabe\t01.03.24\tMiete\tGirokonto\t\t\t\t\t\t\t1,00\t"
+                "\r\nAusgabe\t02.03.24\tMiete\tGirokonto\t\t\t\t\t\t\t2,00\t"));
+            fakes().messageBox.setNextAnswer(platform::vbOK);
+            f().mnueinfügen_Click();
+        } else {
+            const QString datei = ordner().filePath(QStringLiteral("zwei.csv"));
+            ordner().write(QStringLiteral("zwei.csv"), QByteArray("1;01.04.2024;Miete;Girokonto;;;;;;;1,00\r\n"
+                                                                  "1;02.04.2024;Miete;Girokonto;;;;;;;2,00\r\n"));
+            importieren(weg, datei);
+        }
+        journalBleibt = false;
+
+        QCOMPARE(buchungsdatei::anzahl(buchungsdatei::pfad()), 3);
+        QString texte;
+        for (const auto& box : fakes().messageBox.shown) texte += box.prompt + QLatin1Char('\n');
+        QVERIFY2(!texte.contains(QStringLiteral("Es wurde keine Buchung eingefügt."))
+                     && !texte.contains(QStringLiteral("Es wurde kein Datensatz übernommen.")),
+                 qPrintable(texte));
+        QVERIFY2(texte.contains(QFileInfo(buchungsdatei::anhangsjournalPfad(buchungsdatei::pfad())).fileName()),
+                 qPrintable(texte));
     }
 };
 

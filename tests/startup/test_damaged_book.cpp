@@ -86,7 +86,7 @@ private slots:
         // A first run sets up the data folder; the user's book is a copy of the example.
         QVERIFY(starten());
         beenden();
-        for (const QString& endung : {"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})
+        for (const char* endung : {"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})
             QVERIFY(QFile::copy(datei(QStringLiteral("_Beispiel_") + endung), datei(QStringLiteral("Haus") + endung)));
         buchlisteSchreiben(datei(QStringLiteral("db.dat")), {QStringLiteral("Haus"), {"_Beispiel_", "Haus"}});
         // A second run leaves both snapshots of it.
