@@ -1,6 +1,7 @@
 #include "common/booking_file.h"
 
 #include "common/bookkeeping_file.h"
+#include "common/file_identity.h"
 #include "common/folder_copy.h"
 #include "common/item_writer.h"
 #include "common/parallel_parts.h"
@@ -17,7 +18,6 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -148,18 +148,6 @@ struct Anhang {
     }
 };
 
-// Device and file number of an open file; zeros where the system has none.
-std::pair<qint64, qint64> kennung(int handle)
-{
-#ifdef Q_OS_UNIX
-    struct stat angaben {};
-    if (::fstat(handle, &angaben) == 0) return {qint64(angaben.st_dev), qint64(angaben.st_ino)};
-#else
-    Q_UNUSED(handle);
-#endif
-    return {0, 0};
-}
-
 // A journal must not outlive its append: it is removed, and it must be gone.
 void journalEntfernen(const QString& journal)
 {
@@ -191,11 +179,10 @@ void zerrissenenAnhangZurücknehmen(const QString& pfad, const QString& datenpfa
         throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(pfad), QString::fromLocal8Bit(std::strerror(errno)));
     }
     const auto zu = qScopeGuard([fd] { ::close(fd); });
-    struct stat angaben {};
-    if (::fstat(fd, &angaben) != 0 || !S_ISREG(angaben.st_mode)) return;
+    const std::optional<Dateikennung> kennung = dateikennung(fd);
     // Another program's file in its place is not the one the append wrote.
-    if (qint64(angaben.st_dev) != anhang.gerät || qint64(angaben.st_ino) != anhang.knoten) return;
-    if (angaben.st_size <= anhang.vorher || angaben.st_size >= anhang.nachher) return;
+    if (!kennung || kennung->gerät != anhang.gerät || kennung->knoten != anhang.knoten) return;
+    if (kennung->größe <= anhang.vorher || kennung->größe >= anhang.nachher) return;
     if (::ftruncate(fd, anhang.vorher) != 0 || ::fsync(fd) != 0)
         throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(pfad), QString::fromLocal8Bit(std::strerror(errno)));
 #else
@@ -221,7 +208,8 @@ std::optional<Laufzeitfehler> alleAnhängen(const QString& pfad, const std::vect
     QFile datei(pfad);
     // Unbuffered, so every write reports its own failure.
     if (!datei.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) throw Laufzeitfehler::zugriffsfehler(pfad, datei);
-    const auto [gerät, knoten] = kennung(datei.handle());
+    const std::optional<Dateikennung> kennung = dateikennung(datei.handle());
+    const qint64 gerät = kennung ? kennung->gerät : 0, knoten = kennung ? kennung->knoten : 0;
     const QString journal = anhangsjournalPfad(pfad);
     // The journal first, its name on disk: from here a crash at any moment is taken back at the next start.
     try {

@@ -18,15 +18,39 @@ constexpr qint64 gröbsteZeitstufeNs = qint64(2) * 1'000'000'000;
 
 } // namespace
 
+#ifdef Q_OS_UNIX
+namespace {
+
+std::optional<Dateikennung> kennungAus(const struct stat& angaben)
+{
+    if (!S_ISREG(angaben.st_mode)) return std::nullopt;
+    return Dateikennung{qint64(angaben.st_dev), qint64(angaben.st_ino), qint64(angaben.st_size),
+                        nanosekunden(angaben.st_mtim), nanosekunden(angaben.st_ctim)};
+}
+
+} // namespace
+#endif
+
 std::optional<Dateikennung> dateikennung(const QString& pfad)
 {
 #ifdef Q_OS_UNIX
     struct stat angaben {};
-    if (::lstat(QFile::encodeName(pfad).constData(), &angaben) != 0 || !S_ISREG(angaben.st_mode)) return std::nullopt;
-    return Dateikennung{qint64(angaben.st_dev), qint64(angaben.st_ino), qint64(angaben.st_size),
-                        nanosekunden(angaben.st_mtim), nanosekunden(angaben.st_ctim)};
+    if (::lstat(QFile::encodeName(pfad).constData(), &angaben) != 0) return std::nullopt;
+    return kennungAus(angaben);
 #else
     Q_UNUSED(pfad);
+    return std::nullopt;
+#endif
+}
+
+std::optional<Dateikennung> dateikennung(int handle)
+{
+#ifdef Q_OS_UNIX
+    struct stat angaben {};
+    if (::fstat(handle, &angaben) != 0) return std::nullopt;
+    return kennungAus(angaben);
+#else
+    Q_UNUSED(handle);
     return std::nullopt;
 #endif
 }

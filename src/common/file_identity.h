@@ -22,6 +22,8 @@ struct Dateikennung {
 // Empty unless `pfad` names a regular file (a link is not followed) on a system that
 // keeps these values.
 std::optional<Dateikennung> dateikennung(const QString& pfad);
+// The same of an open file (the one a link led to, where it was opened through one).
+std::optional<Dateikennung> dateikennung(int handle);
 
 // True when a later write must show in the identity: both times lie far enough in the
 // past that a write now gets later ones, also on a file system that keeps its times in
