@@ -247,7 +247,12 @@ void verwaltungsseeds()
     seed("fuzz_identity_notes", 1, QByteArray(1, '\x03') + "Fuzz_db.dat\t1 2 3 4 5 1 2 3 4 5\na.dat\t6 7 8 9 10\n");
     seed("fuzz_switch_journal", 1, QByteArray(1, '\x3f') + "vorwaerts\n1 a.dat\n0 b.dat\n");
     seed("fuzz_switch_journal", 2, QByteArray(1, '\x16') + "rueckwaerts\n1 a.dat\n0 b.dat\n");
-    seed("fuzz_append_journal", 1, QByteArray("\x06\x00", 2) + "717 2151 2049 1234567\nFuzz_db.dat\n");
+    // A choice byte, then the lengths (see the target): a torn append, a finished one,
+    // a torn one of another file, and one that names its file from the input.
+    seed("fuzz_append_journal", 1, QByteArray::fromHex("00006403031c02"));
+    seed("fuzz_append_journal", 2, QByteArray::fromHex("0000000d031c02"));
+    seed("fuzz_append_journal", 3, QByteArray::fromHex("10006403031c0281"));
+    seed("fuzz_append_journal", 4, QByteArray::fromHex("20006403031c02") + "Fuzz_db.dat");
 }
 
 } // namespace
