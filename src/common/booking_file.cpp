@@ -213,7 +213,7 @@ std::optional<Laufzeitfehler> alleAnhängen(const QString& pfad, const std::vect
     const QString journal = anhangsjournalPfad(pfad);
     // The journal first, its name on disk: from here a crash at any moment is taken back at the next start.
     try {
-        dateiErsetzen(journal, Anhang{QFileInfo(pfad).fileName(), alt, alt + bytes.size(), gerät, knoten}.text());
+        verwaltungsdateiSchreiben(journal, Anhang{QFileInfo(pfad).fileName(), alt, alt + bytes.size(), gerät, knoten}.text());
         ordnernamenFestschreiben(QFileInfo(journal).absolutePath());
     } catch (const Laufzeitfehler& f) {
         datei.close();

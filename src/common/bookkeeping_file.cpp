@@ -1,5 +1,9 @@
 #include "common/bookkeeping_file.h"
 
+#include "common/item_writer.h"
+#include "common/runtime_error.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -43,6 +47,22 @@ std::optional<QByteArray> verwaltungsdateiLesen(const QString& pfad, qint64 höc
     if (!datei.open(QIODevice::ReadOnly)) return std::nullopt;
     return datei.read(höchstens);
 #endif
+}
+
+void verwaltungsdateiSchreiben(const QString& pfad, const QByteArray& inhalt)
+{
+    // The whole-file write follows a link to its target, wherever that lies.
+    const QFileInfo info(pfad);
+    if (info.isSymLink() || (info.exists() && !info.isFile())) {
+        if (info.isDir() && !info.isSymLink())
+            throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(pfad),
+                                                 QStringLiteral("Unter diesem Namen liegt ein Ordner."));
+        if (!QFile::remove(pfad))
+            throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(pfad),
+                                                 QStringLiteral("Unter diesem Namen liegt keine gewöhnliche Datei, "
+                                                                "und was dort liegt, lässt sich nicht entfernen."));
+    }
+    dateiErsetzen(pfad, inhalt);
 }
 
 void ordnernamenFestschreiben(const QString& ordner)

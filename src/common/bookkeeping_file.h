@@ -13,5 +13,10 @@
 // no regular file or cannot be read.
 std::optional<QByteArray> verwaltungsdateiLesen(const QString& pfad, qint64 höchstens);
 
+// Replaces the file `pfad` whole with `inhalt` (dateiErsetzen), never writing through
+// what lies under its name: a link, pipe or device there is removed first, itself,
+// and the new file takes its place. Raises a Laufzeitfehler (also for a folder there).
+void verwaltungsdateiSchreiben(const QString& pfad, const QByteArray& inhalt);
+
 // Puts the names of `ordner` on the disk: a file just named there survives a power cut.
 void ordnernamenFestschreiben(const QString& ordner);

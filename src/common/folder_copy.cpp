@@ -185,7 +185,7 @@ private:
         for (const Eintrag& e : m_namen) inhalt += (e.hatteAlt ? "1 " : "0 ") + e.name.toUtf8() + '\n';
         for (const Umbenennung& u : m_umbenennungen)
             inhalt += umbenennungszeile + u.von.toUtf8() + '/' + u.nach.toUtf8() + '\n';
-        dateiErsetzen(pfad(journalname), inhalt);
+        verwaltungsdateiSchreiben(pfad(journalname), inhalt);
         ordnernamenFestschreiben(m_ziel.absolutePath());
     }
     QString pfad(const QString& name) const { return m_ziel.filePath(name); }

@@ -1,10 +1,10 @@
 #include "common/identity_notes.h"
 
 #include "common/bookkeeping_file.h"
+#include "common/runtime_error.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -78,7 +78,9 @@ void Kennungsvermerke::speichern()
     QByteArray inhalt;
     for (auto vermerk = m_vermerke.cbegin(); vermerk != m_vermerke.cend(); ++vermerk)
         inhalt += vermerk.key().toUtf8() + '\t' + text(vermerk.value()) + '\n';
-    QSaveFile datei(m_datei);
-    if (datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size()) datei.commit();
+    try {
+        verwaltungsdateiSchreiben(m_datei, inhalt);
+    } catch (const Laufzeitfehler&) {
+    }
     m_geändert = false;
 }

@@ -22,7 +22,7 @@ void schreiben(const QString& datenpfad, const QStringList& namen)
         QFile::remove(pfad);
         return;
     }
-    dateiErsetzen(pfad, (namen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    verwaltungsdateiSchreiben(pfad, (namen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
 }
 
 } // namespace
@@ -117,7 +117,7 @@ void leereinträgeSchreiben(const QString& datenpfad, const QList<Leereintrag>& 
     }
     QByteArray inhalt;
     for (const Leereintrag& e : einträge) inhalt += QByteArray::number(e.zeit) + ' ' + e.name.toUtf8() + "\r\n";
-    dateiErsetzen(leerlistenpfad(datenpfad), inhalt);
+    verwaltungsdateiSchreiben(leerlistenpfad(datenpfad), inhalt);
 }
 
 // The time an empty regular file was last changed; -1 for anything else.
@@ -199,9 +199,22 @@ bool gleicheDatei(const QString& a, const QString& b)
     return sameFileContent(a, b);
 }
 
-bool hältDieKopien(const QString& ordner, const QString& quelle, const QStringList& namen)
+// The booking files of a folder.
+QStringList buchungsdateinamen(const QString& ordner)
 {
-    if (datFileNames(ordner) != namen) return false;
+    QStringList namen = datFileNames(ordner);
+    namen.removeIf([](const QString& name) { return !name.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive); });
+    return namen;
+}
+
+// A folder kept for the same damage: it holds the bookings of the snapshot folder
+// `quelle`, every booking file the same. The other files do not count: the program
+// writes some of them at every run (the window layout at exit, the settings with the
+// day of the start), and that is no new damage.
+bool hältDieBuchungen(const QString& ordner, const QString& quelle)
+{
+    const QStringList namen = buchungsdateinamen(quelle);
+    if (buchungsdateinamen(ordner) != namen) return false;
     for (const QString& name : namen)
         if (!gleicheDatei(QDir(quelle).filePath(name), QDir(ordner).filePath(name))) return false;
     return true;
@@ -211,9 +224,8 @@ bool hältDieKopien(const QString& ordner, const QString& quelle, const QStringL
 
 QString aufbewahrungFür(const QString& datenpfad, const QString& quelle, const QDateTime& zeit)
 {
-    const QStringList namen = datFileNames(quelle);
     for (const QString& ordner : aufbewahrteOrdner(datenpfad))
-        if (hältDieKopien(ordner, quelle, namen)) return ordner;
+        if (hältDieBuchungen(ordner, quelle)) return ordner;
     const QString stamm = QDir(aufbewahrungsordner(datenpfad)).filePath(zeit.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")));
     QString ordner = stamm;
     for (int n = 2; QFileInfo::exists(ordner) || QFileInfo(ordner).isSymLink(); ++n)
@@ -223,15 +235,18 @@ QString aufbewahrungFür(const QString& datenpfad, const QString& quelle, const 
 
 void kopienAufbewahren(const QString& quelle, const QString& ziel)
 {
-    const QStringList namen = datFileNames(quelle);
-    if (QFileInfo(ziel).isDir() && hältDieKopien(ziel, quelle, namen)) return;
+    if (QFileInfo(ziel).isDir() && hältDieBuchungen(ziel, quelle)) return;
     if (QFileInfo::exists(ziel) || QFileInfo(ziel).isSymLink() || !QDir().mkpath(ziel))
         throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(ziel),
                                              QStringLiteral("Der Ordner kann nicht angelegt werden."));
     QList<FileCopy> dateien;
-    for (const QString& n : namen) dateien.append({n, n});
-    // The snapshot's copies are only ever replaced by a rename, so they may be shared.
-    copyFilesThenSwitch(quelle, ziel, dateien, quelle);
+    for (const QString& n : datFileNames(quelle)) dateien.append({n, n});
+    // The snapshot's copies are only ever replaced by a rename, never written in place:
+    // each is kept as a second name of its own file.
+    copyFilesThenSwitch(quelle, ziel, dateien, quelle, [](const QString& datei, const QString& kopie) {
+        const QFileInfo info(datei);
+        return datei == kopie && info.isFile() && !info.isSymLink();
+    });
 }
 
 void aufbewahrungAufräumen(const QString& datenpfad)

@@ -52,12 +52,13 @@ bool kopieErneuern(const QString& quelle, const QString& kopie, bool geschützt,
 // alarm's in a folder of its own, apart from every snapshot; none is ever replaced.
 QString aufbewahrungsordner(const QString& datenpfad);
 // Where an alarm at `zeit` keeps the snapshot folder `quelle`: the kept folder that
-// holds its data files already (the same alarm again), else a new folder named by
-// the date and time. Writes nothing.
+// holds its bookings already (the same damage again, whatever else the program wrote
+// since), else a new folder named by the date and time. Writes nothing.
 QString aufbewahrungFür(const QString& datenpfad, const QString& quelle, const QDateTime& zeit);
 // Keeps all data files of the snapshot folder `quelle` in the folder `ziel` that
 // aufbewahrungFür chose, beside every copy kept before, before the guard on a file is
-// lifted and the snapshots follow it. Raises a Laufzeitfehler.
+// lifted and the snapshots follow it: hard links of the snapshot's files where the file
+// system has them, else copies. Raises a Laufzeitfehler.
 void kopienAufbewahren(const QString& quelle, const QString& ziel);
 // At the start: finishes or undoes a keeping that a crash interrupted and removes
 // the folder it left empty.

@@ -88,18 +88,30 @@ QString ladebefundText(const QString& pfad, const QString& buchname, const Buchu
                                           : befundText(befund),
                             QDir::toNativeSeparators(pfad));
     text += QStringLiteral("\r\n\r\nMit dem Programm 'Sicherheitskopie' können Sie die Sicherheitskopie vom letzten "
-                           "Programmstart, vom letzten Beenden oder eine selbst erstellte laden. "
-                           "Soll es jetzt aufgerufen werden?\r\n\r\n"
+                           "Programmstart, vom letzten Beenden oder eine selbst erstellte laden.");
+    // A folder an earlier alarm kept is there whatever the answer; a new one only "Nein" makes.
+    const bool schonAufbewahrt = !aufbewahrung.isEmpty() && QFileInfo(aufbewahrung).isDir();
+    const QString ordner = QDir::toNativeSeparators(aufbewahrung);
+    const QString vonDort = QStringLiteral("Von dort lädt sie das Programm '%1' mit \"Laden einer selbst erstellten "
+                                           "Sicherheitskopie\".")
+                                .arg(sicherheitskopieProgramm());
+    if (schonAufbewahrt)
+        text += QStringLiteral(" Die Sicherheitskopie mit den bisherigen Daten ist außerdem im Ordner \"%1\" "
+                               "aufbewahrt, wo keine spätere Sicherheitskopie sie ersetzt. ")
+                    .arg(ordner)
+            + vonDort;
+    text += QStringLiteral(" Soll es jetzt aufgerufen werden?\r\n\r\n"
                            "[Ja] ruft die Sicherheitskopie auf und beendet das Haushaltsbuch, ohne etwas zu "
-                           "schreiben.\r\n"
-                           "[Nein] öffnet das Haushaltsbuch trotzdem. Die vorhandenen Sicherheitskopien werden "
-                           "nicht überschrieben, bis Sie in diesem Haushaltsbuch wieder eine Buchung speichern.");
-    if (!aufbewahrung.isEmpty())
-        text += QStringLiteral(" Die Sicherheitskopie mit den bisherigen Daten wird außerdem im Ordner \"%1\" "
-                               "aufbewahrt, wo keine spätere Sicherheitskopie sie ersetzt. Von dort lädt sie das "
-                               "Programm '%2' mit \"Laden einer selbst erstellten Sicherheitskopie\".")
-                    .arg(QDir::toNativeSeparators(aufbewahrung),
-                         sicherheitskopieProgramm());
+                           "schreiben.\r\n[Nein] öffnet das Haushaltsbuch trotzdem");
+    if (!aufbewahrung.isEmpty() && !schonAufbewahrt)
+        text += QStringLiteral("; dabei wird die Sicherheitskopie mit den bisherigen Daten im Ordner \"%1\" "
+                               "aufbewahrt, wo keine spätere Sicherheitskopie sie ersetzt. ")
+                    .arg(ordner)
+            + vonDort;
+    else
+        text += QLatin1Char('.');
+    text += QStringLiteral(" Die vorhandenen Sicherheitskopien werden nicht überschrieben, bis Sie in diesem "
+                           "Haushaltsbuch wieder eine Buchung speichern.");
     return text;
 }
 

@@ -15,9 +15,16 @@
 #include "support/pipe_watch.h"
 #include "support/test_environment.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QtEndian>
 #include <QtTest>
+
+#include <filesystem>
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 // A book of the user's own: the example book's files are refilled from the template.
@@ -474,6 +481,181 @@ private slots:
                  QStringList{ordner().filePath(QStringLiteral("lib/Zelvora-Haushaltsbuch/Sicherheitskopie"))});
         QCOMPARE(ordnerinhalt(daten()), vorher);
         platform::entladenAlle();
+    }
+
+private:
+    // The kept folders below "aufbewahrt", oldest first.
+    QStringList aufbewahrteOrdner() const
+    {
+        QStringList ordner;
+        const QDir oben(datei(QStringLiteral("aufbewahrt")));
+        for (const QString& name : oben.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            ordner << oben.filePath(name);
+        return ordner;
+    }
+    // The book emptied behind the program's back, as for every alarm below.
+    void buchLeeren() { schreiben(hausdatei, QByteArray()); }
+    // One run with the alarm answered by `antwort`; the box's text, "" when no single box came.
+    QString alarmBeantworten(int antwort, const std::function<void()>& währendDerBox = {})
+    {
+        fakes().messageBox.shown.clear();
+        fakes().messageBox.setNextAnswer(antwort);
+        fakes().messageBox.whileOpen = währendDerBox;
+        const bool gestartet = starten();
+        fakes().messageBox.whileOpen = {};
+        if (gestartet == (antwort == platform::vbYes) || fakes().messageBox.shown.size() != 1) return QString();
+        return fakes().messageBox.shown.first().prompt;
+    }
+    // The data files of a folder with their bytes.
+    static QMap<QString, QByteArray> datendateien(const QString& ordner)
+    {
+        QMap<QString, QByteArray> dateien;
+        for (const QString& name : QDir(ordner).entryList({QStringLiteral("*.dat")}, QDir::Files))
+            dateien[name] = dateiLesen(ordner + QLatin1Char('/') + name);
+        return dateien;
+    }
+
+private slots:
+
+    // The box of an alarm tells for each answer what it does: a kept folder it names
+    // for "Nein" is made by "Nein", and any folder named apart from that answer is
+    // there while the box is shown. "Ja" makes none.
+    void anAlarmNamesAKeptFolderOnlyWhereItIsKept_data()
+    {
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<bool>("schonAufbewahrt"); // an earlier alarm of this damage kept the folder
+        QTest::newRow("first alarm, restore") << int(platform::vbYes) << false;
+        QTest::newRow("first alarm, go on") << int(platform::vbNo) << false;
+        QTest::newRow("alarm again, restore") << int(platform::vbYes) << true;
+        QTest::newRow("alarm again, go on") << int(platform::vbNo) << true;
+    }
+    void anAlarmNamesAKeptFolderOnlyWhereItIsKept()
+    {
+        QFETCH(int, antwort);
+        QFETCH(bool, schonAufbewahrt);
+        buchLeeren();
+        if (schonAufbewahrt) {
+            QVERIFY(!alarmBeantworten(platform::vbNo).isEmpty());
+            beenden();
+            QCOMPARE(aufbewahrteOrdner().size(), 1);
+        }
+        QStringList daWährendDerBox;
+        const QString text = alarmBeantworten(antwort, [&] { daWährendDerBox = aufbewahrteOrdner(); });
+        QVERIFY(!text.isEmpty());
+        const QString ordner = aufbewahrtIn(text);
+        QVERIFY2(ordner.startsWith(datei(QStringLiteral("aufbewahrt/"))), qPrintable(text));
+        // The sentence that names it: one of "[Nein]", or one that holds whatever the answer.
+        const qsizetype stelle = text.indexOf(ordner);
+        qsizetype satzanfang = 0;
+        for (const QString& ende : {QStringLiteral(". "), QStringLiteral("\n"), QStringLiteral("? ")})
+            satzanfang = std::max(satzanfang, text.lastIndexOf(ende, stelle) + ende.size());
+        const bool nurMitNein = text.mid(satzanfang).startsWith(QStringLiteral("[Nein]"));
+        if (!nurMitNein) QVERIFY2(daWährendDerBox.contains(ordner), qPrintable(text));
+        if (antwort == platform::vbNo) {
+            QCOMPARE(aufbewahrteOrdner(), QStringList{ordner});
+            QCOMPARE(dateiLesen(ordner + QLatin1Char('/') + hausdatei), lesen(QStringLiteral("ende/") + hausdatei));
+            beenden();
+        } else {
+            QCOMPARE(aufbewahrteOrdner(), daWährendDerBox);
+            platform::entladenAlle();
+        }
+    }
+
+    // The copy an alarm keeps shares the snapshot's files (hard links where the file
+    // system has them), and the same damage keeps one folder however often it is told:
+    // a window moved or a day passed before the next start make no second one.
+    void oneDamageKeepsOneFolderOfLinks_data()
+    {
+        QTest::addColumn<QString>("dazwischen");
+        QTest::newRow("window moved") << "fenster";
+        QTest::newRow("a day later") << "tag";
+    }
+    void oneDamageKeepsOneFolderOfLinks()
+    {
+        QFETCH(QString, dazwischen);
+        std::error_code fehler;
+        std::filesystem::create_hard_link(datei(hausdatei).toStdString(), datei(QStringLiteral("probe")).toStdString(),
+                                          fehler);
+        const bool verknüpfbar = !fehler && QFile::remove(datei(QStringLiteral("probe")));
+        buchLeeren();
+        const QString ordner = aufbewahrtIn(alarmBeantworten(platform::vbNo));
+        QVERIFY(!ordner.isEmpty());
+        const QStringList namen = QDir(ordner).entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name);
+        QCOMPARE(namen, QDir(datei(QStringLiteral("ende"))).entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name));
+        if (verknüpfbar) {
+            for (const QString& name : namen) {
+                struct stat kopie {}, schnappschuss {};
+                QCOMPARE(::stat(QFile::encodeName(ordner + QLatin1Char('/') + name).constData(), &kopie), 0);
+                QCOMPARE(::stat(QFile::encodeName(datei(QStringLiteral("ende/") + name)).constData(), &schnappschuss), 0);
+                QVERIFY2(kopie.st_ino == schnappschuss.st_ino && kopie.st_dev == schnappschuss.st_dev, qPrintable(name));
+                QVERIFY(kopie.st_nlink >= 2);
+            }
+        }
+        if (dazwischen == QLatin1String("fenster")) {
+            Form1& haupt = platform::fenster<Form1>();
+            haupt.Move(haupt.Left() + 600, haupt.Top() + 300);
+        }
+        beenden();
+        if (dazwischen == QLatin1String("tag")) fakes().clock.setToday(fakes().clock.today().addDays(1));
+
+        // Two more runs: the second start meets what the program wrote since in the exit snapshot.
+        for (int lauf = 1; lauf <= 2; ++lauf) {
+            QCOMPARE(aufbewahrtIn(alarmBeantworten(platform::vbNo)), ordner);
+            beenden();
+        }
+        QCOMPARE(aufbewahrteOrdner(), QStringList{ordner});
+        QCOMPARE(dateiLesen(ordner + QLatin1Char('/') + hausdatei), lesen(QStringLiteral("ende/") + hausdatei));
+        QVERIFY(datendateien(ordner) != datendateien(datei(QStringLiteral("ende"))));
+    }
+
+    // The program's own bookkeeping files are written only as regular files of the data
+    // folder: a link in place of one, pointing out of it, is replaced, not written
+    // through, and what it points to stays as it was.
+    void bookkeepingFilesAreNotWrittenThroughALink_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("bleibt"); // the program keeps the file after these runs
+        QTest::newRow("paste journal") << "Haus_db.anhang.journal" << false;
+        QTest::newRow("guard list") << "kopienschutz.txt" << false;
+        QTest::newRow("notes on the exit copies") << "ende/.gleiche-kopien" << true;
+        QTest::newRow("notes on checked booking files") << "start/.gepruefte-buchungsdateien" << true;
+    }
+    void bookkeepingFilesAreNotWrittenThroughALink()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, bleibt);
+        TestDataFolder außen;
+        const QByteArray fremd = "Eine Datei außerhalb des Datenordners\r\n";
+        QVERIFY(außen.write(QStringLiteral("fremd.txt"), fremd));
+        QFile::remove(datei(name));
+        QVERIFY(QFile::link(außen.filePath(QStringLiteral("fremd.txt")), datei(name)));
+
+        // The emptied book told and opened, two bookings pasted into it.
+        buchLeeren();
+        QVERIFY(!alarmBeantworten(platform::vbNo).isEmpty());
+        const auto& z = zustand();
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("Art\tDatum\tKategorie\tKonto1\tKonto2\tStichwort\t%1\t%2\tPerson\tLuxusklasse\tBetrag")
+                .arg(z.zusatzfeldname[2], z.zusatzfeldname[3])
+            + QStringLiteral("\r\nAusgabe\t01.03.24\t%1\t%2\t\t\t\t\t\t\t1,00\t").arg(z.kategorien[1][0], z.konten[1])
+            + QStringLiteral("\r\nAusgabe\t02.03.24\t%1\t%2\t\t\t\t\t\t\t2,00\t").arg(z.kategorien[1][0], z.konten[1]));
+        Form1& haupt = platform::fenster<Form1>();
+        haupt.Combo3.setListIndex(0); // a month on display
+        fakes().messageBox.setNextAnswer(platform::vbOK);
+        haupt.mnueinfügen_Click();
+        QVERIFY2(buchungsdatei::anzahl(datei(hausdatei)) == 2,
+                 qPrintable(fakes().messageBox.prompts().join(QLatin1Char('|'))));
+        beenden();
+        // Files unchanged for a while are noted as such at the next start and exit.
+        QTest::qSleep(2100);
+        fakes().messageBox.shown.clear();
+        QVERIFY(starten());
+        beenden();
+        QCOMPARE(boxTitel(), QStringList());
+
+        QCOMPARE(außen.read(QStringLiteral("fremd.txt")), fremd);
+        QVERIFY(!QFileInfo(datei(name)).isSymLink());
+        QCOMPARE(QFileInfo(datei(name)).isFile(), bleibt);
     }
 };
 
