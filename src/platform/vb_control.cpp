@@ -157,7 +157,12 @@ bool VbControl::Visible() const
 }
 
 bool VbControl::Enabled() const { return !m_self->testAttribute(Qt::WA_ForceDisabled); }
-void VbControl::SetFocus() { m_self->setFocus(Qt::OtherFocusReason); }
+void VbControl::SetFocus()
+{
+    // The keyboard goes only where the user sees it; a control hidden or lying behind another
+    // leaves it where the user is working.
+    if (inSight(m_self)) m_self->setFocus(Qt::OtherFocusReason);
+}
 
 QString VbControl::ToolTipText() const { return m_self->toolTip(); }
 void VbControl::setToolTipText(const QString& text) { m_self->setToolTip(text); }
@@ -264,6 +269,13 @@ bool VbControl::filterEvent(QObject* watched, QEvent* event)
         fire(GotFocus);
         return true;
     }
+    case QEvent::WindowActivate:
+        // The window gives the keyboard back to the control that last had it; one that came to
+        // lie behind another meanwhile passes it on to the next one the user sees.
+        if (watched == m_self && m_self->isWindow())
+            if (QWidget* zuletzt = m_self->focusWidget(); zuletzt && zuletzt != m_self && !inSight(zuletzt))
+                if (QWidget* weiter = stopInSightFrom(zuletzt)) weiter->setFocus(Qt::ActiveWindowFocusReason);
+        return false;
     case QEvent::KeyPress: return watched == m_self && filterKeyPress(static_cast<QKeyEvent*>(event));
     case QEvent::InputMethod: return watched == m_self && typeComposed(static_cast<QInputMethodEvent*>(event));
     case QEvent::KeyRelease: {
