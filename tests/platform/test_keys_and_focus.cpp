@@ -133,6 +133,8 @@ private slots:
     void focusByCodeBeforeTheWindowShows();
     void windowGivesTheKeyboardBackOnlyToWhatCanBeSeen_data();
     void windowGivesTheKeyboardBackOnlyToWhatCanBeSeen();
+    void controlHiddenWithTheKeyboardGetsItBack_data();
+    void controlHiddenWithTheKeyboardGetsItBack();
 };
 
 void TestKeysAndFocus::tabWalksTheReadingOrderBothWays()
@@ -874,6 +876,41 @@ void TestKeysAndFocus::windowGivesTheKeyboardBackOnlyToWhatCanBeSeen()
              qPrintable(fokus() ? fokus()->metaObject()->className() : QStringLiteral("nothing")));
     QTest::keyClick(fokus(), Qt::Key_Down);
     QCOMPARE(filter.ListIndex(), bedeckt ? 0 : 1);
+}
+
+// A grid hidden while it has the keyboard (so that filling it draws nothing) has it back once
+// shown again; meanwhile the keyboard waits on a control the user sees, never on the closed
+// panel behind its button. A focus the user or the program put elsewhere meanwhile stays.
+void TestKeysAndFocus::controlHiddenWithTheKeyboardGetsItBack_data()
+{
+    QTest::addColumn<bool>("umgesetzt");
+    QTest::newRow("shown again") << false;
+    QTest::newRow("put elsewhere meanwhile") << true;
+}
+
+void TestKeysAndFocus::controlHiddenWithTheKeyboardGetsItBack()
+{
+    QFETCH(bool, umgesetzt);
+    Form w;
+    w.Move(0, 0, 7000, 4000);
+    FlexGrid tafel{&w};
+    FlexGrid bericht{&w};
+    SoftButton knopf{&w};
+    TextBox suche{&w};
+    tafel.Move(120, 120, 6000, 2000);
+    tafel.setRows(5);
+    bericht.Move(105, 2505, 4390, 240); // closed behind its button
+    knopf.Move(120, 2520, 4345, 195);
+    knopf.raise();
+    suche.Move(120, 3000, 2000, 300);
+    QVERIFY(aktivZeigen(w));
+    tafel.setFocus();
+    tafel.setVisible(false);
+    QVERIFY(fokus() != &bericht && !bericht.isAncestorOf(fokus()));
+    if (umgesetzt) suche.SetFocus();
+    tafel.setVisible(true);
+    QWidget* erwartet = umgesetzt ? static_cast<QWidget*>(&suche) : &tafel;
+    QCOMPARE(fokus(), erwartet);
 }
 
 QTEST_MAIN(TestKeysAndFocus)
