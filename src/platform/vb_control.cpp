@@ -37,9 +37,11 @@ namespace {
 
 bool replaying = false;
 
-// A control hidden while it has the keyboard (a grid hidden while it is filled) gets it back
-// when it shows again, unless the user or the program has put it elsewhere meanwhile: the
-// focus the hiding passed on is no place the user chose.
+// The keyboard where the user can see it when no handler put it there. A control hidden while
+// it has the keyboard (a grid hidden while it is filled) gets it back when it shows again,
+// unless the user or the program has put it elsewhere meanwhile: the focus the hiding passed
+// on is no place the user chose. A window given the keyboard back passes it on from a control
+// that lies behind another now.
 class FocusReturn : public QObject {
 public:
     FocusReturn()
@@ -60,6 +62,7 @@ public:
     }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::FocusIn && watched->isWidgetType()) return weitergegeben(watched, event);
         if (event->type() != QEvent::Show || !m_verborgen || !watched->isWidgetType()) return false;
         const auto* gezeigt = static_cast<QWidget*>(watched);
         if ((gezeigt == m_verborgen || gezeigt->isAncestorOf(m_verborgen)) && m_verborgen->isVisible()
@@ -69,6 +72,20 @@ public:
     }
 
 private:
+    // A window given the keyboard back gives it to the control that last had it; one that came
+    // to lie behind another meanwhile passes it on to the next one the user sees.
+    static bool weitergegeben(QObject* watched, QEvent* event)
+    {
+        auto* w = static_cast<QWidget*>(watched);
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason || w->isWindow()
+            || !dynamic_cast<const VbControl*>(w->window()) || QApplication::focusWidget() != w || inSight(w))
+            return false;
+        QWidget* weiter = stopInSightFrom(w);
+        if (!weiter || weiter == w) return false;
+        weiter->setFocus(Qt::ActiveWindowFocusReason);
+        return true;
+    }
+
     QPointer<QWidget> m_verborgen;
     bool m_lenkt = false;
 };
@@ -318,13 +335,6 @@ bool VbControl::filterEvent(QObject* watched, QEvent* event)
         fire(GotFocus);
         return true;
     }
-    case QEvent::WindowActivate:
-        // The window gives the keyboard back to the control that last had it; one that came to
-        // lie behind another meanwhile passes it on to the next one the user sees.
-        if (watched == m_self && m_self->isWindow())
-            if (QWidget* zuletzt = m_self->focusWidget(); zuletzt && zuletzt != m_self && !inSight(zuletzt))
-                if (QWidget* weiter = stopInSightFrom(zuletzt)) weiter->setFocus(Qt::ActiveWindowFocusReason);
-        return false;
     case QEvent::KeyPress: return watched == m_self && filterKeyPress(static_cast<QKeyEvent*>(event));
     case QEvent::InputMethod: return watched == m_self && typeComposed(static_cast<QInputMethodEvent*>(event));
     case QEvent::KeyRelease: {
