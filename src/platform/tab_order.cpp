@@ -61,7 +61,7 @@ QRegion visiblePart(const QWidget* w)
         for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(at)) + 1; i < siblings.size(); ++i) {
             if (!siblings[i]->isWidgetType()) continue;
             const auto* front = static_cast<const QWidget*>(siblings[i]);
-            if (front->isWindow() || !front->isVisible() || !paintsItsArea(front)) continue;
+            if (front->isWindow() || !front->isVisibleTo(window) || !paintsItsArea(front)) continue;
             part -= front->geometry().translated(origin);
         }
     }
@@ -99,15 +99,16 @@ QList<QWidget*> inReadingOrder(QList<QWidget*> widgets)
 }
 
 // A stop's own inner parts (a list's edit field, a grid's viewport) are no stops, but controls laid
-// on it are, right after it: `onlyOurControls` looks inside a stop for those alone.
-void collect(QWidget* container, QList<QWidget*>& stops, bool onlyOurControls = false)
+// on it are, right after it: `onlyOurControls` looks inside a stop for those alone. `alsoUnseen`
+// keeps the controls that lie behind others in their places.
+void collect(QWidget* container, QList<QWidget*>& stops, bool onlyOurControls = false, bool alsoUnseen = false)
 {
     QList<QWidget*> children;
     for (QObject* child : container->children()) {
         if (!child->isWidgetType()) continue;
         auto* w = static_cast<QWidget*>(child);
         if (onlyOurControls && !dynamic_cast<const VbControl*>(w)) continue;
-        if (!w->isWindow() && w->isVisible() && !outOfSight(w)) children << w;
+        if (!w->isWindow() && w->isVisible() && (alsoUnseen || !outOfSight(w))) children << w;
     }
     QList<QWidget*> ordered;
     for (QWidget* w : container->property(tabOrderProperty).value<QList<QPointer<QWidget>>>())
@@ -116,9 +117,9 @@ void collect(QWidget* container, QList<QWidget*>& stops, bool onlyOurControls = 
     for (QWidget* w : ordered) {
         if (isTabStop(w)) {
             stops << w;
-            collect(w, stops, true);
+            collect(w, stops, true, alsoUnseen);
         } else if (w->isEnabled()) {
-            collect(w, stops);
+            collect(w, stops, false, alsoUnseen);
         }
     }
 }
@@ -242,6 +243,30 @@ void moveFocusByTab(QWidget* window, bool forward)
         if (now && !kept && now->window() == window && target != origin.data()) continue;
         return;
     }
+}
+
+bool inSight(const QWidget* w)
+{
+    const QWidget* window = w->window();
+    if (w == window) return true;
+    // A window not shown yet gives the focus to its control when it shows.
+    if (!w->isVisibleTo(window) || (window->isVisible() && !w->isVisible())) return false;
+    return !outOfSight(w);
+}
+
+QWidget* stopInSightFrom(QWidget* w)
+{
+    QWidget* window = w->window();
+    const QList<QWidget*> stops = tabStops(window);
+    QList<QWidget*> places;
+    collect(window, places, false, true);
+    const qsizetype at = stopHolding(places, w);
+    if (at < 0) return stops.value(0, nullptr);
+    for (qsizetype step = 0; step < places.size(); ++step) {
+        QWidget* next = places[(at + step) % places.size()];
+        if (stops.contains(next)) return next;
+    }
+    return nullptr;
 }
 
 } // namespace platform

@@ -31,4 +31,12 @@ QList<QWidget*> tabStops(QWidget* window);
 // Moves the focus from the focused control of `window` to the next (or previous) stop.
 void moveFocusByTab(QWidget* window, bool forward);
 
+// Whether the user can see `w`: shown in its window (or to be shown with it) and not lying
+// behind what stands in front of it. Only such a control takes the focus.
+bool inSight(const QWidget* w);
+
+// The stop the user can see that follows `w`'s place in the tab order (`w` itself when it is
+// a stop in sight); none when the window has no such stop.
+QWidget* stopInSightFrom(QWidget* w);
+
 } // namespace platform

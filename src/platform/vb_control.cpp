@@ -9,15 +9,18 @@
 #include "platform/vb_keys.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -33,6 +36,68 @@ private:
 namespace {
 
 bool replaying = false;
+
+// The keyboard where the user can see it when no handler put it there. A control hidden while
+// it has the keyboard (a grid hidden while it is filled) gets it back when it shows again,
+// unless the user or the program has put it elsewhere meanwhile: the focus the hiding passed
+// on is no place the user chose. A window given the keyboard back passes it on from a control
+// that lies behind another now.
+class FocusReturn : public QObject {
+public:
+    FocusReturn()
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget* neu) {
+            if (m_lenkt) return;
+            const bool weggeschoben = alt && neu && !alt->isVisible() && alt->window() == neu->window()
+                                      && alt->window()->isVisible();
+            m_verborgen = weggeschoben ? alt : nullptr;
+            // Meanwhile the keyboard waits where the user can see it, not behind another control.
+            if (!weggeschoben || inSight(neu)) return;
+            if (QWidget* weiter = stopInSightFrom(neu); weiter && weiter != neu) {
+                m_lenkt = true;
+                weiter->setFocus(Qt::TabFocusReason);
+                m_lenkt = false;
+            }
+        });
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn && watched->isWidgetType()) return weitergegeben(watched, event);
+        if (event->type() != QEvent::Show || !m_verborgen || !watched->isWidgetType()) return false;
+        const auto* gezeigt = static_cast<QWidget*>(watched);
+        if ((gezeigt == m_verborgen || gezeigt->isAncestorOf(m_verborgen)) && m_verborgen->isVisible()
+            && inSight(m_verborgen))
+            std::exchange(m_verborgen, nullptr)->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+
+private:
+    // A window given the keyboard back gives it to the control that last had it; one that came
+    // to lie behind another meanwhile passes it on to the next one the user sees.
+    static bool weitergegeben(QObject* watched, QEvent* event)
+    {
+        auto* w = static_cast<QWidget*>(watched);
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason || w->isWindow()
+            || !dynamic_cast<const VbControl*>(w->window()) || QApplication::focusWidget() != w || inSight(w))
+            return false;
+        QWidget* weiter = stopInSightFrom(w);
+        if (!weiter || weiter == w) return false;
+        weiter->setFocus(Qt::ActiveWindowFocusReason);
+        return true;
+    }
+
+    QPointer<QWidget> m_verborgen;
+    bool m_lenkt = false;
+};
+
+void installFocusReturn()
+{
+    static FocusReturn* filter = nullptr;
+    if (filter || !qApp) return;
+    filter = new FocusReturn;
+    filter->setParent(qApp);
+    qApp->installEventFilter(filter);
+}
 
 int vbButton(Qt::MouseButton button)
 {
@@ -81,6 +146,7 @@ VbControl::VbControl(QWidget* self, FirstFont firstFont)
 {
     m_self->installEventFilter(m_events.get());
     installTabNavigation();
+    installFocusReturn();
     if (firstFont == FirstFont::Now) applyFont();
 }
 
@@ -157,7 +223,12 @@ bool VbControl::Visible() const
 }
 
 bool VbControl::Enabled() const { return !m_self->testAttribute(Qt::WA_ForceDisabled); }
-void VbControl::SetFocus() { m_self->setFocus(Qt::OtherFocusReason); }
+void VbControl::SetFocus()
+{
+    // The keyboard goes only where the user sees it; a control hidden or lying behind another
+    // leaves it where the user is working.
+    if (inSight(m_self)) m_self->setFocus(Qt::OtherFocusReason);
+}
 
 QString VbControl::ToolTipText() const { return m_self->toolTip(); }
 void VbControl::setToolTipText(const QString& text) { m_self->setToolTip(text); }

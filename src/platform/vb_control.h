@@ -53,6 +53,7 @@ public:
 
     virtual bool Visible() const; // the property, not whether the parent shows
     bool Enabled() const;
+    // Only a control the user can see takes the focus (tab_order.h); otherwise it stays.
     void SetFocus();
 
     QString ToolTipText() const;

@@ -263,6 +263,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f()));
         w->eingeben(0, QDate(2024, 6, 3), QStringLiteral("Lebensmittel"), QStringLiteral("Girokonto"),
                     QStringLiteral("4,20"));
+        // The keyword box takes the keyboard only where the user sees it: the extra fields are shown.
+        if (!f().Picture12[0].isVisibleTo(&f())) f().zusatzfelderUmschalten(0);
         platform::ComboBox& box = f().stichwortcombo[0];
         box.SetFocus();
         QTRY_VERIFY(box.hasFocus());

@@ -8,6 +8,7 @@
 #include "platform/flex_grid.h"
 #include "platform/form.h"
 #include "platform/frame.h"
+#include "platform/label.h"
 #include "platform/menu_item.h"
 #include "platform/picture_box.h"
 #include "platform/qt_dialogs.h"
@@ -127,6 +128,13 @@ private slots:
     void keyPressesAButtonAsTheLeftMouseButton();
     void menuKeyPressesTheRightButtonOnTheCurrentRow_data();
     void menuKeyPressesTheRightButtonOnTheCurrentRow();
+    void focusByCodeGoesOnlyWhereItCanBeSeen_data();
+    void focusByCodeGoesOnlyWhereItCanBeSeen();
+    void focusByCodeBeforeTheWindowShows();
+    void windowGivesTheKeyboardBackOnlyToWhatCanBeSeen_data();
+    void windowGivesTheKeyboardBackOnlyToWhatCanBeSeen();
+    void controlHiddenWithTheKeyboardGetsItBack_data();
+    void controlHiddenWithTheKeyboardGetsItBack();
 };
 
 void TestKeysAndFocus::tabWalksTheReadingOrderBothWays()
@@ -744,6 +752,165 @@ void TestKeysAndFocus::menuKeyPressesTheRightButtonOnTheCurrentRow()
     QCOMPARE(gesehen, drückt ? (QStringList{"down 2", "up 2"}) : QStringList());
     if (drückt) QCOMPARE(zeileUnterDerMaus, zeile);
     QCOMPARE(raster.Row(), zeile);
+}
+
+// A focus set by code goes only to a control the user can see. One hidden, in a hidden panel,
+// behind a shown control or outside what its panel shows leaves the keyboard where the user
+// works; one behind a hidden control or a label, or half under a display box, takes it.
+void TestKeysAndFocus::focusByCodeGoesOnlyWhereItCanBeSeen_data()
+{
+    QTest::addColumn<QString>("lage");
+    QTest::addColumn<bool>("nimmt");
+    QTest::newRow("free") << "free" << true;
+    QTest::newRow("hidden") << "hidden" << false;
+    QTest::newRow("in a hidden panel") << "in a hidden panel" << false;
+    QTest::newRow("behind a shown button") << "behind a shown button" << false;
+    QTest::newRow("behind a hidden button") << "behind a hidden button" << true;
+    QTest::newRow("behind a label") << "behind a label" << true;
+    QTest::newRow("half under a display box") << "half under a display box" << true;
+    QTest::newRow("outside its panel") << "outside its panel" << false;
+}
+
+void TestKeysAndFocus::focusByCodeGoesOnlyWhereItCanBeSeen()
+{
+    QFETCH(QString, lage);
+    QFETCH(bool, nimmt);
+    Form w;
+    w.Move(0, 0, 8000, 3000);
+    TextBox arbeit{&w};
+    PictureBox rahmen{&w};
+    ComboBox ziel{&rahmen, ComboBox::DropdownList};
+    TextBox anzeige{&rahmen};
+    Label beschriftung{&rahmen};
+    SoftButton leiste{&w};
+    arbeit.Move(120, 120, 2000, 300);
+    rahmen.Move(120, 600, 7000, 1200);
+    ziel.Move(3000, 120, 2000, 315);
+    anzeige.Move(3015, 135, 1700, 285);
+    beschriftung.Move(2900, 100, 2400, 400);
+    leiste.Move(120, 700, 7000, 315); // the whole row of the list
+    leiste.setCaption(QStringLiteral("Suchergebnisse ausblenden"));
+    ziel.AddItem(QStringLiteral("Alle Konten"));
+    ziel.setListIndex(0);
+    anzeige.setVisible(lage == "half under a display box");
+    beschriftung.setVisible(lage == "behind a label");
+    leiste.setVisible(lage == "behind a shown button");
+    if (lage == "behind a hidden button") leiste.setVisible(false);
+    if (lage == "hidden") ziel.setVisible(false);
+    if (lage == "in a hidden panel") rahmen.setVisible(false);
+    if (lage == "outside its panel") ziel.Move(7200, 120, 2000, 315);
+    int bekommen = 0;
+    ziel.GotFocus = [&] { ++bekommen; };
+    QVERIFY(aktivZeigen(w));
+    arbeit.SetFocus();
+    QCOMPARE(fokus(), &arbeit);
+    ziel.SetFocus();
+    QCOMPARE(fokus(), nimmt ? static_cast<QWidget*>(&ziel) : &arbeit);
+    QCOMPARE(bekommen, nimmt ? 1 : 0);
+}
+
+// A dialog that gives its first box the focus while it loads, before it shows, has it there
+// once shown; a box it hid gets nothing.
+void TestKeysAndFocus::focusByCodeBeforeTheWindowShows()
+{
+    Form w;
+    w.Move(0, 0, 6000, 3000);
+    TextBox erstes{&w};
+    TextBox zweites{&w};
+    TextBox verborgen{&w};
+    erstes.Move(120, 120, 2000, 300);
+    zweites.Move(120, 600, 2000, 300);
+    verborgen.Move(120, 1100, 2000, 300);
+    verborgen.setVisible(false);
+    zweites.SetFocus();
+    verborgen.SetFocus();
+    QVERIFY(aktivZeigen(w));
+    QCOMPARE(fokus(), &zweites);
+}
+
+// A window that gets the keyboard back (its dialog was closed) gives it to the control that
+// had it. When a bar was shown over that control meanwhile, the next control the user sees in
+// tab order takes it, so the next key reaches nothing that cannot be seen.
+void TestKeysAndFocus::windowGivesTheKeyboardBackOnlyToWhatCanBeSeen_data()
+{
+    QTest::addColumn<bool>("bedeckt");
+    QTest::newRow("still free") << false;
+    QTest::newRow("covered meanwhile") << true;
+}
+
+void TestKeysAndFocus::windowGivesTheKeyboardBackOnlyToWhatCanBeSeen()
+{
+    QFETCH(bool, bedeckt);
+    Form w;
+    w.Move(0, 0, 8000, 4000);
+    SoftButton zurück{&w};
+    ComboBox filter{&w, ComboBox::DropdownList};
+    FlexGrid tafel{&w};
+    SoftButton leiste{&w};
+    zurück.Move(120, 120, 375, 315);
+    filter.Move(4000, 120, 2000, 315);
+    tafel.Move(120, 600, 7000, 2400);
+    tafel.setCols(2);
+    tafel.setRows(5);
+    tafel.setFixedRows(1);
+    leiste.Move(120, 120, 7000, 315);
+    leiste.setVisible(false);
+    filter.AddItem(QStringLiteral("Alle Konten"));
+    filter.AddItem(QStringLiteral("Bargeld"));
+    filter.setListIndex(0);
+    QVERIFY(aktivZeigen(w));
+    filter.SetFocus();
+
+    Form dialog;
+    dialog.Move(1000, 1000, 4000, 2000);
+    TextBox suchtext{&dialog};
+    suchtext.Move(120, 120, 2000, 300);
+    QVERIFY(aktivZeigen(dialog));
+    suchtext.SetFocus();
+    if (bedeckt) leiste.setVisible(true);
+    dialog.hide();
+    QVERIFY(aktivZeigen(w));
+
+    QWidget* erwartet = bedeckt ? static_cast<QWidget*>(&tafel) : &filter;
+    QVERIFY2(fokus() == erwartet || erwartet->isAncestorOf(fokus()),
+             qPrintable(fokus() ? fokus()->metaObject()->className() : QStringLiteral("nothing")));
+    QTest::keyClick(fokus(), Qt::Key_Down);
+    QCOMPARE(filter.ListIndex(), bedeckt ? 0 : 1);
+}
+
+// A grid hidden while it has the keyboard (so that filling it draws nothing) has it back once
+// shown again; meanwhile the keyboard waits on a control the user sees, never on the closed
+// panel behind its button. A focus the user or the program put elsewhere meanwhile stays.
+void TestKeysAndFocus::controlHiddenWithTheKeyboardGetsItBack_data()
+{
+    QTest::addColumn<bool>("umgesetzt");
+    QTest::newRow("shown again") << false;
+    QTest::newRow("put elsewhere meanwhile") << true;
+}
+
+void TestKeysAndFocus::controlHiddenWithTheKeyboardGetsItBack()
+{
+    QFETCH(bool, umgesetzt);
+    Form w;
+    w.Move(0, 0, 7000, 4000);
+    FlexGrid tafel{&w};
+    FlexGrid bericht{&w};
+    SoftButton knopf{&w};
+    TextBox suche{&w};
+    tafel.Move(120, 120, 6000, 2000);
+    tafel.setRows(5);
+    bericht.Move(105, 2505, 4390, 240); // closed behind its button
+    knopf.Move(120, 2520, 4345, 195);
+    knopf.raise();
+    suche.Move(120, 3000, 2000, 300);
+    QVERIFY(aktivZeigen(w));
+    tafel.setFocus();
+    tafel.setVisible(false);
+    QVERIFY(fokus() != &bericht && !bericht.isAncestorOf(fokus()));
+    if (umgesetzt) suche.SetFocus();
+    tafel.setVisible(true);
+    QWidget* erwartet = umgesetzt ? static_cast<QWidget*>(&suche) : &tafel;
+    QCOMPARE(fokus(), erwartet);
 }
 
 QTEST_MAIN(TestKeysAndFocus)
