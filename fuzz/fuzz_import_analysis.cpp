@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (qsizetype i = analyse.importzeile; i >= 0 && i < bis; ++i) {
         const Zeileninhalt inhalt =
             zeileninhalt(analyse.dateizeilen[i], analyse.trenner, analyse.auswahl, qint32(i + 1));
-        (void)buchungsartTab(inhalt.inhalte[zeileBuchungsart], inhalt.inhalte[zeileBetrag], 0);
+        (void)buchungsartTab(inhalt.inhalte[zeileBuchungsart - 1], inhalt.inhalte[zeileBetrag - 1], 0);
         (void)nächsteZeileVorhanden(analyse.dateizeilen, qint32(i));
     }
     (void)positionstext(analyse.importbuchung, analyse.buchungsanzahl, einstellungen.ohnekopfzeile);

@@ -16,14 +16,14 @@ bool ziffer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 } // namespace
 
-QString bankbetragText(const QString& zelle, QChar dezimaltrenner, QChar tausendertrenner, const QString& nullbetrag)
+std::optional<qint64> bankbetragCent(const QString& zelle)
 {
     // Signs, currency signs and words stand before the first or after the last digit.
     qsizetype anfang = 0;
     while (anfang < zelle.size() && !ziffer(zelle[anfang])) ++anfang;
     qsizetype ende = zelle.size();
     while (ende > anfang && !ziffer(zelle[ende - 1])) --ende;
-    if (anfang == ende) return nullbetrag;
+    if (anfang == ende) return std::nullopt;
     const QStringView zahl = QStringView(zelle).mid(anfang, ende - anfang);
 
     qsizetype komma = -1;
@@ -42,22 +42,42 @@ QString bankbetragText(const QString& zelle, QChar dezimaltrenner, QChar tausend
             nachkomma = 0;
         } else if (ziffer(c)) {
             // Thirteen whole digits reach the largest amount the record holds; more is no amount.
-            if (nachkomma < 0 && ++stellen > 13) return nullbetrag;
+            if (nachkomma < 0 && ++stellen > 13) return std::nullopt;
             if (nachkomma >= 0) ++nachkomma;
             cent = cent * 10 + (c.unicode() - u'0');
         } else if (!gruppierung(c)) {
-            return nullbetrag;
+            return std::nullopt;
         }
     }
     if (nachkomma < 0) nachkomma = 0;
     for (; nachkomma < 2; ++nachkomma) cent *= 10;
-    if (cent == 0) return nullbetrag;
-    return betragFormat(Betrag::ausCent(cent), betragsmusterEingabe, dezimaltrenner, tausendertrenner);
+    return cent;
+}
+
+QString bankbetragText(const QString& zelle, QChar dezimaltrenner, QChar tausendertrenner, const QString& nullbetrag)
+{
+    const std::optional<qint64> cent = bankbetragCent(zelle);
+    if (!cent || *cent == 0) return nullbetrag;
+    return betragFormat(Betrag::ausCent(*cent), betragsmusterEingabe, dezimaltrenner, tausendertrenner);
+}
+
+bool minuszeichen(QChar c) { return c == QLatin1Char('-') || c == QChar(0x2212); }
+
+bool bankbetragNegativ(const QString& zelle)
+{
+    qsizetype ende = zelle.size();
+    while (ende > 0 && !ziffer(zelle[ende - 1])) --ende;
+    if (ende > 0) {
+        for (const QChar c : QStringView(zelle).mid(ende))
+            if (minuszeichen(c)) return true;
+        if (QStringView(zelle).mid(ende).contains(u'+')) return false;
+    }
+    return !zelle.isEmpty() && minuszeichen(zelle[0]);
 }
 
 bool bankbetragLesbar(const QString& zelle)
 {
     static const QRegularExpression betrag(QStringLiteral(
-        R"(^\s*[+-]?\s*(?:€|¤|[A-Z]{3})?\s*[+-]?\s*\d(?:[\d.,' \x{00A0}\x{2019}]*\d)?\s*[+-]?\s*(?:€|¤|[A-Z]{3})?\s*[+-]?\s*$)"));
+        R"(^\s*[+\-\x{2212}]?\s*(?:€|¤|[A-Z]{3})?\s*[+\-\x{2212}]?\s*\d(?:[\d.,' \x{00A0}\x{2019}]*\d)?\s*[+\-\x{2212}]?\s*(?:€|¤|[A-Z]{3})?\s*[+\-\x{2212}]?\s*$)"));
     return betrag.match(zelle).hasMatch();
 }

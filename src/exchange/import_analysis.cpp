@@ -203,6 +203,9 @@ std::optional<qint32> überschriftNachLeerzeilen(const importtext::Zeilen& zeile
 // The year only completes dates written without one; a leap year keeps the 29th of February.
 bool datumLesbar(const QString& zelle) { return oledate::parseLocaleDate(zelle, 2000).has_value(); }
 
+// Every amount the row's transfer reads, the zero amount included.
+bool betragÜbernehmbar(const QString& zelle) { return bankbetragCent(zelle).has_value(); }
+
 // An amount or a date: what rows and balances hold and titles do not.
 bool istWert(const QString& zelle) { return bankbetragLesbar(zelle) || datumLesbar(zelle); }
 
@@ -228,33 +231,51 @@ qint32 überschriftSuchen(const importtext::Zeilen& zeilen, const QString& trenn
     return gefunden.value_or(0);
 }
 
-// A profile keeps column positions, not titles: where its date or amount column holds no date or
-// amount in the first data row, it was made for another file.
+// A profile keeps column positions, not titles. It was made for another file only where the file
+// plainly says so: its date or amount column holds something in some data row, but in no row a
+// date or an amount as the row's transfer reads them. Empty cells say nothing (debit and credit
+// columns leave one of them empty in each row), nor does a choice of no column or of the final
+// empty list entry.
 std::optional<Importproblem> profilPasstNicht(const Importanalyse& a)
 {
-    const Zeileninhalt erste = zeileninhalt(a.dateizeilen[a.importzeile], a.trenner, a.auswahl, a.importzeile + 1);
-    if (erste.problem) return std::nullopt; // the row step says what is wrong with it
     struct Prüfung {
         int wahl;
         bool (*lesbar)(const QString&);
         const char* fehlt;
+        qint32 ersteFremdeZeile = 0; // the first line whose cell holds something else
+        bool passt = false;
     };
-    const Prüfung prüfungen[] = {
+    Prüfung prüfungen[] = {
         {zeileBuchungsdatum - 1, datumLesbar, "Kein Datum"},
-        {zeileBetrag - 1, bankbetragLesbar, "Kein Betrag"},
+        {zeileBetrag - 1, betragÜbernehmbar, "Kein Betrag"},
     };
-    for (const Prüfung& p : prüfungen) {
+    const qsizetype titel = a.überschriften.size();
+    for (Prüfung& p : prüfungen) {
         const int position = a.auswahl[size_t(p.wahl)];
-        if (position < 0 || p.lesbar(erste.inhalte[size_t(p.wahl)])) continue;
-        const QString spalte = position < a.überschriften.size()
-            ? QLatin1Char('\'') + a.listeneinträge[position] + QLatin1Char('\'')
-            : QString::number(position + 1);
+        p.passt = position < 0 || position >= titel;
+    }
+    const auto allePassen = [&] {
+        return std::all_of(std::begin(prüfungen), std::end(prüfungen), [](const Prüfung& p) { return p.passt; });
+    };
+    for (qint32 z = a.importzeile; z < a.importzeile + a.buchungsanzahl && !allePassen(); ++z) {
+        const Zeileninhalt zeile = zeileninhalt(a.dateizeilen[z], a.trenner, a.auswahl, z + 1);
+        if (zeile.problem) continue; // the row step says what is wrong with it
+        for (Prüfung& p : prüfungen) {
+            const QString& zelle = zeile.inhalte[size_t(p.wahl)];
+            if (p.passt || zelle.isEmpty()) continue;
+            if (p.lesbar(zelle)) p.passt = true;
+            else if (p.ersteFremdeZeile == 0) p.ersteFremdeZeile = z + 1;
+        }
+    }
+    for (const Prüfung& p : prüfungen) {
+        if (p.passt || p.ersteFremdeZeile == 0) continue;
+        const int position = a.auswahl[size_t(p.wahl)];
         return Importproblem{13,
                              // Short: the failure box shows it in its title.
-                             QStringLiteral("%1 in Spalte %2, Zeile %3")
-                                 .arg(QString::fromUtf8(p.fehlt), spalte)
-                                 .arg(a.importzeile + 1),
-                             a.importzeile + 1};
+                             QStringLiteral("%1 in Spalte '%2', Zeile %3")
+                                 .arg(QString::fromUtf8(p.fehlt), a.listeneinträge[position])
+                                 .arg(p.ersteFremdeZeile),
+                             p.ersteFremdeZeile};
     }
     return std::nullopt;
 }

@@ -20,8 +20,8 @@ struct Importeinstellungen {
     qint32 kopfzeile = 0;   // 1-based; 0 = detect
     int ohnekopfzeile = 0;  // 1 = no header line
     bool mitProfil = false; // the choices come from `spaltenzuordnung`
-    // The choices come from a profile kept for another file: a date or amount column that holds
-    // no date or amount in the first data row fails the analysis.
+    // The choices come from a profile kept for another file: a date or amount column whose cells
+    // hold something, but no date or amount in any data row, fails the analysis.
     bool gespeichertesProfil = false;
     std::array<int, anzahlSpaltenwahlen> spaltenzuordnung{};
 };

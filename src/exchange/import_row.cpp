@@ -1,5 +1,6 @@
 #include "exchange/import_row.h"
 
+#include "exchange/bank_amount.h"
 #include "exchange/export_field.h"
 #include "exchange/import_text.h"
 
@@ -81,20 +82,6 @@ void ziffernUndUmbuchungen(const QString& typ, int& tab)
         if (typ.contains(QString::fromUtf8(w.text))) tab = w.tab;
 }
 
-// A sign after the last digit is the amount's sign (card statements write "24,90-" and
-// "59,99+"); otherwise a leading minus makes it negative.
-bool negativ(const QString& betrag)
-{
-    qsizetype ende = betrag.size();
-    while (ende > 0 && !ziffer(betrag[ende - 1])) --ende;
-    if (ende > 0) {
-        const QStringView danach = QStringView(betrag).mid(ende);
-        if (danach.contains(u'-')) return true;
-        if (danach.contains(u'+')) return false;
-    }
-    return betrag.startsWith(QLatin1Char('-'));
-}
-
 } // namespace
 
 int buchungsartTab(const QString& typ, const QString& betrag, int aktuellerTab)
@@ -102,7 +89,7 @@ int buchungsartTab(const QString& typ, const QString& betrag, int aktuellerTab)
     int tab = aktuellerTab;
     if (!betrag.isEmpty()) {
         // The sign decides; the type text can only make it a transfer or give a code.
-        tab = negativ(betrag) ? 1 : 2;
+        tab = bankbetragNegativ(betrag) ? 1 : 2;
         ziffernUndUmbuchungen(typ, tab);
     } else {
         ziffernUndUmbuchungen(typ, tab);

@@ -313,6 +313,12 @@ private slots:
                      "03.11.2026;03.11.2026;Strom;-84,00;EUR", "02.11.2026;02.11.2026;Gehalt;2.450,00;EUR", "",
                      "Anfangssaldo;;;1.234,00;EUR", "Endsaldo;;;3.600,00;EUR"})
             << 3 << 2 << "Buchungstag";
+        QTest::newRow("closing balances with the typographic minus")
+            << crlf({"Kreditkarte;Stand 30.11.2026", "", "Belegdatum;Buchungsdatum;Text;Betrag;W\xc3\xa4hrung",
+                     "03.11.2026;04.11.2026;Tankstelle;\xe2\x88\x92" "64,80;EUR",
+                     "05.11.2026;06.11.2026;Erstattung;12,00;EUR", "",
+                     "Anfangssaldo;;;\xe2\x88\x92" "1.234,00;EUR", "Endsaldo;;;\xe2\x88\x92" "1.286,80;EUR"})
+            << 3 << 2 << "Belegdatum";
         QTest::newRow("every row ends in an empty field")
             << crlf({"Buchungsdatum;Wertstellung;Empf\xe4nger;Verwendungszweck;Buchungstext;Betrag;W\xe4hrung",
                      "01.11.2026;01.11.2026;Stadtwerke;Strom;Lastschrift;84,00-;EUR;",
@@ -478,8 +484,9 @@ private slots:
         QCOMPARE(a.fehlertext(), fehlertext);
     }
 
-    // A profile keeps column positions. Where its date or amount column holds no date or amount in
-    // the first data row, it was made for another file, and the analysis says so.
+    // A profile keeps column positions. It is set aside only where the file plainly contradicts it:
+    // a column beyond the file's, or a date or amount column whose cells hold something but in no
+    // data row a date or an amount. Empty cells and a choice of no column say nothing.
     void aProfileMustFitTheFile_data()
     {
         QTest::addColumn<QByteArray>("datei");
@@ -487,24 +494,65 @@ private slots:
         QTest::addColumn<QString>("fehlertext"); // empty: the profile fits
         const QByteArray girokonto = crlf(
             {"Buchungstag;Wertstellung;Auftraggeber;Buchungstext;Verwendungszweck;IBAN;BIC;Betrag;W\xe4hrung",
-             "03.11.2026;03.11.2026;Stadtwerke;Lastschrift;Strom;DE02120300000000202051;BYLADEM1001;-84,00;EUR"});
+             "03.11.2026;03.11.2026;Stadtwerke;Lastschrift;Strom;DE02120300000000202051;BYLADEM1001;-84,00;EUR",
+             "02.11.2026;02.11.2026;Arbeitgeber;Gutschrift;Gehalt;DE89370400440532013000;COBADEFFXXX;2.450,00;EUR"});
         const QByteArray eigenerExport =
             crlf({"Art;Datum;Kategorie;Konto1;Konto2;Stichwort;Kommentar;Empf\xe4nger;Person;Luxusklasse;Betrag",
-                  "1;03.11.2026;Energie;Girokonto;;Strom;;;;;\"84,00\""});
+                  "1;03.11.2026;Energie;Girokonto;;Strom;;Stadtwerke;;;\"84,00\"",
+                  "2;02.11.2026;Gehalt;Girokonto;;Lohn;;;;;\"2450,00\""});
+        // A broker's clearing account: debit and credit in columns of their own, one of them empty.
+        const QByteArray verrechnungskonto =
+            crlf({"Buchungstag;Valuta;Buchungstext;Soll;Haben;W\xe4hrung",
+                  "02.11.2026;02.11.2026;Einzahlung;;5.000,00;EUR",
+                  "03.11.2026;05.11.2026;Kauf 10 Stk. Aktie;1.250,00;;EUR",
+                  "15.11.2026;15.11.2026;Dividende;;12,34;EUR"});
+        // A card issuer's export in UTF-8 with the typographic minus.
+        const QByteArray karte = QByteArray("Belegdatum;Buchungsdatum;Beschreibung;Betrag;W\xc3\xa4hrung\r\n"
+                                            "01.11.2026;03.11.2026;Tankstelle;\xe2\x88\x92" "64,80;EUR\r\n"
+                                            "04.11.2026;05.11.2026;Gutschrift;12,00;EUR\r\n");
+        const QByteArray karteSignDanach = QByteArray("Belegdatum;Beschreibung;Betrag\r\n"
+                                                      "01.11.2026;Tankstelle;64,80\xe2\x88\x92\r\n");
+        const QByteArray ersteZeileLeer =
+            crlf({"Datum;Text;Betrag;Saldo", ";Vortrag;;1.000,00", "03.11.2026;Markt;-1,00;999,00"});
         const Auswahl giroprofil{3, 1, -1, -1, -1, 7, 3, 2, -1};
+
         QTest::newRow("the file it was made for") << girokonto << giroprofil << QString();
-        QTest::newRow("own export under a bank's profile")
-            << eigenerExport << giroprofil << QStringLiteral(" 13 / Kein Betrag in Spalte 'Empfänger', Zeile 2");
-        QTest::newRow("date column without a date")
-            << girokonto << Auswahl{3, 2, -1, -1, -1, 7, 3, 2, -1}
-            << QStringLiteral(" 13 / Kein Datum in Spalte 'Auftraggeber', Zeile 2");
+        QTest::newRow("debit column, empty in the first row")
+            << verrechnungskonto << Auswahl{2, 0, -1, -1, -1, 3, 2, -1, -1} << QString();
+        QTest::newRow("credit column, empty in the second row")
+            << verrechnungskonto << Auswahl{2, 0, -1, -1, -1, 4, 2, -1, -1} << QString();
+        QTest::newRow("typographic minus") << karte << Auswahl{2, 0, -1, -1, -1, 3, 2, -1, -1} << QString();
+        QTest::newRow("typographic minus after the amount")
+            << karteSignDanach << Auswahl{1, 0, -1, -1, -1, 2, 1, -1, -1} << QString();
         QTest::newRow("sign after the amount") << crlf({"Datum;Text;Konto;Betrag", "03.11.2026;Markt;Karte;24,90-;"})
                                                << Auswahl{-1, 0, -1, 2, -1, 3, 1, -1, -1} << QString();
+        QTest::newRow("amount on the final empty entry")
+            << crlf({"Datum;Text;Betrag", "03.11.2026;Markt;-1,00"}) << Auswahl{-1, 0, -1, -1, -1, 3, -1, -1, -1}
+            << QString();
+        QTest::newRow("date on the final empty entry")
+            << girokonto << Auswahl{3, 9, -1, -1, -1, 7, 3, 2, -1} << QString();
+        QTest::newRow("first row without date and amount")
+            << ersteZeileLeer << Auswahl{-1, 0, -1, -1, -1, 2, 1, -1, -1} << QString();
         QTest::newRow("no date and no amount column")
             << girokonto << Auswahl{3, -1, -1, -1, -1, -1, 3, 2, -1} << QString();
-        QTest::newRow("amount beyond the header's columns")
-            << crlf({"Datum;Text;Betrag", "03.11.2026;Markt;-1,00"}) << Auswahl{-1, 0, -1, -1, -1, 3, -1, -1, -1}
-            << QStringLiteral(" 13 / Kein Betrag in Spalte 4, Zeile 2");
+        QTest::newRow("amount column of empty cells")
+            << eigenerExport << Auswahl{0, 1, -1, -1, -1, 8, 5, -1, -1} << QString();
+
+        QTest::newRow("column beyond the file's")
+            << girokonto << Auswahl{3, 1, -1, -1, -1, 10, 3, 2, -1}
+            << QStringLiteral(" 380 / Das Profil wählt die Spalte 11, die Datei hat nur 9 Spalten.");
+        QTest::newRow("own export under a bank's profile")
+            << eigenerExport << giroprofil << QStringLiteral(" 13 / Kein Betrag in Spalte 'Empfänger', Zeile 2");
+        QTest::newRow("date column without a date in any row")
+            << girokonto << Auswahl{3, 2, -1, -1, -1, 7, 3, 2, -1}
+            << QStringLiteral(" 13 / Kein Datum in Spalte 'Auftraggeber', Zeile 2");
+        QTest::newRow("amount column without an amount in any row")
+            << ersteZeileLeer << Auswahl{-1, 0, -1, -1, -1, 1, -1, -1, -1}
+            << QStringLiteral(" 13 / Kein Betrag in Spalte 'Text', Zeile 2");
+        QTest::newRow("amount column without an amount, the first row empty")
+            << crlf({"Datum;Empf\xe4nger;Betrag", "03.11.2026;;-1,00", "04.11.2026;Markt;-2,00"})
+            << Auswahl{-1, 0, -1, -1, -1, 1, -1, -1, -1}
+            << QStringLiteral(" 13 / Kein Betrag in Spalte 'Empfänger', Zeile 3");
     }
     void aProfileMustFitTheFile()
     {

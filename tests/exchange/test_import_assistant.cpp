@@ -6,6 +6,7 @@
 #include "common/shared_state.h"
 #include "entry/entry_window_fixture.h"
 #include "exchange/import_assistant_window.h"
+#include "exchange/profile_choice_window.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -183,6 +184,61 @@ const QByteArray tabexport = QByteArray(
     "\r\n"
     "Alter Kontostand:\t1.237,76 EUR\r\n"
     "Neuer Kontostand:\t3.401,32 EUR\r\n");
+
+// A card issuer's export in UTF-8: the typographic minus (U+2212) before the charges, refunds unsigned.
+#define MINUS "\xe2\x88\x92"
+const QByteArray kartenexportNovember = QByteArray(
+    "Kreditkarte;4871 XXXX XXXX 1234;;;\r\n"
+    "Abrechnung;November 2026;;;\r\n"
+    "\r\n"
+    "Belegdatum;Buchungsdatum;Beschreibung;W\xc3\xa4hrung;Betrag\r\n"
+    "01.11.2026;03.11.2026;Tankstelle Nord;EUR;" MINUS "64,80\r\n"
+    "02.11.2026;03.11.2026;Musikdienst;EUR;" MINUS "12,99\r\n"
+    "02.11.2026;04.11.2026;Elektronikmarkt;EUR;" MINUS "1.299,00\r\n"
+    "03.11.2026;04.11.2026;Supermarkt;EUR;" MINUS "47,33\r\n"
+    "04.11.2026;05.11.2026;Apotheke am Markt;EUR;" MINUS "8,45\r\n"
+    "05.11.2026;06.11.2026;Buchhandlung;EUR;" MINUS "19,95\r\n"
+    "06.11.2026;07.11.2026;Restaurant Roma;EUR;" MINUS "54,00\r\n"
+    "07.11.2026;08.11.2026;Modeversand;EUR;" MINUS "79,95\r\n"
+    "08.11.2026;09.11.2026;R\xc3\xbc" "ckerstattung Modeversand;EUR;79,95\r\n"
+    "09.11.2026;10.11.2026;Filmdienst;EUR;" MINUS "10,99\r\n"
+    "10.11.2026;11.11.2026;Parkhaus City;EUR;" MINUS "6,50\r\n"
+    "11.11.2026;12.11.2026;Fluggesellschaft;EUR;" MINUS "312,40\r\n"
+    "12.11.2026;13.11.2026;Gutschrift Reklamation;EUR;59,99\r\n"
+    "13.11.2026;14.11.2026;Baumarkt;EUR;" MINUS "132,15\r\n"
+    "14.11.2026;15.11.2026;Kino;EUR;" MINUS "24,00\r\n"
+    "15.11.2026;16.11.2026;Jahresgeb\xc3\xbchr;EUR;" MINUS "29,00\r\n"
+    "16.11.2026;17.11.2026;B\xc3\xa4" "ckerei;EUR;" MINUS "3,80\r\n");
+const QByteArray kartenexportDezember = QByteArray(
+    "Kreditkarte;4871 XXXX XXXX 1234;;;\r\n"
+    "Abrechnung;Dezember 2026;;;\r\n"
+    "\r\n"
+    "Belegdatum;Buchungsdatum;Beschreibung;W\xc3\xa4hrung;Betrag\r\n"
+    "01.12.2026;02.12.2026;Versandhandel;EUR;" MINUS "24,90\r\n"
+    "03.12.2026;04.12.2026;Erstattung Versandhandel;EUR;24,90\r\n"
+    "05.12.2026;06.12.2026;Weihnachtsmarkt;EUR;" MINUS "18,50\r\n");
+#undef MINUS
+
+// A broker's clearing account: debit and credit in columns of their own, one of them empty in
+// each row; the first row is a credit.
+const QByteArray verrechnungskontoNovember = QByteArray(
+    "Verrechnungskonto;DE44 5001 0517 5407 3249 31;;;;\r\n"
+    "Zeitraum;01.11.2026 - 30.11.2026;;;;\r\n"
+    ";;;;;\r\n"
+    "Buchungstag;Valuta;Buchungstext;Soll;Haben;W\xe4hrung\r\n"
+    "02.11.2026;02.11.2026;Einzahlung;;5.000,00;EUR\r\n"
+    "03.11.2026;05.11.2026;Kauf 10 Stk. Aktie A;1.250,00;;EUR\r\n"
+    "10.11.2026;12.11.2026;Kauf 20 Stk. Fonds B;2.004,90;;EUR\r\n"
+    "15.11.2026;15.11.2026;Dividende Aktie A;;12,34;EUR\r\n"
+    "30.11.2026;30.11.2026;Depotentgelt;4,95;;EUR\r\n");
+const QByteArray verrechnungskontoDezember = QByteArray(
+    "Verrechnungskonto;DE44 5001 0517 5407 3249 31;;;;\r\n"
+    "Zeitraum;01.12.2026 - 31.12.2026;;;;\r\n"
+    ";;;;;\r\n"
+    "Buchungstag;Valuta;Buchungstext;Soll;Haben;W\xe4hrung\r\n"
+    "01.12.2026;03.12.2026;Verkauf 10 Stk. Aktie A;;1.310,00;EUR\r\n"
+    "15.12.2026;15.12.2026;Zinsen;;0,87;EUR\r\n"
+    "31.12.2026;31.12.2026;Depotentgelt;4,95;;EUR\r\n");
 
 } // namespace
 
@@ -509,6 +565,8 @@ private slots:
         QTest::newRow("savings bank") << sparkasse << 4 << 3 << QList<int>{1, 1, 1} << QList<qint64>{8400, 245000, 5000};
         QTest::newRow("current account") << girokonto << 1 << 2 << QList<int>{1, 1, 0} << QList<qint64>{8400, 245000, 0};
         QTest::newRow("own export") << eigenerExport << 1 << 3 << QList<int>{1, 1, 1} << QList<qint64>{8400, 245000, 5000};
+        QTest::newRow("card issuer, typographic minus")
+            << kartenexportNovember << 4 << 17 << QList<int>{15, 2, 0} << QList<qint64>{210531, 13994, 0};
     }
     void bankExportsReachTheirTabs()
     {
@@ -589,6 +647,81 @@ private slots:
         QCOMPARE(assistent().Combo1[5].Text(), betragsspalte);
         QCOMPARE(inhalt(6), betrag);
         QCOMPARE(f().kartei.Tab(), tab);
+    }
+
+    // Profiles kept for two banks: each bank's next file is read with its own profile, the one
+    // profile without a question, two through the profile choice. The clearing account's debit
+    // column is empty in its first row; the card issuer writes the typographic minus.
+    void keptProfilesReadEachBanksNextFile()
+    {
+        const auto kästenSeit = [&](qsizetype vorher) { return fakes().messageBox.shown.mid(vorher); };
+        // A bank's next file: read with the profile, no box on the way.
+        const auto mitProfil = [&](const QByteArray& datei, const QString& profil, const QString& betragsspalte) {
+            const qsizetype vorher = fakes().messageBox.shown.size();
+            importieren(datei, QStringLiteral("naechste.csv"));
+            return formgeladen<Form27>() && kästenSeit(vorher).isEmpty() && importzustand().profilname == profil
+                && assistent().Combo1[5].Text() == betragsspalte;
+        };
+        const auto schließenUndBehalten = [&](const QString& profil) {
+            fakes().messageBox.setNextInput(profil);
+            assistent().VBUSoftButton3.click();
+            return !formgeladen<Form27>() && fakes().messageBox.shown.last().title == QStringLiteral("Import-Profil")
+                && QFileInfo::exists(zustand().datenpfad + QLatin1Char('/') + profil + QStringLiteral("_yy.dat"));
+        };
+
+        // The clearing account: no amount column is recognised; the user declines the options and
+        // chooses the debit column, and keeps the profile.
+        fakes().messageBox.setNextAnswer(platform::vbCancel);
+        importieren(verrechnungskontoNovember, QStringLiteral("depot_november.csv"));
+        QCOMPARE(importzustand().kopfzeile, 4);
+        assistent().Combo1[5].setListIndex(assistent().Combo1[5].findText(QStringLiteral("Soll")));
+        QCOMPARE(inhalt(6), QString()); // the first row is a credit
+        QVERIFY(schließenUndBehalten(QStringLiteral("Depot")));
+
+        QVERIFY(mitProfil(verrechnungskontoDezember, QStringLiteral("Depot"), QStringLiteral("Soll")));
+        QCOMPARE(position(), QStringLiteral("Buchung 1 von 3"));
+        assistent().VBUSoftButton7.click();
+        assistent().VBUSoftButton2.click();
+        assistent().VBUSoftButton2.click();
+        QCOMPARE(inhalt(6), QStringLiteral("4,95"));
+        QCOMPARE(f().Text3[f().kartei.Tab() - 1].Text(), QStringLiteral("4,95"));
+        QVERIFY(schließenUndBehalten(QStringLiteral("Depot")));
+
+        // The card issuer's first file under the clearing account's profile: its debit column is the
+        // currency here, so the profile is set aside and the file analysed without it.
+        const qsizetype vorher = fakes().messageBox.shown.size();
+        fakes().messageBox.setNextAnswer(platform::vbOK);
+        importieren(kartenexportNovember, QStringLiteral("karte_november.csv"));
+        QVERIFY(formgeladen<Form27>());
+        QCOMPARE(kästenSeit(vorher).size(), 1);
+        QCOMPARE(kästenSeit(vorher)[0].title, QStringLiteral("Fehler 13 / Kein Betrag in Spalte 'Währung', Zeile 5"));
+        QVERIFY(importzustand().profilname.isEmpty());
+        QCOMPARE(assistent().Combo1[5].Text(), QStringLiteral("Betrag"));
+        QVERIFY(schließenUndBehalten(QStringLiteral("Karte")));
+
+        // Two profiles: each bank's next file through the profile choice, read with its own profile.
+        const auto profilWählen = [&](const QString& name) {
+            fakes().modal.onModal<Form29>([name](Form29& wahl) {
+                wahl.Combo1.setListIndex(wahl.Combo1.findText(name));
+                wahl.VBUSoftButton1.click();
+            });
+        };
+        profilWählen(QStringLiteral("Depot"));
+        QVERIFY(mitProfil(verrechnungskontoDezember, QStringLiteral("Depot"), QStringLiteral("Soll")));
+        QCOMPARE(position(), QStringLiteral("Buchung 1 von 3"));
+        QVERIFY(schließenUndBehalten(QStringLiteral("Depot")));
+
+        profilWählen(QStringLiteral("Karte"));
+        QVERIFY(mitProfil(kartenexportDezember, QStringLiteral("Karte"), QStringLiteral("Betrag")));
+        assistent().VBUSoftButton7.click();
+        QList<int> tabs;
+        for (int i = 1; i <= 3; ++i) {
+            if (i > 1) assistent().VBUSoftButton2.click();
+            tabs << f().kartei.Tab();
+        }
+        QCOMPARE(tabs, (QList<int>{1, 2, 1}));
+        QCOMPARE(f().Text3[0].Text(), QStringLiteral("18,50"));
+        QCOMPARE(fakes().modal.shown, (QStringList{QStringLiteral("Form29"), QStringLiteral("Form29")}));
     }
 
     void secondStartAndCancelledDialogAreRefused()

@@ -31,6 +31,10 @@ private slots:
         QTest::newRow("sign blank word") << "- 1.234,56 EUR"
                                          << "1.234,56"
                                          << "1,234.56";
+        QTest::newRow("typographic minus") << QStringLiteral("\u2212" "1.299,00") << "1.299,00"
+                                           << "1,299.00";
+        QTest::newRow("typographic minus after") << QStringLiteral("64,80\u2212") << "64,80"
+                                                 << "64.80";
         QTest::newRow("three digits group") << "1.234"
                                             << "1.234,00"
                                             << "1,234.00";

@@ -116,6 +116,18 @@ private slots:
             << QStringLiteral("Kartenzahlung") << QStringLiteral("1.234,56- EUR") << 2 << 1;
         QTest::newRow("minus after the amount, Gutschrift") << QStringLiteral("Gutschrift") << QStringLiteral("3,00-")
                                                             << 2 << 1;
+        // Card issuers write the typographic minus (U+2212), before or after the amount.
+        QTest::newRow("typographic minus") << QString() << QStringLiteral("\u2212" "1.299,00") << 2 << 1;
+        QTest::newRow("typographic minus, Gutschrift")
+            << QStringLiteral("Gutschrift") << QStringLiteral("\u2212" "64,80") << 2 << 1;
+        QTest::newRow("typographic minus and a blank")
+            << QString() << QStringLiteral("\u2212 64,80 EUR") << 2 << 1;
+        QTest::newRow("typographic minus after the amount")
+            << QString() << QStringLiteral("64,80\u2212") << 2 << 1;
+        QTest::newRow("typographic minus after the amount and its currency")
+            << QString() << QStringLiteral("64,80 \u2212 EUR") << 2 << 1;
+        QTest::newRow("typographic minus, Kartenverfügung")
+            << QStringLiteral("Kartenverfügung") << QStringLiteral("\u2212" "50,00") << 1 << 3;
         // Only a numeric code's digits count; an IBAN's, a text's or a transaction code's do not.
         QTest::newRow("IBAN as type, income") << QStringLiteral("DE89370400440532013000") << QStringLiteral("12,50")
                                               << 1 << 2;
