@@ -5,6 +5,12 @@
 #include "platform/services.h"
 #include "platform/text_box.h"
 
+namespace {
+
+constexpr int strgA = 1; // the control character Ctrl+A gives
+
+} // namespace
+
 void betragsfeldGeändert(platform::TextBox& feld)
 {
     if (feld.Text().size() > 3) feld.setSelStart(int(feld.Text().size()) - 4);
@@ -17,6 +23,9 @@ void betragsfeldGeändert(platform::TextBox& feld)
 
 void betragstasteFiltern(platform::TextBox& feld, int& keyAscii, Betragstaste (*filter)(Betragstaste))
 {
+    // Ctrl+A types nothing: the box selects its whole text, and the next digit replaces it as after
+    // the box got the focus.
+    if (keyAscii == strgA) return;
     const Betragstaste eingabe{feld.Text(), feld.SelStart(), keyAscii};
     const Betragstaste e = filter ? filter(eingabe) : kpress(eingabe, zustand().dezimalpunkt);
     // The change handler runs on the new text first; the filter's caret then wins.

@@ -3,8 +3,11 @@
 #include "platform/handler_scope.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace platform {
 
@@ -59,12 +62,46 @@ void ComboBox::userEdited(const QString& text)
     fire(Change);
 }
 
+namespace {
+
+// The list a character was last typed into, and since when: typing goes to one list at a time.
+QPointer<ComboBox> getipptIn;
+QElapsedTimer zuletztGetippt;
+
+// Within the keyboard input interval after the last character typed into the list, the
+// type-ahead still adds to the name it looks for.
+bool tippenImGange(const ComboBox* liste)
+{
+    return getipptIn == liste && zuletztGetippt.isValid()
+           && zuletztGetippt.elapsed() <= QApplication::keyboardInputInterval();
+}
+
+void getippt(ComboBox* liste)
+{
+    getipptIn = liste;
+    zuletztGetippt.start();
+}
+
+} // namespace
+
 void ComboBox::keyPressEvent(QKeyEvent* event)
 {
     const int before = currentIndex();
-    QComboBox::keyPressEvent(event);
-    // A letter that finds the entry chosen already chooses it again (Qt reports only a change).
     const QString typed = event->text();
+    const bool typesText = !lineEdit() && !typed.isEmpty() && typed.at(0).isPrint()
+                           && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool blank = typesText && event->key() == Qt::Key_Space;
+    if (blank && tippenImGange(this)) {
+        // Qt opens the list on every Space; while a name is being typed, the blank is part of it.
+        QKeyEvent zeichen(QEvent::KeyPress, Qt::Key_unknown, event->modifiers(), typed);
+        QComboBox::keyPressEvent(&zeichen);
+        event->setAccepted(zeichen.isAccepted());
+        getippt(this);
+    } else {
+        QComboBox::keyPressEvent(event);
+        if (typesText && !blank) getippt(this);
+    }
+    // A letter that finds the entry chosen already chooses it again (Qt reports only a change).
     if (!lineEdit() && before >= 0 && currentIndex() == before && !typed.isEmpty() && typed.at(0).isPrint()
         && itemText(before).startsWith(typed, Qt::CaseInsensitive))
         fire(Click);

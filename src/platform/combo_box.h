@@ -5,7 +5,9 @@
 // raise nothing. Typing the first letter of the entry already chosen chooses it
 // again. Change follows the edit field's
 // text (typing or setText), not a choice from the list. Typing text that is no
-// item sets ListIndex to -1 silently.
+// item sets ListIndex to -1 silently. In a list, a blank typed within the keyboard
+// input interval after the last typed character belongs to the name being looked
+// for; Space opens the list only when no typing is under way.
 
 #include "platform/vb_control.h"
 

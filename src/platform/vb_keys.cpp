@@ -91,6 +91,11 @@ int vbKeyAscii(const QKeyEvent* event)
     case Qt::Key_Escape: return 27;
     default: break;
     }
+    // Ctrl+letter gives the letter's control character (Ctrl+A 1), whatever text comes with it.
+    const int key = event->key();
+    if ((event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier && key >= Qt::Key_A
+        && key <= Qt::Key_Z)
+        return key - Qt::Key_A + 1;
     const QString text = event->text();
     if (text.size() != 1) return 0;
     const char16_t c = text.at(0).unicode();

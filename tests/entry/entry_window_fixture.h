@@ -17,7 +17,8 @@ struct EntryWindow {
     Form1* f = nullptr;
 
     // `datenpfad`: another data folder than the test book's.
-    explicit EntryWindow(const QDate& heute = QDate(2024, 6, 15), const QString& datenpfad = {})
+    explicit EntryWindow(const QDate& heute = QDate(2024, 6, 15), const QString& datenpfad = {},
+                         const Buchinhalt& inhalt = Buchinhalt())
     {
         buch = std::make_unique<TestBook>();
         buch->fakes.clock.setToday(heute);
@@ -25,7 +26,7 @@ struct EntryWindow {
         zustand().kontovorauswahl = QStringLiteral("0Girokonto");
         if (!datenpfad.isEmpty()) zustand().datenpfad = datenpfad;
         QFile(zustand().datenpfad + QStringLiteral("/1.dat")).open(QIODevice::WriteOnly); // not the first start
-        buchdateienSchreiben();
+        buchdateienSchreiben(inhalt);
         f = &platform::fenster<Form1>();
     }
 

@@ -27,6 +27,15 @@ void tippen(const QString& text)
     }
 }
 
+// Ctrl+A as the window system sends it: the letter's key with the control character 1.
+void strgA()
+{
+    QWidget* ziel = QApplication::focusWidget();
+    QVERIFY2(ziel, "no widget has the keyboard");
+    QTest::sendKeyEvent(QTest::Click, ziel, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
+    QApplication::processEvents();
+}
+
 // One key to the focused widget: "Tab", "Shift+Tab", "Enter", "F12", "Space", an arrow ("Left",
 // "Right"), or the text typed.
 void drücken(const QString& taste)
@@ -35,7 +44,8 @@ void drücken(const QString& taste)
     QVERIFY2(ziel, "no widget has the keyboard");
     const QMap<QString, Qt::Key> benannt{{"Tab", Qt::Key_Tab},     {"Enter", Qt::Key_Return}, {"F12", Qt::Key_F12},
                                          {"Space", Qt::Key_Space}, {"Left", Qt::Key_Left},    {"Right", Qt::Key_Right}};
-    if (taste == "Shift+Tab") QTest::keyClick(ziel, Qt::Key_Backtab, Qt::ShiftModifier);
+    if (taste == "Strg+A") strgA();
+    else if (taste == "Shift+Tab") QTest::keyClick(ziel, Qt::Key_Backtab, Qt::ShiftModifier);
     else if (benannt.contains(taste)) QTest::keyClick(ziel, benannt[taste]);
     else tippen(taste);
     QApplication::processEvents();
@@ -177,6 +187,24 @@ private slots:
                                                       "G",         "Shift+Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab",
                                                       "Shift+Tab", "0512",      "Tab",       "F12"}
                                   << QString() << QString("Bargeld") << QString("Girokonto");
+        // A name with a blank, typed at an ordinary pace: the blank belongs to the name, the list stays
+        // shut and the Tab after it moves on.
+        QTest::newRow("income, names with a blank")
+            << 1
+            << QStringList{"Shift+Tab", "Shift+Tab", "0512", "Enter", "Sonstige Einnahmen", "Tab", "Tab",
+                           "Depot Bank", "Tab", "Tab", "12,50", "F12"}
+            << QString("Sonstige Einnahmen") << QString("Depot Bank") << QString();
+        QTest::newRow("expense, names with a blank")
+            << 0
+            << QStringList{"Shift+Tab", "Shift+Tab", "0512", "Enter", "Sonstige Ausgaben", "Tab", "Tab",
+                           "Depot Bank", "Tab", "Tab", "12,50", "F12"}
+            << QString("Sonstige Ausgaben") << QString("Depot Bank") << QString();
+        QTest::newRow("transfer, names with a blank")
+            << 2
+            << QStringList{"12,50",     "Tab",       "Depot Bank", "Tab",       "Tab",  "Depot", "Shift+Tab",
+                           "Shift+Tab", "Shift+Tab", "Shift+Tab",  "Shift+Tab", "0512", "Tab",   "F12"}
+            << QString()
+            << QString("Depot Bank") << QString("Depot");
     }
     void bookingEnteredByKeyboardAlone()
     {
@@ -185,7 +213,11 @@ private slots:
         QFETCH(QString, kategorie);
         QFETCH(QString, konto);
         QFETCH(QString, zielkonto);
-        EntryWindow e;
+        Buchinhalt inhalt;
+        inhalt.ausgaben << QStringLiteral("Sonstige Ausgaben") << QStringLiteral("Sonstiges");
+        inhalt.einnahmen << QStringLiteral("Sonstige Einnahmen") << QStringLiteral("Sonstiges");
+        inhalt.konten << QStringLiteral("Depot") << QStringLiteral("Depot Bank");
+        EntryWindow e(QDate(2024, 6, 15), {}, inhalt);
         reiterÖffnen(e, k);
         for (const QString& taste : tasten) drücken(taste);
         QCOMPARE(buchungsdatei::anzahl(e.pfad()), qint64(1));
@@ -270,6 +302,55 @@ private slots:
         QCOMPARE(ursprung.letztebuchung.text().trimmed(), QStringLiteral("15.09.2024"));
         QCOMPARE(ursprung.konto1.text().trimmed(), QStringLiteral("Bargeld"));
         QCOMPARE(oledate::toQDate(buchungsdatei::lesen(e.pfad(), 4).datum), QDate(2024, 9, 15));
+        platform::entladenAlle();
+    }
+
+    // The luxury class keeps its own rule for Space: it clears the class, also right after a letter.
+    void spaceClearsTheLuxuryClassAlsoWhileTyping()
+    {
+        EntryWindow e;
+        zustand().zusatzfeldaktiv = {0, 1, 1, 1, 1, 1, 0};
+        reiterÖffnen(e, 0);
+        e.f->Picture12[0].setVisible(true);
+        e.f->luxuscombo[0].SetFocus();
+        QApplication::processEvents();
+        drücken("S");
+        QCOMPARE(e.f->luxuscombo[0].Text(), QStringLiteral("Standard"));
+        drücken("Space");
+        QCOMPARE(e.f->luxuscombo[0].ListIndex(), -1);
+        QVERIFY(!e.f->luxuscombo[0].view()->isVisible());
+        platform::entladenAlle();
+    }
+
+    // Ctrl+A selects the whole text of a box, so the next key replaces it as after the box got the
+    // focus; the amount box then formats what was typed. The date box keeps its one selected digit:
+    // it takes digits only, each over the digit selected.
+    void ctrlASelectsTheWholeText_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QStringList>("tasten");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("amount box") << "Betrag" << QStringList{"10", "Strg+A", "7"} << "7,00";
+        QTest::newRow("amount box, decimals typed") << "Betrag" << QStringList{"10,5", "Strg+A", "7"} << "7,50";
+        QTest::newRow("text box") << "Zusatzfeld" << QStringList{"10,00", "Strg+A", "7"} << "7";
+        QTest::newRow("date box") << "Datum" << QStringList{"1", "Strg+A", "7"} << "17.06.2024";
+    }
+    void ctrlASelectsTheWholeText()
+    {
+        QFETCH(QString, feld);
+        QFETCH(QStringList, tasten);
+        EntryWindow e;
+        zustand().zusatzfeldaktiv = {0, 1, 1, 1, 1, 1, 0};
+        reiterÖffnen(e, 0);
+        e.f->Picture12[0].setVisible(true);
+        const QMap<QString, platform::TextBox*> felder{
+            {"Betrag", &e.f->Text3[0]}, {"Zusatzfeld", &e.f->Text10[0]}, {"Datum", &e.f->Text2[0]}};
+        platform::TextBox* box = felder.value(feld);
+        box->SetFocus();
+        QApplication::processEvents();
+        for (const QString& taste : tasten) drücken(taste);
+        QTEST(box->Text(), "text");
+        QCOMPARE(QApplication::focusWidget(), box);
         platform::entladenAlle();
     }
 

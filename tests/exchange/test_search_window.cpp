@@ -179,6 +179,30 @@ private slots:
         QCOMPARE(zustand().kategorien[2][0], QString());
     }
 
+    // A name with a blank typed into the list at an ordinary pace is found whole.
+    void categoryWithABlankTypedIntoTheList()
+    {
+        buchdateienSchreiben({{QStringLiteral("Miete"), QStringLiteral("Sonstige Ausgaben")},
+                              {QStringLiteral("Gehalt"), QStringLiteral("Sonstige Einnahmen"),
+                               QStringLiteral("Sonstiges")},
+                              {},
+                              {QStringLiteral("Girokonto")},
+                              {}});
+        fakes().modal.onModal<Form8>([](Form8& s) {
+            QTest::keyClicks(&s.Combo2, QStringLiteral("Sonstige Einnahmen"));
+            QVERIFY(!s.Combo2.view()->isVisible());
+            s.VBUSucheButton.click();
+        });
+        buchungsdateiSchreiben({buchung(Einnahme, QDate(2024, 4, 1))
+                                    .kategorie(QStringLiteral("Sonstige Einnahmen"))
+                                    .konto1(QStringLiteral("Girokonto"))
+                                    .cent(1000)});
+        f().tabellefüllen();
+        f().mnukategorie_Click();
+        QCOMPARE(spalte(1), QStringList{"1"});
+        QCOMPARE(f().Label3.Caption(), QStringLiteral("Kategorie: Sonstige Einnahmen (gesamter Zeitraum)"));
+    }
+
     void exportWritesTheChosenFile()
     {
         zustand().exporttrennung = 3;

@@ -21,6 +21,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -128,6 +129,9 @@ private slots:
     void listIndexMinusOneClearsChoice();
     void focusingAnUnchosenListChoosesNothing();
     void editableComboTypingLeavesTheList();
+    void blankTypedIntoAListBelongsToTheName_data();
+    void blankTypedIntoAListBelongsToTheName();
+    void spaceOpensTheListWhenNoTypingIsUnderWay();
     void comboListOpensInTheBoxFont_data();
     void comboListOpensInTheBoxFont();
     void optionButtonsExcludeEachOther();
@@ -144,6 +148,8 @@ private slots:
     void twipsReadBackExactly();
     void coloursReadBackAsWritten();
     void textBoxSelectionAndLimits();
+    void ctrlASelectsTheWholeText_data();
+    void ctrlASelectsTheWholeText();
     void scrollBarRunsBackwardsWhenMinExceedsMax();
     void timerArming();
     void timerTicks();
@@ -279,6 +285,61 @@ void TestControls::editableComboTypingLeavesTheList()
     QCOMPARE(combo.ListCount(), 1);
     combo.setText("Lebensmittel");
     QCOMPARE(changes, 2);
+}
+
+// Typed at an ordinary pace, a blank is part of the name the list looks for; the list stays shut.
+void TestControls::blankTypedIntoAListBelongsToTheName_data()
+{
+    QTest::addColumn<QStringList>("einträge");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("gewählt");
+    QTest::newRow("the second word decides")
+        << QStringList{"Sonstige Ausgaben", "Sonstige Einnahmen", "Sonstiges", "Sparen"} << "Sonstige Einnahmen"
+        << "Sonstige Einnahmen";
+    QTest::newRow("a blank after the first word") << QStringList{"Bank", "Bank Giro", "Bargeld"} << "Bank G"
+                                                  << "Bank Giro";
+    QTest::newRow("a name whose first word is another's") << QStringList{"Anna", "Anna Maria", "Bert"}
+                                                          << "Anna M"
+                                                          << "Anna Maria";
+}
+
+void TestControls::blankTypedIntoAListBelongsToTheName()
+{
+    QFETCH(QStringList, einträge);
+    QFETCH(QString, getippt);
+    QFETCH(QString, gewählt);
+    QWidget window;
+    auto* combo = new ComboBox(&window, ComboBox::DropdownList);
+    combo->AddItems(einträge);
+    QStringList gewählte;
+    combo->Click = [&] { gewählte << combo->Text(); };
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    combo->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(combo, getippt);
+    QCOMPARE(combo->Text(), gewählt);
+    QVERIFY(!combo->view()->isVisible());
+    QCOMPARE(gewählte.last(), gewählt);
+}
+
+void TestControls::spaceOpensTheListWhenNoTypingIsUnderWay()
+{
+    QWidget window;
+    auto* combo = new ComboBox(&window, ComboBox::DropdownList);
+    combo->AddItems({"Bank", "Bank Giro", "Bargeld"});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    combo->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(combo, Qt::Key_Space);
+    QVERIFY(combo->view()->isVisible());
+    combo->hidePopup();
+    // Typing ends with the type-ahead's interval; Space then opens the list again.
+    QTest::keyClicks(combo, "Ba");
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    QTest::keyClick(combo, Qt::Key_Space);
+    QVERIFY(combo->view()->isVisible());
+    QCOMPARE(combo->Text(), QString("Bank"));
+    combo->hidePopup();
 }
 
 // The list window is built when it first opens, and then takes the box's font.
@@ -554,6 +615,33 @@ void TestControls::coloursReadBackAsWritten()
     label.setFontSize(9.75);
     QVERIFY(label.FontBold());
     QCOMPARE(label.FontSize(), 9.75);
+}
+
+// Ctrl+A selects the whole text, also where a key filter swallows every character it does not
+// take, so the next key replaces it. It comes as the window system sends it (the control
+// character 1) or as a test tool does (the letter with Ctrl held).
+void TestControls::ctrlASelectsTheWholeText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("ctrlA");
+    QTest::newRow("window system") << QString(QChar(1)) << 1;
+    QTest::newRow("letter with Ctrl") << "a" << 1;
+}
+
+void TestControls::ctrlASelectsTheWholeText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, ctrlA);
+    TextBox box;
+    QList<int> seen;
+    box.KeyPress = [&](int& ascii) { seen << ascii; };
+    box.setText("10,00");
+    box.setSelStart(2);
+    QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_A, text, Qt::ControlModifier);
+    QCOMPARE(box.SelText(), QString("10,00"));
+    QCOMPARE(seen, QList<int>{ctrlA}); // a key handler sees the character the platform's Ctrl+A gives
+    QTest::keyClick(&box, '7');
+    QCOMPARE(box.Text(), QString("7"));
 }
 
 void TestControls::textBoxSelectionAndLimits()
