@@ -332,12 +332,18 @@ void buchungsdateiAnlegen(const QString& ordner, const QString& name)
     if (!QFileInfo::exists(pfad) && !QFileInfo(pfad).isSymLink()) dateiErsetzen(pfad, {});
 }
 
-NeueBuchdateien::NeueBuchdateien(const QString& ordner, const QString& name)
+NeueBuchdateien::NeueBuchdateien(const QString& ordner, const QString& name) : m_ordner(ordner), m_name(name)
 {
     for (const QString& datei : Buchdateien(name)) {
         const QString pfad = inOrdner(ordner, datei);
         if (!QFileInfo::exists(pfad) && !QFileInfo(pfad).isSymLink()) m_neu.append(pfad);
     }
+    m_zurückgeholt = !m_neu.contains(inOrdner(ordner, name + QStringLiteral("_db.dat")));
+}
+
+bool NeueBuchdateien::anlegen(const QString& endung) const
+{
+    return !m_zurückgeholt || m_neu.contains(inOrdner(m_ordner, m_name + endung));
 }
 
 void NeueBuchdateien::entfernen() const

@@ -71,8 +71,9 @@ void verloreneBuchlisteMelden(const QString& datenpfad)
                        "werden?\r\n\r\n[Ja] ruft die Sicherheitskopie auf und beendet das Haushaltsbuch, ohne "
                        "etwas zu schreiben.\r\n[Nein] legt eine neue Liste an, die nur das Beispiel-Haushaltsbuch "
                        "nennt. Die vorhandenen Sicherheitskopien der Liste werden nicht überschrieben, bis Sie wieder "
-                       "eine Buchung speichern. Die Buchungen eines Haushaltsbuchs, das die Liste nicht mehr nennt, "
-                       "holen Sie mit 'Neues Haushaltsbuch' unter seinem bisherigen Namen zurück.")
+                       "eine Buchung speichern. Ein Haushaltsbuch, das die Liste nicht mehr nennt, holen Sie mit 'Neues "
+                       "Haushaltsbuch' unter seinem bisherigen Namen zurück: Seine Buchungen, Konten, Kategorien, "
+                       "Stichwörter und Einstellungen bleiben dabei, wie sie sind.")
             .arg(QDir::toNativeSeparators(QDir(datenpfad).filePath(buchlistenname)), sicherheitskopieProgramm());
     if (platform::MsgBox(text, platform::vbExclamation | platform::vbYesNo,
                          QStringLiteral("Haushaltsbuch-Liste fehlt"))
