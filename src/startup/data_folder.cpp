@@ -101,8 +101,12 @@ void datenordnerEinrichten()
     // A file an interrupted switch left aside is its own, not the template's.
     datenordnerAufräumen(z.datenpfad);
 
-    const bool listeVerloren = bücherOhneListe(z.datenpfad, z.vorlagenordner);
-    if (listeVerloren) verloreneBuchlisteMelden(z.datenpfad);
+    if (bücherOhneListe(z.datenpfad, z.vorlagenordner)) {
+        verloreneBuchlisteMelden(z.datenpfad);
+        // Guarded before the template's list is put in: a start killed in between
+        // must not let the snapshots replace the copies of the lost list.
+        alsNeuAngelegtMerken(QDir(z.datenpfad).filePath(buchlistenname));
+    }
     for (const QString& datei : vorlagendateien()) {
         const QFileInfo quelle(z.vorlagenordner + datei);
         if (!quelle.exists() || QFileInfo::exists(z.datenpfad + QLatin1Char('/') + datei)) continue;
@@ -111,5 +115,4 @@ void datenordnerEinrichten()
         const QFileInfo echt(quelle.canonicalFilePath());
         copyFilesThenSwitch(echt.absolutePath(), z.datenpfad, {{echt.fileName(), datei}});
     }
-    if (listeVerloren) alsNeuAngelegtMerken(QDir(z.datenpfad).filePath(buchlistenname));
 }
