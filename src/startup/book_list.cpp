@@ -216,10 +216,21 @@ QString ablehnungstext(const QString& name, const Namensbefund& befund)
     case Namensproblem::KeinDateiname:
         return QStringLiteral("Der Name '") + name + QStringLiteral("' kann nicht als Dateiname verwendet werden.")
             + QStringLiteral("\r\n\r\n") + anderer;
-    case Namensproblem::ZuLang:
-        return QStringLiteral("Der Name ist zu lang (%1 Zeichen): Die Namen der Dateien dieses Haushaltsbuchs wären "
-                              "länger, als das Dateisystem erlaubt.\r\n\r\nGeben Sie bitte einen kürzeren Namen ein.")
-            .arg(name.size());
+    case Namensproblem::ZuLang: {
+        // The file system counts bytes: told in characters, of this very name.
+        qsizetype möglich = name.size();
+        while (möglich > 0 && längsterDateinameDesBuchs(name.left(möglich)) > längsterDateiname) --möglich;
+        QString text = QStringLiteral("Der Name ist zu lang: Er hat %1 Zeichen, höchstens %2 sind möglich, da die "
+                                      "Namen der Dateien dieses Haushaltsbuchs sonst länger wären, als das "
+                                      "Dateisystem erlaubt.")
+                           .arg(name.size())
+                           .arg(möglich);
+        if (QFile::encodeName(name).size() != name.size())
+            text += QStringLiteral(" Umlaute, ß und andere Sonderzeichen zählen dort doppelt, € und typografische "
+                                   "Zeichen wie „ “ – dreifach; Platz ist für %1 einfache Zeichen.")
+                        .arg(längsterDateiname - längsterDateinameDesBuchs(QString()));
+        return text + QStringLiteral("\r\n\r\nGeben Sie bitte einen kürzeren Namen ein.");
+    }
     case Namensproblem::TrifftGemeinsameDatei:
         return QStringLiteral("Der Name '") + name
             + QStringLiteral("' kann nicht verwendet werden, da eine Datei dieses Haushaltsbuchs mit der "
