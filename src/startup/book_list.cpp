@@ -216,10 +216,21 @@ QString ablehnungstext(const QString& name, const Namensbefund& befund)
     case Namensproblem::KeinDateiname:
         return QStringLiteral("Der Name '") + name + QStringLiteral("' kann nicht als Dateiname verwendet werden.")
             + QStringLiteral("\r\n\r\n") + anderer;
-    case Namensproblem::ZuLang:
-        return QStringLiteral("Der Name ist zu lang (%1 Zeichen): Die Namen der Dateien dieses Haushaltsbuchs wären "
-                              "länger, als das Dateisystem erlaubt.\r\n\r\nGeben Sie bitte einen kürzeren Namen ein.")
-            .arg(name.size());
+    case Namensproblem::ZuLang: {
+        // The file system counts bytes: told in characters, of this very name.
+        qsizetype möglich = name.size();
+        while (möglich > 0 && längsterDateinameDesBuchs(name.left(möglich)) > längsterDateiname) --möglich;
+        QString text = QStringLiteral("Der Name ist zu lang: Er hat %1 Zeichen, höchstens %2 sind möglich, da die "
+                                      "Namen der Dateien dieses Haushaltsbuchs sonst länger wären, als das "
+                                      "Dateisystem erlaubt.")
+                           .arg(name.size())
+                           .arg(möglich);
+        if (QFile::encodeName(name).size() != name.size())
+            text += QStringLiteral(" Umlaute, ß und andere Sonderzeichen zählen dort doppelt, € und typografische "
+                                   "Zeichen wie „ “ – dreifach; Platz ist für %1 einfache Zeichen.")
+                        .arg(längsterDateiname - längsterDateinameDesBuchs(QString()));
+        return text + QStringLiteral("\r\n\r\nGeben Sie bitte einen kürzeren Namen ein.");
+    }
     case Namensproblem::TrifftGemeinsameDatei:
         return QStringLiteral("Der Name '") + name
             + QStringLiteral("' kann nicht verwendet werden, da eine Datei dieses Haushaltsbuchs mit der "
@@ -332,12 +343,18 @@ void buchungsdateiAnlegen(const QString& ordner, const QString& name)
     if (!QFileInfo::exists(pfad) && !QFileInfo(pfad).isSymLink()) dateiErsetzen(pfad, {});
 }
 
-NeueBuchdateien::NeueBuchdateien(const QString& ordner, const QString& name)
+NeueBuchdateien::NeueBuchdateien(const QString& ordner, const QString& name) : m_ordner(ordner), m_name(name)
 {
     for (const QString& datei : Buchdateien(name)) {
         const QString pfad = inOrdner(ordner, datei);
         if (!QFileInfo::exists(pfad) && !QFileInfo(pfad).isSymLink()) m_neu.append(pfad);
     }
+    m_zurückgeholt = !m_neu.contains(inOrdner(ordner, name + QStringLiteral("_db.dat")));
+}
+
+bool NeueBuchdateien::anlegen(const QString& endung) const
+{
+    return !m_zurückgeholt || m_neu.contains(inOrdner(m_ordner, m_name + endung));
 }
 
 void NeueBuchdateien::entfernen() const

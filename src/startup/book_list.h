@@ -103,11 +103,18 @@ void buchungsdateiAnlegen(const QString& ordner, const QString& name);
 
 // The files of a book being created that did not exist before: removed again
 // when the book cannot be created whole, so no file of a book the list lacks stays.
+// A book whose booking file lies there already (its entry in the list was lost) is
+// taken back whole: each of its files there stays as it is.
 class NeueBuchdateien {
 public:
     NeueBuchdateien(const QString& ordner, const QString& name);
+    // Whether the file with this suffix is made as for a new book: always for a new
+    // book, for one taken back only when it lacks that file.
+    bool anlegen(const QString& endung) const;
     void entfernen() const;
 
 private:
+    QString m_ordner, m_name;
     QStringList m_neu;
+    bool m_zurückgeholt = false;
 };

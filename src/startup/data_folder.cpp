@@ -71,8 +71,9 @@ void verloreneBuchlisteMelden(const QString& datenpfad)
                        "werden?\r\n\r\n[Ja] ruft die Sicherheitskopie auf und beendet das Haushaltsbuch, ohne "
                        "etwas zu schreiben.\r\n[Nein] legt eine neue Liste an, die nur das Beispiel-Haushaltsbuch "
                        "nennt. Die vorhandenen Sicherheitskopien der Liste werden nicht überschrieben, bis Sie wieder "
-                       "eine Buchung speichern. Die Buchungen eines Haushaltsbuchs, das die Liste nicht mehr nennt, "
-                       "holen Sie mit 'Neues Haushaltsbuch' unter seinem bisherigen Namen zurück.")
+                       "eine Buchung speichern. Ein Haushaltsbuch, das die Liste nicht mehr nennt, holen Sie mit 'Neues "
+                       "Haushaltsbuch' unter seinem bisherigen Namen zurück: Seine Buchungen, Konten, Kategorien, "
+                       "Stichwörter und Einstellungen bleiben dabei, wie sie sind.")
             .arg(QDir::toNativeSeparators(QDir(datenpfad).filePath(buchlistenname)), sicherheitskopieProgramm());
     if (platform::MsgBox(text, platform::vbExclamation | platform::vbYesNo,
                          QStringLiteral("Haushaltsbuch-Liste fehlt"))
@@ -100,8 +101,12 @@ void datenordnerEinrichten()
     // A file an interrupted switch left aside is its own, not the template's.
     datenordnerAufräumen(z.datenpfad);
 
-    const bool listeVerloren = bücherOhneListe(z.datenpfad, z.vorlagenordner);
-    if (listeVerloren) verloreneBuchlisteMelden(z.datenpfad);
+    if (bücherOhneListe(z.datenpfad, z.vorlagenordner)) {
+        verloreneBuchlisteMelden(z.datenpfad);
+        // Guarded before the template's list is put in: a start killed in between
+        // must not let the snapshots replace the copies of the lost list.
+        alsNeuAngelegtMerken(QDir(z.datenpfad).filePath(buchlistenname));
+    }
     for (const QString& datei : vorlagendateien()) {
         const QFileInfo quelle(z.vorlagenordner + datei);
         if (!quelle.exists() || QFileInfo::exists(z.datenpfad + QLatin1Char('/') + datei)) continue;
@@ -110,5 +115,4 @@ void datenordnerEinrichten()
         const QFileInfo echt(quelle.canonicalFilePath());
         copyFilesThenSwitch(echt.absolutePath(), z.datenpfad, {{echt.fileName(), datei}});
     }
-    if (listeVerloren) alsNeuAngelegtMerken(QDir(z.datenpfad).filePath(buchlistenname));
 }

@@ -74,16 +74,25 @@ void Form1::mnuneu_Click()
     const QString name = neuenNamenErfragen();
     if (name.isEmpty()) return;
 
-    // A booking file already there under this name stays the book's: that is how a
-    // book whose entry in the list was lost comes back.
+    // A book whose booking file lies here already (its entry in the list was lost)
+    // comes back whole: its files stay as they are, only a missing one is made.
     const OffenesBuch vorher = OffenesBuch::merken();
     const NeueBuchdateien neueDateien(z.datenpfad, name);
+    const auto anzulegende = [&](const QStringList& endungen) {
+        QStringList fehlende;
+        for (const QString& endung : endungen)
+            if (neueDateien.anlegen(endung)) fehlende << endung;
+        return fehlende;
+    };
+    const QString einstellungen = QStringLiteral("opt1.dat"), stichwörter = QStringLiteral("st.dat");
+    const bool einstellungenAnlegen = neueDateien.anlegen(einstellungen);
     bool kontenEingeben = false;
     try {
         buchungsdateiAnlegen(z.datenpfad, name);
 
+        // The answer decides only the settings and the keywords.
         bool alleDaten = false;
-        if (z.buchname != beispielbuch) {
+        if (z.buchname != beispielbuch && !anzulegende({einstellungen, stichwörter}).isEmpty()) {
             const QString frage =
                 QStringLiteral("Programm-Einstellungen und Kategorien werden grundsätzlich aus dem aktuellen in das "
                                "neue Haushaltsbuch übernommen. Sollen zusätzlich auch alle Konten, Personen und "
@@ -92,23 +101,27 @@ void Form1::mnuneu_Click()
             alleDaten = MsgBox(frage, vbQuestion | vbYesNo, QStringLiteral("Einstellungen übernehmen")) == vbYes;
         }
 
+        const QStringList kategorien{QStringLiteral("k_a.dat"), QStringLiteral("k_e.dat")};
         if (alleDaten) {
             buchdateienKopieren(z.datenpfad, z.buchname, name,
-                                {QStringLiteral("k_a.dat"), QStringLiteral("k_e.dat"), QStringLiteral("opt1.dat"),
-                                 QStringLiteral("st.dat")});
+                                anzulegende(kategorien + QStringList{einstellungen, stichwörter}));
             z.buchname = name;
-            neuesBuchAufDenMonat();
-            opt_speichern(); // the copied settings, but on the current month
+            if (einstellungenAnlegen) {
+                neuesBuchAufDenMonat();
+                opt_speichern(); // the copied settings, but on the current month
+            }
         } else {
-            buchdateienKopieren(z.datenpfad, z.buchname, name, {QStringLiteral("k_a.dat"), QStringLiteral("k_e.dat")});
-            dateiErsetzen(z.datenpfad + QLatin1Char('/') + name + QStringLiteral("st.dat"), {});
+            buchdateienKopieren(z.datenpfad, z.buchname, name, anzulegende(kategorien));
+            if (neueDateien.anlegen(stichwörter)) dateiErsetzen(z.datenpfad + QLatin1Char('/') + name + stichwörter, {});
             z.buchname = name;
-            z.konten.fill(QString());
-            z.kontenalle.fill(QString());
-            z.personen.fill(QString());
-            neuesBuchAufDenMonat();
-            opt_speichern(); // the new book's settings: the open book's options, no accounts, no persons
-            kontenEingeben = true;
+            if (einstellungenAnlegen) {
+                z.konten.fill(QString());
+                z.kontenalle.fill(QString());
+                z.personen.fill(QString());
+                neuesBuchAufDenMonat();
+                opt_speichern(); // the new book's settings: the open book's options, no accounts, no persons
+                kontenEingeben = true;
+            }
         }
         z.buchname = name;
 

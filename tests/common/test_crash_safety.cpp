@@ -28,7 +28,9 @@
 #include "lists/list_file.h"
 #include "lists/person_list.h"
 #include "startup/book_list.h"
+#include "startup/data_folder.h"
 #include "startup/orphan_booking_files.h"
+#include "startup/snapshots.h"
 #include "support/bookings.h"
 #include "support/test_environment.h"
 
@@ -358,6 +360,29 @@ int buchUmbenennenBisZumAbbruch()
     }
 }
 
+// The installed program in `wurzel`: its program folder, the user's folder and the templates.
+void installationUnter(FakeServices& fakes, const QString& wurzel)
+{
+    fakes.specialFolders.program = QDir(wurzel).filePath(QStringLiteral("lib/Zelvora-Haushaltsbuch"));
+    fakes.specialFolders.folders[platform::AppData] = QDir(wurzel).filePath(QStringLiteral("home"));
+    fakes.specialFolders.folders[platform::CommonAppData] = vorlagenOberordner();
+    fakes.clock.setToday(QDate(2026, 5, 15));
+}
+
+// The child: a start that finds the book list lost and is answered "Nein", so the
+// template's list is put in; it ends itself just before the step it was given.
+int listeEinsetzenBisZumSchritt(FakeServices& fakes)
+{
+    installationUnter(fakes, qEnvironmentVariable(kindOrdner));
+    fakes.messageBox.setNextAnswer(platform::vbNo);
+    schritteBisZumAbbruch = qEnvironmentVariableIntValue(kindSchritt);
+    datenordnerEinrichten();
+    schritteBisZumAbbruch = 0;
+    std::printf("U 1\n");
+    std::fflush(stdout);
+    return 0;
+}
+
 int arbeitenBisZumAbbruch(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -370,6 +395,7 @@ int arbeitenBisZumAbbruch(int argc, char** argv)
     if (arbeit == "importieren") return importierenBisZumAbbruch();
     if (arbeit == "buchumbenennen") return buchUmbenennenBisZumAbbruch();
     if (arbeit == "anhängen") return anhängenBisZumHalt();
+    if (arbeit == "liste") return listeEinsetzenBisZumSchritt(fakes);
     return kindLaufen(argc, argv);
 }
 
@@ -423,14 +449,14 @@ Gemeldet lassenUndAbbrechen(const QString& ordner, int zeilen, const QString& ar
     return gemeldet;
 }
 
-// Runs the category rename in a child that ends itself just before step `schritt`;
-// true when the rename returned first.
-bool umbenennenBisZumSchritt(const QString& ordner, int schritt)
+// Runs the category rename (or other `arbeit`) in a child that ends itself just
+// before step `schritt`; true when the work returned first.
+bool umbenennenBisZumSchritt(const QString& ordner, int schritt, const QString& arbeit = QStringLiteral("kategorie"))
 {
     QProcess kind;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QLatin1String(kindOrdner), ordner);
-    umgebung.insert(QLatin1String(kindArbeit), QStringLiteral("kategorie"));
+    umgebung.insert(QLatin1String(kindArbeit), arbeit);
     umgebung.insert(QLatin1String(kindSchritt), QString::number(schritt));
     kind.setProcessEnvironment(umgebung);
     kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -786,6 +812,50 @@ private slots:
             const QByteArray erste = inhalt.first();
             QVERIFY(erste == QByteArray(256 * 1024, 'A') || erste == QByteArray(192 * 1024, 'B'));
             for (const QByteArray& bytes : inhalt) QVERIFY2(bytes == erste, "a mix of two backups");
+        }
+    }
+
+    // A start that puts the template's list in place of a lost one, killed before
+    // each of its steps on the disk: the next start either tells the loss again or
+    // finds the template's list guarded, so neither snapshot loses the lost list.
+    void killedWhilePuttingInTheTemplateListKeepsTheLostListsCopies()
+    {
+        TestBook buch;
+        const QString wurzel = buch.ordner.path();
+        installationUnter(buch.fakes, wurzel);
+        datenordnerEinrichten();
+        const QDir daten(zustand().datenpfad);
+        for (const char* endung : {"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})
+            QVERIFY(QFile::copy(daten.filePath(QStringLiteral("_Beispiel_") + QLatin1String(endung)),
+                                daten.filePath(QStringLiteral("Haus") + QLatin1String(endung))));
+        buchlisteSchreiben(daten.filePath(QStringLiteral("db.dat")),
+                           {QStringLiteral("Haus"), {QStringLiteral("_Beispiel_"), QStringLiteral("Haus")}});
+        const QByteArray liste = buch.ordner.read(QStringLiteral("home/Zelvora-Haushaltsbuch/db.dat"));
+        sichstart();
+        sichende();
+        const auto kopie = [&](const char* wo) { return buch.ordner.read(QStringLiteral("home/Zelvora-Haushaltsbuch/") + QLatin1String(wo) + QStringLiteral("/db.dat")); };
+        QCOMPARE(kopie("start"), liste);
+        QCOMPARE(kopie("ende"), liste);
+
+        bool fertig = false;
+        for (int schritt = 1; !fertig; ++schritt) {
+            QVERIFY(QFile::remove(daten.filePath(QStringLiteral("db.dat"))));
+            QFile::remove(kopienschutz::listenpfad(daten.path()));
+            fertig = umbenennenBisZumSchritt(wurzel, schritt, QStringLiteral("liste"));
+            QVERIFY2(schritt < 100, "the start never returned");
+
+            // The next start, and its exit.
+            zustandZurücksetzen();
+            const bool gefragt = !daten.exists(QStringLiteral("db.dat"));
+            if (gefragt) buch.fakes.messageBox.setNextAnswer(platform::vbNo);
+            datenordnerEinrichten();
+            sichstart();
+            sichende();
+            QCOMPARE(buch.fakes.messageBox.unexpected, QStringList());
+            QCOMPARE(buch.fakes.messageBox.pendingAnswers(), 0);
+            QVERIFY2(kopie("start") == liste, qPrintable(QStringLiteral("step %1").arg(schritt)));
+            QVERIFY2(kopie("ende") == liste, qPrintable(QStringLiteral("step %1").arg(schritt)));
+            QVERIFY(daten.exists(QStringLiteral("db.dat")));
         }
     }
 };

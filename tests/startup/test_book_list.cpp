@@ -193,6 +193,38 @@ private slots:
         if (!konflikt.isEmpty()) QVERIFY(ablehnungstext(name, c).contains(konflikt));
     }
 
+    // A name too long is told in characters: how many it has and how many are possible.
+    // The file system counts bytes, so an umlaut takes two places and the euro sign
+    // three; where the name holds such characters, the box says so. The name cut to
+    // the number told is taken.
+    void aNameTooLongIsToldInCharacters_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("höchstens");
+        QTest::addColumn<bool>("sonderzeichen");
+        QTest::newRow("letters") << QString(250, QLatin1Char('h')) << 228 << false;
+        QTest::newRow("one letter too many") << QString(229, QLatin1Char('h')) << 228 << false;
+        QTest::newRow("umlauts") << QString(115, QChar(0xE4)) << 114 << true;
+        QTest::newRow("letters, then umlauts") << QString(200, QLatin1Char('h')) + QString(20, QChar(0xE4)) << 214 << true;
+        QTest::newRow("euro signs") << QString(77, QChar(0x20AC)) << 76 << true;
+    }
+    void aNameTooLongIsToldInCharacters()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, höchstens);
+        QFETCH(bool, sonderzeichen);
+        const Namensbefund befund = buchnamenPrüfen(name, {});
+        QCOMPARE(befund.problem, Namensproblem::ZuLang);
+        const QString text = ablehnungstext(name, befund);
+        QVERIFY2(text.startsWith(QStringLiteral("Der Name ist zu lang: Er hat %1 Zeichen, höchstens %2 sind möglich")
+                                     .arg(name.size())
+                                     .arg(höchstens)),
+                 qPrintable(text));
+        QCOMPARE(text.contains(QStringLiteral("Umlaute, ß und andere Sonderzeichen zählen dort doppelt")), sonderzeichen);
+        QCOMPARE(text.contains(QStringLiteral("228")), sonderzeichen || höchstens == 228);
+        QVERIFY(buchnamenPrüfen(name.left(höchstens), {}));
+    }
+
     // The longest name the check takes serves every file the book gets: created,
     // bookings appended many at once (through the append journal), copied into a
     // snapshot, renamed.

@@ -2,6 +2,7 @@
 // the window's buttons with scripted boxes.
 
 #include "common/booking_file.h"
+#include "common/ole_date.h"
 #include "common/settings_file.h"
 #include "common/password_storage.h"
 #include "common/shared_state.h"
@@ -658,6 +659,76 @@ private slots:
         QCOMPARE(ordner().read(QStringLiteral("Neu_db.dat")), verloren);
         QVERIFY(!ordner().exists(QStringLiteral("verwaist")));
         QCOMPARE(titel(), (QStringList{"Einstellungen übernehmen", "Neues Haushaltsbuch erstellt"}));
+    }
+
+    // A book whose booking file lies under the name given (its entry in the list was
+    // lost) is taken back whole: its files stay as they are. The question about the
+    // accounts, persons and keywords comes only when its settings or keywords are
+    // missing, and the answer makes only what is missing.
+    void newBookTakesBackTheBookLyingUnderItsName_data()
+    {
+        QTest::addColumn<QString>("fehlt"); // the one file the book lacks, if any
+        QTest::addColumn<int>("antwort");   // 0: no question
+        QTest::newRow("whole book") << "" << 0;
+        QTest::newRow("categories missing") << "k_a.dat" << 0;
+        QTest::newRow("keywords missing, everything taken over") << "st.dat" << int(platform::vbYes);
+        QTest::newRow("keywords missing, categories only") << "st.dat" << int(platform::vbNo);
+        QTest::newRow("settings missing, everything taken over") << "opt1.dat" << int(platform::vbYes);
+        QTest::newRow("settings missing, categories only") << "opt1.dat" << int(platform::vbNo);
+    }
+    void newBookTakesBackTheBookLyingUnderItsName()
+    {
+        QFETCH(QString, fehlt);
+        QFETCH(int, antwort);
+        listeSchreiben({"Test"});
+        Buchinhalt eigen;
+        eigen.ausgaben = {QStringLiteral("Tierarzt")};
+        eigen.einnahmen = {QStringLiteral("Rente")};
+        eigen.stichwörter = {QStringLiteral("TierarztImpfung")};
+        eigen.konten = {QStringLiteral("Sparbuch")};
+        eigen.personen = {QStringLiteral("Oma")};
+        // As a book used today has them stored: its period, and the due bookings offered today.
+        zustand().zeitraumlistenindex = 0;
+        zustand().letzterlauf = qint32(oledate::fromQDate(QDate(2026, 5, 15)));
+        buchAnlegen(QStringLiteral("Neu"), eigen);
+        QVERIFY(ordner().write(QStringLiteral("Neu_db.dat"), buchungsdateiBytes(3)));
+        if (!fehlt.isEmpty()) QVERIFY(QFile::remove(ordner().filePath(QStringLiteral("Neu") + fehlt)));
+        Form1& haupt = hauptfenster();
+        const auto vorher = stand();
+        const bool kontenNeu = fehlt == QLatin1String("opt1.dat") && antwort == platform::vbNo;
+        if (kontenNeu) {
+            fakes().modal.onModal<Form24>([](Form24& einrichten) { einrichten.VBUSoftButton5_Click(); });
+            fakes().modal.onModal<Form3>([](Form3& konten) { platform::entladen(&konten); });
+        }
+        fakes().messageBox.setNextInput(QStringLiteral("Neu"));
+        if (antwort) fakes().messageBox.setNextAnswer(antwort);
+        haupt.mnuneu.action()->trigger();
+
+        keineOffenenAntworten();
+        QStringList boxen;
+        if (antwort) boxen << QStringLiteral("Einstellungen übernehmen");
+        QCOMPARE(titel(), boxen << QStringLiteral("Neues Haushaltsbuch erstellt"));
+        const auto& z = zustand();
+        QCOMPARE(z.buchname, QStringLiteral("Neu"));
+        QCOMPARE(liste().bücher, (QStringList{"Test", "Neu"}));
+        for (const QString& datei : Buchdateien(QStringLiteral("Neu")))
+            if (datei != QStringLiteral("Neu") + fehlt) QVERIFY2(ordner().read(datei) == vorher.value(datei), qPrintable(datei));
+        QCOMPARE(buchungsdatei::anzahl(buchungsdatei::pfad()), 3);
+        QCOMPARE(fakes().modal.shown, (kontenNeu ? QStringList{"Form24", "Form3"} : QStringList()));
+
+        const bool alles = antwort == platform::vbYes;
+        QCOMPARE(z.kategorienalle[1][0], fehlt == QLatin1String("k_a.dat") ? QStringLiteral("Lebensmittel")
+                                                                             : QStringLiteral("Tierarzt"));
+        QCOMPARE(z.kategorienalle[1][1], QStringLiteral("Rente"));
+        QCOMPARE(z.stichwörter[1], fehlt != QLatin1String("st.dat") ? QStringLiteral("TierarztImpfung")
+                                   : alles                          ? QStringLiteral("LebensmittelBäcker")
+                                                                    : QString());
+        QCOMPARE(z.konten[1], fehlt != QLatin1String("opt1.dat") ? QStringLiteral("Sparbuch")
+                              : alles                            ? QStringLiteral("Girokonto")
+                                                                 : QString());
+        QCOMPARE(z.personen[1], fehlt != QLatin1String("opt1.dat") ? QStringLiteral("Oma")
+                                : alles                            ? QStringLiteral("Anna")
+                                                                   : QString());
     }
 
     // A new book that cannot be created whole on a full disk leaves no file behind.

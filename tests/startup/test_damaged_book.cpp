@@ -4,12 +4,17 @@
 
 #include "common/booking_file.h"
 #include "common/item_writer.h"
+#include "common/password_storage.h"
+#include "common/settings_file.h"
 #include "common/shared_state.h"
 #include "extras/shopping_list_window.h"
+#include "lists/account_setup_window.h"
+#include "lists/account_window.h"
 #include "main_window/main_window.h"
 #include "platform/window_registry.h"
 #include "startup/book_list.h"
 #include "startup/book_list_window.h"
+#include "startup/password_window.h"
 #include "startup/splash_window.h"
 #include "startup/start_window.h"
 #include "support/pipe_watch.h"
@@ -481,6 +486,123 @@ private slots:
                  QStringList{ordner().filePath(QStringLiteral("lib/Zelvora-Haushaltsbuch/Sicherheitskopie"))});
         QCOMPARE(ordnerinhalt(daten()), vorher);
         platform::entladenAlle();
+    }
+
+    // The list lost, "Nein", and the book made anew under its old name, as the box
+    // advises: the book comes back whole. Every file of it that lay there stays as it
+    // was, with its bookings, accounts, persons, categories, keywords and password;
+    // only a missing file is made as for a new book. The next exit and start copy it
+    // as it is.
+    void aBookTheLostListNoLongerNamesComesBackWhole_data()
+    {
+        QTest::addColumn<QStringList>("fehlend"); // the book's files gone with the list
+        QTest::newRow("every file there") << QStringList();
+        QTest::newRow("keywords gone") << QStringList{"st.dat"};
+        QTest::newRow("categories gone") << QStringList{"k_a.dat", "k_e.dat"};
+        QTest::newRow("settings gone") << QStringList{"opt1.dat"};
+        QTest::newRow("only the bookings there") << QStringList{"k_a.dat", "k_e.dat", "opt1.dat", "st.dat"};
+    }
+    void aBookTheLostListNoLongerNamesComesBackWhole()
+    {
+        QFETCH(QStringList, fehlend);
+        const QString haus = QStringLiteral("Haus");
+        const QString konto = QStringLiteral("Haussparbuch"), person = QStringLiteral("Oma Erna");
+        const QString kategorie = QStringLiteral("Haustiere"), stichwort = QStringLiteral("HaustiereFutter");
+        {
+            // The book's own lists, apart from the example book's, and a password at every start.
+            zustandZurücksetzen();
+            auto& z = zustand();
+            z.datenpfad = daten();
+            z.buchname = haus;
+            QVERIFY(optionenEinlesen(datei(QStringLiteral("Hausopt1.dat"))));
+            z.zeitraumlistenindex = z.zeitraumart; // written back as read
+            const auto frei = [](const auto& liste) {
+                return int(std::find(liste.begin() + 1, liste.end(), QString()) - liste.begin());
+            };
+            const int k = frei(z.kontenalle);
+            z.kontenalle[k] = z.konten[k] = konto;
+            z.personen[frei(z.personen)] = person;
+            z.passwortmodus = 2;
+            z.passwort = passwortHashen(QStringLiteral("Sommer"));
+            opt_speichern();
+            schreiben(QStringLiteral("Hausk_a.dat"), lesen(QStringLiteral("Hausk_a.dat")) + kategorie.toLatin1() + "\r\n");
+            schreiben(QStringLiteral("Hausst.dat"), lesen(QStringLiteral("Hausst.dat")) + stichwort.toLatin1() + "\r\n");
+        }
+        QMap<QString, QByteArray> vorher;
+        for (const char* endung : {"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})
+            vorher[haus + QLatin1String(endung)] = lesen(haus + QLatin1String(endung));
+        for (const QString& endung : fehlend) QVERIFY(QFile::remove(datei(haus + endung)));
+        QVERIFY(QFile::remove(datei(QStringLiteral("db.dat"))));
+
+        fakes().messageBox.setNextAnswer(platform::vbNo);
+        QVERIFY(starten());
+        QCOMPARE(zustand().buchname, QStringLiteral("_Beispiel_"));
+        const QString lostPrompt = fakes().messageBox.shown.first().prompt;
+        QVERIFY2(lostPrompt.contains(QStringLiteral("'Neues Haushaltsbuch' unter seinem bisherigen Namen zurück")),
+                 qPrintable(lostPrompt));
+        fakes().messageBox.shown.clear();
+        const bool einstellungenNeu = fehlend.contains(QStringLiteral("opt1.dat"));
+        if (einstellungenNeu) {
+            // As for a new book: the account editor asks for the first account.
+            fakes().modal.onModal<Form24>([](Form24& einrichten) { einrichten.VBUSoftButton5_Click(); });
+            fakes().modal.onModal<Form3>([](Form3& konten) { platform::entladen(&konten); });
+        }
+        fakes().messageBox.setNextInput(haus);
+        platform::fenster<Form1>().mnuneu.action()->trigger();
+        QCOMPARE(boxTitel(), (QStringList{"Neues Haushaltsbuch", "Neues Haushaltsbuch erstellt"}));
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+
+        const auto wieVorher = [&](const QString& wo) {
+            for (auto it = vorher.cbegin(); it != vorher.cend(); ++it) {
+                const QString endung = it.key().mid(haus.size());
+                if (!fehlend.contains(endung)) QVERIFY2(lesen(wo + it.key()) == it.value(), qPrintable(wo + it.key()));
+            }
+        };
+        const auto listenPrüfen = [&] {
+            const auto& z = zustand();
+            QCOMPARE(z.buchname, haus);
+            const auto enthält = [](const auto& liste, const QString& text) {
+                return std::find(liste.begin(), liste.end(), text) != liste.end();
+            };
+            QCOMPARE(enthält(z.kontenalle, konto), !einstellungenNeu);
+            QCOMPARE(enthält(z.personen, person), !einstellungenNeu);
+            QCOMPARE(z.passwortmodus == 2, !einstellungenNeu);
+            QCOMPARE(std::any_of(z.kategorienalle.begin(), z.kategorienalle.end(),
+                                 [&](const auto& zeile) { return zeile[0] == kategorie; }),
+                     !fehlend.contains(QStringLiteral("k_a.dat")));
+            QCOMPARE(enthält(z.stichwörter, stichwort), !fehlend.contains(QStringLiteral("st.dat")));
+        };
+        wieVorher(QString());
+        listenPrüfen();
+        // What was missing is made as for a new book from the open one: the example book.
+        if (fehlend.contains(QStringLiteral("st.dat"))) QCOMPARE(lesen(QStringLiteral("Hausst.dat")), QByteArray());
+        if (fehlend.contains(QStringLiteral("k_a.dat")))
+            QCOMPARE(lesen(QStringLiteral("Hausk_a.dat")), lesen(QStringLiteral("_Beispiel_k_a.dat")));
+        QCOMPARE(fakes().modal.shown, (einstellungenNeu ? QStringList{"Form24", "Form3"} : QStringList()));
+        beenden();
+
+        // The next start opens it, with its password prompt when its own settings ask for it.
+        fakes().messageBox.shown.clear();
+        fakes().modal.shown.clear();
+        int gefragt = 0;
+        fakes().modal.onModal<Form15>([&](Form15& f) {
+            ++gefragt;
+            f.Text1.setText(QStringLiteral("Sommer"));
+            f.passok();
+        });
+        QVERIFY(starten());
+        QCOMPARE(gefragt, einstellungenNeu ? 0 : 1);
+        QCOMPARE(boxTitel(), QStringList());
+        listenPrüfen();
+        beenden();
+        wieVorher(QString());
+        wieVorher(QStringLiteral("start/"));
+        wieVorher(QStringLiteral("ende/"));
+        for (const char* endung : {"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"}) {
+            const QString name = haus + QLatin1String(endung);
+            QVERIFY2(lesen(QStringLiteral("start/") + name) == lesen(name), qPrintable(name));
+            QVERIFY2(lesen(QStringLiteral("ende/") + name) == lesen(name), qPrintable(name));
+        }
     }
 
 private:
