@@ -150,7 +150,12 @@ void Form28::VBUSoftButton1_Click()
     if (formgeladen<Form27>()) fenster<Form27>().tabellefüllen();
     // The analysis' failure path may have closed this window already.
     importoptionenSchließen();
-    if (formgeladen<Form27>()) fenster<Form27>().beschreibungZeigen();
+    if (!formgeladen<Form27>()) return;
+    Form27& assistent = fenster<Form27>();
+    // The keys typed next are meant for the assistant, also when a failed analysis kept it hidden
+    // so far: it stands in front once the options close.
+    assistent.Show();
+    assistent.beschreibungZeigen();
 }
 
 // Settings that make the analysis fail are said here and stay open for the

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QAbstractButton>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -195,6 +196,21 @@ void Form::notifyActivated()
     guarded([this] { Form_Activate(); });
     // Captions an activation set name their controls now.
     if (self) nameControlsByLabels(*this);
+}
+
+void Form::setOwner(QWidget* owner)
+{
+    winId(); // the window handles exist from here on
+    QWindow* eigner = owner ? (owner->winId(), owner->windowHandle()) : nullptr;
+    QWindow* fenster = windowHandle();
+    if (!fenster || fenster->transientParent() == eigner) return;
+    fenster->setTransientParent(eigner);
+    // X reads a window's owner when the window is mapped: a shown window is shown anew where it
+    // stands, one shown without activation again without it.
+    if (isVisible() && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        hide();
+        Show(vbModeless);
+    }
 }
 
 bool Form::event(QEvent* event)

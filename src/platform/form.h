@@ -64,6 +64,11 @@ public:
     // Raises Form_Activate when this window becomes the active one of ours.
     void notifyActivated();
 
+    // The window a modeless window stands over, as the platform's owned windows do: the window
+    // system keeps it above its owner, not above other windows, and a modal window does not
+    // block the windows it owns. None: a window of its own.
+    void setOwner(QWidget* owner);
+
 protected:
     int frameWidthTwips() const override { return m_frameWidth; }
     int frameHeightTwips() const override { return m_frameHeight; }

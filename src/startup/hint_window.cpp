@@ -18,12 +18,6 @@ using namespace platform;
 
 namespace {
 
-// A modal window blocks every window that is not its own. A hint is a notice
-// the user may answer at any time, so it becomes the transient of the topmost
-// modal window (it stays a window of its own, not owned by it, and still does
-// not take the keyboard); without a modal window it has no owner.
-// A box the hint opened itself already belongs to the hint: following it would
-// make each the other's owner, a circle the window system walks for ever.
 bool gehörtZu(const QWindow* fenster, const QWindow* eigner)
 {
     for (; fenster; fenster = fenster->transientParent())
@@ -31,14 +25,26 @@ bool gehörtZu(const QWindow* fenster, const QWindow* eigner)
     return false;
 }
 
-void demModalenFensterZuordnen(Form25& hinweis)
+// Found by its name: the main window's class is not known here.
+QWidget* hauptfenster()
 {
-    QWidget* modal = QApplication::activeModalWidget();
-    QWindow* eigner = modal && modal != &hinweis ? modal->windowHandle() : nullptr;
+    for (Form* fenster : geladeneFenster())
+        if (fenster->objectName() == QLatin1String("Form1")) return fenster;
+    return nullptr;
+}
+
+// A hint stands over the main window, in its top right corner, and not over the windows the
+// user opens after it. One that appears while a modal window is open stands over that window,
+// which blocks every window not its own, so that it can be read and answered there. A box the
+// hint opened itself belongs to the hint: taking it as the owner would make each the other's
+// owner, a circle the window system walks for ever.
+QWidget* eignerFinden(Form25& hinweis)
+{
     hinweis.winId(); // the window handle exists from here on
-    QWindow* fenster = hinweis.windowHandle();
-    if (!fenster || gehörtZu(eigner, fenster)) return;
-    if (fenster->transientParent() != eigner) fenster->setTransientParent(eigner);
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != &hinweis && !gehörtZu(modal->windowHandle(), hinweis.windowHandle())) return modal;
+    QWidget* haupt = hauptfenster();
+    return haupt && haupt->isVisible() ? haupt : nullptr;
 }
 
 } // namespace
@@ -46,7 +52,7 @@ void demModalenFensterZuordnen(Form25& hinweis)
 Form25::Form25()
 {
     setUpFixed(QStringLiteral("Form25"), QStringLiteral("Zelvora-Tipp"), 4620, 3300,
-               Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+               Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // Hints appear while the user types; the keystrokes stay in the window they were typed in.
     setAttribute(Qt::WA_ShowWithoutActivating);
 
@@ -65,13 +71,19 @@ Form25::Form25()
 bool Form25::eventFilter(QObject* watched, QEvent* event)
 {
     const auto typ = event->type();
-    if ((typ == QEvent::Show || typ == QEvent::Hide) && watched != this && watched->isWidgetType()) {
-        const auto* fenster = static_cast<QWidget*>(watched);
-        // Qt counts a window as modal once its show is done: look again right after.
-        if (fenster->isWindow() && fenster->isModal())
-            QTimer::singleShot(0, this, [this] { demModalenFensterZuordnen(*this); });
-    }
+    if ((typ == QEvent::Show || typ == QEvent::Hide) && watched != this && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->isWindow())
+        // Qt counts a window as modal once its show is done: look right after.
+        QTimer::singleShot(0, this, [this] { eignerPrüfen(); });
     return Form::eventFilter(watched, event);
+}
+
+// Once the window it stands over has closed, or when there was none yet: the modal window
+// still open, else the main window.
+void Form25::eignerPrüfen()
+{
+    const QWindow* eigner = windowHandle() ? windowHandle()->transientParent() : nullptr;
+    if (!eigner || !eigner->isVisible()) setOwner(eignerFinden(*this));
 }
 
 void Form25::Form_Load()
@@ -108,7 +120,7 @@ void tippzeigen(int nummer)
         Form25& fenster = platform::fenster<Form25>();
         const QString text = tipptext(nummer);
         if (!text.isEmpty()) fenster.Label1.setCaption(text);
-        demModalenFensterZuordnen(fenster);
+        fenster.setOwner(eignerFinden(fenster));
         fenster.Show(vbModeless);
         // Whoever turns to the hint answers it with Enter: the window's focus waits on "OK".
         fenster.VBUSoftButton1.SetFocus();

@@ -1,7 +1,8 @@
 #pragma once
 // The small modeless window "Zelvora-Tipp" in the top right corner of the screen.
-// It can be answered while a modal window is open: it belongs to the topmost
-// modal window of the moment as its transient (never its child).
+// It stands over the main window, not over the windows opened after it; one that
+// appears while a modal window is open stands over that window and can be answered
+// there.
 
 #include "platform/check_box.h"
 #include "platform/form.h"
@@ -15,7 +16,7 @@ public:
 
     void Form_Load() override;
     void VBUSoftButton1_Click();
-    // Follows the modal window of the moment when one opens or closes.
+    // Finds a new owner when the window it stands over closes.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     platform::Label Label1{this};
@@ -23,6 +24,9 @@ public:
     platform::CheckBox Check2{this};
     platform::Frame Frame1{this};
     platform::SoftButton VBUSoftButton1{&Frame1};
+
+private:
+    void eignerPrüfen();
 };
 
 // Shows hint n; callers test `tippsanzeigen` and the hint's flag first.

@@ -1,13 +1,28 @@
 // The layout check's rule that a control lies inside the window, frame or
-// picture box holding it: what counts as cut off, and what does not.
+// picture box holding it: what counts as cut off, and what does not. And which
+// window stands in front on the example book: the one the keys typed next are
+// meant for, and the hint over the main window only.
 
+#include "charts/year_overview_window.h"
+#include "common/shared_state.h"
+#include "example_book_windows.h"
+#include "exchange/import_assistant_window.h"
+#include "exchange/import_options_window.h"
+#include "main_window/main_window.h"
 #include "platform/form.h"
 #include "platform/frame.h"
 #include "platform/label.h"
+#include "platform/modal_event_loop.h"
 #include "platform/picture_box.h"
+#include "platform/services.h"
 #include "platform/soft_button.h"
+#include "platform/window_registry.h"
+#include "startup/hint_window.h"
 #include "support/window_checks.h"
 
+#include <QApplication>
+#include <QScopeGuard>
+#include <QWindow>
 #include <QtTest>
 
 using namespace platform;
@@ -24,6 +39,44 @@ struct FrameInWindow {
         frame.setGeometry(10, 10, 100, 60);
     }
 };
+
+// The window a key typed now lands in: the system hands it to the window that has the keyboard.
+QWidget* fensterDerTaste(Qt::Key taste)
+{
+    struct Zeuge : QObject {
+        QPointer<QWidget> fenster;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::KeyPress && !fenster && watched->isWidgetType())
+                fenster = static_cast<QWidget*>(watched)->window();
+            return false;
+        }
+    } zeuge;
+    QWindow* tastatur = QGuiApplication::focusWindow();
+    if (!tastatur) return nullptr;
+    qApp->installEventFilter(&zeuge);
+    QTest::keyClick(tastatur, taste);
+    qApp->removeEventFilter(&zeuge);
+    return zeuge.fenster;
+}
+
+// The example book with its main window; every window is unloaded before the fakes look for
+// windows left open.
+struct OffenesBeispielbuch {
+    ExampleBook book;
+    ~OffenesBeispielbuch() { entladenAlle(); }
+    // Shown and active, with the sounds off.
+    Form1& hauptfenster()
+    {
+        Form1& f = fenster<Form1>();
+        f.show();
+        QApplication::setActiveWindow(&f);
+        zustand().sounds = 0;
+        return f;
+    }
+};
+
+const QWindow* eignerVon(const QWidget& w) { return w.windowHandle() ? w.windowHandle()->transientParent() : nullptr; }
 
 } // namespace
 
@@ -80,6 +133,92 @@ private slots:
         streifen.setGeometry(-10, 0, 200, 60);
         QCOMPARE(controlsOutsideContainers(f.window).size(), 1);
         QVERIFY(controlsOutsideContainers(f.window, {&streifen}).isEmpty());
+    }
+
+    // A file whose analysis fails opens the options from the failure box; after "Neu laden"
+    // the assistant stands in front at once, and the keys typed next reach it, not the main window.
+    void assistantStandsInFrontAfterTheOptions()
+    {
+        OffenesBeispielbuch offen;
+        QVERIFY(offen.book.isValid());
+        Form1& f = offen.hauptfenster();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        // One booking row and no header row: the analysis takes the row for the header and finds no booking.
+        const QString datei = offen.book.buch.ordner.filePath(QStringLiteral("eine_zeile.csv"));
+        QVERIFY(offen.book.buch.ordner.write(QStringLiteral("eine_zeile.csv"),
+                                       "1;01.11.2026;Lebensmittel;Girokonto;;-12,50\r\n"));
+        offen.book.buch.fakes.fileDialogs.setNextPath(datei);
+        offen.book.buch.fakes.messageBox.setNextAnswer(vbOK); // open the options
+        offen.book.buch.fakes.modal.onModal<Form28>([](Form28& optionen) {
+            QTest::keyClick(&optionen.Check1, Qt::Key_Space); // no header row
+            QTest::keyClick(&optionen.VBUSoftButton1, Qt::Key_Return); // "Neu laden"
+        });
+        f.mnuimport1_Click();
+        QVERIFY(formgeladen<Form27>());
+        Form27& assistent = fenster<Form27>();
+        QCOMPARE(offen.book.buch.fakes.messageBox.shown.size(), 1);
+        QVERIFY(offen.book.buch.fakes.messageBox.shown.first().title.startsWith(QStringLiteral("Fehler 62")));
+        QCOMPARE(assistent.tab1.TextMatrix(0, 2), QStringLiteral("Buchung 1 von 1"));
+        QCoreApplication::processEvents();
+        QVERIFY(assistent.isVisible());
+        QCOMPARE(QApplication::activeWindow(), &assistent);
+        QCOMPARE(fensterDerTaste(Qt::Key_Tab), &assistent);
+    }
+
+    // The hint stands over the main window and no window opened after it is covered by it:
+    // the year overview, modal, stands over the hint; the hint is still over the main window.
+    void hintStandsOverTheMainWindowOnly()
+    {
+        OffenesBeispielbuch offen;
+        QVERIFY(offen.book.isValid());
+        Form1& f = offen.hauptfenster();
+        tippzeigen(2);
+        Form25& hinweis = fenster<Form25>();
+        QVERIFY(QTest::qWaitForWindowExposed(&hinweis));
+        QVERIFY(!(hinweis.windowFlags() & Qt::WindowStaysOnTopHint));
+        QCOMPARE(eignerVon(hinweis), f.windowHandle());
+
+        ModalEventLoop modal;
+        Services& dienste = services();
+        ModalService* vorher = std::exchange(dienste.modal, &modal);
+        const auto zurück = qScopeGuard([&] { dienste.modal = vorher; });
+        const QWindow* eignerBeiOffenemJahr = nullptr;
+        bool jahrModal = false;
+        QTimer::singleShot(0, [&] {
+            auto& jahr = fenster<Form9>();
+            QCoreApplication::processEvents();
+            jahrModal = jahr.isVisible() && jahr.isModal();
+            eignerBeiOffenemJahr = eignerVon(hinweis);
+            jahr.VBUSoftButton3.click(); // "Zurück"
+        });
+        f.mnumoatsdiagramm_Click();
+        QVERIFY(jahrModal);
+        // The hint did not go over the year overview: that window stands over it.
+        QCOMPARE(eignerBeiOffenemJahr, f.windowHandle());
+        QVERIFY(!(hinweis.windowFlags() & Qt::WindowStaysOnTopHint));
+        QVERIFY(hinweis.isVisible());
+        QCOMPARE(eignerVon(hinweis), f.windowHandle());
+    }
+
+    // A hint that appears while a modal window is open stands over it and is answered there;
+    // when that window closes first, the hint stands over the main window again.
+    void hintOverAModalWindowReturnsToTheMainWindow()
+    {
+        OffenesBeispielbuch offen;
+        QVERIFY(offen.book.isValid());
+        Form1& f = offen.hauptfenster();
+        QWidget modal;
+        modal.setWindowModality(Qt::ApplicationModal);
+        modal.resize(300, 200);
+        modal.show();
+        QVERIFY(QTest::qWaitForWindowActive(&modal));
+        tippzeigen(2);
+        Form25& hinweis = fenster<Form25>();
+        QVERIFY(QTest::qWaitForWindowExposed(&hinweis));
+        QCOMPARE(eignerVon(hinweis), modal.windowHandle());
+        modal.hide();
+        QTRY_COMPARE(eignerVon(hinweis), f.windowHandle());
+        QVERIFY(hinweis.isVisible());
     }
 };
 

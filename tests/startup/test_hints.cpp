@@ -119,9 +119,9 @@ private slots:
     }
 
     // A hint is answered with the mouse, as the system delivers it, while a modal
-    // window is open, whether the hint came first or appeared over the modal
-    // window; the keyboard stays in the modal window, and closing both leaves
-    // no active window behind.
+    // window is open and no main window is there to stand over, whether the hint
+    // came first or appeared over the modal window; the keyboard stays in the modal
+    // window, and closing both leaves no active window behind.
     void hintCanBeAnsweredWhileAModalWindowIsOpen_data()
     {
         QTest::addColumn<bool>("hinweisZuerst");
