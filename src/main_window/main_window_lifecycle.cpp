@@ -3,7 +3,6 @@
 
 #include "common/booking_file.h"
 #include "common/hint_flags.h"
-#include "common/old_booking_file.h"
 #include "common/ole_date.h"
 #include "common/settings_file.h"
 #include "common/shared_procedures.h"
@@ -17,6 +16,7 @@
 #include "startup/hint_window.h"
 #include "main_window/main_window.h"
 #include "startup/main_window_rules.h"
+#include "startup/old_book_conversion.h"
 #include "startup/password_window.h"
 #include "startup/snapshots.h"
 
@@ -37,8 +37,6 @@ int fensterzustand(const QWidget& fenster)
     if (fenster.isMaximized()) return 2;
     return 0;
 }
-
-QString buchpfad(const QString& endung) { return zustand().datenpfad + QLatin1Char('/') + zustand().buchname + endung; }
 
 } // namespace
 
@@ -69,18 +67,7 @@ try {
     länder();
     z.heute = static_cast<qint32>(oledate::fromQDate(services().clock->today()));
 
-    if (dateifehlt(buchpfad(QStringLiteral("_db.dat"))) && !dateifehlt(buchpfad(QStringLiteral(".dat")))) {
-        z.zusatzfeldaktiv = {0, 1, 0, 0, 1, 1, 0};
-        z.zusatzfeldname[2] = QStringLiteral("Kommentar");
-        z.zusatzfeldname[3] = QStringLiteral("Empfänger");
-        if (const auto fehler = altoptionenLaden())
-            MsgBox(fehler->meldung(), vbOKOnly, QStringLiteral("Fehler beim Einlesen der Optionen"));
-        if (z.kontovorauswahl.isEmpty()) z.kontovorauswahl = QStringLiteral("0");
-        opt_speichern();
-        // The new booking file comes last: until it exists, every start converts
-        // again from the old files, which are never changed.
-        altesBuchungsformatUmwandeln(buchpfad(QStringLiteral(".dat")), buchpfad(QStringLiteral("_db.dat")));
-    }
+    if (altesBuchformat(z.datenpfad, z.buchname)) altesBuchUmwandeln();
     // Before the book's first write: a lost or damaged booking file may still be restored.
     buchungsdateiPrüfenVorDemLaden();
 

@@ -349,7 +349,9 @@ NeueBuchdateien::NeueBuchdateien(const QString& ordner, const QString& name) : m
         const QString pfad = inOrdner(ordner, datei);
         if (!QFileInfo::exists(pfad) && !QFileInfo(pfad).isSymLink()) m_neu.append(pfad);
     }
-    m_zurückgeholt = !m_neu.contains(inOrdner(ordner, name + QStringLiteral("_db.dat")));
+    // Its booking file lies there, or the old-format one that its first opening converts.
+    m_zurückgeholt = !m_neu.contains(inOrdner(ordner, name + QStringLiteral("_db.dat")))
+                     || !m_neu.contains(inOrdner(ordner, name + QStringLiteral(".dat")));
 }
 
 bool NeueBuchdateien::anlegen(const QString& endung) const

@@ -7,6 +7,7 @@
 #include "platform/services.h"
 #include "lists/list_editors.h"
 #include "startup/book_list.h"
+#include "startup/old_book_conversion.h"
 #include "main_window/main_window.h"
 
 #include <array>
@@ -78,17 +79,23 @@ void Form1::mnuneu_Click()
     // comes back whole: its files stay as they are, only a missing one is made.
     const OffenesBuch vorher = OffenesBuch::merken();
     const NeueBuchdateien neueDateien(z.datenpfad, name);
+    // One still in the old format comes back through its conversion, which makes its
+    // booking file and settings from the old ones.
+    const bool altesFormat = altesBuchformat(z.datenpfad, name);
+    const QString einstellungen = QStringLiteral("opt1.dat"), stichwörter = QStringLiteral("st.dat");
+    const auto anlegen = [&](const QString& endung) {
+        return neueDateien.anlegen(endung) && !(altesFormat && endung == einstellungen);
+    };
     const auto anzulegende = [&](const QStringList& endungen) {
         QStringList fehlende;
         for (const QString& endung : endungen)
-            if (neueDateien.anlegen(endung)) fehlende << endung;
+            if (anlegen(endung)) fehlende << endung;
         return fehlende;
     };
-    const QString einstellungen = QStringLiteral("opt1.dat"), stichwörter = QStringLiteral("st.dat");
-    const bool einstellungenAnlegen = neueDateien.anlegen(einstellungen);
+    const bool einstellungenAnlegen = anlegen(einstellungen);
     bool kontenEingeben = false;
     try {
-        buchungsdateiAnlegen(z.datenpfad, name);
+        if (!altesFormat) buchungsdateiAnlegen(z.datenpfad, name);
 
         // The answer decides only the settings and the keywords.
         bool alleDaten = false;
@@ -112,7 +119,7 @@ void Form1::mnuneu_Click()
             }
         } else {
             buchdateienKopieren(z.datenpfad, z.buchname, name, anzulegende(kategorien));
-            if (neueDateien.anlegen(stichwörter)) dateiErsetzen(z.datenpfad + QLatin1Char('/') + name + stichwörter, {});
+            if (anlegen(stichwörter)) dateiErsetzen(z.datenpfad + QLatin1Char('/') + name + stichwörter, {});
             z.buchname = name;
             if (einstellungenAnlegen) {
                 z.konten.fill(QString());
@@ -124,6 +131,15 @@ void Form1::mnuneu_Click()
             }
         }
         z.buchname = name;
+        if (altesFormat) {
+            const GemeinsamerZustand offen = z;
+            try {
+                altesBuchUmwandeln();
+            } catch (...) {
+                z = offen; // not the old book's options, where it could not be converted
+                throw;
+            }
+        }
 
         Buchliste liste = buchlisteLesen(buchlistePfad());
         liste.aktuell = name;

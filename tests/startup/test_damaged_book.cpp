@@ -355,20 +355,7 @@ private slots:
         }
         if (fall == QStringLiteral("altformat")) {
             // A book converted from the old format: the list names it alone.
-            QByteArray alt(215, ' ');
-            qToLittleEndian<qint16>(1, alt.data());
-            qToLittleEndian<quint64>(0x40e3430000000000ULL, alt.data() + 2);
-            qToLittleEndian<qint64>(125000, alt.data() + 173);
-            for (const QString& d : Buchdateien(QStringLiteral("Haus"))) QFile::remove(datei(d));
-            schreiben(QStringLiteral("Haus.dat"), alt);
-            ItemWriter optionen;
-            for (int i = 1; i <= 30 + 8; ++i) optionen.text(i == 1 ? QStringLiteral("Kasse") : QString());
-            optionen.zahl(45000).zahl(0).text(QString()).zahl(2).text(QStringLiteral("DM"));
-            optionen.zahl(10).zahl(20).zahl(1).zahl(0).zahl(1).zahl(0).zahl(1).zahl(0).zahl(1);
-            schreiben(QStringLiteral("Hausopt.dat"), optionen.bytes());
-            for (const char* endung : {"k_a.dat", "k_e.dat", "st.dat"})
-                QVERIFY(QFile::copy(datei(QStringLiteral("_Beispiel_") + QLatin1String(endung)),
-                                    datei(QStringLiteral("Haus") + QLatin1String(endung))));
+            altesBuchAnlegen();
             liste("Haus\r\nHaus\r\n");
         }
         if (fall == QStringLiteral("liste beschädigt")) liste(QByteArray(64, '\0'));
@@ -605,7 +592,61 @@ private slots:
         }
     }
 
+    // A book still in the old format, its list lost: made anew under its old name as the box
+    // advises, it is converted as at its first opening, with its bookings and accounts; the
+    // old files stay as they were.
+    void anOldFormatBookTheLostListNoLongerNamesComesBackConverted()
+    {
+        altesBuchAnlegen();
+        const QByteArray altBuchungen = lesen(QStringLiteral("Haus.dat"));
+        const QByteArray altOptionen = lesen(QStringLiteral("Hausopt.dat"));
+        QVERIFY(QFile::remove(datei(QStringLiteral("db.dat"))));
+
+        fakes().messageBox.setNextAnswer(platform::vbNo);
+        QVERIFY(starten());
+        QCOMPARE(boxTitel(), QStringList{QStringLiteral("Haushaltsbuch-Liste fehlt")});
+        fakes().messageBox.shown.clear();
+        fakes().messageBox.setNextInput(QStringLiteral("Haus"));
+        platform::fenster<Form1>().mnuneu.action()->trigger();
+        QCOMPARE(boxTitel(), (QStringList{"Neues Haushaltsbuch", "Neues Haushaltsbuch erstellt"}));
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+
+        const auto buchPrüfen = [&] {
+            const auto& z = zustand();
+            QCOMPARE(z.buchname, QStringLiteral("Haus"));
+            QVERIFY(std::find(z.kontenalle.begin(), z.kontenalle.end(), QStringLiteral("Kasse")) != z.kontenalle.end());
+            QCOMPARE(QFileInfo(datei(hausdatei)).size(), qint64(Buchungssatz::länge));
+            QCOMPARE(lesen(QStringLiteral("Haus.dat")), altBuchungen);
+            QCOMPARE(lesen(QStringLiteral("Hausopt.dat")), altOptionen);
+        };
+        buchPrüfen();
+        beenden();
+        fakes().messageBox.shown.clear();
+        QVERIFY(starten());
+        QCOMPARE(boxTitel(), QStringList());
+        buchPrüfen();
+        beenden();
+    }
+
 private:
+    // The book "Haus" in the old format only: one booking, the account "Kasse", the example's lists.
+    void altesBuchAnlegen()
+    {
+        QByteArray alt(215, ' ');
+        qToLittleEndian<qint16>(1, alt.data());
+        qToLittleEndian<quint64>(0x40e3430000000000ULL, alt.data() + 2);
+        qToLittleEndian<qint64>(125000, alt.data() + 173);
+        for (const QString& d : Buchdateien(QStringLiteral("Haus"))) QFile::remove(datei(d));
+        schreiben(QStringLiteral("Haus.dat"), alt);
+        ItemWriter optionen;
+        for (int i = 1; i <= 30 + 8; ++i) optionen.text(i == 1 ? QStringLiteral("Kasse") : QString());
+        optionen.zahl(45000).zahl(0).text(QString()).zahl(2).text(QStringLiteral("DM"));
+        optionen.zahl(10).zahl(20).zahl(1).zahl(0).zahl(1).zahl(0).zahl(1).zahl(0).zahl(1);
+        schreiben(QStringLiteral("Hausopt.dat"), optionen.bytes());
+        for (const char* endung : {"k_a.dat", "k_e.dat", "st.dat"})
+            QVERIFY(QFile::copy(datei(QStringLiteral("_Beispiel_") + QLatin1String(endung)),
+                                datei(QStringLiteral("Haus") + QLatin1String(endung))));
+    }
     // The kept folders below "aufbewahrt", oldest first.
     QStringList aufbewahrteOrdner() const
     {

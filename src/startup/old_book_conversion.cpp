@@ -1,0 +1,37 @@
+#include "startup/old_book_conversion.h"
+
+#include "common/old_booking_file.h"
+#include "common/settings_file.h"
+#include "common/shared_procedures.h"
+#include "common/shared_state.h"
+#include "platform/services.h"
+
+namespace {
+
+QString buchdatei(const QString& endung)
+{
+    return zustand().datenpfad + QLatin1Char('/') + zustand().buchname + endung;
+}
+
+} // namespace
+
+bool altesBuchformat(const QString& datenpfad, const QString& buchname)
+{
+    const QString stamm = datenpfad + QLatin1Char('/') + buchname;
+    return dateifehlt(stamm + QStringLiteral("_db.dat")) && !dateifehlt(stamm + QStringLiteral(".dat"));
+}
+
+void altesBuchUmwandeln()
+{
+    auto& z = zustand();
+    z.zusatzfeldaktiv = {0, 1, 0, 0, 1, 1, 0};
+    z.zusatzfeldname[2] = QStringLiteral("Kommentar");
+    z.zusatzfeldname[3] = QStringLiteral("Empfänger");
+    if (const auto fehler = altoptionenLaden())
+        platform::MsgBox(fehler->meldung(), platform::vbOKOnly, QStringLiteral("Fehler beim Einlesen der Optionen"));
+    if (z.kontovorauswahl.isEmpty()) z.kontovorauswahl = QStringLiteral("0");
+    opt_speichern();
+    // The new booking file comes last: until it exists, every opening converts
+    // again from the old files, which are never changed.
+    altesBuchungsformatUmwandeln(buchdatei(QStringLiteral(".dat")), buchdatei(QStringLiteral("_db.dat")));
+}
