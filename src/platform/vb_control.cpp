@@ -53,11 +53,9 @@ public:
             m_verborgen = weggeschoben ? alt : nullptr;
             // Meanwhile the keyboard waits where the user can see it, not behind another control.
             if (!weggeschoben || inSight(neu)) return;
-            if (QWidget* weiter = stopInSightFrom(neu); weiter && weiter != neu) {
-                m_lenkt = true;
-                weiter->setFocus(Qt::TabFocusReason);
-                m_lenkt = false;
-            }
+            m_lenkt = true;
+            weiterInSicht(neu, Qt::TabFocusReason);
+            m_lenkt = false;
         });
     }
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -80,9 +78,15 @@ private:
         if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason || w->isWindow()
             || !dynamic_cast<const VbControl*>(w->window()) || QApplication::focusWidget() != w || inSight(w))
             return false;
+        return weiterInSicht(w, Qt::ActiveWindowFocusReason);
+    }
+    // Passes the keyboard from `w`, which the user cannot see, to the next stop in sight;
+    // false when there is none.
+    static bool weiterInSicht(QWidget* w, Qt::FocusReason grund)
+    {
         QWidget* weiter = stopInSightFrom(w);
         if (!weiter || weiter == w) return false;
-        weiter->setFocus(Qt::ActiveWindowFocusReason);
+        weiter->setFocus(grund);
         return true;
     }
 

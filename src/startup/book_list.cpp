@@ -1,5 +1,7 @@
 #include "startup/book_list.h"
 
+#include "startup/old_book_conversion.h"
+
 #include "common/booking_file.h"
 #include "common/folder_copy.h"
 #include "common/item_reader.h"
@@ -349,13 +351,13 @@ NeueBuchdateien::NeueBuchdateien(const QString& ordner, const QString& name) : m
         const QString pfad = inOrdner(ordner, datei);
         if (!QFileInfo::exists(pfad) && !QFileInfo(pfad).isSymLink()) m_neu.append(pfad);
     }
-    // Its booking file lies there, or the old-format one that its first opening converts.
-    m_zurückgeholt = !m_neu.contains(inOrdner(ordner, name + QStringLiteral("_db.dat")))
-                     || !m_neu.contains(inOrdner(ordner, name + QStringLiteral(".dat")));
+    m_altesFormat = altesBuchformat(ordner, name);
+    m_zurückgeholt = m_altesFormat || !m_neu.contains(inOrdner(ordner, name + QStringLiteral("_db.dat")));
 }
 
 bool NeueBuchdateien::anlegen(const QString& endung) const
 {
+    if (m_altesFormat && (endung == QLatin1String("_db.dat") || endung == QLatin1String("opt1.dat"))) return false;
     return !m_zurückgeholt || m_neu.contains(inOrdner(m_ordner, m_name + endung));
 }
 

@@ -104,17 +104,22 @@ void buchungsdateiAnlegen(const QString& ordner, const QString& name);
 // The files of a book being created that did not exist before: removed again
 // when the book cannot be created whole, so no file of a book the list lacks stays.
 // A book whose booking file lies there already (its entry in the list was lost) is
-// taken back whole: each of its files there stays as it is.
+// taken back whole: each of its files there stays as it is. One still in the old
+// format gets its booking file and settings from its conversion.
 class NeueBuchdateien {
 public:
     NeueBuchdateien(const QString& ordner, const QString& name);
     // Whether the file with this suffix is made as for a new book: always for a new
-    // book, for one taken back only when it lacks that file.
+    // book, for one taken back only when it lacks that file and its conversion does
+    // not make it.
     bool anlegen(const QString& endung) const;
+    // The book lies there in the old format only, to be converted once created.
+    bool altesFormat() const { return m_altesFormat; }
     void entfernen() const;
 
 private:
     QString m_ordner, m_name;
     QStringList m_neu;
     bool m_zurückgeholt = false;
+    bool m_altesFormat = false;
 };

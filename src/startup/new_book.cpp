@@ -79,23 +79,17 @@ void Form1::mnuneu_Click()
     // comes back whole: its files stay as they are, only a missing one is made.
     const OffenesBuch vorher = OffenesBuch::merken();
     const NeueBuchdateien neueDateien(z.datenpfad, name);
-    // One still in the old format comes back through its conversion, which makes its
-    // booking file and settings from the old ones.
-    const bool altesFormat = altesBuchformat(z.datenpfad, name);
-    const QString einstellungen = QStringLiteral("opt1.dat"), stichwörter = QStringLiteral("st.dat");
-    const auto anlegen = [&](const QString& endung) {
-        return neueDateien.anlegen(endung) && !(altesFormat && endung == einstellungen);
-    };
     const auto anzulegende = [&](const QStringList& endungen) {
         QStringList fehlende;
         for (const QString& endung : endungen)
-            if (anlegen(endung)) fehlende << endung;
+            if (neueDateien.anlegen(endung)) fehlende << endung;
         return fehlende;
     };
-    const bool einstellungenAnlegen = anlegen(einstellungen);
+    const QString einstellungen = QStringLiteral("opt1.dat"), stichwörter = QStringLiteral("st.dat");
+    const bool einstellungenAnlegen = neueDateien.anlegen(einstellungen);
     bool kontenEingeben = false;
     try {
-        if (!altesFormat) buchungsdateiAnlegen(z.datenpfad, name);
+        if (neueDateien.anlegen(QStringLiteral("_db.dat"))) buchungsdateiAnlegen(z.datenpfad, name);
 
         // The answer decides only the settings and the keywords.
         bool alleDaten = false;
@@ -119,7 +113,7 @@ void Form1::mnuneu_Click()
             }
         } else {
             buchdateienKopieren(z.datenpfad, z.buchname, name, anzulegende(kategorien));
-            if (anlegen(stichwörter)) dateiErsetzen(z.datenpfad + QLatin1Char('/') + name + stichwörter, {});
+            if (neueDateien.anlegen(stichwörter)) dateiErsetzen(z.datenpfad + QLatin1Char('/') + name + stichwörter, {});
             z.buchname = name;
             if (einstellungenAnlegen) {
                 z.konten.fill(QString());
@@ -131,7 +125,8 @@ void Form1::mnuneu_Click()
             }
         }
         z.buchname = name;
-        if (altesFormat) {
+        // One still in the old format is converted as at its first opening.
+        if (neueDateien.altesFormat()) {
             const GemeinsamerZustand offen = z;
             try {
                 altesBuchUmwandeln();

@@ -385,6 +385,39 @@ private slots:
         QVERIFY(!ordner().exists(QStringLiteral("Zielk_e.dat")));
     }
 
+    // A new book is made whole; one whose files lie there (its entry in the list was lost)
+    // only gets what it lacks, and one in the old format leaves its booking file and
+    // settings to its conversion.
+    void newBookFilesAreMadeOnlyWhereMissing_data()
+    {
+        QTest::addColumn<QStringList>("liegen");
+        QTest::addColumn<QStringList>("anzulegen");
+        QTest::addColumn<bool>("altesFormat");
+        QTest::newRow("new book") << QStringList() << QStringList{"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"}
+                                  << false;
+        QTest::newRow("taken back") << QStringList{"_db.dat", "k_a.dat", "opt1.dat"}
+                                    << QStringList{"k_e.dat", "st.dat"} << false;
+        QTest::newRow("bookings only") << QStringList{"_db.dat"}
+                                       << QStringList{"k_a.dat", "k_e.dat", "opt1.dat", "st.dat"} << false;
+        QTest::newRow("old format") << QStringList{".dat", "opt.dat", "k_a.dat"} << QStringList{"k_e.dat", "st.dat"}
+                                    << true;
+        QTest::newRow("old format converted") << QStringList{".dat", "opt.dat", "_db.dat", "opt1.dat"}
+                                              << QStringList{"k_a.dat", "k_e.dat", "st.dat"} << false;
+    }
+    void newBookFilesAreMadeOnlyWhereMissing()
+    {
+        QFETCH(QStringList, liegen);
+        QFETCH(QStringList, anzulegen);
+        QFETCH(bool, altesFormat);
+        dateienAnlegen(QStringLiteral("Haus"), liegen);
+        const NeueBuchdateien dateien(ordner().path(), QStringLiteral("Haus"));
+        QStringList angelegt;
+        for (const char* endung : {"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})
+            if (dateien.anlegen(QLatin1String(endung))) angelegt << QLatin1String(endung);
+        QCOMPARE(angelegt, anzulegen);
+        QCOMPARE(dateien.altesFormat(), altesFormat);
+    }
+
     void bookingFileIsCreatedOnlyWhenMissing()
     {
         buchungsdateiAnlegen(ordner().path(), QStringLiteral("Neu"));
