@@ -283,7 +283,14 @@ void Form1::zusatzfelder()
 
 void Form1::kartei_MouseUp(int, int, float, float y)
 {
-    if (importassistentGeladen() && y < 330) importKarteiFüllen();
+    if (y < 330) reiterGewählt();
+}
+
+// A tab the user chose, by a click on the tabs or by a key, takes the import row on display,
+// which the change of tab has just emptied.
+void Form1::reiterGewählt()
+{
+    if (importassistentGeladen()) importKarteiFüllen();
 }
 
 void Form1::standardkontoWählen(int k)

@@ -54,6 +54,24 @@ bool markMenuBar(QWidget& window)
     return false;
 }
 
+bool openMenuByAccessKey(QWidget& window, const QKeySequence& key)
+{
+    for (QMenuBar* bar : window.findChildren<QMenuBar*>()) {
+        if (bar->window() != &window || !bar->isVisible()) continue;
+        for (QAction* menu : bar->actions()) {
+            if (!menu->isVisible() || !menu->isEnabled() || QKeySequence::mnemonic(menu->text()) != key) continue;
+            // The bar's own way: marked as by Alt alone, then the letter, so the menu opens with its
+            // first entry chosen and Escape leads back to the bar, as after the bar's access key.
+            if (!markMenuBar(window)) return false;
+            const Qt::Key buchstabe = key[0].key();
+            QKeyEvent taste(QEvent::KeyPress, buchstabe, Qt::NoModifier, QString(QChar(buchstabe)).toLower());
+            QCoreApplication::sendEvent(bar, &taste);
+            return true;
+        }
+    }
+    return false;
+}
+
 QMenu* MenuItem::submenu()
 {
     if (!m_menu) {

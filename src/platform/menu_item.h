@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 class QAction;
+class QKeySequence;
 class QMenu;
 class QMenuBar;
 class QWidget;
@@ -59,5 +60,9 @@ void attachEntries(MenuItem& parent, std::initializer_list<MenuEntry> entries);
 // Marks the first menu of the window's menu bar without opening it, as the menu key F10
 // and Alt alone do, so a letter opens the menu it names; false without a menu bar.
 bool markMenuBar(QWidget& window);
+
+// Opens the menu of the window's menu bar whose access key `key` is (Alt and its letter), as the
+// bar's own access key does; false when no shown, enabled menu of the bar holds it.
+bool openMenuByAccessKey(QWidget& window, const QKeySequence& key);
 
 } // namespace platform

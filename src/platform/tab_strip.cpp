@@ -1,12 +1,14 @@
 #include "platform/tab_strip.h"
 
 #include "platform/handler_scope.h"
+#include "platform/menu_item.h"
 #include "platform/tab_order.h"
 #include "platform/twips.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QPointer>
+#include <QShortcutEvent>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTimer>
@@ -15,12 +17,23 @@ namespace platform {
 
 namespace {
 
+// The first control of `page` that takes the focus by Tab.
+QWidget* firstStopOn(QWidget* page)
+{
+    for (QWidget* stop : tabStops(page->window()))
+        if (page->isAncestorOf(stop)) return stop;
+    return nullptr;
+}
+
+// Keys on the tabs. A tab chosen by a key (its access key, an arrow key) is told as such.
 // A tab chosen by its access key puts the focus on its first field, as a click on it does.
 // Looked at once the key is done: the same key may have opened and closed a menu, which hands
 // the focus back to where it was. A field of the page the tab's Click gave the focus keeps it.
-class AccessKeyFocus : public QObject {
+// The window's menus take their access keys first: a letter that a menu and a tab both hold opens
+// the menu at every press, as on the platform (Qt would let the two take turns).
+class TabKeys : public QObject {
 public:
-    AccessKeyFocus(TabStrip* strip, QTabBar* bar) : QObject(strip), m_strip(strip)
+    TabKeys(TabStrip* strip, QTabBar* bar) : QObject(strip), m_strip(strip), m_bar(bar)
     {
         bar->installEventFilter(this);
         connect(bar, &QTabBar::currentChanged, this, [this] { m_chosenFocus = QApplication::focusWidget(); });
@@ -29,13 +42,26 @@ public:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Shortcut) {
+            if (openMenuByAccessKey(*m_strip->window(), static_cast<QShortcutEvent*>(event)->key())) return true;
             m_chosenFocus = nullptr;
             QTimer::singleShot(0, this, [this] { focusPage(); });
+            return chosenByKey(event, true);
         }
+        if (event->type() == QEvent::KeyPress) return chosenByKey(event, false);
         return false;
     }
 
 private:
+    // The bar handles the key; a tab it chose is then told as chosen by a key (its access key
+    // also when it names the tab already shown, as a click on that tab is a choice too).
+    bool chosenByKey(QEvent* event, bool evenTheSameTab)
+    {
+        const int before = m_strip->Tab();
+        static_cast<QObject*>(m_bar)->event(event);
+        if (evenTheSameTab || m_strip->Tab() != before) fire(m_strip->ChosenByKey);
+        return true;
+    }
+
     void focusPage()
     {
         QWidget* page = m_strip->page(m_strip->Tab());
@@ -46,14 +72,11 @@ private:
             m_chosenFocus->setFocus(Qt::ShortcutFocusReason);
             return;
         }
-        for (QWidget* stop : tabStops(m_strip->window()))
-            if (onPage(stop)) {
-                stop->setFocus(Qt::ShortcutFocusReason);
-                return;
-            }
+        if (QWidget* stop = firstStopOn(page)) stop->setFocus(Qt::ShortcutFocusReason);
     }
 
     TabStrip* m_strip;
+    QTabBar* m_bar;
     QPointer<QWidget> m_chosenFocus;
 };
 
@@ -69,7 +92,8 @@ TabStrip::TabStrip(QWidget* parent, int tabs) : QWidget(parent), VbControl(this)
         showCurrentPage();
         if (!m_quiet && previous != index) fire(Click, previous);
     });
-    new AccessKeyFocus(this, m_bar);
+    new TabKeys(this, m_bar);
+    watchMouseOn(m_bar); // a click on the tabs is one on the strip
     connect(qApp, &QApplication::focusChanged, this, [this] { m_focusWhereAChangePutIt = false; });
     setTabs(tabs);
     // The tabs stand above the page, though both begin at the strip's top edge.
@@ -141,6 +165,10 @@ void TabStrip::showCurrentPage()
         && m_pages[std::size_t(m_current)]->isAncestorOf(back)) {
         m_focusTaken[std::size_t(m_current)] = nullptr;
         back->setFocus(Qt::OtherFocusReason);
+    } else if (from >= 0 && !m_pages[std::size_t(m_current)]->isAncestorOf(QApplication::focusWidget())) {
+        // The keyboard the change took away goes to the first field of the page shown, not to
+        // whatever control the window's chain passes it on to.
+        if (QWidget* stop = firstStopOn(m_pages[std::size_t(m_current)])) stop->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -38,6 +38,9 @@ public:
     QWidget* page(int index) const;
 
     std::function<void(int previousTab)> Click;
+    // The user chose a tab by a key: its access key, or an arrow key on the tabs that moved to
+    // another tab. Raised after Click; a click on the tabs raises MouseUp.
+    std::function<void()> ChosenByKey;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -227,11 +227,21 @@ bool VbControl::Visible() const
 }
 
 bool VbControl::Enabled() const { return !m_self->testAttribute(Qt::WA_ForceDisabled); }
+// The control given the keyboard by code while its window was not active (a box had it and was
+// just closed): it gets the keyboard, GotFocus included, when the window is active again.
+static QPointer<QWidget>& focusSetWhileInactive()
+{
+    static QPointer<QWidget> control;
+    return control;
+}
+
 void VbControl::SetFocus()
 {
     // The keyboard goes only where the user sees it; a control hidden or lying behind another
     // leaves it where the user is working.
-    if (inSight(m_self)) m_self->setFocus(Qt::OtherFocusReason);
+    if (!inSight(m_self)) return;
+    m_self->setFocus(Qt::OtherFocusReason);
+    if (!m_self->isActiveWindow()) focusSetWhileInactive() = m_self;
 }
 
 QString VbControl::ToolTipText() const { return m_self->toolTip(); }
@@ -326,9 +336,12 @@ bool VbControl::filterEvent(QObject* watched, QEvent* event)
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
         if (watched != m_self) return false;
-        // Switching to another program and back is no focus change of ours.
+        // Switching to another program and back is no focus change of ours; the keyboard handed
+        // to a control by code while the window was not active is.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+        const bool setByCode = event->type() == QEvent::FocusIn && focusSetWhileInactive() == m_self
+                               && std::exchange(focusSetWhileInactive(), nullptr);
+        if (!setByCode && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)) return false;
         if (event->type() == QEvent::FocusOut) {
             fire(LostFocus);
             return false;

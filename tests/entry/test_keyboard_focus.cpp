@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QMap>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 #include <algorithm>
@@ -371,6 +372,57 @@ private slots:
             QCOMPARE(buchungsdatei::anzahl(e.pfad()), qint64(mal));
         }
         QCOMPARE(buchungsdatei::lesen(e.pfad(), 2).kategorie.text().trimmed(), QStringLiteral("Lebensmittel"));
+        platform::entladenAlle();
+    }
+
+    // Alt and a letter open the menu of the bar that holds the letter, at every press; a tab takes
+    // only a letter no menu holds, and its first field gets the keyboard.
+    void menusComeBeforeTheTabs_data()
+    {
+        QTest::addColumn<int>("vonTab");
+        QTest::addColumn<char>("buchstabe");
+        QTest::addColumn<QString>("menü"); // the menu that opens; none when a tab is chosen
+        QTest::addColumn<int>("tab");
+        QTest::newRow("Alt+A") << 0 << 'A' << QStringLiteral("&Auswertungen") << 0;
+        QTest::newRow("Alt+A on the income tab") << 2 << 'A' << QStringLiteral("&Auswertungen") << 2;
+        QTest::newRow("Alt+E") << 0 << 'E' << QStringLiteral("W&eitere...") << 0;
+        QTest::newRow("Alt+S") << 1 << 'S' << QStringLiteral("&Suche/Filter") << 1;
+        QTest::newRow("Alt+T") << 0 << 'T' << QString() << 3;
+        QTest::newRow("Alt+B") << 3 << 'B' << QString() << 0;
+    }
+    void menusComeBeforeTheTabs()
+    {
+        QFETCH(int, vonTab);
+        QFETCH(char, buchstabe);
+        QFETCH(QString, menü);
+        QFETCH(int, tab);
+        EntryWindow e;
+        zustand().tippsanzeigen = 0;
+        e.f->show();
+        QApplication::setActiveWindow(e.f);
+        QVERIFY(QTest::qWaitForWindowActive(e.f));
+        e.f->kartei.setTab(vonTab);
+        QApplication::processEvents();
+        for (int mal = 1; mal <= 2; ++mal) {
+            QWidget* vorher = QApplication::focusWidget();
+            QVERIFY2(vorher, "no widget has the keyboard");
+            QTest::keyClick(vorher, Qt::Key(buchstabe), Qt::AltModifier);
+            QApplication::processEvents();
+            QCOMPARE(e.f->kartei.Tab(), tab);
+            if (menü.isEmpty()) {
+                QVERIFY(!QApplication::activePopupWidget());
+                QWidget* fokus = QApplication::focusWidget();
+                QVERIFY(fokus && e.f->kartei.page(tab)->isAncestorOf(fokus));
+                continue;
+            }
+            auto* offen = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY2(offen, qPrintable(QStringLiteral("press %1 opened no menu").arg(mal)));
+            QCOMPARE(offen->title(), menü);
+            QTest::keyClick(offen, Qt::Key_Escape);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); // leaves the menu bar
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+            QTRY_COMPARE(QApplication::focusWidget(), vorher);
+        }
         platform::entladenAlle();
     }
 

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QTabBar>
 
 #include <QtTest>
 
@@ -43,6 +44,18 @@ const QByteArray vollständig = QByteArray("Datum;Kategorie;Konto;Betrag\r\n"
 const QByteArray gleicheKategorie = QByteArray("Datum;Kategorie;Konto;Betrag\r\n"
                                                "28.03.2024;Lebensmittel;Girokonto;-84,00\r\n"
                                                "27.03.2024;Lebensmittel;Girokonto;-12,50\r\n");
+
+// Two rows of which only the first names its category: two expenses, or an expense and an income.
+const QByteArray zweiteOhneKategorie = QByteArray("Datum;Kategorie;Konto;Betrag\r\n"
+                                                  "28.03.2024;Miete;Girokonto;-84,00\r\n"
+                                                  "27.03.2024;;Girokonto;-12,50\r\n");
+const QByteArray dannEinnahmeOhneKategorie = QByteArray("Datum;Kategorie;Konto;Betrag\r\n"
+                                                        "28.03.2024;Miete;Girokonto;-84,00\r\n"
+                                                        "27.03.2024;;Girokonto;2.450,00\r\n");
+
+// A savings rate, by its sign an expense, which the user moves to another booking type.
+const QByteArray sparrate = QByteArray("Datum;Verwendungszweck;Konto;Betrag\r\n"
+                                       "01.04.2024;Sparrate;Girokonto;-300,00\r\n");
 
 // A current account's export with the header in line 1; the amount is the eighth column.
 const QByteArray girokonto = QByteArray(
@@ -267,6 +280,14 @@ class ImportAssistantTest : public QObject {
         a.VBUSoftButton7.click(); // "Weiter": the row goes to the main window
     }
     QString position() { return inhalt(0); }
+    // The main window shown and active, hints off, as the user works in it.
+    void hauptfensterZeigen()
+    {
+        zustand().tippsanzeigen = 0;
+        f().show();
+        QApplication::setActiveWindow(&f());
+        QVERIFY(QTest::qWaitForWindowActive(&f()));
+    }
 
 private slots:
     void init() { w = std::make_unique<EntryWindow>(QDate(2024, 4, 2)); }
@@ -483,6 +504,103 @@ private slots:
         QTRY_COMPARE(position(), QStringLiteral("Buchung 2 von 2"));
         QCOMPARE(f().Text3[0].Text(), QStringLiteral("12,50"));
         QCOMPARE(f().Text5[0].Text(), QStringLiteral("Lebensmittel"));
+        f().hide();
+    }
+
+    // The next row, handed over after a save whose box was answered by Enter, is where the user
+    // types: on the tab shown, in the box it shows its caret in, which takes what is typed; a row
+    // of another type gives the keyboard to the first field of its tab. The box takes the keyboard
+    // while it is open and gives it back to the main window once closed, as the window system does.
+    void nextRowTakesWhatIsTyped_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("getippt"); // none: the keyboard is on the tab's first field
+        QTest::newRow("two expenses") << zweiteOhneKategorie << 1 << QStringLiteral("Lebensmittel");
+        QTest::newRow("an expense, then an income") << dannEinnahmeOhneKategorie << 2 << QString();
+    }
+    void nextRowTakesWhatIsTyped()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(int, tab);
+        QFETCH(QString, getippt);
+        hauptfensterZeigen();
+        importieren(datei);
+        kategorieUndKontoZuordnen();
+        QApplication::setActiveWindow(&f()); // the user works in the main window
+        QTRY_VERIFY(f().isActiveWindow());
+        f().Text3[0].SetFocus();
+        QWidget kasten;
+        fakes().messageBox.whileOpen = [&] {
+            kasten.show();
+            QApplication::setActiveWindow(&kasten);
+            QVERIFY(QTest::qWaitForWindowActive(&kasten));
+            QTest::keyClick(&kasten, Qt::Key_Return);
+            kasten.hide();
+        };
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+        fakes().messageBox.whileOpen = nullptr;
+        QCOMPARE(fakes().messageBox.shown.size(), 1);
+        QApplication::setActiveWindow(&f()); // the window system hands the keyboard back
+        QTRY_COMPARE(position(), QStringLiteral("Buchung 2 von 2"));
+        QCOMPARE(f().kartei.Tab(), tab);
+        QCOMPARE(f().Text5[tab - 1].Text(), QString());
+        QWidget* fokus = QApplication::focusWidget();
+        QVERIFY2(fokus, "no widget has the keyboard");
+        if (getippt.isEmpty()) {
+            QVERIFY(fokus == &f().Calendar1[tab - 1] || f().Calendar1[tab - 1].isAncestorOf(fokus));
+            f().hide();
+            return;
+        }
+        for (const QChar c : getippt) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QCOMPARE(f().Text5[tab - 1].Text(), getippt);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+        QCOMPARE(fakes().messageBox.shown.size(), 1); // saved without a box
+        QCOMPARE(buchungsdatei::anzahl(w->pfad()), qint64(2));
+        QCOMPARE(buchungsdatei::lesen(w->pfad(), 2).kategorie.text().trimmed(), getippt);
+        f().hide();
+    }
+
+    // A tab chosen during an import takes the row on display, whether the user clicks it, types
+    // its access key or moves along the tabs by the arrow keys: the savings rate, an expense by
+    // its sign, becomes a transfer or an income.
+    void aChosenTabTakesTheRow_data()
+    {
+        QTest::addColumn<QString>("wahl");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("click on the transfer tab") << QStringLiteral("Klick") << 3;
+        QTest::newRow("Alt+T") << QStringLiteral("Alt+T") << 3;
+        QTest::newRow("Right on the tabs") << QStringLiteral("Rechts") << 2;
+    }
+    void aChosenTabTakesTheRow()
+    {
+        QFETCH(QString, wahl);
+        QFETCH(int, tab);
+        hauptfensterZeigen();
+        importieren(sparrate);
+        assistent().VBUSoftButton7.click(); // "Weiter": the row goes to the expense tab
+        QApplication::setActiveWindow(&f()); // the user works in the main window
+        QTRY_VERIFY(f().isActiveWindow());
+        QCOMPARE(f().kartei.Tab(), 1);
+        QCOMPARE(f().Text3[0].Text(), QStringLiteral("300,00"));
+        f().Text3[0].SetFocus();
+        auto* reiter = f().kartei.findChild<QTabBar*>();
+        QVERIFY(reiter);
+        if (wahl == QLatin1String("Klick")) {
+            QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(tab).center());
+        } else if (wahl == QLatin1String("Alt+T")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+        } else {
+            reiter->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(reiter, Qt::Key_Right);
+        }
+        QApplication::processEvents();
+        QCOMPARE(f().kartei.Tab(), tab);
+        const int k = tab - 1;
+        QCOMPARE(f().Text3[k].Text(), QStringLiteral("300,00"));
+        QCOMPARE(f().stichwortcombo[k].Text(), QStringLiteral("Sparrate"));
+        QCOMPARE(f().Text6[k].Text(), QStringLiteral("Girokonto"));
+        QCOMPARE(position(), QStringLiteral("Buchung 1 von 1"));
         f().hide();
     }
 
