@@ -72,13 +72,17 @@ qsizetype dezimalstelle(QStringView zahl, bool dezimalpunkt, bool& gezeigt)
     const QStringView davor = zahl.left(k);
     const QStringView danach = zahl.mid(k + 1);
     if (!std::all_of(danach.begin(), danach.end(), ziffer)) return -1;
-    if (danach.size() != 3) gezeigt = true;
-    else if (zahl[k] == u',') gezeigt = !davor.contains(u',');
-    else if (!davor.contains(u'.'))
-        // A dot after comma or apostrophe groups; a lone one groups thousands unless the column says otherwise.
+    if (danach.size() != 3) {
+        gezeigt = true;
+    } else if (zahl[k] == u',') {
+        gezeigt = !davor.contains(u',');
+    } else if (!davor.contains(u'.')) {
+        // After comma or apostrophe groups a dot is the decimal separator; a lone dot groups thousands
+        // unless the column's other amounts write a dot as their decimal separator.
         gezeigt = davor.contains(u',') || davor.contains(u'\'') || davor.contains(QChar(0x2019));
-    if (gezeigt || (dezimalpunkt && danach.size() == 3 && zahl[k] == u'.' && !davor.contains(u'.'))) return k;
-    return -1;
+        if (dezimalpunkt) return k;
+    }
+    return gezeigt ? k : -1;
 }
 
 struct Lesung {
