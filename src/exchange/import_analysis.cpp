@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -203,9 +204,6 @@ std::optional<qint32> überschriftNachLeerzeilen(const importtext::Zeilen& zeile
 // The year only completes dates written without one; a leap year keeps the 29th of February.
 bool datumLesbar(const QString& zelle) { return oledate::parseLocaleDate(zelle, 2000).has_value(); }
 
-// Every amount the row's transfer reads, the zero amount included.
-bool betragÜbernehmbar(const QString& zelle) { return bankbetragCent(zelle).has_value(); }
-
 // An amount or a date: what rows and balances hold and titles do not.
 bool istWert(const QString& zelle) { return bankbetragLesbar(zelle) || datumLesbar(zelle); }
 
@@ -238,9 +236,15 @@ qint32 überschriftSuchen(const importtext::Zeilen& zeilen, const QString& trenn
 // empty list entry.
 std::optional<Importproblem> profilPasstNicht(const Importanalyse& a)
 {
+    // Every amount the row's transfer reads, the zero amount included.
+    const bool dezimalpunkt =
+        betragsspalteMitDezimalpunkt(a.dateizeilen, a.trenner, a.auswahl, a.importzeile, a.buchungsanzahl);
+    const auto betragÜbernehmbar = [dezimalpunkt](const QString& zelle) {
+        return bankbetragLesen(zelle, dezimalpunkt).has_value();
+    };
     struct Prüfung {
         int wahl;
-        bool (*lesbar)(const QString&);
+        std::function<bool(const QString&)> lesbar;
         const char* fehlt;
         qint32 ersteFremdeZeile = 0; // the first line whose cell holds something else
         bool passt = false;

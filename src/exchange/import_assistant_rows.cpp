@@ -57,6 +57,7 @@ void Form27::tabellefüllen()
     z.importzeile = analyse.importzeile;
     z.importbuchung = analyse.importbuchung;
     buchungsanzahl = analyse.buchungsanzahl;
+    ersteDatenzeile = analyse.importzeile;
 
     feldinhalte();
     if (fehlertext.isEmpty() && formgeladen(this)) tab1.setVisible(true);
@@ -74,13 +75,18 @@ void Form27::listenFüllen(const Importanalyse& analyse)
     auswahlFüllen = false;
 }
 
+std::array<int, anzahlSpaltenwahlen> Form27::spaltenwahlen() const
+{
+    std::array<int, anzahlSpaltenwahlen> auswahl;
+    for (int c = 0; c < anzahlSpaltenwahlen; ++c) auswahl[size_t(c)] = Combo1[c].ListIndex();
+    return auswahl;
+}
+
 void Form27::feldinhalte()
 {
     auto& z = importzustand();
-    std::array<int, anzahlSpaltenwahlen> auswahl;
-    for (int c = 0; c < anzahlSpaltenwahlen; ++c) auswahl[size_t(c)] = Combo1[c].ListIndex();
     const QString zeile = z.importzeile < dateizeilen.size() ? dateizeilen[z.importzeile] : QString();
-    const Zeileninhalt inhalt = zeileninhalt(zeile, z.importtrenner[10], auswahl, z.importzeile + 1);
+    const Zeileninhalt inhalt = zeileninhalt(zeile, z.importtrenner[10], spaltenwahlen(), z.importzeile + 1);
     if (inhalt.problem) {
         fehlertext = importfehlertext(inhalt.problem->nummer, inhalt.problem->text);
         fehlerbehandlung1();

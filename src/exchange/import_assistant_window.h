@@ -67,6 +67,7 @@ public:
     std::array<QString, 101> zeilenfelder;
     QString fehlertext;
     qint32 buchungsanzahl = 0;
+    qint32 ersteDatenzeile = 0; // index of the first data line in `dateizeilen`
     int profilnichtspeichern = 0;
 
     // Controls (twips as laid out in the constructor).
@@ -95,6 +96,7 @@ protected:
 private:
     void rasterAnlegen();
     void listenFüllen(const Importanalyse& analyse);
+    std::array<int, anzahlSpaltenwahlen> spaltenwahlen() const;
     void datumNichtÜbernommen(const QString& datum, const QDate& kalender);
     void fensterhöheSetzen(int twips);
     void weiterZeigen(bool zeigen);

@@ -36,6 +36,12 @@ struct Zeileninhalt {
 Zeileninhalt zeileninhalt(const QString& zeile, const QString& trenner,
                           const std::array<int, anzahlSpaltenwahlen>& auswahl, qint32 zeilennummer);
 
+// Whether the amounts of the column chosen for the amount write a dot as their decimal separator
+// (`dezimalpunktBelegt`), over the data rows from the line at index `ersteZeile` on, `anzahl` of them.
+bool betragsspalteMitDezimalpunkt(const importtext::Zeilen& dateizeilen, const QString& trenner,
+                                  const std::array<int, anzahlSpaltenwahlen>& auswahl, qint32 ersteZeile,
+                                  qint32 anzahl);
+
 // "Buchung n von N"; the first data row is number 1 with and without header line.
 QString positionstext(qint32 importbuchung, qint32 buchungsanzahl, int ohnekopfzeile);
 

@@ -46,8 +46,11 @@ void Form27::karteifüllen()
         w.rückfallkonto = z.importkonto;
         if (t == 2) w.gegenkonto = zelle(zeileGegenkonto);
         auto& locale = *services().locale;
-        w.betrag = bankbetragText(zelle(zeileBetrag), locale.decimalSeparator(), locale.thousandsSeparator(),
-                                  zustand().nullbetrag);
+        // A dot before three digits is read as the column's other amounts write their decimals.
+        const bool dezimalpunkt = betragsspalteMitDezimalpunkt(dateizeilen, z.importtrenner[10], spaltenwahlen(),
+                                                               ersteDatenzeile, buchungsanzahl);
+        w.betrag = bankbetragText(zelle(zeileBetrag), dezimalpunkt, locale.decimalSeparator(),
+                                  locale.thousandsSeparator(), zustand().nullbetrag);
         const QString stichwort = zelle(zeileStichwort);
         if (!stichwort.isEmpty()) w.stichwort = stichwort;
         w.person = zelle(zeilePerson);

@@ -514,6 +514,19 @@ private slots:
                                                       "01.11.2026;Tankstelle;64,80\xe2\x88\x92\r\n");
         const QByteArray ersteZeileLeer =
             crlf({"Datum;Text;Betrag;Saldo", ";Vortrag;;1.000,00", "03.11.2026;Markt;-1,00;999,00"});
+        // The program's own export where one payee holds a digit.
+        const QByteArray eigenerExportMitZiffer =
+            crlf({"Art;Datum;Kategorie;Konto1;Konto2;Stichwort;Kommentar;Empf\xe4nger;Person;Luxusklasse;Betrag",
+                  "1;03.11.2026;Energie;Girokonto;;Strom;;Stadtwerke;;;\"84,00\"",
+                  "1;04.11.2026;Telefon;Girokonto;;Handy;;Mobilfunk 24;;;\"19,99\"",
+                  "2;02.11.2026;Gehalt;Girokonto;;Lohn;;;;;\"2450,00\""});
+        // A household spreadsheet's computed amounts and a broker's four decimals.
+        const QByteArray vieleStellen = crlf({"Datum;Text;Betrag", "03.11.2026;Strom halb;-16,6633333333333",
+                                              "04.11.2026;Fonds;-979,6600", "05.11.2026;Aktie;1.116,4800"});
+        const QByteArray sollUndHaben =
+            crlf({"Datum;Text;Betrag", "03.11.2026;Miete;850,00 S", "04.11.2026;Gehalt;2.987,41 H"});
+        const QByteArray textMitZahlen =
+            crlf({"Datum;Text;Betrag", "03.11.2026;RE 4711;-1,00", "04.11.2026;Rabatt EUR 5;-2,00"});
         const Auswahl giroprofil{3, 1, -1, -1, -1, 7, 3, 2, -1};
 
         QTest::newRow("the file it was made for") << girokonto << giroprofil << QString();
@@ -538,11 +551,21 @@ private slots:
         QTest::newRow("amount column of empty cells")
             << eigenerExport << Auswahl{0, 1, -1, -1, -1, 8, 5, -1, -1} << QString();
 
+        QTest::newRow("many decimals") << vieleStellen << Auswahl{-1, 0, -1, -1, -1, 2, 1, -1, -1} << QString();
+        QTest::newRow("debit and credit marks")
+            << sollUndHaben << Auswahl{-1, 0, -1, -1, -1, 2, 1, -1, -1} << QString();
+
         QTest::newRow("column beyond the file's")
             << girokonto << Auswahl{3, 1, -1, -1, -1, 10, 3, 2, -1}
             << QStringLiteral(" 380 / Das Profil wählt die Spalte 11, die Datei hat nur 9 Spalten.");
         QTest::newRow("own export under a bank's profile")
             << eigenerExport << giroprofil << QStringLiteral(" 13 / Kein Betrag in Spalte 'Empfänger', Zeile 2");
+        QTest::newRow("own export under a bank's profile, a payee with a digit")
+            << eigenerExportMitZiffer << giroprofil
+            << QStringLiteral(" 13 / Kein Betrag in Spalte 'Empfänger', Zeile 2");
+        QTest::newRow("amount column of words with numbers")
+            << textMitZahlen << Auswahl{-1, 0, -1, -1, -1, 1, -1, -1, -1}
+            << QStringLiteral(" 13 / Kein Betrag in Spalte 'Text', Zeile 2");
         QTest::newRow("date column without a date in any row")
             << girokonto << Auswahl{3, 2, -1, -1, -1, 7, 3, 2, -1}
             << QStringLiteral(" 13 / Kein Datum in Spalte 'Auftraggeber', Zeile 2");

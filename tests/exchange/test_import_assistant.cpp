@@ -73,6 +73,13 @@ const QByteArray eigenerExport = QByteArray(
     "2;02.11.2026;Gehalt;Girokonto;;Lohn;;Arbeitgeber;;;\"2450,00\"\r\n"
     "3;05.11.2026;;Girokonto;Bargeld;Automat;;;;;\"50,00\"\r\n");
 
+// The same with a payee whose name holds a digit.
+const QByteArray eigenerExportMobilfunk = QByteArray(
+    "Art;Datum;Kategorie;Konto1;Konto2;Stichwort;Kommentar;Empf\xe4nger;Person;Luxusklasse;Betrag\r\n"
+    "1;03.11.2026;Energie;Girokonto;;Strom;;Stadtwerke;;;\"84,00\"\r\n"
+    "1;04.11.2026;Telefon;Girokonto;;Handy;;Mobilfunk 24;;;\"19,99\"\r\n"
+    "2;02.11.2026;Gehalt;Girokonto;;Lohn;;;;;\"2450,00\"\r\n");
+
 const QString letzteZeile = QStringLiteral("Dies war die letzte Zeile der importierten Datei.");
 
 // Exports as banks, card issuers and payment services write them.
@@ -765,6 +772,33 @@ private slots:
         QCOMPARE(assistent().Combo1[5].Text(), betragsspalte);
         QCOMPARE(inhalt(6), betrag);
         QCOMPARE(f().kartei.Tab(), tab);
+    }
+
+    // A payee of the program's own export that holds a digit is no amount: the bank's profile is set
+    // aside again, and the file read without it hands every row its own amount.
+    void ownExportWithADigitInAPayeeSetsTheBanksProfileAside()
+    {
+        importieren(girokonto, QStringLiteral("giro_november.csv"));
+        fakes().messageBox.setNextInput(QStringLiteral("Profil 1"));
+        assistent().VBUSoftButton3.click();
+        const qsizetype vorher = fakes().messageBox.shown.size();
+        fakes().messageBox.setNextAnswer(platform::vbOK); // try without the profile
+        importieren(eigenerExportMobilfunk, QStringLiteral("export.csv"));
+        QVERIFY(formgeladen<Form27>());
+        const auto kästen = fakes().messageBox.shown.mid(vorher);
+        QCOMPARE(kästen.size(), 1);
+        QCOMPARE(kästen[0].title, QStringLiteral("Fehler 13 / Kein Betrag in Spalte 'Empfänger', Zeile 2"));
+        QCOMPARE(assistent().Combo1[5].Text(), QStringLiteral("Betrag"));
+        assistent().VBUSoftButton7.click(); // "Weiter"
+        QStringList beträge;
+        QList<int> tabs;
+        for (int i = 0; i < 3; ++i) {
+            if (i > 0) assistent().VBUSoftButton2.click(); // ">>"
+            tabs << f().kartei.Tab();
+            beträge << f().Text3[f().kartei.Tab() - 1].Text();
+        }
+        QCOMPARE(beträge, (QStringList{"84,00", "19,99", "2.450,00"}));
+        QCOMPARE(tabs, (QList<int>{1, 1, 2}));
     }
 
     // Profiles kept for two banks: each bank's next file is read with its own profile, the one

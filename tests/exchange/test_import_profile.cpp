@@ -9,67 +9,103 @@ class ImportProfileTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every form of amount the bank and program exports hold, as the amount box takes it and with the
+    // sign the entry tab follows; `spalte` holds the same column's other amounts.
     void bankAmounts_data()
     {
         QTest::addColumn<QString>("zelle");
-        QTest::addColumn<QString>("deutsch");  // decimal comma, point groups
-        QTest::addColumn<QString>("englisch"); // decimal point, comma groups
-        QTest::newRow("one decimal") << "12.5"
-                                     << "12,50"
-                                     << "12.50";
-        QTest::newRow("sign and groups") << "-1.234,56"
-                                         << "1.234,56"
-                                         << "1,234.56";
-        QTest::newRow("apostrophe groups") << "1'234.56"
-                                           << "1.234,56"
-                                           << "1,234.56";
-        QTest::newRow("currency word") << "45,00 EUR"
-                                       << "45,00"
-                                       << "45.00";
-        QTest::newRow("currency sign") << QStringLiteral("¤ 3,00") << "3,00"
-                                       << "3.00";
-        QTest::newRow("sign blank word") << "- 1.234,56 EUR"
-                                         << "1.234,56"
-                                         << "1,234.56";
-        QTest::newRow("typographic minus") << QStringLiteral("\u2212" "1.299,00") << "1.299,00"
-                                           << "1,299.00";
-        QTest::newRow("typographic minus after") << QStringLiteral("64,80\u2212") << "64,80"
-                                                 << "64.80";
-        QTest::newRow("three digits group") << "1.234"
-                                            << "1.234,00"
-                                            << "1,234.00";
-        QTest::newRow("groups only") << "1.234.567"
-                                     << "1.234.567,00"
-                                     << "1,234,567.00";
-        QTest::newRow("whole") << "84"
-                               << "84,00"
-                               << "84.00";
-        QTest::newRow("blank groups") << "1 234,5"
-                                      << "1.234,50"
-                                      << "1,234.50";
-        QTest::newRow("letters only") << "Gutschrift"
-                                      << "0,00"
-                                      << "0.00";
-        QTest::newRow("empty") << ""
-                               << "0,00"
-                               << "0.00";
-        QTest::newRow("zero") << "0,00"
-                              << "0,00"
-                              << "0.00";
-        QTest::newRow("letters between digits") << "12x5"
-                                                << "0,00"
-                                                << "0.00";
-        QTest::newRow("beyond the record") << "12345678901234,00"
-                                           << "0,00"
-                                           << "0.00";
+        QTest::addColumn<QStringList>("spalte");
+        QTest::addColumn<QString>("betrag"); // decimal comma, point groups; the English box swaps them
+        QTest::addColumn<bool>("negativ");
+        const auto zeile = [](const char* name, const QString& zelle, const QString& betrag, bool negativ,
+                              const QStringList& spalte = {}) {
+            QTest::newRow(name) << zelle << spalte << betrag << negativ;
+        };
+        zeile("one decimal", "12.5", "12,50", false);
+        zeile("dot decimals", "2150.0", "2.150,00", false);
+        zeile("dot decimals, minus", "-8.9", "8,90", true);
+        zeile("dot decimals, two", "-850.00", "850,00", true);
+        zeile("sign and groups", "-1.234,56", "1.234,56", true);
+        zeile("groups and decimals", "1.234,56", "1.234,56", false);
+        zeile("groups and one decimal", "1.234,5", "1.234,50", false);
+        zeile("whole with decimals", "2822,52", "2.822,52", false);
+        zeile("apostrophe groups", "1'234.56", "1.234,56", false);
+        zeile("apostrophe groups, minus", "-1'000.00", "1.000,00", true);
+        zeile("apostrophe groups, issue form", "1'234.50", "1.234,50", false);
+        zeile("currency word", "45,00 EUR", "45,00", false);
+        zeile("currency word after a minus", "-3,00 EUR", "3,00", true);
+        zeile("foreign currency", "150,00 USD", "150,00", false);
+        zeile("currency sign", QStringLiteral("¤ 3,00"), "3,00", false);
+        zeile("euro sign and blank groups", QStringLiteral("-1 234,56 €"), "1.234,56", true);
+        zeile("euro sign without blank", QStringLiteral("\u2212" "12,30€"), "12,30", true);
+        zeile("dollar sign", QStringLiteral("$12.50"), "12,50", false);
+        zeile("sign blank word", "- 1.234,56 EUR", "1.234,56", true);
+        zeile("typographic minus", QStringLiteral("\u2212" "1.299,00"), "1.299,00", true);
+        zeile("typographic minus after", QStringLiteral("64,80\u2212"), "64,80", true);
+        zeile("typographic minus and a blank", QStringLiteral("\u2212 64,80 EUR"), "64,80", true);
+        zeile("typographic minus between amount and currency", QStringLiteral("64,80 \u2212 EUR"), "64,80", true);
+        zeile("minus after", "24,90-", "24,90", true);
+        zeile("plus after", "79,95+", "79,95", false);
+        zeile("plus after a leading minus", "-59,99+", "59,99", false);
+        zeile("minus after, before the currency", "1.234,56- EUR", "1.234,56", true);
+        zeile("minus after the currency", "12,30 EUR-", "12,30", true);
+        zeile("minus after the currency code in front", "EUR -45,00", "45,00", true);
+        zeile("typographic minus after the currency code in front", QStringLiteral("EUR \u2212 45,00"), "45,00", true);
+        zeile("credit mark", "2.987,41 H", "2.987,41", false);
+        zeile("debit mark", "12,00 S", "12,00", false);
+        zeile("credit word", "3,00 Haben", "3,00", false);
+        zeile("debit word", "12,00 Soll", "12,00", false);
+        zeile("credit mark in English", "100,00 CR", "100,00", false);
+        zeile("debit mark in English", "5.00 DR", "5,00", false);
+        zeile("three digits group", "1.234", "1.234,00", false);
+        zeile("three digits group in a column of decimal commas", "1.234", "1.234,00", false, {"12,50", "1.234"});
+        zeile("three digits after a dot in a column of decimal dots", "1.234", "1,23", false, {"-8.9", "2150.0"});
+        zeile("three digits after a dot, the column mixed", "1.234", "1.234,00", false, {"12.50", "3,10"});
+        zeile("groups only", "1.234.567", "1.234.567,00", false);
+        zeile("groups only in a column of decimal dots", "1.234.567", "1.234.567,00", false, {"12.50"});
+        zeile("comma groups only", "1,234,567", "1.234.567,00", false);
+        zeile("whole", "84", "84,00", false);
+        zeile("blank groups", "1 234,5", "1.234,50", false);
+        zeile("a separator after the last digit", "12,", "12,00", false);
+        // More than two decimals: the comma no dot follows, and any separator before four or more digits.
+        zeile("three decimals, half up", "-16,665", "16,67", true);
+        zeile("three decimals, down", "1,234", "1,23", false);
+        zeile("three decimals after groups", "1.234,567", "1.234,57", false);
+        zeile("three decimals after comma groups", "1,234.567", "1.234,57", false);
+        zeile("four decimals", "-979,6600", "979,66", true);
+        zeile("four decimals after groups", "1.116,4800", "1.116,48", false);
+        zeile("four decimals after a dot", "1.2345", "1,23", false);
+        zeile("many decimals", "-16,6633333333333", "16,66", true);
+        zeile("rounded up to a whole", "0,995", "1,00", false);
+        zeile("rounded to zero", "0,004", "0,00", false);
+        // Words are no amount.
+        zeile("letters only", "Gutschrift", "0,00", false);
+        zeile("empty", "", "0,00", false);
+        zeile("zero", "0,00", "0,00", false);
+        zeile("letters between digits", "12x5", "0,00", false);
+        zeile("beyond the record", "12345678901234,00", "0,00", false);
+        zeile("a word before the number", "Mobilfunk 24", "0,00", false);
+        zeile("a short word before the number", "RE 4711", "0,00", false);
+        zeile("a word before the currency", "Rabatt EUR 5", "0,00", false);
+        zeile("a word after the number", "24 Monate", "0,00", false);
+        zeile("a lower-case code", "5 eur", "0,00", false);
+        zeile("a word after a minus", "-Rabatt 5", "0,00", true);
+        zeile("a separator before the number", ",50", "0,00", false);
     }
     void bankAmounts()
     {
         QFETCH(QString, zelle);
-        QFETCH(QString, deutsch);
-        QFETCH(QString, englisch);
-        QCOMPARE(bankbetragText(zelle, QLatin1Char(','), QLatin1Char('.'), QStringLiteral("0,00")), deutsch);
-        QCOMPARE(bankbetragText(zelle, QLatin1Char('.'), QLatin1Char(','), QStringLiteral("0.00")), englisch);
+        QFETCH(QStringList, spalte);
+        QFETCH(QString, betrag);
+        QFETCH(bool, negativ);
+        const bool dezimalpunkt = dezimalpunktBelegt(spalte);
+        QCOMPARE(bankbetragText(zelle, dezimalpunkt, QLatin1Char(','), QLatin1Char('.'), QStringLiteral("0,00")),
+                 betrag);
+        QString englisch = betrag;
+        for (QChar& c : englisch) c = c == u'.' ? u',' : c == u',' ? u'.' : c;
+        QCOMPARE(bankbetragText(zelle, dezimalpunkt, QLatin1Char('.'), QLatin1Char(','), QStringLiteral("0.00")),
+                 englisch);
+        QCOMPARE(bankbetragNegativ(zelle), negativ);
     }
 
     void profileRoundTrip_data()

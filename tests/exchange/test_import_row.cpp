@@ -128,6 +128,11 @@ private slots:
             << QString() << QStringLiteral("64,80 \u2212 EUR") << 2 << 1;
         QTest::newRow("typographic minus, Kartenverfügung")
             << QStringLiteral("Kartenverfügung") << QStringLiteral("\u2212" "50,00") << 1 << 3;
+        // The minus after a currency code in front is the amount's sign, as the amount box reads it.
+        QTest::newRow("minus after the currency code") << QString() << QStringLiteral("EUR -45,00") << 2 << 1;
+        QTest::newRow("typographic minus after the currency code, Gutschrift")
+            << QStringLiteral("Gutschrift") << QStringLiteral("EUR \u2212 45,00") << 2 << 1;
+        QTest::newRow("plus after the currency code") << QString() << QStringLiteral("EUR +45,00") << 1 << 2;
         // Only a numeric code's digits count; an IBAN's, a text's or a transaction code's do not.
         QTest::newRow("IBAN as type, income") << QStringLiteral("DE89370400440532013000") << QStringLiteral("12,50")
                                               << 1 << 2;

@@ -267,6 +267,58 @@ private slots:
         QVERIFY(fakes().messageBox.shown.isEmpty()); // no failure path
     }
 
+    // The amount box gets the row's amount as the column writes it: more than two decimals rounded to
+    // the cent, a lone dot before three digits grouping thousands unless the column's other amounts
+    // write a dot as their decimal separator; a cell with a word in it is no amount. The sign names
+    // the tab wherever it stands.
+    void amountsAsTheColumnWritesThem_data()
+    {
+        QTest::addColumn<QByteArray>("zeilen");
+        QTest::addColumn<QStringList>("beträge");
+        QTest::addColumn<QList<int>>("tabs");
+        QTest::newRow("a spreadsheet's computed amounts")
+            << QByteArray("01.11.2026;-16,665\r\n02.11.2026;-16,6633333333333\r\n03.11.2026;12,30\r\n")
+            << QStringList{"16,67", "16,66", "12,30"} << QList<int>{1, 1, 2};
+        QTest::newRow("a broker's four decimals")
+            << QByteArray("01.11.2026;-979,6600\r\n02.11.2026;1.116,4800\r\n")
+            << QStringList{"979,66", "1.116,48"} << QList<int>{1, 2};
+        QTest::newRow("decimal dots: a dot before three digits is one too")
+            << QByteArray("01.11.2026;-8.9\r\n02.11.2026;1.234\r\n03.11.2026;2150.0\r\n")
+            << QStringList{"8,90", "1,23", "2.150,00"} << QList<int>{1, 2, 2};
+        QTest::newRow("decimal commas: a dot before three digits groups")
+            << QByteArray("01.11.2026;1.234\r\n02.11.2026;1.234,56\r\n03.11.2026;-12,30\r\n")
+            << QStringList{"1.234,00", "1.234,56", "12,30"} << QList<int>{2, 2, 1};
+        QTest::newRow("signs, currencies and marks")
+            << QByteArray("01.11.2026;EUR -45,00\r\n02.11.2026;-1 234,56 \xe2\x82\xac\r\n"
+                          "03.11.2026;\xe2\x88\x92" "12,30\xe2\x82\xac\r\n04.11.2026;12,30 EUR-\r\n"
+                          "05.11.2026;2.987,41 H\r\n06.11.2026;1'234.50\r\n")
+            << QStringList{"45,00", "1.234,56", "12,30", "12,30", "2.987,41", "1.234,50"}
+            << QList<int>{1, 1, 1, 1, 2, 2};
+        QTest::newRow("words with numbers")
+            << QByteArray("01.11.2026;Mobilfunk 24\r\n02.11.2026;RE 4711\r\n03.11.2026;Rabatt EUR 5\r\n"
+                          "04.11.2026;-3,00\r\n")
+            << QStringList{"0,00", "0,00", "0,00", "3,00"} << QList<int>{2, 2, 2, 1};
+    }
+    void amountsAsTheColumnWritesThem()
+    {
+        QFETCH(QByteArray, zeilen);
+        QFETCH(QStringList, beträge);
+        QFETCH(QList<int>, tabs);
+        datumsimportÖffnen(zeilen);
+        Form27& a = assistent();
+        a.VBUSoftButton7.click(); // "Weiter"
+        QStringList gelesen;
+        QList<int> gewählt;
+        for (int i = 0; i < beträge.size(); ++i) {
+            if (i > 0) a.VBUSoftButton2.click(); // ">>"
+            gewählt << f().kartei.Tab();
+            gelesen << f().Text3[f().kartei.Tab() - 1].Text();
+        }
+        QCOMPARE(gelesen, beträge);
+        QCOMPARE(gewählt, tabs);
+        QVERIFY(fakes().messageBox.shown.isEmpty());
+    }
+
     void aDateOutsideTheYearsIsMarked()
     {
         datumsimportÖffnen("31.12.1949;-1,00\r\n01.01.1950;-2,00\r\n");
