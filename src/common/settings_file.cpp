@@ -179,6 +179,59 @@ QByteArray optionenInhalt()
     return w.bytes();
 }
 
+void optionenAufAnfang()
+{
+    const GemeinsamerZustand anfang;
+    auto& z = zustand();
+    z.kontenalle = anfang.kontenalle;
+    z.konten = anfang.konten;
+    z.personen = anfang.personen;
+    z.letzterlauf = anfang.letzterlauf;
+    z.passwortmodus = anfang.passwortmodus;
+    z.passwort = anfang.passwort;
+    z.währungsindex = anfang.währungsindex;
+    z.währung = anfang.währung;
+    z.randlinks = anfang.randlinks;
+    z.randoben = anfang.randoben;
+    z.exporttrennung = anfang.exporttrennung;
+    z.letztebuchungeinfügen = anfang.letztebuchungeinfügen;
+    z.sounds = anfang.sounds;
+    z.einkaufsschrift = anfang.einkaufsschrift;
+    z.zusatzfeldereinblenden = anfang.zusatzfeldereinblenden;
+    z.autosicherung = anfang.autosicherung;
+    z.sicherungsordner = anfang.sicherungsordner;
+    z.großeschrift = anfang.großeschrift;
+    z.kontovorauswahl = anfang.kontovorauswahl;
+    z.buchnamedrucken = anfang.buchnamedrucken;
+    z.tippsanzeigen = anfang.tippsanzeigen;
+    z.farbdruck = anfang.farbdruck;
+    z.ausgabengrenze = anfang.ausgabengrenze;
+    z.mehrfachauswahl = anfang.mehrfachauswahl;
+    z.gruppenname = anfang.gruppenname;
+    z.markierungsfarbe = anfang.markierungsfarbe;
+    z.anzahlzeigen = anfang.anzahlzeigen;
+    z.zusatzfeldaktiv = anfang.zusatzfeldaktiv;
+    z.zusatzfeldname = anfang.zusatzfeldname;
+    z.zeitraumart = anfang.zeitraumart;
+    z.zeitraumlistenindex = anfang.zeitraumlistenindex;
+    z.freibeginn = anfang.freibeginn;
+    z.freiende = anfang.freiende;
+    z.letzteskonto = anfang.letzteskonto;
+}
+
+std::optional<Laufzeitfehler> optionenPrüfen(const QString& pfad)
+{
+    const GemeinsamerZustand vorher = zustand();
+    std::optional<Laufzeitfehler> fehler;
+    try {
+        optionenEinlesen(pfad);
+    } catch (const Laufzeitfehler& f) {
+        fehler = f;
+    }
+    zustand() = vorher;
+    return fehler;
+}
+
 bool optionenEinlesen(const QString& pfad, int bisZeile)
 {
     return zeilenEinlesen(pfad, bisZeile, [](Zeilenleser& r) {

@@ -30,6 +30,13 @@ std::optional<Laufzeitfehler> optionenLaden();
 // Returns the failure of the reading or the writing, for the caller to show.
 std::optional<Laufzeitfehler> altoptionenLaden();
 
+// Sets the lists and settings the file holds back to the values a first start reads
+// the book's files into; the rest of the shared state stays.
+void optionenAufAnfang();
+// Whether the settings file `pfad` can be read: the failure of its reading, the shared
+// state left as it was. A file that ends early reads.
+std::optional<Laufzeitfehler> optionenPrüfen(const QString& pfad);
+
 // The reading alone, for callers with their own reaction: returns false when the
 // file ended early (the values read so far are taken); other failures are raised.
 bool optionenEinlesen(const QString& pfad, int bisZeile = 237);

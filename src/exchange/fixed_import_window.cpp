@@ -37,8 +37,10 @@ QString zielbuchErfragen()
         if (name == QStringLiteral("X") || name == z.buchname) return z.buchname;
         if (buchnamenBeurteilen(name, buchlisteLesen(buchlistePfad()).bücher, QStringLiteral("Zelvora-Haushaltsbuch"),
                                 QStringLiteral("Neues Haushaltsbuch"))
-            == Namensurteil::Angenommen)
-            return name;
+            != Namensurteil::Angenommen)
+            continue;
+        if (!NeueBuchdateien(z.datenpfad, name).zurückgeholt()) return name;
+        MsgBox(liegendesBuchText(name), vbExclamation | vbOKOnly, QStringLiteral("Haushaltsbuch vorhanden"));
     }
 }
 
@@ -121,20 +123,18 @@ void Form14::laden(const QString& datei)
     quelle.close();
 
     if (!e.sätze.empty()) {
-        QList<VerschobeneDatei> beiseite;
         std::optional<Laufzeitfehler> journalBlieb;
         try {
             if (zielbuch == z.buchname)
                 journalBlieb = buchungsdatei::alleAnhängen(buchungsdatei::pfad(), e.sätze);
             else
-                beiseite = neuesBuchImportieren(zielbuch, e.sätze, listenÜbernehmen);
+                neuesBuchImportieren(zielbuch, e.sätze, listenÜbernehmen);
         } catch (const Laufzeitfehler& f) {
             MsgBox(QStringLiteral("Es wurde kein Datensatz übernommen.\r\n\r\n") + f.meldung(), vbCritical | vbOKOnly,
                    QStringLiteral("Fehler"));
             Hide();
             return;
         }
-        beiseiteMelden(beiseite);
         if (journalBlieb)
             MsgBox(QStringLiteral("Die Datensätze wurden übernommen.\r\n\r\n") + journalBlieb->meldung(),
                    vbExclamation | vbOKOnly, QStringLiteral("Fehler"));

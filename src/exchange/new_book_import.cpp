@@ -3,21 +3,33 @@
 #include "common/booking_file.h"
 #include "common/item_writer.h"
 #include "common/ole_date.h"
+#include "common/runtime_error.h"
 #include "common/shared_state.h"
 #include "exchange/fixed_format.h"
 #include "platform/services.h"
 #include "startup/book_list.h"
 
-QList<VerschobeneDatei> neuesBuchImportieren(const QString& zielbuch, const std::vector<Buchungssatz>& sätze,
-                                             const std::function<bool()>& listenÜbernehmen)
+namespace {
+constexpr int dateiVorhanden = 58; // "file already exists"
+}
+
+QString liegendesBuchText(const QString& name)
+{
+    return QStringLiteral("Im Datenordner liegt bereits ein Haushaltsbuch '%1', das die Liste der Haushaltsbücher "
+                          "nicht mehr nennt. Ein Import legt kein neues Haushaltsbuch unter seinem Namen an.\r\n\r\n"
+                          "Holen Sie es mit 'Datei / Neues Haushaltsbuch' unter dem Namen '%1' zurück und importieren "
+                          "Sie dann mit X in das geöffnete Haushaltsbuch, oder geben Sie einen anderen Namen ein.")
+        .arg(name);
+}
+
+void neuesBuchImportieren(const QString& zielbuch, const std::vector<Buchungssatz>& sätze,
+                          const std::function<bool()>& listenÜbernehmen)
 {
     auto& z = zustand();
-    const bool übernehmen = listenÜbernehmen();
-
-    // A new book's bookings are the imported ones alone.
-    const QList<VerschobeneDatei> beiseite = buchungsdateiBeiseite(z.datenpfad, zielbuch);
     const QString neu = z.datenpfad + QLatin1Char('/') + zielbuch;
     const NeueBuchdateien neueDateien(z.datenpfad, zielbuch);
+    if (neueDateien.zurückgeholt()) throw Laufzeitfehler(dateiVorhanden, liegendesBuchText(zielbuch));
+    const bool übernehmen = listenÜbernehmen();
     try {
         // The largest file first: a full disk shows before the lists are written.
         QByteArray buchungen;
@@ -45,5 +57,4 @@ QList<VerschobeneDatei> neuesBuchImportieren(const QString& zielbuch, const std:
         throw;
     }
     z.buchname = zielbuch;
-    return beiseite;
 }

@@ -352,13 +352,20 @@ NeueBuchdateien::NeueBuchdateien(const QString& ordner, const QString& name) : m
         if (!QFileInfo::exists(pfad) && !QFileInfo(pfad).isSymLink()) m_neu.append(pfad);
     }
     m_altesFormat = altesBuchformat(ordner, name);
+    m_altoptionen = m_altesFormat && altoptionenVorhanden(ordner, name);
     m_zurückgeholt = m_altesFormat || !m_neu.contains(inOrdner(ordner, name + QStringLiteral("_db.dat")));
 }
 
 bool NeueBuchdateien::anlegen(const QString& endung) const
 {
-    if (m_altesFormat && (endung == QLatin1String("_db.dat") || endung == QLatin1String("opt1.dat"))) return false;
+    if (m_altesFormat && endung == QLatin1String("_db.dat")) return false;
+    if (m_altoptionen && endung == QLatin1String("opt1.dat")) return false;
     return !m_zurückgeholt || m_neu.contains(inOrdner(m_ordner, m_name + endung));
+}
+
+bool NeueBuchdateien::einstellungenBleiben() const
+{
+    return m_zurückgeholt && !m_altoptionen && !m_neu.contains(inOrdner(m_ordner, m_name + QStringLiteral("opt1.dat")));
 }
 
 void NeueBuchdateien::entfernen() const

@@ -105,7 +105,8 @@ void buchungsdateiAnlegen(const QString& ordner, const QString& name);
 // when the book cannot be created whole, so no file of a book the list lacks stays.
 // A book whose booking file lies there already (its entry in the list was lost) is
 // taken back whole: each of its files there stays as it is. One still in the old
-// format gets its booking file and settings from its conversion.
+// format gets its booking file from its conversion, and its settings where its old
+// options lie there.
 class NeueBuchdateien {
 public:
     NeueBuchdateien(const QString& ordner, const QString& name);
@@ -113,6 +114,10 @@ public:
     // book, for one taken back only when it lacks that file and its conversion does
     // not make it.
     bool anlegen(const QString& endung) const;
+    // A book lies there under the name: it is taken back, never made anew.
+    bool zurückgeholt() const { return m_zurückgeholt; }
+    // The book taken back keeps the settings file lying there: it must be readable.
+    bool einstellungenBleiben() const;
     // The book lies there in the old format only, to be converted once created.
     bool altesFormat() const { return m_altesFormat; }
     void entfernen() const;
@@ -122,4 +127,5 @@ private:
     QStringList m_neu;
     bool m_zurückgeholt = false;
     bool m_altesFormat = false;
+    bool m_altoptionen = false;
 };

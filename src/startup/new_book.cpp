@@ -2,6 +2,7 @@
 // switches the main window to it without rebuilding the window.
 
 #include "common/item_writer.h"
+#include "common/restore_start.h"
 #include "common/settings_file.h"
 #include "common/shared_state.h"
 #include "platform/services.h"
@@ -9,6 +10,8 @@
 #include "startup/book_list.h"
 #include "startup/old_book_conversion.h"
 #include "main_window/main_window.h"
+
+#include <QDir>
 
 #include <array>
 
@@ -58,6 +61,23 @@ struct OffenesBuch {
     }
 };
 
+// A book taken back is listed only when its settings read: one listed with damaged
+// settings would end this start and every later one. Says so where they do not.
+bool einstellungenLesbar(const QString& pfad, const QString& name)
+{
+    const auto fehler = optionenPrüfen(pfad);
+    if (!fehler) return true;
+    MsgBox(QStringLiteral("Die Einstellungen des Haushaltsbuchs '") + name + QStringLiteral("' in der Datei \"")
+               + QDir::toNativeSeparators(pfad) + QStringLiteral("\" können nicht gelesen werden:\r\n\r\n")
+               + fehler->meldung()
+               + QStringLiteral("\r\n\r\nDas Haushaltsbuch wurde nicht in die Liste aufgenommen, die Datei bleibt "
+                                "unverändert. Mit dem Programm '")
+               + sicherheitskopieProgramm()
+               + QStringLiteral("' können Sie eine Sicherheitskopie laden, die vor dem Schaden angelegt wurde."),
+           vbExclamation | vbOKOnly, QStringLiteral("Einstellungen beschädigt"));
+    return false;
+}
+
 // A new book opens on the current month, not on the period the old one showed:
 // bookings entered today must be on display.
 void neuesBuchAufDenMonat()
@@ -79,6 +99,9 @@ void Form1::mnuneu_Click()
     // comes back whole: its files stay as they are, only a missing one is made.
     const OffenesBuch vorher = OffenesBuch::merken();
     const NeueBuchdateien neueDateien(z.datenpfad, name);
+    if (neueDateien.einstellungenBleiben()
+        && !einstellungenLesbar(z.datenpfad + QLatin1Char('/') + name + QStringLiteral("opt1.dat"), name))
+        return;
     const auto anzulegende = [&](const QStringList& endungen) {
         QStringList fehlende;
         for (const QString& endung : endungen)

@@ -21,16 +21,26 @@ bool altesBuchformat(const QString& datenpfad, const QString& buchname)
     return dateifehlt(stamm + QStringLiteral("_db.dat")) && !dateifehlt(stamm + QStringLiteral(".dat"));
 }
 
+bool altoptionenVorhanden(const QString& datenpfad, const QString& buchname)
+{
+    return !dateifehlt(datenpfad + QLatin1Char('/') + buchname + QStringLiteral("opt.dat"));
+}
+
 void altesBuchUmwandeln()
 {
     auto& z = zustand();
-    z.zusatzfeldaktiv = {0, 1, 0, 0, 1, 1, 0};
-    z.zusatzfeldname[2] = QStringLiteral("Kommentar");
-    z.zusatzfeldname[3] = QStringLiteral("Empfänger");
-    if (const auto fehler = altoptionenLaden())
-        platform::MsgBox(fehler->meldung(), platform::vbOKOnly, QStringLiteral("Fehler beim Einlesen der Optionen"));
-    if (z.kontovorauswahl.isEmpty()) z.kontovorauswahl = QStringLiteral("0");
-    opt_speichern();
+    if (altoptionenVorhanden(z.datenpfad, z.buchname)) {
+        // What the old file lacks is what a first start has, not what the book open before had.
+        optionenAufAnfang();
+        z.zusatzfeldaktiv = {0, 1, 0, 0, 1, 1, 0};
+        z.zusatzfeldname[2] = QStringLiteral("Kommentar");
+        z.zusatzfeldname[3] = QStringLiteral("Empfänger");
+        if (const auto fehler = altoptionenLaden())
+            platform::MsgBox(fehler->meldung(), platform::vbOKOnly,
+                             QStringLiteral("Fehler beim Einlesen der Optionen"));
+        if (z.kontovorauswahl.isEmpty()) z.kontovorauswahl = QStringLiteral("0");
+        opt_speichern();
+    }
     // The new booking file comes last: until it exists, every opening converts
     // again from the old files, which are never changed.
     altesBuchungsformatUmwandeln(buchdatei(QStringLiteral(".dat")), buchdatei(QStringLiteral("_db.dat")));

@@ -6,7 +6,10 @@
 
 // Whether the book `buchname` lies in `datenpfad` in the old format only.
 bool altesBuchformat(const QString& datenpfad, const QString& buchname);
+// Whether its old options lie there, to be converted with it.
+bool altoptionenVorhanden(const QString& datenpfad, const QString& buchname);
 
-// Converts the book `zustand().buchname`: its options become the settings in `zustand()` and their file, then the
-// booking file is written. A failure to read the old options is told in a box.
+// Converts the book `zustand().buchname`: its old options become the settings in `zustand()` and their file,
+// read as at a first start, whichever book was open before; then the booking file is written. A failure to
+// read the old options is told in a box. Without old options the settings stay as they are.
 void altesBuchUmwandeln();

@@ -29,7 +29,6 @@
 #include "lists/person_list.h"
 #include "startup/book_list.h"
 #include "startup/data_folder.h"
-#include "startup/orphan_booking_files.h"
 #include "startup/snapshots.h"
 #include "support/bookings.h"
 #include "support/test_environment.h"
@@ -327,20 +326,35 @@ int wiederherstellenBisZumAbbruch()
 constexpr int importgröße = 500;
 
 // The child: imports bookings into one new book after the other, each named after
-// the number of books listed, so the book a kill cut off is imported again.
+// the number of books listed; the name of a book a kill cut off is refused, as the
+// files it left lie there, so the next number is taken.
 int importierenBisZumAbbruch()
 {
     const QString ordner = qEnvironmentVariable(kindOrdner);
     for (;;) {
         bucheinstellungenSetzen(ordner);
-        const qint64 nummer = buchlisteLesen(buchlistePfad()).bücher.size();
+        qint64 nummer = buchlisteLesen(buchlistePfad()).bücher.size();
+        while (NeueBuchdateien(ordner, QStringLiteral("Neu%1").arg(nummer)).zurückgeholt()) ++nummer;
         const QString name = QStringLiteral("Neu%1").arg(nummer);
         std::vector<Buchungssatz> sätze;
         for (int i = 0; i < importgröße; ++i) sätze.push_back(buchung(Ausgabe, tag).stichwort(name).cent(i));
         neuesBuchImportieren(name, sätze, [nummer] { return nummer % 2 == 0; });
-        std::printf("I %lld\n", static_cast<long long>(nummer));
+        // The books now listed besides the open one.
+        std::printf("I %lld\n", static_cast<long long>(buchlisteLesen(buchlistePfad()).bücher.size() - 1));
         std::fflush(stdout);
     }
+}
+
+// The booking file holds the whole import into the book `name`, nothing else.
+void ganzerImport(const QString& pfad, const QString& name)
+{
+    QCOMPARE(buchungsdatei::anzahl(pfad), qint64(importgröße));
+    qint64 fremd = 0;
+    buchungsdatei::durchlaufen(pfad, [&](qint64 nummer, Satzansicht satz) {
+        if (satz.stichwort() != name.toLatin1() || satz.betrag() != Betrag::ausCent(nummer - 1)) fremd = nummer;
+        return fremd == 0;
+    });
+    QCOMPARE(fremd, 0);
 }
 
 // The book a rename switches between two names, beside the open book "Test".
@@ -708,9 +722,9 @@ private slots:
     }
 
     // After the next start every listed book holds its whole import and its lists,
-    // the only booking file of a book the list lacks is the one the next import
-    // moves aside, whatever was moved aside is one whole import, and the open book
-    // is as it was.
+    // a booking file of a book the list lacks holds one whole import (the import of
+    // that name is refused, so nothing joins it and nothing is moved aside), and the
+    // open book is as it was.
     void killedWhileImportingIntoANewBookLeavesItWholeOrAbsent()
     {
         TestBook buch;
@@ -732,27 +746,24 @@ private slots:
                     QVERIFY2(QFileInfo::exists(QDir(ordner).filePath(name + QLatin1String(endung))),
                              qPrintable(name + QLatin1String(endung)));
                 const QString pfad = QDir(ordner).filePath(name + QStringLiteral("_db.dat"));
-                QCOMPARE(buchungsdatei::anzahl(pfad), qint64(importgröße));
-                qint64 fremd = 0;
-                buchungsdatei::durchlaufen(pfad, [&](qint64 nummer, Satzansicht satz) {
-                    if (satz.stichwort() != name.toLatin1() || satz.betrag() != Betrag::ausCent(nummer - 1))
-                        fremd = nummer;
-                    return fremd == 0;
-                });
-                QCOMPARE(fremd, 0);
+                ganzerImport(pfad, name);
             }
-            for (const QString& datei : QDir(ordner).entryList({QStringLiteral("*_db.dat")}, QDir::Files))
-                QVERIFY2(bücher.contains(datei.chopped(7)) || datei.chopped(7) == QStringLiteral("Neu%1").arg(bücher.size()),
-                         qPrintable(datei));
+            // A book the list lacks holds one whole import, and only the kill of its import left it.
+            qint64 ungelistet = 0;
+            for (const QString& datei : QDir(ordner).entryList({QStringLiteral("*_db.dat")}, QDir::Files)) {
+                const QString name = datei.chopped(7);
+                if (bücher.contains(name) || name == QLatin1String("Test")) continue;
+                ++ungelistet;
+                ganzerImport(QDir(ordner).filePath(datei), name);
+            }
+            QVERIFY(ungelistet <= runde + 1);
             // Besides the data files only the record of the lists the program wrote empty.
             QStringList übrig = QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(
                 QRegularExpression(QStringLiteral("^(?!.*\\.dat$)")));
             übrig.removeAll(QFileInfo(kopienschutz::leerlistenpfad(ordner)).fileName());
             QVERIFY2(übrig.isEmpty(), qPrintable(übrig.join(QLatin1Char(' '))));
         }
-        const QDir beiseite(beiseiteOrdner(ordner));
-        for (const QString& datei : beiseite.entryList(QDir::Files))
-            QCOMPARE(buchungsdatei::anzahl(beiseite.filePath(datei)), qint64(importgröße));
+        QVERIFY(!QFileInfo::exists(QDir(ordner).filePath(QStringLiteral("verwaist"))));
     }
 
     // The book's seven files, each holding its own suffix, switch names with the

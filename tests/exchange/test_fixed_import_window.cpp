@@ -18,8 +18,11 @@
 
 #include <cerrno>
 #include <dlfcn.h>
+#include <unistd.h>
 
 namespace {
+// The room on disk an import of two bookings into a new book without lists takes.
+constexpr int importplatz = 4 * 4096;
 // While set, the append journal's removal fails as on a folder that refuses it.
 bool journalBleibt = false;
 } // namespace
@@ -225,23 +228,35 @@ private slots:
         QCOMPARE(fakes().messageBox.shown[1].title, QStringLiteral("Listen"));
     }
 
-    // A booking file left under the new name by a book the list lacks (an import cut
-    // off before) is moved aside and named: the new book holds the import alone,
-    // however often the same import is run.
-    void aNewBookHoldsTheImportAlone()
+    // A booking file under the new name (a book the list lacks, or an import cut off
+    // before) is a book lying there: its name is refused with a box naming it and the
+    // way back, and nothing of it is written over or moved.
+    void theNameOfABookLyingThereIsRefused()
     {
-        const QString datei = exportdatei();
-        const QByteArray verwaist = buchungsdatei::inhalt(w->pfad());
-        QVERIFY(ordner().write(QStringLiteral("Neu_db.dat"), verwaist + verwaist));
-        fakes().messageBox.setNextAnswer(platform::vbYes); // "Listen"
-        importieren(QStringLiteral("Neu"), datei);
-        QCOMPARE(zustand().buchname, QStringLiteral("Neu"));
-        QCOMPARE(buchungsdatei::anzahl(ordner().filePath(QStringLiteral("Neu_db.dat"))), 2);
-        QCOMPARE(ordner().read(QStringLiteral("verwaist/Neu_db.dat")), verwaist + verwaist);
+        const QByteArray liegend = buchungsdatei::inhalt(w->pfad());
+        QVERIFY(ordner().write(QStringLiteral("Neu_db.dat"), liegend + liegend));
+        QVERIFY(ordner().write(QStringLiteral("Neuk_a.dat"), "Haustiere\r\n"));
+        const QByteArray liste = ordner().read(QStringLiteral("db.dat"));
+        fakes().modal.onModal<Form14>([&](Form14& fenster) {
+            fenster.Option3.setValue(true);
+            fakes().messageBox.setNextInput(QStringLiteral("Neu"));
+            fakes().messageBox.setNextInput(QString()); // cancel
+            fenster.vbu1.click();
+            fenster.vbu2.click();
+        });
+        f().mnuimport2_Click();
         QStringList titel;
         for (const auto& box : fakes().messageBox.shown) titel << box.title;
-        QCOMPARE(titel, (QStringList{"Neues Haushaltsbuch", "Listen", "Buchungsdatei ohne Haushaltsbuch", "Import"}));
-        QVERIFY(fakes().messageBox.shown[2].prompt.contains(ordner().filePath(QStringLiteral("verwaist/Neu_db.dat"))));
+        QCOMPARE(titel, (QStringList{"Neues Haushaltsbuch", "Haushaltsbuch vorhanden", "Neues Haushaltsbuch"}));
+        const QString meldung = fakes().messageBox.shown[1].prompt;
+        QVERIFY2(meldung.contains(QStringLiteral("'Neu'")) && meldung.contains(QStringLiteral("Neues Haushaltsbuch")),
+                 qPrintable(meldung));
+        QVERIFY(fakes().fileDialogs.calls.isEmpty());
+        QCOMPARE(zustand().buchname, QStringLiteral("Test"));
+        QCOMPARE(ordner().read(QStringLiteral("Neu_db.dat")), liegend + liegend);
+        QCOMPARE(ordner().read(QStringLiteral("Neuk_a.dat")), QByteArray("Haustiere\r\n"));
+        QCOMPARE(ordner().read(QStringLiteral("db.dat")), liste);
+        QVERIFY(!ordner().exists(QStringLiteral("verwaist")));
     }
 
     // An import into a new book without the open book's lists that is complete when
@@ -255,13 +270,22 @@ private slots:
         w = std::make_unique<EntryWindow>(QDate(2024, 4, 2), platte.pfad());
         buchlisteSchreiben(buchlistePfad(), {QStringLiteral("Test"), {QStringLiteral("Test")}});
         const QString datei = exportdatei(); // beside the small disk
-        // A booking file under the new name is moved aside and told: the disk fills meanwhile.
-        QFile leftover(platte.pfad() + QStringLiteral("/Neu_db.dat"));
-        QVERIFY(leftover.open(QIODevice::WriteOnly));
-        leftover.close();
+        // While "Listen" is asked the disk fills, but for the room the import's files take.
+        // The book list's old bytes keep their room through a second name, so that its
+        // rewrite does not leave room behind for the settings' completion.
+        const QString liste = platte.pfad() + QStringLiteral("/db.dat");
+        QCOMPARE(::link(QFile::encodeName(liste).constData(), QFile::encodeName(liste + QStringLiteral(".alt")).constData()),
+                 0);
+        const QString reserve = platte.pfad() + QStringLiteral("/reserve");
+        {
+            QFile platz(reserve);
+            QVERIFY(platz.open(QIODevice::WriteOnly));
+            QCOMPARE(platz.write(QByteArray(importplatz, 'x')), qint64(importplatz));
+        }
         fakes().messageBox.whileOpen = [&] {
-            if (fakes().messageBox.shown.last().title == QLatin1String("Buchungsdatei ohne Haushaltsbuch"))
-                platte.füllen();
+            if (fakes().messageBox.shown.last().title != QLatin1String("Listen")) return;
+            platte.füllen();
+            QFile::remove(reserve);
         };
         fakes().messageBox.setNextAnswer(platform::vbNo); // "Listen"
         importieren(QStringLiteral("Neu"), datei);
@@ -272,9 +296,9 @@ private slots:
         QCOMPARE(zustand().buchname, QStringLiteral("Neu"));
         QCOMPARE(buchungsdatei::anzahl(platte.pfad() + QStringLiteral("/Neu_db.dat")), 2);
         QCOMPARE(buchlisteLesen(buchlistePfad()).bücher, (QStringList{"Test", "Neu"}));
-        QCOMPARE(fakes().messageBox.shown[3].title, QStringLiteral("Einstellungen nicht gespeichert"));
-        QVERIFY2(fakes().messageBox.shown[3].prompt.contains(QStringLiteral("Der Datenträger ist voll")),
-                 qPrintable(fakes().messageBox.shown[3].prompt));
+        QCOMPARE(fakes().messageBox.shown[2].title, QStringLiteral("Einstellungen nicht gespeichert"));
+        QVERIFY2(fakes().messageBox.shown[2].prompt.contains(QStringLiteral("Der Datenträger ist voll")),
+                 qPrintable(fakes().messageBox.shown[2].prompt));
         QCOMPARE(fakes().messageBox.shown.last().prompt,
                  QStringLiteral("Ihre Datensätze wurden erfolgreich in das Haushaltsbuch übernommen."));
         platte.leeren();

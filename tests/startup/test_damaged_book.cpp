@@ -7,6 +7,7 @@
 #include "common/password_storage.h"
 #include "common/settings_file.h"
 #include "common/shared_state.h"
+#include "exchange/fixed_import_window.h"
 #include "extras/shopping_list_window.h"
 #include "lists/account_setup_window.h"
 #include "lists/account_window.h"
@@ -495,26 +496,7 @@ private slots:
         const QString haus = QStringLiteral("Haus");
         const QString konto = QStringLiteral("Haussparbuch"), person = QStringLiteral("Oma Erna");
         const QString kategorie = QStringLiteral("Haustiere"), stichwort = QStringLiteral("HaustiereFutter");
-        {
-            // The book's own lists, apart from the example book's, and a password at every start.
-            zustandZurücksetzen();
-            auto& z = zustand();
-            z.datenpfad = daten();
-            z.buchname = haus;
-            QVERIFY(optionenEinlesen(datei(QStringLiteral("Hausopt1.dat"))));
-            z.zeitraumlistenindex = z.zeitraumart; // written back as read
-            const auto frei = [](const auto& liste) {
-                return int(std::find(liste.begin() + 1, liste.end(), QString()) - liste.begin());
-            };
-            const int k = frei(z.kontenalle);
-            z.kontenalle[k] = z.konten[k] = konto;
-            z.personen[frei(z.personen)] = person;
-            z.passwortmodus = 2;
-            z.passwort = passwortHashen(QStringLiteral("Sommer"));
-            opt_speichern();
-            schreiben(QStringLiteral("Hausk_a.dat"), lesen(QStringLiteral("Hausk_a.dat")) + kategorie.toLatin1() + "\r\n");
-            schreiben(QStringLiteral("Hausst.dat"), lesen(QStringLiteral("Hausst.dat")) + stichwort.toLatin1() + "\r\n");
-        }
+        eigeneListenSchreiben(konto, person, kategorie, stichwort);
         QMap<QString, QByteArray> vorher;
         for (const char* endung : {"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})
             vorher[haus + QLatin1String(endung)] = lesen(haus + QLatin1String(endung));
@@ -628,9 +610,216 @@ private slots:
         beenden();
     }
 
+    // The same while a book of the user's own is open, one with more accounts and persons
+    // than the old settings hold and a password: the book comes back as its first opening
+    // makes it, with nothing of the open book. Without its old settings it is a book whose
+    // settings are gone: the question whether to take the open book's over is asked.
+    void anOldFormatBookTakenBackGetsNothingOfTheOpenBook_data()
+    {
+        QTest::addColumn<int>("optionszeilen");
+        QTest::newRow("whole old settings") << 64;
+        QTest::newRow("old settings ending after the persons") << 38;
+        QTest::newRow("no old settings") << 0;
+    }
+    void anOldFormatBookTakenBackGetsNothingOfTheOpenBook()
+    {
+        QFETCH(int, optionszeilen);
+        altesBuchAnlegen(optionszeilen);
+        const QString offen = QStringLiteral("Offen");
+        for (const char* endung : {"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})
+            QVERIFY(QFile::copy(datei(QStringLiteral("_Beispiel_") + endung), datei(offen + endung)));
+        einstellungenÄndern(offen, [](GemeinsamerZustand& z) {
+            z.kontenalle[31] = z.konten[31] = QStringLiteral("Depot");
+            z.kontenalle[32] = z.konten[32] = QStringLiteral("Tagesgeld");
+            z.personen[9] = QStringLiteral("Neffe");
+            z.personen[10] = QStringLiteral("Nichte");
+            z.passwortmodus = 2;
+            z.passwort = passwortHashen(QStringLiteral("Winter"));
+            z.währung = QStringLiteral("CHF");
+        });
+        // The list no longer names "Haus".
+        buchlisteSchreiben(datei(QStringLiteral("db.dat")), {offen, {"_Beispiel_", offen}});
+        fakes().modal.onModal<Form15>([](Form15& f) {
+            f.Text1.setText(QStringLiteral("Winter"));
+            f.passok();
+        });
+        QVERIFY(starten());
+        QCOMPARE(zustand().buchname, offen);
+        fakes().messageBox.shown.clear();
+
+        const bool ohneOptionen = optionszeilen == 0;
+        if (ohneOptionen) {
+            fakes().messageBox.setNextAnswer(platform::vbNo); // "Einstellungen übernehmen"
+            fakes().modal.onModal<Form24>([](Form24& einrichten) { einrichten.VBUSoftButton5_Click(); });
+            fakes().modal.onModal<Form3>([](Form3& konten) { platform::entladen(&konten); });
+        }
+        fakes().messageBox.setNextInput(QStringLiteral("Haus"));
+        platform::fenster<Form1>().mnuneu.action()->trigger();
+        const QStringList erwartet = ohneOptionen ? QStringList{"Neues Haushaltsbuch", "Einstellungen übernehmen",
+                                                                "Neues Haushaltsbuch erstellt"}
+                                                  : QStringList{"Neues Haushaltsbuch", "Neues Haushaltsbuch erstellt"};
+        QCOMPARE(boxTitel(), erwartet);
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+        {
+            const auto& z = zustand();
+            QCOMPARE(z.buchname, QStringLiteral("Haus"));
+            for (const QString& fremd : {"Depot", "Tagesgeld"})
+                QVERIFY(std::find(z.kontenalle.begin(), z.kontenalle.end(), fremd) == z.kontenalle.end());
+            for (const QString& fremd : {"Neffe", "Nichte"})
+                QVERIFY(std::find(z.personen.begin(), z.personen.end(), fremd) == z.personen.end());
+            QCOMPARE(QFileInfo(datei(hausdatei)).size(), qint64(Buchungssatz::länge));
+            if (!ohneOptionen) {
+                QCOMPARE(z.konten[1], QStringLiteral("Kasse"));
+                QCOMPARE(z.passwortmodus, 0);
+                QVERIFY(z.währung != QLatin1String("CHF"));
+            }
+        }
+        beenden();
+        const QByteArray zurückgeholt = lesen(QStringLiteral("Hausopt1.dat")), buchungen = lesen(hausdatei);
+
+        // The first opening of the same book, from the same old files.
+        for (const char* endung : {"_db.dat", "opt1.dat"}) QVERIFY(QFile::remove(datei(QStringLiteral("Haus") + endung)));
+        buchlisteSchreiben(datei(QStringLiteral("db.dat")), {QStringLiteral("Haus"), {"_Beispiel_", offen, "Haus"}});
+        fakes().messageBox.shown.clear();
+        if (ohneOptionen) {
+            // It refuses: its settings are missing.
+            fakes().messageBox.setNextAnswer(platform::vbNo); // no restore program
+            QVERIFY(!starten());
+            QVERIFY(boxTitel().first().startsWith(QStringLiteral("Laufzeitfehler 53")));
+            QVERIFY(!QFileInfo::exists(datei(hausdatei)));
+            return;
+        }
+        QVERIFY(starten());
+        QCOMPARE(zustand().buchname, QStringLiteral("Haus"));
+        beenden();
+        QCOMPARE(lesen(hausdatei), buchungen);
+        QCOMPARE(lesen(QStringLiteral("Hausopt1.dat")), zurückgeholt);
+    }
+
+    // A book whose settings cannot be read is not taken back: the box says so, the file
+    // stays as it is, the list is not changed, and the next start opens a book.
+    void aBookWhoseSettingsCannotBeReadIsNotTakenBack()
+    {
+        QList<QByteArray> zeilen = lesen(QStringLiteral("Hausopt1.dat")).split('\n');
+        zeilen[233] = " 9 \r"; // the period shown: no such entry
+        const QByteArray beschädigt = zeilen.join('\n');
+        schreiben(QStringLiteral("Hausopt1.dat"), beschädigt);
+        QMap<QString, QByteArray> vorher = datendateien(daten());
+        QVERIFY(QFile::remove(datei(QStringLiteral("db.dat"))));
+
+        fakes().messageBox.setNextAnswer(platform::vbNo);
+        QVERIFY(starten());
+        QCOMPARE(zustand().buchname, QStringLiteral("_Beispiel_"));
+        const QByteArray liste = lesen(QStringLiteral("db.dat"));
+        fakes().messageBox.shown.clear();
+        fakes().messageBox.setNextInput(QStringLiteral("Haus"));
+        platform::fenster<Form1>().mnuneu.action()->trigger();
+        QCOMPARE(boxTitel(), (QStringList{"Neues Haushaltsbuch", "Einstellungen beschädigt"}));
+        const QString meldung = fakes().messageBox.shown.last().prompt;
+        QVERIFY2(meldung.contains(QStringLiteral("'Haus'")) && meldung.contains(datei(QStringLiteral("Hausopt1.dat"))),
+                 qPrintable(meldung));
+        QVERIFY(fakes().process.ends.isEmpty());
+        QCOMPARE(zustand().buchname, QStringLiteral("_Beispiel_"));
+        QCOMPARE(lesen(QStringLiteral("db.dat")), liste);
+        beenden();
+        for (const QString& name : {"Haus_db.dat", "Hausk_a.dat", "Hausk_e.dat", "Hausopt1.dat", "Hausst.dat"})
+            QVERIFY2(lesen(name) == vorher.value(name), qPrintable(name));
+
+        fakes().messageBox.shown.clear();
+        QVERIFY(starten());
+        QCOMPARE(zustand().buchname, QStringLiteral("_Beispiel_"));
+        QCOMPARE(boxTitel(), QStringList());
+        beenden();
+        QCOMPARE(lesen(QStringLiteral("Hausopt1.dat")), beschädigt);
+    }
+
+    // The import into a new book does not make one under the name of a book lying in the data
+    // folder: the name is refused with a box that names the book and the way back, and
+    // another name takes the import, whatever the answer to "Listen". The book lying there
+    // keeps every file, also in both snapshots of the next run.
+    void anImportUnderALostBooksNameLeavesThatBookWhole_data()
+    {
+        QTest::addColumn<int>("listen");
+        QTest::newRow("lists taken over") << int(platform::vbYes);
+        QTest::newRow("lists not taken over") << int(platform::vbNo);
+    }
+    void anImportUnderALostBooksNameLeavesThatBookWhole()
+    {
+        QFETCH(int, listen);
+        eigeneListenSchreiben(QStringLiteral("Haussparbuch"), QStringLiteral("Oma Erna"), QStringLiteral("Haustiere"),
+                              QStringLiteral("HaustiereFutter"));
+        const QStringList hausdateien{"Haus_db.dat", "Hausk_a.dat", "Hausk_e.dat", "Hausopt1.dat", "Hausst.dat"};
+        QMap<QString, QByteArray> vorher;
+        for (const QString& name : hausdateien) vorher[name] = lesen(name);
+        QVERIFY(QFile::remove(datei(QStringLiteral("db.dat"))));
+        fakes().messageBox.setNextAnswer(platform::vbNo);
+        QVERIFY(starten());
+        QCOMPARE(zustand().buchname, QStringLiteral("_Beispiel_"));
+        fakes().messageBox.shown.clear();
+
+        schreiben(QStringLiteral("import.csv"), "1;01.04.2024;Miete;Girokonto;;;;;;;\"12,50\"\r\n");
+        fakes().modal.onModal<Form14>([&](Form14& fenster) {
+            fenster.Option3.setValue(true);
+            fakes().messageBox.setNextInput(QStringLiteral("Haus"));
+            fakes().messageBox.setNextInput(QStringLiteral("Haus 2"));
+            fakes().fileDialogs.setNextPath(datei(QStringLiteral("import.csv")));
+            fakes().messageBox.setNextAnswer(listen); // "Listen"
+            fenster.vbu1.click();
+        });
+        platform::fenster<Form1>().mnuimport2.action()->trigger();
+        QCOMPARE(boxTitel(), (QStringList{"Neues Haushaltsbuch", "Haushaltsbuch vorhanden", "Neues Haushaltsbuch",
+                                          "Listen", "Import"}));
+        const QString meldung = fakes().messageBox.shown[1].prompt;
+        QVERIFY2(meldung.contains(QStringLiteral("'Haus'")) && meldung.contains(QStringLiteral("Neues Haushaltsbuch")),
+                 qPrintable(meldung));
+        QCOMPARE(zustand().buchname, QStringLiteral("Haus 2"));
+        QCOMPARE(buchungsdatei::anzahl(datei(QStringLiteral("Haus 2_db.dat"))), 1);
+        beenden();
+
+        fakes().messageBox.shown.clear();
+        QVERIFY(starten());
+        QCOMPARE(zustand().buchname, QStringLiteral("Haus 2"));
+        QCOMPARE(boxTitel(), QStringList());
+        beenden();
+        QVERIFY(!QFileInfo::exists(datei(QStringLiteral("verwaist"))));
+        for (const QString& wo : {"", "start/", "ende/"})
+            for (const QString& name : hausdateien)
+                QVERIFY2(lesen(wo + name) == vorher.value(name), qPrintable(wo + name));
+    }
+
 private:
+    // Writes the settings of `buchname` as read, changed by `ändern`.
+    void einstellungenÄndern(const QString& buchname, const std::function<void(GemeinsamerZustand&)>& ändern)
+    {
+        zustandZurücksetzen();
+        auto& z = zustand();
+        z.datenpfad = daten();
+        z.buchname = buchname;
+        QVERIFY(optionenEinlesen(datei(buchname + QStringLiteral("opt1.dat"))));
+        z.zeitraumlistenindex = z.zeitraumart; // written back as read
+        ändern(z);
+        opt_speichern();
+    }
+    // The lists of "Haus" apart from the example book's, and its password "Sommer" at every start.
+    void eigeneListenSchreiben(const QString& konto, const QString& person, const QString& kategorie,
+                               const QString& stichwort)
+    {
+        einstellungenÄndern(QStringLiteral("Haus"), [&](GemeinsamerZustand& z) {
+            const auto frei = [](const auto& liste) {
+                return int(std::find(liste.begin() + 1, liste.end(), QString()) - liste.begin());
+            };
+            const int k = frei(z.kontenalle);
+            z.kontenalle[k] = z.konten[k] = konto;
+            z.personen[frei(z.personen)] = person;
+            z.passwortmodus = 2;
+            z.passwort = passwortHashen(QStringLiteral("Sommer"));
+        });
+        schreiben(QStringLiteral("Hausk_a.dat"), lesen(QStringLiteral("Hausk_a.dat")) + kategorie.toLatin1() + "\r\n");
+        schreiben(QStringLiteral("Hausst.dat"), lesen(QStringLiteral("Hausst.dat")) + stichwort.toLatin1() + "\r\n");
+    }
     // The book "Haus" in the old format only: one booking, the account "Kasse", the example's lists.
-    void altesBuchAnlegen()
+    // Its old settings hold `optionszeilen` of their 64 lines (the accounts and persons are 38).
+    void altesBuchAnlegen(int optionszeilen = 52)
     {
         QByteArray alt(215, ' ');
         qToLittleEndian<qint16>(1, alt.data());
@@ -642,7 +831,12 @@ private:
         for (int i = 1; i <= 30 + 8; ++i) optionen.text(i == 1 ? QStringLiteral("Kasse") : QString());
         optionen.zahl(45000).zahl(0).text(QString()).zahl(2).text(QStringLiteral("DM"));
         optionen.zahl(10).zahl(20).zahl(1).zahl(0).zahl(1).zahl(0).zahl(1).zahl(0).zahl(1);
-        schreiben(QStringLiteral("Hausopt.dat"), optionen.bytes());
+        optionen.zahl(0).text(QString()).zahl(0).text(QStringLiteral("1Kasse")).zahl(1).zahl(1).zahl(0);
+        optionen.zitiert(QStringLiteral("100")).text(QString()).text(QString()).zahl(2).zahl(1);
+        QList<QByteArray> zeilen = optionen.bytes().split('\n');
+        zeilen.removeLast();
+        schreiben(QStringLiteral("Hausopt.dat"), zeilen.mid(0, optionszeilen).join('\n') + (optionszeilen ? "\n" : ""));
+        if (optionszeilen == 0) QVERIFY(QFile::remove(datei(QStringLiteral("Hausopt.dat"))));
         for (const char* endung : {"k_a.dat", "k_e.dat", "st.dat"})
             QVERIFY(QFile::copy(datei(QStringLiteral("_Beispiel_") + QLatin1String(endung)),
                                 datei(QStringLiteral("Haus") + QLatin1String(endung))));
