@@ -1028,7 +1028,7 @@ void TestKeysAndFocus::everyKeyThatMovesTheFocusGoesOnlyWhereItCanBeSeen()
 }
 
 // The month calendar by keyboard: Tab reaches it, a frame marks its day while it has the
-// keyboard, and the arrow and page keys move the day, each move raising DateChange once.
+// keyboard however it came, and the arrow and page keys move the day, each move raising DateChange once.
 void TestKeysAndFocus::calendarShowsTheKeyboardAndTakesItsKeys_data()
 {
     QTest::addColumn<int>("taste");
@@ -1057,6 +1057,11 @@ void TestKeysAndFocus::calendarShowsTheKeyboardAndTakesItsKeys()
     QVERIFY(aktivZeigen(w));
     name.SetFocus();
     const QImage ohne = kalender.grab().toImage();
+    // Given the keyboard by code (as a window that opens gives it) and by Tab.
+    kalender.SetFocus();
+    QVERIFY(fokus() == &kalender || kalender.isAncestorOf(fokus()));
+    QVERIFY2(kalender.grab().toImage() != ohne, "the calendar does not show that it has the keyboard");
+    name.SetFocus();
     tab();
     QVERIFY(fokus() == &kalender || kalender.isAncestorOf(fokus()));
     QVERIFY2(kalender.grab().toImage() != ohne, "the calendar does not show that it has the keyboard");
