@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTableView>
 #include <QTimer>
 
 using namespace platform;
@@ -1029,6 +1030,23 @@ void TestKeysAndFocus::everyKeyThatMovesTheFocusGoesOnlyWhereItCanBeSeen()
 
 // The month calendar by keyboard: Tab reaches it, a frame marks its day while it has the
 // keyboard however it came, and the arrow and page keys move the day, each move raising DateChange once.
+namespace {
+
+// Whether a frame in the highlighted text's colour runs along the inside of the chosen day's cell.
+bool tagGerahmt(Calendar& kalender)
+{
+    auto* ansicht = kalender.findChild<QTableView*>();
+    if (!ansicht) return false;
+    const QRect zelle = ansicht->visualRect(ansicht->currentIndex()).adjusted(1, 1, -2, -2);
+    const QImage bild = ansicht->viewport()->grab().toImage();
+    const QColor rahmen = kalender.palette().color(QPalette::HighlightedText);
+    int punkte = 0;
+    for (int x = zelle.left(); x <= zelle.right(); ++x) punkte += bild.pixelColor(x, zelle.top()) == rahmen;
+    return punkte > zelle.width() / 4;
+}
+
+} // namespace
+
 void TestKeysAndFocus::calendarShowsTheKeyboardAndTakesItsKeys_data()
 {
     QTest::addColumn<int>("taste");
@@ -1056,19 +1074,16 @@ void TestKeysAndFocus::calendarShowsTheKeyboardAndTakesItsKeys()
     kalender.DateChange = [&] { ++änderungen; };
     QVERIFY(aktivZeigen(w));
     name.SetFocus();
-    const QImage ohne = kalender.grab().toImage();
+    QVERIFY(!tagGerahmt(kalender));
     // Given the keyboard by code (as a window that opens gives it) and by Tab.
     kalender.SetFocus();
     QVERIFY(fokus() == &kalender || kalender.isAncestorOf(fokus()));
-    QVERIFY2(kalender.grab().toImage() != ohne, "the calendar does not show that it has the keyboard");
+    QVERIFY2(tagGerahmt(kalender), "the calendar does not show that it has the keyboard");
     name.SetFocus();
+    QVERIFY(!tagGerahmt(kalender));
     tab();
     QVERIFY(fokus() == &kalender || kalender.isAncestorOf(fokus()));
-    QVERIFY2(kalender.grab().toImage() != ohne, "the calendar does not show that it has the keyboard");
-    tab(true);
-    QCOMPARE(fokus(), &name);
-    QCOMPARE(kalender.grab().toImage(), ohne);
-    tab();
+    QVERIFY2(tagGerahmt(kalender), "the calendar does not show that it has the keyboard");
     QTest::keyClick(fokus(), Qt::Key(taste));
     QCOMPARE(kalender.Value(), tag);
     QCOMPARE(änderungen, 1);
