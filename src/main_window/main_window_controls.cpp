@@ -351,6 +351,10 @@ void Form1::übersichtAnlegen()
     VBUSoftButton3.setFontSize(13.5);
     VBUSoftButton3.setForeColor(8421504);
     Picture20.Move(12660, 60, 2000, 765);
+    // The multiple-selection panel drops open under the account filter: Tab goes from the filter
+    // into its list. The row above the grid keeps its order from left to right.
+    setTabOrderOf(seite(0), {&vbu5, &vbu3, &Combo3, &Text14[0], &Text14[1], &VBU6, &VBUSoftButton10, &VBUSoftButton7,
+                             &VBUSoftButton5, &Combo1, &tab3});
     übersichtErgänzen();
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/handler_scope.h"
 
+#include <QPainter>
+
 namespace platform {
 
 Calendar::Calendar(QWidget* parent) : QCalendarWidget(parent), VbControl(this), m_shown(selectedDate())
@@ -20,6 +22,17 @@ Calendar::Calendar(QWidget* parent) : QCalendarWidget(parent), VbControl(this), 
 void Calendar::setValue(const QDate& date)
 {
     if (date.isValid() && date != selectedDate()) setSelectedDate(date);
+}
+
+void Calendar::paintCell(QPainter* painter, const QRect& rect, QDate date) const
+{
+    QCalendarWidget::paintCell(painter, rect, date);
+    if (date != selectedDate() || !hasFocus()) return;
+    painter->save();
+    painter->setPen(QPen(palette().color(QPalette::HighlightedText), 1, Qt::DotLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(rect.adjusted(1, 1, -2, -2));
+    painter->restore();
 }
 
 } // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 // Month calendar, weeks from Monday. DateChange follows every change of
 // Value (by the user or by setValue); Click follows the user's click on a day.
+// The arrow keys move the day, Page Up and Page Down the month; while the
+// calendar has the keyboard a dotted frame marks its day.
 
 #include "platform/vb_control.h"
 
@@ -20,6 +22,9 @@ public:
 
     std::function<void()> DateChange;
     std::function<void()> Click;
+
+protected:
+    void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
 
 private:
     QDate m_shown;

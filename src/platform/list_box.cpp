@@ -129,7 +129,10 @@ void ListBox::focusInEvent(QFocusEvent* event)
 {
     const int before = currentRow();
     quietly([&] { QListWidget::focusInEvent(event); });
-    if (before < 0 && currentRow() >= 0) quietly([&] { setCurrentRow(-1, QItemSelectionModel::NoUpdate); });
+    // A single-choice list's focus row is its choice; a multiple-choice list shows its focus on
+    // the first entry at once, ticking nothing.
+    if (before < 0 && currentRow() >= 0 && !MultiSelect())
+        quietly([&] { setCurrentRow(-1, QItemSelectionModel::NoUpdate); });
 }
 
 } // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
 // List box, single or multiple choice. Click follows every change of the
 // choice, by the user or by setListIndex/setSelected; AddItem, RemoveItem and
-// Clear raise nothing, and focusing an unchosen list chooses nothing.
+// Clear raise nothing, and focusing an unchosen list chooses nothing (a
+// multiple-choice list shows its focus on the first entry).
 
 #include "platform/vb_control.h"
 

@@ -140,22 +140,23 @@ bool isOurWindow(const QWidget* window)
     return dynamic_cast<const VbControl*>(window) != nullptr;
 }
 
-// Left and Up choose the previous option of the group, Right and Down the next, round from the
-// last to the first; they never leave the group.
-bool isGroupArrow(const QKeyEvent* key, bool& forward)
+// An arrow key, held modifiers aside (Qt's buttons move the focus with them too): Left and Up
+// lead backwards, Right and Down forwards.
+bool isArrow(const QKeyEvent* key, bool& forward)
 {
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier)) return false;
     forward = key->key() == Qt::Key_Right || key->key() == Qt::Key_Down;
     return forward || key->key() == Qt::Key_Left || key->key() == Qt::Key_Up;
 }
 
+// Left and Up choose the previous option of the group the user sees, Right and Down the next,
+// round from the last to the first; they never leave the group.
 void chooseInGroup(QAbstractButton* option, bool forward)
 {
     QList<QWidget*> group;
     for (QObject* sibling : option->parent()->children())
         if (isOption(sibling)) {
             auto* w = static_cast<QWidget*>(sibling);
-            if (w->isEnabled() && w->isVisible()) group << w;
+            if (w->isEnabled() && w->isVisible() && (w == option || !outOfSight(w))) group << w;
         }
     group = inReadingOrder(group);
     const qsizetype at = group.indexOf(option);
@@ -173,7 +174,7 @@ public:
         if (!watched->isWidgetType() || typingReplacement()) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         bool forward = false;
-        if (event->type() == QEvent::KeyPress && isOption(watched) && isGroupArrow(key, forward)
+        if (event->type() == QEvent::KeyPress && isOption(watched) && isArrow(key, forward)
             && isOurWindow(static_cast<QWidget*>(watched)->window())) {
             chooseInGroup(static_cast<QAbstractButton*>(watched), forward);
             return true;
@@ -243,6 +244,17 @@ void moveFocusByTab(QWidget* window, bool forward)
         if (now && !kept && now->window() == window && target != origin.data()) continue;
         return;
     }
+}
+
+bool moveFocusByArrow(QWidget* control, const QKeyEvent* key)
+{
+    // Qt would pass the focus along its own chain, to controls hidden behind others as well.
+    bool forward = false;
+    if (key->type() != QEvent::KeyPress || !isArrow(key, forward) || isOption(control)
+        || !qobject_cast<const QAbstractButton*>(control) || !isOurWindow(control->window()))
+        return false;
+    moveFocusByTab(control->window(), forward);
+    return true;
 }
 
 bool inSight(const QWidget* w)

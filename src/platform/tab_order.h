@@ -31,6 +31,11 @@ QList<QWidget*> tabStops(QWidget* window);
 // Moves the focus from the focused control of `window` to the next (or previous) stop.
 void moveFocusByTab(QWidget* window, bool forward);
 
+// Up and Left on a button or a check box move the focus to the previous stop, Down and Right to
+// the next one, as Shift+Tab and Tab do; true when `key` was such a key. Option buttons choose
+// within their group instead.
+bool moveFocusByArrow(QWidget* control, const QKeyEvent* key);
+
 // Whether the user can see `w`: shown in its window (or to be shown with it) and not lying
 // behind what stands in front of it. Only such a control takes the focus.
 bool inSight(const QWidget* w);

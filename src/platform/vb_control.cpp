@@ -400,7 +400,8 @@ bool VbControl::filterKeyPress(QKeyEvent* event)
             }
         }
     }
-    return false;
+    // What the handlers leave of an arrow key on a button moves the focus as Tab does.
+    return moveFocusByArrow(m_self, event);
 }
 
 bool VbControl::typeComposed(const QInputMethodEvent* event)

@@ -127,6 +127,31 @@ private slots:
         QVERIFY(!formgeladen<Form26>());
     }
 
+    // The calendar is the only way to change the day: Tab reaches it, and the arrow keys move the
+    // day the balances are computed for.
+    void calendarTakesTheDayByKeyboard()
+    {
+        Form1& f = laden();
+        kontostände(f, [&](Form26& w) {
+            w.show();
+            QApplication::setActiveWindow(&w);
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            const auto imKalender = [&w] {
+                QWidget* fokus = QApplication::focusWidget();
+                return fokus && (fokus == &w.Calendar1[0] || w.Calendar1[0].isAncestorOf(fokus));
+            };
+            for (int i = 0; i < 8 && !imKalender(); ++i) {
+                QVERIFY(QApplication::focusWidget());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            QVERIFY(imKalender());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+            QCOMPARE(w.Text2[0].Text(), QStringLiteral("Sonntag, 4. Januar 2026"));
+            QCOMPARE(zeilen(w.tab1)[0].betrag, QStringLiteral("1.000,00"));
+            QVERIFY(imKalender());
+        });
+    }
+
     void marksOutliveTheWindowUntilZurueck()
     {
         Form1& f = laden();

@@ -38,6 +38,29 @@ void aktivieren(QWidget& fenster)
 
 bool imRaster(const Form1& f) { return fokus() == &f.tab1 || f.tab1.isAncestorOf(fokus()); }
 
+// The main window on the example book, shown and active, without the start's hint and notices.
+Form1& übersichtZeigen()
+{
+    Form1& f = fenster<Form1>();
+    if (formgeladen<Form25>()) entladen<Form25>(); // the start's hint
+    zustand().tippsanzeigen = 0;
+    f.aktiviert = 1; // no notices of a first activation
+    f.show();
+    aktivieren(f);
+    return f;
+}
+
+// The search dialog, once it opens, searches for "Supermarkt" as the user types it.
+void supermarktSuchen(ExampleBook& beispiel)
+{
+    beispiel.buch.fakes.modal.onModal<Form8>([](Form8& dialog) {
+        aktivieren(dialog);
+        QCOMPARE(fokus(), &dialog.Text2);
+        QTest::keyClicks(fokus(), QStringLiteral("Supermarkt"));
+        taste(fokus(), Qt::Key_Return);
+    });
+}
+
 } // namespace
 
 class KeyboardFocusTest : public QObject {
@@ -64,13 +87,8 @@ private slots:
         QFETCH(QString, danach);
         ExampleBook beispiel;
         QVERIFY(beispiel.isValid());
-        Form1& f = fenster<Form1>();
-        if (formgeladen<Form25>()) entladen<Form25>(); // the start's hint
-        zustand().tippsanzeigen = 0;
-        f.aktiviert = 1; // no notices of a first activation
-        f.show();
+        Form1& f = übersichtZeigen();
         const auto verbergen = qScopeGuard([&f] { f.hide(); });
-        aktivieren(f);
         f.tab1.setFocus();
         if (vomFilter) {
             taste(fokus(), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -78,12 +96,7 @@ private slots:
             QCOMPARE(fokus(), &f.Combo1);
         }
         const bool suche = menü == "SW";
-        beispiel.buch.fakes.modal.onModal<Form8>([](Form8& dialog) {
-            aktivieren(dialog);
-            QCOMPARE(fokus(), &dialog.Text2);
-            QTest::keyClicks(fokus(), QStringLiteral("Supermarkt"));
-            taste(fokus(), Qt::Key_Return);
-        });
+        supermarktSuchen(beispiel);
         beispiel.buch.fakes.modal.onModal<Form3>([](Form3& dialog) {
             aktivieren(dialog);
             taste(fokus(), Qt::Key_Escape);
@@ -121,6 +134,86 @@ private slots:
         // What the overview shows stays: the filter as it was, the search's rows with it.
         QCOMPARE(f.Combo1.ListIndex(), filter);
         QCOMPARE(f.vbu5.isVisible(), suche);
+    }
+
+    // Choosing "Konto: Mehrfachauswahl" by keys opens the account list under the filter: Tab goes
+    // from the filter into the list, which shows the keyboard on its first entry at once and ticks
+    // nothing by it; Space ticks, Tab goes on to "OK", Shift+Tab back to the filter.
+    void tabFromTheAccountFilterReachesItsAccountList()
+    {
+        ExampleBook beispiel;
+        QVERIFY(beispiel.isValid());
+        Form1& f = übersichtZeigen();
+        const auto verbergen = qScopeGuard([&f] { f.hide(); });
+        f.Combo1.SetFocus();
+        QCOMPARE(fokus(), &f.Combo1);
+        taste(fokus(), Qt::Key_End);
+        QCOMPARE(f.Combo1.Text(), QStringLiteral("Konto: Mehrfachauswahl"));
+        QTRY_VERIFY(f.tab3.isVisible());
+        QList<bool> haken;
+        for (int i = 0; i < f.List1.ListCount(); ++i) haken << f.List1.Selected(i);
+        QVERIFY(haken.size() > 1);
+        taste(fokus(), Qt::Key_Tab);
+        QCOMPARE(fokus(), &f.List1);
+        QCOMPARE(f.List1.currentRow(), 0);
+        QList<bool> danach;
+        for (int i = 0; i < f.List1.ListCount(); ++i) danach << f.List1.Selected(i);
+        QCOMPARE(danach, haken);
+        taste(fokus(), Qt::Key_Space);
+        QCOMPARE(f.List1.Selected(0), !haken[0]);
+        taste(fokus(), Qt::Key_Tab);
+        QCOMPARE(fokus(), &f.VBU30);
+        taste(fokus(), Qt::Key_Backtab, Qt::ShiftModifier);
+        taste(fokus(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(fokus(), &f.Combo1);
+    }
+
+    // After a search started from the account filter the period arrows, the period list and the
+    // filter lie under the bar that leads back. Each arrow key takes the keyboard to a control the
+    // user sees, and Space acts on that one: the period stays, the hidden period list stays shut.
+    void arrowKeysAfterASearchStayInSight_data()
+    {
+        QTest::addColumn<QList<int>>("tasten");
+        QTest::newRow("Down, Down, Space") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Space};
+        QTest::newRow("Up, Space") << QList<int>{Qt::Key_Up, Qt::Key_Space};
+        QTest::newRow("Right, Left, Left, Space") << QList<int>{Qt::Key_Right, Qt::Key_Left, Qt::Key_Left, Qt::Key_Space};
+    }
+
+    void arrowKeysAfterASearchStayInSight()
+    {
+        QFETCH(QList<int>, tasten);
+        ExampleBook beispiel;
+        QVERIFY(beispiel.isValid());
+        Form1& f = übersichtZeigen();
+        const auto verbergen = qScopeGuard([&f] { f.hide(); });
+        f.tab1.setFocus();
+        taste(fokus(), Qt::Key_Backtab, Qt::ShiftModifier);
+        taste(fokus(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(fokus(), &f.Combo1);
+        supermarktSuchen(beispiel);
+        taste(fokus(), Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        taste(QApplication::activePopupWidget(), Qt::Key_W);
+        aktivieren(f);
+        QVERIFY(f.vbu5.isVisible());
+        QCOMPARE(fokus(), &f.VBUSoftButton3); // "?"
+        const double beginn = zustand().zeitraumbeginn;
+        const int zeitraum = f.Combo3.ListIndex();
+        const int zeilen = f.tab1.Rows();
+        bool leisteGedrückt = false;
+        for (int k : tasten) {
+            QWidget* vorher = fokus();
+            QVERIFY2(vorher && inSight(vorher), qPrintable(vorher ? vorher->accessibleName() : "nothing"));
+            leisteGedrückt = leisteGedrückt || (vorher == &f.vbu5 && k == Qt::Key_Space);
+            taste(vorher, Qt::Key(k));
+            QVERIFY(!QApplication::activePopupWidget());
+            QVERIFY2(fokus() && inSight(fokus()), qPrintable(fokus() ? fokus()->accessibleName() : "nothing"));
+        }
+        // The search's rows stay unless the bar the user sees took the Space; the period is the one before.
+        QCOMPARE(f.vbu5.isVisible(), !leisteGedrückt);
+        if (!leisteGedrückt) QCOMPARE(f.tab1.Rows(), zeilen);
+        QCOMPARE(zustand().zeitraumbeginn, beginn);
+        QCOMPARE(f.Combo3.ListIndex(), zeitraum);
     }
 };
 

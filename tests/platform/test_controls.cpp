@@ -127,6 +127,7 @@ private slots:
     void listFillingRaisesNothing_data();
     void listFillingRaisesNothing();
     void listIndexMinusOneClearsChoice();
+    void focusingAnUnchosenListChoosesNothing_data();
     void focusingAnUnchosenListChoosesNothing();
     void editableComboTypingLeavesTheList();
     void blankTypedIntoAListBelongsToTheName_data();
@@ -250,12 +251,26 @@ void TestControls::listIndexMinusOneClearsChoice()
     QVERIFY(!list.Selected(0));
 }
 
+// Reached by Tab, a list without a choice chooses nothing; a multiple-choice list shows where the
+// keyboard is (its first entry) at once, ticks nothing, and Space ticks that entry.
+void TestControls::focusingAnUnchosenListChoosesNothing_data()
+{
+    QTest::addColumn<bool>("mehrfach");
+    QTest::addColumn<int>("fokuszeile");
+    QTest::newRow("single choice") << false << -1;
+    QTest::newRow("multiple choice") << true << 0;
+}
+
 void TestControls::focusingAnUnchosenListChoosesNothing()
 {
+    QFETCH(bool, mehrfach);
+    QFETCH(int, fokuszeile);
     QWidget window;
-    auto* list = new ListBox(&window);
+    auto* list = new ListBox(&window, mehrfach);
     auto* other = new TextBox(&window);
     list->AddItem("a");
+    list->AddItem("b");
+    list->move(0, 40);
     int clicks = 0;
     list->Click = [&] { ++clicks; };
     window.show();
@@ -263,8 +278,14 @@ void TestControls::focusingAnUnchosenListChoosesNothing()
     other->setFocus(Qt::TabFocusReason);
     list->setFocus(Qt::TabFocusReason);
     QVERIFY(list->hasFocus());
-    QCOMPARE(list->ListIndex(), -1);
+    QCOMPARE(list->currentRow(), fokuszeile);
+    QCOMPARE(list->SelCount(), 0);
     QCOMPARE(clicks, 0);
+    if (!mehrfach) return;
+    QTest::keyClick(list, Qt::Key_Space);
+    QVERIFY(list->Selected(0));
+    QVERIFY(!list->Selected(1));
+    QCOMPARE(clicks, 1);
 }
 
 void TestControls::editableComboTypingLeavesTheList()

@@ -3,6 +3,8 @@
 // a box's focus rule holds however the focus came, a list raises Click for
 // every choice, and every letter reaches the key handlers with its key code.
 
+#include "platform/calendar.h"
+#include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
 #include "platform/flex_grid.h"
@@ -10,6 +12,7 @@
 #include "platform/frame.h"
 #include "platform/label.h"
 #include "platform/menu_item.h"
+#include "platform/option_button.h"
 #include "platform/picture_box.h"
 #include "platform/qt_dialogs.h"
 #include "platform/soft_button.h"
@@ -24,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTableView>
 #include <QTimer>
 
 using namespace platform;
@@ -135,6 +139,10 @@ private slots:
     void windowGivesTheKeyboardBackOnlyToWhatCanBeSeen();
     void controlHiddenWithTheKeyboardGetsItBack_data();
     void controlHiddenWithTheKeyboardGetsItBack();
+    void everyKeyThatMovesTheFocusGoesOnlyWhereItCanBeSeen_data();
+    void everyKeyThatMovesTheFocusGoesOnlyWhereItCanBeSeen();
+    void calendarShowsTheKeyboardAndTakesItsKeys_data();
+    void calendarShowsTheKeyboardAndTakesItsKeys();
 };
 
 void TestKeysAndFocus::tabWalksTheReadingOrderBothWays()
@@ -911,6 +919,174 @@ void TestKeysAndFocus::controlHiddenWithTheKeyboardGetsItBack()
     tafel.setVisible(true);
     QWidget* erwartet = umgesetzt ? static_cast<QWidget*>(&suche) : &tafel;
     QCOMPARE(fokus(), erwartet);
+}
+
+// A row of the overview's kind: the period arrows and list lie under a bar shown over them,
+// "?" beside it; below, a grid, a check box, a button and two options, the second of them
+// covered by a label box. Made in an order that puts what lies hidden next to the buttons.
+struct HiddenRow : Form {
+    FlexGrid tafel{this};
+    SoftButton hilfe{this};
+    ComboBox zeitraum{this, ComboBox::DropdownList};
+    SoftButton bericht{this};
+    SoftButton weiter{this};
+    PictureBox gruppe{this};
+    OptionButton monat{&gruppe}, verdeckt{&gruppe}, jahr{&gruppe};
+    TextBox deckel{&gruppe};
+    CheckBox haken{this};
+    SoftButton leiste{this};
+    QStringList geklickt;
+
+    HiddenRow()
+    {
+        Move(0, 0, 9000, 4200);
+        zeitraum.Move(600, 120, 3000, 315);
+        weiter.Move(3700, 120, 375, 315);
+        leiste.Move(120, 120, 6000, 315);
+        leiste.setCaption(QStringLiteral("Suchergebnisse ausblenden"));
+        hilfe.Move(6300, 120, 375, 375);
+        tafel.Move(120, 600, 8000, 1500);
+        tafel.setCols(2);
+        tafel.setRows(6);
+        tafel.setFixedRows(1);
+        haken.Move(120, 2400, 2000, 300);
+        bericht.Move(2400, 2400, 2000, 300);
+        gruppe.Move(120, 3000, 6000, 600);
+        monat.Move(60, 60, 1500, 300);
+        verdeckt.Move(1700, 60, 1500, 300);
+        jahr.Move(3400, 60, 1500, 300);
+        deckel.Move(1650, 30, 1600, 360);
+        deckel.setFocusPolicy(Qt::NoFocus);
+        deckel.setBackColor(0xFFFFFF);
+        monat.setValue(true);
+        zeitraum.AddItem(QStringLiteral("Zeitraum: Quartal 3/2026"));
+        zeitraum.setListIndex(0);
+        const QList<std::pair<QWidget*, QString>> namen{
+            {&tafel, "grid"}, {&hilfe, "?"}, {&zeitraum, "period list"}, {&bericht, "Mini-Report"},
+            {&weiter, ">>"}, {&monat, "month"}, {&verdeckt, "covered"}, {&jahr, "year"}, {&haken, "check box"},
+            {&leiste, "bar"}};
+        for (const auto& [w, n] : namen) w->setAccessibleName(n);
+        for (SoftButton* k : {&hilfe, &bericht, &weiter, &leiste}) k->Click = [this, k] { geklickt << k->accessibleName(); };
+    }
+    QWidget* named(const QString& name)
+    {
+        for (QWidget* w : findChildren<QWidget*>())
+            if (w->accessibleName() == name) return w;
+        return nullptr;
+    }
+};
+
+// Every key that moves the focus from a control to another (Tab, Shift+Tab, the arrow keys on a
+// button or a check box, the arrow keys within an option group) goes only to a control the user
+// can see, as a focus set by code does; a grid keeps its arrows for its rows.
+void TestKeysAndFocus::everyKeyThatMovesTheFocusGoesOnlyWhereItCanBeSeen_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("ziel");
+    const int ohne = int(Qt::NoModifier);
+    QTest::newRow("Tab from ?") << "?" << int(Qt::Key_Tab) << ohne << "grid";
+    QTest::newRow("Shift+Tab from ?") << "?" << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "bar";
+    QTest::newRow("Down from ?") << "?" << int(Qt::Key_Down) << ohne << "grid";
+    QTest::newRow("Right from ?") << "?" << int(Qt::Key_Right) << ohne << "grid";
+    QTest::newRow("Up from ?") << "?" << int(Qt::Key_Up) << ohne << "bar";
+    QTest::newRow("Left from ?") << "?" << int(Qt::Key_Left) << ohne << "bar";
+    QTest::newRow("Shift+Down from ?") << "?" << int(Qt::Key_Down) << int(Qt::ShiftModifier) << "grid";
+    QTest::newRow("Down from the bar") << "bar" << int(Qt::Key_Down) << ohne << "?";
+    QTest::newRow("Up from the bar, round") << "bar" << int(Qt::Key_Up) << ohne << "month";
+    QTest::newRow("Down from Mini-Report") << "Mini-Report" << int(Qt::Key_Down) << ohne << "month";
+    QTest::newRow("Up from Mini-Report") << "Mini-Report" << int(Qt::Key_Up) << ohne << "check box";
+    QTest::newRow("Down from the check box") << "check box" << int(Qt::Key_Down) << ohne << "Mini-Report";
+    QTest::newRow("Up from the check box") << "check box" << int(Qt::Key_Up) << ohne << "grid";
+    QTest::newRow("Right in the options") << "month" << int(Qt::Key_Right) << ohne << "year";
+    QTest::newRow("Left in the options, round") << "month" << int(Qt::Key_Left) << ohne << "year";
+    QTest::newRow("Down in the grid") << "grid" << int(Qt::Key_Down) << ohne << "grid";
+    QTest::newRow("Home in the grid") << "grid" << int(Qt::Key_Home) << ohne << "grid";
+    QTest::newRow("End on a button") << "?" << int(Qt::Key_End) << ohne << "?";
+}
+
+void TestKeysAndFocus::everyKeyThatMovesTheFocusGoesOnlyWhereItCanBeSeen()
+{
+    QFETCH(QString, start);
+    QFETCH(int, taste);
+    QFETCH(int, modifiers);
+    QFETCH(QString, ziel);
+    HiddenRow w;
+    QVERIFY(aktivZeigen(w));
+    w.named(start)->setFocus(Qt::TabFocusReason);
+    QVERIFY(fokus() == w.named(start) || w.named(start)->isAncestorOf(fokus()));
+    QTest::keyClick(fokus(), Qt::Key(taste), Qt::KeyboardModifiers(modifiers));
+    QWidget* erwartet = w.named(ziel);
+    QVERIFY2(fokus() == erwartet || erwartet->isAncestorOf(fokus()),
+             qPrintable(fokus() ? fokus()->accessibleName() : QStringLiteral("nothing")));
+    QVERIFY(inSight(erwartet));
+    // Space then acts on what the user sees has the keyboard, never on what lies hidden.
+    QTest::keyClick(fokus(), Qt::Key_Space);
+    QCOMPARE(w.geklickt, dynamic_cast<SoftButton*>(erwartet) ? QStringList{ziel} : QStringList());
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(!w.verdeckt.Value());
+}
+
+// The month calendar by keyboard: Tab reaches it, a frame marks its day while it has the
+// keyboard however it came, and the arrow and page keys move the day, each move raising DateChange once.
+namespace {
+
+// Whether a frame in the highlighted text's colour runs along the inside of the chosen day's cell.
+bool tagGerahmt(Calendar& kalender)
+{
+    auto* ansicht = kalender.findChild<QTableView*>();
+    if (!ansicht) return false;
+    const QRect zelle = ansicht->visualRect(ansicht->currentIndex()).adjusted(1, 1, -2, -2);
+    const QImage bild = ansicht->viewport()->grab().toImage();
+    const QColor rahmen = kalender.palette().color(QPalette::HighlightedText);
+    int punkte = 0;
+    for (int x = zelle.left(); x <= zelle.right(); ++x) punkte += bild.pixelColor(x, zelle.top()) == rahmen;
+    return punkte > zelle.width() / 4;
+}
+
+} // namespace
+
+void TestKeysAndFocus::calendarShowsTheKeyboardAndTakesItsKeys_data()
+{
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<QDate>("tag");
+    QTest::newRow("Right: the next day") << int(Qt::Key_Right) << QDate(2026, 3, 19);
+    QTest::newRow("Left: the day before") << int(Qt::Key_Left) << QDate(2026, 3, 17);
+    QTest::newRow("Down: a week on") << int(Qt::Key_Down) << QDate(2026, 3, 25);
+    QTest::newRow("Up: a week back") << int(Qt::Key_Up) << QDate(2026, 3, 11);
+    QTest::newRow("Page Down: a month on") << int(Qt::Key_PageDown) << QDate(2026, 4, 18);
+    QTest::newRow("Page Up: a month back") << int(Qt::Key_PageUp) << QDate(2026, 2, 18);
+}
+
+void TestKeysAndFocus::calendarShowsTheKeyboardAndTakesItsKeys()
+{
+    QFETCH(int, taste);
+    QFETCH(QDate, tag);
+    Form w;
+    w.Move(0, 0, 6000, 4200);
+    TextBox name{&w};
+    Calendar kalender{&w};
+    name.Move(120, 120, 2000, 300);
+    kalender.Move(120, 600, 4200, 2900);
+    kalender.setValue(QDate(2026, 3, 18));
+    int änderungen = 0;
+    kalender.DateChange = [&] { ++änderungen; };
+    QVERIFY(aktivZeigen(w));
+    name.SetFocus();
+    QVERIFY(!tagGerahmt(kalender));
+    // Given the keyboard by code (as a window that opens gives it) and by Tab.
+    kalender.SetFocus();
+    QVERIFY(fokus() == &kalender || kalender.isAncestorOf(fokus()));
+    QVERIFY2(tagGerahmt(kalender), "the calendar does not show that it has the keyboard");
+    name.SetFocus();
+    QVERIFY(!tagGerahmt(kalender));
+    tab();
+    QVERIFY(fokus() == &kalender || kalender.isAncestorOf(fokus()));
+    QVERIFY2(tagGerahmt(kalender), "the calendar does not show that it has the keyboard");
+    QTest::keyClick(fokus(), Qt::Key(taste));
+    QCOMPARE(kalender.Value(), tag);
+    QCOMPARE(änderungen, 1);
 }
 
 QTEST_MAIN(TestKeysAndFocus)
