@@ -40,7 +40,7 @@ Form26::Form26()
 
     tab1.Move(5160, 240, 5805, 5400);
     tab1.setAccessibleName(QStringLiteral("Kontostände"));
-    markierteTabelleEinrichten(tab1, zustand().währung);
+    markierteTabelleEinrichten(tab1, zustand().währung, [this] { tab1_Click(); });
 
     Text1.Move(240, 5160, 4680, 510);
     Text1.setLocked(true);
@@ -55,7 +55,6 @@ Form26::Form26()
 
     Calendar1[0].DateChange = [this] { Calendar1_DateChange(0); };
     Calendar1[0].Click = [this] { Picture1.setFocus(); };
-    tab1.Click = [this] { tab1_Click(); };
     tab1.RowColChange = [this] { tab1.setCol(0); };
 }
 

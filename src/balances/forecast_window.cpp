@@ -51,7 +51,6 @@ Form32::Form32()
     Text1.Change = [this] { Text1_Change(); };
     vbu3.MouseDown = [this](int button, int, float, float) { vbu3_MouseDown(button); };
     VBU6.MouseDown = [this](int button, int, float, float) { VBU6_MouseDown(button); };
-    tab1.Click = [this] { tab1_Click(); };
     tab1.RowColChange = [this] { tab1.setCol(0); };
 }
 
@@ -62,7 +61,7 @@ void Form32::Form_Load()
     Text1.setText(monatsname(heute.month()) + QLatin1Char(' ') + QString::number(heute.year() + 1));
     vbu3.setToolTipText(QStringLiteral("Rechte Maustaste = 1 Jahr zurück"));
     VBU6.setToolTipText(QStringLiteral("Rechte Maustaste = 1 Jahr vorwärts"));
-    markierteTabelleEinrichten(tab1, QStringLiteral("Prognose in ") + zustand().währung);
+    markierteTabelleEinrichten(tab1, QStringLiteral("Prognose in ") + zustand().währung, [this] { tab1_Click(); });
     hochrechnen();
 }
 

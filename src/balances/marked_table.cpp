@@ -18,10 +18,9 @@ constexpr int gelb = rgbToBgr(255, 255, 0);
 
 Betrag betrag(Betrag b) { return b < Betrag() ? -b : b; }
 
-// Appends row r: the account or sum caption and its amount, both bold or both plain.
-void zeileAnhängen(FlexGrid& tab, int r, const QString& name, Betrag wert, bool fett)
+// Writes row r: the account or sum caption and its amount, both bold or both plain.
+void zeileSchreiben(FlexGrid& tab, int r, const QString& name, Betrag wert, bool fett)
 {
-    tab.setRows(r + 1);
     tab.setTextMatrix(r, 0, name);
     tab.setTextMatrix(r, 1, betragFormat(wert));
     for (int c : {0, 1}) {
@@ -33,8 +32,10 @@ void zeileAnhängen(FlexGrid& tab, int r, const QString& name, Betrag wert, bool
 
 } // namespace
 
-void markierteTabelleEinrichten(FlexGrid& tab, const QString& betragskopf)
+void markierteTabelleEinrichten(FlexGrid& tab, const QString& betragskopf, const std::function<void()>& geklickt)
 {
+    tab.Click = geklickt;
+    tab.SelChange = geklickt;
     tab.setFixedRows(1);
     tab.setCols(2);
     tab.setRows(1);
@@ -48,24 +49,30 @@ void markierteTabelleEinrichten(FlexGrid& tab, const QString& betragskopf)
 void markierteTabelleFüllen(FlexGrid& tab, Markierung& m, const std::vector<std::pair<QString, Betrag>>& zeilen,
                             int kontobreite)
 {
-    tab.setVisible(false);
+    // Painting waits rather than the table hiding: a hidden table would pass the
+    // keyboard on while the user marks rows by keys.
+    tab.setRedraw(false);
     // Moving through the cells here is no user's move.
     const auto zellwechsel = std::exchange(tab.RowColChange, nullptr);
     const int bisher = tab.Rows();
     for (int r = 1; r < bisher && r < int(m.markierung.size()); ++r) m.markierung[size_t(r)] = tab.RowIsMarked(r);
+    // The user's row, view and the row a Shift key extends from stay where they were:
+    // the rows are written over, not dropped and appended anew.
+    const int aktuell = tab.Row();
+    const int oben = tab.TopRow();
 
     Betrag größter, summe;
-    tab.setRows(1);
+    tab.setRows(int(zeilen.size()) + 2);
     int r = 0;
     for (const auto& [konto, wert] : zeilen) {
-        zeileAnhängen(tab, ++r, konto, wert, false);
+        zeileSchreiben(tab, ++r, konto, wert, false);
         größter = std::max(größter, betrag(wert));
         const bool markiert = (r < int(m.markierung.size()) && m.markierung[size_t(r)] == 1) || m.auswahlgetroffen == 0;
         tab.setRowMarked(r, markiert);
         if (markiert) summe += wert;
     }
     größter = std::max(größter, betrag(summe));
-    zeileAnhängen(tab, ++r, summenzeileText, summe, true);
+    zeileSchreiben(tab, ++r, summenzeileText, summe, true);
     tab.setRowMarked(r, true);
 
     tab.setColWidth(0, kontobreite);
@@ -81,8 +88,10 @@ void markierteTabelleFüllen(FlexGrid& tab, Markierung& m, const std::vector<std
         tab.setCellBar(prozent, wert < Betrag() ? hellorange : hellgrün);
     }
     tab.setCol(1);
+    if (aktuell >= 1 && aktuell < tab.Rows()) tab.setRow(aktuell);
     tab.RowColChange = zellwechsel;
-    tab.setVisible(true);
+    tab.setRedraw(true);
+    if (bisher > 1) tab.setTopRow(oben);
 }
 
 bool markierteTabelleGeklickt(FlexGrid& tab, Markierung& m)

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -21,8 +22,10 @@ struct Markierung {
 
 inline const QString summenzeileText = QStringLiteral("Summe der gelb markierten Konten");
 
-// Header, alignments and the yellow of marked rows.
-void markierteTabelleEinrichten(platform::FlexGrid& tab, const QString& betragskopf);
+// Header, alignments and the yellow of marked rows. A click and every change of the
+// marks by keys or mouse run `geklickt`, so the sum follows the rows however marked.
+void markierteTabelleEinrichten(platform::FlexGrid& tab, const QString& betragskopf,
+                                const std::function<void()>& geklickt);
 // Rebuilds the rows: records the marks of the rows shown, marks the new rows as
 // recorded (all of them until the user has chosen), sums the marked ones.
 void markierteTabelleFüllen(platform::FlexGrid& tab, Markierung& m,

@@ -27,7 +27,9 @@ constexpr int schrittMs = 40;
 constexpr int streifenMax = 109;
 constexpr int skalaBreite = 1200; // twips at the frame's left
 constexpr int streifenVersatz = 200; // the strip's left edge at scroll position 0
-constexpr int diagrammBreite = 22180;
+// Narrower than the strip: beside the scale the frame shows twelve whole months, so
+// the last month, the current one in December, is in sight at the strip's end.
+constexpr int diagrammBreite = 21000;
 
 } // namespace
 

@@ -13,10 +13,12 @@ Ordnerwahlfenster::Ordnerwahlfenster(const QString& caption, const QString& text
 {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setCaption(caption);
-    // The folder list, below it the opened folder with the chooser button.
+    // The folder list, below it the opened folder over the whole width (a path holds
+    // some fifty characters), and under that the chooser button.
     constexpr int listenhöhe = 1890;
     const int zeile = oben + listenhöhe + 120;
-    Move(0, 0, breite, zeile + 1755);
+    const int knopfzeile = zeile + 405;
+    Move(0, 0, breite, knopfzeile + 1755);
 
     Label1.setWordWrap(true);
     Label1.setCaption(text);
@@ -26,13 +28,13 @@ Ordnerwahlfenster::Ordnerwahlfenster(const QString& caption, const QString& text
     Dir1.setAccessibleName(QStringLiteral("Ordner"));
     Dir1.Change = [this] { folderBox.setPath(Dir1.Path()); };
     constexpr int wählerbreite = 1665;
-    folderBox.Move(120, zeile + 30, m_innenbreite - wählerbreite - 120, 315);
+    folderBox.Move(120, zeile, m_innenbreite, 315);
 
     // Three equal buttons with equal gaps.
-    Frame1.Move(120, zeile + 495, m_innenbreite, 735);
+    Frame1.Move(120, knopfzeile + 495, m_innenbreite, 735);
     const int knopfbreite = (m_innenbreite - 4 * 120) / 3;
     placeButtons({
-        {chooseFolderButton, "Ordner wählen ...", 120 + m_innenbreite - wählerbreite, zeile, wählerbreite, 375,
+        {chooseFolderButton, "Ordner wählen ...", 120 + m_innenbreite - wählerbreite, knopfzeile, wählerbreite, 375,
          [this] { chooseFolderButton_Click(); }},
         {VBUSoftButton1, "Laden", 120, 225, knopfbreite, 375},
         {VBUSoftButton5, "Abbrechen", 240 + knopfbreite, 225, knopfbreite, 375, [this] { VBUSoftButton5_Click(); }},

@@ -25,6 +25,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 using namespace platform;
 
@@ -103,9 +104,13 @@ void Ordnerliste::keyboardSearch(const QString& zeichen)
 {
     const QString buchstabe = zeichen.trimmed().left(1);
     if (buchstabe.isEmpty()) return;
-    const int ab = ListIndex();
-    for (int schritt = 1; schritt <= ListCount(); ++schritt) {
-        const int zeile = (ab + schritt) % ListCount();
+    // Round the open folder and its subfolders, on from the chosen line: the folders
+    // above it, whose names the user did not choose to see, are reached by arrow keys.
+    const int offen = std::max(int(m_zeilen.indexOf(m_pfad)), 0);
+    const int anzahl = ListCount() - offen;
+    const int ab = ListIndex() >= offen ? ListIndex() - offen : -1;
+    for (int schritt = 1; schritt <= anzahl; ++schritt) {
+        const int zeile = offen + (ab + schritt) % anzahl;
         if (List(zeile).trimmed().startsWith(buchstabe, Qt::CaseInsensitive)) {
             setListIndex(zeile);
             return;

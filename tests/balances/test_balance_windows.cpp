@@ -84,6 +84,11 @@ private slots:
                                     .kategorie(QStringLiteral("Anfangsbestand"))
                                     .konto1(QStringLiteral("Spar"))
                                     .cent(25000),
+                                // An account only where a test lists it.
+                                buchung(Einnahme, QDate(2026, 1, 1))
+                                    .kategorie(QStringLiteral("Anfangsbestand"))
+                                    .konto1(QStringLiteral("Bar"))
+                                    .cent(4000),
                                 buchung(Ausgabe, QDate(2026, 1, 5))
                                     .kategorie("Lebensmittel")
                                     .konto1(QStringLiteral("Giro"))
@@ -199,6 +204,79 @@ private slots:
         QCOMPARE(printColumn(*summe, 0), 18);
         QCOMPARE(printColumn(*s.find(QStringLiteral("250,00 EUR")), 0), 50);
         QVERIFY(!s.find(QStringLiteral("Giro")));
+    }
+
+    // Rows marked by keys are summed as a click sums them, the keyboard stays on the
+    // table, and "Drucken" prints the rows marked and their sum.
+    void keysMarkRowsAndTheSumAndPrintoutFollow_data()
+    {
+        QTest::addColumn<QList<int>>("tasten");   // from the sum row, the current row at opening
+        QTest::addColumn<QList<int>>("markiert"); // account rows marked in the end: 1 Giro, 2 Spar, 3 Bar
+        QTest::addColumn<QString>("summe");
+        const int hoch = Qt::Key_Up, runter = Qt::Key_Down;
+        const int umschaltHoch = (Qt::SHIFT | Qt::Key_Up).toCombined();
+        const int umschaltRunter = (Qt::SHIFT | Qt::Key_Down).toCombined();
+        QTest::newRow("Up") << QList<int>{hoch} << QList<int>{3} << QStringLiteral("40,00");
+        QTest::newRow("Up, Shift+Up") << QList<int>{hoch, umschaltHoch} << QList<int>{2, 3}
+                                      << QStringLiteral("290,00");
+        QTest::newRow("Up, Shift+Up, Shift+Up")
+            << QList<int>{hoch, umschaltHoch, umschaltHoch} << QList<int>{1, 2, 3} << QStringLiteral("-210,00");
+        QTest::newRow("Up, Up, Shift+Down")
+            << QList<int>{hoch, hoch, umschaltRunter} << QList<int>{2, 3} << QStringLiteral("290,00");
+        QTest::newRow("Up, Up, Up, Shift+Down, Shift+Up")
+            << QList<int>{hoch, hoch, hoch, umschaltRunter, umschaltHoch} << QList<int>{1}
+            << QStringLiteral("-500,00");
+        QTest::newRow("Up, Up, Down") << QList<int>{hoch, hoch, runter} << QList<int>{3} << QStringLiteral("40,00");
+        // Onto the sum row: the rows summed last stay marked, as after a click there.
+        QTest::newRow("Up, Up, Down, Down") << QList<int>{hoch, hoch, runter, runter} << QList<int>{3}
+                                            << QStringLiteral("40,00");
+        QTest::newRow("Page Up") << QList<int>{Qt::Key_PageUp} << QList<int>{1} << QStringLiteral("-500,00");
+        QTest::newRow("Up, Shift+Page Up") << QList<int>{hoch, (Qt::SHIFT | Qt::Key_PageUp).toCombined()}
+                                           << QList<int>{1, 2, 3} << QStringLiteral("-210,00");
+        QTest::newRow("Ctrl+Home, Shift+Down")
+            << QList<int>{(Qt::CTRL | Qt::Key_Home).toCombined(), umschaltRunter} << QList<int>{1, 2}
+            << QStringLiteral("-250,00");
+        // Extended onto the sum row: as a click there, it keeps the rows summed last.
+        QTest::newRow("Ctrl+Home, Ctrl+Shift+End")
+            << QList<int>{(Qt::CTRL | Qt::Key_Home).toCombined(), (Qt::CTRL | Qt::SHIFT | Qt::Key_End).toCombined()}
+            << QList<int>{1} << QStringLiteral("-500,00");
+    }
+    void keysMarkRowsAndTheSumAndPrintoutFollow()
+    {
+        QFETCH(QList<int>, tasten);
+        QFETCH(QList<int>, markiert);
+        QFETCH(QString, summe);
+        Buchinhalt inhalt;
+        inhalt.konten = QStringList{QStringLiteral("Giro"), QStringLiteral("Spar"), QStringLiteral("Bar")};
+        buchdateienSchreiben(inhalt);
+        Form1& f = fenster<Form1>();
+        RecordingPrintTarget drucker;
+        ScopedPrintTarget umleitung(drucker);
+        const QStringList konten{QStringLiteral("Giro"), QStringLiteral("Spar"), QStringLiteral("Bar")};
+        QStringList gedruckt{QStringLiteral("Kontostände am 05.01.2026")};
+        kontostände(f, [&](Form26& w) {
+            QApplication::setActiveWindow(&w);
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            w.tab1.setFocus();
+            for (int taste : tasten) {
+                const auto k = QKeyCombination::fromCombined(taste);
+                QTest::keyClick(QApplication::focusWidget(), k.key(), k.keyboardModifiers());
+                QCOMPARE(QApplication::focusWidget(), &w.tab1);
+            }
+            const auto z = zeilen(w.tab1);
+            QCOMPARE(z.size(), 4);
+            for (int r = 1; r <= 3; ++r) {
+                QCOMPARE(z[r - 1].markiert, markiert.contains(r));
+                if (markiert.contains(r))
+                    gedruckt << QStringLiteral("%1: %2 EUR").arg(konten[r - 1], z[r - 1].betrag.rightJustified(13));
+            }
+            QVERIFY(z[3].markiert);
+            QCOMPARE(z[3].betrag, summe);
+            gedruckt << QStringLiteral("Summe: %1 EUR").arg(summe.rightJustified(13));
+            w.VBUSoftButton1.Click();
+        });
+        QCOMPARE(drucker.documents.size(), 1);
+        QCOMPARE(drucker.documents[0].pages[0].lines(), gedruckt);
     }
 
     void printerFailureShowsTheErrorAndKeepsTheWindow()

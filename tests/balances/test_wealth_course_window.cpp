@@ -184,20 +184,26 @@ private slots:
     }
 
     // Whatever month the values begin in, the course opens with a whole month at the
-    // scale: none lies half under it, and the first month with a value is in sight.
+    // scale: none lies half under it, and the first month with a value is in sight;
+    // so is the current month, whole, when it lies within a year of that one.
     void theCourseOpensOnWholeMonths_data()
     {
         QTest::addColumn<QDate>("erste");
-        QTest::newRow("first year") << QDate(2025, 5, 5);
-        QTest::newRow("January of the second year") << QDate(2026, 1, 5);
-        QTest::newRow("autumn of the second year") << QDate(2026, 9, 5);
+        QTest::addColumn<QDate>("heute");
+        QTest::newRow("first year") << QDate(2025, 5, 5) << QDate(2026, 12, 1);
+        QTest::newRow("first year, today in spring") << QDate(2025, 5, 5) << QDate(2026, 4, 10);
+        QTest::newRow("January of the second year") << QDate(2026, 1, 5) << QDate(2026, 12, 1);
+        QTest::newRow("autumn of the second year") << QDate(2026, 9, 5) << QDate(2026, 12, 1);
+        QTest::newRow("this month") << QDate(2026, 12, 1) << QDate(2026, 12, 14);
+        QTest::newRow("January, today in summer") << QDate(2026, 1, 5) << QDate(2026, 7, 31);
     }
     void theCourseOpensOnWholeMonths()
     {
         QFETCH(QDate, erste);
+        QFETCH(QDate, heute);
         buchungsdateiSchreiben(
             {buchung(Einnahme, erste).kategorie("Gehalt").konto1(QStringLiteral("Giro")).cent(250000)});
-        fakes().clock.setToday(QDate(2026, 12, 1));
+        fakes().clock.setToday(heute);
         Form1& f = laden();
         verlauf(f, true, [&](Form20& w) {
             QApplication::processEvents();
@@ -214,9 +220,16 @@ private slots:
                                     .arg(zeile + 1)
                                     .arg(sichtbar)
                                     .arg(breite)));
-            const int mitWert = (erste.year() - 2025) * 12 + erste.month() - 1;
+            const int mitWert = (erste.year() - (heute.year() - 1)) * 12 + erste.month() - 1;
             QVERIFY(links + mitWert * breite >= skala - 1);
             QVERIFY(links + (mitWert + 1) * breite <= w.Picture1.width());
+            const int aktuell = 12 + heute.month() - 1;
+            if (aktuell - mitWert < 12)
+                QVERIFY2(links + aktuell * breite >= skala - 1 && links + (aktuell + 1) * breite <= w.Picture1.width(),
+                         qPrintable(QStringLiteral("the current month spans %1 to %2, the frame ends at %3")
+                                        .arg(links + aktuell * breite)
+                                        .arg(links + (aktuell + 1) * breite)
+                                        .arg(w.Picture1.width())));
         });
     }
 

@@ -8,6 +8,7 @@
 #include "restore/start_window.h"
 #include "support/pipe_watch.h"
 #include "support/test_environment.h"
+#include "support/window_checks.h"
 
 #include <QDir>
 #include <QApplication>
@@ -375,6 +376,25 @@ private slots:
                  qPrintable(fakes().messageBox.shown.first().prompt));
         QCOMPARE(titel(), QStringList{"Anwendungsdaten laden"});
         QCOMPARE(wurzel->contents(), vorher);
+    }
+
+    // An ordinary backup folder shows whole in either dialog's folder box.
+    void theFolderBoxShowsAnOrdinaryPathWhole()
+    {
+        const QString pfad = QStringLiteral("/home/anna/Dokumente/Zelvora-Haushaltsbuch/Sicherung");
+        QStringList fehler;
+        const auto prüfen = [&](Sicherheitskopie::Ordnerwahlfenster& d) {
+            d.show();
+            d.folderBox.setPath(pfad);
+            QApplication::processEvents();
+            fehler << clippedTexts(d) << controlsOutsideContainers(d) << coveredButtons(d);
+            d.VBUSoftButton5.click();
+        };
+        fakes().modal.onModal<Form7>([&](Form7& d) { prüfen(d); });
+        fenster<Form1>().VBUSoftButton3.click();
+        fakes().modal.onModal<Form8>([&](Form8& d) { prüfen(d); });
+        fenster<Form1>().VBUSoftButton6.click();
+        QCOMPARE(fehler, QStringList());
     }
 
     void theEarlierDataDialogStartsInTheApplicationDataFolder()

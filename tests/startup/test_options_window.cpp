@@ -656,11 +656,25 @@ private slots:
 
     // A letter typed in the folder list goes to the next folder that begins with it, whatever
     // blanks indent its line; Enter then opens it.
+    // Wherever the temporary folder lies: folders above the open one that begin with
+    // the same letters are not found before its subfolders.
+    void folderListFindsAFolderByItsFirstLetter_data()
+    {
+        QTest::addColumn<QString>("darüber"); // folders between the temporary folder and the open one
+        QTest::newRow("open folder in the temporary folder") << QString();
+        QTest::newRow("below seeds") << QStringLiteral("seeds");
+        QTest::newRow("below bin") << QStringLiteral("bin");
+        QTest::newRow("below Sicherung and belege") << QStringLiteral("Sicherung/belege");
+    }
     void folderListFindsAFolderByItsFirstLetter()
     {
-        QTemporaryDir wurzel(QDir::tempPath() + QStringLiteral("/zlv-XXXXXX"));
-        for (const char* name : {"Archiv", "Belege", "bilder", "Sicherung"}) QVERIFY(QDir(wurzel.path()).mkdir(name));
-        const QString ziel = QDir(wurzel.path()).filePath(QStringLiteral("bilder"));
+        QFETCH(QString, darüber);
+        QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/zlv-XXXXXX"));
+        const QDir wurzel(darüber.isEmpty() ? temp.path()
+                                            : QDir(temp.path()).filePath(darüber + QStringLiteral("/offen")));
+        QVERIFY(wurzel.mkpath(QStringLiteral(".")));
+        for (const char* name : {"Archiv", "Belege", "bilder", "Sicherung"}) QVERIFY(wurzel.mkdir(name));
+        const QString ziel = QDir::cleanPath(wurzel.filePath(QStringLiteral("bilder")));
         optionen([&](Form5& f) {
             QApplication::setActiveWindow(&f);
             f.Check3.SetFocus();
