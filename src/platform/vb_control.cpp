@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHash>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -227,12 +228,14 @@ bool VbControl::Visible() const
 }
 
 bool VbControl::Enabled() const { return !m_self->testAttribute(Qt::WA_ForceDisabled); }
-// The control given the keyboard by code while its window was not active (a box had it and was
-// just closed): it gets the keyboard, GotFocus included, when the window is active again.
-static QPointer<QWidget>& focusSetWhileInactive()
+// Per window, the control given the keyboard by code while that window was not active (a box
+// had it and was just closed): it gets the keyboard, GotFocus included, when the window is active
+// again. Kept per window, as the same handler may also give a control of another window the
+// keyboard (a hint's button).
+static QHash<const QWidget*, QPointer<QWidget>>& focusSetWhileInactive()
 {
-    static QPointer<QWidget> control;
-    return control;
+    static QHash<const QWidget*, QPointer<QWidget>> controls;
+    return controls;
 }
 
 void VbControl::SetFocus()
@@ -241,7 +244,7 @@ void VbControl::SetFocus()
     // leaves it where the user is working.
     if (!inSight(m_self)) return;
     m_self->setFocus(Qt::OtherFocusReason);
-    if (!m_self->isActiveWindow()) focusSetWhileInactive() = m_self;
+    if (!m_self->isActiveWindow()) focusSetWhileInactive().insert(m_self->window(), m_self);
 }
 
 QString VbControl::ToolTipText() const { return m_self->toolTip(); }
@@ -339,8 +342,8 @@ bool VbControl::filterEvent(QObject* watched, QEvent* event)
         // Switching to another program and back is no focus change of ours; the keyboard handed
         // to a control by code while the window was not active is.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        const bool setByCode = event->type() == QEvent::FocusIn && focusSetWhileInactive() == m_self
-                               && std::exchange(focusSetWhileInactive(), nullptr);
+        const bool setByCode =
+            event->type() == QEvent::FocusIn && focusSetWhileInactive().take(m_self->window()) == m_self;
         if (!setByCode && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)) return false;
         if (event->type() == QEvent::FocusOut) {
             fire(LostFocus);

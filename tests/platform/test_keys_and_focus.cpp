@@ -135,6 +135,7 @@ private slots:
     void focusByCodeGoesOnlyWhereItCanBeSeen_data();
     void focusByCodeGoesOnlyWhereItCanBeSeen();
     void focusByCodeBeforeTheWindowShows();
+    void focusByCodeWhileABoxIsOpenRunsGotFocusOnReturn();
     void windowGivesTheKeyboardBackOnlyToWhatCanBeSeen_data();
     void windowGivesTheKeyboardBackOnlyToWhatCanBeSeen();
     void controlHiddenWithTheKeyboardGetsItBack_data();
@@ -834,6 +835,36 @@ void TestKeysAndFocus::focusByCodeBeforeTheWindowShows()
     verborgen.SetFocus();
     QVERIFY(aktivZeigen(w));
     QCOMPARE(fokus(), &zweites);
+}
+
+// A handler that goes on after its box was closed gives a control the keyboard before the window
+// system hands its window the keyboard back, and may give a hint window's button the keyboard as
+// well. The control still gets GotFocus (a display box passes the keyboard on to its list there)
+// once its window is active again.
+void TestKeysAndFocus::focusByCodeWhileABoxIsOpenRunsGotFocusOnReturn()
+{
+    Form w;
+    w.Move(0, 0, 6000, 3000);
+    TextBox anzeige{&w};
+    anzeige.Move(120, 120, 2000, 300);
+    int angekommen = 0;
+    anzeige.GotFocus = [&] { ++angekommen; };
+    Form hinweis;
+    hinweis.Move(7000, 0, 3000, 1500);
+    SoftButton ok{&hinweis};
+    ok.Move(120, 120, 1200, 375);
+    QVERIFY(aktivZeigen(hinweis));
+    QVERIFY(aktivZeigen(w));
+    QWidget kasten;
+    QVERIFY(aktivZeigen(kasten));
+
+    anzeige.SetFocus();
+    ok.SetFocus();
+    QCOMPARE(angekommen, 0);
+    kasten.hide();
+    QVERIFY(aktivZeigen(w));
+    QCOMPARE(fokus(), &anzeige);
+    QCOMPARE(angekommen, 1);
 }
 
 // A window that gets the keyboard back (its dialog was closed) gives it to the control that
