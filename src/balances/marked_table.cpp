@@ -5,6 +5,8 @@
 #include "platform/flex_grid.h"
 #include "platform/twips.h"
 
+#include <QGuiApplication>
+
 #include <cmath>
 #include <utility>
 
@@ -35,7 +37,10 @@ void zeileSchreiben(FlexGrid& tab, int r, const QString& name, Betrag wert, bool
 void markierteTabelleEinrichten(FlexGrid& tab, const QString& betragskopf, const std::function<void()>& geklickt)
 {
     tab.Click = geklickt;
-    tab.SelChange = geklickt;
+    // A press or drag of the mouse ends in a Click, which sums once; keys mark without one.
+    tab.SelChange = [geklickt] {
+        if (QGuiApplication::mouseButtons() == Qt::NoButton) geklickt();
+    };
     tab.setFixedRows(1);
     tab.setCols(2);
     tab.setRows(1);

@@ -3,7 +3,11 @@
 
 #include "balances/balances_window.h"
 #include "balances/forecast_window.h"
+#include "balances/marked_table.h"
+#include "common/betrag.h"
 #include "common/shared_state.h"
+#include "platform/flex_grid.h"
+#include "platform/form.h"
 #include "platform/print_recording.h"
 #include "platform/window_registry.h"
 #include "main_window/main_window.h"
@@ -181,6 +185,28 @@ private slots:
             true);
         // "Zurück" forgets the choice.
         kontostände(f, [&](Form26& w) { QCOMPARE(w.tab1.TextMatrix(3, 1), QStringLiteral("-250,00")); });
+    }
+
+    // A click sums once, however the mouse marks on its way; a key that marks sums as well.
+    void aClickSumsOnceAKeySumsToo()
+    {
+        Form w;
+        FlexGrid tab{&w};
+        int summiert = 0;
+        markierteTabelleEinrichten(tab, QStringLiteral("EUR"), [&] { ++summiert; });
+        Markierung m;
+        markierteTabelleFüllen(
+            tab, m, {{QStringLiteral("Giro"), Betrag::ausCent(100)}, {QStringLiteral("Spar"), Betrag::ausCent(200)}},
+            3385);
+        tab.Move(0, 0, 6000, 3000);
+        w.Move(0, 0, 6500, 3500);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect zeile = tab.visualRect(tab.model()->index(1, 0));
+        QTest::mouseClick(tab.viewport(), Qt::LeftButton, {}, zeile.center());
+        QCOMPARE(summiert, 1);
+        QTest::keyClick(&tab, Qt::Key_Down);
+        QCOMPARE(summiert, 2);
     }
 
     void printoutListsTheMarkedRowsAndTheSum()
