@@ -31,7 +31,7 @@ private slots:
         zeile("whole with decimals", "2822,52", "2.822,52", false);
         zeile("apostrophe groups", "1'234.56", "1.234,56", false);
         zeile("apostrophe groups, minus", "-1'000.00", "1.000,00", true);
-        zeile("apostrophe groups, issue form", "1'234.50", "1.234,50", false);
+        zeile("apostrophe groups, a trailing zero in the cents", "1'234.50", "1.234,50", false);
         zeile("currency word", "45,00 EUR", "45,00", false);
         zeile("currency word after a minus", "-3,00 EUR", "3,00", true);
         zeile("foreign currency", "150,00 USD", "150,00", false);
