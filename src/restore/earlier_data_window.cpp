@@ -28,7 +28,7 @@ Form8::Form8()
                        "bisherigen Version vermuten. Der Unterordner trägt denselben Namen, den Sie bei der "
                        "Installation der bisherigen Version als Programmordner gewählt haben. Für weitere "
                        "Informationen klicken Sie bitte unten auf den Button \"Hilfe\"."),
-        6900, 855, 1935)
+        855, 1935)
 {
     Label2.setWordWrap(true);
     Label2.setCaption(

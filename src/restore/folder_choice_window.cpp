@@ -8,7 +8,15 @@ using namespace platform;
 
 namespace Sicherheitskopie {
 
-Ordnerwahlfenster::Ordnerwahlfenster(const QString& caption, const QString& text, int breite, int textHöhe, int oben)
+namespace {
+
+// As wide as the start window it opens over, so that the folder box holds a backup
+// path of some ninety characters.
+constexpr int breite = 8340;
+
+} // namespace
+
+Ordnerwahlfenster::Ordnerwahlfenster(const QString& caption, const QString& text, int textHöhe, int oben)
     : m_innenbreite(breite - 360) // the frame and a margin on either side
 {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
