@@ -21,8 +21,8 @@ Ordnerwahlfenster::Ordnerwahlfenster(const QString& caption, const QString& text
 {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setCaption(caption);
-    // The folder list, below it the opened folder over the whole width (a path holds
-    // some fifty characters), and under that the chooser button.
+    // The folder list, below it the opened folder over the whole width, and under that
+    // the chooser button.
     constexpr int listenhöhe = 1890;
     const int zeile = oben + listenhöhe + 120;
     const int knopfzeile = zeile + 405;
