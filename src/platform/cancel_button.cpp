@@ -9,7 +9,8 @@ namespace platform {
 
 QAbstractButton* cancelButton(const QWidget& window)
 {
-    static const QStringList captions{QStringLiteral("Abbrechen"), QStringLiteral("Schließen"), QStringLiteral("Zurück")};
+    static const QStringList captions{QStringLiteral("Abbrechen"), QStringLiteral("Schließen"),
+                                      QStringLiteral("Zurück"), QStringLiteral("Beenden")};
     for (QPushButton* button : window.findChildren<QPushButton*>())
         if (button->window() == &window && button->isVisible() && button->isEnabled()
             && captions.contains(withoutAccessKeys(button->text())))

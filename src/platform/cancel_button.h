@@ -7,7 +7,7 @@ class QWidget;
 
 namespace platform {
 
-// The window's own shown and enabled "Abbrechen", "Schließen" or "Zurück", if any.
+// The window's own shown and enabled "Abbrechen", "Schließen", "Zurück" or "Beenden", if any.
 QAbstractButton* cancelButton(const QWidget& window);
 
 } // namespace platform

@@ -21,7 +21,7 @@ Form7::Form7()
                         QStringLiteral("Klicken Sie bitte doppelt auf den Ordner, in den Sie die Sicher- heitskopie "
                                        "angelegt haben. Beachten Sie bitte, dass mit dieser Sicherheitskopie eventuell "
                                        "vorhandene Daten in der aktuellen Version überschrieben werden."),
-                        5220, 915, 1140)
+                        450, 690)
 {
     VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
 }

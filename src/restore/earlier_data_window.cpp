@@ -28,14 +28,14 @@ Form8::Form8()
                        "bisherigen Version vermuten. Der Unterordner trägt denselben Namen, den Sie bei der "
                        "Installation der bisherigen Version als Programmordner gewählt haben. Für weitere "
                        "Informationen klicken Sie bitte unten auf den Button \"Hilfe\"."),
-        6900, 855, 1935)
+        675, 1485)
 {
     Label2.setWordWrap(true);
     Label2.setCaption(
         QStringLiteral("Beachten Sie bitte, dass mit diesen Anwendungsdaten eventuell vorhandene Daten in "
                        "der aktuellen Version überschrieben werden. Im Zweifel sollten Sie zunächst eine "
                        "Sicherheitskopie der aktuellen Daten anlegen."));
-    Label2.Move(120, 1080, innenbreite(), 705);
+    Label2.Move(120, 915, innenbreite(), 450);
     VBUSoftButton1.Click = [this] { VBUSoftButton1_Click(); };
 }
 

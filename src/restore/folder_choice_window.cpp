@@ -8,13 +8,21 @@ using namespace platform;
 
 namespace Sicherheitskopie {
 
-Ordnerwahlfenster::Ordnerwahlfenster(const QString& caption, const QString& text, int breite, int textHöhe, int oben)
+namespace {
+
+// As wide as the start window it opens over, so that the folder box holds a backup
+// path of some ninety characters.
+constexpr int breite = 8340;
+
+} // namespace
+
+Ordnerwahlfenster::Ordnerwahlfenster(const QString& caption, const QString& text, int textHöhe, int oben)
     : m_innenbreite(breite - 360) // the frame and a margin on either side
 {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setCaption(caption);
-    // The folder list, below it the opened folder over the whole width (a path holds
-    // some fifty characters), and under that the chooser button.
+    // The folder list, below it the opened folder over the whole width, and under that
+    // the chooser button.
     constexpr int listenhöhe = 1890;
     const int zeile = oben + listenhöhe + 120;
     const int knopfzeile = zeile + 405;

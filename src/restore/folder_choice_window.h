@@ -30,8 +30,8 @@ public:
     platform::CommandButton VBUSoftButton2{&Frame1}; // "Hilfe"
 
 protected:
-    // Twips: the window's width, the text's height, and where the folder row starts.
-    Ordnerwahlfenster(const QString& caption, const QString& text, int breite, int textHöhe, int oben);
+    // Twips: the text's height, and where the folder list starts.
+    Ordnerwahlfenster(const QString& caption, const QString& text, int textHöhe, int oben);
     // Width of the text and of the rows below it.
     int innenbreite() const { return m_innenbreite; }
 

@@ -378,10 +378,20 @@ private slots:
         QCOMPARE(wurzel->contents(), vorher);
     }
 
-    // An ordinary backup folder shows whole in either dialog's folder box.
-    void theFolderBoxShowsAnOrdinaryPathWhole()
+    // A backup folder as users name them shows whole in either dialog's folder box.
+    void theFolderBoxShowsARealisticPathWhole_data()
     {
-        const QString pfad = QStringLiteral("/home/anna/Dokumente/Zelvora-Haushaltsbuch/Sicherung");
+        QTest::addColumn<QString>("pfad");
+        QTest::newRow("folder in the documents")
+            << QStringLiteral("/home/anna/Dokumente/Zelvora-Haushaltsbuch/Sicherung");
+        QTest::newRow("folder of a month")
+            << QStringLiteral("/home/anna/Dokumente/Haushaltsbuch/Sicherheitskopien/Dezember 2026");
+        QTest::newRow("folder of a month on a named stick") << QStringLiteral(
+            "/media/anna-katharina/INTENSO-32GB/Zelvora-Haushaltsbuch/Sicherheitskopien/Dezember 2026");
+    }
+    void theFolderBoxShowsARealisticPathWhole()
+    {
+        QFETCH(QString, pfad);
         QStringList fehler;
         const auto prüfen = [&](Sicherheitskopie::Ordnerwahlfenster& d) {
             d.show();
@@ -394,7 +404,7 @@ private slots:
         fenster<Form1>().VBUSoftButton3.click();
         fakes().modal.onModal<Form8>([&](Form8& d) { prüfen(d); });
         fenster<Form1>().VBUSoftButton6.click();
-        QCOMPARE(fehler, QStringList());
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     }
 
     void theEarlierDataDialogStartsInTheApplicationDataFolder()
@@ -433,6 +443,33 @@ private slots:
                  dateien == 7 ? QStringLiteral("Die Anwendungsdaten wurden geladen.") + neustartfrage : zuWenige);
         QCOMPARE(formgeladen<Form1>(), antwort != vbYes);
         QCOMPARE(fakes().shell.programs.size(), antwort == vbYes ? 1 : 0);
+    }
+
+    // Escape in the start window is "Beenden", wherever the keyboard is.
+    void escapeInTheStartWindowQuits_data()
+    {
+        QTest::addColumn<int>("knopf"); // 0: the window itself
+        QTest::newRow("on a restore button") << 1;
+        QTest::newRow("on Hilfe") << 5;
+        QTest::newRow("on the window") << 0;
+    }
+    void escapeInTheStartWindowQuits()
+    {
+        QFETCH(int, knopf);
+        Form1& f = fenster<Form1>();
+        fakes().modal.onModal<Form7>([](Form7& d) { d.VBUSoftButton5.click(); });
+        f.VBUSoftButton3.click();
+        f.show();
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QWidget* ziel = &f;
+        if (knopf == 1) ziel = &f.VBUSoftButton1;
+        if (knopf == 5) ziel = &f.VBUSoftButton5;
+        ziel->setFocus();
+        QTest::keyClick(ziel, Qt::Key_Escape);
+        QVERIFY(geladeneFenster().empty());
+        QVERIFY(fakes().shell.programs.isEmpty());
+        QVERIFY(fakes().help.shown.isEmpty());
     }
 
     void quittingTakesTheHiddenDialogsAlong()
