@@ -2,47 +2,70 @@
 
 #include "common/betrag.h"
 
+#include <QLocale>
+#include <QSet>
 #include <algorithm>
 #include <utility>
 
 namespace {
 
-bool gruppierung(QChar c)
-{
-    return c == QLatin1Char('.') || c == QLatin1Char(',') || c == QLatin1Char('\'') || c == QLatin1Char(' ')
-        || c == QChar(0x00A0) || c == QChar(0x2019);
-}
-
 bool ziffer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 bool trenner(QChar c) { return c == QLatin1Char('.') || c == QLatin1Char(','); }
 
-bool währungscode(QStringView wort)
+// What groups thousands: the separators, the apostrophe and its typographic form, the blank, the
+// no-break space, the narrow no-break space and the thin space.
+bool gruppierung(QChar c)
 {
-    return wort.size() == 3 && std::all_of(wort.begin(), wort.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
+    return trenner(c) || c == QLatin1Char('\'') || c == QChar(0x2019) || c == QLatin1Char(' ') || c == QChar(0x00A0)
+        || c == QChar(0x202F) || c == QChar(0x2009);
 }
 
-bool sollOderHaben(QStringView wort)
+// Any code in capitals, as banks write them; in other letter cases a code of a currency in use,
+// so that short words of a text stay words.
+bool währungswort(QStringView wort)
 {
-    for (const char* merkmal : {"S", "H", "Soll", "Haben", "SOLL", "HABEN", "CR", "DR"})
-        if (wort == QLatin1String(merkmal)) return true;
-    return false;
+    if (wort.compare(QLatin1String("Euro"), Qt::CaseInsensitive) == 0) return true;
+    if (wort.size() != 3) return false;
+    if (std::all_of(wort.begin(), wort.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; })) return true;
+    static const QSet<QString> codes = [] {
+        QSet<QString> gefunden;
+        for (const QLocale& l :
+             QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory))
+            gefunden.insert(l.currencySymbol(QLocale::CurrencyIsoCode));
+        return gefunden;
+    }();
+    return codes.contains(wort.toString().toUpper());
 }
+
+enum class Merkmal { keins, soll, haben };
+
+Merkmal merkmal(QStringView wort)
+{
+    const auto ist = [wort](const char* m) { return wort.compare(QLatin1String(m), Qt::CaseInsensitive) == 0; };
+    if (ist("S") || ist("Soll") || ist("DR")) return Merkmal::soll;
+    if (ist("H") || ist("Haben") || ist("CR")) return Merkmal::haben;
+    return Merkmal::keins;
+}
+
+struct Rand {
+    QChar vorzeichen; // null for none
+    Merkmal merkmal = Merkmal::keins;
+};
 
 // What may stand beside the number: blanks, one sign, one currency sign or code, one debit or
-// credit mark. The sign found (null for none); nullopt where anything else stands there.
-std::optional<QChar> randLesen(QStringView rand)
+// credit mark. nullopt where anything else stands there.
+std::optional<Rand> randLesen(QStringView rand)
 {
-    QChar vorzeichen;
+    Rand r;
     bool währung = false;
-    bool merkmal = false;
     for (qsizetype i = 0; i < rand.size();) {
         const QChar c = rand[i];
         if (c.isSpace()) {
             ++i;
         } else if (minuszeichen(c) || c == QLatin1Char('+')) {
-            if (!vorzeichen.isNull()) return std::nullopt;
-            vorzeichen = c;
+            if (!r.vorzeichen.isNull()) return std::nullopt;
+            r.vorzeichen = c;
             ++i;
         } else if (c.category() == QChar::Symbol_Currency) {
             if (std::exchange(währung, true)) return std::nullopt;
@@ -51,39 +74,45 @@ std::optional<QChar> randLesen(QStringView rand)
             qsizetype ende = i;
             while (ende < rand.size() && rand[ende].isLetter()) ++ende;
             const QStringView wort = rand.mid(i, ende - i);
-            if (währungscode(wort) && !währung) währung = true;
-            else if (sollOderHaben(wort) && !merkmal) merkmal = true;
+            if (!währung && währungswort(wort)) währung = true;
+            else if (r.merkmal == Merkmal::keins && merkmal(wort) != Merkmal::keins) r.merkmal = merkmal(wort);
             else return std::nullopt;
             i = ende;
         } else {
             return std::nullopt;
         }
     }
-    return vorzeichen;
+    return r;
 }
 
-// The position of the decimal separator in the number (digits and separators from the first digit
-// to the last), -1 for none; `gezeigt` tells whether the number shows it by itself.
-qsizetype dezimalstelle(QStringView zahl, bool dezimalpunkt, bool& gezeigt)
+struct Dezimalstelle {
+    qsizetype stelle = -1; // in the number, -1 for none
+    QChar gezeigt;         // the decimal separator the number shows by its own form, null for none
+};
+
+// Where the number (digits and separators from the first digit to the last, and a separator right
+// after it) has its decimal separator. Its last "." or "," is one before one, two, or four or more
+// digits, and after the other separator; repeated, it groups thousands and shows the other one. Alone
+// before three digits after a group of one to three digits other than 0, it is one where it is the
+// column's decimal separator; after apostrophe or blank groups, a 0 or a longer whole part, it is one.
+Dezimalstelle dezimalstelle(QStringView zahl, bool dezimalpunkt)
 {
-    gezeigt = false;
     const qsizetype k = std::max(zahl.lastIndexOf(u'.'), zahl.lastIndexOf(u','));
-    if (k < 0) return -1;
+    if (k < 0) return {};
+    const QChar t = zahl[k];
+    const QChar anderer = t == u'.' ? u',' : u'.';
     const QStringView davor = zahl.left(k);
     const QStringView danach = zahl.mid(k + 1);
-    if (!std::all_of(danach.begin(), danach.end(), ziffer)) return -1;
-    if (danach.size() != 3) {
-        gezeigt = true;
-    } else if (zahl[k] == u',') {
-        gezeigt = !davor.contains(u',');
-    } else if (!davor.contains(u'.')) {
-        // After comma or apostrophe groups a dot is the decimal separator; a lone dot groups thousands
-        // unless the column's other amounts write a dot as their decimal separator.
-        gezeigt = davor.contains(u',') || davor.contains(u'\'') || davor.contains(QChar(0x2019));
-        if (dezimalpunkt) return k;
-    }
-    return gezeigt ? k : -1;
+    if (!std::all_of(danach.begin(), danach.end(), ziffer)) return {};
+    if (danach.size() != 3 || davor.contains(anderer)) return {k, t};
+    if (davor.contains(t)) return {-1, anderer};
+    const bool tausendergruppe = davor.size() <= 3 && davor != u"0" && std::all_of(davor.begin(), davor.end(), ziffer);
+    if (!tausendergruppe) return {k, t};
+    return {(t == u'.') == dezimalpunkt ? k : -1, QChar()};
 }
+
+// The largest amount the record holds: thirteen whole digits.
+constexpr qint64 höchstbetragCent = 999'999'999'999'999;
 
 struct Lesung {
     Bankbetrag betrag;
@@ -97,29 +126,37 @@ std::optional<Lesung> lesen(const QString& zelle, bool dezimalpunkt)
     qsizetype ende = zelle.size();
     while (ende > anfang && !ziffer(zelle[ende - 1])) --ende;
     if (anfang == ende) return std::nullopt;
+    // A separator right after the last digit belongs to the number; a dash after it stands for the
+    // cents ("12,-", "12,--", "12.–") and is no sign.
+    qsizetype randAnfang = ende;
+    if (ende < zelle.size() && trenner(zelle[ende])) {
+        randAnfang = ++ende;
+        if (randAnfang < zelle.size() && zelle[randAnfang] == QChar(0x2013)) ++randAnfang;
+        else
+            for (int i = 0; i < 2 && randAnfang < zelle.size() && zelle[randAnfang] == u'-'; ++i) ++randAnfang;
+    }
     const QStringView zahl = QStringView(zelle).mid(anfang, ende - anfang);
-    // A separator right after the last digit ("12,-") adds nothing.
-    const qsizetype nachZahl = ende < zelle.size() && trenner(zelle[ende]) ? ende + 1 : ende;
-    const std::optional<QChar> vorher = randLesen(QStringView(zelle).left(anfang));
-    const std::optional<QChar> nachher = randLesen(QStringView(zelle).mid(nachZahl));
+    // A run of digits led by a zero is an account or reference number, not an amount.
+    if (zahl.size() > 1 && zahl[0] == u'0' && std::all_of(zahl.begin(), zahl.end(), ziffer)) return std::nullopt;
+    const std::optional<Rand> vorher = randLesen(QStringView(zelle).left(anfang));
+    const std::optional<Rand> nachher = randLesen(QStringView(zelle).mid(randAnfang));
     if (!vorher || !nachher) return std::nullopt;
+    if (vorher->merkmal != Merkmal::keins && nachher->merkmal != Merkmal::keins) return std::nullopt;
 
     Lesung l;
-    bool gezeigt = false;
-    const qsizetype komma = dezimalstelle(zahl, dezimalpunkt, gezeigt);
-    if (gezeigt) l.betrag.dezimaltrenner = zahl[komma];
+    const Dezimalstelle komma = dezimalstelle(zahl, dezimalpunkt);
+    l.betrag.dezimaltrenner = komma.gezeigt;
     qint64 cent = 0;
     int stellen = 0;
     int nachkomma = -1; // digits after the decimal separator, -1 before it
     bool aufrunden = false;
     for (qsizetype i = 0; i < zahl.size(); ++i) {
         const QChar c = zahl[i];
-        if (i == komma) {
+        if (i == komma.stelle) {
             nachkomma = 0;
         } else if (ziffer(c)) {
             const int wert = c.unicode() - u'0';
             if (nachkomma < 0) {
-                // Thirteen whole digits reach the largest amount the record holds; more is too large.
                 if (++stellen > 13) l.zuGroß = true;
                 else cent = cent * 10 + wert;
             } else if (++nachkomma <= 2) {
@@ -133,8 +170,11 @@ std::optional<Lesung> lesen(const QString& zelle, bool dezimalpunkt)
     }
     for (int i = std::max(nachkomma, 0); i < 2; ++i) cent *= 10;
     l.betrag.cent = cent + (aufrunden ? 1 : 0);
-    const QChar vorzeichen = nachher->isNull() ? *vorher : *nachher;
-    l.betrag.negativ = minuszeichen(vorzeichen);
+    // Rounded past the largest amount, it is as much too large as one written beyond it.
+    if (l.betrag.cent > höchstbetragCent) l.zuGroß = true;
+    const Merkmal m = vorher->merkmal != Merkmal::keins ? vorher->merkmal : nachher->merkmal;
+    const QChar vorzeichen = nachher->vorzeichen.isNull() ? vorher->vorzeichen : nachher->vorzeichen;
+    l.betrag.negativ = m == Merkmal::keins ? minuszeichen(vorzeichen) : m == Merkmal::soll;
     return l;
 }
 

@@ -9,23 +9,30 @@
 // An amount cell as one reading gives it.
 struct Bankbetrag {
     qint64 cent = 0;      // without its sign, rounded to the cent
-    bool negativ = false; // a minus after the number, or else in front of it
-    QChar dezimaltrenner; // the decimal separator the cell shows by itself; null where it shows none
+    bool negativ = false; // a debit mark, else a minus after the number, else one in front of it
+    QChar dezimaltrenner; // the decimal separator the cell shows for its column by its own form; null for none
 };
 
 // A bank cell read as an amount ("-1.234,56", "1'234.56", "45,00 EUR", "¤ 3,00", "EUR -45,00",
-// "2.987,41 H"). Besides the number the cell may hold blanks, a sign ("-", "+", U+2212) before or
-// after it, a currency sign or code and a debit or credit mark (S, H, Soll, Haben, CR, DR); any
-// other word makes it no amount. The last "." or "," is the decimal separator where one or two
-// digits follow it, four or more, or three after a comma that is the only one; a dot before three
-// digits is one where it is the only dot and a comma or apostrophe stands before it, or where
-// `dezimalpunkt` says the column writes a dot as its decimal separator. Other ".", ",", "'" and
-// blanks group thousands. More decimals are rounded half away from zero. nullopt where the cell
-// holds no amount or one beyond thirteen whole digits.
+// "2.987,41 H", "12,-"). Besides the number the cell may hold blanks, a sign ("-", "+", U+2212) before
+// or after it, a currency sign, a currency code or the word Euro, and a debit or credit mark (S, Soll,
+// DR; H, Haben, CR), in any letter case; a code not in capitals only where it is a currency's. A debit mark makes the amount negative and a credit mark positive, whatever sign
+// stands beside it. Any other word or sign, brackets included, makes it no amount.
+// The decimal separator is the last "." or ",": where one, two, or four or more digits follow it,
+// none (a dash for the cents, "12,-", "450,--", "12.–", is no sign), or where three do after the other
+// separator, after apostrophe or blank groups (blank, no-break, narrow no-break and thin space), or
+// after a whole part of 0 or of more than three digits. The same separator repeated ("1,234,567")
+// groups thousands. Alone before three digits ("1,500", "16.665") the cell says nothing by itself:
+// the separator is the decimal one where the column writes it as such (`dezimalpunkt` for a dot),
+// and groups thousands otherwise. Other separators group thousands. More decimals are rounded half
+// away from zero. nullopt where the cell holds no amount, one beyond thirteen whole digits or rounded
+// past them, or a run of two or more digits led by a 0 without a separator (an account number).
 std::optional<Bankbetrag> bankbetragLesen(const QString& zelle, bool dezimalpunkt = false);
 
-// Whether a column's amounts write a dot as their decimal separator: one of them shows it and none
-// shows a comma.
+// The column decision: whether a column's amounts write a dot as their decimal separator. It does
+// where one of them shows a dot by its own form (a dot before one, two, or four or more digits,
+// "1,234,567", "2,345.67", "0.125", "2 217.593") and none shows a comma; where none shows either, or
+// they show both, the German reading holds (comma decimals, dot groups).
 bool dezimalpunktBelegt(const QStringList& zellen);
 
 // The cell's amount without its sign, with two decimals in the amount box's form ("1.234,56"
@@ -36,8 +43,8 @@ QString bankbetragText(const QString& zelle, bool dezimalpunkt, QChar dezimaltre
 // The hyphen and the typographic minus (U+2212) that some card issuers write.
 bool minuszeichen(QChar c);
 
-// Whether the cell's amount is negative, as `bankbetragLesen` reads its sign; a cell that holds no
-// amount is negative where it begins with a minus.
+// Whether the cell's amount is negative, as `bankbetragLesen` reads its sign and mark; a cell that
+// holds no amount is negative where it begins with a minus.
 bool bankbetragNegativ(const QString& zelle);
 
 // Whether the cell holds an amount as bank files write one, also one too large to book.

@@ -46,7 +46,7 @@ void Form27::karteifüllen()
         w.rückfallkonto = z.importkonto;
         if (t == 2) w.gegenkonto = zelle(zeileGegenkonto);
         auto& locale = *services().locale;
-        // A dot before three digits is read as the column's other amounts write their decimals.
+        // A lone separator before three digits is read as the column's other amounts write their decimals.
         const bool dezimalpunkt = betragsspalteMitDezimalpunkt(dateizeilen, z.importtrenner[10], spaltenwahlen(),
                                                                ersteDatenzeile, buchungsanzahl);
         w.betrag = bankbetragText(zelle(zeileBetrag), dezimalpunkt, locale.decimalSeparator(),

@@ -569,6 +569,10 @@ private slots:
         QTest::newRow("date column without a date in any row")
             << girokonto << Auswahl{3, 2, -1, -1, -1, 7, 3, 2, -1}
             << QStringLiteral(" 13 / Kein Datum in Spalte 'Auftraggeber', Zeile 2");
+        QTest::newRow("amount column of account numbers")
+            << crlf({"Datum;Kontonummer;Betrag", "03.11.2026;0532013000;-84,00", "04.11.2026;0648489890;2.450,00"})
+            << Auswahl{-1, 0, -1, -1, -1, 1, -1, -1, -1}
+            << QStringLiteral(" 13 / Kein Betrag in Spalte 'Kontonummer', Zeile 2");
         QTest::newRow("amount column without an amount in any row")
             << ersteZeileLeer << Auswahl{-1, 0, -1, -1, -1, 1, -1, -1, -1}
             << QStringLiteral(" 13 / Kein Betrag in Spalte 'Text', Zeile 2");

@@ -52,11 +52,11 @@ private slots:
         zeile("minus after the currency code in front", "EUR -45,00", "45,00", true);
         zeile("typographic minus after the currency code in front", QStringLiteral("EUR \u2212 45,00"), "45,00", true);
         zeile("credit mark", "2.987,41 H", "2.987,41", false);
-        zeile("debit mark", "12,00 S", "12,00", false);
+        zeile("debit mark", "12,00 S", "12,00", true);
         zeile("credit word", "3,00 Haben", "3,00", false);
-        zeile("debit word", "12,00 Soll", "12,00", false);
+        zeile("debit word", "12,00 Soll", "12,00", true);
         zeile("credit mark in English", "100,00 CR", "100,00", false);
-        zeile("debit mark in English", "5.00 DR", "5,00", false);
+        zeile("debit mark in English", "5.00 DR", "5,00", true);
         zeile("three digits group", "1.234", "1.234,00", false);
         zeile("three digits group in a column of decimal commas", "1.234", "1.234,00", false, {"12,50", "1.234"});
         zeile("three digits after a dot in a column of decimal dots", "1.234", "1,23", false, {"-8.9", "2150.0"});
@@ -88,7 +88,7 @@ private slots:
         zeile("a short word before the number", "RE 4711", "0,00", false);
         zeile("a word before the currency", "Rabatt EUR 5", "0,00", false);
         zeile("a word after the number", "24 Monate", "0,00", false);
-        zeile("a lower-case code", "5 eur", "0,00", false);
+        zeile("a lower-case code", "5 eur", "5,00", false);
         zeile("a word after a minus", "-Rabatt 5", "0,00", true);
         zeile("a separator before the number", ",50", "0,00", false);
     }

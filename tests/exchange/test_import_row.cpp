@@ -148,6 +148,19 @@ private slots:
                                                             << 2 << 1;
         QTest::newRow("code of digits with amount") << QStringLiteral("005") << QStringLiteral("-5,00") << 2 << 1;
         QTest::newRow("code 3 with amount") << QStringLiteral("3") << QStringLiteral("-5,00") << 1 << 3;
+        // A debit mark makes an expense as a minus does, a credit mark an income; a dash for the cents is no sign.
+        QTest::newRow("debit mark") << QString() << QStringLiteral("1.150,00 S") << 2 << 1;
+        QTest::newRow("debit mark in English, Gutschrift")
+            << QStringLiteral("Gutschrift") << QStringLiteral("45,00 DR") << 2 << 1;
+        QTest::newRow("debit word in small letters") << QString() << QStringLiteral("12,00 soll") << 2 << 1;
+        QTest::newRow("credit mark") << QString() << QStringLiteral("2.987,41 H") << 1 << 2;
+        QTest::newRow("credit mark in English, Lastschrift")
+            << QStringLiteral("Lastschrift") << QStringLiteral("100,00 cr") << 1 << 2;
+        QTest::newRow("debit mark, Kartenverfügung")
+            << QStringLiteral("Kartenverfügung") << QStringLiteral("50,00 Soll") << 1 << 3;
+        QTest::newRow("a dash for the cents") << QString() << QStringLiteral("12,-") << 1 << 2;
+        QTest::newRow("a dash for the cents after a dot") << QString() << QStringLiteral("12.-") << 1 << 2;
+        QTest::newRow("a dash for the cents after a minus") << QString() << QStringLiteral("-12,-") << 2 << 1;
     }
     void bookingType()
     {

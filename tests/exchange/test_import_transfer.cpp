@@ -298,6 +298,19 @@ private slots:
             << QByteArray("01.11.2026;Mobilfunk 24\r\n02.11.2026;RE 4711\r\n03.11.2026;Rabatt EUR 5\r\n"
                           "04.11.2026;-3,00\r\n")
             << QStringList{"0,00", "0,00", "0,00", "3,00"} << QList<int>{2, 2, 2, 1};
+        QTest::newRow("a dash for the cents")
+            << QByteArray("01.11.2026;12,-\r\n02.11.2026;-12,-\r\n03.11.2026;450,-\r\n")
+            << QStringList{"12,00", "12,00", "450,00"} << QList<int>{2, 1, 2};
+        QTest::newRow("English column: a comma before three digits groups")
+            << QByteArray("01.11.2026;2,345.67\r\n02.11.2026;-1,500\r\n03.11.2026;1,000\r\n04.11.2026;-16.665\r\n")
+            << QStringList{"2.345,67", "1.500,00", "1.000,00", "16,67"} << QList<int>{2, 1, 2, 1};
+        QTest::newRow("three decimals after a dot")
+            << QByteArray("01.11.2026;0.125\r\n02.11.2026;2 217.593\r\n03.11.2026;-16.665\r\n")
+            << QStringList{"0,13", "2.217,59", "16,67"} << QList<int>{2, 2, 1};
+        QTest::newRow("debit and credit marks")
+            << QByteArray("01.11.2026;1.150,00 S\r\n02.11.2026;45,00 DR\r\n03.11.2026;2.987,41 H\r\n"
+                          "04.11.2026;12,00 CR\r\n")
+            << QStringList{"1.150,00", "45,00", "2.987,41", "12,00"} << QList<int>{1, 1, 2, 2};
     }
     void amountsAsTheColumnWritesThem()
     {
