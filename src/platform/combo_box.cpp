@@ -1,6 +1,7 @@
 #include "platform/combo_box.h"
 
 #include "platform/handler_scope.h"
+#include "platform/tab_order.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -8,11 +9,39 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProxyStyle>
 
 namespace platform {
 
+namespace {
+
+// Qt's own style lays the open list over its box, the chosen entry under the pointer, where a
+// click meant to close the list chooses what lies there; the platform's list drops below the box.
+class ListBelowStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override
+    {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
+
+QStyle* listBelowStyle()
+{
+    static QPointer<ListBelowStyle> style;
+    if (!style) {
+        style = new ListBelowStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+} // namespace
+
 ComboBox::ComboBox(QWidget* parent, int style) : QComboBox(parent), VbControl(this, FirstFont::ByControl)
 {
+    setStyle(listBelowStyle());
     applyFont(); // through changeEvent below
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
@@ -183,6 +212,109 @@ void ComboBox::setText(const QString& text)
     if (currentIndex() >= 0 && itemText(currentIndex()) != text) setCurrentIndex(-1);
     lineEdit()->setText(text);
     fire(Change);
+}
+
+namespace {
+
+// Shift, Ctrl, Alt and their kind alone, as pressed before the key they modify.
+bool modifierKey(int key)
+{
+    return (key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock) || key == Qt::Key_AltGr || key == Qt::Key_Mode_switch
+           || key == Qt::Key_Super_L || key == Qt::Key_Super_R || key == Qt::Key_Hyper_L || key == Qt::Key_Hyper_R;
+}
+
+// Keys that act on the box with the list open as with it shut; any other key closes the list first.
+bool keyOfTheList(const QKeyEvent* key)
+{
+    if (modifierKey(key->key())) return true;
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete: return true;
+    default: return !key->text().isEmpty() && key->text().at(0).isPrint();
+    }
+}
+
+} // namespace
+
+bool ComboBox::listOpen() const
+{
+    const auto* list = findChild<QAbstractItemView*>();
+    return list && list->isVisible();
+}
+
+void ComboBox::showPopup()
+{
+    // Space and F4 reach the box also while its list is open.
+    if (listOpen()) return;
+    QComboBox::showPopup();
+    // The list's keys come here before the list's own handling (the filter installed last runs first).
+    view()->installEventFilter(this);
+}
+
+bool ComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!listOpen() || watched != view()) return QComboBox::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Every key of the open list is the box's; none is a shortcut of the list window.
+        event->accept();
+        return true;
+    case QEvent::KeyPress: return keyInOpenList(static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease: keyToTheBox(static_cast<QKeyEvent*>(event)); return true;
+    case QEvent::InputMethod: QCoreApplication::sendEvent(this, event); return true;
+    default: return false;
+    }
+}
+
+// The key goes to the box as a key of its own, so its handlers and the window's key preview see
+// it as with the list shut; the list shows the entry the box holds then.
+bool ComboBox::keyInOpenList(const QKeyEvent* event)
+{
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    const int key = event->key();
+    if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        const int marked = view()->currentIndex().row();
+        hidePopup();
+        if (marked >= 0) {
+            setCurrentIndex(marked);
+            fire(Click);
+        }
+        return true;
+    }
+    if ((plain && (key == Qt::Key_Escape || key == Qt::Key_F4))
+        || ((key == Qt::Key_Up || key == Qt::Key_Down) && (event->modifiers() & Qt::AltModifier))) {
+        hidePopup();
+        return true;
+    }
+    const bool staysOpen = keyOfTheList(event) && !isFocusMoveKey(event);
+    if (!staysOpen) hidePopup();
+    keyToTheBox(event);
+    if (listOpen()) markChoiceInList();
+    return true;
+}
+
+// A copy: the list's own event, handed on to the box, would pass the window's key preview as a
+// key it has seen already.
+void ComboBox::keyToTheBox(const QKeyEvent* event)
+{
+    QKeyEvent key(event->type(), event->key(), event->modifiers(), event->nativeScanCode(), event->nativeVirtualKey(),
+                  event->nativeModifiers(), event->text(), event->isAutoRepeat(), event->count());
+    QCoreApplication::sendEvent(this, &key);
+}
+
+void ComboBox::markChoiceInList()
+{
+    const QModelIndex chosen = model()->index(currentIndex(), modelColumn(), rootModelIndex());
+    view()->selectionModel()->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
 }
 
 } // namespace platform

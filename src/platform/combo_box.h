@@ -8,6 +8,11 @@
 // item sets ListIndex to -1 silently. In a list, a blank typed within the keyboard
 // input interval after the last typed character belongs to the name being looked
 // for; Space opens the list only when no typing is under way.
+//
+// The open list drops below its box. While it is open the keys act on the box as with the
+// list shut (letters and arrows choose, an edit field takes the text typed); Enter chooses
+// the entry marked in the list, Tab and Shift+Tab move on with what the keys chose, Escape
+// and a click outside only close it, and a click on an entry chooses that entry.
 
 #include "platform/vb_control.h"
 
@@ -47,13 +52,20 @@ public:
     std::function<void()> Click;
     std::function<void()> Change;
 
+    void showPopup() override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void connectEditor();
     void userEdited(const QString& text);
+    bool listOpen() const;
+    bool keyInOpenList(const QKeyEvent* event);
+    void keyToTheBox(const QKeyEvent* event);
+    void markChoiceInList();
 
     int m_style = DropdownCombo;
     int m_newIndex = -1;
