@@ -165,11 +165,7 @@ void Form1::kartei_Click(int)
 
     if (tab2.Top() != VBUSoftButton2.Top() - 15) Timer3.setInterval(20);
 
-    if (!importassistentGeladen()) {
-        if (tab == 1) Text5[0].SetFocus();
-        if (tab == 2) Text5[1].SetFocus();
-        if (tab == 3) Text3[2].SetFocus();
-    }
+    if (!importassistentGeladen() && tab >= 1) eingabebeginnFokussieren(tab - 1);
 
     const int w = kartei.Width();
     if (tab == 0) {
@@ -209,6 +205,12 @@ void Form1::kartei_Click(int)
     zeileLaden(*this, r);
     betragsauswahlErneuern(tab);
     tab1.setCol(13);
+}
+
+void Form1::eingabebeginnFokussieren(int k)
+{
+    if (k < 2) Text5[k].SetFocus();
+    else Text3[2].SetFocus();
 }
 
 void Form1::betragsauswahlErneuern(int tab)
@@ -286,8 +288,8 @@ void Form1::kartei_MouseUp(int, int, float, float y)
     if (y < 330) reiterGewählt();
 }
 
-// A tab the user chose, by a click on the tabs or by a key, takes the import row on display,
-// which the change of tab has just emptied.
+// A tab the user chose, by a click on the tabs, by a key or by the wheel, takes the import row on
+// display, which the change of tab has just emptied.
 void Form1::reiterGewählt()
 {
     if (importassistentGeladen()) importKarteiFüllen();
