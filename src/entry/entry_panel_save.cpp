@@ -258,7 +258,8 @@ void Form1::buchungSpeichern(int i)
     }
 
     statuszeile.setVisible(true);
-    eingabebeginnFokussieren(i);
+    if (i < 2) Text5[i].SetFocus();
+    else Text3[2].SetFocus();
     if (i == 0 && z.tippnichtmehr[29] == 0 && z.tippsanzeigen == 1) tippzeigen(29);
     if (i != 1) klang(21);
 }

@@ -165,7 +165,11 @@ void Form1::kartei_Click(int)
 
     if (tab2.Top() != VBUSoftButton2.Top() - 15) Timer3.setInterval(20);
 
-    if (!importassistentGeladen() && tab >= 1) eingabebeginnFokussieren(tab - 1);
+    if (!importassistentGeladen()) {
+        if (tab == 1) Text5[0].SetFocus();
+        if (tab == 2) Text5[1].SetFocus();
+        if (tab == 3) Text3[2].SetFocus();
+    }
 
     const int w = kartei.Width();
     if (tab == 0) {
@@ -205,12 +209,6 @@ void Form1::kartei_Click(int)
     zeileLaden(*this, r);
     betragsauswahlErneuern(tab);
     tab1.setCol(13);
-}
-
-void Form1::eingabebeginnFokussieren(int k)
-{
-    if (k < 2) Text5[k].SetFocus();
-    else Text3[2].SetFocus();
 }
 
 void Form1::betragsauswahlErneuern(int tab)

@@ -222,8 +222,6 @@ public:
     void kartei_MouseUp(int button, int shift, float x, float y);
     // A tab chosen by the user, by a click on the tabs, by a key or by the wheel.
     void reiterGewählt();
-    // The keyboard to where the user begins on entry tab k: its category, on the transfer tab its amount.
-    void eingabebeginnFokussieren(int k);
     // Selects the tab's default account in its account list and shows it (tab 2: the from-account).
     void standardkontoWählen(int k);
     // The frame around entry tab 0, 1 or 2.

@@ -572,7 +572,8 @@ private slots:
     // A tab chosen during an import takes the row on display, whether the user clicks it, types
     // its access key, moves along the tabs by the arrow keys or by Ctrl+Tab and its kin, or turns
     // the wheel over them: the savings rate, an expense by its sign, becomes a transfer or an
-    // income. The keyboard is then where the user types next, unless the user is on the tabs.
+    // income. The keyboard is then where the user types next (the category, on the transfer tab
+    // the account it goes to), unless the user is on the tabs.
     void aChosenTabTakesTheRow_data()
     {
         QTest::addColumn<QString>("wahl");
@@ -635,7 +636,7 @@ private slots:
         QCOMPARE(position(), QStringLiteral("Buchung 1 von 1"));
         QWidget* erwartet = wahl == QLatin1String("Rechts") ? static_cast<QWidget*>(reiter)
             : k < 2                                         ? static_cast<QWidget*>(&f().kategoriecombo[k])
-                                                            : &f().Text3[2];
+                                                            : &f().kontocombo[3];
         QCOMPARE(QApplication::focusWidget(), erwartet);
         f().hide();
     }
