@@ -95,13 +95,15 @@ TabStrip::TabStrip(QWidget* parent, int tabs) : QWidget(parent), VbControl(this)
         if (!m_quiet && previous != index) fire(Click, previous);
     });
     new TabKeys(this, m_bar);
-    // As on the platform's tab controls, wherever the keyboard is on the strip; they go round.
-    const std::pair<QKeySequence, int> steps[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
-                                                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
-                                                  {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
-                                                  {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}};
-    for (const auto& [key, step] : steps) {
-        auto* shortcut = new QShortcut(key, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    // As on the platform's tab controls, wherever the keyboard is on the strip; they go round. X names
+    // Shift+Tab by the unshifted key, others as Backtab.
+    const std::pair<QList<QKeySequence>, int> steps[] = {
+        {{Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown}, 1},
+        {{Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageUp}, -1}};
+    for (const auto& [keys, step] : steps) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(keys);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, step = step] { stepTab(step); });
     }
     watchMouseOn(m_bar); // a click on the tabs is one on the strip
@@ -162,7 +164,7 @@ void TabStrip::setTabVisible(int index, bool visible) { m_bar->setTabVisible(ind
 bool TabStrip::TabEnabled(int index) const { return m_bar->isTabEnabled(index); }
 void TabStrip::setTabEnabled(int index, bool enabled) { m_bar->setTabEnabled(index, enabled); }
 int TabStrip::TabHeight() const { return pixelsToTwips(m_bar->sizeHint().height()); }
-bool TabStrip::TabsHaveFocus() const { return window()->focusWidget() == m_bar; }
+bool TabStrip::TabsHaveFocus() const { return m_bar->hasFocus(); }
 
 QWidget* TabStrip::page(int index) const
 {

@@ -33,7 +33,7 @@ public:
     bool TabEnabled(int index) const;
     void setTabEnabled(int index, bool enabled);
     int TabHeight() const; // twips
-    // The row of tabs is its window's keyboard focus, the window active or not.
+    // The user is on the row of tabs: it has the keyboard of the active window.
     bool TabsHaveFocus() const;
 
     // Parent for the controls of tab `index`.

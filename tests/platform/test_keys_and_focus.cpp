@@ -688,6 +688,7 @@ void TestKeysAndFocus::tabsChangeByKeysAndTheWheel_data()
     QTest::newRow("Ctrl+Tab on the last tab goes round") << "Textfeld" << "Strg+Tab" << 2 << false << 0;
     QTest::newRow("Ctrl+Tab passes over a disabled tab") << "Textfeld" << "Strg+Tab" << 0 << true << 2;
     QTest::newRow("Ctrl+Shift+Tab in a text box") << "Textfeld" << "Strg+Umschalt+Tab" << 1 << false << 0;
+    QTest::newRow("Ctrl+Shift+Tab as X names it") << "Textfeld" << "Strg+Umschalt+Tab (X)" << 2 << false << 1;
     QTest::newRow("Ctrl+Shift+Tab on the first tab goes round")
         << "Liste" << "Strg+Umschalt+Tab" << 0 << false << 2;
     QTest::newRow("Ctrl+PgDn in a list") << "Liste" << "Strg+Bild ab" << 0 << false << 1;
@@ -753,6 +754,7 @@ void TestKeysAndFocus::tabsChangeByKeysAndTheWheel()
         const QMap<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> tasten{
             {"Strg+Tab", {Qt::Key_Tab, Qt::ControlModifier}},
             {"Strg+Umschalt+Tab", {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier}},
+            {"Strg+Umschalt+Tab (X)", {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier}},
             {"Strg+Bild ab", {Qt::Key_PageDown, Qt::ControlModifier}},
             {"Strg+Bild auf", {Qt::Key_PageUp, Qt::ControlModifier}}};
         QTest::keyClick(fokus(), tasten[taste].first, tasten[taste].second);
