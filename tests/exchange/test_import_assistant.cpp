@@ -516,6 +516,27 @@ private slots:
         f().hide();
     }
 
+    // The first row, handed over by "Weiter" while the user is in the assistant, leaves the main
+    // window's keyboard in the category box: back in the main window the user types the category.
+    void firstRowTakesTheCategoryTyped()
+    {
+        hauptfensterZeigen();
+        f().tab1.setFocus(); // the import is started from the overview
+        importieren(sparrate);
+        QApplication::setActiveWindow(&assistent()); // the user works in the assistant
+        QTRY_VERIFY(assistent().isActiveWindow());
+        assistent().VBUSoftButton7.click(); // "Weiter"
+        QApplication::processEvents();
+        QCOMPARE(f().kartei.Tab(), 1);
+        QApplication::setActiveWindow(&f()); // back in the main window
+        QTRY_VERIFY(f().isActiveWindow());
+        QApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), &f().kategoriecombo[0]);
+        for (const QChar c : QStringLiteral("Lebensmittel")) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QCOMPARE(f().Text5[0].Text(), QStringLiteral("Lebensmittel"));
+        f().hide();
+    }
+
     // The next row, handed over after a save whose box was answered by Enter, is where the user
     // types: on whichever tab it arrives, the keyboard is in the tab's category box, which takes
     // the category typed. The box takes the keyboard while it is open and gives it back to the
