@@ -63,5 +63,5 @@ void Form1::eingabepanelVerbinden()
     }
     luxuscombo[0].KeyDown = [this](int& taste, int umschalt) { luxuscombo_KeyDown(0, taste, umschalt); };
     kartei.MouseUp = [this](int knopf, int umschalt, float x, float y) { kartei_MouseUp(knopf, umschalt, x, y); };
-    kartei.ChosenByKey = [this] { reiterGewählt(); };
+    kartei.ChosenByUser = [this] { reiterGewählt(); };
 }

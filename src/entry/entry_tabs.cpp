@@ -286,8 +286,8 @@ void Form1::kartei_MouseUp(int, int, float, float y)
     if (y < 330) reiterGewählt();
 }
 
-// A tab the user chose, by a click on the tabs or by a key, takes the import row on display,
-// which the change of tab has just emptied.
+// A tab the user chose, by a click on the tabs, by a key or by the wheel, takes the import row on
+// display, which the change of tab has just emptied.
 void Form1::reiterGewählt()
 {
     if (importassistentGeladen()) importKarteiFüllen();

@@ -102,4 +102,7 @@ void Form1::importzeileEintragen(const hauptfenster::Importwerte& w)
     if (w.stichwort) stichwortcombo[t].setText(*w.stichwort);
     nameWählen(personcombo[t], Text9[t], w.person, w.rückfallperson);
     if (t == 0 && w.luxusklasse) luxuscombo[0].setListIndex(*w.luxusklasse);
+    // Date, amount and text come from the file; what the user adds begins with the category, on the
+    // transfer tab with the account it goes to. A user moving along the tabs by key stays on them.
+    if (!kartei.TabsHaveFocus()) (t < 2 ? Text5[t] : Text6[3]).SetFocus();
 }

@@ -220,7 +220,7 @@ public:
     void betragsauswahlErneuern(int tab);
     void zusatzfelder();
     void kartei_MouseUp(int button, int shift, float x, float y);
-    // A tab chosen by the user, by a click on the tabs or by a key.
+    // A tab chosen by the user, by a click on the tabs, by a key or by the wheel.
     void reiterGewählt();
     // Selects the tab's default account in its account list and shows it (tab 2: the from-account).
     void standardkontoWählen(int k);

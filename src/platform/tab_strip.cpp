@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPointer>
+#include <QShortcut>
 #include <QShortcutEvent>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
@@ -25,8 +26,9 @@ QWidget* firstStopOn(QWidget* page)
     return nullptr;
 }
 
-// Keys on the tabs. A tab chosen by a key (its access key, an arrow key) is told as such.
-// A tab chosen by its access key puts the focus on its first field, as a click on it does.
+// Keys and the wheel on the tabs. A tab chosen by them (its access key, an arrow key, the wheel)
+// is told as chosen by the user. A tab chosen by its access key puts the focus on its first
+// field, as a click on it does.
 // Looked at once the key is done: the same key may have opened and closed a menu, which hands
 // the focus back to where it was. A field of the page the tab's Click gave the focus keeps it.
 // The window's menus take their access keys first: a letter that a menu and a tab both hold opens
@@ -45,20 +47,20 @@ public:
             if (openMenuByAccessKey(*m_strip->window(), static_cast<QShortcutEvent*>(event)->key())) return true;
             m_chosenFocus = nullptr;
             QTimer::singleShot(0, this, [this] { focusPage(); });
-            return chosenByKey(event, true);
+            return chosenByUser(event, true);
         }
-        if (event->type() == QEvent::KeyPress) return chosenByKey(event, false);
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::Wheel) return chosenByUser(event, false);
         return false;
     }
 
 private:
-    // The bar handles the key; a tab it chose is then told as chosen by a key (its access key
-    // also when it names the tab already shown, as a click on that tab is a choice too).
-    bool chosenByKey(QEvent* event, bool evenTheSameTab)
+    // The bar handles the key or the wheel; a tab it chose is then told as chosen by the user (by
+    // its access key also when it names the tab already shown, as a click on that tab is a choice too).
+    bool chosenByUser(QEvent* event, bool evenTheSameTab)
     {
         const int before = m_strip->Tab();
         static_cast<QObject*>(m_bar)->event(event);
-        if (evenTheSameTab || m_strip->Tab() != before) fire(m_strip->ChosenByKey);
+        if (evenTheSameTab || m_strip->Tab() != before) fire(m_strip->ChosenByUser);
         return true;
     }
 
@@ -93,6 +95,17 @@ TabStrip::TabStrip(QWidget* parent, int tabs) : QWidget(parent), VbControl(this)
         if (!m_quiet && previous != index) fire(Click, previous);
     });
     new TabKeys(this, m_bar);
+    // As on the platform's tab controls, wherever the keyboard is on the strip; they go round. X names
+    // Shift+Tab by the unshifted key, others as Backtab.
+    const std::pair<QList<QKeySequence>, int> steps[] = {
+        {{Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown}, 1},
+        {{Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageUp}, -1}};
+    for (const auto& [keys, step] : steps) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(keys);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] { stepTab(step); });
+    }
     watchMouseOn(m_bar); // a click on the tabs is one on the strip
     connect(qApp, &QApplication::focusChanged, this, [this] { m_focusWhereAChangePutIt = false; });
     setTabs(tabs);
@@ -132,6 +145,18 @@ void TabStrip::setTab(int index)
     m_bar->setCurrentIndex(index); // Click through currentChanged
 }
 
+// The next tab the user can choose, past the last to the first and back.
+void TabStrip::stepTab(int step)
+{
+    for (int index = Tab() + step, n = 1; n < Tabs(); index += step, ++n) {
+        const int wrapped = (index + Tabs()) % Tabs();
+        if (!TabVisible(wrapped) || !TabEnabled(wrapped)) continue;
+        setTab(wrapped);
+        fire(ChosenByUser);
+        return;
+    }
+}
+
 QString TabStrip::TabCaption(int index) const { return m_bar->tabText(index); }
 void TabStrip::setTabCaption(int index, const QString& caption) { m_bar->setTabText(index, caption); }
 bool TabStrip::TabVisible(int index) const { return m_bar->isTabVisible(index); }
@@ -139,6 +164,7 @@ void TabStrip::setTabVisible(int index, bool visible) { m_bar->setTabVisible(ind
 bool TabStrip::TabEnabled(int index) const { return m_bar->isTabEnabled(index); }
 void TabStrip::setTabEnabled(int index, bool enabled) { m_bar->setTabEnabled(index, enabled); }
 int TabStrip::TabHeight() const { return pixelsToTwips(m_bar->sizeHint().height()); }
+bool TabStrip::TabsHaveFocus() const { return m_bar->hasFocus(); }
 
 QWidget* TabStrip::page(int index) const
 {

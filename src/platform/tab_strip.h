@@ -33,14 +33,17 @@ public:
     bool TabEnabled(int index) const;
     void setTabEnabled(int index, bool enabled);
     int TabHeight() const; // twips
+    // The user is on the row of tabs: it has the keyboard of the active window.
+    bool TabsHaveFocus() const;
 
     // Parent for the controls of tab `index`.
     QWidget* page(int index) const;
 
     std::function<void(int previousTab)> Click;
-    // The user chose a tab by a key: its access key, or an arrow key on the tabs that moved to
-    // another tab. Raised after Click; a click on the tabs raises MouseUp.
-    std::function<void()> ChosenByKey;
+    // The user chose a tab otherwise than by a click: by its access key, by an arrow key on the
+    // tabs, by Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn or Ctrl+PgUp anywhere on the strip, or by the
+    // mouse wheel over the tabs. Raised after Click; a click on the tabs raises MouseUp.
+    std::function<void()> ChosenByUser;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -48,6 +51,7 @@ protected:
 
 private:
     void showCurrentPage();
+    void stepTab(int step);
     void layoutPages();
 
     QTabBar* m_bar;

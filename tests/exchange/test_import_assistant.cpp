@@ -13,7 +13,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QMap>
 #include <QTabBar>
+#include <QWheelEvent>
 
 #include <QtTest>
 
@@ -514,17 +516,38 @@ private slots:
         f().hide();
     }
 
+    // The first row, handed over by "Weiter" while the user is in the assistant, leaves the main
+    // window's keyboard in the category box: back in the main window the user types the category.
+    void firstRowTakesTheCategoryTyped()
+    {
+        hauptfensterZeigen();
+        f().tab1.setFocus(); // the import is started from the overview
+        importieren(sparrate);
+        QApplication::setActiveWindow(&assistent()); // the user works in the assistant
+        QTRY_VERIFY(assistent().isActiveWindow());
+        assistent().VBUSoftButton7.click(); // "Weiter"
+        QApplication::processEvents();
+        QCOMPARE(f().kartei.Tab(), 1);
+        QApplication::setActiveWindow(&f()); // back in the main window
+        QTRY_VERIFY(f().isActiveWindow());
+        QApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), &f().kategoriecombo[0]);
+        for (const QChar c : QStringLiteral("Lebensmittel")) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QCOMPARE(f().Text5[0].Text(), QStringLiteral("Lebensmittel"));
+        f().hide();
+    }
+
     // The next row, handed over after a save whose box was answered by Enter, is where the user
-    // types: on the tab shown, in the box it shows its caret in, which takes what is typed; a row
-    // of another type gives the keyboard to the first field of its tab. The box takes the keyboard
-    // while it is open and gives it back to the main window once closed, as the window system does.
+    // types: on whichever tab it arrives, the keyboard is in the tab's category box, which takes
+    // the category typed. The box takes the keyboard while it is open and gives it back to the
+    // main window once closed, as the window system does.
     void nextRowTakesWhatIsTyped_data()
     {
         QTest::addColumn<QByteArray>("datei");
         QTest::addColumn<int>("tab");
-        QTest::addColumn<QString>("getippt"); // none: the keyboard is on the tab's first field
+        QTest::addColumn<QString>("getippt");
         QTest::newRow("two expenses") << zweiteOhneKategorie << 1 << QStringLiteral("Lebensmittel");
-        QTest::newRow("an expense, then an income") << dannEinnahmeOhneKategorie << 2 << QString();
+        QTest::newRow("an expense, then an income") << dannEinnahmeOhneKategorie << 2 << QStringLiteral("Gehalt");
     }
     void nextRowTakesWhatIsTyped()
     {
@@ -552,13 +575,12 @@ private slots:
         QTRY_COMPARE(position(), QStringLiteral("Buchung 2 von 2"));
         QCOMPARE(f().kartei.Tab(), tab);
         QCOMPARE(f().Text5[tab - 1].Text(), QString());
+        QApplication::processEvents();
         QWidget* fokus = QApplication::focusWidget();
-        QVERIFY2(fokus, "no widget has the keyboard");
-        if (getippt.isEmpty()) {
-            QVERIFY(fokus == &f().Calendar1[tab - 1] || f().Calendar1[tab - 1].isAncestorOf(fokus));
-            f().hide();
-            return;
-        }
+        QVERIFY2(
+            fokus == &f().kategoriecombo[tab - 1],
+            qPrintable(
+                QStringLiteral("the keyboard is on %1").arg(fokus ? fokus->metaObject()->className() : "nothing")));
         for (const QChar c : getippt) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
         QCOMPARE(f().Text5[tab - 1].Text(), getippt);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
@@ -569,8 +591,10 @@ private slots:
     }
 
     // A tab chosen during an import takes the row on display, whether the user clicks it, types
-    // its access key or moves along the tabs by the arrow keys: the savings rate, an expense by
-    // its sign, becomes a transfer or an income.
+    // its access key, moves along the tabs by the arrow keys or by Ctrl+Tab and its kin, or turns
+    // the wheel over them: the savings rate, an expense by its sign, becomes a transfer or an
+    // income. The keyboard is then where the user types next (the category, on the transfer tab
+    // the account it goes to), unless the user is on the tabs.
     void aChosenTabTakesTheRow_data()
     {
         QTest::addColumn<QString>("wahl");
@@ -578,6 +602,11 @@ private slots:
         QTest::newRow("click on the transfer tab") << QStringLiteral("Klick") << 3;
         QTest::newRow("Alt+T") << QStringLiteral("Alt+T") << 3;
         QTest::newRow("Right on the tabs") << QStringLiteral("Rechts") << 2;
+        QTest::newRow("wheel down over the tabs") << QStringLiteral("Rad") << 2;
+        QTest::newRow("Ctrl+Tab") << QStringLiteral("Strg+Tab") << 2;
+        QTest::newRow("Ctrl+PgDn") << QStringLiteral("Strg+Bild ab") << 2;
+        QTest::newRow("Ctrl+Shift+Tab twice, round past the overview") << QStringLiteral("Strg+Umschalt+Tab") << 3;
+        QTest::newRow("Ctrl+PgUp twice, round past the overview") << QStringLiteral("Strg+Bild auf") << 3;
     }
     void aChosenTabTakesTheRow()
     {
@@ -585,7 +614,8 @@ private slots:
         QFETCH(int, tab);
         hauptfensterZeigen();
         importieren(sparrate);
-        assistent().VBUSoftButton7.click(); // "Weiter": the row goes to the expense tab
+        assistent().VBUSoftButton7.click();  // "Weiter": the row goes to the expense tab
+        QApplication::processEvents();       // the assistant's own activation is done
         QApplication::setActiveWindow(&f()); // the user works in the main window
         QTRY_VERIFY(f().isActiveWindow());
         QCOMPARE(f().kartei.Tab(), 1);
@@ -593,13 +623,30 @@ private slots:
         f().Text3[0].SetFocus();
         auto* reiter = f().kartei.findChild<QTabBar*>();
         QVERIFY(reiter);
+        const QMap<QString, QKeyCombination> rückwärts{{"Strg+Umschalt+Tab", Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab},
+                                                       {"Strg+Bild auf", Qt::CTRL | Qt::Key_PageUp}};
         if (wahl == QLatin1String("Klick")) {
             QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(tab).center());
         } else if (wahl == QLatin1String("Alt+T")) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
-        } else {
+        } else if (wahl == QLatin1String("Rechts")) {
             reiter->setFocus(Qt::TabFocusReason);
             QTest::keyClick(reiter, Qt::Key_Right);
+        } else if (wahl == QLatin1String("Rad")) {
+            const QPointF punkt = reiter->tabRect(1).center();
+            QWheelEvent rad(punkt, reiter->mapToGlobal(punkt), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                            Qt::NoScrollPhase, false);
+            QApplication::sendEvent(reiter, &rad);
+        } else if (wahl == QLatin1String("Strg+Tab")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        } else if (wahl == QLatin1String("Strg+Bild ab")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+        } else {
+            for (int mal = 0; mal < 2; ++mal) {
+                QTest::keyClick(QApplication::focusWidget(), rückwärts[wahl].key(),
+                                rückwärts[wahl].keyboardModifiers());
+                QApplication::processEvents();
+            }
         }
         QApplication::processEvents();
         QCOMPARE(f().kartei.Tab(), tab);
@@ -608,6 +655,10 @@ private slots:
         QCOMPARE(f().stichwortcombo[k].Text(), QStringLiteral("Sparrate"));
         QCOMPARE(f().Text6[k].Text(), QStringLiteral("Girokonto"));
         QCOMPARE(position(), QStringLiteral("Buchung 1 von 1"));
+        QWidget* erwartet = wahl == QLatin1String("Rechts") ? static_cast<QWidget*>(reiter)
+            : k < 2                                         ? static_cast<QWidget*>(&f().kategoriecombo[k])
+                                                            : &f().kontocombo[3];
+        QCOMPARE(QApplication::focusWidget(), erwartet);
         f().hide();
     }
 

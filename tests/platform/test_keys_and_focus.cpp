@@ -25,10 +25,13 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QMap>
 #include <QMenuBar>
 #include <QTest>
+#include <QTabBar>
 #include <QTableView>
 #include <QTimer>
+#include <QWheelEvent>
 
 using namespace platform;
 
@@ -128,6 +131,8 @@ private slots:
     void tabPassesOverWhatCannotBeSeen();
     void tabStripGivesTheFocusBack_data();
     void tabStripGivesTheFocusBack();
+    void tabsChangeByKeysAndTheWheel_data();
+    void tabsChangeByKeysAndTheWheel();
     void keyPressesAButtonAsTheLeftMouseButton_data();
     void keyPressesAButtonAsTheLeftMouseButton();
     void menuKeyPressesTheRightButtonOnTheCurrentRow_data();
@@ -666,6 +671,101 @@ void TestKeysAndFocus::tabStripGivesTheFocusBack()
     QCOMPARE(fokus(), nutzerGehtWeiter ? static_cast<QWidget*>(&suche) : &liste);
 }
 
+// Ctrl+Tab and Ctrl+PgDn go to the next tab, Ctrl+Shift+Tab and Ctrl+PgUp to the one before, past
+// the last to the first and back, passing over a tab that cannot be chosen, wherever the keyboard
+// is on the strip; the wheel over the tabs moves along them. Each is told as the user's choice.
+void TestKeysAndFocus::tabsChangeByKeysAndTheWheel_data()
+{
+    QTest::addColumn<QString>("wo"); // "Textfeld", "Liste", "Tabelle", "Reiter"
+    QTest::addColumn<QString>("taste");
+    QTest::addColumn<int>("von");
+    QTest::addColumn<bool>("mitteGesperrt");
+    QTest::addColumn<int>("nach");
+    QTest::newRow("Ctrl+Tab in a text box") << "Textfeld" << "Strg+Tab" << 0 << false << 1;
+    QTest::newRow("Ctrl+Tab in a list") << "Liste" << "Strg+Tab" << 1 << false << 2;
+    QTest::newRow("Ctrl+Tab in a grid") << "Tabelle" << "Strg+Tab" << 0 << false << 1;
+    QTest::newRow("Ctrl+Tab on the tabs") << "Reiter" << "Strg+Tab" << 0 << false << 1;
+    QTest::newRow("Ctrl+Tab on the last tab goes round") << "Textfeld" << "Strg+Tab" << 2 << false << 0;
+    QTest::newRow("Ctrl+Tab passes over a disabled tab") << "Textfeld" << "Strg+Tab" << 0 << true << 2;
+    QTest::newRow("Ctrl+Shift+Tab in a text box") << "Textfeld" << "Strg+Umschalt+Tab" << 1 << false << 0;
+    QTest::newRow("Ctrl+Shift+Tab as X names it") << "Textfeld" << "Strg+Umschalt+Tab (X)" << 2 << false << 1;
+    QTest::newRow("Ctrl+Shift+Tab on the first tab goes round")
+        << "Liste" << "Strg+Umschalt+Tab" << 0 << false << 2;
+    QTest::newRow("Ctrl+PgDn in a list") << "Liste" << "Strg+Bild ab" << 0 << false << 1;
+    QTest::newRow("Ctrl+PgUp in a grid") << "Tabelle" << "Strg+Bild auf" << 2 << false << 1;
+    QTest::newRow("Ctrl+PgUp passes over a disabled tab") << "Textfeld" << "Strg+Bild auf" << 2 << true << 0;
+    QTest::newRow("wheel down over the tabs") << "Textfeld" << "Rad ab" << 0 << false << 1;
+    QTest::newRow("wheel up over the tabs") << "Textfeld" << "Rad auf" << 2 << false << 1;
+}
+
+void TestKeysAndFocus::tabsChangeByKeysAndTheWheel()
+{
+    QFETCH(QString, wo);
+    QFETCH(QString, taste);
+    QFETCH(int, von);
+    QFETCH(bool, mitteGesperrt);
+    QFETCH(int, nach);
+    Form w;
+    w.Move(0, 0, 7000, 5000);
+    TabStrip kartei(&w, 3);
+    kartei.Move(120, 120, 6500, 4000);
+    struct Seite {
+        TextBox feld;
+        ComboBox liste;
+        FlexGrid tabelle;
+        explicit Seite(QWidget* seite) : feld(seite), liste(seite, ComboBox::DropdownList), tabelle(seite)
+        {
+            feld.Move(240, 600, 2000, 300);
+            liste.Move(240, 1200, 2000, 315);
+            liste.AddItem(QStringLiteral("Bank"));
+            liste.AddItem(QStringLiteral("Bargeld"));
+            liste.setListIndex(0);
+            tabelle.Move(240, 1800, 3000, 1500);
+        }
+    };
+    std::vector<std::unique_ptr<Seite>> seiten;
+    for (int i = 0; i < 3; ++i) {
+        kartei.setTabCaption(i, QStringLiteral("Seite %1").arg(i));
+        seiten.push_back(std::make_unique<Seite>(kartei.page(i)));
+    }
+    kartei.setTabEnabled(1, !mitteGesperrt);
+    kartei.setTab(von);
+    QVERIFY(aktivZeigen(w));
+    auto* reiter = kartei.findChild<QTabBar*>();
+    QVERIFY(reiter);
+    Seite& seite = *seiten[std::size_t(von)];
+    const QMap<QString, QWidget*> orte{
+        {"Textfeld", &seite.feld}, {"Liste", &seite.liste}, {"Tabelle", &seite.tabelle}, {"Reiter", reiter}};
+    orte[wo]->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(fokus(), orte[wo]);
+    QList<int> klicks;
+    int gewählt = 0;
+    kartei.Click = [&](int vorher) { klicks << vorher; };
+    kartei.ChosenByUser = [&] {
+        QCOMPARE(klicks.size(), 1); // after Click
+        ++gewählt;
+    };
+    if (taste.startsWith(QLatin1String("Rad"))) {
+        const QPointF punkt = reiter->tabRect(von).center();
+        QWheelEvent rad(punkt, reiter->mapToGlobal(punkt), QPoint(), QPoint(0, taste == "Rad ab" ? -120 : 120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(reiter, &rad);
+    } else {
+        const QMap<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> tasten{
+            {"Strg+Tab", {Qt::Key_Tab, Qt::ControlModifier}},
+            {"Strg+Umschalt+Tab", {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier}},
+            {"Strg+Umschalt+Tab (X)", {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier}},
+            {"Strg+Bild ab", {Qt::Key_PageDown, Qt::ControlModifier}},
+            {"Strg+Bild auf", {Qt::Key_PageUp, Qt::ControlModifier}}};
+        QTest::keyClick(fokus(), tasten[taste].first, tasten[taste].second);
+    }
+    QCOMPARE(kartei.Tab(), nach);
+    QCOMPARE(klicks, QList<int>{von});
+    QCOMPARE(gewählt, 1);
+    QCOMPARE(seite.liste.ListIndex(), 0); // the list kept its entry
+    QVERIFY(fokus() == reiter || kartei.page(nach)->isAncestorOf(fokus()));
+}
+
 // Enter or Space on a button presses it as the left mouse button does, so a button that
 // steps on the mouse going down steps by key too; holding the key presses it once.
 void TestKeysAndFocus::keyPressesAButtonAsTheLeftMouseButton_data()
@@ -993,11 +1093,12 @@ struct HiddenRow : Form {
         zeitraum.AddItem(QStringLiteral("Zeitraum: Quartal 3/2026"));
         zeitraum.setListIndex(0);
         const QList<std::pair<QWidget*, QString>> namen{
-            {&tafel, "grid"}, {&hilfe, "?"}, {&zeitraum, "period list"}, {&bericht, "Mini-Report"},
-            {&weiter, ">>"}, {&monat, "month"}, {&verdeckt, "covered"}, {&jahr, "year"}, {&haken, "check box"},
-            {&leiste, "bar"}};
+            {&tafel, "grid"},      {&hilfe, "?"},     {&zeitraum, "period list"}, {&bericht, "Mini-Report"},
+            {&weiter, ">>"},       {&monat, "month"}, {&verdeckt, "covered"},     {&jahr, "year"},
+            {&haken, "check box"}, {&leiste, "bar"}};
         for (const auto& [w, n] : namen) w->setAccessibleName(n);
-        for (SoftButton* k : {&hilfe, &bericht, &weiter, &leiste}) k->Click = [this, k] { geklickt << k->accessibleName(); };
+        for (SoftButton* k : {&hilfe, &bericht, &weiter, &leiste})
+            k->Click = [this, k] { geklickt << k->accessibleName(); };
     }
     QWidget* named(const QString& name)
     {
