@@ -733,6 +733,130 @@ private slots:
         QCOMPARE(lesen(QStringLiteral("Hausopt1.dat")), beschädigt);
     }
 
+    // A lost book's settings file is judged by "Neues Haushaltsbuch" as a start judges it: what
+    // the start reports as damaged is not taken back (a box names the file and the way back,
+    // the file and the list stay), and what the start completes is completed alike, from a
+    // first start's values, with nothing of the open book (another password, currency, backup
+    // folder, standard account, extra field and marking colour).
+    void aTakeBackJudgesTheSettingsAsTheStartDoes_data()
+    {
+        QTest::addColumn<QString>("schaden");
+        QTest::addColumn<int>("länge"); // where the file is cut
+        init();
+        eigeneListenSchreiben(QStringLiteral("Haussparbuch"), QStringLiteral("Oma Erna"), QStringLiteral("Haustiere"),
+                              QStringLiteral("HaustiereFutter"));
+        const qsizetype größe = lesen(QStringLiteral("Hausopt1.dat")).size();
+        cleanup();
+        for (int länge = 64; länge < größe; länge += 64)
+            QTest::addRow("cut after %d bytes", länge) << QStringLiteral("kurz") << länge;
+        QTest::newRow("empty") << QStringLiteral("kurz") << 0;
+        QTest::newRow("a folder") << QStringLiteral("ordner") << 0;
+        QTest::newRow("a pipe") << QStringLiteral("rohr") << 0;
+        QTest::newRow("a link to /dev/zero") << QStringLiteral("null") << 0;
+        QTest::newRow("no access") << QStringLiteral("gesperrt") << 0;
+    }
+    void aTakeBackJudgesTheSettingsAsTheStartDoes()
+    {
+        QFETCH(QString, schaden);
+        QFETCH(int, länge);
+        eigeneListenSchreiben(QStringLiteral("Haussparbuch"), QStringLiteral("Oma Erna"), QStringLiteral("Haustiere"),
+                              QStringLiteral("HaustiereFutter"));
+        const QString offen = QStringLiteral("Offen");
+        for (const char* endung : {"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})
+            QVERIFY(QFile::copy(datei(QStringLiteral("_Beispiel_") + endung), datei(offen + endung)));
+        const QStringList fremd{"CHF", "Depot", "Projektnummer", "offene-sicherung"};
+        einstellungenÄndern(offen, [](GemeinsamerZustand& z) {
+            z.kontenalle[31] = z.konten[31] = QStringLiteral("Depot");
+            z.passwortmodus = 2;
+            z.passwort = passwortHashen(QStringLiteral("Winter"));
+            z.währung = QStringLiteral("CHF");
+            z.autosicherung = 1;
+            z.sicherungsordner = QStringLiteral("/offene-sicherung");
+            z.großeschrift = 1;
+            z.kontovorauswahl = QStringLiteral("1Depot");
+            z.markierungsfarbe = 5;
+            z.zusatzfeldaktiv[2] = 1;
+            z.zusatzfeldname[2] = QStringLiteral("Projektnummer");
+            z.letzteskonto = 1;
+        });
+        const QString pfad = datei(QStringLiteral("Hausopt1.dat"));
+        const QByteArray gut = lesen(QStringLiteral("Hausopt1.dat"));
+        Rohrwache wache;
+        const auto schadenLegen = [&] {
+            const QFileInfo da(pfad);
+            if (da.isDir() && !da.isSymLink()) QVERIFY(QDir().rmdir(pfad));
+            else QFile::remove(pfad);
+            if (schaden == QLatin1String("kurz")) schreiben(QStringLiteral("Hausopt1.dat"), gut.left(länge));
+            else if (schaden == QLatin1String("ordner")) QVERIFY(QDir().mkdir(pfad));
+            else if (schaden == QLatin1String("rohr")) QVERIFY(wache.legen(pfad));
+            else if (schaden == QLatin1String("null")) QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pfad));
+            else {
+                schreiben(QStringLiteral("Hausopt1.dat"), gut);
+                QVERIFY(QFile(pfad).setPermissions({}));
+            }
+        };
+        const auto passwort = [&](const QString& wort) {
+            fakes().modal.onModal<Form15>([wort](Form15& f) {
+                f.Text1.setText(wort);
+                f.passok();
+            });
+        };
+
+        // A start of the book with that file: damaged where a box tells it or the start ends.
+        schadenLegen();
+        buchlisteSchreiben(datei(QStringLiteral("db.dat")), {QStringLiteral("Haus"), {"_Beispiel_", offen, "Haus"}});
+        fakes().messageBox.shown.clear();
+        passwort(QStringLiteral("Sommer"));
+        const bool gestartet = starten();
+        const bool startBeschädigt = !gestartet || !fakes().messageBox.shown.isEmpty();
+        if (gestartet) beenden();
+        else platform::entladenAlle();
+        const QByteArray nachDemStart = QFileInfo(pfad).isFile() && !QFileInfo(pfad).isSymLink()
+            ? lesen(QStringLiteral("Hausopt1.dat"))
+            : QByteArray();
+        fakes().messageBox.shown.clear();
+        fakes().messageBox.unexpected.clear();
+        fakes().modal.unscripted.clear();
+
+        // The same file, the book lost from the list, taken back while another book is open.
+        schadenLegen();
+        buchlisteSchreiben(datei(QStringLiteral("db.dat")), {offen, {"_Beispiel_", offen}});
+        passwort(QStringLiteral("Winter"));
+        QVERIFY2(starten(), qPrintable(boxTitel().join(QStringLiteral(" | "))));
+        QCOMPARE(zustand().buchname, offen);
+        const QByteArray offeneEinstellungen = optionenInhalt();
+        const QByteArray liste = lesen(QStringLiteral("db.dat"));
+        fakes().messageBox.shown.clear();
+        fakes().messageBox.setNextInput(QStringLiteral("Haus"));
+        platform::fenster<Form1>().mnuneu.action()->trigger();
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+        const bool abgelehnt = boxTitel() == QStringList{"Neues Haushaltsbuch", "Einstellungen beschädigt"};
+        if (!abgelehnt) QCOMPARE(boxTitel(), (QStringList{"Neues Haushaltsbuch", "Neues Haushaltsbuch erstellt"}));
+        QCOMPARE(abgelehnt, startBeschädigt);
+
+        if (abgelehnt) {
+            const QString meldung = fakes().messageBox.shown.last().prompt;
+            QVERIFY2(meldung.contains(pfad) && meldung.contains(QStringLiteral("Sicherheitskopie")), qPrintable(meldung));
+            QCOMPARE(zustand().buchname, offen);
+            QCOMPARE(optionenInhalt(), offeneEinstellungen);
+            QCOMPARE(lesen(QStringLiteral("db.dat")), liste);
+            beenden();
+            if (schaden == QLatin1String("kurz")) QCOMPARE(lesen(QStringLiteral("Hausopt1.dat")), gut.left(länge));
+            else if (schaden == QLatin1String("ordner")) QVERIFY(QFileInfo(pfad).isDir());
+            else if (schaden == QLatin1String("rohr")) QCOMPARE(QFileInfo(pfad).isFile(), false);
+            else if (schaden == QLatin1String("null")) QCOMPARE(QFileInfo(pfad).symLinkTarget(), QStringLiteral("/dev/zero"));
+            QVERIFY(!QFileInfo::exists(datei(hausdatei + QStringLiteral(".neu"))));
+            return;
+        }
+        QCOMPARE(fakes().messageBox.shown.last().prompt,
+                 QStringLiteral("Das Haushaltsbuch 'Haus', das im Datenordner lag, wurde zurückgeholt."));
+        QCOMPARE(zustand().buchname, QStringLiteral("Haus"));
+        beenden();
+        const QByteArray zurückgeholt = lesen(QStringLiteral("Hausopt1.dat"));
+        for (const QString& wert : fremd) QVERIFY2(!zurückgeholt.contains(wert.toLatin1()), qPrintable(wert));
+        QCOMPARE(zurückgeholt, nachDemStart);
+    }
+
     // The import into a new book does not make one under the name of a book lying in the data
     // folder: the name is refused with a box that names the book and the way back, and
     // another name takes the import, whatever the answer to "Listen". The book lying there
