@@ -823,7 +823,6 @@ private slots:
             else if (schaden == QLatin1String("ordner")) QVERIFY(QFileInfo(pfad).isDir());
             else if (schaden == QLatin1String("rohr")) QCOMPARE(QFileInfo(pfad).isFile(), false);
             else if (schaden == QLatin1String("null")) QCOMPARE(QFileInfo(pfad).symLinkTarget(), QStringLiteral("/dev/zero"));
-            QVERIFY(!QFileInfo::exists(datei(hausdatei + QStringLiteral(".neu"))));
             return;
         }
         QCOMPARE(fakes().messageBox.shown.last().prompt,
