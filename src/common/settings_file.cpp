@@ -39,7 +39,8 @@ QByteArray optionsdateiBytes(const QString& pfad)
     const auto zu = qScopeGuard([fd] { ::close(fd); });
     struct stat angaben {};
     if (::fstat(fd, &angaben) != 0 || !S_ISREG(angaben.st_mode))
-        throw Laufzeitfehler::zugriffsfehler(angezeigt, QStringLiteral("Unter diesem Namen liegt keine gewöhnliche Datei."));
+        throw Laufzeitfehler::zugriffsfehler(angezeigt,
+                                             QStringLiteral("Unter diesem Namen liegt keine gewöhnliche Datei."));
     QByteArray inhalt(qsizetype(std::clamp<qint64>(angaben.st_size, 0, optionsdateiHöchstgröße)), Qt::Uninitialized);
     qsizetype gelesen = 0;
     while (gelesen < inhalt.size()) {
@@ -285,8 +286,8 @@ Optionsbefund optionsdateiBeurteilen(const QString& pfad, int bisZeile)
         befund.urteil = Optionsurteil::Ergänzbar;
         if (ende <= startzeilen) {
             befund.urteil = Optionsurteil::Beschädigt;
-            befund.fehler = Laufzeitfehler(Laufzeitfehler::EinlesenHinterDateiende,
-                                           QStringLiteral("Einlesen hinter Dateiende."));
+            befund.fehler =
+                Laufzeitfehler(Laufzeitfehler::EinlesenHinterDateiende, QStringLiteral("Einlesen hinter Dateiende."));
         }
     } catch (const Laufzeitfehler& f) {
         befund.urteil = Optionsurteil::Beschädigt;
@@ -295,7 +296,10 @@ Optionsbefund optionsdateiBeurteilen(const QString& pfad, int bisZeile)
     return befund;
 }
 
-bool optionenEinlesen(const QString& pfad, int bisZeile) { return zeilenEinlesen(pfad, bisZeile, optionszeilenLesen) == 0; }
+bool optionenEinlesen(const QString& pfad, int bisZeile)
+{
+    return zeilenEinlesen(pfad, bisZeile, optionszeilenLesen) == 0;
+}
 
 std::optional<Laufzeitfehler> optionenLaden()
 {
@@ -313,12 +317,12 @@ std::optional<Laufzeitfehler> optionenLaden()
 
 bool altoptionenEinlesen(const QString& pfad, int bisZeile)
 {
-    return zeilenEinlesen(pfad, bisZeile, [](Zeilenleser& r) {
-               for (int i = 1; i <= 30; ++i) kontoZeile(r, i);
-               for (int i = 1; i <= 8; ++i) zustand().personen[i] = r.text();
-               gemeinsameOptionenLesen(r);
-           })
-        == 0;
+    const auto lesen = [](Zeilenleser& r) {
+        for (int i = 1; i <= 30; ++i) kontoZeile(r, i);
+        for (int i = 1; i <= 8; ++i) zustand().personen[i] = r.text();
+        gemeinsameOptionenLesen(r);
+    };
+    return zeilenEinlesen(pfad, bisZeile, lesen) == 0;
 }
 
 std::optional<Laufzeitfehler> altoptionenLaden()

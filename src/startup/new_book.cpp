@@ -165,10 +165,10 @@ void Form1::mnuneu_Click()
     kartei.setTab(0);
 
     // Nothing new was made of a book lying in the data folder.
-    const QString erstellt =
-        neueDateien.zurückgeholt()
-            ? QStringLiteral("Das Haushaltsbuch '") + name + QStringLiteral("', das im Datenordner lag, wurde zurückgeholt.")
-            : QStringLiteral("Das neue Haushaltsbuch '") + name + QStringLiteral("' wurde erfolgreich erstellt.");
+    const QString erstellt = neueDateien.zurückgeholt()
+        ? QStringLiteral("Das Haushaltsbuch '") + name
+            + QStringLiteral("', das im Datenordner lag, wurde zurückgeholt.")
+        : QStringLiteral("Das neue Haushaltsbuch '") + name + QStringLiteral("' wurde erfolgreich erstellt.");
     if (kontenEingeben) {
         MsgBox(erstellt
                    + QStringLiteral("\r\n\r\nNun können Sie die Eingabe der Konten vornehmen. Erfassen Sie hier am "

@@ -814,7 +814,8 @@ private slots:
 
         if (abgelehnt) {
             const QString meldung = fakes().messageBox.shown.last().prompt;
-            QVERIFY2(meldung.contains(pfad) && meldung.contains(QStringLiteral("Sicherheitskopie")), qPrintable(meldung));
+            QVERIFY2(meldung.contains(pfad) && meldung.contains(QStringLiteral("Sicherheitskopie")),
+                     qPrintable(meldung));
             QCOMPARE(zustand().buchname, offen);
             QCOMPARE(optionenInhalt(), offeneEinstellungen);
             QCOMPARE(lesen(QStringLiteral("db.dat")), liste);
@@ -822,7 +823,8 @@ private slots:
             if (schaden == QLatin1String("kurz")) QCOMPARE(lesen(QStringLiteral("Hausopt1.dat")), gut.left(länge));
             else if (schaden == QLatin1String("ordner")) QVERIFY(QFileInfo(pfad).isDir());
             else if (schaden == QLatin1String("rohr")) QCOMPARE(QFileInfo(pfad).isFile(), false);
-            else if (schaden == QLatin1String("null")) QCOMPARE(QFileInfo(pfad).symLinkTarget(), QStringLiteral("/dev/zero"));
+            else if (schaden == QLatin1String("null"))
+                QCOMPARE(QFileInfo(pfad).symLinkTarget(), QStringLiteral("/dev/zero"));
             return;
         }
         QCOMPARE(fakes().messageBox.shown.last().prompt,
@@ -958,8 +960,11 @@ private slots:
                  QStringLiteral("Das Haushaltsbuch 'Haus', das im Datenordner lag, wurde zurückgeholt."));
         QCOMPARE(zustand().buchname, QStringLiteral("Haus"));
         const auto& z = zustand();
-        QVERIFY(std::find(z.kontenalle.begin(), z.kontenalle.end(), QStringLiteral("Haussparbuch")) != z.kontenalle.end());
-        QVERIFY(std::find(z.personen.begin(), z.personen.end(), QStringLiteral("Oma Erna")) != z.personen.end());
+        const auto enthält = [](const auto& liste, const QString& text) {
+            return std::find(liste.begin(), liste.end(), text) != liste.end();
+        };
+        QVERIFY(enthält(z.kontenalle, QStringLiteral("Haussparbuch")));
+        QVERIFY(enthält(z.personen, QStringLiteral("Oma Erna")));
         QCOMPARE(z.passwortmodus, 2);
         beenden();
         QCOMPARE(lesen(QStringLiteral("Hausopt1.dat")), vorher.value(QStringLiteral("Hausopt1.dat")));
