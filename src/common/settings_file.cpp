@@ -10,11 +10,49 @@
 #include "common/shared_state.h"
 #include "platform/services.h"
 
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+
+#include <cerrno>
+#include <cstring>
 #include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-
+// A settings file's bytes: only a regular file is read, opened so that nothing can make
+// the open wait (a pipe), and no further than any settings file can reach (a device).
+QByteArray optionsdateiBytes(const QString& pfad)
+{
+    const QString angezeigt = QDir::toNativeSeparators(pfad);
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int grund = errno;
+        if (grund == ENOENT) throw Laufzeitfehler::dateiNichtGefunden(pfad);
+        if (grund == ELOOP) throw Laufzeitfehler::verweisschleife(pfad);
+        throw Laufzeitfehler::zugriffsfehler(angezeigt, QString::fromLocal8Bit(std::strerror(grund)));
+    }
+    const auto zu = qScopeGuard([fd] { ::close(fd); });
+    struct stat angaben {};
+    if (::fstat(fd, &angaben) != 0 || !S_ISREG(angaben.st_mode))
+        throw Laufzeitfehler::zugriffsfehler(angezeigt,
+                                             QStringLiteral("Unter diesem Namen liegt keine gewöhnliche Datei."));
+    QByteArray inhalt(qsizetype(std::clamp<qint64>(angaben.st_size, 0, optionsdateiHöchstgröße)), Qt::Uninitialized);
+    qsizetype gelesen = 0;
+    while (gelesen < inhalt.size()) {
+        const ssize_t n = ::read(fd, inhalt.data() + gelesen, size_t(inhalt.size() - gelesen));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw Laufzeitfehler::zugriffsfehler(angezeigt, QString::fromLocal8Bit(std::strerror(errno)));
+        if (n == 0) break;
+        gelesen += n;
+    }
+    inhalt.truncate(gelesen);
+    return inhalt;
+}
 
 // Reads lines up to a limit; the line after the limit ends the reading quietly.
 class Zeilenleser {
@@ -70,6 +108,9 @@ private:
     ItemReader& m_r;
     int m_bis;
     int m_zeile = 0;
+
+public:
+    int zeile() const { return m_zeile; }
 };
 
 void kontoZeile(Zeilenleser& r, int i)
@@ -109,21 +150,37 @@ void gemeinsameOptionenLesen(Zeilenleser& r)
     z.anzahlzeigen = r.ganzzahl16();
 }
 
-// Reads a settings file with `lesen` up to line `bisZeile`; false when the file
-// ended early (the values read so far are taken); other failures are raised.
-bool zeilenEinlesen(const QString& pfad, int bisZeile, const std::function<void(Zeilenleser&)>& lesen)
+// Reads a settings file with `lesen` up to line `bisZeile`; returns the line the file
+// ended at (the values read so far are taken), 0 when it reached the limit; other
+// failures are raised.
+int zeilenEinlesen(const QString& pfad, int bisZeile, const std::function<void(Zeilenleser&)>& lesen)
 {
-    ItemReader datei = ItemReader::ausDatei(pfad);
+    ItemReader datei(optionsdateiBytes(pfad));
     datei.textlängeBegrenzen(einstellungstextHöchstlänge);
     Zeilenleser r(datei, bisZeile);
     try {
         lesen(r);
     } catch (const Zeilenleser::GrenzeErreicht&) {
     } catch (const Laufzeitfehler& f) {
-        if (f.nummer() == Laufzeitfehler::EinlesenHinterDateiende) return false;
+        if (f.nummer() == Laufzeitfehler::EinlesenHinterDateiende) return r.zeile();
         throw;
     }
-    return true;
+    return 0;
+}
+
+void optionszeilenLesen(Zeilenleser& r)
+{
+    auto& z = zustand();
+    for (int i = 1; i <= 100; ++i) kontoZeile(r, i);
+    for (int i = 1; i <= 100; ++i) z.personen[i] = r.text();
+    gemeinsameOptionenLesen(r);
+    for (int i = 1; i <= 5; ++i) z.zusatzfeldaktiv[i] = r.ganzzahl16();
+    z.zusatzfeldname[2] = r.text();
+    z.zusatzfeldname[3] = r.text();
+    z.zeitraumart = r.auswahl(-1, zeitraumartHöchstwert);
+    r.datum(z.freibeginn);
+    r.datum(z.freiende);
+    z.letzteskonto = r.ganzzahl16();
 }
 
 } // namespace
@@ -179,9 +236,8 @@ QByteArray optionenInhalt()
     return w.bytes();
 }
 
-void optionenAufAnfang()
+void optionenÜbernehmen(const GemeinsamerZustand& anfang)
 {
-    const GemeinsamerZustand anfang;
     auto& z = zustand();
     z.kontenalle = anfang.kontenalle;
     z.konten = anfang.konten;
@@ -219,47 +275,40 @@ void optionenAufAnfang()
     z.letzteskonto = anfang.letzteskonto;
 }
 
-std::optional<Laufzeitfehler> optionenPrüfen(const QString& pfad)
+void optionenAufAnfang() { optionenÜbernehmen(GemeinsamerZustand{}); }
+
+Optionsbefund optionsdateiBeurteilen(const QString& pfad, int bisZeile)
 {
-    const GemeinsamerZustand vorher = zustand();
-    std::optional<Laufzeitfehler> fehler;
+    Optionsbefund befund;
     try {
-        optionenEinlesen(pfad);
+        const int ende = zeilenEinlesen(pfad, bisZeile, optionszeilenLesen);
+        if (ende == 0) return befund;
+        befund.urteil = Optionsurteil::Ergänzbar;
+        if (ende <= startzeilen) {
+            befund.urteil = Optionsurteil::Beschädigt;
+            befund.fehler =
+                Laufzeitfehler(Laufzeitfehler::EinlesenHinterDateiende, QStringLiteral("Einlesen hinter Dateiende."));
+        }
     } catch (const Laufzeitfehler& f) {
-        fehler = f;
+        befund.urteil = Optionsurteil::Beschädigt;
+        befund.fehler = f;
     }
-    zustand() = vorher;
-    return fehler;
+    return befund;
 }
 
 bool optionenEinlesen(const QString& pfad, int bisZeile)
 {
-    return zeilenEinlesen(pfad, bisZeile, [](Zeilenleser& r) {
-        auto& z = zustand();
-        for (int i = 1; i <= 100; ++i) kontoZeile(r, i);
-        for (int i = 1; i <= 100; ++i) z.personen[i] = r.text();
-        gemeinsameOptionenLesen(r);
-        for (int i = 1; i <= 5; ++i) z.zusatzfeldaktiv[i] = r.ganzzahl16();
-        z.zusatzfeldname[2] = r.text();
-        z.zusatzfeldname[3] = r.text();
-        z.zeitraumart = r.auswahl(-1, zeitraumartHöchstwert);
-        r.datum(z.freibeginn);
-        r.datum(z.freiende);
-        z.letzteskonto = r.ganzzahl16();
-    });
+    return zeilenEinlesen(pfad, bisZeile, optionszeilenLesen) == 0;
 }
 
 std::optional<Laufzeitfehler> optionenLaden()
 {
     const QString pfad = optionsdateiPfad();
-    bool vollständig = false;
-    try {
-        vollständig = optionenEinlesen(pfad);
-    } catch (const Laufzeitfehler& f) {
-        return f;
-    }
+    const Optionsbefund befund = optionsdateiBeurteilen(pfad);
+    // An end within the splash window's lines was told there; the start goes on and completes the file.
+    if (befund.fehler && befund.fehler->nummer() != Laufzeitfehler::EinlesenHinterDateiende) return befund.fehler;
     // Outside the reading's error handling: a failed write is no damaged file.
-    if (!vollständig) {
+    if (befund.urteil != Optionsurteil::Ganz) {
         alsNeuAngelegtMerken(pfad);
         opt_speichern();
     }
@@ -268,11 +317,12 @@ std::optional<Laufzeitfehler> optionenLaden()
 
 bool altoptionenEinlesen(const QString& pfad, int bisZeile)
 {
-    return zeilenEinlesen(pfad, bisZeile, [](Zeilenleser& r) {
+    const auto lesen = [](Zeilenleser& r) {
         for (int i = 1; i <= 30; ++i) kontoZeile(r, i);
         for (int i = 1; i <= 8; ++i) zustand().personen[i] = r.text();
         gemeinsameOptionenLesen(r);
-    });
+    };
+    return zeilenEinlesen(pfad, bisZeile, lesen) == 0;
 }
 
 std::optional<Laufzeitfehler> altoptionenLaden()

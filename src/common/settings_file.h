@@ -5,11 +5,19 @@
 #include "common/runtime_error.h"
 
 #include <QString>
+
+struct GemeinsamerZustand;
 #include <optional>
 
 // The longest text a settings line gives (a folder path fits): a longer line is
 // damage, and a currency of a megabyte would make every window that shows it crawl.
 inline constexpr qsizetype einstellungstextHöchstlänge = 4096;
+
+// The largest settings file: its 237 lines at the longest text (quoted, blanks, line end).
+inline constexpr qint64 optionsdateiHöchstgröße = 237 * (einstellungstextHöchstlänge + 6);
+
+// The lines the splash window reads at a start: a file that ends within them is damaged.
+inline constexpr int startzeilen = 214;
 
 // The overview's period list has six entries; -1 stands for none chosen.
 inline constexpr int zeitraumartHöchstwert = 5;
@@ -33,9 +41,22 @@ std::optional<Laufzeitfehler> altoptionenLaden();
 // Sets the lists and settings the file holds back to the values a first start reads
 // the book's files into; the rest of the shared state stays.
 void optionenAufAnfang();
-// Whether the settings file `pfad` can be read: the failure of its reading, the shared
-// state left as it was. A file that ends early reads.
-std::optional<Laufzeitfehler> optionenPrüfen(const QString& pfad);
+// Takes the lists and settings the file holds from `von`; the rest of the shared state stays.
+void optionenÜbernehmen(const GemeinsamerZustand& von);
+
+enum class Optionsurteil {
+    Ganz,       // read up to the limit
+    Ergänzbar,  // ends after the splash window's lines: a start completes it from memory
+    Beschädigt, // a start reports it: `fehler` says why
+};
+struct Optionsbefund {
+    Optionsurteil urteil = Optionsurteil::Ganz;
+    std::optional<Laufzeitfehler> fehler;
+};
+// Reads the settings file `pfad` up to line `bisZeile` into the shared state and judges it
+// as a start does. Damaged: no regular file, unreadable, a line that is no value of its
+// kind, or an end within the first `startzeilen` lines (error 62).
+Optionsbefund optionsdateiBeurteilen(const QString& pfad, int bisZeile = 237);
 
 // The reading alone, for callers with their own reaction: returns false when the
 // file ended early (the values read so far are taken); other failures are raised.

@@ -39,7 +39,9 @@ QString zielbuchErfragen()
                                 QStringLiteral("Neues Haushaltsbuch"))
             != Namensurteil::Angenommen)
             continue;
-        if (!NeueBuchdateien(z.datenpfad, name).zurückgeholt()) return name;
+        const NeueBuchdateien dateien(z.datenpfad, name);
+        if (fremdesBuchAblehnen(dateien, name, QStringLiteral("Neues Haushaltsbuch"))) continue;
+        if (!dateien.zurückgeholt()) return name;
         MsgBox(liegendesBuchText(name), vbExclamation | vbOKOnly, QStringLiteral("Haushaltsbuch vorhanden"));
     }
 }

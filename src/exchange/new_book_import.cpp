@@ -17,8 +17,10 @@ QString liegendesBuchText(const QString& name)
 {
     return QStringLiteral("Im Datenordner liegt bereits ein Haushaltsbuch '%1', das die Liste der Haushaltsbücher "
                           "nicht mehr nennt. Ein Import legt kein neues Haushaltsbuch unter seinem Namen an.\r\n\r\n"
-                          "Holen Sie es mit 'Datei / Neues Haushaltsbuch' unter dem Namen '%1' zurück und importieren "
-                          "Sie dann mit X in das geöffnete Haushaltsbuch, oder geben Sie einen anderen Namen ein.")
+                          "Holen Sie es mit 'Datei / Neues Haushaltsbuch' unter dem Namen '%1' zurück. Starten Sie "
+                          "dann den Import erneut und geben Sie bei der Frage nach dem Namen ein X ein: So wird in "
+                          "das geöffnete, zurückgeholte Haushaltsbuch importiert.\r\n\r\nOder geben Sie jetzt einen "
+                          "anderen Namen ein.")
         .arg(name);
 }
 
@@ -28,6 +30,9 @@ void neuesBuchImportieren(const QString& zielbuch, const std::vector<Buchungssat
     auto& z = zustand();
     const QString neu = z.datenpfad + QLatin1Char('/') + zielbuch;
     const NeueBuchdateien neueDateien(z.datenpfad, zielbuch);
+    if (!neueDateien.fremdesBuch().isEmpty())
+        throw Laufzeitfehler(dateiVorhanden,
+                             ablehnungstext(zielbuch, {Namensproblem::TrifftBuch, neueDateien.fremdesBuch()}));
     if (neueDateien.zurückgeholt()) throw Laufzeitfehler(dateiVorhanden, liegendesBuchText(zielbuch));
     const bool übernehmen = listenÜbernehmen();
     try {

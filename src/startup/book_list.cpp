@@ -3,6 +3,7 @@
 #include "startup/old_book_conversion.h"
 
 #include "common/booking_file.h"
+#include "common/booking_record.h"
 #include "common/folder_copy.h"
 #include "common/item_reader.h"
 #include "common/item_writer.h"
@@ -345,15 +346,89 @@ void buchungsdateiAnlegen(const QString& ordner, const QString& name)
     if (!QFileInfo::exists(pfad) && !QFileInfo(pfad).isSymLink()) dateiErsetzen(pfad, {});
 }
 
+namespace {
+
+bool liegtDort(const QString& pfad) { return QFileInfo::exists(pfad) || QFileInfo(pfad).isSymLink(); }
+
+// A file is a book's booking file only where it reads as one: a regular file of whole records.
+bool liestAlsBuchungsdatei(const QString& pfad, int satzlänge)
+{
+    const QFileInfo info(pfad);
+    return info.isFile() && info.size() % satzlänge == 0;
+}
+
+// Whether a file of `buch` other than `außer` lies in `ordner`.
+bool andereDateiLiegt(const QString& ordner, const QString& buch, const QString& außer)
+{
+    for (const QString& datei : Buchdateien(buch))
+        if (datei != außer && liegtDort(inOrdner(ordner, datei))) return true;
+    return false;
+}
+
+// `<kurz><endung>` is a file of the book `kurz` and the old booking file of the book whose
+// name is that file's name without ".dat". The book it belongs to: the one it reads as the
+// booking file of or the one with other files there, the one with other files first; both
+// where each claims it alike; none where neither does.
+QStringList besitzerDerDatei(const QString& ordner, const QString& kurz, const QString& endung)
+{
+    const QString datei = kurz + endung;
+    const QString lang = datei.chopped(4);
+    const QString pfad = inOrdner(ordner, datei);
+    const bool kurzAndere = andereDateiLiegt(ordner, kurz, datei);
+    const bool langAndere = andereDateiLiegt(ordner, lang, datei);
+    // A size both records fit (an empty file) says nothing.
+    const bool neu = liestAlsBuchungsdatei(pfad, Buchungssatz::länge);
+    const bool alt = liestAlsBuchungsdatei(pfad, BuchungssatzAlt::länge);
+    const bool kurzBuchung = endung == QLatin1String("_db.dat") && neu && !alt;
+    const bool langBuchung = alt && !neu && !liegtDort(inOrdner(ordner, lang + QStringLiteral("_db.dat")));
+    const bool fürKurz = kurzAndere || kurzBuchung, fürLang = langAndere || langBuchung;
+    if (fürKurz && fürLang && kurzAndere != langAndere) return {kurzAndere ? kurz : lang};
+    QStringList besitzer;
+    if (fürKurz) besitzer << kurz;
+    if (fürLang) besitzer << lang;
+    return besitzer;
+}
+
+// The book lying in `ordner` one of whose files a book `name` would take; "" when none.
+QString fremdesLiegendesBuch(const QString& ordner, const QString& name)
+{
+    const QString alt = name + QStringLiteral(".dat");
+    for (const QString& endung : buchdateiendungen()) {
+        if (endung == QLatin1String(".dat")) continue;
+        const QString stamm = endung.chopped(4);
+        QStringList besitzer;
+        // The name's old booking file as another book's file, and the name's files as another's old booking file.
+        if (name.size() > stamm.size() && name.endsWith(stamm) && liegtDort(inOrdner(ordner, alt)))
+            besitzer = besitzerDerDatei(ordner, name.chopped(stamm.size()), endung);
+        if (liegtDort(inOrdner(ordner, name + endung))) besitzer << besitzerDerDatei(ordner, name, endung);
+        for (const QString& buch : besitzer)
+            if (buch != name) return buch;
+    }
+    return {};
+}
+
+} // namespace
+
 NeueBuchdateien::NeueBuchdateien(const QString& ordner, const QString& name) : m_ordner(ordner), m_name(name)
 {
     for (const QString& datei : Buchdateien(name)) {
         const QString pfad = inOrdner(ordner, datei);
-        if (!QFileInfo::exists(pfad) && !QFileInfo(pfad).isSymLink()) m_neu.append(pfad);
+        if (!liegtDort(pfad)) m_neu.append(pfad);
     }
-    m_altesFormat = altesBuchformat(ordner, name);
+    m_fremdesBuch = fremdesLiegendesBuch(ordner, name);
+    m_altesFormat = altesBuchformat(ordner, name)
+        && liestAlsBuchungsdatei(inOrdner(ordner, name + QStringLiteral(".dat")), BuchungssatzAlt::länge);
     m_altoptionen = m_altesFormat && altoptionenVorhanden(ordner, name);
-    m_zurückgeholt = m_altesFormat || !m_neu.contains(inOrdner(ordner, name + QStringLiteral("_db.dat")));
+    // Any file lying under the name is the book's: nothing of it is made anew over it.
+    m_zurückgeholt = m_neu.size() < Buchdateien(name).size();
+}
+
+bool fremdesBuchAblehnen(const NeueBuchdateien& dateien, const QString& name, const QString& titel)
+{
+    if (dateien.fremdesBuch().isEmpty()) return false;
+    platform::MsgBox(ablehnungstext(name, {Namensproblem::TrifftBuch, dateien.fremdesBuch()}),
+                     platform::vbExclamation | platform::vbOKOnly, titel);
+    return true;
 }
 
 bool NeueBuchdateien::anlegen(const QString& endung) const

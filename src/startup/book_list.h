@@ -103,10 +103,15 @@ void buchungsdateiAnlegen(const QString& ordner, const QString& name);
 
 // The files of a book being created that did not exist before: removed again
 // when the book cannot be created whole, so no file of a book the list lacks stays.
-// A book whose booking file lies there already (its entry in the list was lost) is
+// A book of which a file lies there already (its entry in the list was lost) is
 // taken back whole: each of its files there stays as it is. One still in the old
-// format gets its booking file from its conversion, and its settings where its old
-// options lie there.
+// format (an old booking file of whole 215-byte records and no new one) gets its
+// booking file from its conversion, and its settings where its old options lie there.
+class NeueBuchdateien;
+// Refuses a name whose files would be those of another book lying there, in a box naming
+// that book (titled `titel`); true when refused.
+bool fremdesBuchAblehnen(const NeueBuchdateien& dateien, const QString& name, const QString& titel);
+
 class NeueBuchdateien {
 public:
     NeueBuchdateien(const QString& ordner, const QString& name);
@@ -114,8 +119,11 @@ public:
     // book, for one taken back only when it lacks that file and its conversion does
     // not make it.
     bool anlegen(const QString& endung) const;
-    // A book lies there under the name: it is taken back, never made anew.
+    // A book lies there under the name (any file of it): it is taken back, never made anew.
     bool zurückgeholt() const { return m_zurückgeholt; }
+    // The book lying there one of whose files would be a file of the book made; "" when none.
+    // Such a name is refused.
+    const QString& fremdesBuch() const { return m_fremdesBuch; }
     // The book taken back keeps the settings file lying there: it must be readable.
     bool einstellungenBleiben() const;
     // The book lies there in the old format only, to be converted once created.
@@ -123,7 +131,7 @@ public:
     void entfernen() const;
 
 private:
-    QString m_ordner, m_name;
+    QString m_ordner, m_name, m_fremdesBuch;
     QStringList m_neu;
     bool m_zurückgeholt = false;
     bool m_altesFormat = false;

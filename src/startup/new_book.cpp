@@ -13,8 +13,6 @@
 
 #include <QDir>
 
-#include <array>
-
 using namespace platform;
 
 namespace {
@@ -34,42 +32,38 @@ QString neuenNamenErfragen()
                    QStringLiteral("Keine Eingabe"));
             return {};
         }
-        if (buchnamenBeurteilen(name, buchlisteLesen(buchlistePfad()).bücher, QString(),
-                                QStringLiteral("Neues Haushaltsbuch"))
-            == Namensurteil::Angenommen)
+        const QString titel = QStringLiteral("Neues Haushaltsbuch");
+        if (buchnamenBeurteilen(name, buchlisteLesen(buchlistePfad()).bücher, QString(), titel)
+                == Namensurteil::Angenommen
+            && !fremdesBuchAblehnen(NeueBuchdateien(zustand().datenpfad, name), name, titel))
             return name;
     }
 }
 
-// The open book's name and lists, put back when creating fails half-way.
+// The open book's name, lists and settings, put back when creating fails half-way.
 struct OffenesBuch {
     QString buchname;
-    std::array<QString, 101> konten, kontenalle, personen;
+    GemeinsamerZustand stand;
 
-    static OffenesBuch merken()
-    {
-        const auto& z = zustand();
-        return {z.buchname, z.konten, z.kontenalle, z.personen};
-    }
+    static OffenesBuch merken() { return {zustand().buchname, zustand()}; }
     void zurück() const
     {
-        auto& z = zustand();
-        z.buchname = buchname;
-        z.konten = konten;
-        z.kontenalle = kontenalle;
-        z.personen = personen;
+        zustand().buchname = buchname;
+        optionenÜbernehmen(stand);
     }
 };
 
-// A book taken back is listed only when its settings read: one listed with damaged
-// settings would end this start and every later one. Says so where they do not.
-bool einstellungenLesbar(const QString& pfad, const QString& name)
+// A book taken back keeps its settings only as a start would read them: from a first
+// start's values, nothing of the open book. What a start reports as damaged is not taken
+// back: the box says so, the file and the list stay as they are.
+bool einstellungenZurückholen(const QString& pfad, const QString& name)
 {
-    const auto fehler = optionenPrüfen(pfad);
-    if (!fehler) return true;
+    optionenAufAnfang();
+    const Optionsbefund befund = optionsdateiBeurteilen(pfad);
+    if (befund.urteil != Optionsurteil::Beschädigt) return true;
     MsgBox(QStringLiteral("Die Einstellungen des Haushaltsbuchs '") + name + QStringLiteral("' in der Datei \"")
-               + QDir::toNativeSeparators(pfad) + QStringLiteral("\" können nicht gelesen werden:\r\n\r\n")
-               + fehler->meldung()
+               + QDir::toNativeSeparators(pfad) + QStringLiteral("\" sind beschädigt:\r\n\r\n")
+               + befund.fehler->meldung()
                + QStringLiteral("\r\n\r\nDas Haushaltsbuch wurde nicht in die Liste aufgenommen, die Datei bleibt "
                                 "unverändert. Mit dem Programm '")
                + sicherheitskopieProgramm()
@@ -100,8 +94,10 @@ void Form1::mnuneu_Click()
     const OffenesBuch vorher = OffenesBuch::merken();
     const NeueBuchdateien neueDateien(z.datenpfad, name);
     if (neueDateien.einstellungenBleiben()
-        && !einstellungenLesbar(z.datenpfad + QLatin1Char('/') + name + QStringLiteral("opt1.dat"), name))
+        && !einstellungenZurückholen(z.datenpfad + QLatin1Char('/') + name + QStringLiteral("opt1.dat"), name)) {
+        vorher.zurück();
         return;
+    }
     const auto anzulegende = [&](const QStringList& endungen) {
         QStringList fehlende;
         for (const QString& endung : endungen)
@@ -149,15 +145,7 @@ void Form1::mnuneu_Click()
         }
         z.buchname = name;
         // One still in the old format is converted as at its first opening.
-        if (neueDateien.altesFormat()) {
-            const GemeinsamerZustand offen = z;
-            try {
-                altesBuchUmwandeln();
-            } catch (...) {
-                z = offen; // not the old book's options, where it could not be converted
-                throw;
-            }
-        }
+        if (neueDateien.altesFormat()) altesBuchUmwandeln();
 
         Buchliste liste = buchlisteLesen(buchlistePfad());
         liste.aktuell = name;
@@ -176,8 +164,11 @@ void Form1::mnuneu_Click()
 
     kartei.setTab(0);
 
-    const QString erstellt =
-        QStringLiteral("Das neue Haushaltsbuch '") + name + QStringLiteral("' wurde erfolgreich erstellt.");
+    // Nothing new was made of a book lying in the data folder.
+    const QString erstellt = neueDateien.zurückgeholt()
+        ? QStringLiteral("Das Haushaltsbuch '") + name
+            + QStringLiteral("', das im Datenordner lag, wurde zurückgeholt.")
+        : QStringLiteral("Das neue Haushaltsbuch '") + name + QStringLiteral("' wurde erfolgreich erstellt.");
     if (kontenEingeben) {
         MsgBox(erstellt
                    + QStringLiteral("\r\n\r\nNun können Sie die Eingabe der Konten vornehmen. Erfassen Sie hier am "

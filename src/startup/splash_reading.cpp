@@ -27,7 +27,8 @@ std::optional<Startlesefehler> startdatenLesen()
         // A settings file that is there but cannot be read is reported as itself.
         if (!dateifehlt(optionsdateiPfad()) || QFileInfo(optionsdateiPfad()).isSymLink()) {
             pfad = optionsdateiPfad();
-            if (!optionenEinlesen(pfad, 214)) return dateiende();
+            const Optionsbefund befund = optionsdateiBeurteilen(pfad, startzeilen);
+            if (befund.fehler) return Startlesefehler{befund.fehler->nummer(), pfad, befund.fehler->meldung()};
         } else {
             pfad = optionsdateiAltPfad();
             if (!altoptionenEinlesen(pfad, 52)) return dateiende();

@@ -410,6 +410,9 @@ private slots:
         QFETCH(QStringList, anzulegen);
         QFETCH(bool, altesFormat);
         dateienAnlegen(QStringLiteral("Haus"), liegen);
+        // An old booking file reads as one: a record of 215 bytes.
+        if (liegen.contains(QStringLiteral(".dat")))
+            QVERIFY(ordner().write(QStringLiteral("Haus.dat"), QByteArray(215, ' ')));
         const NeueBuchdateien dateien(ordner().path(), QStringLiteral("Haus"));
         QStringList angelegt;
         for (const char* endung : {"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})

@@ -733,6 +733,243 @@ private slots:
         QCOMPARE(lesen(QStringLiteral("Hausopt1.dat")), beschädigt);
     }
 
+    // A lost book's settings file is judged by "Neues Haushaltsbuch" as a start judges it: what
+    // the start reports as damaged is not taken back (a box names the file and the way back,
+    // the file and the list stay), and what the start completes is completed alike, from a
+    // first start's values, with nothing of the open book (another password, currency, backup
+    // folder, standard account, extra field and marking colour).
+    void aTakeBackJudgesTheSettingsAsTheStartDoes_data()
+    {
+        QTest::addColumn<QString>("schaden");
+        QTest::addColumn<int>("länge"); // where the file is cut
+        init();
+        eigeneListenSchreiben(QStringLiteral("Haussparbuch"), QStringLiteral("Oma Erna"), QStringLiteral("Haustiere"),
+                              QStringLiteral("HaustiereFutter"));
+        const qsizetype größe = lesen(QStringLiteral("Hausopt1.dat")).size();
+        cleanup();
+        for (int länge = 64; länge < größe; länge += 64)
+            QTest::addRow("cut after %d bytes", länge) << QStringLiteral("kurz") << länge;
+        QTest::newRow("empty") << QStringLiteral("kurz") << 0;
+        QTest::newRow("a folder") << QStringLiteral("ordner") << 0;
+        QTest::newRow("a pipe") << QStringLiteral("rohr") << 0;
+        QTest::newRow("a link to /dev/zero") << QStringLiteral("null") << 0;
+        QTest::newRow("no access") << QStringLiteral("gesperrt") << 0;
+    }
+    void aTakeBackJudgesTheSettingsAsTheStartDoes()
+    {
+        QFETCH(QString, schaden);
+        QFETCH(int, länge);
+        eigeneListenSchreiben(QStringLiteral("Haussparbuch"), QStringLiteral("Oma Erna"), QStringLiteral("Haustiere"),
+                              QStringLiteral("HaustiereFutter"));
+        const QString offen = QStringLiteral("Offen");
+        offenesBuchAnlegen();
+        const QString pfad = datei(QStringLiteral("Hausopt1.dat"));
+        const QByteArray gut = lesen(QStringLiteral("Hausopt1.dat"));
+        Rohrwache wache;
+        const auto schadenLegen = [&] {
+            const QFileInfo da(pfad);
+            if (da.isDir() && !da.isSymLink()) QVERIFY(QDir().rmdir(pfad));
+            else QFile::remove(pfad);
+            if (schaden == QLatin1String("kurz")) schreiben(QStringLiteral("Hausopt1.dat"), gut.left(länge));
+            else if (schaden == QLatin1String("ordner")) QVERIFY(QDir().mkdir(pfad));
+            else if (schaden == QLatin1String("rohr")) QVERIFY(wache.legen(pfad));
+            else if (schaden == QLatin1String("null")) QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pfad));
+            else {
+                schreiben(QStringLiteral("Hausopt1.dat"), gut);
+                QVERIFY(QFile(pfad).setPermissions({}));
+            }
+        };
+
+        // A start of the book with that file: damaged where a box tells it or the start ends.
+        schadenLegen();
+        buchlisteSchreiben(datei(QStringLiteral("db.dat")), {QStringLiteral("Haus"), {"_Beispiel_", offen, "Haus"}});
+        fakes().messageBox.shown.clear();
+        passwortGeben(QStringLiteral("Sommer"));
+        const bool gestartet = starten();
+        const bool startBeschädigt = !gestartet || !fakes().messageBox.shown.isEmpty();
+        if (gestartet) beenden();
+        else platform::entladenAlle();
+        const QByteArray nachDemStart = QFileInfo(pfad).isFile() && !QFileInfo(pfad).isSymLink()
+            ? lesen(QStringLiteral("Hausopt1.dat"))
+            : QByteArray();
+        fakes().messageBox.shown.clear();
+        fakes().messageBox.unexpected.clear();
+        fakes().modal.unscripted.clear();
+
+        // The same file, the book lost from the list, taken back while another book is open.
+        schadenLegen();
+        buchlisteSchreiben(datei(QStringLiteral("db.dat")), {offen, {"_Beispiel_", offen}});
+        passwortGeben(QStringLiteral("Winter"));
+        QVERIFY(starten());
+        QCOMPARE(zustand().buchname, offen);
+        const QByteArray offeneEinstellungen = optionenInhalt();
+        const QByteArray liste = lesen(QStringLiteral("db.dat"));
+        fakes().messageBox.shown.clear();
+        fakes().messageBox.setNextInput(QStringLiteral("Haus"));
+        platform::fenster<Form1>().mnuneu.action()->trigger();
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+        const bool abgelehnt = boxTitel() == QStringList{"Neues Haushaltsbuch", "Einstellungen beschädigt"};
+        if (!abgelehnt) QCOMPARE(boxTitel(), (QStringList{"Neues Haushaltsbuch", "Neues Haushaltsbuch erstellt"}));
+        QCOMPARE(abgelehnt, startBeschädigt);
+
+        if (abgelehnt) {
+            const QString meldung = fakes().messageBox.shown.last().prompt;
+            QVERIFY2(meldung.contains(pfad) && meldung.contains(QStringLiteral("Sicherheitskopie")),
+                     qPrintable(meldung));
+            QCOMPARE(zustand().buchname, offen);
+            QCOMPARE(optionenInhalt(), offeneEinstellungen);
+            QCOMPARE(lesen(QStringLiteral("db.dat")), liste);
+            beenden();
+            if (schaden == QLatin1String("kurz")) QCOMPARE(lesen(QStringLiteral("Hausopt1.dat")), gut.left(länge));
+            else if (schaden == QLatin1String("ordner")) QVERIFY(QFileInfo(pfad).isDir());
+            else if (schaden == QLatin1String("rohr")) QCOMPARE(QFileInfo(pfad).isFile(), false);
+            else if (schaden == QLatin1String("null"))
+                QCOMPARE(QFileInfo(pfad).symLinkTarget(), QStringLiteral("/dev/zero"));
+            return;
+        }
+        QCOMPARE(fakes().messageBox.shown.last().prompt,
+                 QStringLiteral("Das Haushaltsbuch 'Haus', das im Datenordner lag, wurde zurückgeholt."));
+        QCOMPARE(zustand().buchname, QStringLiteral("Haus"));
+        beenden();
+        const QByteArray zurückgeholt = lesen(QStringLiteral("Hausopt1.dat"));
+        for (const QString& wert : offeneWerte) QVERIFY2(!zurückgeholt.contains(wert.toLatin1()), qPrintable(wert));
+        QCOMPARE(zurückgeholt, nachDemStart);
+    }
+
+    // An old-format book taken back whose listing fails leaves the open book as it was: its
+    // password, currency and every setting the conversion had set to a first start's.
+    void aTakeBackThatCannotBeListedGivesBackTheOpenBook()
+    {
+        altesBuchAnlegen(64);
+        QList<QByteArray> zeilen = lesen(QStringLiteral("Hausopt.dat")).split('\n');
+        zeilen[39] = "x \r"; // the password mode: the conversion tells it and goes on
+        schreiben(QStringLiteral("Hausopt.dat"), zeilen.join('\n'));
+        offenesBuchAnlegen();
+        const QString liste = datei(QStringLiteral("db.dat"));
+        buchlisteSchreiben(liste, {QStringLiteral("Offen"), {"_Beispiel_", "Offen"}});
+        passwortGeben(QStringLiteral("Winter"));
+        QVERIFY(starten());
+        const QByteArray offeneEinstellungen = optionenInhalt();
+        fakes().messageBox.shown.clear();
+
+        // While the conversion's box is open, the list becomes a folder: it can be neither read nor written.
+        fakes().messageBox.whileOpen = [&] {
+            if (fakes().messageBox.shown.last().title != QLatin1String("Fehler beim Einlesen der Optionen")) return;
+            QVERIFY(QFile::remove(liste));
+            QVERIFY(QDir().mkdir(liste));
+        };
+        fakes().messageBox.setNextInput(QStringLiteral("Haus"));
+        platform::fenster<Form1>().mnuneu.action()->trigger();
+        fakes().messageBox.whileOpen = {};
+        QCOMPARE(boxTitel(), (QStringList{"Neues Haushaltsbuch", "Fehler beim Einlesen der Optionen", "Fehler"}));
+        QCOMPARE(zustand().buchname, QStringLiteral("Offen"));
+        QCOMPARE(optionenInhalt(), offeneEinstellungen);
+        for (const char* endung : {"_db.dat", "opt1.dat"})
+            QVERIFY2(!QFileInfo::exists(datei(QStringLiteral("Haus") + endung)), endung);
+
+        QVERIFY(QDir().rmdir(liste));
+        buchlisteSchreiben(liste, {QStringLiteral("Offen"), {"_Beispiel_", "Offen"}});
+        beenden();
+        QCOMPARE(lesen(QStringLiteral("Offenopt1.dat")), offeneEinstellungen);
+    }
+
+    // A name under which any file of a lost book lies is that book's: the import refuses it and
+    // "Neues Haushaltsbuch" takes the book back, and neither writes over its files. A name whose
+    // files are those of another book lying there is refused by both, with a box naming that book.
+    void namesThatReachALyingBooksFilesLeaveThem_data()
+    {
+        QTest::addColumn<QString>("liegt");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("fremd"); // the book the refusal names; "" where the book is taken back
+        QTest::newRow("only its settings file left") << "einstellungen" << "Haus" << "";
+        QTest::newRow("another book's keyword file") << "urlaub" << "Urlaubst" << "Urlaub";
+        QTest::newRow("another book's booking file") << "urlaub" << "Urlaub_db" << "Urlaub";
+        QTest::newRow("another book's settings file") << "urlaub" << "Urlaubopt1" << "Urlaub";
+        QTest::newRow("an old-format book's booking file as the keyword file") << "alt" << "Urlaub" << "Urlaubst";
+    }
+    void namesThatReachALyingBooksFilesLeaveThem()
+    {
+        QFETCH(QString, liegt);
+        QFETCH(QString, name);
+        QFETCH(QString, fremd);
+        eigeneListenSchreiben(QStringLiteral("Haussparbuch"), QStringLiteral("Oma Erna"), QStringLiteral("Haustiere"),
+                              QStringLiteral("HaustiereFutter"));
+        const auto umbenennen = [&](const QString& von, const QString& nach) {
+            for (const QString& datei : Buchdateien(von))
+                if (QFileInfo::exists(this->datei(datei)))
+                    QVERIFY(QFile::rename(this->datei(datei), this->datei(nach + datei.mid(von.size()))));
+        };
+        if (liegt == QLatin1String("einstellungen")) {
+            for (const char* endung : {"_db.dat", "k_a.dat", "k_e.dat", "st.dat"})
+                QVERIFY(QFile::remove(datei(QStringLiteral("Haus") + endung)));
+        } else if (liegt == QLatin1String("urlaub")) {
+            umbenennen(QStringLiteral("Haus"), QStringLiteral("Urlaub"));
+            // Three keywords' worth of old booking records: the size alone does not make it a booking file.
+            schreiben(QStringLiteral("Urlaubst.dat"), QByteArray(3 * 215 - 2, 'S') + "\r\n");
+        } else {
+            altesBuchAnlegen(64);
+            umbenennen(QStringLiteral("Haus"), QStringLiteral("Urlaubst"));
+        }
+        buchlisteSchreiben(datei(QStringLiteral("db.dat")), {QStringLiteral("_Beispiel_"), {"_Beispiel_"}});
+        QVERIFY(starten());
+        const QMap<QString, QByteArray> vorher = datendateien(daten());
+        const QString titel = QStringLiteral("Neues Haushaltsbuch");
+        const auto ablehnungPrüfen = [&](const QString& ablehnungstitel, const QString& benannt) {
+            QCOMPARE(boxTitel(), (QStringList{titel, ablehnungstitel, titel}));
+            const QString meldung = fakes().messageBox.shown[1].prompt;
+            QVERIFY2(meldung.contains(QLatin1Char('\'') + benannt + QLatin1Char('\'')), qPrintable(meldung));
+            QCOMPARE(datendateien(daten()), vorher);
+        };
+
+        // The import, asked for a new book: the name is refused, no name given after.
+        fakes().messageBox.shown.clear();
+        schreiben(QStringLiteral("import.csv"), "1;01.04.2024;Miete;Girokonto;;;;;;;\"12,50\"\r\n");
+        fakes().modal.onModal<Form14>([&](Form14& fenster) {
+            fenster.Option3.setValue(true);
+            fakes().messageBox.setNextInput(name);
+            fakes().messageBox.setNextInput(QString());
+            fenster.vbu1.click();
+            platform::entladen(&fenster);
+        });
+        platform::fenster<Form1>().mnuimport2.action()->trigger();
+        if (fremd.isEmpty()) {
+            ablehnungPrüfen(QStringLiteral("Haushaltsbuch vorhanden"), name);
+            const QString meldung = fakes().messageBox.shown[1].prompt;
+            QVERIFY2(meldung.contains(QStringLiteral("bei der Frage nach dem Namen ein X ein")), qPrintable(meldung));
+        } else {
+            ablehnungPrüfen(titel, fremd);
+        }
+
+        // "Neues Haushaltsbuch" under the name.
+        fakes().messageBox.shown.clear();
+        fakes().messageBox.setNextInput(name);
+        if (!fremd.isEmpty()) {
+            fakes().messageBox.setNextInput(QString());
+            platform::fenster<Form1>().mnuneu.action()->trigger();
+            QCOMPARE(boxTitel().mid(0, 3), (QStringList{titel, titel, titel}));
+            QVERIFY2(fakes().messageBox.shown[1].prompt.contains(QLatin1Char('\'') + fremd + QLatin1Char('\'')),
+                     qPrintable(fakes().messageBox.shown[1].prompt));
+            QCOMPARE(zustand().buchname, QStringLiteral("_Beispiel_"));
+            QCOMPARE(datendateien(daten()), vorher);
+            beenden();
+            return;
+        }
+        platform::fenster<Form1>().mnuneu.action()->trigger();
+        QCOMPARE(boxTitel(), (QStringList{titel, QStringLiteral("Neues Haushaltsbuch erstellt")}));
+        QCOMPARE(fakes().messageBox.shown.last().prompt,
+                 QStringLiteral("Das Haushaltsbuch 'Haus', das im Datenordner lag, wurde zurückgeholt."));
+        QCOMPARE(zustand().buchname, QStringLiteral("Haus"));
+        const auto& z = zustand();
+        const auto enthält = [](const auto& liste, const QString& text) {
+            return std::find(liste.begin(), liste.end(), text) != liste.end();
+        };
+        QVERIFY(enthält(z.kontenalle, QStringLiteral("Haussparbuch")));
+        QVERIFY(enthält(z.personen, QStringLiteral("Oma Erna")));
+        QCOMPARE(z.passwortmodus, 2);
+        beenden();
+        QCOMPARE(lesen(QStringLiteral("Hausopt1.dat")), vorher.value(QStringLiteral("Hausopt1.dat")));
+    }
+
     // The import into a new book does not make one under the name of a book lying in the data
     // folder: the name is refused with a box that names the book and the way back, and
     // another name takes the import, whatever the answer to "Listen". The book lying there
@@ -788,6 +1025,37 @@ private slots:
     }
 
 private:
+    // Values of the open book "Offen" that a book taken back must not get.
+    const QStringList offeneWerte{"CHF", "Depot", "Projektnummer", "offene-sicherung"};
+    // The book "Offen", a copy of the example with another account, its password "Winter"
+    // asked at every start, and settings apart from a first start's in every part of the file.
+    void offenesBuchAnlegen()
+    {
+        for (const char* endung : {"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})
+            QVERIFY(QFile::copy(datei(QStringLiteral("_Beispiel_") + endung), datei(QStringLiteral("Offen") + endung)));
+        einstellungenÄndern(QStringLiteral("Offen"), [](GemeinsamerZustand& z) {
+            z.kontenalle[31] = z.konten[31] = QStringLiteral("Depot");
+            z.passwortmodus = 2;
+            z.passwort = passwortHashen(QStringLiteral("Winter"));
+            z.währung = QStringLiteral("CHF");
+            z.autosicherung = 1;
+            z.sicherungsordner = QStringLiteral("/offene-sicherung");
+            z.großeschrift = 1;
+            z.kontovorauswahl = QStringLiteral("1Depot");
+            z.markierungsfarbe = 5;
+            z.zusatzfeldaktiv[2] = 1;
+            z.zusatzfeldname[2] = QStringLiteral("Projektnummer");
+            z.letzteskonto = 1;
+        });
+    }
+    // The answer to the password window of the next start.
+    void passwortGeben(const QString& wort)
+    {
+        fakes().modal.onModal<Form15>([wort](Form15& f) {
+            f.Text1.setText(wort);
+            f.passok();
+        });
+    }
     // Writes the settings of `buchname` as read, changed by `ändern`.
     void einstellungenÄndern(const QString& buchname, const std::function<void(GemeinsamerZustand&)>& ändern)
     {
