@@ -61,6 +61,9 @@ public:
 
     Zeilenleser(ItemReader& r, int bisZeile) : m_r(r), m_bis(bisZeile) {}
 
+    // The line read last, or being read.
+    int zeile() const { return m_zeile; }
+
     QString text()
     {
         weiter();
@@ -108,9 +111,6 @@ private:
     ItemReader& m_r;
     int m_bis;
     int m_zeile = 0;
-
-public:
-    int zeile() const { return m_zeile; }
 };
 
 void kontoZeile(Zeilenleser& r, int i)

@@ -5,9 +5,9 @@
 #include "common/runtime_error.h"
 
 #include <QString>
+#include <optional>
 
 struct GemeinsamerZustand;
-#include <optional>
 
 // The longest text a settings line gives (a folder path fits): a longer line is
 // damage, and a currency of a megabyte would make every window that shows it crawl.

@@ -107,11 +107,6 @@ void buchungsdateiAnlegen(const QString& ordner, const QString& name);
 // taken back whole: each of its files there stays as it is. One still in the old
 // format (an old booking file of whole 215-byte records and no new one) gets its
 // booking file from its conversion, and its settings where its old options lie there.
-class NeueBuchdateien;
-// Refuses a name whose files would be those of another book lying there, in a box naming
-// that book (titled `titel`); true when refused.
-bool fremdesBuchAblehnen(const NeueBuchdateien& dateien, const QString& name, const QString& titel);
-
 class NeueBuchdateien {
 public:
     NeueBuchdateien(const QString& ordner, const QString& name);
@@ -137,3 +132,7 @@ private:
     bool m_altesFormat = false;
     bool m_altoptionen = false;
 };
+
+// Refuses a name whose files would be those of another book lying there, in a box naming
+// that book (titled `titel`); true when refused.
+bool fremdesBuchAblehnen(const NeueBuchdateien& dateien, const QString& name, const QString& titel);
