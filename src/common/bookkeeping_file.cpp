@@ -29,7 +29,20 @@ std::optional<QByteArray> verwaltungsdateiLesen(const QString& pfad, qint64 höc
     const auto zu = qScopeGuard([fd] { ::close(fd); });
     // Swapped for something else since the look: not read.
     if (::fstat(fd, &angaben) != 0 || !S_ISREG(angaben.st_mode)) return std::nullopt;
-    QByteArray inhalt(qsizetype(std::clamp<qint64>(angaben.st_size, 0, höchstens)), Qt::Uninitialized);
+    return bisZumEndeLesen(fd, std::clamp<qint64>(angaben.st_size, 0, höchstens));
+#else
+    const QFileInfo info(pfad);
+    if (info.isSymLink() || !info.isFile()) return std::nullopt;
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) return std::nullopt;
+    return datei.read(höchstens);
+#endif
+}
+
+#ifdef Q_OS_UNIX
+std::optional<QByteArray> bisZumEndeLesen(int fd, qint64 höchstens)
+{
+    QByteArray inhalt(qsizetype(höchstens), Qt::Uninitialized);
     qsizetype gelesen = 0;
     while (gelesen < inhalt.size()) {
         const ssize_t n = ::read(fd, inhalt.data() + gelesen, size_t(inhalt.size() - gelesen));
@@ -40,14 +53,8 @@ std::optional<QByteArray> verwaltungsdateiLesen(const QString& pfad, qint64 höc
     }
     inhalt.truncate(gelesen);
     return inhalt;
-#else
-    const QFileInfo info(pfad);
-    if (info.isSymLink() || !info.isFile()) return std::nullopt;
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) return std::nullopt;
-    return datei.read(höchstens);
-#endif
 }
+#endif
 
 void verwaltungsdateiSchreiben(const QString& pfad, const QByteArray& inhalt)
 {

@@ -13,6 +13,9 @@
 // no regular file or cannot be read.
 std::optional<QByteArray> verwaltungsdateiLesen(const QString& pfad, qint64 höchstens);
 
+// At most `höchstens` bytes from the open file `fd`, read to its end; nothing when a read fails.
+std::optional<QByteArray> bisZumEndeLesen(int fd, qint64 höchstens);
+
 // Replaces the file `pfad` whole with `inhalt` (dateiErsetzen), never writing through
 // what lies under its name: a link, pipe or device there is removed first, itself,
 // and the new file takes its place. Raises a Laufzeitfehler (also for a folder there).

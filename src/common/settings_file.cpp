@@ -1,5 +1,6 @@
 #include "common/settings_file.h"
 
+#include "common/bookkeeping_file.h"
 #include "common/item_reader.h"
 #include "common/item_writer.h"
 #include "common/list_files.h"
@@ -41,17 +42,10 @@ QByteArray optionsdateiBytes(const QString& pfad)
     if (::fstat(fd, &angaben) != 0 || !S_ISREG(angaben.st_mode))
         throw Laufzeitfehler::zugriffsfehler(angezeigt,
                                              QStringLiteral("Unter diesem Namen liegt keine gewöhnliche Datei."));
-    QByteArray inhalt(qsizetype(std::clamp<qint64>(angaben.st_size, 0, optionsdateiHöchstgröße)), Qt::Uninitialized);
-    qsizetype gelesen = 0;
-    while (gelesen < inhalt.size()) {
-        const ssize_t n = ::read(fd, inhalt.data() + gelesen, size_t(inhalt.size() - gelesen));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw Laufzeitfehler::zugriffsfehler(angezeigt, QString::fromLocal8Bit(std::strerror(errno)));
-        if (n == 0) break;
-        gelesen += n;
-    }
-    inhalt.truncate(gelesen);
-    return inhalt;
+    std::optional<QByteArray> inhalt =
+        bisZumEndeLesen(fd, std::clamp<qint64>(angaben.st_size, 0, optionsdateiHöchstgröße));
+    if (!inhalt) throw Laufzeitfehler::zugriffsfehler(angezeigt, QString::fromLocal8Bit(std::strerror(errno)));
+    return *std::move(inhalt);
 }
 
 // Reads lines up to a limit; the line after the limit ends the reading quietly.

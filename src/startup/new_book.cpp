@@ -42,13 +42,12 @@ QString neuenNamenErfragen()
 
 // The open book's name, lists and settings, put back when creating fails half-way.
 struct OffenesBuch {
-    QString buchname;
     GemeinsamerZustand stand;
 
-    static OffenesBuch merken() { return {zustand().buchname, zustand()}; }
+    static OffenesBuch merken() { return {zustand()}; }
     void zurück() const
     {
-        zustand().buchname = buchname;
+        zustand().buchname = stand.buchname;
         optionenÜbernehmen(stand);
     }
 };
