@@ -25,13 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (analyse.fehlgeschlagen()) return 0;
 
     const qsizetype bis = std::min<qsizetype>(analyse.dateizeilen.size(), 64);
-    const bool dezimalpunkt = betragsspalteMitDezimalpunkt(analyse.dateizeilen, analyse.trenner, analyse.auswahl,
-                                                           analyse.importzeile, qint32(bis) - analyse.importzeile);
+    const QChar spaltentrenner = betragsspalteDezimaltrenner(analyse.dateizeilen, analyse.trenner, analyse.auswahl,
+                                                             analyse.importzeile, qint32(bis) - analyse.importzeile);
     for (qsizetype i = analyse.importzeile; i >= 0 && i < bis; ++i) {
         const Zeileninhalt inhalt =
             zeileninhalt(analyse.dateizeilen[i], analyse.trenner, analyse.auswahl, qint32(i + 1));
         (void)buchungsartTab(inhalt.inhalte[zeileBuchungsart - 1], inhalt.inhalte[zeileBetrag - 1], 0);
-        (void)bankbetragText(inhalt.inhalte[zeileBetrag - 1], dezimalpunkt, u',', u'.', QStringLiteral("0,00"));
+        (void)bankbetragText(inhalt.inhalte[zeileBetrag - 1], spaltentrenner, u',', u'.', QStringLiteral("0,00"));
         (void)nächsteZeileVorhanden(analyse.dateizeilen, qint32(i));
     }
     (void)positionstext(analyse.importbuchung, analyse.buchungsanzahl, einstellungen.ohnekopfzeile);

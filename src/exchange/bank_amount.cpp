@@ -95,7 +95,7 @@ struct Dezimalstelle {
 // digits, and after the other separator; repeated, it groups thousands and shows the other one. Alone
 // before three digits after a group of one to three digits other than 0, it is one where it is the
 // column's decimal separator; after apostrophe or blank groups, a 0 or a longer whole part, it is one.
-Dezimalstelle dezimalstelle(QStringView zahl, bool dezimalpunkt)
+Dezimalstelle dezimalstelle(QStringView zahl, QChar spaltentrenner)
 {
     const qsizetype k = std::max(zahl.lastIndexOf(u'.'), zahl.lastIndexOf(u','));
     if (k < 0) return {};
@@ -108,7 +108,7 @@ Dezimalstelle dezimalstelle(QStringView zahl, bool dezimalpunkt)
     if (davor.contains(t)) return {-1, anderer};
     const bool tausendergruppe = davor.size() <= 3 && davor != u"0" && std::all_of(davor.begin(), davor.end(), ziffer);
     if (!tausendergruppe) return {k, t};
-    return {(t == u'.') == dezimalpunkt ? k : -1, QChar()};
+    return {t == spaltentrenner ? k : -1, QChar()};
 }
 
 // The largest amount the record holds: thirteen whole digits.
@@ -119,7 +119,7 @@ struct Lesung {
     bool zuGroß = false;
 };
 
-std::optional<Lesung> lesen(const QString& zelle, bool dezimalpunkt)
+std::optional<Lesung> lesen(const QString& zelle, QChar spaltentrenner)
 {
     qsizetype anfang = 0;
     while (anfang < zelle.size() && !ziffer(zelle[anfang])) ++anfang;
@@ -144,7 +144,7 @@ std::optional<Lesung> lesen(const QString& zelle, bool dezimalpunkt)
     if (vorher->merkmal != Merkmal::keins && nachher->merkmal != Merkmal::keins) return std::nullopt;
 
     Lesung l;
-    const Dezimalstelle komma = dezimalstelle(zahl, dezimalpunkt);
+    const Dezimalstelle komma = dezimalstelle(zahl, spaltentrenner);
     l.betrag.dezimaltrenner = komma.gezeigt;
     qint64 cent = 0;
     int stellen = 0;
@@ -180,29 +180,29 @@ std::optional<Lesung> lesen(const QString& zelle, bool dezimalpunkt)
 
 } // namespace
 
-std::optional<Bankbetrag> bankbetragLesen(const QString& zelle, bool dezimalpunkt)
+std::optional<Bankbetrag> bankbetragLesen(const QString& zelle, QChar spaltentrenner)
 {
-    const std::optional<Lesung> l = lesen(zelle, dezimalpunkt);
+    const std::optional<Lesung> l = lesen(zelle, spaltentrenner);
     if (!l || l->zuGroß) return std::nullopt;
     return l->betrag;
 }
 
-bool dezimalpunktBelegt(const QStringList& zellen)
+QChar spaltenDezimaltrenner(const QStringList& zellen)
 {
     bool punkt = false;
     for (const QString& zelle : zellen) {
         const std::optional<Bankbetrag> b = bankbetragLesen(zelle);
         if (!b) continue;
-        if (b->dezimaltrenner == u',') return false;
+        if (b->dezimaltrenner == u',') return u',';
         if (b->dezimaltrenner == u'.') punkt = true;
     }
-    return punkt;
+    return punkt ? u'.' : u',';
 }
 
-QString bankbetragText(const QString& zelle, bool dezimalpunkt, QChar dezimaltrenner, QChar tausendertrenner,
+QString bankbetragText(const QString& zelle, QChar spaltentrenner, QChar dezimaltrenner, QChar tausendertrenner,
                        const QString& nullbetrag)
 {
-    const std::optional<Bankbetrag> b = bankbetragLesen(zelle, dezimalpunkt);
+    const std::optional<Bankbetrag> b = bankbetragLesen(zelle, spaltentrenner);
     if (!b || b->cent == 0) return nullbetrag;
     return betragFormat(Betrag::ausCent(b->cent), betragsmusterEingabe, dezimaltrenner, tausendertrenner);
 }
@@ -211,8 +211,8 @@ bool minuszeichen(QChar c) { return c == QLatin1Char('-') || c == QChar(0x2212);
 
 bool bankbetragNegativ(const QString& zelle)
 {
-    if (const std::optional<Lesung> l = lesen(zelle, false)) return l->betrag.negativ;
+    if (const std::optional<Lesung> l = lesen(zelle, QChar())) return l->betrag.negativ;
     return !zelle.isEmpty() && minuszeichen(zelle[0]);
 }
 
-bool bankbetragLesbar(const QString& zelle) { return lesen(zelle, false).has_value(); }
+bool bankbetragLesbar(const QString& zelle) { return lesen(zelle, QChar()).has_value(); }

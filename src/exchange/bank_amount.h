@@ -23,21 +23,21 @@ struct Bankbetrag {
 // separator, after apostrophe or blank groups (blank, no-break, narrow no-break and thin space), or
 // after a whole part of 0 or of more than three digits. The same separator repeated ("1,234,567")
 // groups thousands. Alone before three digits ("1,500", "16.665") the cell says nothing by itself:
-// the separator is the decimal one where the column writes it as such (`dezimalpunkt` for a dot),
+// the separator is the decimal one where the column writes it as such (`spaltentrenner`),
 // and groups thousands otherwise. Other separators group thousands. More decimals are rounded half
 // away from zero. nullopt where the cell holds no amount, one beyond thirteen whole digits or rounded
 // past them, or a run of two or more digits led by a 0 without a separator (an account number).
-std::optional<Bankbetrag> bankbetragLesen(const QString& zelle, bool dezimalpunkt = false);
+std::optional<Bankbetrag> bankbetragLesen(const QString& zelle, QChar spaltentrenner = QChar());
 
 // The column decision: whether a column's amounts write a dot as their decimal separator. It does
 // where one of them shows a dot by its own form (a dot before one, two, or four or more digits,
 // "1,234,567", "2,345.67", "0.125", "2 217.593") and none shows a comma; where none shows either, or
 // they show both, the German reading holds (comma decimals, dot groups).
-bool dezimalpunktBelegt(const QStringList& zellen);
+QChar spaltenDezimaltrenner(const QStringList& zellen);
 
 // The cell's amount without its sign, with two decimals in the amount box's form ("1.234,56"
 // under German settings); `nullbetrag` where the cell holds no amount or a zero amount.
-QString bankbetragText(const QString& zelle, bool dezimalpunkt, QChar dezimaltrenner, QChar tausendertrenner,
+QString bankbetragText(const QString& zelle, QChar spaltentrenner, QChar dezimaltrenner, QChar tausendertrenner,
                        const QString& nullbetrag);
 
 // The hyphen and the typographic minus (U+2212) that some card issuers write.

@@ -237,10 +237,10 @@ qint32 überschriftSuchen(const importtext::Zeilen& zeilen, const QString& trenn
 std::optional<Importproblem> profilPasstNicht(const Importanalyse& a)
 {
     // Every amount the row's transfer reads, the zero amount included.
-    const bool dezimalpunkt =
-        betragsspalteMitDezimalpunkt(a.dateizeilen, a.trenner, a.auswahl, a.importzeile, a.buchungsanzahl);
-    const auto betragÜbernehmbar = [dezimalpunkt](const QString& zelle) {
-        return bankbetragLesen(zelle, dezimalpunkt).has_value();
+    const QChar spaltentrenner =
+        betragsspalteDezimaltrenner(a.dateizeilen, a.trenner, a.auswahl, a.importzeile, a.buchungsanzahl);
+    const auto betragÜbernehmbar = [spaltentrenner](const QString& zelle) {
+        return bankbetragLesen(zelle, spaltentrenner).has_value();
     };
     struct Prüfung {
         int wahl;

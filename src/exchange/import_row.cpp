@@ -32,15 +32,14 @@ Zeileninhalt zeileninhalt(const QString& zeile, const QString& trenner,
     return ergebnis;
 }
 
-bool betragsspalteMitDezimalpunkt(const importtext::Zeilen& dateizeilen, const QString& trenner,
-                                  const std::array<int, anzahlSpaltenwahlen>& auswahl, qint32 ersteZeile,
-                                  qint32 anzahl)
+QChar betragsspalteDezimaltrenner(const importtext::Zeilen& dateizeilen, const QString& trenner,
+                                  const std::array<int, anzahlSpaltenwahlen>& auswahl, qint32 ersteZeile, qint32 anzahl)
 {
-    if (auswahl[size_t(zeileBetrag - 1)] < 0) return false;
+    if (auswahl[size_t(zeileBetrag - 1)] < 0) return {};
     QStringList zellen;
     for (qint32 z = ersteZeile; z < ersteZeile + anzahl && z < dateizeilen.size(); ++z)
         zellen << zeileninhalt(dateizeilen[z], trenner, auswahl, z + 1).inhalte[size_t(zeileBetrag - 1)];
-    return dezimalpunktBelegt(zellen);
+    return spaltenDezimaltrenner(zellen);
 }
 
 QString positionstext(qint32 importbuchung, qint32 buchungsanzahl, int ohnekopfzeile)

@@ -36,10 +36,10 @@ struct Zeileninhalt {
 Zeileninhalt zeileninhalt(const QString& zeile, const QString& trenner,
                           const std::array<int, anzahlSpaltenwahlen>& auswahl, qint32 zeilennummer);
 
-// The column decision for the column chosen for the amount (`dezimalpunktBelegt`) over the data rows
-// from the line at index `ersteZeile` on, `anzahl` of them: the transfer and the profile check read
-// its amounts by it.
-bool betragsspalteMitDezimalpunkt(const importtext::Zeilen& dateizeilen, const QString& trenner,
+// The column decision for the column chosen for the amount (`spaltenDezimaltrenner`) over the data
+// rows from the line at index `ersteZeile` on, `anzahl` of them: the transfer and the profile check
+// read its amounts by it.
+QChar betragsspalteDezimaltrenner(const importtext::Zeilen& dateizeilen, const QString& trenner,
                                   const std::array<int, anzahlSpaltenwahlen>& auswahl, qint32 ersteZeile,
                                   qint32 anzahl);
 

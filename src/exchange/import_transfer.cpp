@@ -47,9 +47,9 @@ void Form27::karteifüllen()
         if (t == 2) w.gegenkonto = zelle(zeileGegenkonto);
         auto& locale = *services().locale;
         // A lone separator before three digits is read as the column's other amounts write their decimals.
-        const bool dezimalpunkt = betragsspalteMitDezimalpunkt(dateizeilen, z.importtrenner[10], spaltenwahlen(),
-                                                               ersteDatenzeile, buchungsanzahl);
-        w.betrag = bankbetragText(zelle(zeileBetrag), dezimalpunkt, locale.decimalSeparator(),
+        const QChar spaltentrenner = betragsspalteDezimaltrenner(dateizeilen, z.importtrenner[10], spaltenwahlen(),
+                                                                 ersteDatenzeile, buchungsanzahl);
+        w.betrag = bankbetragText(zelle(zeileBetrag), spaltentrenner, locale.decimalSeparator(),
                                   locale.thousandsSeparator(), zustand().nullbetrag);
         const QString stichwort = zelle(zeileStichwort);
         if (!stichwort.isEmpty()) w.stichwort = stichwort;

@@ -25,14 +25,14 @@ QList<Gelesen> spalteLesen(const QStringList& zellen)
     std::array<int, anzahlSpaltenwahlen> auswahl;
     auswahl.fill(-1);
     auswahl[zeileBetrag - 1] = 0;
-    const bool dezimalpunkt =
-        betragsspalteMitDezimalpunkt(zeilen, QStringLiteral(";"), auswahl, 0, qint32(zeilen.size()));
+    const QChar spaltentrenner =
+        betragsspalteDezimaltrenner(zeilen, QStringLiteral(";"), auswahl, 0, qint32(zeilen.size()));
     QList<Gelesen> gelesen;
     for (qsizetype z = 0; z < zeilen.size(); ++z) {
         const QString zelle =
             zeileninhalt(zeilen[z], QStringLiteral(";"), auswahl, qint32(z + 1)).inhalte[zeileBetrag - 1];
-        gelesen.append({bankbetragLesen(zelle, dezimalpunkt),
-                        bankbetragText(zelle, dezimalpunkt, u',', u'.', QStringLiteral("0,00")),
+        gelesen.append({bankbetragLesen(zelle, spaltentrenner),
+                        bankbetragText(zelle, spaltentrenner, u',', u'.', QStringLiteral("0,00")),
                         buchungsartTab(QString(), zelle, 0)});
     }
     return gelesen;

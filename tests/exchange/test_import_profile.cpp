@@ -98,12 +98,12 @@ private slots:
         QFETCH(QStringList, spalte);
         QFETCH(QString, betrag);
         QFETCH(bool, negativ);
-        const bool dezimalpunkt = dezimalpunktBelegt(spalte);
-        QCOMPARE(bankbetragText(zelle, dezimalpunkt, QLatin1Char(','), QLatin1Char('.'), QStringLiteral("0,00")),
+        const QChar spaltentrenner = spaltenDezimaltrenner(spalte);
+        QCOMPARE(bankbetragText(zelle, spaltentrenner, QLatin1Char(','), QLatin1Char('.'), QStringLiteral("0,00")),
                  betrag);
         QString englisch = betrag;
         for (QChar& c : englisch) c = c == u'.' ? u',' : c == u',' ? u'.' : c;
-        QCOMPARE(bankbetragText(zelle, dezimalpunkt, QLatin1Char('.'), QLatin1Char(','), QStringLiteral("0.00")),
+        QCOMPARE(bankbetragText(zelle, spaltentrenner, QLatin1Char('.'), QLatin1Char(','), QStringLiteral("0.00")),
                  englisch);
         QCOMPARE(bankbetragNegativ(zelle), negativ);
     }
