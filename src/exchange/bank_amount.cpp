@@ -2,8 +2,6 @@
 
 #include "common/betrag.h"
 
-#include <QLocale>
-#include <QSet>
 #include <algorithm>
 #include <utility>
 
@@ -21,30 +19,26 @@ bool gruppierung(QChar c)
         || c == QChar(0x202F) || c == QChar(0x2009);
 }
 
-// Any code in capitals, as banks write them; in other letter cases a code of a currency in use,
-// so that short words of a text stay words.
+bool wortIst(QStringView wort, const char* text) { return wort.compare(QLatin1String(text), Qt::CaseInsensitive) == 0; }
+
+// Any code in capitals, as banks write them. In other letter cases only the codes people type
+// beside their amounts: most codes spell short words ("Top", "Gel", "Cup", "Pen"), and an article
+// column must stay words.
 bool währungswort(QStringView wort)
 {
-    if (wort.compare(QLatin1String("Euro"), Qt::CaseInsensitive) == 0) return true;
+    if (wortIst(wort, "Euro")) return true;
     if (wort.size() != 3) return false;
     if (std::all_of(wort.begin(), wort.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; })) return true;
-    static const QSet<QString> codes = [] {
-        QSet<QString> gefunden;
-        for (const QLocale& l :
-             QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory))
-            gefunden.insert(l.currencySymbol(QLocale::CurrencyIsoCode));
-        return gefunden;
-    }();
-    return codes.contains(wort.toString().toUpper());
+    return wortIst(wort, "eur") || wortIst(wort, "chf") || wortIst(wort, "usd") || wortIst(wort, "gbp");
 }
 
 enum class Merkmal { keins, soll, haben };
 
+// The single letters only in capitals: in small letters they abbreviate words ("30 s", "12 h").
 Merkmal merkmal(QStringView wort)
 {
-    const auto ist = [wort](const char* m) { return wort.compare(QLatin1String(m), Qt::CaseInsensitive) == 0; };
-    if (ist("S") || ist("Soll") || ist("DR")) return Merkmal::soll;
-    if (ist("H") || ist("Haben") || ist("CR")) return Merkmal::haben;
+    if (wort == u"S" || wortIst(wort, "Soll") || wortIst(wort, "DR")) return Merkmal::soll;
+    if (wort == u"H" || wortIst(wort, "Haben") || wortIst(wort, "CR")) return Merkmal::haben;
     return Merkmal::keins;
 }
 
@@ -93,8 +87,10 @@ struct Dezimalstelle {
 // Where the number (digits and separators from the first digit to the last, and a separator right
 // after it) has its decimal separator. Its last "." or "," is one before one, two, or four or more
 // digits, and after the other separator; repeated, it groups thousands and shows the other one. Alone
-// before three digits after a group of one to three digits other than 0, it is one where it is the
-// column's decimal separator; after apostrophe or blank groups, a 0 or a longer whole part, it is one.
+// before three digits after a group of one to three digits other than 0, it is one only where it is
+// the column's decimal separator, and groups thousands elsewhere; after apostrophe or blank groups,
+// a 0 or a longer whole part, it is one. Before no digit (a dash for the cents) it is one and shows
+// nothing: people write it after either separator.
 Dezimalstelle dezimalstelle(QStringView zahl, QChar spaltentrenner)
 {
     const qsizetype k = std::max(zahl.lastIndexOf(u'.'), zahl.lastIndexOf(u','));
@@ -104,6 +100,7 @@ Dezimalstelle dezimalstelle(QStringView zahl, QChar spaltentrenner)
     const QStringView davor = zahl.left(k);
     const QStringView danach = zahl.mid(k + 1);
     if (!std::all_of(danach.begin(), danach.end(), ziffer)) return {};
+    if (danach.isEmpty()) return {k, QChar()};
     if (danach.size() != 3 || davor.contains(anderer)) return {k, t};
     if (davor.contains(t)) return {-1, anderer};
     const bool tausendergruppe = davor.size() <= 3 && davor != u"0" && std::all_of(davor.begin(), davor.end(), ziffer);
@@ -174,6 +171,10 @@ std::optional<Lesung> lesen(const QString& zelle, QChar spaltentrenner)
     if (l.betrag.cent > höchstbetragCent) l.zuGroß = true;
     const Merkmal m = vorher->merkmal != Merkmal::keins ? vorher->merkmal : nachher->merkmal;
     const QChar vorzeichen = nachher->vorzeichen.isNull() ? vorher->vorzeichen : nachher->vorzeichen;
+    // A sign against the mark leaves it open which of them is wrong.
+    if (m != Merkmal::keins)
+        for (const QChar zeichen : {vorher->vorzeichen, nachher->vorzeichen})
+            if (!zeichen.isNull() && minuszeichen(zeichen) != (m == Merkmal::soll)) return std::nullopt;
     l.betrag.negativ = m == Merkmal::keins ? minuszeichen(vorzeichen) : m == Merkmal::soll;
     return l;
 }
@@ -189,14 +190,14 @@ std::optional<Bankbetrag> bankbetragLesen(const QString& zelle, QChar spaltentre
 
 QChar spaltenDezimaltrenner(const QStringList& zellen)
 {
-    bool punkt = false;
+    QChar gezeigt;
     for (const QString& zelle : zellen) {
         const std::optional<Bankbetrag> b = bankbetragLesen(zelle);
-        if (!b) continue;
-        if (b->dezimaltrenner == u',') return u',';
-        if (b->dezimaltrenner == u'.') punkt = true;
+        if (!b || b->dezimaltrenner.isNull()) continue;
+        if (!gezeigt.isNull() && gezeigt != b->dezimaltrenner) return {};
+        gezeigt = b->dezimaltrenner;
     }
-    return punkt ? u'.' : u',';
+    return gezeigt;
 }
 
 QString bankbetragText(const QString& zelle, QChar spaltentrenner, QChar dezimaltrenner, QChar tausendertrenner,

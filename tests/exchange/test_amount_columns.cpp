@@ -48,12 +48,18 @@ QString deutsch(qint64 cent)
 
 // How one generated column writes its amounts, as one export or one hand-kept table does.
 struct Schreibweise {
-    QChar dezimal;       // the decimal separator
-    QString gruppe;      // the thousands group, empty for none
-    int stellen = 2;     // decimals; -1: each cell its own, as a spreadsheet's computed amounts
-    bool strich = false; // whole amounts with a dash for the cents ("12,-")
-    int vorzeichen = 0;  // index into `vorzeichenformen`
-    int währung = 0;     // index into `währungsformen`
+    QChar dezimal;              // the decimal separator
+    QString gruppe;             // the thousands group, empty for none
+    int stellen = 2;            // decimals; -1: each cell its own, as a spreadsheet's computed amounts
+    bool tausender = false;     // whole amounts below a million only: no cell shows the decimal separator
+    bool strich = false;        // some whole amounts with a dash for the cents ("12,-", "85.-")
+    QChar strichtrenner;        // the separator before that dash, either one: hand-kept tables mix them
+    QString strichform;         // "-", "--" or the en dash
+    int vorzeichen = 0;         // index into `vorzeichenformen`
+    int zeichenZumMerkmal = 0;  // with a debit or credit mark: 0 no sign, 1 the sign that agrees, 2 either
+    bool zeichenDanach = false; // that sign after the number
+    bool wort = false;          // a word in place of the currency
+    int währung = 0;            // index into `währungsformen`, or `wortformen` for a word
 };
 
 // Sign forms: the text before and after the number of a negative and of a positive amount.
@@ -70,10 +76,13 @@ const Vorzeichenform vorzeichenformen[] = {
     {"", " soll", "", " haben"}, {"", " DR", "", " CR"}, {"", " Dr", "", " Cr"},      {"", " dr", "", " cr"},
     {"(", ")", "", ""},
 };
-// The one form the reader calls no amount: accounting brackets, the last sign form.
+// The sign forms the reader calls no amount: single letters in small letters, which abbreviate words
+// ("30 s", "12 h"), and accounting brackets, the last sign form.
+constexpr int kleineBuchstaben = 9;
 constexpr int klammern = int(std::size(vorzeichenformen)) - 1;
 
-// Currency forms: before or after the number and its sign, with or without a blank.
+// Currency forms: before or after the number and its sign, with or without a blank. Codes in capitals
+// are read, in other letter cases only the euro's, the franc's, the dollar's and the pound's.
 struct Währungsform {
     const char* davor;
     const char* danach;
@@ -84,7 +93,14 @@ const Währungsform währungsformen[] = {
     {"", "\u20ac", false}, {"", "\u00a0\u20ac", true}, {"", " Euro", true}, {"", " EURO", true}, {"", " euro", true},
     {"", " CHF", true},    {"", " chf", true},         {"", " USD", false}, {"EUR ", "", true},  {"eur ", "", true},
     {"\u20ac ", "", true}, {"\u20ac", "", false},      {"$", "", false},    {"$", "", true},     {"\u00a3", "", false},
-    {"\u00a4 ", "", true}, {"CHF ", "", true},         {"Chf ", "", true},  {"GBP ", "", false},
+    {"\u00a4 ", "", true}, {"CHF ", "", true},         {"Chf ", "", true},  {"GBP ", "", false}, {"", " usd", true},
+    {"Usd ", "", true},    {"gbp ", "", true},         {"", " PLN", true},  {"TRY ", "", true},
+};
+// Words of three letters where a currency would stand, another code in small letters or an article
+// ("Top 5", "Gel 3,99"): the cell is no amount.
+const Währungsform wortformen[] = {
+    {"", " pln", true}, {"Try ", "", true}, {"Top ", "", true}, {"Gel ", "", true},
+    {"", " Cup", true}, {"", " all", true}, {"Pen ", "", true},
 };
 
 const QChar gruppenzeichen[] = {u'.', u',', u'\'', QChar(0x2019), u' ', QChar(0x00A0), QChar(0x202F), QChar(0x2009)};
@@ -102,10 +118,21 @@ Schreibweise schreibweiseWählen(std::mt19937& zufall)
     s.dezimal = QChar(k.dezimal);
     if (k.gruppe >= 0) s.gruppe = gruppenzeichen[k.gruppe];
     s.stellen = int(zufall() % 8) - 1;
+    // Columns of whole amounts below a million, as an English or a German file of round sums writes them.
+    if (s.stellen == 0 && zufall() % 2 == 0) s.tausender = true;
     s.vorzeichen = int(zufall() % std::size(vorzeichenformen));
+    s.zeichenZumMerkmal = int(zufall() % 3);
+    s.zeichenDanach = zufall() % 2 == 0;
     // Hand-kept tables write a dash for the cents, and their minus in front: "12,--" is twelve.
-    s.strich = s.stellen == 2 && zufall() % 3 == 0 && vorzeichenformen[s.vorzeichen].minusDanach[0] != '-';
-    s.währung = int(zufall() % std::size(währungsformen));
+    static const QString strichformen[] = {QStringLiteral("-"), QStringLiteral("--"), QStringLiteral("\u2013")};
+    s.strich =
+        (s.stellen == 2 || s.stellen == 0) && zufall() % 3 == 0 && vorzeichenformen[s.vorzeichen].minusDanach[0] != '-';
+    s.strichtrenner = zufall() % 2 == 0 ? s.dezimal : s.dezimal == u',' ? QChar(u'.') : QChar(u',');
+    s.strichform = strichformen[zufall() % std::size(strichformen)];
+    // A sign right after a dash for the cents would be read as part of it ("12,-- H").
+    if (s.strich) s.zeichenDanach = false;
+    s.wort = zufall() % 8 == 0;
+    s.währung = int(zufall() % (s.wort ? std::size(wortformen) : std::size(währungsformen)));
     return s;
 }
 
@@ -113,15 +140,16 @@ struct Zelle {
     QString text;
     qint64 cent = 0; // the value rounded half away from zero
     bool negativ = false;
-    bool mehrdeutig = false; // a lone separator before three digits
-    bool zeigt = false;      // shows the column's decimal separator by its own form
-    qint64 deutschCent = 0;  // as the German reading takes it
+    bool lesbar = true;       // the reader takes it as an amount
+    bool mehrdeutig = false;  // a lone separator before three digits
+    bool zeigt = false;       // shows the column's decimal separator by its own form
+    qint64 tausenderCent = 0; // as read where the lone separator groups thousands
 };
 
 Zelle zelleSchreiben(const Schreibweise& s, std::mt19937& zufall)
 {
     static const qint64 obergrenzen[] = {1, 10, 1000, 1000000, 10000000000};
-    const qint64 grenze = obergrenzen[zufall() % std::size(obergrenzen)];
+    const qint64 grenze = obergrenzen[zufall() % (std::size(obergrenzen) - (s.tausender ? 1 : 0))];
     qint64 ganz = qint64(zufall() % quint64(grenze));
     if (grenze >= 1000 && ganz < grenze / 1000) ganz += grenze / 1000; // reach the class's digits
     const int stellen = s.stellen >= 0 ? s.stellen : int(zufall() % 7);
@@ -133,7 +161,7 @@ Zelle zelleSchreiben(const Schreibweise& s, std::mt19937& zufall)
 
     Zelle z;
     z.negativ = zufall() % 2 == 0;
-    const bool strich = s.strich && teil == 0;
+    const bool strich = s.strich && teil == 0 && zufall() % 3 != 0;
     if (stellen <= 2) {
         z.cent = ganz * 100 + teil * (stellen == 0 ? 100 : stellen == 1 ? 10 : 1);
     } else {
@@ -151,27 +179,35 @@ Zelle zelleSchreiben(const Schreibweise& s, std::mt19937& zufall)
         }
         zahl += ziffern[i];
     }
-    if (strich) zahl += s.dezimal + QStringLiteral("-");
+    if (strich) zahl += s.strichtrenner + s.strichform;
     else if (stellen > 0) zahl += s.dezimal + QString::number(teil).rightJustified(stellen, QLatin1Char('0'));
 
     const bool gruppeTrennt = s.gruppe == QStringLiteral(".") || s.gruppe == QStringLiteral(",");
     const bool dreiNachkomma = !strich && stellen == 3 && ganz >= 1 && ganz <= 999;
     const bool eineGruppe = !strich && stellen == 0 && gruppeTrennt && gruppen == 1;
-    // A cell in brackets is no amount and shows the column nothing.
-    const bool lesbar = !(s.vorzeichen == klammern && z.negativ);
-    z.mehrdeutig = lesbar && (dreiNachkomma || eineGruppe);
-    z.zeigt = lesbar && !z.mehrdeutig && (strich || stellen > 0 || (gruppeTrennt && gruppen > 0));
-    z.deutschCent = z.cent;
-    if (dreiNachkomma && s.dezimal == u'.') z.deutschCent = (ganz * 1000 + teil) * 100;
-    if (eineGruppe && s.gruppe == QStringLiteral(",")) z.deutschCent = ganz / 1000 * 100 + (ganz % 1000 + 5) / 10;
 
     const Vorzeichenform& v = vorzeichenformen[s.vorzeichen];
-    const Währungsform& w = währungsformen[s.währung];
+    const Währungsform& w = s.wort ? wortformen[s.währung] : währungsformen[s.währung];
     QString davor = QString::fromUtf8(z.negativ ? v.minusDavor : v.plusDavor);
     QString danach = QString::fromUtf8(z.negativ ? v.minusDanach : v.plusDanach);
     const QString währungDavor = QString::fromUtf8(w.davor);
     const QString währungDanach = QString::fromUtf8(w.danach);
     const bool merkmal = danach.trimmed().size() > 0 && danach.trimmed()[0].isLetter();
+    // A sign beside a debit or credit mark: one that agrees is read, one against it makes no amount.
+    bool zeichenGegenMerkmal = false;
+    if (merkmal && s.zeichenZumMerkmal > 0) {
+        zeichenGegenMerkmal = s.zeichenZumMerkmal == 2 && zufall() % 2 == 0;
+        const QString zeichen = z.negativ != zeichenGegenMerkmal ? QStringLiteral("-") : QStringLiteral("+");
+        if (s.zeichenDanach) danach.prepend(zeichen);
+        else davor.append(zeichen);
+    }
+    // A cell that is no amount shows the column nothing.
+    z.lesbar =
+        s.vorzeichen != kleineBuchstaben && !(s.vorzeichen == klammern && z.negativ) && !s.wort && !zeichenGegenMerkmal;
+    z.mehrdeutig = z.lesbar && (dreiNachkomma || eineGruppe);
+    // A dash for the cents shows nothing, nor does a separator that groups.
+    z.zeigt = z.lesbar && !z.mehrdeutig && !strich && (stellen > 0 || (gruppeTrennt && gruppen > 0));
+    z.tausenderCent = dreiNachkomma ? (ganz * 1000 + teil) * 100 : z.cent;
     if (w.außen || merkmal) {
         davor = währungDavor + davor;
         // A debit or credit mark stands last, after the currency.
@@ -191,8 +227,9 @@ class AmountColumnsTest : public QObject {
 
 private slots:
     // The forms of the table are read by the column they stand in: a lone separator before three digits
-    // follows what the column's other amounts show, and the German reading where they show nothing or
-    // both. A debit mark makes an expense as a minus does.
+    // is the decimal separator only where the column's other amounts show that separator as theirs and
+    // none shows the other; everywhere else it groups thousands. A dash for the cents shows nothing. A
+    // debit mark makes an expense as a minus does, and a sign against it makes no amount.
     void amountColumns_data()
     {
         QTest::addColumn<QStringList>("zellen");
@@ -225,11 +262,31 @@ private slots:
         QTest::newRow("apostrophe groups decide")
             << QStringList{"1'234.567", "16.665", QStringLiteral("1\u2019000.5")}
             << QStringList{"1.234,57", "16,67", "1.000,50"} << QList<int>{2, 2, 2};
-        QTest::newRow("every cell a lone separator before three digits: German reading")
-            << QStringList{"1,500", "-16.665", "12"} << QStringList{"1,50", "16.665,00", "12,00"}
+        QTest::newRow("every cell a lone separator before three digits: thousands")
+            << QStringList{"1,500", "-16.665", "12"} << QStringList{"1.500,00", "16.665,00", "12,00"}
             << QList<int>{2, 1, 2};
-        QTest::newRow("both readings shown: German reading")
-            << QStringList{"12.50", "3,10", "1.500", "2,500"} << QStringList{"12,50", "3,10", "1.500,00", "2,50"}
+        QTest::newRow("English column of whole amounts, no cell deciding")
+            << QStringList{"-1,500", "2,450", "-3,200"} << QStringList{"1.500,00", "2.450,00", "3.200,00"}
+            << QList<int>{1, 2, 1};
+        QTest::newRow("German column of whole amounts, no cell deciding")
+            << QStringList{"-1.500", "2.450", "3.200 EUR", "12"}
+            << QStringList{"1.500,00", "2.450,00", "3.200,00", "12,00"} << QList<int>{1, 2, 2, 2};
+        QTest::newRow("a dash for the cents after a dot shows nothing")
+            << QStringList{"12.-", "-85.-", "1.200"} << QStringList{"12,00", "85,00", "1.200,00"}
+            << QList<int>{2, 1, 2};
+        QTest::newRow("a dash for the cents after a comma shows nothing")
+            << QStringList{"12,-", "1,200", "-450,--", QStringLiteral("7,\u2013"), "1.500,-", "2.500"}
+            << QStringList{"12,00", "1.200,00", "450,00", "7,00", "1.500,00", "2.500,00"}
+            << QList<int>{2, 2, 1, 2, 2, 2};
+        QTest::newRow("a decimal comma shown: a lone comma is one, a lone dot groups")
+            << QStringList{"3,10", "-2,500", "1.500"} << QStringList{"3,10", "2,50", "1.500,00"} << QList<int>{2, 1, 2};
+        QTest::newRow("a decimal dot shown: a lone dot is one, a lone comma groups")
+            << QStringList{"3.10", "-2.500", "1,500"} << QStringList{"3,10", "2,50", "1.500,00"} << QList<int>{2, 1, 2};
+        QTest::newRow("a comma led by 0 or before four digits shows it")
+            << QStringList{"0,5", "16,665", "1,2345", "2,500"} << QStringList{"0,50", "16,67", "1,23", "2,50"}
+            << QList<int>{2, 2, 2, 2};
+        QTest::newRow("both readings shown: thousands")
+            << QStringList{"12.50", "3,10", "1.500", "2,500"} << QStringList{"12,50", "3,10", "1.500,00", "2.500,00"}
             << QList<int>{2, 2, 2, 2};
         QTest::newRow("a cell's own form in any column")
             << QStringList{"1'234.50", "1.234,56", "2,345.67", "-1.234.567,8", "1,234,567.5"}
@@ -240,6 +297,17 @@ private slots:
                            "2.987,41 H", "100,00 cr", "3,00 Haben", "7,00 SOLL"}
             << QStringList{"1.150,00", "45,00", "12,00", "3,00", "2.987,41", "100,00", "3,00", "7,00"}
             << QList<int>{1, 1, 1, 1, 2, 2, 2, 1};
+        QTest::newRow("a sign beside a mark: against it no amount")
+            << QStringList{"-12,30 H", "+7,50 S", "12,30- Haben", "+5,00 dr", "-12,30 S", "+7,50 H", "4,00- Soll"}
+            << QStringList{"0,00", "0,00", "0,00", "0,00", "12,30", "7,50", "4,00"} << QList<int>{1, 2, 2, 2, 1, 2, 1};
+        QTest::newRow("words of three letters and small single letters beside a number")
+            << QStringList{"Top 5", "Gel 3,99", "Cup 2", "All 4", "Try 2", "Pen 1", "30 s", "12 h", "5 pln"}
+            << QStringList{"0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"}
+            << QList<int>{2, 2, 2, 2, 2, 2, 2, 2, 2};
+        QTest::newRow("codes in capitals, marks in any case but single letters")
+            << QStringList{"TRY 2", "5 PLN", "30 S", "12 H", "3,00 Gbp", "usd 4", "Chf 1", "6 cr", "7 SOLL"}
+            << QStringList{"2,00", "5,00", "30,00", "12,00", "3,00", "4,00", "1,00", "6,00", "7,00"}
+            << QList<int>{2, 2, 1, 2, 2, 2, 2, 2, 1};
         QTest::newRow("currency codes and the word Euro in any case")
             << QStringList{"45,00 eur", "12,50 Euro", "EURO 3,00", "-7,50 chf", "usd 5,00", "8,00 euro"}
             << QStringList{"45,00", "12,50", "3,00", "7,50", "5,00", "8,00"} << QList<int>{2, 2, 2, 1, 2, 2};
@@ -272,14 +340,16 @@ private slots:
     }
 
     // Columns written by a grammar of real forms, one convention a column, with known values: no cell
-    // comes out as another amount or with another sign. The only cells that may differ: those of a
-    // column where no cell shows its decimal separator (read the German way), and accounting brackets,
-    // which stay no amount.
+    // comes out as another amount or with another sign. The only cells that may differ: three decimals
+    // after a lone separator in a column where no cell shows its decimal separator (read as thousands),
+    // and the forms listed as no amount: accounting brackets, small single letters, a sign against its
+    // mark, and words of three letters other than eur, chf, usd and gbp outside capitals.
     void generatedColumns()
     {
         std::mt19937 zufall(20261214);
         QStringList fehler;
         int mehrdeutigGelesen = 0; // lone separators before three digits read by a column that shows its separator
+        int tausenderGelesen = 0;  // lone separators grouping thousands in a column that shows none
         for (int spalte = 0; spalte < 3000; ++spalte) {
             const Schreibweise s = schreibweiseWählen(zufall);
             const int anzahl = 1 + int(zufall() % 8);
@@ -295,10 +365,10 @@ private slots:
             for (int i = 0; i < anzahl; ++i) {
                 const Zelle& z = zellen[i];
                 const Gelesen& g = gelesen[i];
-                const bool keinBetrag = s.vorzeichen == klammern && z.negativ;
-                const qint64 cent = unentscheidbar ? z.deutschCent : z.cent;
+                const qint64 cent = unentscheidbar ? z.tausenderCent : z.cent;
                 if (z.mehrdeutig && !unentscheidbar) ++mehrdeutigGelesen;
-                QString erwartet = keinBetrag
+                if (z.mehrdeutig && unentscheidbar && z.cent == cent) ++tausenderGelesen;
+                QString erwartet = !z.lesbar
                     ? QStringLiteral("kein Betrag")
                     : deutsch(cent) + (z.negativ ? QStringLiteral(" Ausgabe") : QStringLiteral(" Einnahme"));
                 QString ergebnis = !g.betrag
@@ -315,6 +385,7 @@ private slots:
         }
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
         QVERIFY(mehrdeutigGelesen > 0);
+        QVERIFY(tausenderGelesen > 0);
     }
 };
 

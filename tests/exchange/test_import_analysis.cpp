@@ -573,6 +573,17 @@ private slots:
             << crlf({"Datum;Kontonummer;Betrag", "03.11.2026;0532013000;-84,00", "04.11.2026;0648489890;2.450,00"})
             << Auswahl{-1, 0, -1, -1, -1, 1, -1, -1, -1}
             << QStringLiteral(" 13 / Kein Betrag in Spalte 'Kontonummer', Zeile 2");
+        // A shop's order list: articles whose names hold a word of three letters or a unit and a number.
+        const QByteArray bestellungen =
+            crlf({"Datum;Artikel;Dauer;Betrag", "03.11.2026;Top 5;30 s;-19,99", "04.11.2026;Gel 3,99;12 h;-3,99",
+                  "05.11.2026;Cup 2;30 s;-2,50", "06.11.2026;Pen 1;12 h;-1,20"});
+        QTest::newRow("amount column of articles") << bestellungen << Auswahl{-1, 0, -1, -1, -1, 1, -1, -1, -1}
+                                                   << QStringLiteral(" 13 / Kein Betrag in Spalte 'Artikel', Zeile 2");
+        QTest::newRow("amount column of seconds and hours")
+            << bestellungen << Auswahl{-1, 0, -1, -1, -1, 2, -1, -1, -1}
+            << QStringLiteral(" 13 / Kein Betrag in Spalte 'Dauer', Zeile 2");
+        QTest::newRow("amount column of articles, the amounts beside it")
+            << bestellungen << Auswahl{-1, 0, -1, -1, -1, 3, 1, -1, -1} << QString();
         QTest::newRow("amount column without an amount in any row")
             << ersteZeileLeer << Auswahl{-1, 0, -1, -1, -1, 1, -1, -1, -1}
             << QStringLiteral(" 13 / Kein Betrag in Spalte 'Text', Zeile 2");

@@ -82,6 +82,13 @@ const QByteArray eigenerExportMobilfunk = QByteArray(
     "1;04.11.2026;Telefon;Girokonto;;Handy;;Mobilfunk 24;;;\"19,99\"\r\n"
     "2;02.11.2026;Gehalt;Girokonto;;Lohn;;;;;\"2450,00\"\r\n");
 
+// A shop's order list: the eighth column names the articles, a word of three letters and a number.
+const QByteArray bestellungen =
+    QByteArray("Bestelldatum;Lieferdatum;Shop;Zahlart;Bestellnummer;Menge;Einheit;Artikel;Betrag\r\n"
+               "03.11.2026;05.11.2026;Drogerie;Lastschrift;A-1001;1;Stk;Gel 3,99;-3,99\r\n"
+               "04.11.2026;06.11.2026;Papeterie;Lastschrift;A-1002;2;Stk;Pen 1;-2,40\r\n"
+               "05.11.2026;07.11.2026;Kaufhaus;Karte;A-1003;1;Stk;Top 5;-12,99\r\n");
+
 const QString letzteZeile = QStringLiteral("Dies war die letzte Zeile der importierten Datei.");
 
 // Exports as banks, card issuers and payment services write them.
@@ -787,6 +794,9 @@ private slots:
         QTest::newRow("own export") << eigenerExport
                                     << "Fehler 13 / Kein Betrag in Spalte 'Empfänger', Zeile 2"
                                     << "Betrag" << "84,00" << 1;
+        QTest::newRow("articles where the amounts were") << bestellungen
+                                                         << "Fehler 13 / Kein Betrag in Spalte 'Artikel', Zeile 2"
+                                                         << "Betrag" << "-3,99" << 1;
         QTest::newRow("fewer columns") << vollständig
                                        << "Fehler 380 / Das Profil wählt die Spalte 8, die Datei hat nur 4 Spalten."
                                        << "Betrag" << "-84,00" << 1;

@@ -57,10 +57,24 @@ private slots:
         zeile("debit word", "12,00 Soll", "12,00", true);
         zeile("credit mark in English", "100,00 CR", "100,00", false);
         zeile("debit mark in English", "5.00 DR", "5,00", true);
+        zeile("debit mark in small letters", "5,00 dr", "5,00", true);
+        zeile("credit word in capitals", "3,00 HABEN", "3,00", false);
+        zeile("a minus with a debit mark", "-12,30 S", "12,30", true);
+        zeile("a plus with a credit mark", "+7,50 H", "7,50", false);
+        zeile("a minus against a credit mark", "-12,30 H", "0,00", true);
+        zeile("a plus against a debit mark", "+7,50 S", "0,00", false);
+        zeile("a minus after the amount against a credit word", "12,30- Haben", "0,00", false);
+        zeile("a typographic minus against a credit mark",
+              QStringLiteral("\u2212"
+                             "5,00 CR"),
+              "0,00", true);
         zeile("three digits group", "1.234", "1.234,00", false);
         zeile("three digits group in a column of decimal commas", "1.234", "1.234,00", false, {"12,50", "1.234"});
         zeile("three digits after a dot in a column of decimal dots", "1.234", "1,23", false, {"-8.9", "2150.0"});
         zeile("three digits after a dot, the column mixed", "1.234", "1.234,00", false, {"12.50", "3,10"});
+        zeile("three digits after a comma", "1,234", "1.234,00", false);
+        zeile("three digits after a comma in a column of decimal dots", "1,234", "1.234,00", false, {"-8.9"});
+        zeile("three digits after a dot beside dashes for the cents", "1.200", "1.200,00", false, {"12.-", "-85.-"});
         zeile("groups only", "1.234.567", "1.234.567,00", false);
         zeile("groups only in a column of decimal dots", "1.234.567", "1.234.567,00", false, {"12.50"});
         zeile("comma groups only", "1,234,567", "1.234.567,00", false);
@@ -68,8 +82,8 @@ private slots:
         zeile("blank groups", "1 234,5", "1.234,50", false);
         zeile("a separator after the last digit", "12,", "12,00", false);
         // More than two decimals: the comma no dot follows, and any separator before four or more digits.
-        zeile("three decimals, half up", "-16,665", "16,67", true);
-        zeile("three decimals, down", "1,234", "1,23", false);
+        zeile("three decimals, half up", "-16,665", "16,67", true, {"12,30"});
+        zeile("three decimals, down", "1,234", "1,23", false, {"12,30"});
         zeile("three decimals after groups", "1.234,567", "1.234,57", false);
         zeile("three decimals after comma groups", "1,234.567", "1.234,57", false);
         zeile("four decimals", "-979,6600", "979,66", true);
@@ -89,6 +103,20 @@ private slots:
         zeile("a word before the currency", "Rabatt EUR 5", "0,00", false);
         zeile("a word after the number", "24 Monate", "0,00", false);
         zeile("a lower-case code", "5 eur", "5,00", false);
+        zeile("a mixed-case code of the franc", "Chf 5", "5,00", false);
+        zeile("a lower-case code of the dollar", "5 usd", "5,00", false);
+        zeile("a mixed-case code of the pound", "Gbp 5", "5,00", false);
+        zeile("another code in capitals", "TRY 2", "2,00", false);
+        zeile("another code in small letters", "5 pln", "0,00", false);
+        zeile("an article Top", "Top 5", "0,00", false);
+        zeile("an article Gel", "Gel 3,99", "0,00", false);
+        zeile("an article Cup", "Cup 2", "0,00", false);
+        zeile("an article All", "All 4", "0,00", false);
+        zeile("an article Try", "Try 2", "0,00", false);
+        zeile("an article Pen", "Pen 1", "0,00", false);
+        zeile("seconds", "30 s", "0,00", false);
+        zeile("hours", "12 h", "0,00", false);
+        zeile("a debit mark in capitals", "30 S", "30,00", true);
         zeile("a word after a minus", "-Rabatt 5", "0,00", true);
         zeile("a separator before the number", ",50", "0,00", false);
     }

@@ -158,6 +158,12 @@ private slots:
             << QStringLiteral("Lastschrift") << QStringLiteral("100,00 cr") << 1 << 2;
         QTest::newRow("debit mark, Kartenverfügung")
             << QStringLiteral("Kartenverfügung") << QStringLiteral("50,00 Soll") << 1 << 3;
+        QTest::newRow("debit mark after a minus") << QString() << QStringLiteral("-12,30 S") << 2 << 1;
+        QTest::newRow("credit mark after a plus") << QString() << QStringLiteral("+7,50 H") << 1 << 2;
+        QTest::newRow("debit mark in capitals alone") << QString() << QStringLiteral("30 S") << 2 << 1;
+        QTest::newRow("a small s is no debit mark") << QString() << QStringLiteral("30 s") << 1 << 2;
+        QTest::newRow("debit word in capitals, Gutschrift")
+            << QStringLiteral("Gutschrift") << QStringLiteral("7,00 SOLL") << 2 << 1;
         QTest::newRow("a dash for the cents") << QString() << QStringLiteral("12,-") << 1 << 2;
         QTest::newRow("a dash for the cents after a dot") << QString() << QStringLiteral("12.-") << 1 << 2;
         QTest::newRow("a dash for the cents after a minus") << QString() << QStringLiteral("-12,-") << 2 << 1;

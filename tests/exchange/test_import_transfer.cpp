@@ -268,9 +268,9 @@ private slots:
     }
 
     // The amount box gets the row's amount as the column writes it: more than two decimals rounded to
-    // the cent, a lone dot before three digits grouping thousands unless the column's other amounts
-    // write a dot as their decimal separator; a cell with a word in it is no amount. The sign names
-    // the tab wherever it stands.
+    // the cent, a lone separator before three digits grouping thousands unless the column's other
+    // amounts write it as their decimal separator; a cell with a word in it, or a sign against its
+    // debit or credit mark, is no amount. The sign names the tab wherever it stands.
     void amountsAsTheColumnWritesThem_data()
     {
         QTest::addColumn<QByteArray>("zeilen");
@@ -301,6 +301,20 @@ private slots:
         QTest::newRow("a dash for the cents")
             << QByteArray("01.11.2026;12,-\r\n02.11.2026;-12,-\r\n03.11.2026;450,-\r\n")
             << QStringList{"12,00", "12,00", "450,00"} << QList<int>{2, 1, 2};
+        QTest::newRow("English column of whole amounts")
+            << QByteArray("01.11.2026;-1,500\r\n02.11.2026;2,450\r\n03.11.2026;-3,200\r\n")
+            << QStringList{"1.500,00", "2.450,00", "3.200,00"} << QList<int>{1, 2, 1};
+        QTest::newRow("hand-typed: a dash for the cents shows nothing, a lone dot groups")
+            << QByteArray("01.11.2026;12.-\r\n02.11.2026;-85.-\r\n03.11.2026;1.200\r\n")
+            << QStringList{"12,00", "85,00", "1.200,00"} << QList<int>{2, 1, 2};
+        QTest::newRow("a sign against its mark is no amount")
+            << QByteArray("01.11.2026;-12,30 H\r\n02.11.2026;+7,50 S\r\n03.11.2026;-12,30 S\r\n"
+                          "04.11.2026;+7,50 H\r\n")
+            << QStringList{"0,00", "0,00", "12,30", "7,50"} << QList<int>{1, 2, 1, 2};
+        QTest::newRow("articles and units")
+            << QByteArray("01.11.2026;Top 5\r\n02.11.2026;Gel 3,99\r\n03.11.2026;Cup 2\r\n04.11.2026;30 s\r\n"
+                          "05.11.2026;12 h\r\n06.11.2026;-3,00\r\n")
+            << QStringList{"0,00", "0,00", "0,00", "0,00", "0,00", "3,00"} << QList<int>{2, 2, 2, 2, 2, 1};
         QTest::newRow("English column: a comma before three digits groups")
             << QByteArray("01.11.2026;2,345.67\r\n02.11.2026;-1,500\r\n03.11.2026;1,000\r\n04.11.2026;-16.665\r\n")
             << QStringList{"2.345,67", "1.500,00", "1.000,00", "16,67"} << QList<int>{2, 1, 2, 1};
