@@ -733,6 +733,71 @@ private slots:
         QCOMPARE(lesen(QStringLiteral("Hausopt1.dat")), beschädigt);
     }
 
+    // A refused take-back guards the damaged settings file's copies as a start guards a damaged
+    // file of the open book: the exit of that run and of the next leaves the copy in "ende" and,
+    // with the automatic backup on, the one in the backup folder as they were before the damage,
+    // so the backup the box sends the user to still holds the good settings.
+    void aRefusedTakeBackKeepsTheCopiesMadeBeforeTheDamage_data()
+    {
+        QTest::addColumn<QString>("schaden");
+        QTest::newRow("cut after 200 bytes") << QStringLiteral("kurz");
+        QTest::newRow("cut after the last line a start reports") << QStringLiteral("zeilen");
+        QTest::newRow("a period no list holds") << QStringLiteral("wert");
+        QTest::newRow("emptied") << QStringLiteral("leer");
+    }
+    void aRefusedTakeBackKeepsTheCopiesMadeBeforeTheDamage()
+    {
+        QFETCH(QString, schaden);
+        const QString sicherung = ordner().filePath(QStringLiteral("sicherung"));
+        QVERIFY(QDir().mkpath(sicherung));
+        eigeneListenSchreiben(QStringLiteral("Haussparbuch"), QStringLiteral("Oma Erna"), QStringLiteral("Haustiere"),
+                              QStringLiteral("HaustiereFutter"));
+        offenesBuchAnlegen();
+        einstellungenÄndern(QStringLiteral("Offen"), [&](GemeinsamerZustand& z) { z.sicherungsordner = sicherung; });
+        const QString liste = datei(QStringLiteral("db.dat"));
+        const QString einstellungen = QStringLiteral("Hausopt1.dat");
+        // A run while the list still names "Haus": both copies hold its settings.
+        buchlisteSchreiben(liste, {QStringLiteral("Offen"), {"_Beispiel_", "Haus", "Offen"}});
+        passwortGeben(QStringLiteral("Winter"));
+        QVERIFY(starten());
+        beenden();
+        const QByteArray gut = lesen(einstellungen);
+        QCOMPARE(lesen(QStringLiteral("ende/") + einstellungen), gut);
+        QCOMPARE(dateiLesen(sicherung + QLatin1Char('/') + einstellungen), gut);
+
+        QByteArray beschädigt;
+        if (schaden == QLatin1String("kurz")) beschädigt = gut.left(200);
+        if (schaden == QLatin1String("zeilen")) {
+            const QList<QByteArray> zeilen = gut.split('\n');
+            beschädigt = zeilen.mid(0, startzeilen - 1).join('\n') + '\n';
+        }
+        if (schaden == QLatin1String("wert")) {
+            QList<QByteArray> zeilen = gut.split('\n');
+            zeilen[233] = " 9 \r";
+            beschädigt = zeilen.join('\n');
+        }
+        schreiben(einstellungen, beschädigt);
+        buchlisteSchreiben(liste, {QStringLiteral("Offen"), {"_Beispiel_", "Offen"}});
+
+        for (int lauf = 1; lauf <= 2; ++lauf) {
+            passwortGeben(QStringLiteral("Winter"));
+            QVERIFY(starten());
+            fakes().messageBox.shown.clear();
+            if (lauf == 1) {
+                fakes().messageBox.setNextInput(QStringLiteral("Haus"));
+                platform::fenster<Form1>().mnuneu.action()->trigger();
+                QCOMPARE(boxTitel(), (QStringList{"Neues Haushaltsbuch", "Einstellungen beschädigt"}));
+                QCOMPARE(fakes().messageBox.unexpected, QStringList());
+            }
+            beenden();
+            QCOMPARE(boxTitel().size(), lauf == 1 ? 2 : 0);
+            QCOMPARE(lesen(einstellungen), beschädigt);
+            QVERIFY2(lesen(QStringLiteral("ende/") + einstellungen) == gut, qPrintable(QString::number(lauf)));
+            QVERIFY2(dateiLesen(sicherung + QLatin1Char('/') + einstellungen) == gut,
+                     qPrintable(QString::number(lauf)));
+        }
+    }
+
     // A lost book's settings file is judged by "Neues Haushaltsbuch" as a start judges it: what
     // the start reports as damaged is not taken back (a box names the file and the way back,
     // the file and the list stay), and what the start completes is completed alike, from a
