@@ -462,6 +462,47 @@ private slots:
         QCOMPARE(lesen(QStringLiteral("ende/") + hausdatei), buchungen);
     }
 
+    // Whatever lies in place of the open book's settings file, the start names that file,
+    // never the old-format settings file that is not there.
+    void aDamagedSettingsFileIsNamedAsItself_data()
+    {
+        QTest::addColumn<QString>("schaden");
+        QTest::addColumn<bool>("jaNein"); // the start ends with the question whether to restore
+        QTest::newRow("a pipe") << QStringLiteral("rohr") << false;
+        QTest::newRow("a folder") << QStringLiteral("ordner") << false;
+        QTest::newRow("a link to /dev/zero") << QStringLiteral("null") << false;
+        QTest::newRow("a link to a folder") << QStringLiteral("ordnerverweis") << false;
+        QTest::newRow("a link to itself") << QStringLiteral("schleife") << false;
+        QTest::newRow("a link to nothing") << QStringLiteral("insleere") << true;
+        QTest::newRow("cut after 200 bytes") << QStringLiteral("kurz") << false;
+    }
+    void aDamagedSettingsFileIsNamedAsItself()
+    {
+        QFETCH(QString, schaden);
+        QFETCH(bool, jaNein);
+        const QString pfad = datei(QStringLiteral("Hausopt1.dat"));
+        const QByteArray gut = lesen(QStringLiteral("Hausopt1.dat"));
+        Rohrwache wache;
+        QVERIFY(QFile::remove(pfad));
+        if (schaden == QLatin1String("rohr")) QVERIFY(wache.legen(pfad));
+        if (schaden == QLatin1String("ordner")) QVERIFY(QDir().mkdir(pfad));
+        if (schaden == QLatin1String("null")) QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pfad));
+        if (schaden == QLatin1String("ordnerverweis")) QVERIFY(QFile::link(daten(), pfad));
+        if (schaden == QLatin1String("schleife")) QVERIFY(QFile::link(pfad, pfad));
+        if (schaden == QLatin1String("insleere")) QVERIFY(QFile::link(datei(QStringLiteral("fehlt.dat")), pfad));
+        if (schaden == QLatin1String("kurz")) schreiben(QStringLiteral("Hausopt1.dat"), gut.left(200));
+        if (jaNein) fakes().messageBox.setNextAnswer(platform::vbNo);
+        if (starten()) beenden();
+        else platform::entladenAlle();
+        QVERIFY2(fakes().messageBox.unexpected.isEmpty(), qPrintable(fakes().messageBox.unexpected.join(" | ")));
+        QVERIFY(!fakes().messageBox.shown.isEmpty());
+        const auto& erste = fakes().messageBox.shown.first();
+        QVERIFY2((erste.title + erste.prompt).contains(pfad),
+                 qPrintable(erste.title + QLatin1Char(' ') + erste.prompt));
+        for (const auto& box : fakes().messageBox.shown)
+            QVERIFY2(!(box.title + box.prompt).contains(QStringLiteral("Hausopt.dat")), qPrintable(box.title));
+    }
+
     // "Ja" starts the restore program and ends this one with the data folder untouched.
     void yesStartsTheRestoreProgramBeforeAnythingIsWritten()
     {
