@@ -3,17 +3,21 @@
 // persons and every option (and the old 64-line `<book>opt.dat`).
 
 #include "common/runtime_error.h"
+#include "platform/text_limit.h"
 
 #include <QString>
 #include <optional>
 
 struct GemeinsamerZustand;
 
-// The longest text a settings line gives (a folder path fits): a longer line is
-// damage, and a currency of a megabyte would make every window that shows it crawl.
-inline constexpr qsizetype einstellungstextHöchstlänge = 4096;
+// The longest text a settings line gives. Every text the program writes there comes from a
+// text box (one byte a character in the file) or is shorter (a list's entry, a period), so a
+// longer line is damage; it is cut there, as a currency of a megabyte would make every window
+// that shows it crawl.
+inline constexpr qsizetype einstellungstextHöchstlänge = textfeldHöchstlänge;
 
 // The largest settings file: its 237 lines at the longest text (quoted, blanks, line end).
+// No file the program writes is larger; reading stops there.
 inline constexpr qint64 optionsdateiHöchstgröße = 237 * (einstellungstextHöchstlänge + 6);
 
 // The lines the splash window reads at a start: a file that ends within them is damaged.

@@ -87,8 +87,8 @@ struct GemeinsamerZustand {
 };
 
 GemeinsamerZustand& zustand();
-// Notes a data file that this run rebuilt or created in place of a missing one;
-// its snapshot copies stay guarded until the user saves into the book again.
+// Notes a data file that this run rebuilt or created in place of a missing one, or
+// found damaged; its snapshot copies stay guarded until the user saves into the book again.
 void alsNeuAngelegtMerken(const QString& pfad);
 // A booking was written into the booking file `pfad`: its book's files may
 // replace their snapshot copies again.

@@ -47,7 +47,7 @@ void TextBox::setSelLength(int length)
 void TextBox::setMaxLength(int length)
 {
     m_maxLength = qMax(0, length);
-    QLineEdit::setMaxLength(m_maxLength == 0 ? 32767 : m_maxLength);
+    QLineEdit::setMaxLength(m_maxLength == 0 ? textfeldHöchstlänge : m_maxLength);
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 // One-line text box. Change follows every change of the text, by the user or
 // by setText; setting the same text raises nothing.
 
+#include "platform/text_limit.h"
 #include "platform/vb_control.h"
 
 #include <QLineEdit>
@@ -25,7 +26,7 @@ public:
     bool Locked() const { return isReadOnly(); }
     void setLocked(bool locked) { setReadOnly(locked); }
     int MaxLength() const { return m_maxLength; }
-    void setMaxLength(int length); // 0: no limit
+    void setMaxLength(int length); // 0: no limit of its own (textfeldHöchstlänge)
 
     std::function<void()> Change;
 

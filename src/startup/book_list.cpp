@@ -161,6 +161,22 @@ const QStringList& gemeinsameDatendateien()
     return dateien;
 }
 
+QString buchDerDatei(const QString& datei, QString* endung)
+{
+    if (trifftGemeinsameDatei(datei)) return {};
+    const QString alt = QStringLiteral(".dat");
+    for (const QString& e : buchdateiendungen()) {
+        if (e == alt) continue;
+        if (datei.size() > e.size() && datei.endsWith(e, Qt::CaseInsensitive)) {
+            if (endung) *endung = e;
+            return datei.chopped(e.size());
+        }
+    }
+    if (datei.size() <= alt.size() || !datei.endsWith(alt, Qt::CaseInsensitive)) return {};
+    if (endung) *endung = alt;
+    return datei.chopped(alt.size());
+}
+
 bool enthältVerbotenesZeichen(const QString& name)
 {
     static const QString verboten = QStringLiteral(",.\\/:*?\"<>|");
@@ -272,7 +288,7 @@ QStringList eigeneBuchdateien(const QString& name, const QStringList& andereBüc
     const QSet<QString> fremde = fremdeDateien(name, andereBücher);
     QStringList eigene;
     for (const QString& datei : Buchdateien(name))
-        if (!fremde.contains(gefaltet(datei)) && !trifftGemeinsameDatei(datei)) eigene.append(datei);
+        if (!fremde.contains(gefaltet(datei)) && buchDerDatei(datei) == name) eigene.append(datei);
     return eigene;
 }
 
@@ -357,52 +373,12 @@ bool liestAlsBuchungsdatei(const QString& pfad, int satzlänge)
     return info.isFile() && info.size() % satzlänge == 0;
 }
 
-// Whether a file of `buch` other than `außer` lies in `ordner`.
-bool andereDateiLiegt(const QString& ordner, const QString& buch, const QString& außer)
-{
-    for (const QString& datei : Buchdateien(buch))
-        if (datei != außer && liegtDort(inOrdner(ordner, datei))) return true;
-    return false;
-}
-
-// `<kurz><endung>` is a file of the book `kurz` and the old booking file of the book whose
-// name is that file's name without ".dat". The book it belongs to: the one it reads as the
-// booking file of or the one with other files there, the one with other files first; both
-// where each claims it alike; none where neither does.
-QStringList besitzerDerDatei(const QString& ordner, const QString& kurz, const QString& endung)
-{
-    const QString datei = kurz + endung;
-    const QString lang = datei.chopped(4);
-    const QString pfad = inOrdner(ordner, datei);
-    const bool kurzAndere = andereDateiLiegt(ordner, kurz, datei);
-    const bool langAndere = andereDateiLiegt(ordner, lang, datei);
-    // A size both records fit (an empty file) says nothing.
-    const bool neu = liestAlsBuchungsdatei(pfad, Buchungssatz::länge);
-    const bool alt = liestAlsBuchungsdatei(pfad, BuchungssatzAlt::länge);
-    const bool kurzBuchung = endung == QLatin1String("_db.dat") && neu && !alt;
-    const bool langBuchung = alt && !neu && !liegtDort(inOrdner(ordner, lang + QStringLiteral("_db.dat")));
-    const bool fürKurz = kurzAndere || kurzBuchung, fürLang = langAndere || langBuchung;
-    if (fürKurz && fürLang && kurzAndere != langAndere) return {kurzAndere ? kurz : lang};
-    QStringList besitzer;
-    if (fürKurz) besitzer << kurz;
-    if (fürLang) besitzer << lang;
-    return besitzer;
-}
-
 // The book lying in `ordner` one of whose files a book `name` would take; "" when none.
 QString fremdesLiegendesBuch(const QString& ordner, const QString& name)
 {
-    const QString alt = name + QStringLiteral(".dat");
-    for (const QString& endung : buchdateiendungen()) {
-        if (endung == QLatin1String(".dat")) continue;
-        const QString stamm = endung.chopped(4);
-        QStringList besitzer;
-        // The name's old booking file as another book's file, and the name's files as another's old booking file.
-        if (name.size() > stamm.size() && name.endsWith(stamm) && liegtDort(inOrdner(ordner, alt)))
-            besitzer = besitzerDerDatei(ordner, name.chopped(stamm.size()), endung);
-        if (liegtDort(inOrdner(ordner, name + endung))) besitzer << besitzerDerDatei(ordner, name, endung);
-        for (const QString& buch : besitzer)
-            if (buch != name) return buch;
+    for (const QString& datei : Buchdateien(name)) {
+        const QString buch = buchDerDatei(datei);
+        if (buch != name && liegtDort(inOrdner(ordner, datei))) return buch;
     }
     return {};
 }
@@ -411,16 +387,18 @@ QString fremdesLiegendesBuch(const QString& ordner, const QString& name)
 
 NeueBuchdateien::NeueBuchdateien(const QString& ordner, const QString& name) : m_ordner(ordner), m_name(name)
 {
+    // Any file of the book's own lying there makes it a book taken back: nothing of it is made anew over it.
     for (const QString& datei : Buchdateien(name)) {
+        if (buchDerDatei(datei) != name) continue;
         const QString pfad = inOrdner(ordner, datei);
-        if (!liegtDort(pfad)) m_neu.append(pfad);
+        if (liegtDort(pfad)) m_zurückgeholt = true;
+        else m_neu.append(pfad);
     }
     m_fremdesBuch = fremdesLiegendesBuch(ordner, name);
-    m_altesFormat = altesBuchformat(ordner, name)
-        && liestAlsBuchungsdatei(inOrdner(ordner, name + QStringLiteral(".dat")), BuchungssatzAlt::länge);
+    const QString alt = name + QStringLiteral(".dat");
+    m_altesFormat = buchDerDatei(alt) == name && altesBuchformat(ordner, name)
+        && liestAlsBuchungsdatei(inOrdner(ordner, alt), BuchungssatzAlt::länge);
     m_altoptionen = m_altesFormat && altoptionenVorhanden(ordner, name);
-    // Any file lying under the name is the book's: nothing of it is made anew over it.
-    m_zurückgeholt = m_neu.size() < Buchdateien(name).size();
 }
 
 bool fremdesBuchAblehnen(const NeueBuchdateien& dateien, const QString& name, const QString& titel)

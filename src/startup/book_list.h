@@ -33,6 +33,13 @@ QStringList Buchdateien(const QString& name);
 // with '*' is a pattern (the import profiles).
 const QStringList& gemeinsameDatendateien();
 
+// Whose file the data file `datei` (a name without folder) is, by its name alone: one of
+// the form of a book's own file other than the old booking file (`<X>_db.dat`, `<X>k_a.dat`,
+// `<X>k_e.dat`, `<X>opt.dat`, `<X>opt1.dat`, `<X>st.dat`) is X's, whatever it holds and
+// whether or not X has other files; any other `<Y>.dat` is Y's old booking file; a shared
+// file is no book's (""). `endung` gets the suffix the name ends in.
+QString buchDerDatei(const QString& datei, QString* endung = nullptr);
+
 enum class Namensproblem {
     Keines,
     Leer,
@@ -69,8 +76,8 @@ Namensurteil buchnamenBeurteilen(const QString& name, const QStringList& andereB
                                  const QString& titelAbgelehnt);
 
 // The book's files that belong to it alone: the seven names less any that is
-// also a file of one of `andereBücher` or a shared file (possible only with
-// lists written before names were checked).
+// also a file of one of `andereBücher` (possible only with lists written before
+// names were checked) or whose name makes it another's or a shared file (buchDerDatei).
 QStringList eigeneBuchdateien(const QString& name, const QStringList& andereBücher);
 
 // First of the book's own existing files whose new name is taken already
@@ -103,8 +110,8 @@ void buchungsdateiAnlegen(const QString& ordner, const QString& name);
 
 // The files of a book being created that did not exist before: removed again
 // when the book cannot be created whole, so no file of a book the list lacks stays.
-// A book of which a file lies there already (its entry in the list was lost) is
-// taken back whole: each of its files there stays as it is. One still in the old
+// A book of which a file of its own (see buchDerDatei) lies there already (its entry in
+// the list was lost) is taken back whole: each of its files there stays as it is. One still in the old
 // format (an old booking file of whole 215-byte records and no new one) gets its
 // booking file from its conversion, and its settings where its old options lie there.
 class NeueBuchdateien {
@@ -114,7 +121,7 @@ public:
     // book, for one taken back only when it lacks that file and its conversion does
     // not make it.
     bool anlegen(const QString& endung) const;
-    // A book lies there under the name (any file of it): it is taken back, never made anew.
+    // A book lies there under the name (any file of its own): it is taken back, never made anew.
     bool zurückgeholt() const { return m_zurückgeholt; }
     // The book lying there one of whose files would be a file of the book made; "" when none.
     // Such a name is refused.

@@ -52,9 +52,10 @@ bool bücherOhneListe(const QString& datenpfad, const QString& vorlagenordner)
     } catch (const Laufzeitfehler&) {
     }
     for (const QString& name : datFileNames(datenpfad)) {
-        for (const QString& endung : {QStringLiteral("_db.dat"), QStringLiteral("opt.dat")})
-            if (name.endsWith(endung, Qt::CaseInsensitive) && !vorlage.contains(name.chopped(endung.size())))
-                return true;
+        QString endung;
+        const QString buch = buchDerDatei(name, &endung);
+        if ((endung == QLatin1String("_db.dat") || endung == QLatin1String("opt.dat")) && !vorlage.contains(buch))
+            return true;
     }
     return false;
 }

@@ -54,12 +54,15 @@ struct OffenesBuch {
 
 // A book taken back keeps its settings only as a start would read them: from a first
 // start's values, nothing of the open book. What a start reports as damaged is not taken
-// back: the box says so, the file and the list stay as they are.
+// back: the box says so, the file and the list stay as they are, and the file's copies are
+// guarded as those of a damaged file of the open book.
 bool einstellungenZurückholen(const QString& pfad, const QString& name)
 {
     optionenAufAnfang();
     const Optionsbefund befund = optionsdateiBeurteilen(pfad);
     if (befund.urteil != Optionsurteil::Beschädigt) return true;
+    // The box sends the user to a backup made before the damage: no snapshot may replace it.
+    alsNeuAngelegtMerken(pfad);
     MsgBox(QStringLiteral("Die Einstellungen des Haushaltsbuchs '") + name + QStringLiteral("' in der Datei \"")
                + QDir::toNativeSeparators(pfad) + QStringLiteral("\" sind beschädigt:\r\n\r\n")
                + befund.fehler->meldung()

@@ -3,7 +3,6 @@
 #include "common/item_reader.h"
 #include "common/runtime_error.h"
 #include "common/settings_file.h"
-#include "common/shared_procedures.h"
 #include "common/shared_state.h"
 #include "startup/book_list.h"
 
@@ -24,8 +23,9 @@ std::optional<Startlesefehler> startdatenLesen()
             return Startlesefehler{Laufzeitfehler::DateiNichtGefunden, pfad,
                                    QStringLiteral("Unzulässiger Buchname: ") + name};
         z.buchname = name;
-        // A settings file that is there but cannot be read is reported as itself.
-        if (!dateifehlt(optionsdateiPfad()) || QFileInfo(optionsdateiPfad()).isSymLink()) {
+        // A settings file that is there but cannot be read (a pipe, a folder, a link) is reported as itself.
+        const QFileInfo einstellungen(optionsdateiPfad());
+        if (einstellungen.exists() || einstellungen.isSymLink()) {
             pfad = optionsdateiPfad();
             const Optionsbefund befund = optionsdateiBeurteilen(pfad, startzeilen);
             if (befund.fehler) return Startlesefehler{befund.fehler->nummer(), pfad, befund.fehler->meldung()};

@@ -264,7 +264,7 @@ private slots:
         QVERIFY(fakes().process.ends.isEmpty());
     }
 
-    // A currency line of a hundred kilobytes (damage): the text is cut to a sane length,
+    // A currency line of a megabyte (damage): the text is cut to a sane length,
     // every later line is read as before.
     void overlongTextLineIsCut()
     {
@@ -273,7 +273,7 @@ private slots:
         zustand().sicherungsordner = folder;
         opt_speichern();
         auto liste = zeilen(optionsdatei());
-        liste[204] = QByteArray(100 * 1024, 'E');
+        liste[204] = QByteArray(1024 * 1024, 'E');
         QVERIFY(ordner().write(QStringLiteral("Testopt1.dat"), datei(liste)));
 
         neuerZustand();

@@ -273,6 +273,13 @@ private slots:
         ohneListe.removeAll(QStringLiteral("db.dat"));
         QCOMPARE(eigeneBuchdateien(QStringLiteral("db"), {}), ohneListe);
         QCOMPARE(eigeneBuchdateien(QStringLiteral("A"), {QStringLiteral("B")}), Buchdateien(QStringLiteral("A")));
+        // A name of the form of a book's own file is that book's, listed or not.
+        for (const QString& stamm :
+             QStringList{"NurOptopt1", "NurOptopt", "Urlaubst", "Urlaubk_a", "Urlaubk_e", "Urlaub_db"}) {
+            QStringList ohneFremde = Buchdateien(stamm);
+            ohneFremde.removeAll(stamm + QStringLiteral(".dat"));
+            QCOMPARE(eigeneBuchdateien(stamm, {}), ohneFremde);
+        }
     }
 
     void renameMovesTheExistingFiles()

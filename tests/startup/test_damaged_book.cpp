@@ -462,6 +462,47 @@ private slots:
         QCOMPARE(lesen(QStringLiteral("ende/") + hausdatei), buchungen);
     }
 
+    // Whatever lies in place of the open book's settings file, the start names that file,
+    // never the old-format settings file that is not there.
+    void aDamagedSettingsFileIsNamedAsItself_data()
+    {
+        QTest::addColumn<QString>("schaden");
+        QTest::addColumn<bool>("jaNein"); // the start ends with the question whether to restore
+        QTest::newRow("a pipe") << QStringLiteral("rohr") << false;
+        QTest::newRow("a folder") << QStringLiteral("ordner") << false;
+        QTest::newRow("a link to /dev/zero") << QStringLiteral("null") << false;
+        QTest::newRow("a link to a folder") << QStringLiteral("ordnerverweis") << false;
+        QTest::newRow("a link to itself") << QStringLiteral("schleife") << false;
+        QTest::newRow("a link to nothing") << QStringLiteral("insleere") << true;
+        QTest::newRow("cut after 200 bytes") << QStringLiteral("kurz") << false;
+    }
+    void aDamagedSettingsFileIsNamedAsItself()
+    {
+        QFETCH(QString, schaden);
+        QFETCH(bool, jaNein);
+        const QString pfad = datei(QStringLiteral("Hausopt1.dat"));
+        const QByteArray gut = lesen(QStringLiteral("Hausopt1.dat"));
+        Rohrwache wache;
+        QVERIFY(QFile::remove(pfad));
+        if (schaden == QLatin1String("rohr")) QVERIFY(wache.legen(pfad));
+        if (schaden == QLatin1String("ordner")) QVERIFY(QDir().mkdir(pfad));
+        if (schaden == QLatin1String("null")) QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pfad));
+        if (schaden == QLatin1String("ordnerverweis")) QVERIFY(QFile::link(daten(), pfad));
+        if (schaden == QLatin1String("schleife")) QVERIFY(QFile::link(pfad, pfad));
+        if (schaden == QLatin1String("insleere")) QVERIFY(QFile::link(datei(QStringLiteral("fehlt.dat")), pfad));
+        if (schaden == QLatin1String("kurz")) schreiben(QStringLiteral("Hausopt1.dat"), gut.left(200));
+        if (jaNein) fakes().messageBox.setNextAnswer(platform::vbNo);
+        if (starten()) beenden();
+        else platform::entladenAlle();
+        QVERIFY2(fakes().messageBox.unexpected.isEmpty(), qPrintable(fakes().messageBox.unexpected.join(" | ")));
+        QVERIFY(!fakes().messageBox.shown.isEmpty());
+        const auto& erste = fakes().messageBox.shown.first();
+        QVERIFY2((erste.title + erste.prompt).contains(pfad),
+                 qPrintable(erste.title + QLatin1Char(' ') + erste.prompt));
+        for (const auto& box : fakes().messageBox.shown)
+            QVERIFY2(!(box.title + box.prompt).contains(QStringLiteral("Hausopt.dat")), qPrintable(box.title));
+    }
+
     // "Ja" starts the restore program and ends this one with the data folder untouched.
     void yesStartsTheRestoreProgramBeforeAnythingIsWritten()
     {
@@ -733,6 +774,71 @@ private slots:
         QCOMPARE(lesen(QStringLiteral("Hausopt1.dat")), beschädigt);
     }
 
+    // A refused take-back guards the damaged settings file's copies as a start guards a damaged
+    // file of the open book: the exit of that run and of the next leaves the copy in "ende" and,
+    // with the automatic backup on, the one in the backup folder as they were before the damage,
+    // so the backup the box sends the user to still holds the good settings.
+    void aRefusedTakeBackKeepsTheCopiesMadeBeforeTheDamage_data()
+    {
+        QTest::addColumn<QString>("schaden");
+        QTest::newRow("cut after 200 bytes") << QStringLiteral("kurz");
+        QTest::newRow("cut after the last line a start reports") << QStringLiteral("zeilen");
+        QTest::newRow("a period no list holds") << QStringLiteral("wert");
+        QTest::newRow("emptied") << QStringLiteral("leer");
+    }
+    void aRefusedTakeBackKeepsTheCopiesMadeBeforeTheDamage()
+    {
+        QFETCH(QString, schaden);
+        const QString sicherung = ordner().filePath(QStringLiteral("sicherung"));
+        QVERIFY(QDir().mkpath(sicherung));
+        eigeneListenSchreiben(QStringLiteral("Haussparbuch"), QStringLiteral("Oma Erna"), QStringLiteral("Haustiere"),
+                              QStringLiteral("HaustiereFutter"));
+        offenesBuchAnlegen();
+        einstellungenÄndern(QStringLiteral("Offen"), [&](GemeinsamerZustand& z) { z.sicherungsordner = sicherung; });
+        const QString liste = datei(QStringLiteral("db.dat"));
+        const QString einstellungen = QStringLiteral("Hausopt1.dat");
+        // A run while the list still names "Haus": both copies hold its settings.
+        buchlisteSchreiben(liste, {QStringLiteral("Offen"), {"_Beispiel_", "Haus", "Offen"}});
+        passwortGeben(QStringLiteral("Winter"));
+        QVERIFY(starten());
+        beenden();
+        const QByteArray gut = lesen(einstellungen);
+        QCOMPARE(lesen(QStringLiteral("ende/") + einstellungen), gut);
+        QCOMPARE(dateiLesen(sicherung + QLatin1Char('/') + einstellungen), gut);
+
+        QByteArray beschädigt;
+        if (schaden == QLatin1String("kurz")) beschädigt = gut.left(200);
+        if (schaden == QLatin1String("zeilen")) {
+            const QList<QByteArray> zeilen = gut.split('\n');
+            beschädigt = zeilen.mid(0, startzeilen - 1).join('\n') + '\n';
+        }
+        if (schaden == QLatin1String("wert")) {
+            QList<QByteArray> zeilen = gut.split('\n');
+            zeilen[233] = " 9 \r";
+            beschädigt = zeilen.join('\n');
+        }
+        schreiben(einstellungen, beschädigt);
+        buchlisteSchreiben(liste, {QStringLiteral("Offen"), {"_Beispiel_", "Offen"}});
+
+        for (int lauf = 1; lauf <= 2; ++lauf) {
+            passwortGeben(QStringLiteral("Winter"));
+            QVERIFY(starten());
+            fakes().messageBox.shown.clear();
+            if (lauf == 1) {
+                fakes().messageBox.setNextInput(QStringLiteral("Haus"));
+                platform::fenster<Form1>().mnuneu.action()->trigger();
+                QCOMPARE(boxTitel(), (QStringList{"Neues Haushaltsbuch", "Einstellungen beschädigt"}));
+                QCOMPARE(fakes().messageBox.unexpected, QStringList());
+            }
+            beenden();
+            QCOMPARE(boxTitel().size(), lauf == 1 ? 2 : 0);
+            QCOMPARE(lesen(einstellungen), beschädigt);
+            QVERIFY2(lesen(QStringLiteral("ende/") + einstellungen) == gut, qPrintable(QString::number(lauf)));
+            QVERIFY2(dateiLesen(sicherung + QLatin1Char('/') + einstellungen) == gut,
+                     qPrintable(QString::number(lauf)));
+        }
+    }
+
     // A lost book's settings file is judged by "Neues Haushaltsbuch" as a start judges it: what
     // the start reports as damaged is not taken back (a box names the file and the way back,
     // the file and the list stay), and what the start completes is completed alike, from a
@@ -885,7 +991,8 @@ private slots:
         QTest::newRow("another book's keyword file") << "urlaub" << "Urlaubst" << "Urlaub";
         QTest::newRow("another book's booking file") << "urlaub" << "Urlaub_db" << "Urlaub";
         QTest::newRow("another book's settings file") << "urlaub" << "Urlaubopt1" << "Urlaub";
-        QTest::newRow("an old-format book's booking file as the keyword file") << "alt" << "Urlaub" << "Urlaubst";
+        QTest::newRow("an old-format book whose booking file is another's keyword file") << "alt" << "Urlaubst"
+                                                                                          << "Urlaub";
     }
     void namesThatReachALyingBooksFilesLeaveThem()
     {
@@ -968,6 +1075,119 @@ private slots:
         QCOMPARE(z.passwortmodus, 2);
         beenden();
         QCOMPARE(lesen(QStringLiteral("Hausopt1.dat")), vorher.value(QStringLiteral("Hausopt1.dat")));
+    }
+
+    // A file whose name has the form of a book's own file other than the old booking file is that
+    // book's, whatever its size and whether or not the book has other files: it is never another
+    // book's old booking file. The import and "Neues Haushaltsbuch" refuse the other name with a
+    // box naming the book, and take the book back under its own; a book the list names under the
+    // other name (an earlier version took it back) is deleted without that file.
+    void aFileNamedAsABooksOwnIsThatBooks_data()
+    {
+        QTest::addColumn<QString>("liegt"); // the one file of a lost book lying there
+        QTest::addColumn<int>("größe");     // 0: a whole settings file as the program writes it
+        QTest::addColumn<QString>("name");  // typed for a new book
+        QTest::addColumn<QString>("buch");  // the book the file belongs to
+        QTest::newRow("only NurOptopt1.dat left, as NurOptopt1") << "NurOptopt1.dat" << 0 << "NurOptopt1"
+                                                                 << "NurOpt";
+        QTest::newRow("only NurOptopt1.dat left, as NurOpt") << "NurOptopt1.dat" << 0 << "NurOpt"
+                                                             << "NurOpt";
+        // Ten old booking records long, and Urlaub has no other file.
+        QTest::newRow("a lone Urlaubopt1.dat of 2150 bytes, as Urlaub") << "Urlaubopt1.dat" << 2150 << "Urlaub"
+                                                                        << "Urlaub";
+        for (const char* endung : {"_db", "k_a", "k_e", "opt", "opt1", "st"}) {
+            const QString name = QStringLiteral("Urlaub") + QLatin1String(endung);
+            QTest::addRow("a lone %s.dat of 2150 bytes, as %s", qPrintable(name), qPrintable(name))
+                << name + QStringLiteral(".dat") << 2150 << name << "Urlaub";
+        }
+    }
+    void aFileNamedAsABooksOwnIsThatBooks()
+    {
+        QFETCH(QString, liegt);
+        QFETCH(int, größe);
+        QFETCH(QString, name);
+        QFETCH(QString, buch);
+        QByteArray inhalt;
+        if (liegt.endsWith(QLatin1String("opt1.dat"))) {
+            // The example book's settings as the program writes them, the backup folder lengthened to the size.
+            zustandZurücksetzen();
+            auto& z = zustand();
+            z.datenpfad = daten();
+            QVERIFY(optionenEinlesen(datei(QStringLiteral("_Beispiel_opt1.dat"))));
+            z.zeitraumlistenindex = z.zeitraumart;
+            z.sicherungsordner.clear();
+            const qsizetype ohne = optionenInhalt().size();
+            if (größe > 0) z.sicherungsordner = QString(größe - ohne, QLatin1Char('x'));
+            inhalt = optionenInhalt();
+        } else {
+            inhalt = QByteArray(größe - 2, 'S') + "\r\n";
+        }
+        if (größe > 0) QCOMPARE(inhalt.size(), größe);
+        schreiben(liegt, inhalt);
+        QVERIFY(starten());
+        QCOMPARE(zustand().buchname, QStringLiteral("Haus"));
+        const QMap<QString, QByteArray> vorher = datendateien(daten());
+        const QString titel = QStringLiteral("Neues Haushaltsbuch");
+        const bool zurück = name == buch;
+
+        // The import, asked for a new book under the name; no name given after.
+        fakes().messageBox.shown.clear();
+        schreiben(QStringLiteral("import.csv"), "1;01.04.2024;Miete;Girokonto;;;;;;;\"12,50\"\r\n");
+        fakes().modal.onModal<Form14>([&](Form14& fenster) {
+            fenster.Option3.setValue(true);
+            fakes().messageBox.setNextInput(name);
+            fakes().messageBox.setNextInput(QString());
+            fenster.vbu1.click();
+            platform::entladen(&fenster);
+        });
+        platform::fenster<Form1>().mnuimport2.action()->trigger();
+        QCOMPARE(boxTitel(), (QStringList{titel, zurück ? QStringLiteral("Haushaltsbuch vorhanden") : titel, titel}));
+        QVERIFY2(fakes().messageBox.shown[1].prompt.contains(QLatin1Char('\'') + buch + QLatin1Char('\'')),
+                 qPrintable(fakes().messageBox.shown[1].prompt));
+        QCOMPARE(datendateien(daten()), vorher);
+
+        // "Neues Haushaltsbuch" under the name.
+        fakes().messageBox.shown.clear();
+        fakes().messageBox.setNextInput(name);
+        if (zurück) {
+            fakes().messageBox.setNextAnswer(platform::vbNo); // "Einstellungen übernehmen"
+            platform::fenster<Form1>().mnuneu.action()->trigger();
+            QCOMPARE(boxTitel(), (QStringList{titel, "Einstellungen übernehmen", "Neues Haushaltsbuch erstellt"}));
+            QCOMPARE(fakes().messageBox.shown.last().prompt,
+                     QStringLiteral("Das Haushaltsbuch '%1', das im Datenordner lag, wurde zurückgeholt.").arg(buch));
+            QCOMPARE(zustand().buchname, buch);
+            QCOMPARE(fakes().messageBox.unexpected, QStringList());
+            beenden();
+            QCOMPARE(lesen(liegt), inhalt);
+            return;
+        }
+        fakes().messageBox.setNextInput(QString());
+        platform::fenster<Form1>().mnuneu.action()->trigger();
+        QCOMPARE(boxTitel().mid(0, 3), (QStringList{titel, titel, titel}));
+        QVERIFY2(fakes().messageBox.shown[1].prompt.contains(QLatin1Char('\'') + buch + QLatin1Char('\'')),
+                 qPrintable(fakes().messageBox.shown[1].prompt));
+        QCOMPARE(zustand().buchname, QStringLiteral("Haus"));
+        QCOMPARE(datendateien(daten()), vorher);
+        beenden();
+
+        // A list that names a book under the name: deleting that book leaves the file.
+        Buchliste liste = buchlisteLesen(datei(QStringLiteral("db.dat")));
+        liste.bücher << name;
+        buchlisteSchreiben(datei(QStringLiteral("db.dat")), liste);
+        QVERIFY(starten());
+        fakes().messageBox.shown.clear();
+        fakes().messageBox.setNextInput(QStringLiteral("JA"));
+        fakes().modal.onModal<Form6>([&](Form6& f) {
+            for (int zeile = 0; zeile < f.tab1.Rows(); ++zeile)
+                if (f.tab1.TextMatrix(zeile, 0) == name) f.tab1.setRow(zeile);
+            f.vbu4.click();
+            f.vbu2.click();
+        });
+        platform::fenster<Form1>().mnulöschen.action()->trigger();
+        QCOMPARE(boxTitel(), (QStringList{"Warnung", "Haushaltsbuch löschen"}));
+        QVERIFY(!buchlisteLesen(datei(QStringLiteral("db.dat"))).bücher.contains(name));
+        beenden();
+        QCOMPARE(lesen(liegt), inhalt);
     }
 
     // The import into a new book does not make one under the name of a book lying in the data

@@ -4,7 +4,9 @@
 
 #include "common/booking_file.h"
 #include "common/hint_flags.h"
+#include "common/list_files.h"
 #include "common/ole_date.h"
+#include "common/password_storage.h"
 #include "common/settings_file.h"
 #include "common/shared_state.h"
 #include "platform/window_registry.h"
@@ -343,6 +345,60 @@ private slots:
         QCOMPARE(z.zusatzfeldname[2], QStringLiteral(" Notiz, lang"));
         QCOMPARE(z.zusatzfeldname[3], QStringLiteral("An,von"));
         QCOMPARE(z.letzteskonto, 0); // the lines after them are where they belong
+    }
+
+    // The largest settings file the program writes: every text at the most its box or list
+    // takes (the names of the account and person lists at their editors' limit, every account
+    // inactive with its mark; the backup folder and both field names as long as a text box
+    // holds, with a comma that quotes them). A start judges it whole and reads it back as written.
+    void theLargestSettingsFileIsWholeAndReadsBack()
+    {
+        auto& z = zustand();
+        const QString name(30, QLatin1Char('W'));
+        for (int i = 1; i <= 100; ++i) {
+            z.kontenalle[i] = QLatin1Char('[') + name + inaktivMarke;
+            z.konten[i].clear();
+            z.personen[i] = name;
+        }
+        z.letzterlauf = 2958465;
+        z.passwortmodus = 2;
+        z.passwort = passwortHashen(QStringLiteral("Sommerzeit"));
+        z.kontovorauswahl = QLatin1Char('1') + name;
+        z.mehrfachauswahl = QString(100, QLatin1Char('1'));
+        z.gruppenname = name;
+        z.freibeginn = 2958465; // 31.12.9999
+        z.freiende = 2958465;
+        z.autosicherung = 1;
+        const QString überlang = QStringLiteral("/A, ") + QString(100000, QLatin1Char('o'));
+        z.sicherungsordner = überlang;
+        QString feld1, feld2, ordner;
+        optionen([&](Form5& f) {
+            f.Text1.setText(QStringLiteral("E,R"));
+            f.Text7.setText(überlang);
+            f.Text8.setText(überlang);
+            f.Check7.setValue(1);
+            f.Text6.setText(QStringLiteral("99999999,99"));
+            feld1 = f.Text7.Text();
+            feld2 = f.Text8.Text();
+            ordner = f.Text5.Text();
+            speichernUndPrüfenGeschlossen(f);
+        });
+        // What the boxes hold is what the file holds.
+        QVERIFY(feld1.size() > 30000);
+        QCOMPARE(z.zusatzfeldname[2], feld1);
+        QCOMPARE(z.zusatzfeldname[3], feld2);
+        QCOMPARE(z.sicherungsordner, ordner);
+        QVERIFY(ordner.size() > 30000);
+
+        const QByteArray geschrieben = daten().read(QStringLiteral("Testopt1.dat"));
+        optionenAufAnfang();
+        const Optionsbefund befund = optionsdateiBeurteilen(optionsdateiPfad());
+        QVERIFY2(befund.urteil == Optionsurteil::Ganz, befund.fehler ? qPrintable(befund.fehler->meldung()) : "");
+        z.zeitraumlistenindex = z.zeitraumart; // line 234 is written from the period shown
+        QCOMPARE(z.zusatzfeldname[2], feld1);
+        QCOMPARE(z.sicherungsordner, ordner);
+        QVERIFY(optionenInhalt() == geschrieben);
+        QVERIFY(geschrieben.size() <= optionsdateiHöchstgröße);
     }
 
     void backupFolderMustLieOutsideTheDataFolder_data()
