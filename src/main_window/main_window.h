@@ -157,6 +157,7 @@ public:
     void tab1_DblClick();
     void tab1_KeyDown(int& keyCode, int shift);
     void tab1_KeyUp(int& keyCode, int shift);
+    void tab1_KeyboardLost();
     void tab1_MouseDown(int button, int shift, float x, float y);
     void tab1_MouseUp(int button, int shift, float x, float y);
     void tab1_UserResized(int row, int col);

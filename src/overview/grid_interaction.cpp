@@ -166,6 +166,10 @@ void Form1::tab1_KeyUp(int&, int)
     markiertensumme();
 }
 
+// The Ctrl key let go elsewhere (after Ctrl+Tab, a click on another control, a menu, another
+// window) never reaches the grid's key-up: the flag goes with the keyboard.
+void Form1::tab1_KeyboardLost() { strgtaste = 0; }
+
 void Form1::tab1_UserResized(int, int)
 {
     resiz();

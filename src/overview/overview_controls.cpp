@@ -62,6 +62,7 @@ void Form1::übersichtErgänzen()
     tab1.DblClick = [this] { tab1_DblClick(); };
     tab1.KeyDown = [this](int& taste, int shift) { tab1_KeyDown(taste, shift); };
     tab1.KeyUp = [this](int& taste, int shift) { tab1_KeyUp(taste, shift); };
+    tab1.KeyboardLost = [this] { tab1_KeyboardLost(); };
     tab1.MouseDown = [this](int taste, int shift, float x, float y) { tab1_MouseDown(taste, shift, x, y); };
     tab1.MouseUp = [this](int taste, int shift, float x, float y) { tab1_MouseUp(taste, shift, x, y); };
     tab1.UserResized = [this](int zeile, int spalte) { tab1_UserResized(zeile, spalte); };

@@ -734,6 +734,12 @@ void FlexGrid::keyReleaseEvent(QKeyEvent* event)
     event->accept();
 }
 
+void FlexGrid::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    fire(KeyboardLost);
+}
+
 // A value reads back as set while the grid still has the pixels it gave.
 int FlexGrid::twipsAsSet(int twips, int pixels)
 {

@@ -165,6 +165,9 @@ public:
     std::function<void()> DblClick;
     std::function<void(int& keyCode, int shift)> KeyDown;
     std::function<void(int& keyCode, int shift)> KeyUp;
+    // The keyboard left the grid, however (another control, a menu, another window): a key let go
+    // after this raises no KeyUp here.
+    std::function<void()> KeyboardLost;
     std::function<void(int button, int shift, float x, float y)> MouseDown;
     std::function<void(int button, int shift, float x, float y)> MouseUp;
     std::function<void()> RowColChange;
@@ -179,6 +182,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -24,4 +24,13 @@ void FolderField::choose(const QString& title)
     if (!chosen.isEmpty()) setPath(chosen);
 }
 
+int placeFolderRow(FolderField& box, ButtonPlace chooser, int left, int top, int width)
+{
+    box.Move(left, top, width, 315);
+    chooser.left = left + width - chooser.width;
+    chooser.top = top + 405;
+    placeButton(chooser);
+    return chooser.top + chooser.height;
+}
+
 } // namespace platform

@@ -43,6 +43,8 @@ bool markMenuBar(QWidget& window)
 {
     for (QMenuBar* bar : window.findChildren<QMenuBar*>()) {
         if (bar->window() != &window || !bar->isVisible() || bar->actions().isEmpty()) continue;
+        // Escape from one of its menus leaves the bar marked, with the keyboard: Alt would unmark it.
+        if (bar->hasFocus() && bar->activeAction()) return true;
         // The bar enters its keyboard mode only through its own watch of the Alt key:
         // Alt pressed and released alone, told to the window, not to its controls.
         QKeyEvent altGedrückt(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);

@@ -18,7 +18,7 @@ namespace Sicherheitskopie {
 
 Form7::Form7()
     : Ordnerwahlfenster(QStringLiteral("Sicherheitskopie"),
-                        QStringLiteral("Klicken Sie bitte doppelt auf den Ordner, in den Sie die Sicher- heitskopie "
+                        QStringLiteral("Klicken Sie bitte doppelt auf den Ordner, in den Sie die Sicherheitskopie "
                                        "angelegt haben. Beachten Sie bitte, dass mit dieser Sicherheitskopie eventuell "
                                        "vorhandene Daten in der aktuellen Version überschrieben werden."),
                         450, 690)

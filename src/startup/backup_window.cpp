@@ -35,17 +35,22 @@ bool istProgrammordner(const QString& ordner)
 
 Form7::Form7()
 {
-    setUpFixed(QStringLiteral("Form7"), QStringLiteral("Sicherheitskopie"), 5835, 2760);
-
+    // The folder row is as wide as the restore program's, so a chosen folder shows whole.
+    constexpr int breite = wholePathWidth;
     Label1.setWordWrap(true);
-    Label1.Move(120, 120, 5475, 735);
-    folderBox.Move(120, 1005, 3795, 315);
+    Label1.Move(120, 120, breite, 495);
+    const int zeilenende = placeFolderRow(
+        folderBox, {chooseFolderButton, "Ordner wählen ...", 0, 0, 1560, 375, [this] { chooseFolderButton_Click(); }},
+        120, 765, breite);
+    // Three equal buttons over the row's width.
+    const int knopfzeile = zeilenende + 330;
+    constexpr int knopfbreite = (breite - 2 * 285) / 3;
     placeButtons({
-        {chooseFolderButton, "Ordner wählen ...", 4035, 975, 1560, 375, [this] { chooseFolderButton_Click(); }},
-        {VBUSoftButton1, "Speichern", 120, 1680, 1635, 375, [this] { VBUSoftButton1_Click(); }},
-        {VBUSoftButton5, "Abbrechen", 2040, 1680, 1635, 375, [this] { VBUSoftButton5_Click(); }},
-        {VBUSoftButton2, "Hilfe", 3960, 1680, 1635, 375, [this] { VBUSoftButton2_Click(); }},
+        {VBUSoftButton1, "Speichern", 120, knopfzeile, knopfbreite, 375, [this] { VBUSoftButton1_Click(); }},
+        {VBUSoftButton5, "Abbrechen", 405 + knopfbreite, knopfzeile, knopfbreite, 375, [this] { VBUSoftButton5_Click(); }},
+        {VBUSoftButton2, "Hilfe", 690 + 2 * knopfbreite, knopfzeile, knopfbreite, 375, [this] { VBUSoftButton2_Click(); }},
     });
+    setUpFixed(QStringLiteral("Form7"), QStringLiteral("Sicherheitskopie"), breite + 360, knopfzeile + 1080);
 }
 
 void Form7::Form_Load()

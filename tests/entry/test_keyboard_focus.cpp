@@ -4,6 +4,7 @@
 // entry tab, and a category can be chosen again from its list.
 
 #include "entry_window_fixture.h"
+#include "extras/advertisement_window.h"
 #include "platform/window_registry.h"
 #include "startup/hint_window.h"
 
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QMap>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 #include <algorithm>
@@ -423,6 +425,81 @@ private slots:
             QTRY_VERIFY(!QApplication::activePopupWidget());
             QTRY_COMPARE(QApplication::focusWidget(), vorher);
         }
+        platform::entladenAlle();
+    }
+
+    // However the menu opened before was closed, Alt+E then opens "W&eitere..." and the tab stays.
+    void altEOpensItsMenuHoweverTheLastMenuWasClosed_data()
+    {
+        QTest::addColumn<int>("vonTab");
+        QTest::addColumn<QString>("menü");          // opened first: by "Alt+A", "Alt+E" or a "click" on Auswertungen
+        QTest::addColumn<QStringList>("schließen"); // the keys that close it, or a "click" outside
+        QTest::newRow("Escape") << 0 << "Alt+A" << QStringList{"Escape"};
+        QTest::newRow("Escape on the income tab") << 2 << "Alt+A" << QStringList{"Escape"};
+        QTest::newRow("Escape twice") << 0 << "Alt+A" << QStringList{"Escape", "Escape"};
+        QTest::newRow("Escape, then Left on the bar") << 1 << "Alt+A" << QStringList{"Escape", "Left"};
+        QTest::newRow("a click outside") << 0 << "Alt+A" << QStringList{"click"};
+        QTest::newRow("Alt again") << 0 << "Alt+A" << QStringList{"Alt"};
+        QTest::newRow("a choice") << 0 << "Alt+E" << QStringList{"Enter"};
+        QTest::newRow("opened by a click, Escape") << 0 << "click" << QStringList{"Escape"};
+        QTest::newRow("opened by a click, a click outside") << 2 << "click" << QStringList{"click"};
+    }
+    void altEOpensItsMenuHoweverTheLastMenuWasClosed()
+    {
+        QFETCH(int, vonTab);
+        QFETCH(QString, menü);
+        QFETCH(QStringList, schließen);
+        EntryWindow e;
+        zustand().tippsanzeigen = 0;
+        e.f->show();
+        QApplication::setActiveWindow(e.f);
+        QVERIFY(QTest::qWaitForWindowActive(e.f));
+        e.f->kartei.setTab(vonTab);
+        QApplication::processEvents();
+        // Keys go where the window system sends them: to the open menu, else to the focused widget.
+        const auto taste = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            QWidget* offen = QApplication::activePopupWidget();
+            QWidget* ziel = offen ? offen : QApplication::focusWidget();
+            QVERIFY2(ziel, "no widget has the keyboard");
+            QTest::keyClick(ziel, k, m);
+            QApplication::processEvents();
+        };
+        auto* leiste = e.f->findChild<QMenuBar*>();
+        QVERIFY(leiste);
+        if (menü == "click")
+            QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(e.f->mnudiagramme.action()).center());
+        else taste(menü == "Alt+A" ? Qt::Key_A : Qt::Key_E, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        if (schließen.contains("Enter")) e.buch->fakes.modal.onModal<Form31>([](Form31& w) { w.VBUSoftButton4.click(); });
+        const QMap<QString, Qt::Key> tasten{
+            {"Escape", Qt::Key_Escape}, {"Left", Qt::Key_Left}, {"Alt", Qt::Key_Alt}, {"Enter", Qt::Key_Return}};
+        for (const QString& k : schließen) {
+            if (k == "click") {
+                QWidget* offen = QApplication::activePopupWidget();
+                QWidget* seite = e.f->kartei.page(vonTab);
+                const QPoint unten = seite->mapToGlobal(QPoint(seite->width() / 2, seite->height() - 20));
+                QTest::mouseClick(offen, Qt::LeftButton, {}, offen->mapFromGlobal(unten));
+            } else {
+                taste(tasten.value(k), k == "Alt" ? Qt::AltModifier : Qt::NoModifier);
+            }
+        }
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        // The window system gives the main window back the keyboard once the menu or the window the
+        // choice opened is gone; the offscreen platform leaves that to the test.
+        if (QApplication::activeWindow() != e.f) {
+            QApplication::setActiveWindow(e.f);
+            QTRY_COMPARE(QApplication::activeWindow(), e.f);
+        }
+        const int tab = e.f->kartei.Tab();
+
+        taste(Qt::Key_E, Qt::AltModifier);
+        auto* offen = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY2(offen, qPrintable(QStringLiteral("Alt+E opened no menu; the tab is %1").arg(e.f->kartei.Tab())));
+        QCOMPARE(offen->title(), QStringLiteral("W&eitere..."));
+        QCOMPARE(e.f->kartei.Tab(), tab);
+        taste(Qt::Key_Escape);
+        taste(Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
         platform::entladenAlle();
     }
 

@@ -13,6 +13,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -440,6 +442,85 @@ private slots:
         QCOMPARE(fakes().messageBox.shown.first().title, QStringLiteral("Datensatz löschen"));
         QCOMPARE(f.kartei.Tab(), 0);
         QCOMPARE(QApplication::focusWidget(), &f.tab1);
+        f.hide();
+    }
+
+    // Ctrl goes down in the grid and comes up wherever the keyboard went meanwhile: back in the
+    // overview, a double-click on a booking opens it.
+    void doubleClickOpensTheBookingAfterCtrlLeftTheGrid_data()
+    {
+        QTest::addColumn<QString>("weg");   // how the keyboard leaves the grid while Ctrl is down
+        QTest::addColumn<QString>("zurück"); // how the user comes back to the overview
+        QTest::newRow("Ctrl let go in the grid") << "" << "";
+        QTest::newRow("Ctrl+Tab, back by Ctrl+Shift+Tab") << "Ctrl+Tab" << "Ctrl+Shift+Tab";
+        QTest::newRow("Ctrl+Tab, back by Alt+B") << "Ctrl+Tab" << "Alt+B";
+        QTest::newRow("Ctrl+Tab, back by a click on the tab") << "Ctrl+Tab" << "click";
+        QTest::newRow("a click on the expense tab") << "click" << "click";
+        QTest::newRow("a menu opened by a click, closed by Escape") << "menu" << "Escape";
+        QTest::newRow("another window") << "window" << "window";
+    }
+    void doubleClickOpensTheBookingAfterCtrlLeftTheGrid()
+    {
+        QFETCH(QString, weg);
+        QFETCH(QString, zurück);
+        Form1& f = laden();
+        zeigen(f);
+        QTest::mouseClick(f.tab1.viewport(), Qt::LeftButton, Qt::NoModifier, zeilenmitte(f, 1));
+        auto* reiter = f.kartei.findChild<QTabBar*>();
+        QVERIFY(reiter);
+        // Each key goes where the keyboard is at its moment, as on the screen: to an open menu, else
+        // to the control with the focus, else (another program has it) nowhere in the program.
+        const auto tastatur = [] {
+            QWidget* menü = QApplication::activePopupWidget();
+            return menü ? menü : QApplication::focusWidget();
+        };
+        const auto drücken = [&](Qt::Key k, Qt::KeyboardModifiers m) {
+            QVERIFY2(tastatur(), "no widget has the keyboard");
+            QTest::keyPress(tastatur(), k, m);
+        };
+        const auto loslassen = [&](Qt::Key k, Qt::KeyboardModifiers m) {
+            if (QWidget* ziel = tastatur()) QTest::keyRelease(ziel, k, m);
+        };
+        QWidget anderes; // another program's window
+        drücken(Qt::Key_Control, Qt::ControlModifier);
+        if (weg == "Ctrl+Tab") {
+            drücken(Qt::Key_Tab, Qt::ControlModifier);
+            loslassen(Qt::Key_Tab, Qt::ControlModifier);
+            QCOMPARE(f.kartei.Tab(), 1);
+        } else if (weg == "click") {
+            QTest::mouseClick(reiter, Qt::LeftButton, Qt::ControlModifier, reiter->tabRect(1).center());
+            QCOMPARE(f.kartei.Tab(), 1);
+        } else if (weg == "menu") {
+            auto* leiste = f.findChild<QMenuBar*>();
+            QVERIFY(leiste);
+            QTest::mouseClick(leiste, Qt::LeftButton, Qt::ControlModifier,
+                              leiste->actionGeometry(f.mnudatei.action()).center());
+            QTRY_VERIFY(QApplication::activePopupWidget());
+        } else if (weg == "window") {
+            anderes.show();
+            QApplication::setActiveWindow(&anderes);
+            QVERIFY(QTest::qWaitForWindowActive(&anderes));
+        }
+        loslassen(Qt::Key_Control, Qt::NoModifier);
+
+        if (zurück == "Ctrl+Shift+Tab") {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        } else if (zurück == "Alt+B") {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+        } else if (zurück == "click") {
+            QTest::mouseClick(reiter, Qt::LeftButton, Qt::NoModifier, reiter->tabRect(0).center());
+        } else if (zurück == "Escape") {
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+        } else if (zurück == "window") {
+            anderes.hide();
+            QApplication::setActiveWindow(&f);
+            QVERIFY(QTest::qWaitForWindowActive(&f));
+        }
+        QTRY_COMPARE(f.kartei.Tab(), 0);
+        QTest::mouseDClick(f.tab1.viewport(), Qt::LeftButton, Qt::NoModifier, zeilenmitte(f, 2));
+        QTRY_COMPARE(f.kartei.Tab(), 1);
+        QCOMPARE(f.Text5[0].Text().trimmed(), QStringLiteral("Lebensmittel"));
         f.hide();
     }
 

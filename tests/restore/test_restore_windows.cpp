@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QApplication>
 #include <QFileSystemModel>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QMouseEvent>
 #include <QtTest>
 
@@ -405,6 +407,23 @@ private slots:
         fakes().modal.onModal<Form8>([&](Form8& d) { prüfen(d); });
         fenster<Form1>().VBUSoftButton6.click();
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    }
+
+    // Every word of the windows' texts is written whole: a hyphen that broke a word at the end of a
+    // narrower line would now stand in the middle of one ("Ein- und Ausgaben" keeps its own).
+    void theTextsBreakNoWordWithAHyphen()
+    {
+        const QRegularExpression trennung(QStringLiteral("\\p{L}- (?!und |oder |bzw\\.|sowie )\\p{Ll}"));
+        QStringList gebrochen;
+        const auto prüfen = [&](const QWidget& fenster) {
+            for (const QLabel* text : fenster.findChildren<QLabel*>())
+                if (trennung.match(text->text()).hasMatch()) gebrochen << text->text();
+        };
+        prüfen(fenster<Form1>());
+        prüfen(fenster<Form7>());
+        prüfen(fenster<Form8>());
+        QCOMPARE(gebrochen, QStringList());
+        QVERIFY(fenster<Form7>().Label1.Caption().contains(QStringLiteral("in den Sie die Sicherheitskopie angelegt")));
     }
 
     void theEarlierDataDialogStartsInTheApplicationDataFolder()

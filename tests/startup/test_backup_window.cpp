@@ -8,7 +8,9 @@
 #include "main_window/main_window.h"
 #include "support/book_files.h"
 #include "support/test_environment.h"
+#include "support/window_checks.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -275,6 +277,37 @@ private slots:
         QCOMPARE(fakes().messageBox.shown.first().style, int(platform::vbInformation));
         QVERIFY(fakes().messageBox.shown.first().prompt.contains(QDir::toNativeSeparators(weg)));
         QCOMPARE(zustand().neuladen, 0);
+    }
+
+    // A chosen backup folder as users name them shows whole in the folder box, as in the restore
+    // program's dialogs, and the window stays whole around it.
+    void theFolderBoxShowsARealisticPathWhole_data()
+    {
+        QTest::addColumn<QString>("pfad");
+        QTest::newRow("folder in the documents")
+            << QStringLiteral("/home/anna/Dokumente/Zelvora-Haushaltsbuch/Sicherung");
+        QTest::newRow("85 characters: folder of a month on a named stick") << QStringLiteral(
+            "/media/anna-katharina/INTENSO-32GB/Zelvora-Haushaltsbuch/Sicherheitskopien/April 2026");
+        QTest::newRow("88 characters with wide letters") << QStringLiteral(
+            "/home/anna-katharina/Dokumente/Zelvora-Haushaltsbuch/Sicherheitskopien/Wöchentlich/KW 51");
+    }
+    void theFolderBoxShowsARealisticPathWhole()
+    {
+        QFETCH(QString, pfad);
+        QStringList fehler;
+        QString gezeigt;
+        fakes().modal.onModal<Form7>([&](Form7& f) {
+            f.show();
+            fakes().fileDialogs.setNextPath(pfad);
+            f.chooseFolderButton.click();
+            QApplication::processEvents();
+            gezeigt = f.folderBox.Text();
+            fehler << clippedTexts(f) << controlsOutsideContainers(f) << coveredButtons(f) << emptyEdges(f, 30);
+            f.VBUSoftButton5.click();
+        });
+        fenster<Form1>().mnusicherheitskopie1_Click();
+        QCOMPARE(gezeigt, QDir::toNativeSeparators(pfad));
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     }
 
     void helpButtonOpensTopic70()

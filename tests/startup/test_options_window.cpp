@@ -718,7 +718,7 @@ private slots:
     {
         QTest::addColumn<QString>("darüber"); // folders between the temporary folder and the open one
         QTest::newRow("open folder in the temporary folder") << QString();
-        QTest::newRow("below a folder that shares the first letter of Sicherung") << QStringLiteral("seeds");
+        QTest::newRow("below a folder that shares the first letter of Sicherung") << QStringLiteral("s-wie-Sicherung");
         QTest::newRow("below bin") << QStringLiteral("bin");
         QTest::newRow("below Sicherung and belege") << QStringLiteral("Sicherung/belege");
     }
