@@ -127,7 +127,12 @@ int ComboBox::namedEntry(const QString& text) const
 // What the user sees in the box: the name field laid over it, the edit field, or the choice.
 int ComboBox::shownEntry() const
 {
-    if (m_nameField) return namedEntry(m_nameField->text());
+    if (m_nameField) {
+        // It shows a booking's field, filled up with blanks.
+        QString text = m_nameField->text();
+        while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+        return namedEntry(text);
+    }
     if (lineEdit()) return namedEntry(lineEdit()->text());
     return currentIndex();
 }

@@ -6,6 +6,7 @@
 #include "platform/combo_box.h"
 #include "platform/form.h"
 #include "platform/text_box.h"
+#include "support/key_target.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -84,7 +85,7 @@ void klicken(QWidget* ziel, QPoint stelle)
 // The list's arrow at the box's right end.
 void pfeilKlicken(ComboBox& liste) { klicken(&liste, QPoint(liste.width() - 6, liste.height() / 2)); }
 
-// Each key to the widget that has the keyboard: "Down", "Up", "PgDn", "PgUp", "Tab", "Shift+Tab",
+// Each key where the window system sends it: "Down", "Up", "PgDn", "PgUp", "Tab", "Shift+Tab",
 // "Enter", "Escape", "F4", "Alt+Down", or text typed.
 void drücken(const QString& taste)
 {
@@ -96,12 +97,12 @@ void drücken(const QString& taste)
         {"F4", {Qt::Key_F4, {}}},           {"Alt+Down", {Qt::Key_Down, Qt::AltModifier}},
         {"Backspace", {Qt::Key_Backspace, {}}},
     };
-    QWidget* ziel = QApplication::focusWidget();
+    QWidget* ziel = tastaturziel();
     QVERIFY2(ziel, "no widget has the keyboard");
     if (benannt.contains(taste)) QTest::keyClick(ziel, benannt[taste].first, benannt[taste].second);
     else
         for (const QChar c : taste) {
-            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+            QTest::keyClick(tastaturziel(), c.toLatin1());
             QApplication::processEvents();
         }
     QApplication::processEvents();
