@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include <QAbstractItemView>
-#include <QItemSelectionModel>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -386,7 +386,6 @@ bool ComboBox::keyInOpenList(const QKeyEvent* event)
         chosen();
         return true;
     }
-
     if ((plain && (key == Qt::Key_Escape || key == Qt::Key_F4))
         || ((key == Qt::Key_Up || key == Qt::Key_Down) && (event->modifiers() & Qt::AltModifier))) {
         hidePopup();

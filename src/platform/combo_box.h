@@ -61,7 +61,6 @@ public:
 
     // The text box laid over the list that shows its value (nullptr: the box shows its own).
     void setNameField(const QLineEdit* field) { m_nameField = field; }
-    bool OnlyEntries() const { return m_onlyEntries; }
     void setOnlyEntries(bool only) { m_onlyEntries = only; }
     // Off for a box whose own key handler completes what is typed.
     void setCompletes(bool completes) { m_completes = completes; }

@@ -31,7 +31,7 @@ struct Window : Form {
     TextBox danach{this};
     QStringList klicks;
 
-    explicit Window(int stil, const QStringList& liste_ = einträge, const QString& gewählt = "Lebensmittel")
+    explicit Window(int stil, const QStringList& inhalt = einträge, const QString& gewählt = "Lebensmittel")
         : liste(this, stil)
     {
         Move(0, 0, 7000, 4800);
@@ -41,8 +41,8 @@ struct Window : Form {
         namensfeld.setFrame(false);
         namensfeld.setVisible(false);
         danach.Move(3000, 600, 2400, 300);
-        liste.AddItems(liste_);
-        liste.setListIndex(int(liste_.indexOf(gewählt)));
+        liste.AddItems(inhalt);
+        liste.setListIndex(int(inhalt.indexOf(gewählt)));
         liste.Click = [this] {
             klicks << liste.Text();
             namensfeld.setText(liste.Text());
