@@ -86,6 +86,7 @@ private:
     for (int i = 0; i < 5; ++i) {
         Label1.add(i, this).setCaption(QString::fromUtf8(listentitel[i]));
         listen[i]->setFontSize(9.75);
+        listen[i]->setOnlyEntries(true); // a filter is one of its entries
     }
     for (ComboBox* l : {&Combo4, &Combo5, &Combo6}) l->setEnabled(false);
     for (const char* e : {" Gesamt", "Notwendigkeit", "Standard", "Luxus"}) Combo6.AddItem(QString::fromUtf8(e));

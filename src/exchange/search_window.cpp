@@ -54,6 +54,7 @@ Form8::Form8()
     Text1.setAccessibleName(QStringLiteral("Jahr"));
     Combo4.Move(3240, 1620, 2055, 315);
     Combo4.setAccessibleName(QStringLiteral("Monat"));
+    Combo4.setOnlyEntries(true); // the whole year or a month, nothing else
     Text1.setEnabled(false);
     Combo4.setEnabled(false);
 

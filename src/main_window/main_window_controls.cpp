@@ -32,6 +32,7 @@ void listeMitNamensfeld(ComboBox& liste, TextBox& feld, int links, int oben, int
 {
     liste.Move(links, oben, breite, 315);
     liste.setSorted(true);
+    liste.setNameField(&feld);
     feld.Move(links + 30, oben + 30, breite - 360, 255);
     feld.setFrame(false);
 }
@@ -406,6 +407,7 @@ void Form1::eingabeseitenAnlegen()
 
         beschriften(Label7.add(k, &zusatz), "Stichwort (Unterkategorie)", 120, 60, 3000);
         stichwortcombo.add(k, &zusatz, ComboBox::DropdownCombo).Move(120, 330, 3000, 315);
+        stichwortcombo[k].setCompletes(false); // its key handler completes, by its own rule
         editorknopf(vbu40.add(k, &zusatz), 3180, 330);
         Label14.add(k, &zusatz).Move(3660, 60, 2400, 240);
         Text10.add(k, &zusatz).Move(3660, 330, 2400, 315);

@@ -3,9 +3,12 @@
 #include "platform/handler_scope.h"
 #include "platform/tab_order.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -47,9 +50,12 @@ ComboBox::ComboBox(QWidget* parent, int style) : QComboBox(parent), VbControl(th
     setMaxVisibleItems(8);
     // Every choice from the list raises Click, also of the entry already chosen; code raises it
     // through setListIndex.
-    connect(this, &QComboBox::activated, this, [this] { fire(Click); });
+    connect(this, &QComboBox::activated, this, [this] { chosen(); });
     setComboStyle(style);
 }
+
+// A box taken down while its list is open hears no more of the keyboard.
+ComboBox::~ComboBox() { disconnect(m_focusWatch); }
 
 void ComboBox::setComboStyle(int style)
 {
@@ -82,13 +88,74 @@ void ComboBox::connectEditor()
 
 void ComboBox::userEdited(const QString& text)
 {
-    if (currentIndex() >= 0 && itemText(currentIndex()) != text) {
-        const int cursor = lineEdit()->cursorPosition();
-        setCurrentIndex(-1);
-        lineEdit()->setText(text);
-        lineEdit()->setCursorPosition(cursor);
+    QLineEdit* feld = lineEdit();
+    const int cursor = feld->cursorPosition();
+    QString gezeigt = text;
+    // Only a character typed at the end completes: a deletion would get back what it deleted.
+    if (m_completes && m_typing && !text.isEmpty() && cursor == text.size()) {
+        for (int i = 0; i < count(); ++i) {
+            const QString eintrag = itemText(i);
+            if (eintrag.size() > text.size() && eintrag.startsWith(text, Qt::CaseInsensitive)) {
+                gezeigt = text + eintrag.mid(text.size());
+                break;
+            }
+        }
     }
+    if (currentIndex() >= 0 && itemText(currentIndex()) != gezeigt) setCurrentIndex(-1);
+    if (feld->text() != gezeigt) feld->setText(gezeigt);
+    if (gezeigt.size() > text.size()) feld->setSelection(int(text.size()), int(gezeigt.size() - text.size()));
+    else feld->setCursorPosition(cursor);
     fire(Change);
+}
+
+// Every choice passes here: Click, and the choice a box of entries only goes back to.
+void ComboBox::chosen()
+{
+    m_lastChoice = currentText();
+    m_chosenSinceOpen = true;
+    fire(Click);
+}
+
+// The entry a text names: the one written so, else one that differs only in letter case.
+int ComboBox::namedEntry(const QString& text) const
+{
+    if (text.isEmpty()) return -1;
+    const int genau = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return genau >= 0 ? genau : findText(text, Qt::MatchFixedString);
+}
+
+// What the user sees in the box: the name field laid over it, the edit field, or the choice.
+int ComboBox::shownEntry() const
+{
+    if (m_nameField) {
+        // It shows a booking's field, filled up with blanks.
+        QString text = m_nameField->text();
+        while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+        return namedEntry(text);
+    }
+    if (lineEdit()) return namedEntry(lineEdit()->text());
+    return currentIndex();
+}
+
+void ComboBox::takeEntryOrLastChoice()
+{
+    if (!m_onlyEntries || !lineEdit()) return;
+    const QString vorher = lineEdit()->text();
+    const int eintrag = namedEntry(vorher);
+    const bool neueWahl = eintrag >= 0 && itemText(eintrag) != m_lastChoice;
+    const int ziel = eintrag >= 0 ? eintrag : findText(m_lastChoice, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (currentIndex() != ziel) setCurrentIndex(ziel);
+    if (lineEdit()->text() != itemText(ziel)) lineEdit()->setText(ziel >= 0 ? itemText(ziel) : m_lastChoice);
+    if (lineEdit()->text() != vorher) fire(Change);
+    if (neueWahl) chosen();
+}
+
+void ComboBox::focusOutEvent(QFocusEvent* event)
+{
+    QComboBox::focusOutEvent(event);
+    // The keyboard in the box's own open list has not left the box.
+    if (event->reason() == Qt::PopupFocusReason || listOpen()) return;
+    takeEntryOrLastChoice();
 }
 
 namespace {
@@ -115,6 +182,11 @@ void getippt(ComboBox* liste)
 
 void ComboBox::keyPressEvent(QKeyEvent* event)
 {
+    const bool seite = event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+    if (seite && listOpen() && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        movePage(event->key() == Qt::Key_PageDown ? 1 : -1);
+        return;
+    }
     const int before = currentIndex();
     const QString typed = event->text();
     const bool typesText = !lineEdit() && !typed.isEmpty() && typed.at(0).isPrint()
@@ -127,13 +199,16 @@ void ComboBox::keyPressEvent(QKeyEvent* event)
         event->setAccepted(zeichen.isAccepted());
         getippt(this);
     } else {
+        m_typing = lineEdit() && !typed.isEmpty() && typed.at(0).isPrint()
+                   && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
         QComboBox::keyPressEvent(event);
+        m_typing = false;
         if (typesText && !blank) getippt(this);
     }
     // A letter that finds the entry chosen already chooses it again (Qt reports only a change).
     if (!lineEdit() && before >= 0 && currentIndex() == before && !typed.isEmpty() && typed.at(0).isPrint()
         && itemText(before).startsWith(typed, Qt::CaseInsensitive))
-        fire(Click);
+        chosen();
 }
 
 void ComboBox::AddItem(const QString& item, int index)
@@ -185,6 +260,7 @@ void ComboBox::Clear()
     clear();
     if (lineEdit()) lineEdit()->clear();
     m_newIndex = -1;
+    m_lastChoice.clear();
 }
 
 int ComboBox::ItemData(int index) const { return itemData(index, Qt::UserRole).toInt(); }
@@ -197,7 +273,7 @@ void ComboBox::setListIndex(int index)
     // Choosing by code is choosing: the entry chosen already raises Click again, as by hand.
     if (index < 0 && currentIndex() < 0) return;
     setCurrentIndex(index);
-    fire(Click);
+    chosen();
 }
 
 void ComboBox::setText(const QString& text)
@@ -255,9 +331,27 @@ void ComboBox::showPopup()
 {
     // Space and F4 reach the box also while its list is open.
     if (listOpen()) return;
+    // The keys move on from the entry the user sees, not from one the list held before.
+    const int gezeigt = shownEntry();
+    if (gezeigt != currentIndex() && (gezeigt >= 0 || !lineEdit())) setCurrentIndex(gezeigt);
+    m_chosenSinceOpen = false;
     QComboBox::showPopup();
     // The list's keys come here before the list's own handling (the filter installed last runs first).
     view()->installEventFilter(this);
+    // What is typed replaces the text, as after Tab.
+    if (lineEdit()) lineEdit()->selectAll();
+    markShownEntry();
+    // The list closes when the keyboard goes elsewhere, also by code while it is open.
+    disconnect(m_focusWatch);
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) {
+        if (!listOpen()) {
+            disconnect(m_focusWatch);
+            return;
+        }
+        if (!jetzt || jetzt == this || isAncestorOf(jetzt) || jetzt->window() == view()->window()) return;
+        hidePopup();
+        takeEntryOrLastChoice();
+    });
 }
 
 bool ComboBox::eventFilter(QObject* watched, QEvent* event)
@@ -282,12 +376,14 @@ bool ComboBox::keyInOpenList(const QKeyEvent* event)
     const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
     const int key = event->key();
     if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        const int marked = view()->currentIndex().row();
+        // Marked is what is highlighted; the list view also has a current row nobody chose.
+        const QModelIndex aktuell = view()->currentIndex();
+        const int marked = aktuell.isValid() && view()->selectionModel()->isSelected(aktuell) ? aktuell.row() : -1;
         hidePopup();
-        if (marked >= 0) {
-            setCurrentIndex(marked);
-            fire(Click);
-        }
+        // The keys' choice is made already; the same entry chosen again is no second choice.
+        if (marked < 0 || (marked == currentIndex() && m_chosenSinceOpen)) return true;
+        setCurrentIndex(marked);
+        chosen();
         return true;
     }
     if ((plain && (key == Qt::Key_Escape || key == Qt::Key_F4))
@@ -298,7 +394,7 @@ bool ComboBox::keyInOpenList(const QKeyEvent* event)
     const bool staysOpen = keyOfTheList(event) && !isFocusMoveKey(event);
     if (!staysOpen) hidePopup();
     keyToTheBox(event);
-    if (listOpen()) markChoiceInList();
+    if (listOpen()) markShownEntry();
     return true;
 }
 
@@ -311,10 +407,29 @@ void ComboBox::keyToTheBox(const QKeyEvent* event)
     QCoreApplication::sendEvent(this, &key);
 }
 
-void ComboBox::markChoiceInList()
+void ComboBox::markShownEntry()
 {
-    const QModelIndex chosen = model()->index(currentIndex(), modelColumn(), rootModelIndex());
-    view()->selectionModel()->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
+    QItemSelectionModel* auswahl = view()->selectionModel();
+    const int gezeigt = shownEntry();
+    if (gezeigt < 0) {
+        auswahl->clear();
+        return;
+    }
+    auswahl->setCurrentIndex(model()->index(gezeigt, modelColumn(), rootModelIndex()),
+                             QItemSelectionModel::ClearAndSelect);
+}
+
+// A page is the rows the open list shows at once; the last row of one page is the first of the next.
+void ComboBox::movePage(int direction)
+{
+    if (count() == 0) return;
+    const int zeilenhöhe = std::max(1, view()->sizeHintForRow(0));
+    const int schritt = std::max(1, view()->viewport()->height() / zeilenhöhe - 1);
+    const int von = currentIndex() >= 0 ? currentIndex() : 0;
+    const int ziel = currentIndex() < 0 && direction < 0 ? 0 : std::clamp(von + direction * schritt, 0, count() - 1);
+    if (ziel == currentIndex()) return;
+    setCurrentIndex(ziel);
+    chosen();
 }
 
 } // namespace platform

@@ -9,10 +9,19 @@
 // input interval after the last typed character belongs to the name being looked
 // for; Space opens the list only when no typing is under way.
 //
-// The open list drops below its box. While it is open the keys act on the box as with the
-// list shut (letters and arrows choose, an edit field takes the text typed); Enter chooses
-// the entry marked in the list, Tab and Shift+Tab move on with what the keys chose, Escape
-// and a click outside only close it, and a click on an entry chooses that entry.
+// An edit field completes what is typed to the first entry that begins with it, the completed
+// part selected, so the next key replaces it; the text typed stays as typed where no entry
+// begins with it. A box whose entries are its only values (setOnlyEntries) takes no other
+// text: on leaving it, a text naming an entry chooses that entry, any other text goes back to
+// the last choice.
+//
+// The open list drops below its box and marks the entry the box shows (with a name field laid
+// over the list, the field's text), or none. While it is open the keys act on the box as with
+// the list shut (letters and arrows choose, an edit field takes the text typed, selected in
+// whole as the list opens); PgUp and PgDn move a page of the list. Enter chooses the entry
+// marked in the list by the keys or the pointer, and with none marked only closes it; Tab and
+// Shift+Tab move on with what the keys chose, Escape and a click outside only close it, and a
+// click on an entry chooses that entry. The list closes when the keyboard leaves the box.
 
 #include "platform/vb_control.h"
 
@@ -25,6 +34,7 @@ public:
     enum Style : int { DropdownCombo = 0, DropdownList = 2 };
 
     explicit ComboBox(QWidget* parent = nullptr, int style = DropdownCombo);
+    ~ComboBox() override;
 
     int ComboStyle() const { return m_style; }
     void setComboStyle(int style);
@@ -49,6 +59,12 @@ public:
     QString Text() const { return currentText(); }
     void setText(const QString& text); // a list-style box chooses the matching item
 
+    // The text box laid over the list that shows its value (nullptr: the box shows its own).
+    void setNameField(const QLineEdit* field) { m_nameField = field; }
+    void setOnlyEntries(bool only) { m_onlyEntries = only; }
+    // Off for a box whose own key handler completes what is typed.
+    void setCompletes(bool completes) { m_completes = completes; }
+
     std::function<void()> Click;
     std::function<void()> Change;
 
@@ -57,6 +73,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -65,11 +82,23 @@ private:
     bool listOpen() const;
     bool keyInOpenList(const QKeyEvent* event);
     void keyToTheBox(const QKeyEvent* event);
-    void markChoiceInList();
+    void markShownEntry();
+    int shownEntry() const;
+    int namedEntry(const QString& text) const;
+    void chosen();
+    void takeEntryOrLastChoice();
+    void movePage(int direction);
 
     int m_style = DropdownCombo;
     int m_newIndex = -1;
     bool m_sorted = false;
+    const QLineEdit* m_nameField = nullptr;
+    bool m_onlyEntries = false;
+    bool m_completes = true;
+    bool m_typing = false;          // a key that types text is on its way to the edit field
+    bool m_chosenSinceOpen = false; // the keys chose while the list was open
+    QString m_lastChoice;
+    QMetaObject::Connection m_focusWatch;
 };
 
 } // namespace platform

@@ -10,6 +10,7 @@
 #include "platform/window_registry.h"
 #include "support/book_files.h"
 #include "support/bookings.h"
+#include "support/key_target.h"
 #include "support/test_environment.h"
 
 #include <QScrollBar>
@@ -230,6 +231,64 @@ private slots:
             f.VBU6.click();
             QTest::qWait(50);
             QCOMPARE(f.screen()->grabWindow(f.winId()).toImage(), zuerst);
+        });
+    }
+
+    // Text typed into the Person list completes to the first person it begins; leaving the list
+    // chooses that person, and the chart is theirs. A text that names no person goes back to the
+    // choice before.
+    void typedPersonIsChosenOnLeaving_data()
+    {
+        QTest::addColumn<QString>("wie"); // "arrow" opens the list, "Tab" reaches the box
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("person");
+        QTest::addColumn<QStringList>("ausgaben"); // January and February
+        QTest::newRow("arrow, J, click elsewhere, Tab") << "arrow" << "J" << "Jens"
+                                                        << QStringList{"20.00", "0.00"};
+        QTest::newRow("Tab, J, Tab") << "Tab" << "J" << "Jens" << QStringList{"20.00", "0.00"};
+        QTest::newRow("arrow, an, click elsewhere, Tab") << "arrow" << "an" << "Anna"
+                                                         << QStringList{"0.00", "30.00"};
+        QTest::newRow("arrow, no person, click elsewhere, Tab") << "arrow" << "Jx" << " Gesamt"
+                                                                << QStringList{"20.00", "30.00"};
+    }
+    void typedPersonIsChosenOnLeaving()
+    {
+        QFETCH(QString, wie);
+        QFETCH(QString, getippt);
+        QFETCH(QString, person);
+        QFETCH(QStringList, ausgaben);
+        Buchinhalt inhalt;
+        inhalt.ausgaben = QStringList{"Miete", "Lebensmittel"};
+        inhalt.personen = QStringList{"Anna", "Jens"};
+        buchdateienSchreiben(inhalt);
+        buchungsdateiSchreiben({
+            buchung(Ausgabe, QDate(2026, 1, 5)).kategorie("Lebensmittel").konto1("Girokonto").person("Jens").cent(2000),
+            buchung(Ausgabe, QDate(2026, 2, 5)).kategorie("Lebensmittel").konto1("Girokonto").person("Anna").cent(3000),
+        });
+        öffnen([&](Form9& f) {
+            QApplication::setActiveWindow(&f);
+            QVERIFY(QTest::qWaitForWindowActive(&f));
+            auto klicken = [&f](QWidget* ziel, QPoint stelle) {
+                QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, ziel->mapTo(&f, stelle));
+                QApplication::processEvents();
+            };
+            platform::ComboBox& liste = f.Combo3;
+            const int vorher = f.berechnungen();
+            if (wie == "Tab") {
+                f.Combo2.SetFocus();
+                QTest::keyClick(tastaturziel(), Qt::Key_Tab);
+            } else {
+                klicken(&liste, QPoint(liste.width() - 6, liste.height() / 2));
+                QVERIFY(liste.view()->isVisible());
+            }
+            for (const QChar c : getippt) QTest::keyClick(tastaturziel(), c.toLatin1());
+            QCOMPARE(f.berechnungen(), vorher); // typing starts no computation
+            if (wie == "arrow") klicken(&f.Text1, f.Text1.rect().center());
+            QVERIFY(!liste.view()->isVisible());
+            QTest::keyClick(tastaturziel(), Qt::Key_Tab);
+            QCOMPARE(liste.Text(), person);
+            QCOMPARE(f.berechnungen(), vorher + (person == " Gesamt" ? 0 : 1));
+            QCOMPARE(spalte(f.dia, 2).mid(0, 2), ausgaben);
         });
     }
 

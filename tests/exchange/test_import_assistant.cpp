@@ -8,6 +8,7 @@
 #include "exchange/import_assistant_window.h"
 #include "exchange/profile_choice_window.h"
 #include "platform/twips.h"
+#include "support/key_target.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -438,6 +439,47 @@ private slots:
         QCOMPARE(inhalt(7), QStringLiteral("Abschlag März; Strom"));
         a.Combo1[6].setListIndex(a.Combo1[6].ListCount() - 1); // the empty entry
         QCOMPARE(inhalt(7), QString());
+    }
+
+    // The category row that no column feeds: its open list marks no column, and Enter maps none;
+    // the arrow then Enter maps the first column.
+    void enterInTheListOfAnUnmappedRow_data()
+    {
+        QTest::addColumn<QString>("wie");
+        QTest::addColumn<QStringList>("tasten");
+        QTest::addColumn<QString>("spalte");
+        QTest::newRow("arrow, Enter") << "arrow" << QStringList{"Enter"} << QString();
+        QTest::newRow("F4, Enter") << "F4" << QStringList{"Enter"} << QString();
+        QTest::newRow("arrow, Down, Enter") << "arrow" << QStringList{"Down", "Enter"} << "Buchungstag";
+    }
+    void enterInTheListOfAnUnmappedRow()
+    {
+        QFETCH(QString, wie);
+        QFETCH(QStringList, tasten);
+        QFETCH(QString, spalte);
+        importieren(sparkasse);
+        Form27& a = assistent();
+        platform::ComboBox& kategorie = a.Combo1[2];
+        QCOMPARE(kategorie.accessibleName(), QStringLiteral("Kategorie"));
+        QCOMPARE(kategorie.ListIndex(), -1);
+        QApplication::setActiveWindow(&a);
+        QVERIFY(QTest::qWaitForWindowActive(&a));
+        if (wie == "F4") {
+            kategorie.SetFocus();
+            QTest::keyClick(&kategorie, Qt::Key_F4);
+        } else {
+            const QPoint pfeil(kategorie.width() - 6, kategorie.height() / 2);
+            QTest::mouseClick(a.windowHandle(), Qt::LeftButton, {}, kategorie.mapTo(&a, pfeil));
+        }
+        QApplication::processEvents();
+        QWidget* offen = kategorie.view()->window();
+        QVERIFY(offen->isVisible());
+        for (const QString& taste : tasten)
+            QTest::keyClick(tastaturziel(), taste == "Down" ? Qt::Key_Down : Qt::Key_Return);
+        QVERIFY(!offen->isVisible());
+        QCOMPARE(kategorie.Text(), spalte);
+        QCOMPARE(inhalt(3), spalte.isEmpty() ? QString() : QStringLiteral("28.03.2024"));
+        QCOMPARE(kategorie.ListIndex(), spalte.isEmpty() ? -1 : 0);
     }
 
     void saveHandsOverTheNextRowTwoSecondsLater()
