@@ -149,13 +149,26 @@ private:
         constexpr int titleBarButtons = 150;
         QFont titleFont = QApplication::font();
         titleFont.setBold(true);
-        const int need = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + titleBarButtons;
+        const int need = std::min(QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + titleBarButtons,
+                                  widestBox());
         auto* text = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         if (width() >= need || !text) return;
         // The box sizes itself after its layout's least width, so the text widens it.
         const int missing = need - width();
-        move(x() - missing / 2, y()); // stays centred where it was placed
+        // Stays centred where it was placed, within the screen.
+        const QRect room = screen()->availableGeometry(); // there is one: widestBox() is not 0
+        move(std::clamp(x() - missing / 2, room.left(), std::max(room.left(), room.right() + 1 - need)), y());
         text->setMinimumWidth(text->width() + missing);
+    }
+
+    // Qt's box grows no wider than this whatever its text needs: a text widened past it would
+    // run out of the box. A title longer still is shortened by the window manager.
+    int widestBox() const
+    {
+        const QScreen* shown = screen();
+        if (!shown) return 0;
+        const int screenWidth = shown->availableGeometry().width();
+        return screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
     }
 
     QPointer<QMessageBox> m_beneath;

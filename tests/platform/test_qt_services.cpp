@@ -34,6 +34,7 @@ private slots:
     void messageBoxAnsweredByKeyboard();
     void messageBoxShowsItsWholeTitle_data();
     void messageBoxShowsItsWholeTitle();
+    void messageBoxTextFitsUnderATitleWiderThanTheScreen();
     void boxStandsOverTheWindowInUse_data();
     void boxStandsOverTheWindowInUse();
     void boxOverABoxStandsClearOfIt_data();
@@ -177,6 +178,34 @@ void TestQtServices::messageBoxShowsItsWholeTitle()
     QtMessageBox service;
     service.msgBox(text, vbOKOnly, titel);
     QVERIFY2(abgeschnitten.isEmpty(), qPrintable(abgeschnitten.join(QLatin1Char('\n'))));
+}
+
+// A title wider than any box may be (an error's text put into it) widens the box only as far
+// as it can go: the text must stay inside the box.
+void TestQtServices::messageBoxTextFitsUnderATitleWiderThanTheScreen()
+{
+    const QString text = QStringLiteral(
+        "Leider ist die Datei \"/home/anna/.local/share/Zelvora-Haushaltsbuch/_Beispiel_opt1.dat\" in Ihren Daten "
+        "beschädigt. Wenn Sie unten auf \"OK\" klicken wird das Programm beendet.");
+    const QString titel = QStringLiteral("Fehler beim Einlesen der Optionen: Fehler beim Zugriff auf "
+                                         "/home/anna/.local/share/Zelvora-Haushaltsbuch/_Beispiel_opt1.dat: Unter "
+                                         "diesem Namen liegt keine gewöhnliche Datei.")
+                              .repeated(2);
+    QStringList fehler{QStringLiteral("not shown")};
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QTest::qWait(50); // the box settles its size after its layout
+        fehler = clippedTexts(*box);
+        const QLabel* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (!box->rect().contains(label->geometry())) fehler << QStringLiteral("the text runs past the box");
+        if (box->x() < box->screen()->availableGeometry().left()) fehler << QStringLiteral("the box leaves the screen");
+        static_cast<QDialog*>(box)->reject();
+    });
+    QtMessageBox service;
+    service.msgBox(text, vbOKOnly | vbExclamation, titel);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
 }
 
 // A box stands over the window the user works in when it opens, and takes the keyboard:
