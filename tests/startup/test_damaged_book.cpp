@@ -68,6 +68,20 @@ class DamagedBookTest : public QObject {
     }
     void beenden() { QVERIFY(platform::entladen<Form1>()); }
 
+    // The import, asked for a new book under `name`; no name given after a refusal.
+    void importierenAlsNeuesBuch(const QString& name)
+    {
+        schreiben(QStringLiteral("import.csv"), "1;01.04.2024;Miete;Girokonto;;;;;;;\"12,50\"\r\n");
+        fakes().modal.onModal<Form14>([&](Form14& fenster) {
+            fenster.Option3.setValue(true);
+            fakes().messageBox.setNextInput(name);
+            fakes().messageBox.setNextInput(QString());
+            fenster.vbu1.click();
+            platform::entladen(&fenster);
+        });
+        platform::fenster<Form1>().mnuimport2.action()->trigger();
+    }
+
     // The folder that a box about a damaged book names for the copy it keeps; "" when none.
     static QString aufbewahrtIn(const QString& prompt)
     {
@@ -1030,15 +1044,7 @@ private slots:
 
         // The import, asked for a new book: the name is refused, no name given after.
         fakes().messageBox.shown.clear();
-        schreiben(QStringLiteral("import.csv"), "1;01.04.2024;Miete;Girokonto;;;;;;;\"12,50\"\r\n");
-        fakes().modal.onModal<Form14>([&](Form14& fenster) {
-            fenster.Option3.setValue(true);
-            fakes().messageBox.setNextInput(name);
-            fakes().messageBox.setNextInput(QString());
-            fenster.vbu1.click();
-            platform::entladen(&fenster);
-        });
-        platform::fenster<Form1>().mnuimport2.action()->trigger();
+        importierenAlsNeuesBuch(name);
         if (fremd.isEmpty()) {
             ablehnungPrüfen(QStringLiteral("Haushaltsbuch vorhanden"), name);
             const QString meldung = fakes().messageBox.shown[1].prompt;
@@ -1132,15 +1138,7 @@ private slots:
 
         // The import, asked for a new book under the name; no name given after.
         fakes().messageBox.shown.clear();
-        schreiben(QStringLiteral("import.csv"), "1;01.04.2024;Miete;Girokonto;;;;;;;\"12,50\"\r\n");
-        fakes().modal.onModal<Form14>([&](Form14& fenster) {
-            fenster.Option3.setValue(true);
-            fakes().messageBox.setNextInput(name);
-            fakes().messageBox.setNextInput(QString());
-            fenster.vbu1.click();
-            platform::entladen(&fenster);
-        });
-        platform::fenster<Form1>().mnuimport2.action()->trigger();
+        importierenAlsNeuesBuch(name);
         QCOMPARE(boxTitel(), (QStringList{titel, zurück ? QStringLiteral("Haushaltsbuch vorhanden") : titel, titel}));
         QVERIFY2(fakes().messageBox.shown[1].prompt.contains(QLatin1Char('\'') + buch + QLatin1Char('\'')),
                  qPrintable(fakes().messageBox.shown[1].prompt));
