@@ -2,9 +2,11 @@
 
 #include "common/runtime_error.h"
 #include "common/same_content_note.h"
+#include "common/settings_file.h"
 #include "common/shared_state.h"
 #include "common/snapshot_guard.h"
 #include "platform/services.h"
+#include "startup/book_list.h"
 #include "startup/data_copy.h"
 
 #include <QDir>
@@ -24,6 +26,26 @@ QStringList datendateien(const QString& ordner)
     for (const QString& name : datFileNames(ordner))
         if (QFileInfo(QDir(ordner).filePath(name)).isFile()) namen << name;
     return namen;
+}
+
+// The verdict a start gives a settings file; reading it fills the settings, so the open
+// book's are put back.
+bool einstellungenBeschädigt(const QString& pfad)
+{
+    const GemeinsamerZustand offen = zustand();
+    const bool beschädigt = optionsdateiBeurteilen(pfad).urteil == Optionsurteil::Beschädigt;
+    optionenÜbernehmen(offen);
+    return beschädigt;
+}
+
+// A settings file a start would report as damaged (a lost book's is judged only when it is
+// taken back, after this run's first copy) keeps a sound copy: the way back the box names.
+bool beschädigteEinstellungenÜberGuterKopie(const QString& name, const QString& quelle, const QString& kopie)
+{
+    QString endung;
+    if (buchDerDatei(name, &endung).isEmpty() || endung.compare(QLatin1String("opt1.dat"), Qt::CaseInsensitive) != 0)
+        return false;
+    return einstellungenBeschädigt(quelle) && !einstellungenBeschädigt(kopie);
 }
 
 // Copies each data file on its own, so one that fails keeps its previous copy and
@@ -60,6 +82,7 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
         const QString kopie = QDir(ziel).filePath(name);
         if (!kopienschutz::kopieErneuern(quelle, kopie, geschützt.contains(name), geleert.contains(name))) continue;
         if (vermerk ? vermerk->gleicherInhalt(quelle, kopie) : sameFileContent(quelle, kopie)) continue;
+        if (beschädigteEinstellungenÜberGuterKopie(name, quelle, kopie)) continue;
         const auto quelleVorher = dateikennung(quelle);
         try {
             copyFilesThenSwitch(datenpfad, ziel, {{name, name}}, gleicheKopien, gleich);

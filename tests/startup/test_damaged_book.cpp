@@ -817,6 +817,7 @@ private slots:
         QVERIFY(starten());
         beenden();
         const QByteArray gut = lesen(einstellungen);
+        QCOMPARE(lesen(QStringLiteral("start/") + einstellungen), gut);
         QCOMPARE(lesen(QStringLiteral("ende/") + einstellungen), gut);
         QCOMPARE(dateiLesen(sicherung + QLatin1Char('/') + einstellungen), gut);
 
@@ -847,6 +848,8 @@ private slots:
             beenden();
             QCOMPARE(boxTitel().size(), lauf == 1 ? 2 : 0);
             QCOMPARE(lesen(einstellungen), beschädigt);
+            // The start's copy too: it is made before the take-back finds the damage.
+            QVERIFY2(lesen(QStringLiteral("start/") + einstellungen) == gut, qPrintable(QString::number(lauf)));
             QVERIFY2(lesen(QStringLiteral("ende/") + einstellungen) == gut, qPrintable(QString::number(lauf)));
             QVERIFY2(dateiLesen(sicherung + QLatin1Char('/') + einstellungen) == gut,
                      qPrintable(QString::number(lauf)));
