@@ -93,6 +93,28 @@ void übersichtZeigen(EntryWindow& e)
 class OpenListsTest : public QObject {
     Q_OBJECT
 
+    // The overview over `buchungen`, then the search by booking type: `bedienen` works the
+    // dialog with its window active; Suchen is clicked where the dialog is still open.
+    static void nachBuchungsartSuchen(EntryWindow& e, const QList<Buchungssatz>& buchungen,
+                                      const std::function<void(Form8&)>& bedienen)
+    {
+        buchungsdateiSchreiben(buchungen);
+        Form1& f = *e.f;
+        zustand().tippsanzeigen = 0;
+        f.tabellefüllen();
+        f.show();
+        bool geöffnet = false;
+        e.buch->fakes.modal.onModal<Form8>([&](Form8& s) {
+            geöffnet = true;
+            QApplication::setActiveWindow(&s);
+            QVERIFY(QTest::qWaitForWindowActive(&s));
+            bedienen(s);
+            if (s.isVisible()) mitteKlicken(&s.VBUSucheButton);
+        });
+        f.mnuart_Click();
+        QVERIFY(geöffnet);
+    }
+
 private slots:
     // After an expense saved with "Lebensmittel", the list still chooses it; what is typed with
     // the list open is saved by F12.
@@ -194,28 +216,21 @@ private slots:
         QFETCH(QString, tasten);
         QFETCH(QString, wie);
         EntryWindow e(QDate(2024, 4, 2));
-        buchungsdateiSchreiben({
-            buchung(Ausgabe, QDate(2024, 4, 2)).kategorie(QStringLiteral("Miete")).konto1(QStringLiteral("Girokonto")),
-            buchung(Transfer, QDate(2024, 4, 2)).konto1(QStringLiteral("Bargeld")).konto2(QStringLiteral("Girokonto")),
-        });
         Form1& f = *e.f;
-        zustand().tippsanzeigen = 0;
-        f.tabellefüllen();
-        f.show();
-        bool offenGewesen = false;
-        e.buch->fakes.modal.onModal<Form8>([&](Form8& s) {
-            QApplication::setActiveWindow(&s);
-            QVERIFY(QTest::qWaitForWindowActive(&s));
-            QWidget* offen = öffnen(s.Combo3);
-            QVERIFY(offen);
-            offenGewesen = true;
-            for (const QString& taste : tasten.split(' ')) drücken(taste);
-            verlassen(wie, &s.VBUSucheButton);
-            QVERIFY(!offen->isVisible());
-            if (s.isVisible()) mitteKlicken(&s.VBUSucheButton);
-        });
-        f.mnuart_Click();
-        QVERIFY(offenGewesen);
+        nachBuchungsartSuchen(e,
+                              {buchung(Ausgabe, QDate(2024, 4, 2))
+                                   .kategorie(QStringLiteral("Miete"))
+                                   .konto1(QStringLiteral("Girokonto")),
+                               buchung(Transfer, QDate(2024, 4, 2))
+                                   .konto1(QStringLiteral("Bargeld"))
+                                   .konto2(QStringLiteral("Girokonto"))},
+                              [&](Form8& s) {
+                                  QWidget* offen = öffnen(s.Combo3);
+                                  QVERIFY(offen);
+                                  for (const QString& taste : tasten.split(' ')) drücken(taste);
+                                  verlassen(wie, &s.VBUSucheButton);
+                                  QVERIFY(!offen->isVisible());
+                              });
         QVERIFY2(f.Label3.Caption().startsWith(QStringLiteral("Buchungsart: Transfer")),
                  qPrintable(f.Label3.Caption()));
         platform::entladenAlle();
@@ -387,31 +402,24 @@ private slots:
         QFETCH(QString, monat);
         QFETCH(int, treffer);
         EntryWindow e(QDate(2024, 11, 2));
-        buchungsdateiSchreiben({
-            buchung(Transfer, QDate(2024, 4, 2)).konto1(QStringLiteral("Bargeld")).konto2(QStringLiteral("Girokonto")),
-            buchung(Transfer, QDate(2024, 10, 9)).konto1(QStringLiteral("Bargeld")).konto2(QStringLiteral("Girokonto")),
-        });
         Form1& f = *e.f;
-        zustand().tippsanzeigen = 0;
-        f.tabellefüllen();
-        f.show();
-        bool offenGewesen = false;
-        e.buch->fakes.modal.onModal<Form8>([&](Form8& s) {
-            QApplication::setActiveWindow(&s);
-            QVERIFY(QTest::qWaitForWindowActive(&s));
-            s.Combo3.setListIndex(s.Combo3.findText(QStringLiteral("Transfer")));
-            klicken(&s.Check1, QPoint(8, s.Check1.height() / 2)); // "Zeitraum einschränken"
-            QCOMPARE(s.Check1.Value(), 1);
-            QWidget* offen = öffnen(s.Combo4);
-            QVERIFY(offen);
-            offenGewesen = true;
-            drücken(getippt);
-            verlassen(wie, &s.Text1);
-            QVERIFY(!offen->isVisible());
-            if (s.isVisible()) mitteKlicken(&s.VBUSucheButton);
-        });
-        f.mnuart_Click();
-        QVERIFY(offenGewesen);
+        nachBuchungsartSuchen(e,
+                              {buchung(Transfer, QDate(2024, 4, 2))
+                                   .konto1(QStringLiteral("Bargeld"))
+                                   .konto2(QStringLiteral("Girokonto")),
+                               buchung(Transfer, QDate(2024, 10, 9))
+                                   .konto1(QStringLiteral("Bargeld"))
+                                   .konto2(QStringLiteral("Girokonto"))},
+                              [&](Form8& s) {
+                                  s.Combo3.setListIndex(s.Combo3.findText(QStringLiteral("Transfer")));
+                                  klicken(&s.Check1, QPoint(8, s.Check1.height() / 2)); // "Zeitraum einschränken"
+                                  QCOMPARE(s.Check1.Value(), 1);
+                                  QWidget* offen = öffnen(s.Combo4);
+                                  QVERIFY(offen);
+                                  drücken(getippt);
+                                  verlassen(wie, &s.Text1);
+                                  QVERIFY(!offen->isVisible());
+                              });
         const QString zeitraum = monat.isEmpty() ? QStringLiteral("(Jahr 2024)") : "(" + monat + " 2024)";
         QVERIFY2(f.Label3.Caption().contains(zeitraum), qPrintable(f.Label3.Caption()));
         int gefunden = 0;
