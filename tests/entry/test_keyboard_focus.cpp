@@ -112,6 +112,17 @@ void ausDerListe(platform::ComboBox& liste, const QString& eintrag)
 class KeyboardFocusTest : public QObject {
     Q_OBJECT
 
+    // The main window shown and active, on tab `tab`.
+    static void aktivAufTab(EntryWindow& e, int tab)
+    {
+        zustand().tippsanzeigen = 0;
+        e.f->show();
+        QApplication::setActiveWindow(e.f);
+        QVERIFY(QTest::qWaitForWindowActive(e.f));
+        e.f->kartei.setTab(tab);
+        QApplication::processEvents();
+    }
+
 private slots:
     void amountTypedWhileAHintOpensArrivesWhole()
     {
@@ -399,12 +410,7 @@ private slots:
         QFETCH(QString, menü);
         QFETCH(int, tab);
         EntryWindow e;
-        zustand().tippsanzeigen = 0;
-        e.f->show();
-        QApplication::setActiveWindow(e.f);
-        QVERIFY(QTest::qWaitForWindowActive(e.f));
-        e.f->kartei.setTab(vonTab);
-        QApplication::processEvents();
+        aktivAufTab(e, vonTab);
         for (int mal = 1; mal <= 2; ++mal) {
             QWidget* vorher = QApplication::focusWidget();
             QVERIFY2(vorher, "no widget has the keyboard");
@@ -450,12 +456,7 @@ private slots:
         QFETCH(QString, menü);
         QFETCH(QStringList, schließen);
         EntryWindow e;
-        zustand().tippsanzeigen = 0;
-        e.f->show();
-        QApplication::setActiveWindow(e.f);
-        QVERIFY(QTest::qWaitForWindowActive(e.f));
-        e.f->kartei.setTab(vonTab);
-        QApplication::processEvents();
+        aktivAufTab(e, vonTab);
         // Keys go where the window system sends them: to the open menu, else to the focused widget.
         const auto taste = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
             QWidget* offen = QApplication::activePopupWidget();

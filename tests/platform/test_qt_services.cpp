@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 using namespace platform;
 
 class TestQtServices : public QObject {
@@ -150,6 +152,24 @@ void TestQtServices::messageBoxAnsweredByKeyboard()
     QVERIFY2(!offen, "the key did not answer the box");
 }
 
+// What `prüfen` finds on a box of the production service once the box has its size.
+static QStringList amGezeigtenKasten(const QString& text, int style, const QString& titel,
+                                     const std::function<QStringList(QWidget&)>& prüfen)
+{
+    QStringList gefunden{QStringLiteral("not shown")};
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QTest::qWait(50); // the box settles its size after its layout
+        gefunden = prüfen(*box);
+        static_cast<QDialog*>(box)->reject();
+    });
+    QtMessageBox service;
+    service.msgBox(text, style, titel);
+    return gefunden;
+}
+
 // A short message under a long title: the box is as wide as the title bar needs, so the
 // window manager shows the title whole.
 void TestQtServices::messageBoxShowsItsWholeTitle_data()
@@ -166,17 +186,7 @@ void TestQtServices::messageBoxShowsItsWholeTitle()
 {
     QFETCH(QString, text);
     QFETCH(QString, titel);
-    QStringList abgeschnitten{QStringLiteral("not shown")};
-    QTimer::singleShot(0, [&] {
-        QWidget* box = QApplication::activeModalWidget();
-        QVERIFY(box);
-        QVERIFY(QTest::qWaitForWindowExposed(box));
-        QTest::qWait(50); // the box settles its size after its layout
-        abgeschnitten = titleCut(*box);
-        static_cast<QDialog*>(box)->reject();
-    });
-    QtMessageBox service;
-    service.msgBox(text, vbOKOnly, titel);
+    const QStringList abgeschnitten = amGezeigtenKasten(text, vbOKOnly, titel, [](QWidget& box) { return titleCut(box); });
     QVERIFY2(abgeschnitten.isEmpty(), qPrintable(abgeschnitten.join(QLatin1Char('\n'))));
 }
 
@@ -191,20 +201,13 @@ void TestQtServices::messageBoxTextFitsUnderATitleWiderThanTheScreen()
                                          "/home/anna/.local/share/Zelvora-Haushaltsbuch/_Beispiel_opt1.dat: Unter "
                                          "diesem Namen liegt keine gewöhnliche Datei.")
                               .repeated(2);
-    QStringList fehler{QStringLiteral("not shown")};
-    QTimer::singleShot(0, [&] {
-        QWidget* box = QApplication::activeModalWidget();
-        QVERIFY(box);
-        QVERIFY(QTest::qWaitForWindowExposed(box));
-        QTest::qWait(50); // the box settles its size after its layout
-        fehler = clippedTexts(*box);
-        const QLabel* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        if (!box->rect().contains(label->geometry())) fehler << QStringLiteral("the text runs past the box");
-        if (box->x() < box->screen()->availableGeometry().left()) fehler << QStringLiteral("the box leaves the screen");
-        static_cast<QDialog*>(box)->reject();
+    const QStringList fehler = amGezeigtenKasten(text, vbOKOnly | vbExclamation, titel, [](QWidget& box) {
+        QStringList gefunden = clippedTexts(box);
+        const QLabel* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (!box.rect().contains(label->geometry())) gefunden << QStringLiteral("the text runs past the box");
+        if (box.x() < box.screen()->availableGeometry().left()) gefunden << QStringLiteral("the box leaves the screen");
+        return gefunden;
     });
-    QtMessageBox service;
-    service.msgBox(text, vbOKOnly | vbExclamation, titel);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
 }
 
