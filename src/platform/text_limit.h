@@ -1,5 +1,6 @@
 #pragma once
-// The most characters a text box takes where it sets no limit of its own, as the edit
-// control of the platform the program was written for.
+// The longest text a box takes where it sets no limit of its own: far more than any name,
+// note or path needs, and small enough that a window showing it stays quick and every
+// file holding such texts has a bounded size.
 
 inline constexpr int textfeldHöchstlänge = 32767;
