@@ -5,6 +5,8 @@
 #include "common/runtime_error.h"
 #include "startup/book_list.h"
 
+#include <QFileInfo>
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::einrichten();
@@ -18,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const Namensbefund prüfung = buchnamenPrüfen(name, andere);
             if (!prüfung) (void)ablehnungstext(name, prüfung);
             (void)Buchdateien(name);
-            (void)eigeneBuchdateien(name, andere);
+            (void)eigeneBuchdateien(QFileInfo(pfad).absolutePath(), name, andere);
             andere.append(name);
         }
         (void)buchnamenPrüfen(liste.aktuell, liste.bücher);

@@ -35,12 +35,13 @@ QString zielbuchErfragen()
             QStringLiteral("Neues Haushaltsbuch"), QString());
         if (name.isEmpty()) return {};
         if (name == QStringLiteral("X") || name == z.buchname) return z.buchname;
-        if (buchnamenBeurteilen(name, buchlisteLesen(buchlistePfad()).bücher, QStringLiteral("Zelvora-Haushaltsbuch"),
+        const QStringList gelistete = buchlisteLesen(buchlistePfad()).bücher;
+        if (buchnamenBeurteilen(name, gelistete, QStringLiteral("Zelvora-Haushaltsbuch"),
                                 QStringLiteral("Neues Haushaltsbuch"))
             != Namensurteil::Angenommen)
             continue;
-        const NeueBuchdateien dateien(z.datenpfad, name);
-        if (fremdesBuchAblehnen(dateien, name, QStringLiteral("Neues Haushaltsbuch"))) continue;
+        const NeueBuchdateien dateien(z.datenpfad, name, gelistete);
+        if (fremdesBuchAblehnen(dateien.fremdesBuch(), name, QStringLiteral("Neues Haushaltsbuch"))) continue;
         if (!dateien.zurückgeholt()) return name;
         MsgBox(liegendesBuchText(name), vbExclamation | vbOKOnly, QStringLiteral("Haushaltsbuch vorhanden"));
     }

@@ -29,7 +29,7 @@ void neuesBuchImportieren(const QString& zielbuch, const std::vector<Buchungssat
 {
     auto& z = zustand();
     const QString neu = z.datenpfad + QLatin1Char('/') + zielbuch;
-    const NeueBuchdateien neueDateien(z.datenpfad, zielbuch);
+    const NeueBuchdateien neueDateien(z.datenpfad, zielbuch, buchlisteLesen(buchlistePfad()).bücher);
     if (!neueDateien.fremdesBuch().isEmpty())
         throw Laufzeitfehler(dateiVorhanden,
                              ablehnungstext(zielbuch, {Namensproblem::TrifftBuch, neueDateien.fremdesBuch()}));

@@ -81,17 +81,6 @@ bool hatSteuerzeichen(const QString& name)
     return false;
 }
 
-// The other books' files, case-folded.
-QSet<QString> fremdeDateien(const QString& name, const QStringList& andereBücher)
-{
-    QSet<QString> dateien;
-    for (const QString& buch : andereBücher) {
-        if (buch == name) continue;
-        for (const QString& datei : Buchdateien(buch)) dateien.insert(gefaltet(datei));
-    }
-    return dateien;
-}
-
 bool dieselbeDatei(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0 && QFileInfo(a) == QFileInfo(b);
@@ -161,9 +150,26 @@ const QStringList& gemeinsameDatendateien()
     return dateien;
 }
 
-QString buchDerDatei(const QString& datei, QString* endung)
+namespace {
+
+bool liegtDort(const QString& pfad) { return QFileInfo::exists(pfad) || QFileInfo(pfad).isSymLink(); }
+
+// The listed books whose seven names hold `datei`, each with the suffix it has there.
+QList<std::pair<QString, QString>> gelisteteBesitzer(const QString& datei, const QStringList& gelistete)
 {
-    if (trifftGemeinsameDatei(datei)) return {};
+    const QString f = gefaltet(datei);
+    QList<std::pair<QString, QString>> besitzer;
+    for (const QString& buch : gelistete) {
+        if (std::any_of(besitzer.cbegin(), besitzer.cend(), [&](const auto& b) { return b.first == buch; })) continue;
+        for (const QString& e : buchdateiendungen())
+            if (f == gefaltet(buch + e)) besitzer.append({buch, e});
+    }
+    return besitzer;
+}
+
+// Whose file `datei` is by its name alone: a book's own other than the old booking file first.
+QString buchNachDemNamen(const QString& datei, QString* endung)
+{
     const QString alt = QStringLiteral(".dat");
     for (const QString& e : buchdateiendungen()) {
         if (e == alt) continue;
@@ -172,9 +178,41 @@ QString buchDerDatei(const QString& datei, QString* endung)
             return datei.chopped(e.size());
         }
     }
-    if (datei.size() <= alt.size() || !datei.endsWith(alt, Qt::CaseInsensitive)) return {};
     if (endung) *endung = alt;
     return datei.chopped(alt.size());
+}
+
+} // namespace
+
+QString buchDerDatei(const QString& ordner, const QString& datei, const QStringList& gelistete, QString* endung)
+{
+    const QString alt = QStringLiteral(".dat");
+    if (trifftGemeinsameDatei(datei) || datei.size() <= alt.size() || !datei.endsWith(alt, Qt::CaseInsensitive))
+        return {};
+    const auto besitzer = gelisteteBesitzer(datei, gelistete);
+    if (besitzer.size() > 1) return {};
+    if (besitzer.size() == 1) {
+        if (endung) *endung = besitzer.front().second;
+        return besitzer.front().first;
+    }
+    const QString stamm = datei.chopped(alt.size());
+    if (liegtDort(inOrdner(ordner, stamm + QStringLiteral("opt.dat")))) {
+        if (endung) *endung = alt;
+        return stamm;
+    }
+    return buchNachDemNamen(datei, endung);
+}
+
+QStringList gelisteteBücher(const QString& ordner)
+{
+    const QString pfad = inOrdner(ordner, QStringLiteral("db.dat"));
+    // A pipe there would block the reading.
+    if (!QFileInfo(pfad).isFile()) return {};
+    try {
+        return buchlisteLesen(pfad).bücher;
+    } catch (const Laufzeitfehler&) {
+        return {};
+    }
 }
 
 bool enthältVerbotenesZeichen(const QString& name)
@@ -283,19 +321,19 @@ Namensurteil buchnamenBeurteilen(const QString& name, const QStringList& andereB
     return Namensurteil::Abgelehnt;
 }
 
-QStringList eigeneBuchdateien(const QString& name, const QStringList& andereBücher)
+QStringList eigeneBuchdateien(const QString& ordner, const QString& name, const QStringList& andereBücher)
 {
-    const QSet<QString> fremde = fremdeDateien(name, andereBücher);
+    const QStringList gelistete = QStringList(andereBücher) << name;
     QStringList eigene;
     for (const QString& datei : Buchdateien(name))
-        if (!fremde.contains(gefaltet(datei)) && buchDerDatei(datei) == name) eigene.append(datei);
+        if (buchDerDatei(ordner, datei, gelistete) == name) eigene.append(datei);
     return eigene;
 }
 
 QString belegtesUmbenennungsziel(const QString& ordner, const QString& von, const QString& nach,
                                  const QStringList& andereBücher)
 {
-    for (const QString& datei : eigeneBuchdateien(von, andereBücher)) {
+    for (const QString& datei : eigeneBuchdateien(ordner, von, andereBücher)) {
         const QString quelle = inOrdner(ordner, datei);
         if (!QFileInfo::exists(quelle)) continue;
         const QString ziel = inOrdner(ordner, nach + datei.mid(von.size()));
@@ -317,7 +355,7 @@ void buchdateienUmbenennen(const QString& ordner, const QString& von, const QStr
                                  .arg(QDir::toNativeSeparators(belegt)));
 
     QList<Umbenennung> umbenennungen;
-    for (const QString& datei : eigeneBuchdateien(von, andereBücher))
+    for (const QString& datei : eigeneBuchdateien(ordner, von, andereBücher))
         if (QFileInfo::exists(inOrdner(ordner, datei))) umbenennungen.append({datei, nach + datei.mid(von.size())});
     const QByteArray listeninhalt = buchlisteInhalt(liste);
     bool gegeben = false;
@@ -335,7 +373,7 @@ void buchdateienUmbenennen(const QString& ordner, const QString& von, const QStr
 QStringList buchdateienLöschen(const QString& ordner, const QString& name, const QStringList& andereBücher)
 {
     QStringList gelöscht;
-    for (const QString& datei : eigeneBuchdateien(name, andereBücher)) {
+    for (const QString& datei : eigeneBuchdateien(ordner, name, andereBücher)) {
         QFile f(inOrdner(ordner, datei));
         if (!f.exists()) continue;
         if (!f.remove()) throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(f.fileName()), f);
@@ -364,8 +402,6 @@ void buchungsdateiAnlegen(const QString& ordner, const QString& name)
 
 namespace {
 
-bool liegtDort(const QString& pfad) { return QFileInfo::exists(pfad) || QFileInfo(pfad).isSymLink(); }
-
 // A file is a book's booking file only where it reads as one: a regular file of whole records.
 bool liestAlsBuchungsdatei(const QString& pfad, int satzlänge)
 {
@@ -373,38 +409,40 @@ bool liestAlsBuchungsdatei(const QString& pfad, int satzlänge)
     return info.isFile() && info.size() % satzlänge == 0;
 }
 
-// The book lying in `ordner` one of whose files a book `name` would take; "" when none.
-QString fremdesLiegendesBuch(const QString& ordner, const QString& name)
+} // namespace
+
+QString fremdesLiegendesBuch(const QString& ordner, const QString& name, const QStringList& gelistete,
+                             const QString& weichendes)
 {
     for (const QString& datei : Buchdateien(name)) {
-        const QString buch = buchDerDatei(datei);
-        if (buch != name && liegtDort(inOrdner(ordner, datei))) return buch;
+        if (!liegtDort(inOrdner(ordner, datei))) continue;
+        const QString buch = buchDerDatei(ordner, datei, gelistete);
+        if (!buch.isEmpty() && buch != name && buch != weichendes) return buch;
     }
     return {};
 }
 
-} // namespace
-
-NeueBuchdateien::NeueBuchdateien(const QString& ordner, const QString& name) : m_ordner(ordner), m_name(name)
+NeueBuchdateien::NeueBuchdateien(const QString& ordner, const QString& name, const QStringList& gelistete)
+    : m_ordner(ordner), m_name(name)
 {
     // Any file of the book's own lying there makes it a book taken back: nothing of it is made anew over it.
     for (const QString& datei : Buchdateien(name)) {
-        if (buchDerDatei(datei) != name) continue;
+        if (buchDerDatei(ordner, datei, gelistete) != name) continue;
         const QString pfad = inOrdner(ordner, datei);
         if (liegtDort(pfad)) m_zurückgeholt = true;
         else m_neu.append(pfad);
     }
-    m_fremdesBuch = fremdesLiegendesBuch(ordner, name);
+    m_fremdesBuch = fremdesLiegendesBuch(ordner, name, gelistete);
     const QString alt = name + QStringLiteral(".dat");
-    m_altesFormat = buchDerDatei(alt) == name && altesBuchformat(ordner, name)
+    m_altesFormat = buchDerDatei(ordner, alt, gelistete) == name && altesBuchformat(ordner, name)
         && liestAlsBuchungsdatei(inOrdner(ordner, alt), BuchungssatzAlt::länge);
     m_altoptionen = m_altesFormat && altoptionenVorhanden(ordner, name);
 }
 
-bool fremdesBuchAblehnen(const NeueBuchdateien& dateien, const QString& name, const QString& titel)
+bool fremdesBuchAblehnen(const QString& fremd, const QString& name, const QString& titel)
 {
-    if (dateien.fremdesBuch().isEmpty()) return false;
-    platform::MsgBox(ablehnungstext(name, {Namensproblem::TrifftBuch, dateien.fremdesBuch()}),
+    if (fremd.isEmpty()) return false;
+    platform::MsgBox(ablehnungstext(name, {Namensproblem::TrifftBuch, fremd}),
                      platform::vbExclamation | platform::vbOKOnly, titel);
     return true;
 }

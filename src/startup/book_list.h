@@ -33,12 +33,19 @@ QStringList Buchdateien(const QString& name);
 // with '*' is a pattern (the import profiles).
 const QStringList& gemeinsameDatendateien();
 
-// Whose file the data file `datei` (a name without folder) is, by its name alone: one of
-// the form of a book's own file other than the old booking file (`<X>_db.dat`, `<X>k_a.dat`,
-// `<X>k_e.dat`, `<X>opt.dat`, `<X>opt1.dat`, `<X>st.dat`) is X's, whatever it holds and
-// whether or not X has other files; any other `<Y>.dat` is Y's old booking file; a shared
-// file is no book's (""). `endung` gets the suffix the name ends in.
-QString buchDerDatei(const QString& datei, QString* endung = nullptr);
+// Whose file the data file `datei` (a name without folder) in `ordner` is, where the list
+// names the books `gelistete`:
+// - a listed book's seven files are its own, its old booking file `<N>.dat` included; one
+//   that two listed books both name is neither's, as they cannot tell;
+// - of any other, `<Y>.dat` is Y's old booking file where Y's old settings `<Y>opt.dat` lie beside it;
+// - else the name decides: `<X>_db.dat`, `<X>k_a.dat`, `<X>k_e.dat`, `<X>opt.dat`,
+//   `<X>opt1.dat` and `<X>st.dat` are X's, whatever they hold; any other `<Y>.dat` is Y's.
+// A shared file is no book's (""). `endung` gets the suffix it has as that book's file.
+QString buchDerDatei(const QString& ordner, const QString& datei, const QStringList& gelistete,
+                     QString* endung = nullptr);
+
+// The books the list in `ordner` names; none where it cannot be read.
+QStringList gelisteteBücher(const QString& ordner);
 
 enum class Namensproblem {
     Keines,
@@ -75,10 +82,10 @@ enum class Namensurteil { Angenommen, Gelistet, Abgelehnt };
 Namensurteil buchnamenBeurteilen(const QString& name, const QStringList& andereBücher, const QString& titelVerboten,
                                  const QString& titelAbgelehnt);
 
-// The book's files that belong to it alone: the seven names less any that is
-// also a file of one of `andereBücher` (possible only with lists written before
-// names were checked) or whose name makes it another's or a shared file (buchDerDatei).
-QStringList eigeneBuchdateien(const QString& name, const QStringList& andereBücher);
+// The listed book's files that belong to it alone (buchDerDatei): the seven names less a
+// shared file and any that is also a file of one of `andereBücher` (possible only with
+// lists written before names were checked).
+QStringList eigeneBuchdateien(const QString& ordner, const QString& name, const QStringList& andereBücher);
 
 // First of the book's own existing files whose new name is taken already
 // (another file there, not the same file under another letter case); "" when
@@ -116,7 +123,7 @@ void buchungsdateiAnlegen(const QString& ordner, const QString& name);
 // booking file from its conversion, and its settings where its old options lie there.
 class NeueBuchdateien {
 public:
-    NeueBuchdateien(const QString& ordner, const QString& name);
+    NeueBuchdateien(const QString& ordner, const QString& name, const QStringList& gelistete);
     // Whether the file with this suffix is made as for a new book: always for a new
     // book, for one taken back only when it lacks that file and its conversion does
     // not make it.
@@ -140,6 +147,12 @@ private:
     bool m_altoptionen = false;
 };
 
-// Refuses a name whose files would be those of another book lying there, in a box naming
-// that book (titled `titel`); true when refused.
-bool fremdesBuchAblehnen(const NeueBuchdateien& dateien, const QString& name, const QString& titel);
+// The book lying in `ordner` that one of the files a book `name` would have belongs to
+// (buchDerDatei), other than `name` and the book `weichendes` whose files move away;
+// "" when none. Such a name is refused.
+QString fremdesLiegendesBuch(const QString& ordner, const QString& name, const QStringList& gelistete,
+                             const QString& weichendes = {});
+
+// Refuses a name whose files would be those of the book `fremd` lying there, in a box
+// naming that book (titled `titel`); true when refused, false when `fremd` is "".
+bool fremdesBuchAblehnen(const QString& fremd, const QString& name, const QString& titel);

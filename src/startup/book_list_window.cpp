@@ -169,6 +169,10 @@ void Form6::vbu5_Click()
         const Namensurteil urteil = buchnamenBeurteilen(neu, andere, QString(), umbenennenTitel);
         if (urteil == Namensurteil::Gelistet) return;
         if (urteil == Namensurteil::Abgelehnt) continue;
+        // A lost book's file under the new name would become the renamed book's.
+        if (fremdesBuchAblehnen(fremdesLiegendesBuch(z.datenpfad, neu, QStringList(andere) << alt, alt), neu,
+                                umbenennenTitel))
+            continue;
         const QString belegt = belegtesUmbenennungsziel(z.datenpfad, alt, neu, andere);
         if (!belegt.isEmpty()) {
             MsgBox(QStringLiteral("Die Datei '") + belegt

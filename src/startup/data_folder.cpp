@@ -53,7 +53,7 @@ bool bücherOhneListe(const QString& datenpfad, const QString& vorlagenordner)
     }
     for (const QString& name : datFileNames(datenpfad)) {
         QString endung;
-        const QString buch = buchDerDatei(name, &endung);
+        const QString buch = buchDerDatei(datenpfad, name, vorlage, &endung);
         if ((endung == QLatin1String("_db.dat") || endung == QLatin1String("opt.dat")) && !vorlage.contains(buch))
             return true;
     }

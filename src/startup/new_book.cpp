@@ -33,9 +33,9 @@ QString neuenNamenErfragen()
             return {};
         }
         const QString titel = QStringLiteral("Neues Haushaltsbuch");
-        if (buchnamenBeurteilen(name, buchlisteLesen(buchlistePfad()).bücher, QString(), titel)
-                == Namensurteil::Angenommen
-            && !fremdesBuchAblehnen(NeueBuchdateien(zustand().datenpfad, name), name, titel))
+        const QStringList gelistete = buchlisteLesen(buchlistePfad()).bücher;
+        if (buchnamenBeurteilen(name, gelistete, QString(), titel) == Namensurteil::Angenommen
+            && !fremdesBuchAblehnen(fremdesLiegendesBuch(zustand().datenpfad, name, gelistete), name, titel))
             return name;
     }
 }
@@ -94,7 +94,7 @@ void Form1::mnuneu_Click()
     // A book whose booking file lies here already (its entry in the list was lost)
     // comes back whole: its files stay as they are, only a missing one is made.
     const OffenesBuch vorher = OffenesBuch::merken();
-    const NeueBuchdateien neueDateien(z.datenpfad, name);
+    const NeueBuchdateien neueDateien(z.datenpfad, name, buchlisteLesen(buchlistePfad()).bücher);
     if (neueDateien.einstellungenBleiben()
         && !einstellungenZurückholen(z.datenpfad + QLatin1Char('/') + name + QStringLiteral("opt1.dat"), name)) {
         vorher.zurück();

@@ -40,10 +40,12 @@ bool einstellungenBeschädigt(const QString& pfad)
 
 // A settings file a start would report as damaged (a lost book's is judged only when it is
 // taken back, after this run's first copy) keeps a sound copy: the way back the box names.
-bool beschädigteEinstellungenÜberGuterKopie(const QString& name, const QString& quelle, const QString& kopie)
+bool beschädigteEinstellungenÜberGuterKopie(const QString& datenpfad, const QStringList& gelistete, const QString& name,
+                                            const QString& quelle, const QString& kopie)
 {
     QString endung;
-    if (buchDerDatei(name, &endung).isEmpty() || endung.compare(QLatin1String("opt1.dat"), Qt::CaseInsensitive) != 0)
+    if (buchDerDatei(datenpfad, name, gelistete, &endung).isEmpty()
+        || endung.compare(QLatin1String("opt1.dat"), Qt::CaseInsensitive) != 0)
         return false;
     return einstellungenBeschädigt(quelle) && !einstellungenBeschädigt(kopie);
 }
@@ -68,6 +70,7 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
     }
     const QStringList geschützt = kopienschutz::gemerkt(datenpfad) + zustand().neuAngelegteDateien;
     const QStringList geleert = kopienschutz::vomProgrammGeleert(datenpfad);
+    const QStringList gelistete = gelisteteBücher(datenpfad);
     std::optional<Gleichheitsvermerk> vermerk, gleicheVermerkt;
     SameContent gleich;
     if (vermerken) {
@@ -82,7 +85,7 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
         const QString kopie = QDir(ziel).filePath(name);
         if (!kopienschutz::kopieErneuern(quelle, kopie, geschützt.contains(name), geleert.contains(name))) continue;
         if (vermerk ? vermerk->gleicherInhalt(quelle, kopie) : sameFileContent(quelle, kopie)) continue;
-        if (beschädigteEinstellungenÜberGuterKopie(name, quelle, kopie)) continue;
+        if (beschädigteEinstellungenÜberGuterKopie(datenpfad, gelistete, name, quelle, kopie)) continue;
         const auto quelleVorher = dateikennung(quelle);
         try {
             copyFilesThenSwitch(datenpfad, ziel, {{name, name}}, gleicheKopien, gleich);

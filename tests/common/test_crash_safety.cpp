@@ -334,7 +334,7 @@ int importierenBisZumAbbruch()
     for (;;) {
         bucheinstellungenSetzen(ordner);
         qint64 nummer = buchlisteLesen(buchlistePfad()).bücher.size();
-        while (NeueBuchdateien(ordner, QStringLiteral("Neu%1").arg(nummer)).zurückgeholt()) ++nummer;
+        while (NeueBuchdateien(ordner, QStringLiteral("Neu%1").arg(nummer), {}).zurückgeholt()) ++nummer;
         const QString name = QStringLiteral("Neu%1").arg(nummer);
         std::vector<Buchungssatz> sätze;
         for (int i = 0; i < importgröße; ++i) sätze.push_back(buchung(Ausgabe, tag).stichwort(name).cent(i));

@@ -265,21 +265,72 @@ private slots:
         // Lists written before names were checked can hold overlapping books.
         QStringList ohneAlt = Buchdateien(QStringLiteral("A_db"));
         ohneAlt.removeAll(QStringLiteral("A_db.dat"));
-        QCOMPARE(eigeneBuchdateien(QStringLiteral("A_db"), {QStringLiteral("A"), QStringLiteral("A_db")}), ohneAlt);
+        QCOMPARE(eigeneBuchdateien(ordner().path(), QStringLiteral("A_db"), {QStringLiteral("A"), QStringLiteral("A_db")}),
+                 ohneAlt);
         QStringList ohneBuchungen = Buchdateien(QStringLiteral("A"));
         ohneBuchungen.removeAll(QStringLiteral("A_db.dat"));
-        QCOMPARE(eigeneBuchdateien(QStringLiteral("A"), {QStringLiteral("A_db")}), ohneBuchungen);
+        QCOMPARE(eigeneBuchdateien(ordner().path(), QStringLiteral("A"), {QStringLiteral("A_db")}), ohneBuchungen);
         QStringList ohneListe = Buchdateien(QStringLiteral("db"));
         ohneListe.removeAll(QStringLiteral("db.dat"));
-        QCOMPARE(eigeneBuchdateien(QStringLiteral("db"), {}), ohneListe);
-        QCOMPARE(eigeneBuchdateien(QStringLiteral("A"), {QStringLiteral("B")}), Buchdateien(QStringLiteral("A")));
-        // A name of the form of a book's own file is that book's, listed or not.
-        for (const QString& stamm :
-             QStringList{"NurOptopt1", "NurOptopt", "Urlaubst", "Urlaubk_a", "Urlaubk_e", "Urlaub_db"}) {
-            QStringList ohneFremde = Buchdateien(stamm);
-            ohneFremde.removeAll(stamm + QStringLiteral(".dat"));
-            QCOMPARE(eigeneBuchdateien(stamm, {}), ohneFremde);
-        }
+        QCOMPARE(eigeneBuchdateien(ordner().path(), QStringLiteral("db"), {}), ohneListe);
+        QCOMPARE(eigeneBuchdateien(ordner().path(), QStringLiteral("A"), {QStringLiteral("B")}),
+                 Buchdateien(QStringLiteral("A")));
+        // A listed book's old booking file is its own, also where its name ends as another kind of file does.
+        for (const QString& stamm : QStringList{"NurOptopt1", "NurOptopt", "Urlaubst", "Urlaubk_a", "Urlaubk_e",
+                                                "Urlaub_db", "Test", "Herbst", "August", "Ernst"})
+            QCOMPARE(eigeneBuchdateien(ordner().path(), stamm, {}), Buchdateien(stamm));
+        // Herbst.dat is Herbst's old booking file and Herb's keyword file: neither book's alone.
+        QStringList ohneStichwörter = Buchdateien(QStringLiteral("Herb"));
+        ohneStichwörter.removeAll(QStringLiteral("Herbst.dat"));
+        QCOMPARE(eigeneBuchdateien(ordner().path(), QStringLiteral("Herb"), {QStringLiteral("Herbst")}),
+                 ohneStichwörter);
+        QCOMPARE(eigeneBuchdateien(ordner().path(), QStringLiteral("Herbst"), {QStringLiteral("Herb")}),
+                 Buchdateien(QStringLiteral("Herbst")).mid(1));
+    }
+
+    // Whose file a data file is: a listed book's own first, then an old booking file beside its
+    // old settings, then the name.
+    void theBookAFileBelongsTo_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QStringList>("liegen"); // besides `datei`
+        QTest::addColumn<QStringList>("gelistet");
+        QTest::addColumn<QString>("buch");
+        QTest::addColumn<QString>("endung");
+        const QStringList keine;
+        QTest::newRow("lost old book beside its old settings") << "Herbst.dat" << QStringList{"Herbstopt.dat"} << keine
+                                                                << "Herbst" << ".dat";
+        QTest::newRow("its old settings") << "Herbstopt.dat" << QStringList{"Herbst.dat"} << keine << "Herbst"
+                                          << "opt.dat";
+        QTest::newRow("lost, no old settings: the name decides") << "Herbst.dat" << keine << keine << "Herb"
+                                                                 << "st.dat";
+        QTest::newRow("listed old book") << "Herbst.dat" << keine << QStringList{"Herbst"} << "Herbst" << ".dat";
+        QTest::newRow("listed book in another letter case") << "Herbst.dat" << keine << QStringList{"herbst"}
+                                                            << "herbst" << ".dat";
+        QTest::newRow("listed book whose keyword file it is") << "Herbst.dat" << QStringList{"Herbstopt.dat"}
+                                                              << QStringList{"Herb"} << "Herb" << "st.dat";
+        QTest::newRow("two listed books") << "Herbst.dat" << keine << QStringList{"Herb", "Herbst"} << "" << "";
+        QTest::newRow("a book listed twice") << "Herbst.dat" << keine << QStringList{"Herbst", "Herbst"} << "Herbst"
+                                             << ".dat";
+        QTest::newRow("a listed book's shared file") << "db.dat" << keine << QStringList{"db"} << "" << "";
+        QTest::newRow("lone settings of a book ending in opt") << "NurOptopt1.dat" << keine << keine << "NurOpt"
+                                                               << "opt1.dat";
+        QTest::newRow("settings beside old settings of the longer name")
+            << "Urlaubopt1.dat" << QStringList{"Urlaubopt1opt.dat"} << keine << "Urlaubopt1" << ".dat";
+        QTest::newRow("no data file") << "Herbst.txt" << keine << keine << "" << "";
+    }
+    void theBookAFileBelongsTo()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QStringList, liegen);
+        QFETCH(QStringList, gelistet);
+        QFETCH(QString, buch);
+        QFETCH(QString, endung);
+        liegen << datei;
+        for (const QString& d : liegen) QVERIFY(ordner().write(d, "x"));
+        QString gefunden;
+        QCOMPARE(buchDerDatei(ordner().path(), datei, gelistet, &gefunden), buch);
+        QCOMPARE(gefunden, endung);
     }
 
     void renameMovesTheExistingFiles()
@@ -420,7 +471,7 @@ private slots:
         // An old booking file reads as one: a record of 215 bytes.
         if (liegen.contains(QStringLiteral(".dat")))
             QVERIFY(ordner().write(QStringLiteral("Haus.dat"), QByteArray(215, ' ')));
-        const NeueBuchdateien dateien(ordner().path(), QStringLiteral("Haus"));
+        const NeueBuchdateien dateien(ordner().path(), QStringLiteral("Haus"), {});
         QStringList angelegt;
         for (const char* endung : {"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})
             if (dateien.anlegen(QLatin1String(endung))) angelegt << QLatin1String(endung);

@@ -82,6 +82,22 @@ class DamagedBookTest : public QObject {
         platform::fenster<Form1>().mnuimport2.action()->trigger();
     }
 
+    // In the book list window: the book `buch` chosen, deleted or renamed with `eingaben` as the
+    // answers to the boxes, then the window closed.
+    void inDerBuchliste(const QString& buch, bool löschen, const QStringList& eingaben)
+    {
+        fakes().messageBox.shown.clear();
+        for (const QString& eingabe : eingaben) fakes().messageBox.setNextInput(eingabe);
+        fakes().modal.onModal<Form6>([&](Form6& f) {
+            for (int zeile = 0; zeile < f.tab1.Rows(); ++zeile)
+                if (f.tab1.TextMatrix(zeile, 0) == buch) f.tab1.setRow(zeile);
+            (löschen ? f.vbu4 : f.vbu5).click();
+            f.vbu2.click();
+        });
+        Form1& haupt = platform::fenster<Form1>();
+        (löschen ? haupt.mnulöschen : haupt.mnuumbenennen).action()->trigger();
+    }
+
     // The folder that a box about a damaged book names for the copy it keeps; "" when none.
     static QString aufbewahrtIn(const QString& prompt)
     {
@@ -1008,8 +1024,7 @@ private slots:
         QTest::newRow("another book's keyword file") << "urlaub" << "Urlaubst" << "Urlaub";
         QTest::newRow("another book's booking file") << "urlaub" << "Urlaub_db" << "Urlaub";
         QTest::newRow("another book's settings file") << "urlaub" << "Urlaubopt1" << "Urlaub";
-        QTest::newRow("an old-format book whose booking file is another's keyword file") << "alt" << "Urlaubst"
-                                                                                          << "Urlaub";
+        QTest::newRow("an old-format book's booking file as the keyword file") << "alt" << "Urlaub" << "Urlaubst";
     }
     void namesThatReachALyingBooksFilesLeaveThem()
     {
@@ -1089,8 +1104,9 @@ private slots:
     // A file whose name has the form of a book's own file other than the old booking file is that
     // book's, whatever its size and whether or not the book has other files: it is never another
     // book's old booking file. The import and "Neues Haushaltsbuch" refuse the other name with a
-    // box naming the book, and take the book back under its own; a book the list names under the
-    // other name (an earlier version took it back) is deleted without that file.
+    // box naming the book, and take the book back under its own. A book the list names under the
+    // other name (an earlier version took it back) has that file as its old booking file: it is
+    // deleted with it.
     void aFileNamedAsABooksOwnIsThatBooks_data()
     {
         QTest::addColumn<QString>("liegt"); // the one file of a lost book lying there
@@ -1171,24 +1187,143 @@ private slots:
         QCOMPARE(datendateien(daten()), vorher);
         beenden();
 
-        // A list that names a book under the name: deleting that book leaves the file.
+        // A list that names a book under the name: deleting that book deletes the file.
         Buchliste liste = buchlisteLesen(datei(QStringLiteral("db.dat")));
         liste.bücher << name;
         buchlisteSchreiben(datei(QStringLiteral("db.dat")), liste);
         QVERIFY(starten());
-        fakes().messageBox.shown.clear();
-        fakes().messageBox.setNextInput(QStringLiteral("JA"));
-        fakes().modal.onModal<Form6>([&](Form6& f) {
-            for (int zeile = 0; zeile < f.tab1.Rows(); ++zeile)
-                if (f.tab1.TextMatrix(zeile, 0) == name) f.tab1.setRow(zeile);
-            f.vbu4.click();
-            f.vbu2.click();
-        });
-        platform::fenster<Form1>().mnulöschen.action()->trigger();
+        inDerBuchliste(name, true, {QStringLiteral("JA")});
         QCOMPARE(boxTitel(), (QStringList{"Warnung", "Haushaltsbuch löschen"}));
         QVERIFY(!buchlisteLesen(datei(QStringLiteral("db.dat"))).bücher.contains(name));
         beenden();
-        QCOMPARE(lesen(liegt), inhalt);
+        QVERIFY(!QFileInfo::exists(datei(liegt)));
+    }
+
+    // An old-format book whose booking file `<N>.dat` also reads as the keyword file of a book
+    // N less "st" ("Herbst.dat" of "Herb") keeps it, listed or lost, never opened or converted:
+    // the shorter name is refused by the import, "Neues Haushaltsbuch" and a rename with a box
+    // naming the book; lost, it is taken back whole; listed, it is renamed and deleted with
+    // every file of its own.
+    void anOldBooksFileEndingAsAnotherKindIsItsOwn_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("umgewandelt");
+        QTest::addColumn<bool>("gelistet");
+        for (const char* name : {"Test", "August", "Herbst", "Ernst"})
+            for (const bool umgewandelt : {false, true})
+                for (const bool gelistet : {false, true})
+                    QTest::addRow("%s, %s, %s", name, umgewandelt ? "converted" : "never opened",
+                                  gelistet ? "listed" : "lost")
+                        << QString::fromLatin1(name) << umgewandelt << gelistet;
+    }
+    void anOldBooksFileEndingAsAnotherKindIsItsOwn()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, umgewandelt);
+        QFETCH(bool, gelistet);
+        const QString kurz = name.chopped(2);
+        const QString liste = datei(QStringLiteral("db.dat"));
+        altesBuchAnlegen(64);
+        if (umgewandelt) {
+            QVERIFY(starten()); // opening "Haus" converts it
+            beenden();
+            QVERIFY(QFileInfo::exists(datei(hausdatei)));
+        }
+        for (const QString& d : Buchdateien(QStringLiteral("Haus")))
+            if (QFileInfo::exists(datei(d))) QVERIFY(QFile::rename(datei(d), datei(name + d.mid(4))));
+        if (!gelistet) {
+            // The book lying there is told when the list is lost.
+            QVERIFY(QFile::remove(liste));
+            fakes().messageBox.setNextAnswer(platform::vbNo);
+            QVERIFY(starten());
+            QCOMPARE(boxTitel(), QStringList{QStringLiteral("Haushaltsbuch-Liste fehlt")});
+            beenden();
+        }
+        // A listed book not open, to be renamed.
+        for (const char* endung : {"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})
+            QVERIFY(QFile::copy(datei(QStringLiteral("_Beispiel_") + endung), datei(QStringLiteral("Anders") + endung)));
+        QStringList bücher{"_Beispiel_", "Anders"};
+        if (gelistet) bücher << name;
+        buchlisteSchreiben(liste, {QStringLiteral("_Beispiel_"), bücher});
+        QVERIFY(starten());
+        const QMap<QString, QByteArray> vorher = datendateien(daten());
+        const QStringList eigene = [&] {
+            QStringList dateien;
+            for (const QString& d : Buchdateien(name))
+                if (vorher.contains(d)) dateien << d;
+            return dateien;
+        }();
+        QVERIFY(eigene.contains(name + QStringLiteral(".dat")));
+        const QString titel = QStringLiteral("Neues Haushaltsbuch");
+        const auto nenntBuch = [&](int box) {
+            const QString meldung = fakes().messageBox.shown.value(box).prompt;
+            QVERIFY2(meldung.contains(QLatin1Char('\'') + name + QLatin1Char('\'')), qPrintable(meldung));
+        };
+
+        // The shorter name, on every way a book gets a name.
+        fakes().messageBox.shown.clear();
+        importierenAlsNeuesBuch(kurz);
+        QCOMPARE(boxTitel(), (QStringList{titel, titel, titel}));
+        nenntBuch(1);
+        fakes().messageBox.shown.clear();
+        fakes().messageBox.setNextInput(kurz);
+        fakes().messageBox.setNextInput(QString());
+        platform::fenster<Form1>().mnuneu.action()->trigger();
+        QCOMPARE(boxTitel(), (QStringList{titel, titel, titel, "Keine Eingabe"}));
+        nenntBuch(1);
+        const QString umbenennenTitel = QStringLiteral("Haushaltsbuch umbenennen");
+        inDerBuchliste(QStringLiteral("Anders"), false, {kurz, QString()});
+        QCOMPARE(boxTitel(), (QStringList{umbenennenTitel, umbenennenTitel, umbenennenTitel, "Keine Eingabe"}));
+        nenntBuch(1);
+        QCOMPARE(datendateien(daten()), vorher);
+        QCOMPARE(zustand().buchname, QStringLiteral("_Beispiel_"));
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+
+        const auto buchPrüfen = [&](const QString& buch, const QString& von) {
+            QCOMPARE(QFileInfo(datei(buch + QStringLiteral("_db.dat"))).size(), qint64(Buchungssatz::länge));
+            for (const QString& d : eigene) QCOMPARE(lesen(buch + d.mid(von.size())), vorher.value(d));
+        };
+        if (!gelistet) {
+            fakes().messageBox.shown.clear();
+            fakes().messageBox.setNextInput(name);
+            platform::fenster<Form1>().mnuneu.action()->trigger();
+            QCOMPARE(fakes().messageBox.shown.last().prompt,
+                     QStringLiteral("Das Haushaltsbuch '%1', das im Datenordner lag, wurde zurückgeholt.").arg(name));
+            QCOMPARE(fakes().messageBox.unexpected, QStringList());
+            QCOMPARE(zustand().buchname, name);
+            buchPrüfen(name, name);
+            beenden();
+            return;
+        }
+
+        const QString neu = QStringLiteral("Urlaub 2010");
+        inDerBuchliste(name, false, {neu});
+        QCOMPARE(boxTitel(), (QStringList{umbenennenTitel, umbenennenTitel}));
+        for (const QString& d : eigene) {
+            QVERIFY2(!QFileInfo::exists(datei(d)), qPrintable(d));
+            QCOMPARE(lesen(neu + d.mid(name.size())), vorher.value(d));
+        }
+        beenden();
+        // The renamed book opens with its bookings, converted where it was not yet.
+        buchlisteSchreiben(liste, {neu, {"_Beispiel_", "Anders", neu}});
+        fakes().messageBox.shown.clear();
+        QVERIFY(starten());
+        QCOMPARE(boxTitel(), QStringList());
+        QCOMPARE(zustand().buchname, neu);
+        QCOMPARE(QFileInfo(datei(neu + QStringLiteral("_db.dat"))).size(), qint64(Buchungssatz::länge));
+        beenden();
+
+        buchlisteSchreiben(liste, {QStringLiteral("_Beispiel_"), {"_Beispiel_", "Anders", neu}});
+        QVERIFY(starten());
+        inDerBuchliste(neu, false, {name});
+        QCOMPARE(boxTitel(), (QStringList{umbenennenTitel, umbenennenTitel}));
+        inDerBuchliste(name, true, {QStringLiteral("JA")});
+        QCOMPARE(boxTitel(), (QStringList{"Warnung", "Haushaltsbuch löschen"}));
+        beenden();
+        for (const QString& d : Buchdateien(name)) QVERIFY2(!QFileInfo::exists(datei(d)), qPrintable(d));
+        for (const QString& d : Buchdateien(neu)) QVERIFY2(!QFileInfo::exists(datei(d)), qPrintable(d));
+        for (const char* endung : {"_db.dat", "opt1.dat", "st.dat"})
+            QVERIFY(QFileInfo::exists(datei(QStringLiteral("Anders") + endung)));
     }
 
     // The import into a new book does not make one under the name of a book lying in the data
