@@ -3,12 +3,11 @@
 // over the previous and the selected year, and the values the charts plot.
 
 #include "common/betrag.h"
+#include "common/list_files.h" // alleKontenEintrag
 
 #include <QString>
 #include <array>
 #include <vector>
-
-inline const QString alleKontenEintrag = QStringLiteral("Alle Konten");
 
 struct Tageswerte {
     Betrag anfangsstand; // before 1 January of the previous year

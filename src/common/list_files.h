@@ -1,6 +1,7 @@
 #pragma once
-// Reading the book's category lists and keyword list (one item a line), and
-// the mark of an inactive entry in them and in the account list.
+// Reading the book's category lists and keyword list (one item a line), the
+// mark of an inactive entry in them and in the account list, and the account
+// filters' own entries.
 
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,10 @@ inline constexpr int kategorieHöchstzahl = 80;
 // it holds the marker anywhere.
 inline const QString inaktivMarke = QStringLiteral("] - inaktiv -");
 inline bool istInaktiv(const QString& eintrag) { return eintrag.contains(inaktivMarke); }
+
+// An account filter lists these around the accounts and compares its text with them.
+inline const QString alleKontenEintrag = QStringLiteral("Alle Konten");
+inline const QString mehrfachauswahlEintrag = QStringLiteral("Konto: Mehrfachauswahl");
 
 // Category column `spalte` (0 expenses, 1 incomes) of the shared lists from the
 // list's entries: slots 1 to 80 hold every entry (kategorienalle) and the active

@@ -261,7 +261,8 @@ void Form24::VBUSoftButton1_Click()
         Text3.SetFocus();
         return;
     }
-    if (const auto fehler = nameprüfen(name, kontoRegeln())) {
+    const QString bisher = geändert >= 0 ? ohneStandardmarke(konten.value(geändert)) : QString();
+    if (const auto fehler = nameprüfen(name, kontoRegeln(), {}, bisher)) {
         melden(*fehler);
         return;
     }

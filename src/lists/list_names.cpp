@@ -1,5 +1,6 @@
 #include "lists/list_names.h"
 
+#include "lists/account_list.h"
 #include "platform/services.h"
 
 using namespace platform;
@@ -62,15 +63,25 @@ Namensregeln kontoRegeln()
              vbCritical, QStringLiteral("Konto vorhanden")},
             ohneSymbol("Bitte geben Sie eine Bezeichnung ohne Kommas ein."),
             ohneSymbol("Eine Kontobezeichnung darf nicht mit einem Leerzeichen beginnen."),
-            ohneSymbol("Die Kontobezeichnung darf höchstens 30 Zeichen lang sein.")};
+            ohneSymbol("Die Kontobezeichnung darf höchstens 30 Zeichen lang sein."),
+            {alleKontenEintrag, mehrfachauswahlEintrag},
+            standardmarke,
+            ohneSymbol("Die Kontenlisten verwenden 'Alle Konten', 'Konto: Mehrfachauswahl' und den Zusatz '(Standard)' "
+                       "am Ende einer Bezeichnung selbst. Bitte geben Sie eine andere Kontobezeichnung ein.\r\n\r\nDas "
+                       "Standardkonto bestimmen Sie im Fenster 'Konten bearbeiten' mit 'Markiertes Konto zum Standard "
+                       "machen'.")};
 }
 
-std::optional<Meldung> nameprüfen(const QString& name, const Namensregeln& regeln, const QStringList& vorhandene)
+std::optional<Meldung> nameprüfen(const QString& name, const Namensregeln& regeln, const QStringList& vorhandene,
+                                  const QString& bisher)
 {
     for (const QString& eintrag : vorhandene)
         if (ohneNachgestellteLeerzeichen(eintrag) == name) return regeln.vorhanden;
     if (name.contains(QLatin1Char(',')) || name.startsWith(QLatin1Char('"')) || name.contains(inaktivMarke))
         return regeln.komma;
+    if (name != bisher
+        && (regeln.eigeneNamen.contains(name) || (!regeln.eigeneEndung.isEmpty() && name.endsWith(regeln.eigeneEndung))))
+        return regeln.eigenerName;
     if (name.startsWith(QLatin1Char(' '))) return regeln.leerzeichen;
     if (name.size() > regeln.höchstlänge) return regeln.zuLang;
     return std::nullopt;

@@ -33,6 +33,10 @@ struct Namensregeln {
     Meldung komma;       // also for a leading double quote and the inactive marker
     Meldung leerzeichen; // leading blank
     Meldung zuLang;
+    // Names the list reads as its own marks and entries, compared as it compares them.
+    QStringList eigeneNamen{};
+    QString eigeneEndung{};
+    Meldung eigenerName{};
 };
 
 Namensregeln kategorieRegeln(bool ändern);
@@ -41,7 +45,10 @@ Namensregeln stichwortRegeln();
 Namensregeln kontoRegeln();
 
 // Checks a name (trailing blanks already removed) in the order present,
-// forbidden characters, leading blank, length. `vorhandene` are the entries
-// a new name must differ from (compared without their trailing blanks, case
-// counts); pass none where the list allows doubles.
-std::optional<Meldung> nameprüfen(const QString& name, const Namensregeln& regeln, const QStringList& vorhandene = {});
+// forbidden characters, the list's own names, leading blank, length.
+// `vorhandene` are the entries a new name must differ from (compared without
+// their trailing blanks, case counts); pass none where the list allows
+// doubles. `bisher`, the name the entry has, passes as the list's own: an old
+// book keeps it.
+std::optional<Meldung> nameprüfen(const QString& name, const Namensregeln& regeln, const QStringList& vorhandene = {},
+                                  const QString& bisher = {});

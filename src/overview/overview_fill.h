@@ -5,6 +5,7 @@
 
 #include "common/betrag.h"
 #include "common/booking_record.h"
+#include "common/list_files.h"
 #include "overview/booking_rows.h"
 
 #include <QString>
@@ -17,8 +18,8 @@ namespace übersicht {
 
 inline constexpr int zeilengrenze = 21000;
 
-inline const QString alleKonten = QStringLiteral("Alle Konten");
-inline const QString mehrfachauswahlEintrag = QStringLiteral("Konto: Mehrfachauswahl");
+inline const QString& alleKonten = alleKontenEintrag;
+using ::mehrfachauswahlEintrag;
 
 struct Kontofilter {
     QString text;           // the account filter's text: "Alle Konten", an account, or the multiple selection

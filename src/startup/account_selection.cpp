@@ -19,9 +19,9 @@ int kontofilterEintrag(const QString& kontovorauswahl, const std::array<QString,
 
 QStringList kontofilterEinträge(const std::array<QString, 101>& konten)
 {
-    QStringList einträge{QStringLiteral("Alle Konten")};
+    QStringList einträge{alleKontenEintrag};
     for (int i = 1; i <= 100; ++i)
         if (!konten[i].isEmpty()) einträge << konten[i];
-    einträge << QStringLiteral("Konto: Mehrfachauswahl");
+    einträge << mehrfachauswahlEintrag;
     return einträge;
 }

@@ -752,6 +752,89 @@ private slots:
         QCOMPARE(buch->ordner.read("Testopt1.dat"), einstellungen);
     }
 
+    // The account lists mark the standard account with " (Standard)" and the overview's filter
+    // lists "Alle Konten" and "Konto: Mehrfachauswahl": an account of such a name would be
+    // read as them. Only the exact names count, as the lists compare them.
+    void accountNameThatTheListsUseThemselves_data()
+    {
+        QTest::addColumn<QString>("alt"); // the account renamed; empty: a new one
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("abgelehnt");
+        for (const QString& alt : {QString(), QStringLiteral("Bargeld")}) {
+            const QByteArray art = alt.isEmpty() ? "add " : "rename ";
+            QTest::newRow(art + "standard mark") << alt << "Tagesgeld (Standard)" << true;
+            QTest::newRow(art + "all accounts") << alt << "Alle Konten" << true;
+            QTest::newRow(art + "all accounts, trailing blanks") << alt << "Alle Konten  " << true;
+            QTest::newRow(art + "multiple selection") << alt << "Konto: Mehrfachauswahl" << true;
+            QTest::newRow(art + "standard as a word") << alt << "Standardkonto" << false;
+            QTest::newRow(art + "all accounts and more") << alt << "Alle Konten privat" << false;
+            QTest::newRow(art + "standard mark inside") << alt << "Girokonto (Standard) alt" << false;
+            QTest::newRow(art + "other letter case") << alt << "alle konten" << false;
+        }
+        // An old book keeps its name when only the opening balance changes.
+        QTest::newRow("old book's name kept") << "Alle Konten"
+                                              << "Alle Konten" << false;
+    }
+    void accountNameThatTheListsUseThemselves()
+    {
+        QFETCH(QString, alt);
+        QFETCH(QString, name);
+        QFETCH(bool, abgelehnt);
+        Buchinhalt inhalt;
+        inhalt.konten = QStringList{"Girokonto", "Bargeld"};
+        if (!alt.isEmpty() && !inhalt.konten.contains(alt)) inhalt.konten << alt;
+        const QString bar = alt.isEmpty() ? QStringLiteral("Bargeld") : alt;
+        öffnen(inhalt,
+               {buchung(Einnahme, QDate(2024, 1, 1)).kategorie("Anfangsbestand").konto1(bar).cent(10000),
+                buchung(Ausgabe, tag).kategorie("Miete").konto1(bar).cent(2500)},
+               QStringLiteral("0Girokonto"));
+        const QByteArray einstellungen = buch->ordner.read("Testopt1.dat");
+        const QList<Buchungssatz> vorher = alleSätze();
+        const QString gespeichert = ohneNachgestellteLeerzeichen(name);
+        fakes().modal.onModal<Form24>([&](Form24& w) {
+            w.Text1.selectAll();
+            QTest::keyClicks(&w.Text1, name);
+            if (alt.isEmpty()) w.Text2.setText(QStringLiteral("1000,00"));
+            w.VBUSoftButton1.click(); // "Speichern"
+            if (w.isVisible()) w.VBUSoftButton5.click(); // "Abbrechen" after a refusal
+        });
+        fakes().modal.onModal<Form3>([&](Form3& w) {
+            if (alt.isEmpty()) {
+                w.VBUSoftButton1.click(); // "Hinzufügen"
+            } else {
+                zeileMitText(w.tab1, alt);
+                w.VBUSoftButton5.click(); // "Ändern"
+            }
+            QStringList erwartet = inhalt.konten;
+            if (!abgelehnt) {
+                if (!alt.isEmpty()) erwartet.removeOne(alt);
+                erwartet << gespeichert;
+            }
+            erwartet.replace(erwartet.indexOf("Girokonto"), "Girokonto (Standard)");
+            erwartet.sort();
+            QStringList zeilen = w.zeilen();
+            zeilen.sort();
+            QCOMPARE(zeilen, erwartet);
+            if (abgelehnt) QCOMPARE(buch->ordner.read("Testopt1.dat"), einstellungen);
+            w.VBUSoftButton3.click();
+        });
+        konteneditorZeigen();
+        QCOMPARE(einstellung(218), QStringLiteral("0Girokonto"));
+        if (abgelehnt) {
+            QCOMPARE(fakes().messageBox.prompts(),
+                     QStringList{"Die Kontenlisten verwenden 'Alle Konten', 'Konto: Mehrfachauswahl' und den Zusatz "
+                                 "'(Standard)' am Ende einer Bezeichnung selbst. Bitte geben Sie eine andere "
+                                 "Kontobezeichnung ein.\r\n\r\nDas Standardkonto bestimmen Sie im Fenster 'Konten "
+                                 "bearbeiten' mit 'Markiertes Konto zum Standard machen'."});
+            QCOMPARE(alleSätze(), vorher);
+            return;
+        }
+        QVERIFY(fakes().messageBox.shown.isEmpty());
+        const QList<Buchungssatz> sätze = alleSätze();
+        QCOMPARE(sätze.last().konto1.text(), gespeichert); // the new opening balance, or the renamed expense
+        QVERIFY((QStringList{einstellung(1), einstellung(2), einstellung(3)}).contains(gespeichert));
+    }
+
     void accountRenameReachesEveryLiveBookingAndStaysStandard()
     {
         Buchinhalt inhalt;
