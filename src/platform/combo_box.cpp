@@ -313,6 +313,8 @@ void ComboBox::setText(const QString& text)
     if (lineEdit()->text() == text) return;
     if (currentIndex() >= 0 && itemText(currentIndex()) != text) setCurrentIndex(-1);
     lineEdit()->setText(text);
+    // A box's own completion sets the text as it is typed into: the open list marks what it shows.
+    if (listOpen()) markShownEntry();
     fire(Change);
 }
 
