@@ -40,6 +40,22 @@ QStyle* listBelowStyle()
     return style;
 }
 
+QStringView ohneFührendeLeerzeichen(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == QLatin1Char(' ')) ++i;
+    return QStringView(text).mid(i);
+}
+
+// What typed text leaves of an entry it begins, letter case and the entry's leading blanks aside;
+// a null view where it begins none, or names it whole.
+QStringView begonnen(const QString& eintrag, const QString& text)
+{
+    for (const QStringView form : {QStringView(eintrag), ohneFührendeLeerzeichen(eintrag)})
+        if (form.size() > text.size() && form.startsWith(text, Qt::CaseInsensitive)) return form.mid(text.size());
+    return {};
+}
+
 } // namespace
 
 ComboBox::ComboBox(QWidget* parent, int style) : QComboBox(parent), VbControl(this, FirstFont::ByControl)
@@ -92,11 +108,12 @@ void ComboBox::userEdited(const QString& text)
     const int cursor = feld->cursorPosition();
     QString gezeigt = text;
     // Only a character typed at the end completes: a deletion would get back what it deleted.
-    if (m_completes && m_typing && !text.isEmpty() && cursor == text.size()) {
+    if (m_completes && m_typing && !text.isEmpty() && cursor == text.size() && namedEntry(text) < 0) {
         for (int i = 0; i < count(); ++i) {
             const QString eintrag = itemText(i);
-            if (eintrag.size() > text.size() && eintrag.startsWith(text, Qt::CaseInsensitive)) {
-                gezeigt = text + eintrag.mid(text.size());
+            const QStringView rest = begonnen(eintrag, text);
+            if (!rest.isNull()) {
+                gezeigt = text + rest.toString();
                 break;
             }
         }
@@ -116,12 +133,18 @@ void ComboBox::chosen()
     fire(Click);
 }
 
-// The entry a text names: the one written so, else one that differs only in letter case.
+// The entry a text names: the one written so, else one that differs only in letter case, else
+// one with leading blanks before it (" Gesamt" sorts first by its blank, which nobody types).
 int ComboBox::namedEntry(const QString& text) const
 {
     if (text.isEmpty()) return -1;
     const int genau = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    return genau >= 0 ? genau : findText(text, Qt::MatchFixedString);
+    if (genau >= 0) return genau;
+    const int ohneFall = findText(text, Qt::MatchFixedString);
+    if (ohneFall >= 0) return ohneFall;
+    for (int i = 0; i < count(); ++i)
+        if (ohneFührendeLeerzeichen(itemText(i)).compare(text, Qt::CaseInsensitive) == 0) return i;
+    return -1;
 }
 
 // What the user sees in the box: the name field laid over it, the edit field, or the choice.
@@ -182,6 +205,9 @@ void getippt(ComboBox* liste)
 
 void ComboBox::keyPressEvent(QKeyEvent* event)
 {
+    // Enter takes the entry as leaving the box does, then does what it did before.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !(event->modifiers() & ~Qt::KeypadModifier) && !listOpen()) takeEntryOrLastChoice();
     const bool seite = event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
     if (seite && listOpen() && !(event->modifiers() & ~Qt::KeypadModifier)) {
         movePage(event->key() == Qt::Key_PageDown ? 1 : -1);
@@ -287,6 +313,8 @@ void ComboBox::setText(const QString& text)
     if (lineEdit()->text() == text) return;
     if (currentIndex() >= 0 && itemText(currentIndex()) != text) setCurrentIndex(-1);
     lineEdit()->setText(text);
+    // A box's own completion sets the text as it is typed into: the open list marks what it shows.
+    if (listOpen()) markShownEntry();
     fire(Change);
 }
 

@@ -3,6 +3,7 @@
 
 #include "charts/day_window.h"
 #include "charts/twenty_year_window.h"
+#include "filter_typing.h"
 #include "common/shared_state.h"
 #include "main_window/main_window.h"
 #include "platform/print_recording.h"
@@ -145,6 +146,77 @@ private slots:
         QCOMPARE(tage[306], QStringLiteral("29.02."));
         const auto [von, bis] = tagesfenster::vorwahl(knopf, heute);
         QTEST(tage[von] + QLatin1Char('-') + tage[bis], "fenster");
+    }
+
+    // A category or account typed into its filter list: the text that names an entry whole chooses
+    // it before a longer entry it begins, and "Gesamt" reaches " Gesamt"; by Tab, Enter or a click
+    // elsewhere, the chart drawn once for the entry chosen.
+    void typedFilterIsChosen_data()
+    {
+        QTest::addColumn<QString>("liste"); // "Konto" or "Kategorie*"
+        QTest::addColumn<QString>("zuvor");
+        QTest::addColumn<QString>("wie"); // "arrow" opens the list, "Tab" reaches the box
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("verlassen"); // keys or "click elsewhere", in turn
+        QTest::addColumn<QString>("eintrag");
+        QTest::addColumn<double>("ausgaben"); // in 2026
+        const QString gesamt = QStringLiteral(" Gesamt");
+        QTest::newRow("category Auto, Tab") << "Kategorie*" << gesamt << "Tab" << "Auto" << "Tab" << "Auto" << 107.40;
+        QTest::newRow("category auto, Enter") << "Kategorie*" << gesamt << "Tab" << "auto" << "Enter" << "Auto"
+                                              << 107.40;
+        QTest::newRow("category Auto, arrow, Enter") << "Kategorie*" << gesamt << "arrow" << "Auto" << "Enter"
+                                                     << "Auto" << 107.40;
+        QTest::newRow("category Auto, arrow, click elsewhere, Tab") << "Kategorie*" << gesamt << "arrow" << "Auto"
+                                                                   << "click elsewhere, Tab" << "Auto" << 107.40;
+        QTest::newRow("category Autov, Tab") << "Kategorie*" << gesamt << "Tab" << "Autov" << "Tab"
+                                             << "Autoversicherung" << 517.60;
+        QTest::newRow("category gesamt, Enter") << "Kategorie*" << "Auto" << "Tab" << "gesamt" << "Enter" << gesamt
+                                                << 625.00;
+        QTest::newRow("account Bar, Tab") << "Konto" << gesamt << "Tab" << "Bar" << "Tab" << "Bar" << 107.40;
+        QTest::newRow("account Bar, Enter") << "Konto" << gesamt << "Tab" << "Bar" << "Enter" << "Bar" << 107.40;
+        QTest::newRow("account bar, arrow, Enter") << "Konto" << gesamt << "arrow" << "bar" << "Enter" << "Bar"
+                                                   << 107.40;
+        QTest::newRow("account Gesamt, Tab") << "Konto" << "Bar" << "Tab" << "Gesamt" << "Tab" << gesamt << 625.00;
+        QTest::newRow("account Ges, arrow, click elsewhere, Tab") << "Konto" << "Bargeld" << "arrow" << "Ges"
+                                                                  << "click elsewhere, Tab" << gesamt << 625.00;
+    }
+    void typedFilterIsChosen()
+    {
+        QFETCH(QString, liste);
+        QFETCH(QString, zuvor);
+        QFETCH(QString, wie);
+        QFETCH(QString, getippt);
+        QFETCH(QString, verlassen);
+        QFETCH(QString, eintrag);
+        QFETCH(double, ausgaben);
+        Buchinhalt inhalt;
+        inhalt.ausgaben = QStringList{"Autoversicherung", "Auto"};
+        inhalt.konten = QStringList{"Bargeld", "Bar"};
+        buchdateienSchreiben(inhalt);
+        buchungsdateiSchreiben({
+            buchung(Ausgabe, QDate(2026, 3, 2)).kategorie("Auto").konto1("Bar").cent(10740),
+            buchung(Ausgabe, QDate(2026, 4, 1)).kategorie("Autoversicherung").konto1("Bargeld").cent(51760),
+        });
+        öffnen([&](Form30& f) {
+            QApplication::setActiveWindow(&f);
+            QVERIFY(QTest::qWaitForWindowActive(&f));
+            f.Check1.setValue(0); // expenses alone: the starred lists open
+            const bool konto = liste == "Konto";
+            platform::ComboBox& box = konto ? f.Combo2 : f.Combo4;
+            box.setListIndex(box.findText(zuvor));
+            const int vorher = f.berechnungen();
+            // Tab reaches a list from its neighbour, its text selected in whole.
+            const QString taste = wie == "arrow" ? wie : konto ? QStringLiteral("Shift+Tab") : QStringLiteral("Tab");
+            filterTippen(f, box, f.Combo3, taste, getippt, verlassen, f.Text3);
+            if (QTest::currentTestFailed()) return;
+            QCOMPARE(box.Text(), eintrag);
+            QCOMPARE(f.berechnungen(), vorher + 1);
+            int jahr = f.dia.RowCount();
+            while (jahr > 1 && f.dia.rowLabel(jahr) != QStringLiteral("2026")) --jahr;
+            QCOMPARE(f.dia.rowLabel(jahr), QStringLiteral("2026"));
+            QCOMPARE(f.dia.value(jahr, 2), ausgaben);
+            f.Check1.setValue(1); // restores the box for the next opening
+        });
     }
 
     void bookingValuesFromTheMenu()

@@ -3,6 +3,7 @@
 // step and the layout's smallest size.
 
 #include "charts/year_overview_window.h"
+#include "filter_typing.h"
 #include "common/booking_file.h"
 #include "common/shared_state.h"
 #include "main_window/main_window.h"
@@ -234,61 +235,72 @@ private slots:
         });
     }
 
-    // Text typed into the Person list completes to the first person it begins; leaving the list
-    // chooses that person, and the chart is theirs. A text that names no person goes back to the
-    // choice before.
+    // Text typed into the Person list completes to the first person it begins, unless it names
+    // one whole, " Gesamt" without its blank too; leaving the list or Enter chooses that person,
+    // and the chart is theirs, drawn once. A text that names no person goes back to the choice before.
     void typedPersonIsChosenOnLeaving_data()
     {
-        QTest::addColumn<QString>("wie"); // "arrow" opens the list, "Tab" reaches the box
+        QTest::addColumn<QString>("zuvor"); // the person chosen before
+        QTest::addColumn<QString>("wie");   // "arrow" opens the list, "Tab" reaches the box
         QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("verlassen"); // keys or "click elsewhere", in turn
         QTest::addColumn<QString>("person");
-        QTest::addColumn<QStringList>("ausgaben"); // January and February
-        QTest::newRow("arrow, J, click elsewhere, Tab") << "arrow" << "J" << "Jens"
-                                                        << QStringList{"20.00", "0.00"};
-        QTest::newRow("Tab, J, Tab") << "Tab" << "J" << "Jens" << QStringList{"20.00", "0.00"};
-        QTest::newRow("arrow, an, click elsewhere, Tab") << "arrow" << "an" << "Anna"
-                                                         << QStringList{"0.00", "30.00"};
-        QTest::newRow("arrow, no person, click elsewhere, Tab") << "arrow" << "Jx" << " Gesamt"
-                                                                << QStringList{"20.00", "30.00"};
+        QTest::addColumn<QStringList>("ausgaben"); // January to March
+        const QString gesamt = QStringLiteral(" Gesamt");
+        const QStringList alle{"20.00", "30.00", "40.00"};
+        const QStringList jens{"20.00", "0.00", "0.00"};
+        QTest::newRow("arrow, J, click elsewhere, Tab") << gesamt << "arrow" << "J" << "click elsewhere, Tab" << "Jens"
+                                                        << jens;
+        QTest::newRow("Tab, J, Tab") << gesamt << "Tab" << "J" << "Tab" << "Jens" << jens;
+        QTest::newRow("arrow, an, click elsewhere, Tab") << gesamt << "arrow" << "an" << "click elsewhere, Tab"
+                                                         << "Anna" << QStringList{"0.00", "30.00", "0.00"};
+        QTest::newRow("arrow, no person, click elsewhere, Tab") << gesamt << "arrow" << "Jx" << "click elsewhere, Tab"
+                                                                << gesamt << alle;
+        QTest::newRow("Tab, Jens beside Jensen, Tab") << gesamt << "Tab" << "Jens" << "Tab" << "Jens" << jens;
+        QTest::newRow("Tab, Jens beside Jensen, Enter") << gesamt << "Tab" << "Jens" << "Enter" << "Jens" << jens;
+        QTest::newRow("arrow, jens beside Jensen, Enter") << gesamt << "arrow" << "jens" << "Enter" << "Jens" << jens;
+        QTest::newRow("arrow, Jens beside Jensen, click elsewhere, Tab")
+            << gesamt << "arrow" << "Jens" << "click elsewhere, Tab" << "Jens" << jens;
+        QTest::newRow("Tab, Jense, Tab") << gesamt << "Tab" << "Jense" << "Tab" << "Jensen"
+                                         << QStringList{"0.00", "0.00", "40.00"};
+        QTest::newRow("Tab, th, Enter, Tab") << gesamt << "Tab" << "th" << "Enter, Tab" << "Thomas"
+                                             << QStringList{"0.00", "0.00", "0.00"};
+        QTest::newRow("Tab, no person, Enter") << "Anna" << "Tab" << "Jx" << "Enter" << "Anna"
+                                               << QStringList{"0.00", "30.00", "0.00"};
+        QTest::newRow("Gesamt, Tab") << "Anna" << "Tab" << "Gesamt" << "Tab" << gesamt << alle;
+        QTest::newRow("gesamt, Enter") << "Anna" << "Tab" << "gesamt" << "Enter" << gesamt << alle;
+        QTest::newRow("arrow, Ges, click elsewhere, Tab") << "Jens" << "arrow" << "Ges" << "click elsewhere, Tab"
+                                                          << gesamt << alle;
+        QTest::newRow("arrow, Gesamt, Enter") << "Jensen" << "arrow" << "Gesamt" << "Enter" << gesamt << alle;
     }
     void typedPersonIsChosenOnLeaving()
     {
+        QFETCH(QString, zuvor);
         QFETCH(QString, wie);
         QFETCH(QString, getippt);
+        QFETCH(QString, verlassen);
         QFETCH(QString, person);
         QFETCH(QStringList, ausgaben);
         Buchinhalt inhalt;
         inhalt.ausgaben = QStringList{"Miete", "Lebensmittel"};
-        inhalt.personen = QStringList{"Anna", "Jens"};
+        inhalt.personen = QStringList{"Anna", "Jens", "Jensen", "Thomas"};
         buchdateienSchreiben(inhalt);
         buchungsdateiSchreiben({
             buchung(Ausgabe, QDate(2026, 1, 5)).kategorie("Lebensmittel").konto1("Girokonto").person("Jens").cent(2000),
             buchung(Ausgabe, QDate(2026, 2, 5)).kategorie("Lebensmittel").konto1("Girokonto").person("Anna").cent(3000),
+            buchung(Ausgabe, QDate(2026, 3, 5)).kategorie("Lebensmittel").konto1("Girokonto").person("Jensen").cent(4000),
         });
         öffnen([&](Form9& f) {
             QApplication::setActiveWindow(&f);
             QVERIFY(QTest::qWaitForWindowActive(&f));
-            auto klicken = [&f](QWidget* ziel, QPoint stelle) {
-                QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, ziel->mapTo(&f, stelle));
-                QApplication::processEvents();
-            };
             platform::ComboBox& liste = f.Combo3;
+            liste.setListIndex(liste.findText(zuvor));
             const int vorher = f.berechnungen();
-            if (wie == "Tab") {
-                f.Combo2.SetFocus();
-                QTest::keyClick(tastaturziel(), Qt::Key_Tab);
-            } else {
-                klicken(&liste, QPoint(liste.width() - 6, liste.height() / 2));
-                QVERIFY(liste.view()->isVisible());
-            }
-            for (const QChar c : getippt) QTest::keyClick(tastaturziel(), c.toLatin1());
-            QCOMPARE(f.berechnungen(), vorher); // typing starts no computation
-            if (wie == "arrow") klicken(&f.Text1, f.Text1.rect().center());
-            QVERIFY(!liste.view()->isVisible());
-            QTest::keyClick(tastaturziel(), Qt::Key_Tab);
+            filterTippen(f, liste, f.Combo2, wie, getippt, verlassen, f.Text1);
+            if (QTest::currentTestFailed()) return;
             QCOMPARE(liste.Text(), person);
-            QCOMPARE(f.berechnungen(), vorher + (person == " Gesamt" ? 0 : 1));
-            QCOMPARE(spalte(f.dia, 2).mid(0, 2), ausgaben);
+            QCOMPARE(f.berechnungen(), vorher + (person == zuvor ? 0 : 1));
+            QCOMPARE(spalte(f.dia, 2).mid(0, 3), ausgaben);
         });
     }
 

@@ -66,11 +66,27 @@ void verlassen(const QString& wie, QWidget* anderswo)
     else drücken(wie);
 }
 
+// The entry the open list highlights, or "" when none.
+QString markiert(const ComboBox& liste)
+{
+    const QModelIndex aktuell = liste.view()->currentIndex();
+    if (!aktuell.isValid() || !liste.view()->selectionModel()->isSelected(aktuell)) return QString();
+    return liste.List(aktuell.row());
+}
+
 bool aktivZeigen(QWidget& fenster)
 {
     fenster.show();
     QApplication::setActiveWindow(&fenster);
     return QTest::qWaitForWindowActive(&fenster);
+}
+
+// The main window with the entry tabs' extra fields shown (keyword, person, class), active.
+bool mitZusatzfeldernZeigen(Form1& f)
+{
+    zustand().tippsanzeigen = 0;
+    zustand().zusatzfeldaktiv = {0, 1, 1, 1, 1, 1, 0};
+    return aktivZeigen(f);
 }
 
 // The main window of a book with a few bookings, on the overview tab.
@@ -195,6 +211,55 @@ private slots:
         platform::entladenAlle();
     }
 
+    // The keyword list completes by its own rule as it is typed into; the open list marks the
+    // keyword the box then shows, and what the box shows is saved.
+    void keywordListMarksTheCompletedKeyword_data()
+    {
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("gezeigt"); // the completed part selected
+        QTest::addColumn<QString>("markiert");
+        QTest::addColumn<QString>("wie");
+        QTest::addColumn<QString>("gespeichert");
+        QTest::newRow("Ja, Enter") << "Ja" << "Ja[cke]" << "Jacke" << "Enter" << "Jacke";
+        QTest::newRow("Sch, Tab") << "Sch" << "Sch[uhe]" << "Schuhe" << "Tab" << "Schuhe";
+        QTest::newRow("Kleid, Enter") << "Kleid" << "Kleid[ung]" << "Kleidung" << "Enter" << "Kleidung";
+        QTest::newRow("Kleider beside Kleidung, Tab") << "Kleider" << "Kleider" << "" << "Tab" << "Kleider";
+        QTest::newRow("Kleider beside Kleidung, Enter") << "Kleider" << "Kleider" << "" << "Enter" << "Kleider";
+    }
+    void keywordListMarksTheCompletedKeyword()
+    {
+        QFETCH(QString, getippt);
+        QFETCH(QString, gezeigt);
+        QFETCH(QString, markiert);
+        QFETCH(QString, wie);
+        QFETCH(QString, gespeichert);
+        Buchinhalt inhalt;
+        inhalt.ausgaben = QStringList{"Einkauf", "Miete"};
+        inhalt.stichwörter = QStringList{"EinkaufJacke", "EinkaufKleidung", "EinkaufSchuhe", "MieteJuni"};
+        EntryWindow e(QDate(2024, 6, 15), {}, inhalt);
+        Form1& f = *e.f;
+        QVERIFY(mitZusatzfeldernZeigen(f));
+        e.eingeben(0, QDate(2024, 6, 15), QStringLiteral("Einkauf"), QStringLiteral("Girokonto"),
+                   QStringLiteral("12,50"));
+        f.Picture12[0].setVisible(true);
+        ComboBox& box = f.stichwortcombo[0];
+        QWidget* offen = öffnen(box);
+        QVERIFY(offen);
+        drücken(getippt);
+        QVERIFY(offen->isVisible());
+        QCOMPARE(box.lineEdit()->text(), QString(gezeigt).remove('[').remove(']'));
+        QCOMPARE(box.lineEdit()->selectedText(), gezeigt.contains('[') ? gezeigt.section('[', 1).chopped(1) : QString());
+        QCOMPARE(::markiert(box), markiert);
+        drücken(wie);
+        QVERIFY(!offen->isVisible());
+        QCOMPARE(box.Text(), gespeichert);
+        drücken("F12");
+        QVERIFY(e.buch->fakes.messageBox.shown.isEmpty());
+        QCOMPARE(buchungsdatei::anzahl(e.pfad()), qint64(1));
+        QCOMPARE(buchungsdatei::lesen(e.pfad(), 1).stichwort.text(), gespeichert);
+        platform::entladenAlle();
+    }
+
     // The search dialog's booking-type list: what the keys chose in the open list is searched for.
     void dialogSearchesWhatWasChosen_data()
     {
@@ -266,9 +331,7 @@ private slots:
         inhalt.stichwörter = QStringList{"LebensmittelBrot", "LebensmittelObst"};
         EntryWindow e(QDate(2024, 6, 15), {}, inhalt);
         Form1& f = *e.f;
-        zustand().tippsanzeigen = 0;
-        zustand().zusatzfeldaktiv = {0, 1, 1, 1, 1, 1, 0};
-        QVERIFY(aktivZeigen(f));
+        QVERIFY(mitZusatzfeldernZeigen(f));
         // First the groceries without person or class, then household goods of Anna's, in luxury.
         e.eingeben(0, QDate(2024, 6, 10), QStringLiteral("Lebensmittel"), QStringLiteral("Girokonto"),
                    QStringLiteral("3,00"));

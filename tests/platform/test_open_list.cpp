@@ -19,6 +19,8 @@ using namespace platform;
 namespace {
 
 const QStringList einträge{"Bank", "Bargeld", "Kasse", "Kleidung", "Lebensmittel", "Miete", "Sparen", "Urlaub"};
+// Entries that begin one another, the longer one first, and a first entry behind a blank that sorts it first.
+const QStringList namen{" Gesamt", "Anna", "Auto", "Autoversicherung", "Bar", "Bargeld", "Jana", "Jan", "Thomas"};
 const QStringList monate{"Gesamtes Jahr", "Januar", "Februar", "März",      "April",   "Mai",     "Juni",
                          "Juli",          "August", "September", "Oktober", "November", "Dezember"};
 
@@ -57,6 +59,14 @@ struct Window : Form {
         liste.setNameField(&namensfeld);
     }
 };
+
+// The entry a text names: written so, letter case and the entry's leading blanks aside; or "".
+QString genannt(const QStringList& inhalt, const QString& text)
+{
+    for (const QString& eintrag : inhalt)
+        if (QStringView(eintrag).trimmed().compare(text, Qt::CaseInsensitive) == 0) return eintrag;
+    return QString();
+}
 
 // The entry the open list highlights, or "" when none.
 QString markiert(const ComboBox& liste)
@@ -387,10 +397,13 @@ void TestOpenList::pageKeysMoveAPage()
 }
 
 // An edit field takes what is typed in place of its text as the list opens, or after Tab, and
-// completes it to the first entry it begins. A box of entries only takes no other text: leaving
-// it chooses the entry its text names, or goes back to its last choice.
+// completes it to the first entry it begins, unless it names one whole. A box of entries only
+// takes no other text: leaving it, or Enter, chooses the entry its text names, or goes back to
+// its last choice.
 void TestOpenList::editFieldCompletesWhatIsTyped_data()
 {
+    QTest::addColumn<QStringList>("inhalt");
+    QTest::addColumn<QString>("gewählt");
     QTest::addColumn<bool>("nurEinträge");
     QTest::addColumn<QString>("wie");      // "arrow", "F4", "Alt+Down" or "Tab" (the list stays shut)
     QTest::addColumn<QString>("getippt");
@@ -400,36 +413,62 @@ void TestOpenList::editFieldCompletesWhatIsTyped_data()
     QTest::addColumn<QStringList>("klicks");
 
     const QStringList keine;
-    QTest::newRow("month, arrow, Ok, click elsewhere, Tab") << true << "arrow" << "Ok" << "Ok[tober]"
+    QTest::newRow("month, arrow, Ok, click elsewhere, Tab") << monate << "Gesamtes Jahr" << true << "arrow" << "Ok" << "Ok[tober]"
                                                             << "click elsewhere, Tab" << "Oktober"
                                                             << QStringList{"Oktober"};
-    QTest::newRow("month, arrow, Ok, Enter") << true << "arrow" << "Ok" << "Ok[tober]" << "Enter" << "Oktober"
+    QTest::newRow("month, arrow, Ok, Enter") << monate << "Gesamtes Jahr" << true << "arrow" << "Ok" << "Ok[tober]" << "Enter" << "Oktober"
                                              << QStringList{"Oktober"};
-    QTest::newRow("month, F4, Ok, Tab") << true << "F4" << "Ok" << "Ok[tober]" << "Tab" << "Oktober"
+    QTest::newRow("month, F4, Ok, Tab") << monate << "Gesamtes Jahr" << true << "F4" << "Ok" << "Ok[tober]" << "Tab" << "Oktober"
                                         << QStringList{"Oktober"};
-    QTest::newRow("month, Alt+Down, ok, Escape, Tab") << true << "Alt+Down" << "ok" << "ok[tober]" << "Escape, Tab"
+    QTest::newRow("month, Alt+Down, ok, Escape, Tab") << monate << "Gesamtes Jahr" << true << "Alt+Down" << "ok" << "ok[tober]" << "Escape, Tab"
                                                       << "Oktober" << QStringList{"Oktober"};
-    QTest::newRow("month, Tab into it, Ju, Tab") << true << "Tab" << "Ju" << "Ju[ni]" << "Tab" << "Juni"
+    QTest::newRow("month, Tab into it, Ju, Tab") << monate << "Gesamtes Jahr" << true << "Tab" << "Ju" << "Ju[ni]" << "Tab" << "Juni"
                                                  << QStringList{"Juni"};
-    QTest::newRow("month, Tab into it, Juli, Tab") << true << "Tab" << "Juli" << "Juli" << "Tab" << "Juli"
+    QTest::newRow("month, Tab into it, Juli, Tab") << monate << "Gesamtes Jahr" << true << "Tab" << "Juli" << "Juli" << "Tab" << "Juli"
                                                    << QStringList{"Juli"};
-    QTest::newRow("month, a text of no month goes back") << true << "arrow" << "Okx" << "Okx"
+    QTest::newRow("month, a text of no month goes back") << monate << "Gesamtes Jahr" << true << "arrow" << "Okx" << "Okx"
                                                          << "click elsewhere, Tab" << "Gesamtes Jahr" << keine;
-    QTest::newRow("month, the month chosen typed again") << true << "Tab" << "Ges" << "Ges[amtes Jahr]" << "Tab"
+    QTest::newRow("month, the month chosen typed again") << monate << "Gesamtes Jahr" << true << "Tab" << "Ges" << "Ges[amtes Jahr]" << "Tab"
                                                          << "Gesamtes Jahr" << keine;
-    QTest::newRow("month, completion deleted, Tab goes back") << true << "arrow" << "Ok, Backspace" << "Ok"
+    QTest::newRow("month, completion deleted, Tab goes back") << monate << "Gesamtes Jahr" << true << "arrow" << "Ok, Backspace" << "Ok"
                                                               << "Tab" << "Gesamtes Jahr" << keine;
     // Leaving an edit field whose text names an entry chooses it, in any box.
-    QTest::newRow("free text, arrow, Ok, Tab") << false << "arrow" << "Ok" << "Ok[tober]" << "Tab" << "Oktober"
+    QTest::newRow("free text, arrow, Ok, Tab") << monate << "Gesamtes Jahr" << false << "arrow" << "Ok" << "Ok[tober]" << "Tab" << "Oktober"
                                                << QStringList{"Oktober"};
-    QTest::newRow("free text keeps a text of no entry") << false << "arrow" << "Jahresabo" << "Jahresabo"
+    QTest::newRow("free text keeps a text of no entry") << monate << "Gesamtes Jahr" << false << "arrow" << "Jahresabo" << "Jahresabo"
                                                         << "click elsewhere, Tab" << "Jahresabo" << keine;
-    QTest::newRow("free text, Tab into it, Jahresabo") << false << "Tab" << "Jahresabo" << "Jahresabo" << "Tab"
+    QTest::newRow("free text, Tab into it, Jahresabo") << monate << "Gesamtes Jahr" << false << "Tab" << "Jahresabo" << "Jahresabo" << "Tab"
                                                        << "Jahresabo" << keine;
+    // A text that names an entry whole chooses it before a longer entry it begins; entries are
+    // matched without their leading blanks. Enter in the box takes the entry as leaving does.
+    const auto name = [&](const char* zeile, const QString& wie, const QString& getippt, const QString& gezeigt,
+                          const QString& verlassen, const QString& text) {
+        QTest::newRow(zeile) << namen << "Thomas" << true << wie << getippt << gezeigt << verlassen << text
+                             << (text == "Thomas" ? keine : QStringList{text});
+    };
+    name("entry beside a longer one, Tab, Jan, Tab", "Tab", "Jan", "Jan", "Tab", "Jan");
+    name("entry beside a longer one, arrow, jan, Enter", "arrow", "jan", "jan", "Enter", "Jan");
+    name("entry beside a longer one, arrow, Auto, click elsewhere, Tab", "arrow", "Auto", "Auto",
+         "click elsewhere, Tab", "Auto");
+    name("entry beside a longer one, Tab, Bar, click elsewhere", "Tab", "Bar", "Bar", "click elsewhere", "Bar");
+    name("entry beside a longer one, Tab, Auto, Enter", "Tab", "Auto", "Auto", "Enter", "Auto");
+    name("the longer entry, Tab, Barg, Tab", "Tab", "Barg", "Barg[eld]", "Tab", "Bargeld");
+    name("the shorter entry completes, Tab, Ba, Tab", "Tab", "Ba", "Ba[r]", "Tab", "Bar");
+    name("leading blank, Tab, Ges, Tab", "Tab", "Ges", "Ges[amt]", "Tab", " Gesamt");
+    name("leading blank, arrow, Gesamt, Enter", "arrow", "Gesamt", "Gesamt", "Enter", " Gesamt");
+    name("leading blank, F4, ges, Tab", "F4", "ges", "ges[amt]", "Tab", " Gesamt");
+    name("leading blank, Tab, gesamt, click elsewhere", "Tab", "gesamt", "gesamt", "click elsewhere", " Gesamt");
+    name("leading blank, Tab, Gesamt, Enter", "Tab", "Gesamt", "Gesamt", "Enter", " Gesamt");
+    name("completed entry, Tab, an, Enter, Tab", "Tab", "an", "an[na]", "Enter, Tab", "Anna");
+    name("no entry, Tab, Jx, Enter goes back", "Tab", "Jx", "Jx", "Enter", "Thomas");
+    QTest::newRow("free text, Tab into it, Bar, Tab") << namen << "Thomas" << false << "Tab" << "Bar" << "Bar" << "Tab"
+                                                      << "Bar" << QStringList{"Bar"};
 }
 
 void TestOpenList::editFieldCompletesWhatIsTyped()
 {
+    QFETCH(QStringList, inhalt);
+    QFETCH(QString, gewählt);
     QFETCH(bool, nurEinträge);
     QFETCH(QString, wie);
     QFETCH(QString, getippt);
@@ -437,7 +476,7 @@ void TestOpenList::editFieldCompletesWhatIsTyped()
     QFETCH(QString, verlassen);
     QFETCH(QString, text);
     QFETCH(QStringList, klicks);
-    Window w(ComboBox::DropdownCombo, monate, "Gesamtes Jahr");
+    Window w(ComboBox::DropdownCombo, inhalt, gewählt);
     w.liste.setOnlyEntries(nurEinträge);
     w.klicks.clear();
     QVERIFY(aktivZeigen(w));
@@ -451,8 +490,7 @@ void TestOpenList::editFieldCompletesWhatIsTyped()
     QCOMPARE(feld->text(), erwartet);
     QCOMPARE(feld->selectedText(), gezeigt.contains('[') ? gezeigt.section('[', 1).chopped(1) : QString());
     QCOMPARE(offen->isVisible(), wie != "Tab");
-    if (offen->isVisible() && erwartet.size() > 0 && w.liste.findText(erwartet, Qt::MatchFixedString) >= 0)
-        QCOMPARE(::markiert(w.liste).toLower(), erwartet.toLower());
+    if (offen->isVisible()) QCOMPARE(::markiert(w.liste), genannt(inhalt, erwartet));
     QVERIFY(w.klicks.isEmpty()); // typing chooses nothing
     for (const QString& schritt : verlassen.split(", ")) {
         if (schritt == "click elsewhere") klicken(&w.danach, w.danach.rect().center());
@@ -460,8 +498,9 @@ void TestOpenList::editFieldCompletesWhatIsTyped()
     }
     QVERIFY(!offen->isVisible());
     QCOMPARE(w.liste.Text(), text);
-    QCOMPARE(w.liste.ListIndex(), int(monate.indexOf(text)));
+    QCOMPARE(w.liste.ListIndex(), int(inhalt.indexOf(text)));
     QCOMPARE(w.klicks, klicks);
+    if (verlassen.endsWith("Enter")) QVERIFY(w.liste.hasFocus());
 }
 
 // A choice whose handler puts the keyboard elsewhere closes the list: what is typed next goes there.
