@@ -6,6 +6,7 @@
 #include "entry_window_fixture.h"
 #include "exchange/search_window.h"
 #include "support/key_target.h"
+#include "support/open_list_mark.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -64,14 +65,6 @@ void verlassen(const QString& wie, QWidget* anderswo)
 {
     if (wie == "click elsewhere") mitteKlicken(anderswo);
     else drücken(wie);
-}
-
-// The entry the open list highlights, or "" when none.
-QString markiert(const ComboBox& liste)
-{
-    const QModelIndex aktuell = liste.view()->currentIndex();
-    if (!aktuell.isValid() || !liste.view()->selectionModel()->isSelected(aktuell)) return QString();
-    return liste.List(aktuell.row());
 }
 
 bool aktivZeigen(QWidget& fenster)

@@ -7,6 +7,7 @@
 #include "platform/form.h"
 #include "platform/text_box.h"
 #include "support/key_target.h"
+#include "support/open_list_mark.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -66,14 +67,6 @@ QString genannt(const QStringList& inhalt, const QString& text)
     for (const QString& eintrag : inhalt)
         if (QStringView(eintrag).trimmed().compare(text, Qt::CaseInsensitive) == 0) return eintrag;
     return QString();
-}
-
-// The entry the open list highlights, or "" when none.
-QString markiert(const ComboBox& liste)
-{
-    const QModelIndex aktuell = liste.view()->currentIndex();
-    if (!aktuell.isValid() || !liste.view()->selectionModel()->isSelected(aktuell)) return QString();
-    return liste.List(aktuell.row());
 }
 
 bool aktivZeigen(QWidget& fenster)
