@@ -409,10 +409,9 @@ bool liestAlsBuchungsdatei(const QString& pfad, int satzlänge)
     return info.isFile() && info.size() % satzlänge == 0;
 }
 
-} // namespace
-
-QString fremdesLiegendesBuch(const QString& ordner, const QString& name, const QStringList& gelistete,
-                             const QString& weichendes)
+// The book lying there that owns one of the files of `name`, other than `name` and `weichendes`.
+QString fremderBesitzer(const QString& ordner, const QString& name, const QStringList& gelistete,
+                        const QString& weichendes)
 {
     for (const QString& datei : Buchdateien(name)) {
         if (!liegtDort(inOrdner(ordner, datei))) continue;
@@ -420,6 +419,19 @@ QString fremdesLiegendesBuch(const QString& ordner, const QString& name, const Q
         if (!buch.isEmpty() && buch != name && buch != weichendes) return buch;
     }
     return {};
+}
+
+} // namespace
+
+QString fremdesLiegendesBuch(const QString& ordner, const QString& name, const QStringList& gelistete)
+{
+    return fremderBesitzer(ordner, name, gelistete, {});
+}
+
+QString fremdesBuchAmUmbenennungsziel(const QString& ordner, const QString& von, const QString& nach,
+                                      const QStringList& andereBücher)
+{
+    return fremderBesitzer(ordner, nach, QStringList(andereBücher) << von, von);
 }
 
 NeueBuchdateien::NeueBuchdateien(const QString& ordner, const QString& name, const QStringList& gelistete)

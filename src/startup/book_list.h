@@ -148,10 +148,12 @@ private:
 };
 
 // The book lying in `ordner` that one of the files a book `name` would have belongs to
-// (buchDerDatei), other than `name` and the book `weichendes` whose files move away;
-// "" when none. Such a name is refused.
-QString fremdesLiegendesBuch(const QString& ordner, const QString& name, const QStringList& gelistete,
-                             const QString& weichendes = {});
+// (buchDerDatei), other than `name`; "" when none. Such a name is refused.
+QString fremdesLiegendesBuch(const QString& ordner, const QString& name, const QStringList& gelistete);
+
+// The same for the listed book `von` renamed to `nach`: its own files move with it.
+QString fremdesBuchAmUmbenennungsziel(const QString& ordner, const QString& von, const QString& nach,
+                                      const QStringList& andereBücher);
 
 // Refuses a name whose files would be those of the book `fremd` lying there, in a box
 // naming that book (titled `titel`); true when refused, false when `fremd` is "".

@@ -170,8 +170,7 @@ void Form6::vbu5_Click()
         if (urteil == Namensurteil::Gelistet) return;
         if (urteil == Namensurteil::Abgelehnt) continue;
         // A lost book's file under the new name would become the renamed book's.
-        if (fremdesBuchAblehnen(fremdesLiegendesBuch(z.datenpfad, neu, QStringList(andere) << alt, alt), neu,
-                                umbenennenTitel))
+        if (fremdesBuchAblehnen(fremdesBuchAmUmbenennungsziel(z.datenpfad, alt, neu, andere), neu, umbenennenTitel))
             continue;
         const QString belegt = belegtesUmbenennungsziel(z.datenpfad, alt, neu, andere);
         if (!belegt.isEmpty()) {

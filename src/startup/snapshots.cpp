@@ -40,12 +40,14 @@ bool einstellungenBeschädigt(const QString& pfad)
 
 // A settings file a start would report as damaged (a lost book's is judged only when it is
 // taken back, after this run's first copy) keeps a sound copy: the way back the box names.
-bool beschädigteEinstellungenÜberGuterKopie(const QString& datenpfad, const QStringList& gelistete, const QString& name,
-                                            const QString& quelle, const QString& kopie)
+bool beschädigteEinstellungenÜberGuterKopie(const QString& datenpfad, const QString& name, const QString& quelle,
+                                            const QString& kopie)
 {
+    // Whose file it is asks the list: only for a file named as settings.
+    const QString einstellungen = QStringLiteral("opt1.dat");
+    if (!name.endsWith(einstellungen, Qt::CaseInsensitive)) return false;
     QString endung;
-    if (buchDerDatei(datenpfad, name, gelistete, &endung).isEmpty()
-        || endung.compare(QLatin1String("opt1.dat"), Qt::CaseInsensitive) != 0)
+    if (buchDerDatei(datenpfad, name, gelisteteBücher(datenpfad), &endung).isEmpty() || endung != einstellungen)
         return false;
     return einstellungenBeschädigt(quelle) && !einstellungenBeschädigt(kopie);
 }
@@ -70,7 +72,6 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
     }
     const QStringList geschützt = kopienschutz::gemerkt(datenpfad) + zustand().neuAngelegteDateien;
     const QStringList geleert = kopienschutz::vomProgrammGeleert(datenpfad);
-    const QStringList gelistete = gelisteteBücher(datenpfad);
     std::optional<Gleichheitsvermerk> vermerk, gleicheVermerkt;
     SameContent gleich;
     if (vermerken) {
@@ -85,7 +86,7 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
         const QString kopie = QDir(ziel).filePath(name);
         if (!kopienschutz::kopieErneuern(quelle, kopie, geschützt.contains(name), geleert.contains(name))) continue;
         if (vermerk ? vermerk->gleicherInhalt(quelle, kopie) : sameFileContent(quelle, kopie)) continue;
-        if (beschädigteEinstellungenÜberGuterKopie(datenpfad, gelistete, name, quelle, kopie)) continue;
+        if (beschädigteEinstellungenÜberGuterKopie(datenpfad, name, quelle, kopie)) continue;
         const auto quelleVorher = dateikennung(quelle);
         try {
             copyFilesThenSwitch(datenpfad, ziel, {{name, name}}, gleicheKopien, gleich);

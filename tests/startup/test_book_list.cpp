@@ -333,6 +333,34 @@ private slots:
         QCOMPARE(gefunden, endung);
     }
 
+    // A rename's target is refused where a file under the new name belongs to a book lying there;
+    // the renamed book's own files move with it.
+    void renameTargetMeetingALyingBook_data()
+    {
+        QTest::addColumn<QString>("von");
+        QTest::addColumn<QString>("nach");
+        QTest::addColumn<QStringList>("liegen");
+        QTest::addColumn<QString>("fremd");
+        QTest::newRow("lost old book's booking file as the keyword file")
+            << "Haus" << "Herb" << QStringList{"Herbst.dat", "Herbstopt.dat"} << "Herbst";
+        QTest::newRow("lost book's keyword file as the old booking file")
+            << "Haus" << "Urlaubst" << QStringList{"Urlaubst.dat", "Urlaub_db.dat"} << "Urlaub";
+        QTest::newRow("a lone file of the new name's own") << "Haus" << "Herb" << QStringList{"Herbst.dat"} << "";
+        QTest::newRow("the renamed book's keyword file") << "Te" << "Test" << QStringList{"Test.dat", "Te_db.dat"}
+                                                         << "";
+        QTest::newRow("nothing there") << "Haus" << "Herb" << QStringList{} << "";
+    }
+    void renameTargetMeetingALyingBook()
+    {
+        QFETCH(QString, von);
+        QFETCH(QString, nach);
+        QFETCH(QStringList, liegen);
+        QFETCH(QString, fremd);
+        dateienAnlegen(von, {"_db.dat", "opt1.dat"});
+        for (const QString& d : liegen) QVERIFY(ordner().write(d, "x"));
+        QCOMPARE(fremdesBuchAmUmbenennungsziel(ordner().path(), von, nach, {QStringLiteral("_Beispiel_")}), fremd);
+    }
+
     void renameMovesTheExistingFiles()
     {
         const QStringList vorhanden{"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"};
