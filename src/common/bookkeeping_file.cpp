@@ -12,6 +12,7 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,6 +36,36 @@ std::optional<QByteArray> verwaltungsdateiLesen(const QString& pfad, qint64 höc
     if (info.isSymLink() || !info.isFile()) return std::nullopt;
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) return std::nullopt;
+    return datei.read(höchstens);
+#endif
+}
+
+QByteArray gewöhnlicheDateiLesen(const QString& pfad, qint64 höchstens)
+{
+    const QString angezeigt = QDir::toNativeSeparators(pfad);
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int grund = errno;
+        if (grund == ENOENT) throw Laufzeitfehler::dateiNichtGefunden(pfad);
+        if (grund == ELOOP) throw Laufzeitfehler::verweisschleife(pfad);
+        throw Laufzeitfehler::zugriffsfehler(angezeigt, QString::fromLocal8Bit(std::strerror(grund)));
+    }
+    const auto zu = qScopeGuard([fd] { ::close(fd); });
+    struct stat angaben {};
+    if (::fstat(fd, &angaben) != 0 || !S_ISREG(angaben.st_mode))
+        throw Laufzeitfehler::zugriffsfehler(angezeigt,
+                                             QStringLiteral("Unter diesem Namen liegt keine gewöhnliche Datei."));
+    std::optional<QByteArray> inhalt = bisZumEndeLesen(fd, std::clamp<qint64>(angaben.st_size, 0, höchstens));
+    if (!inhalt) throw Laufzeitfehler::zugriffsfehler(angezeigt, QString::fromLocal8Bit(std::strerror(errno)));
+    return *std::move(inhalt);
+#else
+    const QFileInfo info(pfad);
+    if (!info.exists()) throw Laufzeitfehler::dateiNichtGefunden(pfad);
+    QFile datei(pfad);
+    if (!info.isFile() || !datei.open(QIODevice::ReadOnly))
+        throw Laufzeitfehler::zugriffsfehler(angezeigt,
+                                             QStringLiteral("Unter diesem Namen liegt keine gewöhnliche Datei."));
     return datei.read(höchstens);
 #endif
 }

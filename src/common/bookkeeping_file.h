@@ -13,6 +13,11 @@
 // no regular file or cannot be read.
 std::optional<QByteArray> verwaltungsdateiLesen(const QString& pfad, qint64 höchstens);
 
+// At most `höchstens` bytes of the data file `pfad`, which must be a regular file: opened so that
+// nothing can make the open wait (a pipe), read no further than the bound (a device). Raises
+// error 53 when it is missing, and an access error for anything else that lies under its name.
+QByteArray gewöhnlicheDateiLesen(const QString& pfad, qint64 höchstens);
+
 // At most `höchstens` bytes from the open file `fd`, read to its end; nothing when a read fails.
 std::optional<QByteArray> bisZumEndeLesen(int fd, qint64 höchstens);
 

@@ -13,40 +13,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QScopeGuard>
 
-#include <cerrno>
-#include <cstring>
 #include <functional>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
-// A settings file's bytes: only a regular file is read, opened so that nothing can make
-// the open wait (a pipe), and no further than any settings file can reach (a device).
-QByteArray optionsdateiBytes(const QString& pfad)
-{
-    const QString angezeigt = QDir::toNativeSeparators(pfad);
-    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        const int grund = errno;
-        if (grund == ENOENT) throw Laufzeitfehler::dateiNichtGefunden(pfad);
-        if (grund == ELOOP) throw Laufzeitfehler::verweisschleife(pfad);
-        throw Laufzeitfehler::zugriffsfehler(angezeigt, QString::fromLocal8Bit(std::strerror(grund)));
-    }
-    const auto zu = qScopeGuard([fd] { ::close(fd); });
-    struct stat angaben {};
-    if (::fstat(fd, &angaben) != 0 || !S_ISREG(angaben.st_mode))
-        throw Laufzeitfehler::zugriffsfehler(angezeigt,
-                                             QStringLiteral("Unter diesem Namen liegt keine gewöhnliche Datei."));
-    std::optional<QByteArray> inhalt =
-        bisZumEndeLesen(fd, std::clamp<qint64>(angaben.st_size, 0, optionsdateiHöchstgröße));
-    if (!inhalt) throw Laufzeitfehler::zugriffsfehler(angezeigt, QString::fromLocal8Bit(std::strerror(errno)));
-    return *std::move(inhalt);
-}
+// A settings file's bytes, no further than any settings file can reach.
+QByteArray optionsdateiBytes(const QString& pfad) { return gewöhnlicheDateiLesen(pfad, optionsdateiHöchstgröße); }
 
 // Reads lines up to a limit; the line after the limit ends the reading quietly.
 class Zeilenleser {

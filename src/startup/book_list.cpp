@@ -3,11 +3,13 @@
 #include "startup/old_book_conversion.h"
 
 #include "common/booking_file.h"
+#include "common/bookkeeping_file.h"
 #include "common/booking_record.h"
 #include "common/folder_copy.h"
 #include "common/item_reader.h"
 #include "common/item_writer.h"
 #include "common/runtime_error.h"
+#include "common/settings_file.h"
 #include "common/shared_state.h"
 #include "common/snapshot_guard.h"
 #include "common/windows1252.h"
@@ -90,9 +92,33 @@ bool dieselbeDatei(const QString& a, const QString& b)
 
 QString buchlistePfad() { return inOrdner(zustand().datenpfad, QStringLiteral("db.dat")); }
 
-Buchliste buchlisteLesen(const QString& pfad)
+QByteArray buchlistenInhaltLesen(const QString& pfad)
 {
-    ItemReader leser = ItemReader::ausDatei(pfad);
+    // A list that cannot be read as one counts as missing, so the start says so and ends
+    // instead of waiting on a pipe or reading a device for ever.
+    const auto alsFehlend = [&pfad](const QString& grund) {
+        return Laufzeitfehler(Laufzeitfehler::DateiNichtGefunden,
+                              QStringLiteral("Die Liste der Haushaltsbücher %1 %2")
+                                  .arg(QDir::toNativeSeparators(pfad), grund));
+    };
+    QByteArray inhalt;
+    try {
+        inhalt = gewöhnlicheDateiLesen(pfad, buchlisteHöchstgröße + 1);
+    } catch (const Laufzeitfehler& fehler) {
+        if (fehler.nummer() == Laufzeitfehler::DateiNichtGefunden || QFileInfo(pfad).isFile()) throw;
+        throw alsFehlend(QStringLiteral("ist keine gewöhnliche Datei."));
+    }
+    if (inhalt.size() > buchlisteHöchstgröße)
+        throw alsFehlend(QStringLiteral("ist größer als jede Liste von Haushaltsbüchern (mehr als %1 MB).")
+                             .arg(buchlisteHöchstgröße / (1024 * 1024)));
+    return inhalt;
+}
+
+Buchliste buchlisteLesen(const QString& pfad) { return buchlisteAusInhalt(buchlistenInhaltLesen(pfad)); }
+
+Buchliste buchlisteAusInhalt(const QByteArray& inhalt)
+{
+    ItemReader leser(inhalt);
     Buchliste liste;
     bool ersteZeile = true;
     while (!leser.amEnde()) {
@@ -154,14 +180,15 @@ namespace {
 
 bool liegtDort(const QString& pfad) { return QFileInfo::exists(pfad) || QFileInfo(pfad).isSymLink(); }
 
-// The listed books whose seven names hold `datei`, each with the suffix it has there.
-QList<std::pair<QString, QString>> gelisteteBesitzer(const QString& datei, const QStringList& gelistete)
+// The listed books whose files with one of `endungen` hold `datei`, each with the suffix it has there.
+QList<std::pair<QString, QString>> gelisteteBesitzer(const QString& datei, const QStringList& gelistete,
+                                                     const QList<QString>& endungen)
 {
     const QString f = gefaltet(datei);
     QList<std::pair<QString, QString>> besitzer;
     for (const QString& buch : gelistete) {
         if (std::any_of(besitzer.cbegin(), besitzer.cend(), [&](const auto& b) { return b.first == buch; })) continue;
-        for (const QString& e : buchdateiendungen())
+        for (const QString& e : endungen)
             if (f == gefaltet(buch + e)) besitzer.append({buch, e});
     }
     return besitzer;
@@ -182,6 +209,15 @@ QString buchNachDemNamen(const QString& datei, QString* endung)
     return datei.chopped(alt.size());
 }
 
+// Files beside an old booking file `<Y>.dat` that show Y to be a book: its old or new
+// settings, or the booking file its conversion wrote.
+bool liegtAlsBuchDort(const QString& ordner, const QString& stamm)
+{
+    for (const char* endung : {"opt.dat", "opt1.dat", "_db.dat"})
+        if (liegtDort(inOrdner(ordner, stamm + QLatin1String(endung)))) return true;
+    return false;
+}
+
 } // namespace
 
 QString buchDerDatei(const QString& ordner, const QString& datei, const QStringList& gelistete, QString* endung)
@@ -189,30 +225,62 @@ QString buchDerDatei(const QString& ordner, const QString& datei, const QStringL
     const QString alt = QStringLiteral(".dat");
     if (trifftGemeinsameDatei(datei) || datei.size() <= alt.size() || !datei.endsWith(alt, Qt::CaseInsensitive))
         return {};
-    const auto besitzer = gelisteteBesitzer(datei, gelistete);
-    if (besitzer.size() > 1) return {};
-    if (besitzer.size() == 1) {
+    const auto einziger = [&](const QList<std::pair<QString, QString>>& besitzer) {
+        if (besitzer.size() != 1) return QString();
         if (endung) *endung = besitzer.front().second;
         return besitzer.front().first;
-    }
+    };
+    // Evidence before name: a book's old booking file is its own even where its name ends as
+    // another book's file does, listed or not.
+    const auto alsAlteBuchungsdatei = gelisteteBesitzer(datei, gelistete, {alt});
+    if (!alsAlteBuchungsdatei.isEmpty()) return einziger(alsAlteBuchungsdatei);
     const QString stamm = datei.chopped(alt.size());
-    if (liegtDort(inOrdner(ordner, stamm + QStringLiteral("opt.dat")))) {
+    if (liegtAlsBuchDort(ordner, stamm)) {
         if (endung) *endung = alt;
         return stamm;
     }
+    QList<QString> andereEndungen(buchdateiendungen().begin(), buchdateiendungen().end());
+    andereEndungen.removeAll(alt);
+    const auto alsAndereDatei = gelisteteBesitzer(datei, gelistete, andereEndungen);
+    if (!alsAndereDatei.isEmpty()) return einziger(alsAndereDatei);
     return buchNachDemNamen(datei, endung);
 }
 
 QStringList gelisteteBücher(const QString& ordner)
 {
-    const QString pfad = inOrdner(ordner, QStringLiteral("db.dat"));
-    // A pipe there would block the reading.
-    if (!QFileInfo(pfad).isFile()) return {};
     try {
-        return buchlisteLesen(pfad).bücher;
+        return buchlisteLesen(inOrdner(ordner, QStringLiteral("db.dat"))).bücher;
     } catch (const Laufzeitfehler&) {
         return {};
     }
+}
+
+std::optional<FremdeBuchdatei> fremdeDateiBeimÖffnen(const QString& ordner, const QString& name,
+                                                     const QStringList& gelistete)
+{
+    QStringList endungen{QStringLiteral("_db.dat"), QStringLiteral("opt1.dat"), QStringLiteral("k_a.dat"),
+                         QStringLiteral("k_e.dat"), QStringLiteral("st.dat")};
+    const bool alt = altesBuchformat(ordner, name);
+    // The old options are read where the settings are missing, and by the conversion.
+    if (alt || !liegtDort(inOrdner(ordner, name + QStringLiteral("opt1.dat")))) endungen << QStringLiteral("opt.dat");
+    if (alt) endungen << QStringLiteral(".dat");
+    const QStringList mitIhm = gelistete.contains(name) ? gelistete : QStringList(gelistete) << name;
+    for (const QString& endung : endungen) {
+        const QString datei = name + endung;
+        const QString buch = buchDerDatei(ordner, datei, mitIhm);
+        if (!buch.isEmpty() && buch != name) return FremdeBuchdatei{datei, buch};
+    }
+    return std::nullopt;
+}
+
+QString fremdeDateiText(const QString& ordner, const QString& name, const FremdeBuchdatei& fremd)
+{
+    return QStringLiteral("Das Haushaltsbuch '%1' wird nicht geöffnet: Seine Datei\r\n%2\r\nist eine Datei des "
+                          "Haushaltsbuchs '%3'. Beim Öffnen würde '%1' sie lesen oder überschreiben, und die Daten "
+                          "von '%3' gingen verloren.\r\n\r\nBenennen Sie bitte das Haushaltsbuch '%1' um (Menü "
+                          "'Datei', 'Haushaltsbuch umbenennen'): Seine eigenen Dateien erhalten dann den neuen Namen, "
+                          "die Datei von '%3' bleibt, wo sie ist, und beide Haushaltsbücher lassen sich öffnen.")
+        .arg(name, QDir::toNativeSeparators(inOrdner(ordner, fremd.datei)), fremd.buch);
 }
 
 bool enthältVerbotenesZeichen(const QString& name)
@@ -344,6 +412,40 @@ QString belegtesUmbenennungsziel(const QString& ordner, const QString& von, cons
     return {};
 }
 
+QList<NeueDatei> fehlendeDateienNachDemUmbenennen(const QString& ordner, const QString& von, const QString& nach,
+                                                  const QStringList& andereBücher)
+{
+    const QStringList gelistete = QStringList(andereBücher) << von;
+    const auto fremd = [&](const QString& endung) {
+        const QString besitzer = buchDerDatei(ordner, von + endung, gelistete);
+        return !besitzer.isEmpty() && besitzer != von;
+    };
+    const auto eigeneDa = [&](const QString& endung) {
+        return !fremd(endung) && liegtDort(inOrdner(ordner, von + endung));
+    };
+    QList<NeueDatei> dateien;
+    const auto anlegen = [&](const QString& endung, const QByteArray& inhalt) {
+        if (!liegtDort(inOrdner(ordner, nach + endung))) dateien.append({endung, inhalt});
+    };
+    for (const char* e : {"_db.dat", "k_a.dat", "k_e.dat", "st.dat"}) {
+        const QString endung = QLatin1String(e);
+        // An old booking file of its own becomes the booking file when the book is converted.
+        if (endung == QLatin1String("_db.dat") && eigeneDa(QStringLiteral(".dat"))) continue;
+        if (fremd(endung)) anlegen(endung, {});
+    }
+    const QString einstellungen = QStringLiteral("opt1.dat"), alteEinstellungen = QStringLiteral("opt.dat");
+    if ((fremd(einstellungen) || fremd(alteEinstellungen)) && !eigeneDa(einstellungen)
+        && !eigeneDa(alteEinstellungen)) {
+        // Settings as a first start has them; the open book's stay in memory.
+        const GemeinsamerZustand offen = zustand();
+        optionenAufAnfang();
+        const QByteArray anfang = optionenInhalt();
+        optionenÜbernehmen(offen);
+        anlegen(einstellungen, anfang);
+    }
+    return dateien;
+}
+
 void buchdateienUmbenennen(const QString& ordner, const QString& von, const QString& nach,
                            const QStringList& andereBücher, const Buchliste& liste, const Dateiumbenenner& umbenenner)
 {
@@ -362,8 +464,16 @@ void buchdateienUmbenennen(const QString& ordner, const QString& von, const QStr
     const auto listenteile = [&]() {
         return std::exchange(gegeben, true) ? QByteArrayView() : QByteArrayView(listeninhalt);
     };
+    QList<NeuerInhalt> inhalte{{QStringLiteral("db.dat"), listenteile}};
+    const QList<NeueDatei> fehlende = fehlendeDateienNachDemUmbenennen(ordner, von, nach, andereBücher);
+    QList<bool> fehlendeGegeben(fehlende.size(), false);
+    for (qsizetype i = 0; i < fehlende.size(); ++i)
+        inhalte.append({nach + fehlende[i].endung, [&, i]() {
+                            return std::exchange(fehlendeGegeben[i], true) ? QByteArrayView()
+                                                                            : QByteArrayView(fehlende[i].inhalt);
+                        }});
     try {
-        umbenennenUndEinsetzen(ordner, umbenennungen, {{QStringLiteral("db.dat"), listenteile}}, umbenenner);
+        umbenennenUndEinsetzen(ordner, umbenennungen, inhalte, umbenenner);
     } catch (const Laufzeitfehler& fehler) {
         throw Laufzeitfehler(Laufzeitfehler::PfadDateiZugriffsfehler,
                              fehler.meldung() + QStringLiteral("\r\n\r\nDas Haushaltsbuch wurde nicht umbenannt."));

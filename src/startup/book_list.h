@@ -4,11 +4,14 @@
 // and the shared files of the data folder before it is used; renaming and
 // deleting touch only files that belong to the one book alone.
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 // `db.dat`: line 1 the book to open at the next start, then every book in the
 // order of creation.
@@ -19,8 +22,15 @@ struct Buchliste {
 
 QString buchlistePfad(); // <datenpfad>/db.dat
 
-// Reads the list item by item; blank lines are no books. Error 53 when missing.
+// Reads the list item by item; blank lines are no books. Error 53 when missing, and
+// also when no regular file lies under its name or one larger than any list (see
+// buchlistenInhaltLesen).
 Buchliste buchlisteLesen(const QString& pfad);
+// The list's bytes: only those of a regular file no larger than `buchlisteHöchstgröße`.
+QByteArray buchlistenInhaltLesen(const QString& pfad);
+Buchliste buchlisteAusInhalt(const QByteArray& inhalt);
+// Far above any list: a thousand books of the longest names take a quarter of it.
+inline constexpr qint64 buchlisteHöchstgröße = 1024 * 1024;
 // Replaces the whole file at once.
 void buchlisteSchreiben(const QString& pfad, const Buchliste& liste);
 
@@ -46,6 +56,22 @@ QString buchDerDatei(const QString& ordner, const QString& datei, const QStringL
 
 // The books the list in `ordner` names; none where it cannot be read.
 QStringList gelisteteBücher(const QString& ordner);
+
+// A file that opening a book would read or write and that belongs to another book lying there.
+struct FremdeBuchdatei {
+    QString datei; // without folder
+    QString buch;  // the book it belongs to
+};
+
+// The first file of the book `name` that opening it reads or writes and that is another book's
+// (buchDerDatei): its booking file, its settings and its three list files, and for a book in the
+// old format also its old booking file and old options, read by its conversion. Nothing when the
+// book can be opened; such a book is not opened, as it would read or overwrite the other's file.
+std::optional<FremdeBuchdatei> fremdeDateiBeimÖffnen(const QString& ordner, const QString& name,
+                                                     const QStringList& gelistete);
+
+// The box that tells why the book `name` is not opened and how the two books are parted.
+QString fremdeDateiText(const QString& ordner, const QString& name, const FremdeBuchdatei& fremd);
 
 enum class Namensproblem {
     Keines,
@@ -93,10 +119,24 @@ QStringList eigeneBuchdateien(const QString& ordner, const QString& name, const 
 QString belegtesUmbenennungsziel(const QString& ordner, const QString& von, const QString& nach,
                                  const QStringList& andereBücher);
 
+// A file a book gets anew: its suffix and its content.
+struct NeueDatei {
+    QString endung;
+    QByteArray inhalt;
+};
+// The files a book needs to open (booking file, category and keyword lists, settings) that the
+// listed book `von` lacks, as its files of those names are another book's: renamed to `nach`, it
+// gets them anew, as a new book does: the lists and booking file empty, the settings as a first
+// start has them. The booking file is not among them where its conversion makes it, nor the
+// settings where its own old or new settings lie there.
+QList<NeueDatei> fehlendeDateienNachDemUmbenennen(const QString& ordner, const QString& von, const QString& nach,
+                                                  const QStringList& andereBücher);
+
 using Dateiumbenenner = std::function<bool(const QString& von, const QString& nach)>;
 
-// Renames the book's own existing files to the new name, never overwriting, and
-// writes `liste` as the book list, all in one switch (see umbenennenUndEinsetzen).
+// Renames the book's own existing files to the new name, never overwriting, makes those it
+// lacks (fehlendeDateienNachDemUmbenennen) and writes `liste` as the book list, all in one
+// switch (see umbenennenUndEinsetzen).
 // Raises error 58 (nothing changed) when a target is taken, and error 75 when a
 // rename fails, after undoing the renames done so far.
 void buchdateienUmbenennen(const QString& ordner, const QString& von, const QString& nach,

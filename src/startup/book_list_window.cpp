@@ -1,5 +1,6 @@
 #include "startup/book_list_window.h"
 
+#include "common/runtime_error.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
 #include "platform/button_table.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr int hilfeBuchliste = 74;
 const QString umbenennenTitel = QStringLiteral("Haushaltsbuch umbenennen");
 const QString löschenTitel = QStringLiteral("Haushaltsbuch löschen");
+const QString öffnenTitel = QStringLiteral("Haushaltsbuch öffnen");
 
 QStringList ohne(QStringList bücher, const QString& name)
 {
@@ -128,6 +130,18 @@ void Form6::vbu1_Click()
     if (buch.isEmpty()) return;
     // The book open already is read again too, with its password when it asks for it at every start.
     const QStringList bücher = zeilen();
+    // A book one of whose files is another's is not opened: the book open stays open.
+    if (const auto fremd = fremdeDateiBeimÖffnen(zustand().datenpfad, buch, bücher)) {
+        MsgBox(fremdeDateiText(zustand().datenpfad, buch, *fremd), vbExclamation | vbOKOnly, öffnenTitel);
+        return;
+    }
+    // Before the start has opened a book, the one chosen becomes the start book.
+    if (!hauptfenster::geladen()) {
+        zustand().buchname = buch;
+        listeSchreiben(bücher);
+        Hide();
+        return;
+    }
     // The main window's unload handler unloads every other window, this one too.
     if (!hauptfenster::entladen()) return;
     zustand().buchname = buch;
@@ -213,8 +227,15 @@ void Form6::vbu4_Click()
     bleibende.removeAt(zeile);
     for (const QString& b : bleibende)
         if (b != name && !andere.contains(b)) andere.append(b);
-    buchdateienLöschen(z.datenpfad, name, andere);
+    // The list goes first: a kill in between leaves a book no longer listed, whose files "Neues
+    // Haushaltsbuch" takes back, never a listed book whose files are gone.
     listeSchreiben(bleibende);
+    try {
+        buchdateienLöschen(z.datenpfad, name, andere);
+    } catch (const Laufzeitfehler&) {
+        listeFüllen();
+        throw;
+    }
     MsgBox(QStringLiteral("Das gewählte Haushaltsbuch wurde gelöscht."), vbInformation | vbOKOnly, löschenTitel);
     listeFüllen();
     tab1.setRow(0);

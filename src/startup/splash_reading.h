@@ -2,6 +2,8 @@
 // What the splash window reads before the main window loads: the open book's
 // name from the book list and the leading lines of its settings file.
 
+#include "startup/book_list.h"
+
 #include <QString>
 #include <optional>
 
@@ -12,9 +14,25 @@ struct Startlesefehler {
     QString beschreibung;
 };
 
+// The book the list names for the start, not opened as a file of it is another book's;
+// `ersatz` is the listed book opened instead, "" when no listed book can be opened.
+struct Startbuchersatz {
+    QString buch;
+    FremdeBuchdatei fremd;
+    QString ersatz;
+};
+
+struct Startdaten {
+    std::optional<Startlesefehler> fehler;
+    std::optional<Startbuchersatz> ersatz;
+};
+
 // Reads `buchname` and the settings' accounts, persons and the options up to the
 // extra-field switches into the shared state: lines 1-214 of the settings file,
 // or lines 1-52 of the old one when the new one is missing. Values read before
 // a failure stay; the failure is returned, not raised. A listed name that could
-// lead out of the data folder counts as a damaged book list (error 53).
-std::optional<Startlesefehler> startdatenLesen();
+// lead out of the data folder counts as a damaged book list (error 53), and so does
+// a list that is no regular file or larger than any list. A start book one of whose
+// files is another book's gives way to the first listed book that can be opened;
+// where none can, `buchname` stays empty and nothing is read.
+Startdaten startdatenLesen();

@@ -9,6 +9,7 @@
 #include "platform/window_registry.h"
 #include "main_window/main_window_operations.h"
 #include "startup/main_window_rules.h"
+#include "startup/book_list_window.h"
 #include "startup/missing_file_dialog.h"
 #include "startup/splash_reading.h"
 
@@ -19,6 +20,7 @@ using namespace platform;
 namespace {
 
 const QString produktname = QStringLiteral("Zelvora-Haushaltsbuch");
+const QString startbuchTitel = QStringLiteral("Haushaltsbuch öffnen");
 
 // Character position (1-based) revealed at each step; every position once.
 constexpr int enthüllungsfolge[Form18::zellen] = {3,  22, 15, 18, 2,  6, 24, 1, 13, 11, 17, 21, 16,
@@ -159,7 +161,41 @@ void Form18::Form_Load()
     // Both roles load with "OK" hidden; the info box shows it only afterwards.
     if (VBUSoftButton2.Visible()) return;
     starteffektwörter();
-    if (const auto fehler = startdatenLesen()) lesefehlerMelden(*fehler);
+    Startdaten daten = startdatenLesen();
+    while (daten.ersatz && daten.ersatz->ersatz.isEmpty()) {
+        keinStartbuchMelden(*daten.ersatz);
+        daten = startdatenLesen();
+    }
+    if (daten.ersatz)
+        MsgBox(fremdeDateiText(zustand().datenpfad, daten.ersatz->buch, daten.ersatz->fremd)
+                   + QStringLiteral("\r\n\r\nGeöffnet wird stattdessen das Haushaltsbuch '%1'.")
+                         .arg(daten.ersatz->ersatz),
+               vbExclamation | vbOKOnly, startbuchTitel);
+    if (daten.fehler) lesefehlerMelden(*daten.fehler);
+}
+
+void Form18::keinStartbuchMelden(const Startbuchersatz& ersatz)
+{
+    auto& z = zustand();
+    const QString text = fremdeDateiText(z.datenpfad, ersatz.buch, ersatz.fremd)
+        + QStringLiteral("\r\n\r\nKein anderes Haushaltsbuch der Liste lässt sich öffnen.\r\n\r\n[OK] zeigt die "
+                         "Liste der Haushaltsbücher: Benennen Sie dort '%1' um und öffnen Sie dann ein "
+                         "Haushaltsbuch.\r\n[Abbrechen] beendet das Programm.")
+              .arg(ersatz.buch);
+    if (MsgBox(text, vbExclamation | vbOKCancel, startbuchTitel) != vbOK) {
+        services().process->end(0);
+        return;
+    }
+    // No book is open yet: the list renames any of them, and the book opened there is the start book.
+    z.buchname.clear();
+    fenster<Form6>().zeigen(Form6::umbenennen);
+    if (formgeladen<Form6>()) entladen<Form6>();
+    // A rename writes the list with the open book as the start book, and none is open.
+    Buchliste liste = buchlisteLesen(buchlistePfad());
+    if (liste.aktuell.isEmpty() && !liste.bücher.isEmpty()) {
+        liste.aktuell = liste.bücher.contains(ersatz.buch) ? ersatz.buch : liste.bücher.first();
+        buchlisteSchreiben(buchlistePfad(), liste);
+    }
 }
 
 void Form18::übergabeBeginnen()

@@ -15,6 +15,7 @@
 #include <QString>
 
 struct Startlesefehler;
+struct Startbuchersatz;
 
 class Form18 : public platform::Form {
 public:
@@ -76,4 +77,6 @@ public:
 
 private:
     void lesefehlerMelden(const Startlesefehler& fehler);
+    // No listed book can be opened: says why and shows the book list, where they are parted.
+    void keinStartbuchMelden(const Startbuchersatz& ersatz);
 };

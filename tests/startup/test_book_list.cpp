@@ -263,10 +263,8 @@ private slots:
     void ownFilesLeaveOutFilesOfOthers()
     {
         // Lists written before names were checked can hold overlapping books.
-        QStringList ohneAlt = Buchdateien(QStringLiteral("A_db"));
-        ohneAlt.removeAll(QStringLiteral("A_db.dat"));
         QCOMPARE(eigeneBuchdateien(ordner().path(), QStringLiteral("A_db"), {QStringLiteral("A"), QStringLiteral("A_db")}),
-                 ohneAlt);
+                 Buchdateien(QStringLiteral("A_db")));
         QStringList ohneBuchungen = Buchdateien(QStringLiteral("A"));
         ohneBuchungen.removeAll(QStringLiteral("A_db.dat"));
         QCOMPARE(eigeneBuchdateien(ordner().path(), QStringLiteral("A"), {QStringLiteral("A_db")}), ohneBuchungen);
@@ -279,13 +277,13 @@ private slots:
         for (const QString& stamm : QStringList{"NurOptopt1", "NurOptopt", "Urlaubst", "Urlaubk_a", "Urlaubk_e",
                                                 "Urlaub_db", "Test", "Herbst", "August", "Ernst"})
             QCOMPARE(eigeneBuchdateien(ordner().path(), stamm, {}), Buchdateien(stamm));
-        // Herbst.dat is Herbst's old booking file and Herb's keyword file: neither book's alone.
+        // Herbst.dat is listed Herbst's old booking file before it is Herb's keyword file.
         QStringList ohneStichwörter = Buchdateien(QStringLiteral("Herb"));
         ohneStichwörter.removeAll(QStringLiteral("Herbst.dat"));
         QCOMPARE(eigeneBuchdateien(ordner().path(), QStringLiteral("Herb"), {QStringLiteral("Herbst")}),
                  ohneStichwörter);
         QCOMPARE(eigeneBuchdateien(ordner().path(), QStringLiteral("Herbst"), {QStringLiteral("Herb")}),
-                 Buchdateien(QStringLiteral("Herbst")).mid(1));
+                 Buchdateien(QStringLiteral("Herbst")));
     }
 
     // Whose file a data file is: a listed book's own first, then an old booking file beside its
@@ -307,9 +305,25 @@ private slots:
         QTest::newRow("listed old book") << "Herbst.dat" << keine << QStringList{"Herbst"} << "Herbst" << ".dat";
         QTest::newRow("listed book in another letter case") << "Herbst.dat" << keine << QStringList{"herbst"}
                                                             << "herbst" << ".dat";
-        QTest::newRow("listed book whose keyword file it is") << "Herbst.dat" << QStringList{"Herbstopt.dat"}
-                                                              << QStringList{"Herb"} << "Herb" << "st.dat";
-        QTest::newRow("two listed books") << "Herbst.dat" << keine << QStringList{"Herb", "Herbst"} << "" << "";
+        QTest::newRow("lost old book beside a listed book whose keyword file it would be")
+            << "Herbst.dat" << QStringList{"Herbstopt.dat"} << QStringList{"Herb"} << "Herbst" << ".dat";
+        QTest::newRow("lost converted book without its old settings")
+            << "Herbst.dat" << QStringList{"Herbst_db.dat", "Herbstopt1.dat"} << QStringList{"Herb"} << "Herbst"
+            << ".dat";
+        QTest::newRow("lost book's settings as the only evidence") << "Herbst.dat" << QStringList{"Herbstopt1.dat"}
+                                                                  << keine << "Herbst" << ".dat";
+        QTest::newRow("listed book whose keyword file it is, no evidence")
+            << "Herbst.dat" << keine << QStringList{"Herb"} << "Herb" << "st.dat";
+        QTest::newRow("two listed books") << "Herbst.dat" << keine << QStringList{"Herb", "Herbst"} << "Herbst"
+                                          << ".dat";
+        QTest::newRow("listed in two letter cases") << "Herbst.dat" << keine << QStringList{"Herbst", "herbst"} << ""
+                                                    << "";
+        QTest::newRow("old settings of a lost book beside a listed one")
+            << "Kopt.dat" << QStringList{"Koptopt.dat"} << QStringList{"K"} << "Kopt" << ".dat";
+        QTest::newRow("listed book's old settings, no evidence") << "Kopt.dat" << keine << QStringList{"K"} << "K"
+                                                                 << "opt.dat";
+        QTest::newRow("another book's booking file as the booking file")
+            << "Kasse_db.dat" << QStringList{"Kasse_dbopt.dat"} << QStringList{"Kasse"} << "Kasse_db" << ".dat";
         QTest::newRow("a book listed twice") << "Herbst.dat" << keine << QStringList{"Herbst", "Herbst"} << "Herbst"
                                              << ".dat";
         QTest::newRow("a listed book's shared file") << "db.dat" << keine << QStringList{"db"} << "" << "";
@@ -331,6 +345,100 @@ private slots:
         QString gefunden;
         QCOMPARE(buchDerDatei(ordner().path(), datei, gelistet, &gefunden), buch);
         QCOMPARE(gefunden, endung);
+    }
+
+    // Two books whose names meet, the longer one being the shorter plus the name of a file ending:
+    // the shorter book's file of that ending is the longer one's old booking file. It is the
+    // longer book's, listed or lost, old or converted; so the shorter book does not delete, move
+    // or open it, and its name is refused beside a lost longer one, which is taken back with it.
+    void filesOfBooksWhoseNamesMeet_data()
+    {
+        QTest::addColumn<QString>("endung");
+        QTest::addColumn<bool>("langGelistet");
+        QTest::addColumn<bool>("langUmgewandelt");
+        QTest::addColumn<bool>("kurzGelistet");
+        QTest::addColumn<bool>("kurzAlt");
+        for (const char* endung : {"st", "opt", "opt1", "k_a", "k_e", "_db"})
+            for (const bool langGelistet : {true, false})
+                for (const bool langUmgewandelt : {false, true})
+                    for (const bool kurzGelistet : {true, false})
+                        for (const bool kurzAlt : {true, false})
+                            QTest::addRow("K, K%s: %s %s; K %s %s", endung, langGelistet ? "listed" : "lost",
+                                          langUmgewandelt ? "converted" : "old", kurzGelistet ? "listed" : "lost",
+                                          kurzAlt ? "old" : "new")
+                                << QString::fromLatin1(endung) << langGelistet << langUmgewandelt << kurzGelistet
+                                << kurzAlt;
+    }
+    void filesOfBooksWhoseNamesMeet()
+    {
+        QFETCH(QString, endung);
+        QFETCH(bool, langGelistet);
+        QFETCH(bool, langUmgewandelt);
+        QFETCH(bool, kurzGelistet);
+        QFETCH(bool, kurzAlt);
+        const QString kurz = QStringLiteral("K");
+        const QString lang = kurz + endung;
+        const QString gemeinsam = lang + QStringLiteral(".dat");
+        // The longer book's old bookings: whole records of 215 bytes.
+        QVERIFY(ordner().write(gemeinsam, QByteArray(2 * 215, 'L')));
+        QStringList langDateien{"opt.dat"};
+        if (langUmgewandelt) langDateien << "_db.dat" << "opt1.dat";
+        dateienAnlegen(lang, langDateien);
+        QStringList kurzDateien = kurzAlt ? QStringList{".dat", "opt.dat", "k_a.dat", "k_e.dat", "st.dat"}
+                                          : QStringList{"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"};
+        kurzDateien.removeAll(endung + QStringLiteral(".dat"));
+        dateienAnlegen(kurz, kurzDateien);
+        QStringList gelistet{QStringLiteral("_Beispiel_")};
+        if (langGelistet) gelistet << lang;
+        if (kurzGelistet) gelistet << kurz;
+        const auto ohne = [&](const QString& buch) {
+            QStringList andere = gelistet;
+            andere.removeAll(buch);
+            return andere;
+        };
+
+        QString gefunden;
+        QCOMPARE(buchDerDatei(ordner().path(), gemeinsam, gelistet, &gefunden), lang);
+        QCOMPARE(gefunden, QStringLiteral(".dat"));
+        // Delete and rename take only a book's own files.
+        if (kurzGelistet) QVERIFY(!eigeneBuchdateien(ordner().path(), kurz, ohne(kurz)).contains(gemeinsam));
+        if (langGelistet) QVERIFY(eigeneBuchdateien(ordner().path(), lang, ohne(lang)).contains(gemeinsam));
+        // Opening the shorter book would read or write the file, unless it is old settings it does not read.
+        const auto fremd = fremdeDateiBeimÖffnen(ordner().path(), kurz, gelistet);
+        if (endung == QLatin1String("opt") && !kurzAlt) {
+            QVERIFY(!fremd);
+        } else {
+            QVERIFY(fremd);
+            QCOMPARE(fremd->datei, gemeinsam);
+            QCOMPARE(fremd->buch, lang);
+        }
+        QVERIFY(!fremdeDateiBeimÖffnen(ordner().path(), lang, gelistet));
+        // A lost book: the shorter name is refused, the longer one taken back with its bookings.
+        if (!kurzGelistet) {
+            QCOMPARE(fremdesLiegendesBuch(ordner().path(), kurz, gelistet), lang);
+            QCOMPARE(fremdesBuchAmUmbenennungsziel(ordner().path(), QStringLiteral("_Beispiel_"), kurz,
+                                                   ohne(QStringLiteral("_Beispiel_"))),
+                     lang);
+        }
+        if (!langGelistet) {
+            QCOMPARE(fremdesLiegendesBuch(ordner().path(), lang, gelistet), QString());
+            const NeueBuchdateien neu(ordner().path(), lang, gelistet);
+            QVERIFY(neu.zurückgeholt());
+            QCOMPARE(neu.altesFormat(), !langUmgewandelt);
+            QVERIFY(!neu.anlegen(QStringLiteral("_db.dat")));
+        }
+    }
+
+    // Without a file beside it that shows the longer book, the name decides: the file is the
+    // shorter book's, and the longer book lost with only its old booking file does not open it.
+    void aLoneOldBookingFileGoesByItsName()
+    {
+        QVERIFY(ordner().write(QStringLiteral("Kopt1.dat"), QByteArray(215, 'L')));
+        dateienAnlegen(QStringLiteral("K"), {".dat", "opt.dat"});
+        QCOMPARE(buchDerDatei(ordner().path(), QStringLiteral("Kopt1.dat"), {QStringLiteral("K")}),
+                 QStringLiteral("K"));
+        QVERIFY(!fremdeDateiBeimÖffnen(ordner().path(), QStringLiteral("K"), {QStringLiteral("K")}));
+        QVERIFY(eigeneBuchdateien(ordner().path(), QStringLiteral("K"), {}).contains(QStringLiteral("Kopt1.dat")));
     }
 
     // A rename's target is refused where a file under the new name belongs to a book lying there;
@@ -455,9 +563,10 @@ private slots:
         dateienAnlegen(QStringLiteral("A_db"), {"_db.dat", "opt1.dat"});
         dateienAnlegen(QString(), {"db.dat"});
         dateienAnlegen(QStringLiteral("db"), {"opt1.dat"});
-        buchdateienLöschen(ordner().path(), QStringLiteral("A_db"), {QStringLiteral("A")});
+        // A_db.dat is listed A_db's old booking file, though it is also named as A's booking file.
+        buchdateienLöschen(ordner().path(), QStringLiteral("A"), {QStringLiteral("A_db")});
         buchdateienLöschen(ordner().path(), QStringLiteral("db"), {});
-        QCOMPARE(dateienImOrdner(), (QStringList{"A_db.dat", "Aopt1.dat", "db.dat"}));
+        QCOMPARE(dateienImOrdner(), (QStringList{"A_db.dat", "A_db_db.dat", "A_dbopt1.dat", "db.dat"}));
     }
 
     void copyReplacesTargetsAndSkipsMissingSources()

@@ -98,6 +98,20 @@ class DamagedBookTest : public QObject {
         (löschen ? haupt.mnulöschen : haupt.mnuumbenennen).action()->trigger();
     }
 
+    // In the book list window: the book `buch` opened; the window closed where it stays open.
+    void inDerBuchlisteÖffnen(const QString& buch)
+    {
+        fakes().modal.onModal<Form6>([&](Form6& f) {
+            for (int zeile = 0; zeile < f.tab1.Rows(); ++zeile)
+                if (f.tab1.TextMatrix(zeile, 0) == buch) f.tab1.setRow(zeile);
+            QPointer<Form6> fenster(&f);
+            f.vbu1.click();
+            if (fenster && fenster->isVisible()) fenster->vbu2.click();
+        });
+        platform::fenster<Form1>().mnuöffnen.action()->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     // The folder that a box about a damaged book names for the copy it keeps; "" when none.
     static QString aufbewahrtIn(const QString& prompt)
     {
@@ -1324,6 +1338,107 @@ private slots:
         for (const QString& d : Buchdateien(neu)) QVERIFY2(!QFileInfo::exists(datei(d)), qPrintable(d));
         for (const char* endung : {"_db.dat", "opt1.dat", "st.dat"})
             QVERIFY(QFileInfo::exists(datei(QStringLiteral("Anders") + endung)));
+    }
+
+    // A book one of whose files is another book's, the two names meeting (K and Kopt1, Kasse and
+    // Kasse_db, Herb and Herbst, the longer one lying there old, listed or lost): it is not opened,
+    // at the start nor at a switch, and nothing is read from or written to the other's file. A box
+    // names both books and the file, the start goes on with the example book, a switch keeps the
+    // book open; renamed as the box advises, the book opens, converted where it is old.
+    void aBookWhoseFileIsAnotherBooksIsNotOpened_data()
+    {
+        QTest::addColumn<QString>("kurz");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<bool>("kurzAlt");
+        QTest::addColumn<bool>("langGelistet");
+        for (const bool gelistet : {true, false}) {
+            const char* wie = gelistet ? "listed" : "lost";
+            QTest::addRow("K old beside Kopt1 %s", wie) << "K" << "Kopt1" << true << gelistet;
+            QTest::addRow("Kasse old beside Kasse_db %s", wie) << "Kasse" << "Kasse_db" << true << gelistet;
+            QTest::addRow("K old beside Kopt %s", wie) << "K" << "Kopt" << true << gelistet;
+            QTest::addRow("Herb beside Herbst %s", wie) << "Herb" << "Herbst" << false << gelistet;
+            QTest::addRow("K beside Kk_a %s", wie) << "K" << "Kk_a" << false << gelistet;
+        }
+    }
+    void aBookWhoseFileIsAnotherBooksIsNotOpened()
+    {
+        QFETCH(QString, kurz);
+        QFETCH(QString, lang);
+        QFETCH(bool, kurzAlt);
+        QFETCH(bool, langGelistet);
+        const QString gemeinsam = lang + QStringLiteral(".dat");
+        // The file both names share is the longer book's: the shorter one has none of its own there.
+        const auto umbenennen = [&](const QString& name) {
+            for (const QString& d : Buchdateien(QStringLiteral("Haus"))) {
+                if (!QFileInfo::exists(datei(d))) continue;
+                if (name + d.mid(4) == gemeinsam && name == kurz) QVERIFY(QFile::remove(datei(d)));
+                else QVERIFY(QFile::rename(datei(d), datei(name + d.mid(4))));
+            }
+        };
+        altesBuchAnlegen(64);
+        umbenennen(lang);
+        if (kurzAlt) {
+            altesBuchAnlegen(64);
+            umbenennen(kurz);
+        } else {
+            for (const QString& d : Buchdateien(QStringLiteral("Haus"))) QFile::remove(datei(d));
+            for (const char* endung : {"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})
+                if (kurz + QLatin1String(endung) != gemeinsam)
+                    QVERIFY(QFile::copy(datei(QStringLiteral("_Beispiel_") + endung), datei(kurz + endung)));
+        }
+        QVERIFY(QFileInfo::exists(datei(gemeinsam)));
+        QStringList bücher{"_Beispiel_", kurz};
+        if (langGelistet) bücher << lang;
+        buchlisteSchreiben(datei(QStringLiteral("db.dat")), {kurz, bücher});
+        const QMap<QString, QByteArray> vorher = datendateien(daten());
+        const auto unverändert = [&] {
+            for (const QString& d : Buchdateien(lang))
+                QCOMPARE(vorher.contains(d) ? lesen(d) : QByteArray(), vorher.value(d));
+            for (const QString& d : Buchdateien(kurz))
+                QCOMPARE(lesen(d), vorher.value(d));
+        };
+        const auto nenntBeide = [&](const QString& meldung) {
+            for (const QString& name : {kurz, lang})
+                QVERIFY2(meldung.contains(QLatin1Char('\'') + name + QLatin1Char('\'')), qPrintable(meldung));
+            QVERIFY2(meldung.contains(datei(gemeinsam)), qPrintable(meldung));
+            QVERIFY2(meldung.contains(QStringLiteral("umbenennen")), qPrintable(meldung));
+        };
+        const QString titel = QStringLiteral("Haushaltsbuch öffnen");
+
+        // The start goes on with the example book and says so.
+        fakes().messageBox.shown.clear();
+        QVERIFY(starten());
+        QCOMPARE(boxTitel(), QStringList{titel});
+        nenntBeide(fakes().messageBox.shown.first().prompt);
+        QVERIFY(fakes().messageBox.shown.first().prompt.contains(QStringLiteral("'_Beispiel_'")));
+        QCOMPARE(zustand().buchname, QStringLiteral("_Beispiel_"));
+        unverändert();
+
+        // A switch keeps the book open.
+        fakes().messageBox.shown.clear();
+        QPointer<Form1> offen(&platform::fenster<Form1>());
+        inDerBuchlisteÖffnen(kurz);
+        QCOMPARE(boxTitel(), QStringList{titel});
+        nenntBeide(fakes().messageBox.shown.first().prompt);
+        QVERIFY(!offen.isNull());
+        QCOMPARE(zustand().buchname, QStringLiteral("_Beispiel_"));
+        unverändert();
+
+        // Renamed, it opens with its bookings, and the other book keeps its file.
+        const QString neu = QStringLiteral("Winter");
+        inDerBuchliste(kurz, false, {neu});
+        QCOMPARE(fakes().messageBox.shown.last().prompt, QStringLiteral("Das gewählte Haushaltsbuch wurde umbenannt."));
+        fakes().messageBox.shown.clear();
+        inDerBuchlisteÖffnen(neu);
+        QCOMPARE(boxTitel(), QStringList());
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+        QCOMPARE(zustand().buchname, neu);
+        if (kurzAlt) QCOMPARE(QFileInfo(datei(neu + QStringLiteral("_db.dat"))).size(), qint64(Buchungssatz::länge));
+        else if (kurz + QStringLiteral("_db.dat") != gemeinsam)
+            QCOMPARE(lesen(neu + QStringLiteral("_db.dat")), vorher.value(kurz + QStringLiteral("_db.dat")));
+        QCOMPARE(lesen(gemeinsam), vorher.value(gemeinsam));
+        beenden();
+        QCOMPARE(lesen(gemeinsam), vorher.value(gemeinsam));
     }
 
     // The import into a new book does not make one under the name of a book lying in the data
