@@ -92,25 +92,30 @@ bool dieselbeDatei(const QString& a, const QString& b)
 
 QString buchlistePfad() { return inOrdner(zustand().datenpfad, QStringLiteral("db.dat")); }
 
+QString buchlisteUnbrauchbar(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    if (!info.exists()) return {};
+    if (!info.isFile()) return QStringLiteral("ist keine gewöhnliche Datei.");
+    if (info.size() > buchlisteHöchstgröße)
+        return QStringLiteral("ist größer als jede Liste von Haushaltsbüchern (mehr als %1 MB).")
+            .arg(buchlisteHöchstgröße / (1024 * 1024));
+    return {};
+}
+
 QByteArray buchlistenInhaltLesen(const QString& pfad)
 {
-    // A list that cannot be read as one counts as missing, so the start says so and ends
-    // instead of waiting on a pipe or reading a device for ever.
+    // A list that cannot be read as one counts as missing: no reading waits on a pipe or
+    // reads a device for ever.
     const auto alsFehlend = [&pfad](const QString& grund) {
         return Laufzeitfehler(Laufzeitfehler::DateiNichtGefunden,
                               QStringLiteral("Die Liste der Haushaltsbücher %1 %2")
                                   .arg(QDir::toNativeSeparators(pfad), grund));
     };
-    QByteArray inhalt;
-    try {
-        inhalt = gewöhnlicheDateiLesen(pfad, buchlisteHöchstgröße + 1);
-    } catch (const Laufzeitfehler& fehler) {
-        if (fehler.nummer() == Laufzeitfehler::DateiNichtGefunden || QFileInfo(pfad).isFile()) throw;
-        throw alsFehlend(QStringLiteral("ist keine gewöhnliche Datei."));
-    }
-    if (inhalt.size() > buchlisteHöchstgröße)
-        throw alsFehlend(QStringLiteral("ist größer als jede Liste von Haushaltsbüchern (mehr als %1 MB).")
-                             .arg(buchlisteHöchstgröße / (1024 * 1024)));
+    if (const QString grund = buchlisteUnbrauchbar(pfad); !grund.isEmpty()) throw alsFehlend(grund);
+    // Checked again as it is read: it may have changed since.
+    const QByteArray inhalt = gewöhnlicheDateiLesen(pfad, buchlisteHöchstgröße + 1);
+    if (inhalt.size() > buchlisteHöchstgröße) throw alsFehlend(buchlisteUnbrauchbar(pfad));
     return inhalt;
 }
 
@@ -490,6 +495,13 @@ QStringList buchdateienLöschen(const QString& ordner, const QString& name, cons
         gelöscht.append(datei);
     }
     return gelöscht;
+}
+
+QStringList buchLöschen(const QString& ordner, const QString& name, const QStringList& andereBücher,
+                        const Buchliste& liste)
+{
+    buchlisteSchreiben(inOrdner(ordner, QStringLiteral("db.dat")), liste);
+    return buchdateienLöschen(ordner, name, andereBücher);
 }
 
 void buchdateienKopieren(const QString& ordner, const QString& von, const QString& nach, const QStringList& endungen)

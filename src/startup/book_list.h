@@ -26,6 +26,9 @@ QString buchlistePfad(); // <datenpfad>/db.dat
 // also when no regular file lies under its name or one larger than any list (see
 // buchlistenInhaltLesen).
 Buchliste buchlisteLesen(const QString& pfad);
+// Why what lies under the list's name is not read as a list: no regular file, or larger than
+// `buchlisteHöchstgröße`; "" for a list that can be read, or none there.
+QString buchlisteUnbrauchbar(const QString& pfad);
 // The list's bytes: only those of a regular file no larger than `buchlisteHöchstgröße`.
 QByteArray buchlistenInhaltLesen(const QString& pfad);
 Buchliste buchlisteAusInhalt(const QByteArray& inhalt);
@@ -146,6 +149,12 @@ void buchdateienUmbenennen(const QString& ordner, const QString& von, const QStr
 // Deletes the book's own existing files; returns the names deleted. Raises
 // error 75 at the first file that cannot be deleted.
 QStringList buchdateienLöschen(const QString& ordner, const QString& name, const QStringList& andereBücher);
+
+// Deletes the book: writes `liste`, the book list without it, then deletes its own files
+// (buchdateienLöschen). A kill in between leaves a book no longer listed, which "Neues
+// Haushaltsbuch" takes back, never a listed book whose files are gone.
+QStringList buchLöschen(const QString& ordner, const QString& name, const QStringList& andereBücher,
+                        const Buchliste& liste);
 
 // Copies the files of `von` with these suffixes to `nach`, each only when it
 // exists; an existing target is replaced.

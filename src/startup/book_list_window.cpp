@@ -227,12 +227,10 @@ void Form6::vbu4_Click()
     bleibende.removeAt(zeile);
     for (const QString& b : bleibende)
         if (b != name && !andere.contains(b)) andere.append(b);
-    // The list goes first: a kill in between leaves a book no longer listed, whose files "Neues
-    // Haushaltsbuch" takes back, never a listed book whose files are gone.
-    listeSchreiben(bleibende);
     try {
-        buchdateienLöschen(z.datenpfad, name, andere);
+        buchLöschen(z.datenpfad, name, andere, {z.buchname, bleibende});
     } catch (const Laufzeitfehler&) {
+        // The list may be written already.
         listeFüllen();
         throw;
     }

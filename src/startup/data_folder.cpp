@@ -42,9 +42,9 @@ const QString buchlistenname = QStringLiteral("db.dat");
 
 // Books in the data folder that the template's list does not name: a list put in
 // from the template would lose them.
-bool bücherOhneListe(const QString& datenpfad, const QString& vorlagenordner)
+bool bücherOhneListe(const QString& datenpfad, const QString& vorlagenordner, bool listeUnbrauchbar)
 {
-    if (QFileInfo::exists(QDir(datenpfad).filePath(buchlistenname))) return false;
+    if (!listeUnbrauchbar && QFileInfo::exists(QDir(datenpfad).filePath(buchlistenname))) return false;
     QStringList vorlage;
     try {
         Buchliste liste = buchlisteLesen(vorlagenordner + buchlistenname);
@@ -102,7 +102,16 @@ void datenordnerEinrichten()
     // A file an interrupted switch left aside is its own, not the template's.
     datenordnerAufräumen(z.datenpfad);
 
-    if (bücherOhneListe(z.datenpfad, z.vorlagenordner)) {
+    // A list that cannot be read as one is named, then taken as missing: the template's list takes its place.
+    const QString liste = QDir(z.datenpfad).filePath(buchlistenname);
+    const QString unbrauchbar = buchlisteUnbrauchbar(liste);
+    if (!unbrauchbar.isEmpty())
+        platform::MsgBox(QStringLiteral("Die Liste der Haushaltsbücher\r\n%1\r\n%2 Sie wird nicht gelesen; das "
+                                        "Programm verfährt wie bei einer fehlenden Liste.")
+                             .arg(QDir::toNativeSeparators(liste), unbrauchbar),
+                         platform::vbExclamation | platform::vbOKOnly,
+                         QStringLiteral("Haushaltsbuch-Liste unbrauchbar"));
+    if (bücherOhneListe(z.datenpfad, z.vorlagenordner, !unbrauchbar.isEmpty())) {
         verloreneBuchlisteMelden(z.datenpfad);
         // Guarded before the template's list is put in: a start killed in between
         // must not let the snapshots replace the copies of the lost list.
@@ -110,9 +119,14 @@ void datenordnerEinrichten()
     }
     for (const QString& datei : vorlagendateien()) {
         const QFileInfo quelle(z.vorlagenordner + datei);
-        if (!quelle.exists() || QFileInfo::exists(z.datenpfad + QLatin1Char('/') + datei)) continue;
+        const bool ersetzen = datei == buchlistenname && !unbrauchbar.isEmpty();
+        if (!quelle.exists() || (QFileInfo::exists(z.datenpfad + QLatin1Char('/') + datei) && !ersetzen)) continue;
         // An installation may link its templates; the copy is a file of its own,
         // whole or not there, and names a full disk.
+        // What lies under the list's name gives way, itself (a link, never what it leads to);
+        // a folder stays, and the copy then names it.
+        const QFileInfo ziel(liste);
+        if (ersetzen && (ziel.isSymLink() || !ziel.isDir())) QFile::remove(liste);
         const QFileInfo echt(quelle.canonicalFilePath());
         copyFilesThenSwitch(echt.absolutePath(), z.datenpfad, {{echt.fileName(), datei}});
     }

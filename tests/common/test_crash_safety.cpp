@@ -374,6 +374,19 @@ int buchUmbenennenBisZumAbbruch()
     }
 }
 
+// The child: deletes the book "Buch A" beside "Test", once, and ends itself just before the step it was given.
+int buchLöschenBisZumSchritt()
+{
+    bucheinstellungenSetzen(qEnvironmentVariable(kindOrdner));
+    schritteBisZumAbbruch = qEnvironmentVariableIntValue(kindSchritt);
+    buchLöschen(zustand().datenpfad, buchA, {QStringLiteral("Test")},
+                {QStringLiteral("Test"), {QStringLiteral("Test")}});
+    schritteBisZumAbbruch = 0;
+    std::printf("U 1\n");
+    std::fflush(stdout);
+    return 0;
+}
+
 // The installed program in `wurzel`: its program folder, the user's folder and the templates.
 void installationUnter(FakeServices& fakes, const QString& wurzel)
 {
@@ -410,6 +423,7 @@ int arbeitenBisZumAbbruch(int argc, char** argv)
     if (arbeit == "buchumbenennen") return buchUmbenennenBisZumAbbruch();
     if (arbeit == "anhängen") return anhängenBisZumHalt();
     if (arbeit == "liste") return listeEinsetzenBisZumSchritt(fakes);
+    if (arbeit == "buchlöschen") return buchLöschenBisZumSchritt();
     return kindLaufen(argc, argv);
 }
 
@@ -824,6 +838,33 @@ private slots:
             QVERIFY(erste == QByteArray(256 * 1024, 'A') || erste == QByteArray(192 * 1024, 'B'));
             for (const QByteArray& bytes : inhalt) QVERIFY2(bytes == erste, "a mix of two backups");
         }
+    }
+
+    // A book deleted and killed before each of its steps on the disk: after the next start's
+    // clean-up the list names it with all seven of its files, or no longer names it.
+    void killedWhileDeletingABookLeavesItListedWholeOrUnlisted()
+    {
+        TestBook buch;
+        const QString ordner = buch.ordner.path();
+        bool fertig = false;
+        for (int schritt = 1; !fertig; ++schritt) {
+            bucheinstellungenSetzen(ordner);
+            buchlisteSchreiben(buchlistePfad(), {QStringLiteral("Test"), {QStringLiteral("Test"), buchA}});
+            for (const QString& endung : buchdateiendungen()) QVERIFY(buch.ordner.write(buchA + endung, endung.toUtf8()));
+            fertig = umbenennenBisZumSchritt(ordner, schritt, QStringLiteral("buchlöschen"));
+            QVERIFY2(schritt < 100, "the delete never returned");
+            datenordnerAufräumen(ordner);
+
+            const QStringList bücher = buchlisteLesen(QDir(ordner).filePath(QStringLiteral("db.dat"))).bücher;
+            const QString wo = QStringLiteral("step %1").arg(schritt);
+            if (bücher.contains(buchA)) {
+                for (const QString& endung : buchdateiendungen())
+                    QVERIFY2(buch.ordner.read(buchA + endung) == endung.toUtf8(), qPrintable(wo + QLatin1Char(' ') + endung));
+            } else {
+                QVERIFY2(bücher == QStringList{QStringLiteral("Test")}, qPrintable(wo));
+            }
+        }
+        for (const QString& endung : buchdateiendungen()) QVERIFY(!buch.ordner.exists(buchA + endung));
     }
 
     // A start that puts the template's list in place of a lost one, killed before

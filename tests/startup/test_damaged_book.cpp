@@ -547,6 +547,54 @@ private slots:
             QVERIFY2(!(box.title + box.prompt).contains(QStringLiteral("Hausopt.dat")), qPrintable(box.title));
     }
 
+    // A book list that is no regular file, or larger than any list, is never read (a pipe would
+    // keep the start waiting, a device never end): the start names it and goes on as for a
+    // missing list, telling of the books that lie there and putting the template's list in its place.
+    void aBookListThatCannotBeReadIsTakenAsMissing_data()
+    {
+        QTest::addColumn<QString>("schaden");
+        QTest::newRow("a pipe") << QStringLiteral("rohr");
+        QTest::newRow("a link to /dev/zero") << QStringLiteral("null");
+        QTest::newRow("larger than any list") << QStringLiteral("gross");
+        QTest::newRow("a link to a folder") << QStringLiteral("ordnerverweis");
+        QTest::newRow("a folder") << QStringLiteral("ordner");
+    }
+    void aBookListThatCannotBeReadIsTakenAsMissing()
+    {
+        QFETCH(QString, schaden);
+        const QString pfad = datei(QStringLiteral("db.dat"));
+        Rohrwache wache;
+        QVERIFY(QFile::remove(pfad));
+        if (schaden == QLatin1String("rohr")) QVERIFY(wache.legen(pfad));
+        if (schaden == QLatin1String("null")) QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pfad));
+        if (schaden == QLatin1String("ordnerverweis")) QVERIFY(QFile::link(daten(), pfad));
+        if (schaden == QLatin1String("ordner")) QVERIFY(QDir().mkdir(pfad));
+        if (schaden == QLatin1String("gross")) {
+            QByteArray liste("Haus\r\n");
+            while (liste.size() <= 20 * 1024 * 1024) liste += "Haus\r\n_Beispiel_\r\n";
+            schreiben(QStringLiteral("db.dat"), liste);
+        }
+        fakes().messageBox.shown.clear();
+        fakes().messageBox.setNextAnswer(platform::vbNo); // "Haushaltsbuch-Liste fehlt": a new list
+        const bool gestartet = starten();
+        QVERIFY(fakes().messageBox.shown.first().prompt.contains(pfad));
+        QCOMPARE(wache.geöffnet(), QStringList());
+        if (schaden == QLatin1String("ordner")) {
+            // No list can take its place: the start ends, naming it, and leaves it as it is.
+            QVERIFY(!gestartet);
+            QVERIFY(fakes().messageBox.shown.last().prompt.contains(pfad));
+            QVERIFY(QFileInfo(pfad).isDir());
+            platform::entladenAlle();
+            return;
+        }
+        QVERIFY(gestartet);
+        QCOMPARE(boxTitel(), (QStringList{"Haushaltsbuch-Liste unbrauchbar", "Haushaltsbuch-Liste fehlt"}));
+        QCOMPARE(wache.geöffnet(), QStringList());
+        QCOMPARE(zustand().buchname, QStringLiteral("_Beispiel_"));
+        QVERIFY(QFileInfo(pfad).isFile() && !QFileInfo(pfad).isSymLink());
+        beenden();
+    }
+
     // "Ja" starts the restore program and ends this one with the data folder untouched.
     void yesStartsTheRestoreProgramBeforeAnythingIsWritten()
     {
