@@ -488,6 +488,10 @@ void TestOpenList::editFieldCompletesWhatIsTyped()
     for (const QString& schritt : verlassen.split(", ")) {
         if (schritt == "click elsewhere") klicken(&w.danach, w.danach.rect().center());
         else drücken(schritt);
+        if (schritt != "Enter") continue;
+        // Enter chooses at once, not the Tab after it.
+        QCOMPARE(w.liste.Text(), text);
+        QCOMPARE(w.klicks, klicks);
     }
     QVERIFY(!offen->isVisible());
     QCOMPARE(w.liste.Text(), text);
