@@ -135,11 +135,12 @@ void ComboBox::chosen()
 
 // The entry a text names: the one written so, else one that differs only in letter case, else
 // one with leading blanks before it (" Gesamt" sorts first by its blank, which nobody types).
+// A box that completes by its own rule counts letter case, so only the entry written so.
 int ComboBox::namedEntry(const QString& text) const
 {
     if (text.isEmpty()) return -1;
     const int genau = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (genau >= 0) return genau;
+    if (genau >= 0 || !m_completes) return genau;
     const int ohneFall = findText(text, Qt::MatchFixedString);
     if (ohneFall >= 0) return ohneFall;
     for (int i = 0; i < count(); ++i)

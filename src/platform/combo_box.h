@@ -63,7 +63,8 @@ public:
     // The text box laid over the list that shows its value (nullptr: the box shows its own).
     void setNameField(const QLineEdit* field) { m_nameField = field; }
     void setOnlyEntries(bool only) { m_onlyEntries = only; }
-    // Off for a box whose own key handler completes what is typed.
+    // Off for a box whose own key handler completes what is typed; its rule counts letter case,
+    // so its text names only the entry written so.
     void setCompletes(bool completes) { m_completes = completes; }
 
     std::function<void()> Click;
