@@ -161,12 +161,17 @@ int ComboBox::shownEntry() const
     return currentIndex();
 }
 
+// Qt chooses on leaving only an entry written exactly as the text; the platform takes the entry
+// the text names. Free text stays as typed; a box of entries only goes back to its last choice,
+// which the same entry typed again does not choose anew.
 void ComboBox::takeEntryOrLastChoice()
 {
-    if (!m_onlyEntries || !lineEdit()) return;
+    if (!lineEdit()) return;
     const QString vorher = lineEdit()->text();
     const int eintrag = namedEntry(vorher);
-    const bool neueWahl = eintrag >= 0 && itemText(eintrag) != m_lastChoice;
+    if (eintrag < 0 && !m_onlyEntries) return;
+    const bool neueWahl =
+        eintrag >= 0 && (m_onlyEntries ? itemText(eintrag) != m_lastChoice : eintrag != currentIndex());
     const int ziel = eintrag >= 0 ? eintrag : findText(m_lastChoice, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (currentIndex() != ziel) setCurrentIndex(ziel);
     if (lineEdit()->text() != itemText(ziel)) lineEdit()->setText(ziel >= 0 ? itemText(ziel) : m_lastChoice);
