@@ -135,11 +135,12 @@ void ComboBox::chosen()
 
 // The entry a text names: the one written so, else one that differs only in letter case, else
 // one with leading blanks before it (" Gesamt" sorts first by its blank, which nobody types).
+// A box that completes by its own rule counts letter case, so only the entry written so.
 int ComboBox::namedEntry(const QString& text) const
 {
     if (text.isEmpty()) return -1;
     const int genau = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (genau >= 0) return genau;
+    if (genau >= 0 || !m_completes) return genau;
     const int ohneFall = findText(text, Qt::MatchFixedString);
     if (ohneFall >= 0) return ohneFall;
     for (int i = 0; i < count(); ++i)
@@ -160,12 +161,17 @@ int ComboBox::shownEntry() const
     return currentIndex();
 }
 
+// Qt chooses on leaving only an entry written exactly as the text; the platform takes the entry
+// the text names. Free text stays as typed; a box of entries only goes back to its last choice,
+// which the same entry typed again does not choose anew.
 void ComboBox::takeEntryOrLastChoice()
 {
-    if (!m_onlyEntries || !lineEdit()) return;
+    if (!lineEdit()) return;
     const QString vorher = lineEdit()->text();
     const int eintrag = namedEntry(vorher);
-    const bool neueWahl = eintrag >= 0 && itemText(eintrag) != m_lastChoice;
+    if (eintrag < 0 && !m_onlyEntries) return;
+    const bool neueWahl =
+        eintrag >= 0 && (m_onlyEntries ? itemText(eintrag) != m_lastChoice : eintrag != currentIndex());
     const int ziel = eintrag >= 0 ? eintrag : findText(m_lastChoice, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (currentIndex() != ziel) setCurrentIndex(ziel);
     if (lineEdit()->text() != itemText(ziel)) lineEdit()->setText(ziel >= 0 ? itemText(ziel) : m_lastChoice);

@@ -12,9 +12,9 @@
 // An edit field completes what is typed to the first entry that begins with it, the completed
 // part selected, so the next key replaces it; the text typed stays as typed where it names an
 // entry whole (letter case aside) or begins none. Entries are matched without their leading
-// blanks. A box whose entries are its only values (setOnlyEntries) takes no other text: on
-// leaving it, or on Enter with the list shut, a text naming an entry chooses that entry, any
-// other text goes back to the last choice.
+// blanks. On leaving an edit field, or on Enter with the list shut, a text naming an entry
+// chooses that entry, shown in its own letters; other text stays as typed, but a box whose
+// entries are its only values (setOnlyEntries) takes none and goes back to its last choice.
 //
 // The open list drops below its box and marks the entry the box shows (with a name field laid
 // over the list, the field's text), or none. While it is open the keys act on the box as with
@@ -63,7 +63,8 @@ public:
     // The text box laid over the list that shows its value (nullptr: the box shows its own).
     void setNameField(const QLineEdit* field) { m_nameField = field; }
     void setOnlyEntries(bool only) { m_onlyEntries = only; }
-    // Off for a box whose own key handler completes what is typed.
+    // Off for a box whose own key handler completes what is typed; its rule counts letter case,
+    // so its text names only the entry written so.
     void setCompletes(bool completes) { m_completes = completes; }
 
     std::function<void()> Click;

@@ -1,5 +1,5 @@
 // The wealth course window: both modes as the menu opens them, period steps,
-// the account list, statistics labels, panning and the printout.
+// the account list and what is typed into it, statistics labels, panning and the printout.
 
 #include "balances/wealth_course_window.h"
 #include "common/shared_state.h"
@@ -8,6 +8,7 @@
 #include "main_window/main_window.h"
 #include "support/book_files.h"
 #include "support/bookings.h"
+#include "support/key_target.h"
 #include "support/test_environment.h"
 
 #include <QAbstractAxis>
@@ -115,6 +116,88 @@ private slots:
         });
         QCOMPARE(fakes().help.shown.size(), 1);
         QCOMPARE(fakes().help.shown[0].context, 90);
+    }
+
+    // A text typed into the account or evaluation box that names an entry, letter case aside, is
+    // that entry on Enter or on leaving the box: the box shows it in its own letters and the
+    // figures are computed once, for it, also after the next year step. A text of no entry stays
+    // as typed and computes nothing.
+    void typedEntryIsChosen_data()
+    {
+        QTest::addColumn<QString>("box"); // "Konto" or "Auswertungsart"
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("verlassen"); // "Enter", "Tab", "Shift+Tab" or "click elsewhere"
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("wert"); // February 2026 at the end of the month
+        QTest::addColumn<int>("klicks");
+        QTest::addColumn<double>("danach"); // February 2026 after the year step
+        const QString bargeld = QStringLiteral("Bargeld");
+        const QString giro = QStringLiteral("Girokonto");
+        for (const char* verlassen : {"Enter", "Tab", "Shift+Tab", "click elsewhere"}) {
+            const auto zeile = [&](const char* getippt) -> QTestData& {
+                return QTest::addRow("%s, %s", getippt, verlassen) << "Konto" << getippt << verlassen;
+            };
+            zeile("barg") << bargeld << 978.0 << 1 << 978.0;
+            zeile("girok") << giro << 2000.0 << 1 << 2000.0;
+            zeile("bargeld") << bargeld << 978.0 << 1 << 978.0;
+            zeile("BARGELD") << bargeld << 978.0 << 1 << 978.0;
+        }
+        QTest::newRow("Barg, Enter") << "Konto" << "Barg" << "Enter" << bargeld << 978.0 << 1 << 978.0;
+        QTest::newRow("Bar beside Bargeld, Tab") << "Konto" << "Bar" << "Tab" << "Bar" << 100.0 << 1 << 100.0;
+        QTest::newRow("Bar beside Bargeld, Enter") << "Konto" << "Bar" << "Enter" << "Bar" << 100.0 << 1 << 100.0;
+        // The figures stay those of all accounts; the year step computes those of the name typed.
+        QTest::newRow("no account, Tab") << "Konto" << "Kasse" << "Tab" << "Kasse" << 3078.0 << 0 << 0.0;
+        QTest::newRow("no account, Enter") << "Konto" << "Kasse" << "Enter" << "Kasse" << 3078.0 << 0 << 0.0;
+        // Chosen before: the balances at the start of the month (3578,00 in February).
+        QTest::newRow("monatsend, Enter") << "Auswertungsart" << "monatsend" << "Enter" << "Monatsendbestände"
+                                          << 3078.0 << 1 << 3078.0;
+        QTest::newRow("monatsend, Tab") << "Auswertungsart" << "monatsend" << "Tab" << "Monatsendbestände"
+                                        << 3078.0 << 1 << 3078.0;
+    }
+    void typedEntryIsChosen()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, getippt);
+        QFETCH(QString, verlassen);
+        QFETCH(QString, text);
+        QFETCH(double, wert);
+        QFETCH(int, klicks);
+        QFETCH(double, danach);
+        const auto anfangsbestand = [](const char* konto, qint64 cent) {
+            return buchung(Einnahme, QDate(2025, 3, 1)).kategorie("Anfangsbestand").konto1(konto).cent(cent);
+        };
+        buchungsdateiSchreiben(
+            {anfangsbestand("Bar", 10000), anfangsbestand("Bargeld", 97800), anfangsbestand("Girokonto", 250000),
+             buchung(Ausgabe, QDate(2026, 2, 5)).kategorie("Miete").konto1("Girokonto").cent(50000)});
+        Form1& f = laden({QStringLiteral("Bar"), QStringLiteral("Bargeld"), QStringLiteral("Girokonto")});
+        verlauf(f, true, [&](Form20& w) {
+            QApplication::setActiveWindow(&w);
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            const bool konto = box == "Konto";
+            ComboBox& liste = konto ? w.Combo2 : w.Combo3;
+            if (!konto) w.Combo3.setListIndex(Monatsanfangsbestände);
+            int gezählt = 0;
+            const auto klick = liste.Click;
+            liste.Click = [&gezählt, klick] {
+                ++gezählt;
+                klick();
+            };
+            liste.setFocus(Qt::TabFocusReason);
+            for (const QChar c : getippt) QTest::keyClick(tastaturziel(), c.toLatin1());
+            QCOMPARE(gezählt, 0);
+            if (verlassen == "click elsewhere")
+                QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, w.Text1.mapTo(&w, w.Text1.rect().center()));
+            else if (verlassen == "Shift+Tab") QTest::keyClick(tastaturziel(), Qt::Key_Backtab, Qt::ShiftModifier);
+            else QTest::keyClick(tastaturziel(), verlassen == "Tab" ? Qt::Key_Tab : Qt::Key_Return);
+            QApplication::processEvents();
+            QCOMPARE(liste.hasFocus(), verlassen == "Enter");
+            QCOMPARE(liste.Text(), text);
+            QCOMPARE(gezählt, klicks);
+            QCOMPARE(w.dia.value(14, 1), wert);
+            w.VBU6.MouseDown(1, 0, 0, 0);
+            QCOMPARE(w.dia.value(2, 1), danach);
+            liste.Click = klick;
+        });
     }
 
     void anAccountSortingBeforeAlleKontenIsChosenFirst()

@@ -5,6 +5,9 @@
 #include "charts/overview_window.h"
 #include "support/key_target.h"
 
+#include <optional>
+#include <utility>
+
 #include <QAbstractItemView>
 #include <QtTest>
 
@@ -31,9 +34,16 @@ inline void filterTippen(Übersichtsfenster& f, platform::ComboBox& liste, QWidg
     }
     for (const QChar c : getippt) QTest::keyClick(tastaturziel(), c.toLatin1());
     QCOMPARE(f.berechnungen(), vorher);
+    // Enter chooses at once: what follows it changes neither the choice nor the chart.
+    std::optional<std::pair<QString, int>> nachEnter;
     for (const QString& schritt : verlassen.split(", ")) {
         if (schritt == "click elsewhere") klicken(&anderswo, anderswo.rect().center());
         else QTest::keyClick(tastaturziel(), schritt == "Tab" ? Qt::Key_Tab : Qt::Key_Return);
+        if (schritt == "Enter") nachEnter = {liste.Text(), f.berechnungen()};
     }
     QVERIFY(!liste.view()->isVisible());
+    if (nachEnter) {
+        QCOMPARE(liste.Text(), nachEnter->first);
+        QCOMPARE(f.berechnungen(), nachEnter->second);
+    }
 }

@@ -218,6 +218,10 @@ private slots:
         QTest::newRow("Kleid, Enter") << "Kleid" << "Kleid[ung]" << "Kleidung" << "Enter" << "Kleidung";
         QTest::newRow("Kleider beside Kleidung, Tab") << "Kleider" << "Kleider" << "" << "Tab" << "Kleider";
         QTest::newRow("Kleider beside Kleidung, Enter") << "Kleider" << "Kleider" << "" << "Enter" << "Kleider";
+        // The keyword box's completion counts letter case: a keyword in other letters is a new one.
+        QTest::newRow("schuhe, Enter") << "schuhe" << "schuhe" << "" << "Enter" << "schuhe";
+        QTest::newRow("schuhe, Tab") << "schuhe" << "schuhe" << "" << "Tab" << "schuhe";
+        QTest::newRow("jacke, Enter") << "jacke" << "jacke" << "" << "Enter" << "jacke";
     }
     void keywordListMarksTheCompletedKeyword()
     {

@@ -390,9 +390,9 @@ void TestOpenList::pageKeysMoveAPage()
 }
 
 // An edit field takes what is typed in place of its text as the list opens, or after Tab, and
-// completes it to the first entry it begins, unless it names one whole. A box of entries only
-// takes no other text: leaving it, or Enter, chooses the entry its text names, or goes back to
-// its last choice.
+// completes it to the first entry it begins, unless it names one whole. Leaving the box, or Enter,
+// chooses the entry its text names, shown in the entry's own letters; a box of entries only takes
+// no other text and goes back to its last choice.
 void TestOpenList::editFieldCompletesWhatIsTyped_data()
 {
     QTest::addColumn<QStringList>("inhalt");
@@ -456,6 +456,14 @@ void TestOpenList::editFieldCompletesWhatIsTyped_data()
     name("no entry, Tab, Jx, Enter goes back", "Tab", "Jx", "Jx", "Enter", "Thomas");
     QTest::newRow("free text, Tab into it, Bar, Tab") << namen << "Thomas" << false << "Tab" << "Bar" << "Bar" << "Tab"
                                                       << "Bar" << QStringList{"Bar"};
+    QTest::newRow("free text, Tab into it, bargeld, Tab") << namen << "Thomas" << false << "Tab" << "bargeld"
+                                                          << "bargeld" << "Tab" << "Bargeld" << QStringList{"Bargeld"};
+    QTest::newRow("free text, Tab into it, barg, Enter") << namen << "Thomas" << false << "Tab" << "barg"
+                                                         << "barg[eld]" << "Enter" << "Bargeld"
+                                                         << QStringList{"Bargeld"};
+    QTest::newRow("free text, Tab into it, ges, click elsewhere") << namen << "Thomas" << false << "Tab" << "ges"
+                                                                  << "ges[amt]" << "click elsewhere" << " Gesamt"
+                                                                  << QStringList{" Gesamt"};
 }
 
 void TestOpenList::editFieldCompletesWhatIsTyped()
@@ -488,6 +496,10 @@ void TestOpenList::editFieldCompletesWhatIsTyped()
     for (const QString& schritt : verlassen.split(", ")) {
         if (schritt == "click elsewhere") klicken(&w.danach, w.danach.rect().center());
         else drücken(schritt);
+        if (schritt != "Enter") continue;
+        // Enter chooses at once, not the Tab after it.
+        QCOMPARE(w.liste.Text(), text);
+        QCOMPARE(w.klicks, klicks);
     }
     QVERIFY(!offen->isVisible());
     QCOMPARE(w.liste.Text(), text);
