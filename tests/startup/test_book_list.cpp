@@ -4,6 +4,7 @@
 #include "common/folder_copy.h"
 #include "common/item_writer.h"
 #include "common/runtime_error.h"
+#include "common/settings_file.h"
 #include "common/shared_state.h"
 #include "startup/book_list.h"
 #include "support/bookings.h"
@@ -439,6 +440,59 @@ private slots:
                  QStringLiteral("K"));
         QVERIFY(!fremdeDateiBeimÖffnen(ordner().path(), QStringLiteral("K"), {QStringLiteral("K")}));
         QVERIFY(eigeneBuchdateien(ordner().path(), QStringLiteral("K"), {}).contains(QStringLiteral("Kopt1.dat")));
+    }
+
+    // Renamed away from a file that is another book's, a book gets what it needs to open anew:
+    // the lists and booking file empty, settings as a first start has them.
+    void aBookRenamedAwayFromAnotherBooksFileGetsItAnew_data()
+    {
+        QTest::addColumn<QString>("von");
+        QTest::addColumn<QStringList>("eigene");
+        QTest::addColumn<QStringList>("fremde"); // the other book's files, its old booking file first
+        QTest::addColumn<QStringList>("neu");
+        const QStringList neuesFormat{"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"};
+        QTest::newRow("keywords") << "Herb" << QStringList{"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat"}
+                                  << QStringList{"Herbst.dat", "Herbstopt.dat"} << QStringList{"st.dat"};
+        QTest::newRow("booking file") << "Kasse" << QStringList{"k_a.dat", "k_e.dat", "opt1.dat", "st.dat"}
+                                      << QStringList{"Kasse_db.dat", "Kasse_dbopt.dat"} << QStringList{"_db.dat"};
+        QTest::newRow("old book: its conversion makes the booking file")
+            << "Kasse" << QStringList{".dat", "opt.dat", "k_a.dat", "k_e.dat", "st.dat"}
+            << QStringList{"Kasse_db.dat", "Kasse_dbopt.dat"} << QStringList{};
+        QTest::newRow("settings") << "K" << QStringList{"_db.dat", "k_a.dat", "k_e.dat", "st.dat"}
+                                  << QStringList{"Kopt1.dat", "Kopt1opt.dat"} << QStringList{"opt1.dat"};
+        QTest::newRow("old settings of an old book") << "K" << QStringList{".dat", "k_a.dat", "k_e.dat", "st.dat"}
+                                                     << QStringList{"Kopt.dat", "Koptopt.dat"}
+                                                     << QStringList{"opt1.dat"};
+        QTest::newRow("old settings a new book does not read")
+            << "K" << neuesFormat << QStringList{"Kopt.dat", "Koptopt.dat"} << QStringList{};
+        QTest::newRow("no other book") << "Haus" << neuesFormat << QStringList{} << QStringList{};
+    }
+    void aBookRenamedAwayFromAnotherBooksFileGetsItAnew()
+    {
+        QFETCH(QString, von);
+        QFETCH(QStringList, eigene);
+        QFETCH(QStringList, fremde);
+        QFETCH(QStringList, neu);
+        dateienAnlegen(von, eigene);
+        for (const QString& d : fremde) QVERIFY(ordner().write(d, "fremd"));
+        const QString nach = QStringLiteral("Winter");
+        QStringList endungen;
+        for (const NeueDatei& datei : fehlendeDateienNachDemUmbenennen(ordner().path(), von, nach, {})) {
+            endungen << datei.endung;
+            QCOMPARE(datei.inhalt.isEmpty(), datei.endung != QLatin1String("opt1.dat"));
+        }
+        QCOMPARE(endungen, neu);
+
+        const auto vorher = stand();
+        buchdateienUmbenennen(ordner().path(), von, nach, {}, {nach, {nach}});
+        for (const QString& d : fremde) QCOMPARE(ordner().read(d), QByteArray("fremd"));
+        for (const QString& e : eigene) QCOMPARE(ordner().read(nach + e), vorher.value(von + e));
+        for (const QString& e : neu) QVERIFY(ordner().exists(nach + e));
+        if (neu.contains(QStringLiteral("opt1.dat"))) {
+            zustand().datenpfad = ordner().path();
+            zustand().buchname = nach;
+            QCOMPARE(optionsdateiBeurteilen(optionsdateiPfad()).urteil, Optionsurteil::Ganz);
+        }
     }
 
     // A rename's target is refused where a file under the new name belongs to a book lying there;

@@ -1489,6 +1489,52 @@ private slots:
         QCOMPARE(lesen(gemeinsam), vorher.value(gemeinsam));
     }
 
+    // No listed book can be opened: the start says so and shows the book list, where the book is
+    // renamed and then opened; "Abbrechen" ends the program with nothing written.
+    void noBookThatCanBeOpenedShowsTheBookList_data()
+    {
+        QTest::addColumn<bool>("umbenennen");
+        QTest::newRow("renamed and opened in the list") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void noBookThatCanBeOpenedShowsTheBookList()
+    {
+        QFETCH(bool, umbenennen);
+        altesBuchAnlegen(64);
+        for (const QString& d : Buchdateien(QStringLiteral("Haus")))
+            if (QFileInfo::exists(datei(d))) QVERIFY(QFile::rename(datei(d), datei(QStringLiteral("Kopt1") + d.mid(4))));
+        altesBuchAnlegen(64);
+        for (const QString& d : Buchdateien(QStringLiteral("Haus")))
+            if (QFileInfo::exists(datei(d))) QVERIFY(QFile::rename(datei(d), datei(QStringLiteral("K") + d.mid(4))));
+        buchlisteSchreiben(datei(QStringLiteral("db.dat")), {QStringLiteral("K"), {QStringLiteral("K")}});
+        const QMap<QString, QByteArray> vorher = datendateien(daten());
+        fakes().messageBox.shown.clear();
+        if (!umbenennen) {
+            fakes().messageBox.setNextAnswer(platform::vbCancel);
+            QVERIFY(!starten());
+            platform::entladenAlle();
+            QCOMPARE(boxTitel(), QStringList{"Haushaltsbuch öffnen"});
+            QCOMPARE(datendateien(daten()), vorher);
+            return;
+        }
+        fakes().messageBox.setNextAnswer(platform::vbOK);
+        fakes().messageBox.setNextInput(QStringLiteral("Winter"));
+        fakes().modal.onModal<Form6>([](Form6& f) {
+            QCOMPARE(f.tab1.TextMatrix(f.tab1.Row(), 0), QStringLiteral("K"));
+            f.vbu5.click();
+            f.vbu1.click();
+        });
+        QVERIFY(starten());
+        QCOMPARE(boxTitel(), (QStringList{"Haushaltsbuch öffnen", "Haushaltsbuch umbenennen", "Haushaltsbuch umbenennen"}));
+        QVERIFY(fakes().messageBox.shown.first().prompt.contains(datei(QStringLiteral("Kopt1.dat"))));
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+        QCOMPARE(zustand().buchname, QStringLiteral("Winter"));
+        QCOMPARE(QFileInfo(datei(QStringLiteral("Winter_db.dat"))).size(), qint64(Buchungssatz::länge));
+        QCOMPARE(lesen(QStringLiteral("Kopt1.dat")), vorher.value(QStringLiteral("Kopt1.dat")));
+        beenden();
+        QCOMPARE(buchlisteLesen(datei(QStringLiteral("db.dat"))).aktuell, QStringLiteral("Winter"));
+    }
+
     // The import into a new book does not make one under the name of a book lying in the data
     // folder: the name is refused with a box that names the book and the way back, and
     // another name takes the import, whatever the answer to "Listen". The book lying there
