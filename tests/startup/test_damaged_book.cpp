@@ -98,6 +98,18 @@ class DamagedBookTest : public QObject {
         (löschen ? haupt.mnulöschen : haupt.mnuumbenennen).action()->trigger();
     }
 
+    // The files of the book "Haus" given the name `name`; one whose new name is `ausgelassen`
+    // (another book's file there) is removed instead.
+    void hausUmbenennen(const QString& name, const QString& ausgelassen = QString())
+    {
+        for (const QString& d : Buchdateien(QStringLiteral("Haus"))) {
+            if (!QFileInfo::exists(datei(d))) continue;
+            const QString neu = name + d.mid(4);
+            if (neu == ausgelassen) QVERIFY(QFile::remove(datei(d)));
+            else QVERIFY(QFile::rename(datei(d), datei(neu)));
+        }
+    }
+
     // In the book list window: the book `buch` opened; the window closed where it stays open.
     void inDerBuchlisteÖffnen(const QString& buch)
     {
@@ -1291,8 +1303,7 @@ private slots:
             beenden();
             QVERIFY(QFileInfo::exists(datei(hausdatei)));
         }
-        for (const QString& d : Buchdateien(QStringLiteral("Haus")))
-            if (QFileInfo::exists(datei(d))) QVERIFY(QFile::rename(datei(d), datei(name + d.mid(4))));
+        hausUmbenennen(name);
         if (!gelistet) {
             // The book lying there is told when the list is lost.
             QVERIFY(QFile::remove(liste));
@@ -1415,19 +1426,12 @@ private slots:
         QFETCH(bool, kurzAlt);
         QFETCH(bool, langGelistet);
         const QString gemeinsam = lang + QStringLiteral(".dat");
-        // The file both names share is the longer book's: the shorter one has none of its own there.
-        const auto umbenennen = [&](const QString& name) {
-            for (const QString& d : Buchdateien(QStringLiteral("Haus"))) {
-                if (!QFileInfo::exists(datei(d))) continue;
-                if (name + d.mid(4) == gemeinsam && name == kurz) QVERIFY(QFile::remove(datei(d)));
-                else QVERIFY(QFile::rename(datei(d), datei(name + d.mid(4))));
-            }
-        };
         altesBuchAnlegen(64);
-        umbenennen(lang);
+        hausUmbenennen(lang);
         if (kurzAlt) {
+            // The file both names share is the longer book's: the shorter one has none of its own there.
             altesBuchAnlegen(64);
-            umbenennen(kurz);
+            hausUmbenennen(kurz, gemeinsam);
         } else {
             for (const QString& d : Buchdateien(QStringLiteral("Haus"))) QFile::remove(datei(d));
             for (const char* endung : {"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})
@@ -1501,11 +1505,9 @@ private slots:
     {
         QFETCH(bool, umbenennen);
         altesBuchAnlegen(64);
-        for (const QString& d : Buchdateien(QStringLiteral("Haus")))
-            if (QFileInfo::exists(datei(d))) QVERIFY(QFile::rename(datei(d), datei(QStringLiteral("Kopt1") + d.mid(4))));
+        hausUmbenennen(QStringLiteral("Kopt1"));
         altesBuchAnlegen(64);
-        for (const QString& d : Buchdateien(QStringLiteral("Haus")))
-            if (QFileInfo::exists(datei(d))) QVERIFY(QFile::rename(datei(d), datei(QStringLiteral("K") + d.mid(4))));
+        hausUmbenennen(QStringLiteral("K"));
         buchlisteSchreiben(datei(QStringLiteral("db.dat")), {QStringLiteral("K"), {QStringLiteral("K")}});
         const QMap<QString, QByteArray> vorher = datendateien(daten());
         fakes().messageBox.shown.clear();
