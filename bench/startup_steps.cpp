@@ -167,7 +167,7 @@ extern "C" void echt_schrift() asm("__real__ZN8platform19installStandardFontEv")
 extern "C" void echt_dienste() asm("__real__ZN8platform17installQtServicesEv");
 extern "C" bool echt_systemjahr() asm("__real__Z20systemjahrBestätigtv");
 extern "C" void echt_datenordner() asm("__real__Z21datenordnerEinrichtenv");
-extern "C" std::optional<Startlesefehler> echt_startdaten() asm("__real__Z15startdatenLesenv");
+extern "C" Startdaten echt_startdaten() asm("__real__Z15startdatenLesenv");
 extern "C" void echt_prüfen() asm("__real__Z31buchungsdateiPrüfenVorDemLadenv");
 extern "C" void echt_optSpeichern() asm("__real__Z13opt_speichernv");
 extern "C" void echt_tipps() asm("__real__Z10tippsLadenv");
@@ -209,7 +209,7 @@ WRAP(void, w3, "_ZN8platform19installStandardFontEv", ()) { Schritt s("standard 
 WRAP(void, w4, "_ZN8platform17installQtServicesEv", ()) { Schritt s("services"); echt_dienste(); }
 WRAP(bool, w5, "_Z20systemjahrBestätigtv", ()) { Schritt s("system year check"); return echt_systemjahr(); }
 WRAP(void, w6, "_Z21datenordnerEinrichtenv", ()) { Schritt s("data folder set-up (book list, templates)"); echt_datenordner(); }
-WRAP(std::optional<Startlesefehler>, w7, "_Z15startdatenLesenv", ()) { Schritt s("book list and settings read (startdatenLesen)"); return echt_startdaten(); }
+WRAP(Startdaten, w7, "_Z15startdatenLesenv", ()) { Schritt s("book list and settings read (startdatenLesen)"); return echt_startdaten(); }
 WRAP(void, w8, "_Z31buchungsdateiPrüfenVorDemLadenv", ()) { Schritt s("booking file check (damaged or missing)"); echt_prüfen(); }
 WRAP(void, w9, "_Z13opt_speichernv", ()) { Schritt s("settings written (opt_speichern)"); echt_optSpeichern(); }
 WRAP(void, w10, "_Z10tippsLadenv", ()) { Schritt s("hint flags (tippsLaden)"); echt_tipps(); }
