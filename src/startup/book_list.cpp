@@ -3,10 +3,8 @@
 #include "startup/old_book_conversion.h"
 
 #include "common/booking_file.h"
-#include "common/bookkeeping_file.h"
 #include "common/booking_record.h"
 #include "common/folder_copy.h"
-#include "common/item_reader.h"
 #include "common/item_writer.h"
 #include "common/runtime_error.h"
 #include "common/settings_file.h"
@@ -33,20 +31,6 @@ constexpr qsizetype längsterDateiname = 255;
 QString inOrdner(const QString& ordner, const QString& datei) { return ordner + QLatin1Char('/') + datei; }
 
 QString gefaltet(const QString& name) { return name.toCaseFolded(); }
-
-bool trifftGemeinsameDatei(const QString& datei, QString* welche = nullptr)
-{
-    const QString f = gefaltet(datei);
-    for (const QString& gemeinsam : gemeinsameDatendateien()) {
-        const bool trifft =
-            gemeinsam.startsWith(QLatin1Char('*')) ? f.endsWith(gefaltet(gemeinsam.mid(1))) : f == gefaltet(gemeinsam);
-        if (trifft) {
-            if (welche) *welche = gemeinsam.startsWith(QLatin1Char('*')) ? datei : gemeinsam;
-            return true;
-        }
-    }
-    return false;
-}
 
 // Windows treats these as devices whatever the extension.
 bool istGerätename(const QString& name)
@@ -90,176 +74,6 @@ bool dieselbeDatei(const QString& a, const QString& b)
 
 } // namespace
 
-QString buchlistePfad() { return inOrdner(zustand().datenpfad, QStringLiteral("db.dat")); }
-
-QString buchlisteUnbrauchbar(const QString& pfad)
-{
-    const QFileInfo info(pfad);
-    if (!info.exists()) return {};
-    if (!info.isFile()) return QStringLiteral("ist keine gewöhnliche Datei.");
-    if (info.size() > buchlisteHöchstgröße)
-        return QStringLiteral("ist größer als jede Liste von Haushaltsbüchern (mehr als %1 MB).")
-            .arg(buchlisteHöchstgröße / (1024 * 1024));
-    return {};
-}
-
-QByteArray buchlistenInhaltLesen(const QString& pfad)
-{
-    // A list that cannot be read as one counts as missing: no reading waits on a pipe or
-    // reads a device for ever.
-    const auto alsFehlend = [&pfad](const QString& grund) {
-        return Laufzeitfehler(Laufzeitfehler::DateiNichtGefunden,
-                              QStringLiteral("Die Liste der Haushaltsbücher %1 %2")
-                                  .arg(QDir::toNativeSeparators(pfad), grund));
-    };
-    if (const QString grund = buchlisteUnbrauchbar(pfad); !grund.isEmpty()) throw alsFehlend(grund);
-    // Checked again as it is read: it may have changed since.
-    const QByteArray inhalt = gewöhnlicheDateiLesen(pfad, buchlisteHöchstgröße + 1);
-    if (inhalt.size() > buchlisteHöchstgröße) throw alsFehlend(buchlisteUnbrauchbar(pfad));
-    return inhalt;
-}
-
-Buchliste buchlisteLesen(const QString& pfad) { return buchlisteAusInhalt(buchlistenInhaltLesen(pfad)); }
-
-Buchliste buchlisteAusInhalt(const QByteArray& inhalt)
-{
-    ItemReader leser(inhalt);
-    Buchliste liste;
-    bool ersteZeile = true;
-    while (!leser.amEnde()) {
-        QString name;
-        try {
-            name = leser.text();
-        } catch (const Laufzeitfehler& fehler) {
-            if (fehler.nummer() != Laufzeitfehler::EinlesenHinterDateiende) throw;
-            break; // only blanks after the last line
-        }
-        if (ersteZeile) liste.aktuell = name;
-        else if (!name.isEmpty()) liste.bücher.append(name);
-        ersteZeile = false;
-    }
-    return liste;
-}
-
-namespace {
-
-QByteArray buchlisteInhalt(const Buchliste& liste)
-{
-    ItemWriter schreiber;
-    schreiber.text(liste.aktuell);
-    for (const QString& buch : liste.bücher) schreiber.text(buch);
-    return schreiber.bytes();
-}
-
-} // namespace
-
-void buchlisteSchreiben(const QString& pfad, const Buchliste& liste) { dateiErsetzen(pfad, buchlisteInhalt(liste)); }
-
-const std::array<QString, 7>& buchdateiendungen()
-{
-    static const std::array<QString, 7> endungen{
-        QStringLiteral(".dat"),    QStringLiteral("_db.dat"),  QStringLiteral("k_a.dat"), QStringLiteral("k_e.dat"),
-        QStringLiteral("opt.dat"), QStringLiteral("opt1.dat"), QStringLiteral("st.dat")};
-    return endungen;
-}
-
-QStringList Buchdateien(const QString& name)
-{
-    QStringList dateien;
-    for (const QString& endung : buchdateiendungen()) dateien.append(name + endung);
-    return dateien;
-}
-
-const QStringList& gemeinsameDatendateien()
-{
-    static const QStringList dateien{
-        QStringLiteral("db.dat"),       QStringLiteral("tips.dat"),    QStringLiteral("sich.dat"),
-        QStringLiteral("upd.dat"),      QStringLiteral("m1.dat"),      QStringLiteral("m2.dat"),
-        QStringLiteral("err.dat"),      QStringLiteral("artikel.dat"), QStringLiteral("artikel1.dat"),
-        QStringLiteral("resizneu.dat"), QStringLiteral("resiz.dat"),   QStringLiteral("1.dat"),
-        QStringLiteral("dpf.dat"),      QStringLiteral("*_yy.dat"),    QStringLiteral("*_yy_gelöscht.dat")};
-    return dateien;
-}
-
-namespace {
-
-bool liegtDort(const QString& pfad) { return QFileInfo::exists(pfad) || QFileInfo(pfad).isSymLink(); }
-
-// The listed books whose files with one of `endungen` hold `datei`, each with the suffix it has there.
-QList<std::pair<QString, QString>> gelisteteBesitzer(const QString& datei, const QStringList& gelistete,
-                                                     const QList<QString>& endungen)
-{
-    const QString f = gefaltet(datei);
-    QList<std::pair<QString, QString>> besitzer;
-    for (const QString& buch : gelistete) {
-        if (std::any_of(besitzer.cbegin(), besitzer.cend(), [&](const auto& b) { return b.first == buch; })) continue;
-        for (const QString& e : endungen)
-            if (f == gefaltet(buch + e)) besitzer.append({buch, e});
-    }
-    return besitzer;
-}
-
-// Whose file `datei` is by its name alone: a book's own other than the old booking file first.
-QString buchNachDemNamen(const QString& datei, QString* endung)
-{
-    const QString alt = QStringLiteral(".dat");
-    for (const QString& e : buchdateiendungen()) {
-        if (e == alt) continue;
-        if (datei.size() > e.size() && datei.endsWith(e, Qt::CaseInsensitive)) {
-            if (endung) *endung = e;
-            return datei.chopped(e.size());
-        }
-    }
-    if (endung) *endung = alt;
-    return datei.chopped(alt.size());
-}
-
-// Files beside an old booking file `<Y>.dat` that show Y to be a book: its old or new
-// settings, or the booking file its conversion wrote.
-bool liegtAlsBuchDort(const QString& ordner, const QString& stamm)
-{
-    for (const char* endung : {"opt.dat", "opt1.dat", "_db.dat"})
-        if (liegtDort(inOrdner(ordner, stamm + QLatin1String(endung)))) return true;
-    return false;
-}
-
-} // namespace
-
-QString buchDerDatei(const QString& ordner, const QString& datei, const QStringList& gelistete, QString* endung)
-{
-    const QString alt = QStringLiteral(".dat");
-    if (trifftGemeinsameDatei(datei) || datei.size() <= alt.size() || !datei.endsWith(alt, Qt::CaseInsensitive))
-        return {};
-    const auto einziger = [&](const QList<std::pair<QString, QString>>& besitzer) {
-        if (besitzer.size() != 1) return QString();
-        if (endung) *endung = besitzer.front().second;
-        return besitzer.front().first;
-    };
-    // Evidence before name: a book's old booking file is its own even where its name ends as
-    // another book's file does, listed or not.
-    const auto alsAlteBuchungsdatei = gelisteteBesitzer(datei, gelistete, {alt});
-    if (!alsAlteBuchungsdatei.isEmpty()) return einziger(alsAlteBuchungsdatei);
-    const QString stamm = datei.chopped(alt.size());
-    if (liegtAlsBuchDort(ordner, stamm)) {
-        if (endung) *endung = alt;
-        return stamm;
-    }
-    QList<QString> andereEndungen(buchdateiendungen().begin(), buchdateiendungen().end());
-    andereEndungen.removeAll(alt);
-    const auto alsAndereDatei = gelisteteBesitzer(datei, gelistete, andereEndungen);
-    if (!alsAndereDatei.isEmpty()) return einziger(alsAndereDatei);
-    return buchNachDemNamen(datei, endung);
-}
-
-QStringList gelisteteBücher(const QString& ordner)
-{
-    try {
-        return buchlisteLesen(inOrdner(ordner, QStringLiteral("db.dat"))).bücher;
-    } catch (const Laufzeitfehler&) {
-        return {};
-    }
-}
-
 std::optional<FremdeBuchdatei> fremdeDateiBeimÖffnen(const QString& ordner, const QString& name,
                                                      const QStringList& gelistete)
 {
@@ -267,7 +81,7 @@ std::optional<FremdeBuchdatei> fremdeDateiBeimÖffnen(const QString& ordner, con
                          QStringLiteral("k_e.dat"), QStringLiteral("st.dat")};
     const bool alt = altesBuchformat(ordner, name);
     // The old options are read where the settings are missing, and by the conversion.
-    if (alt || !liegtDort(inOrdner(ordner, name + QStringLiteral("opt1.dat")))) endungen << QStringLiteral("opt.dat");
+    if (alt || !dateiLiegtDort(inOrdner(ordner, name + QStringLiteral("opt1.dat")))) endungen << QStringLiteral("opt.dat");
     if (alt) endungen << QStringLiteral(".dat");
     const QStringList mitIhm = gelistete.contains(name) ? gelistete : QStringList(gelistete) << name;
     for (const QString& endung : endungen) {
@@ -426,11 +240,11 @@ QList<NeueDatei> fehlendeDateienNachDemUmbenennen(const QString& ordner, const Q
         return !besitzer.isEmpty() && besitzer != von;
     };
     const auto eigeneDa = [&](const QString& endung) {
-        return !fremd(endung) && liegtDort(inOrdner(ordner, von + endung));
+        return !fremd(endung) && dateiLiegtDort(inOrdner(ordner, von + endung));
     };
     QList<NeueDatei> dateien;
     const auto anlegen = [&](const QString& endung, const QByteArray& inhalt) {
-        if (!liegtDort(inOrdner(ordner, nach + endung))) dateien.append({endung, inhalt});
+        if (!dateiLiegtDort(inOrdner(ordner, nach + endung))) dateien.append({endung, inhalt});
     };
     for (const char* e : {"_db.dat", "k_a.dat", "k_e.dat", "st.dat"}) {
         const QString endung = QLatin1String(e);
@@ -536,7 +350,7 @@ QString fremderBesitzer(const QString& ordner, const QString& name, const QStrin
                         const QString& weichendes)
 {
     for (const QString& datei : Buchdateien(name)) {
-        if (!liegtDort(inOrdner(ordner, datei))) continue;
+        if (!dateiLiegtDort(inOrdner(ordner, datei))) continue;
         const QString buch = buchDerDatei(ordner, datei, gelistete);
         if (!buch.isEmpty() && buch != name && buch != weichendes) return buch;
     }
@@ -563,7 +377,7 @@ NeueBuchdateien::NeueBuchdateien(const QString& ordner, const QString& name, con
     for (const QString& datei : Buchdateien(name)) {
         if (buchDerDatei(ordner, datei, gelistete) != name) continue;
         const QString pfad = inOrdner(ordner, datei);
-        if (liegtDort(pfad)) m_zurückgeholt = true;
+        if (dateiLiegtDort(pfad)) m_zurückgeholt = true;
         else m_neu.append(pfad);
     }
     m_fremdesBuch = fremdesLiegendesBuch(ordner, name, gelistete);

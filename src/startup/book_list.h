@@ -1,64 +1,19 @@
 #pragma once
-// The book list `db.dat` and the file set of a book. A book is only a name that
-// prefixes its files, so every name is checked against the other books' files
+// The names and file sets of books. A book is only a name that prefixes its files
+// (common/book_file_owner.h says whose file is whose), so every name is checked against the other books' files
 // and the shared files of the data folder before it is used; renaming and
 // deleting touch only files that belong to the one book alone.
+
+#include "common/book_file_owner.h"
+#include "common/book_list_file.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <functional>
 #include <optional>
-
-// `db.dat`: line 1 the book to open at the next start, then every book in the
-// order of creation.
-struct Buchliste {
-    QString aktuell;
-    QStringList bücher;
-};
-
-QString buchlistePfad(); // <datenpfad>/db.dat
-
-// Reads the list item by item; blank lines are no books. Error 53 when missing, and
-// also when no regular file lies under its name or one larger than any list (see
-// buchlistenInhaltLesen).
-Buchliste buchlisteLesen(const QString& pfad);
-// Why what lies under the list's name is not read as a list: no regular file, or larger than
-// `buchlisteHöchstgröße`; "" for a list that can be read, or none there.
-QString buchlisteUnbrauchbar(const QString& pfad);
-// The list's bytes: only those of a regular file no larger than `buchlisteHöchstgröße`.
-QByteArray buchlistenInhaltLesen(const QString& pfad);
-Buchliste buchlisteAusInhalt(const QByteArray& inhalt);
-// Far above any list: a thousand books of the longest names take a quarter of it.
-inline constexpr qint64 buchlisteHöchstgröße = 1024 * 1024;
-// Replaces the whole file at once.
-void buchlisteSchreiben(const QString& pfad, const Buchliste& liste);
-
-// The suffixes of the seven `Buchdateien`, in the order they are renamed.
-const std::array<QString, 7>& buchdateiendungen();
-// File names (without folder) of the book's seven files, in suffix order.
-QStringList Buchdateien(const QString& name);
-
-// Shared files of the data folder a book file must never coincide with; a name
-// with '*' is a pattern (the import profiles).
-const QStringList& gemeinsameDatendateien();
-
-// Whose file the data file `datei` (a name without folder) in `ordner` is, where the list
-// names the books `gelistete`:
-// - a listed book's seven files are its own, its old booking file `<N>.dat` included; one
-//   that two listed books both name is neither's, as they cannot tell;
-// - of any other, `<Y>.dat` is Y's old booking file where Y's old settings `<Y>opt.dat` lie beside it;
-// - else the name decides: `<X>_db.dat`, `<X>k_a.dat`, `<X>k_e.dat`, `<X>opt.dat`,
-//   `<X>opt1.dat` and `<X>st.dat` are X's, whatever they hold; any other `<Y>.dat` is Y's.
-// A shared file is no book's (""). `endung` gets the suffix it has as that book's file.
-QString buchDerDatei(const QString& ordner, const QString& datei, const QStringList& gelistete,
-                     QString* endung = nullptr);
-
-// The books the list in `ordner` names; none where it cannot be read.
-QStringList gelisteteBücher(const QString& ordner);
 
 // A file that opening a book would read or write and that belongs to another book lying there.
 struct FremdeBuchdatei {

@@ -121,12 +121,12 @@ void datenordnerEinrichten()
         const QFileInfo quelle(z.vorlagenordner + datei);
         const bool ersetzen = datei == buchlistenname && !unbrauchbar.isEmpty();
         if (!quelle.exists() || (QFileInfo::exists(z.datenpfad + QLatin1Char('/') + datei) && !ersetzen)) continue;
-        // An installation may link its templates; the copy is a file of its own,
-        // whole or not there, and names a full disk.
         // What lies under the list's name gives way, itself (a link, never what it leads to);
         // a folder stays, and the copy then names it.
         const QFileInfo ziel(liste);
         if (ersetzen && (ziel.isSymLink() || !ziel.isDir())) QFile::remove(liste);
+        // An installation may link its templates; the copy is a file of its own,
+        // whole or not there, and names a full disk.
         const QFileInfo echt(quelle.canonicalFilePath());
         copyFilesThenSwitch(echt.absolutePath(), z.datenpfad, {{echt.fileName(), datei}});
     }

@@ -1,6 +1,7 @@
 #include "startup/splash_window.h"
 
 #include "common/restore_start.h"
+#include "common/runtime_error.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
 #include "platform/button_table.h"
@@ -8,8 +9,8 @@
 #include "platform/twips.h"
 #include "platform/window_registry.h"
 #include "main_window/main_window_operations.h"
-#include "startup/main_window_rules.h"
 #include "startup/book_list_window.h"
+#include "startup/main_window_rules.h"
 #include "startup/missing_file_dialog.h"
 #include "startup/splash_reading.h"
 
@@ -191,10 +192,14 @@ void Form18::keinStartbuchMelden(const Startbuchersatz& ersatz)
     fenster<Form6>().zeigen(Form6::umbenennen);
     if (formgeladen<Form6>()) entladen<Form6>();
     // A rename writes the list with the open book as the start book, and none is open.
-    Buchliste liste = buchlisteLesen(buchlistePfad());
-    if (liste.aktuell.isEmpty() && !liste.bücher.isEmpty()) {
-        liste.aktuell = liste.bücher.contains(ersatz.buch) ? ersatz.buch : liste.bücher.first();
-        buchlisteSchreiben(buchlistePfad(), liste);
+    try {
+        Buchliste liste = buchlisteLesen(buchlistePfad());
+        if (liste.aktuell.isEmpty() && !liste.bücher.isEmpty()) {
+            liste.aktuell = liste.bücher.contains(ersatz.buch) ? ersatz.buch : liste.bücher.first();
+            buchlisteSchreiben(buchlistePfad(), liste);
+        }
+    } catch (const Laufzeitfehler&) {
+        // The next reading of the start data tells what is wrong with the list.
     }
 }
 
