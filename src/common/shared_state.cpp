@@ -33,6 +33,9 @@ void alsNeuAngelegtMerken(const QString& pfad)
 
 void buchGespeichertMerken(const QString& pfad)
 {
-    const QStringList namen = kopienschutz::buchungsdateiGeschrieben(pfad);
-    zustand().neuAngelegteDateien.removeIf([&](const QString& name) { return namen.contains(name); });
+    const QString buch = kopienschutz::buchungsdateiGeschrieben(pfad);
+    auto& neu = zustand().neuAngelegteDateien;
+    if (buch.isEmpty() || neu.isEmpty()) return;
+    const QStringList namen = kopienschutz::buchdateien(QFileInfo(pfad).absolutePath(), buch);
+    neu.removeIf([&](const QString& name) { return namen.contains(name); });
 }

@@ -1,5 +1,6 @@
 #include "common/snapshot_guard.h"
 
+#include "common/book_file_owner.h"
 #include "common/bookkeeping_file.h"
 #include "common/file_identity.h"
 #include "common/folder_copy.h"
@@ -27,11 +28,15 @@ void schreiben(const QString& datenpfad, const QStringList& namen)
 
 } // namespace
 
-QStringList buchdateien(const QString& buchname)
+QStringList buchdateien(const QString& datenpfad, const QString& buchname)
 {
     QStringList namen{QStringLiteral("tips.dat"), QStringLiteral("db.dat")};
-    for (const char* endung : {"_db.dat", "opt1.dat", "opt.dat", "st.dat", "k_a.dat", "k_e.dat"})
-        namen << buchname + QLatin1String(endung);
+    QStringList gelistete = gelisteteBücher(datenpfad);
+    if (!gelistete.contains(buchname)) gelistete << buchname;
+    for (const char* endung : {"_db.dat", "opt1.dat", "opt.dat", "st.dat", "k_a.dat", "k_e.dat"}) {
+        const QString name = buchname + QLatin1String(endung);
+        if (buchDerDatei(datenpfad, name, gelistete) == buchname) namen << name;
+    }
     return namen;
 }
 
@@ -68,10 +73,10 @@ void freigeben(const QString& datenpfad, const QStringList& namen)
 
 void buchGespeichert(const QString& datenpfad, const QString& buchname)
 {
-    freigeben(datenpfad, buchdateien(buchname));
+    freigeben(datenpfad, buchdateien(datenpfad, buchname));
 }
 
-QStringList buchungsdateiGeschrieben(const QString& pfad)
+QString buchungsdateiGeschrieben(const QString& pfad)
 {
     const QFileInfo info(pfad);
     const QString endung = QStringLiteral("_db.dat");
@@ -84,7 +89,7 @@ QStringList buchungsdateiGeschrieben(const QString& pfad)
             // The booking is saved; the guard stays until the next save lifts it.
         }
     }
-    return buchdateien(buchname);
+    return buchname;
 }
 
 namespace {

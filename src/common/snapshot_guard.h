@@ -21,14 +21,15 @@ QStringList gemerkt(const QString& datenpfad);
 void merken(const QString& datenpfad, const QString& name);
 // Lifts the guard of these names (a backup was loaded over them).
 void freigeben(const QString& datenpfad, const QStringList& namen);
-// The files whose guard a save into `buchname` lifts: the book's own, and the
-// hint flags and the book list rebuilt with it.
-QStringList buchdateien(const QString& buchname);
+// The files whose guard a save into `buchname` lifts: the book's own (never another book's
+// file its name also gives, see buchDerDatei), and the hint flags and the book list rebuilt
+// with it.
+QStringList buchdateien(const QString& datenpfad, const QString& buchname);
 // The user saved into `buchname`: the book's files may be copied again.
 void buchGespeichert(const QString& datenpfad, const QString& buchname);
 // The same for the book of the booking file `pfad`; costs one look at the folder
-// when nothing is guarded. Returns the book's files.
-QStringList buchungsdateiGeschrieben(const QString& pfad);
+// when nothing is guarded. Returns the book's name, "" for no booking file.
+QString buchungsdateiGeschrieben(const QString& pfad);
 
 // Files the program itself emptied or created empty (an emptied list, a new book's
 // booking file): no loss, so their copies follow them. The data folder keeps a

@@ -148,6 +148,35 @@ private slots:
         }
     }
 
+    // A file named as a booking file that the backup shows to be another book's old booking file
+    // (records of 215 bytes, beside that book's settings) is no damaged booking file: no warning.
+    void anotherBooksOldBookingFileIsNoWorseBookingFile_data()
+    {
+        QTest::addColumn<QString>("daneben"); // in the backup, "" for none
+        QTest::addColumn<QByteArray>("liste");
+        QTest::addColumn<bool>("warnung");
+        QTest::newRow("its old settings beside it") << "Kasse_dbopt.dat" << QByteArray("Kasse\r\nKasse\r\n") << false;
+        QTest::newRow("its settings beside it") << "Kasse_dbopt1.dat" << QByteArray("Kasse\r\nKasse\r\n") << false;
+        QTest::newRow("listed") << "" << QByteArray("Kasse\r\nKasse\r\nKasse_db\r\n") << false;
+        QTest::newRow("nothing shows it: the booking file of Kasse") << "" << QByteArray("Kasse\r\nKasse\r\n") << true;
+    }
+    void anotherBooksOldBookingFileIsNoWorseBookingFile()
+    {
+        QFETCH(QString, daneben);
+        QFETCH(QByteArray, liste);
+        QFETCH(bool, warnung);
+        FakeServices fakes;
+        sicherungMit(6);
+        QVERIFY(sicherung->write(QStringLiteral("Kasse_db.dat"), QByteArray(2 * 215, 'A')));
+        QVERIFY(sicherung->write(QStringLiteral("db.dat"), liste));
+        if (!daneben.isEmpty()) QVERIFY(sicherung->write(daneben, "Einstellungen"));
+        QVERIFY(daten->write(QStringLiteral("Kasse_db.dat"), buchungen(3)));
+        if (warnung) fakes.messageBox.setNextAnswer(platform::vbYes);
+        sicherheitskopieLaden(sicherung->path(), daten->path());
+        QCOMPARE(fakes.messageBox.shown.size(), warnung ? 1 : 0);
+        QCOMPARE(daten->read(QStringLiteral("Kasse_db.dat")), QByteArray(2 * 215, 'A'));
+    }
+
     // A link to a pipe blocked the restore for ever: only regular files lying in
     // the backup folder count and are copied.
     void onlyRegularFilesOfTheBackupAreLoaded()

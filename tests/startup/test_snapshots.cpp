@@ -463,6 +463,39 @@ private slots:
         QVERIFY(fakes().messageBox.shown.isEmpty());
     }
 
+    // A save into a book lifts the guard of its own files only: a file its name also gives that
+    // the folder shows to be another book's (its old booking file) keeps its good copies.
+    void aSaveLiftsTheGuardOfTheBooksOwnFilesOnly_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("daneben"); // a file beside it, "" for none
+        QTest::addColumn<bool>("bewacht");
+        QTest::newRow("old settings of its own") << "Testopt.dat" << "" << false;
+        QTest::newRow("a lost book's old bookings") << "Testopt.dat" << "Testoptopt.dat" << true;
+        QTest::newRow("a converted lost book's old bookings") << "Testst.dat" << "Testst_db.dat" << true;
+        QTest::newRow("settings of its own") << "Testopt1.dat" << "" << false;
+        QTest::newRow("another book's old bookings as its settings") << "Testopt1.dat" << "Testopt1opt.dat" << true;
+    }
+    void aSaveLiftsTheGuardOfTheBooksOwnFilesOnly()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QString, daneben);
+        QFETCH(bool, bewacht);
+        const QByteArray gut = "letzte gute Kopie";
+        for (const QString& ort : {QStringLiteral("start/"), QStringLiteral("ende/")}) daten().write(ort + datei, gut);
+        if (!daneben.isEmpty()) daten().write(daneben, "ein anderes Haushaltsbuch");
+        daten().write(datei, "nach dem Schaden");
+        kopienschutz::merken(daten().path(), datei);
+
+        neuerLauf();
+        Buchungssatz satz;
+        satz.art = Ausgabe;
+        buchungsdatei::anhängen(daten().filePath(QStringLiteral("Test_db.dat")), satz);
+        sichende();
+        QCOMPARE(kopienschutz::gemerkt(daten().path()).contains(datei), bewacht);
+        QCOMPARE(daten().read(QStringLiteral("ende/") + datei), bewacht ? gut : QByteArray("nach dem Schaden"));
+    }
+
     void backupPathFileRoundTrip_data()
     {
         QTest::addColumn<QString>("ordner");
