@@ -98,6 +98,19 @@ class DamagedBookTest : public QObject {
         (löschen ? haupt.mnulöschen : haupt.mnuumbenennen).action()->trigger();
     }
 
+    // Puts in place of the file `pfad` what `schaden` names: a pipe (watched by `wache`), a folder,
+    // a link to /dev/zero, to a folder, to itself or to nothing; anything else leaves it removed.
+    void keineDateiLegen(const QString& pfad, const QString& schaden, Rohrwache& wache)
+    {
+        QVERIFY(QFile::remove(pfad));
+        if (schaden == QLatin1String("rohr")) QVERIFY(wache.legen(pfad));
+        if (schaden == QLatin1String("ordner")) QVERIFY(QDir().mkdir(pfad));
+        if (schaden == QLatin1String("null")) QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pfad));
+        if (schaden == QLatin1String("ordnerverweis")) QVERIFY(QFile::link(daten(), pfad));
+        if (schaden == QLatin1String("schleife")) QVERIFY(QFile::link(pfad, pfad));
+        if (schaden == QLatin1String("insleere")) QVERIFY(QFile::link(datei(QStringLiteral("fehlt.dat")), pfad));
+    }
+
     // The files of the book "Haus" given the name `name`; one whose new name is `ausgelassen`
     // (another book's file there) is removed instead.
     void hausUmbenennen(const QString& name, const QString& ausgelassen = QString())
@@ -539,13 +552,7 @@ private slots:
         const QString pfad = datei(QStringLiteral("Hausopt1.dat"));
         const QByteArray gut = lesen(QStringLiteral("Hausopt1.dat"));
         Rohrwache wache;
-        QVERIFY(QFile::remove(pfad));
-        if (schaden == QLatin1String("rohr")) QVERIFY(wache.legen(pfad));
-        if (schaden == QLatin1String("ordner")) QVERIFY(QDir().mkdir(pfad));
-        if (schaden == QLatin1String("null")) QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pfad));
-        if (schaden == QLatin1String("ordnerverweis")) QVERIFY(QFile::link(daten(), pfad));
-        if (schaden == QLatin1String("schleife")) QVERIFY(QFile::link(pfad, pfad));
-        if (schaden == QLatin1String("insleere")) QVERIFY(QFile::link(datei(QStringLiteral("fehlt.dat")), pfad));
+        keineDateiLegen(pfad, schaden, wache);
         if (schaden == QLatin1String("kurz")) schreiben(QStringLiteral("Hausopt1.dat"), gut.left(200));
         if (jaNein) fakes().messageBox.setNextAnswer(platform::vbNo);
         if (starten()) beenden();
@@ -576,11 +583,7 @@ private slots:
         QFETCH(QString, schaden);
         const QString pfad = datei(QStringLiteral("db.dat"));
         Rohrwache wache;
-        QVERIFY(QFile::remove(pfad));
-        if (schaden == QLatin1String("rohr")) QVERIFY(wache.legen(pfad));
-        if (schaden == QLatin1String("null")) QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pfad));
-        if (schaden == QLatin1String("ordnerverweis")) QVERIFY(QFile::link(daten(), pfad));
-        if (schaden == QLatin1String("ordner")) QVERIFY(QDir().mkdir(pfad));
+        keineDateiLegen(pfad, schaden, wache);
         if (schaden == QLatin1String("gross")) {
             QByteArray liste("Haus\r\n");
             while (liste.size() <= 20 * 1024 * 1024) liste += "Haus\r\n_Beispiel_\r\n";
