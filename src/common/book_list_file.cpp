@@ -9,7 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString buchlistePfad() { return QDir(zustand().datenpfad).filePath(QStringLiteral("db.dat")); }
+QString buchlistePfad() { return zustand().datenpfad + QStringLiteral("/db.dat"); }
 
 QString buchlisteUnbrauchbar(const QString& pfad)
 {

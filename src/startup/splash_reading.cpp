@@ -63,3 +63,15 @@ Startdaten startdatenLesen()
     }
     return daten;
 }
+
+void startbuchNachDerBuchliste(const QString& pfad, const QString& bisher)
+{
+    try {
+        Buchliste liste = buchlisteLesen(pfad);
+        if (!liste.aktuell.isEmpty() || liste.bücher.isEmpty()) return;
+        liste.aktuell = liste.bücher.contains(bisher) ? bisher : liste.bücher.first();
+        buchlisteSchreiben(pfad, liste);
+    } catch (const Laufzeitfehler&) {
+        // The next reading of the start data tells what is wrong with the list.
+    }
+}

@@ -36,3 +36,8 @@ struct Startdaten {
 // files is another book's gives way to the first listed book that can be opened;
 // where none can, `buchname` stays empty and nothing is read.
 Startdaten startdatenLesen();
+
+// After the book list was shown with no book open (no listed book could be opened): a rename
+// there wrote the list with an empty start book. The list in `pfad` then names `bisher` again
+// where it still lists it, else its first book. A list that cannot be read is left as it is.
+void startbuchNachDerBuchliste(const QString& pfad, const QString& bisher);

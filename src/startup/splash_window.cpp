@@ -1,7 +1,6 @@
 #include "startup/splash_window.h"
 
 #include "common/restore_start.h"
-#include "common/runtime_error.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
 #include "platform/button_table.h"
@@ -191,16 +190,7 @@ void Form18::keinStartbuchMelden(const Startbuchersatz& ersatz)
     z.buchname.clear();
     fenster<Form6>().zeigen(Form6::umbenennen);
     if (formgeladen<Form6>()) entladen<Form6>();
-    // A rename writes the list with the open book as the start book, and none is open.
-    try {
-        Buchliste liste = buchlisteLesen(buchlistePfad());
-        if (liste.aktuell.isEmpty() && !liste.bücher.isEmpty()) {
-            liste.aktuell = liste.bücher.contains(ersatz.buch) ? ersatz.buch : liste.bücher.first();
-            buchlisteSchreiben(buchlistePfad(), liste);
-        }
-    } catch (const Laufzeitfehler&) {
-        // The next reading of the start data tells what is wrong with the list.
-    }
+    startbuchNachDerBuchliste(buchlistePfad(), ersatz.buch);
 }
 
 void Form18::übergabeBeginnen()

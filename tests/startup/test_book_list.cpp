@@ -7,6 +7,7 @@
 #include "common/settings_file.h"
 #include "common/shared_state.h"
 #include "startup/book_list.h"
+#include "startup/splash_reading.h"
 #include "support/bookings.h"
 #include "support/test_environment.h"
 
@@ -97,6 +98,30 @@ private slots:
         QVERIFY(ordner().write(QStringLiteral("db.dat"), bytes));
         const Buchliste liste = buchlisteLesen(buchlistePfad());
         QCOMPARE(liste.aktuell, aktuell);
+        QCOMPARE(liste.bücher, bücher);
+    }
+
+    // The start without a book that can be opened shows the book list; a rename there leaves the
+    // list's start book empty, and the start names one again.
+    void theStartBookAfterTheBookList_data()
+    {
+        QTest::addColumn<QString>("aktuell");
+        QTest::addColumn<QStringList>("bücher");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("the refused book still listed") << "" << QStringList{"A", "K", "B"} << "K";
+        QTest::newRow("the refused book renamed") << "" << QStringList{"A", "Winter"} << "A";
+        QTest::newRow("a book opened in the list") << "Winter" << QStringList{"A", "Winter"} << "Winter";
+        QTest::newRow("no book listed") << "" << QStringList{} << "";
+    }
+    void theStartBookAfterTheBookList()
+    {
+        QFETCH(QString, aktuell);
+        QFETCH(QStringList, bücher);
+        QFETCH(QString, erwartet);
+        buchlisteSchreiben(buchlistePfad(), {aktuell, bücher});
+        startbuchNachDerBuchliste(buchlistePfad(), QStringLiteral("K"));
+        const Buchliste liste = buchlisteLesen(buchlistePfad());
+        QCOMPARE(liste.aktuell, erwartet);
         QCOMPARE(liste.bücher, bücher);
     }
 
