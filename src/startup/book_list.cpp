@@ -350,8 +350,11 @@ QString fremderBesitzer(const QString& ordner, const QString& name, const QStrin
                         const QString& weichendes)
 {
     for (const QString& datei : Buchdateien(name)) {
-        if (!dateiLiegtDort(inOrdner(ordner, datei))) continue;
-        const QString buch = buchDerDatei(ordner, datei, gelistete);
+        QString endung;
+        const QString buch = buchDerDatei(ordner, datei, gelistete, &endung);
+        // A file not made yet is another's only as its old booking file, which the files beside
+        // it show; its name form alone claims nothing that is not there.
+        if (!dateiLiegtDort(inOrdner(ordner, datei)) && endung != QLatin1String(".dat")) continue;
         if (!buch.isEmpty() && buch != name && buch != weichendes) return buch;
     }
     return {};

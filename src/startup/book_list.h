@@ -152,7 +152,9 @@ private:
 };
 
 // The book lying in `ordner` that one of the files a book `name` would have belongs to
-// (buchDerDatei), other than `name`; "" when none. Such a name is refused.
+// (buchDerDatei), other than `name`; "" when none. Such a name is refused. A file not made yet
+// counts where the files beside it show it to be that book's old booking file (the booking
+// file a new K would make is a lost K_db's, whose settings lie there).
 QString fremdesLiegendesBuch(const QString& ordner, const QString& name, const QStringList& gelistete);
 
 // The same for the listed book `von` renamed to `nach`: its own files move with it.

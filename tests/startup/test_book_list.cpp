@@ -520,6 +520,31 @@ private slots:
         }
     }
 
+    // A name is refused where a file it would make belongs to a book lying there, also one not
+    // made yet: the booking file a lost book's settings show to be its old booking file.
+    void aNameWhoseFileWouldBeALyingBooksIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("liegen");
+        QTest::addColumn<QString>("fremd");
+        QTest::newRow("new book beside a converted lost K_db without its old bookings")
+            << "K" << QStringList{"K_db_db.dat", "K_dbopt1.dat"} << "K_db";
+        QTest::newRow("old K taken back beside it") << "K" << QStringList{"K.dat", "Kopt.dat", "K_db_db.dat", "K_dbopt1.dat"}
+                                                    << "K_db";
+        QTest::newRow("keywords beside a lost Test") << "Te" << QStringList{"Test_db.dat", "Testopt1.dat"} << "Test";
+        QTest::newRow("nothing of another book") << "K" << QStringList{"K.dat", "Kopt.dat"} << "";
+    }
+    void aNameWhoseFileWouldBeALyingBooksIsRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, liegen);
+        QFETCH(QString, fremd);
+        for (const QString& d : liegen) QVERIFY(ordner().write(d, "x"));
+        QCOMPARE(fremdesLiegendesBuch(ordner().path(), name, {QStringLiteral("_Beispiel_")}), fremd);
+        QCOMPARE(NeueBuchdateien(ordner().path(), name, {QStringLiteral("_Beispiel_")}).fremdesBuch(), fremd);
+        QCOMPARE(fremdesBuchAmUmbenennungsziel(ordner().path(), QStringLiteral("_Beispiel_"), name, {}), fremd);
+    }
+
     // A rename's target is refused where a file under the new name belongs to a book lying there;
     // the renamed book's own files move with it.
     void renameTargetMeetingALyingBook_data()
