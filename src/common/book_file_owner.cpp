@@ -1,11 +1,13 @@
 #include "common/book_file_owner.h"
 
+#include "common/book_file_content.h"
 #include "common/book_list_file.h"
 #include "common/runtime_error.h"
 
 #include <QFileInfo>
 
-#include <algorithm>
+#include <optional>
+#include <tuple>
 #include <utility>
 
 const std::array<QString, 7>& buchdateiendungen()
@@ -42,42 +44,31 @@ QString inOrdner(const QString& ordner, const QString& datei) { return ordner + 
 
 QString gefaltet(const QString& name) { return name.toCaseFolded(); }
 
-// The listed books whose files with one of `endungen` hold `datei`, each with the suffix it has there.
-QList<std::pair<QString, QString>> gelisteteBesitzer(const QString& datei, const QStringList& gelistete,
-                                                     const QList<QString>& endungen)
+// The listed book `buch` in the list's own letters; "" where two listed books are it in other
+// letters, as a file system that folds letter case cannot tell their files apart.
+QString inDerListe(const QString& buch, const QStringList& gelistete)
 {
-    const QString f = gefaltet(datei);
-    QList<std::pair<QString, QString>> besitzer;
-    for (const QString& buch : gelistete) {
-        if (std::any_of(besitzer.cbegin(), besitzer.cend(), [&](const auto& b) { return b.first == buch; })) continue;
-        for (const QString& e : endungen)
-            if (f == gefaltet(buch + e)) besitzer.append({buch, e});
-    }
-    return besitzer;
+    const QString f = gefaltet(buch);
+    QStringList treffer;
+    for (const QString& g : gelistete)
+        if (gefaltet(g) == f && !treffer.contains(g)) treffer << g;
+    if (treffer.size() > 1) return {};
+    return treffer.isEmpty() ? buch : treffer.front();
 }
 
-// Whose file `datei` is by its name alone: a book's own other than the old booking file first.
-QString buchNachDemNamen(const QString& datei, QString* endung)
+// The shorter book whose file `<stamm>.dat` also is, with that file's suffix: `stamm` less the
+// ending of one of its other files ("Kasse_db" gives "Kasse" and "_db.dat"); none where the
+// stem ends as no such file does.
+std::optional<std::pair<QString, QString>> kürzeresBuch(const QString& stamm)
 {
     const QString alt = QStringLiteral(".dat");
     for (const QString& e : buchdateiendungen()) {
         if (e == alt) continue;
-        if (datei.size() > e.size() && datei.endsWith(e, Qt::CaseInsensitive)) {
-            if (endung) *endung = e;
-            return datei.chopped(e.size());
-        }
+        const QString wort = e.chopped(alt.size());
+        if (stamm.size() > wort.size() && stamm.endsWith(wort, Qt::CaseInsensitive))
+            return std::pair{stamm.chopped(wort.size()), e};
     }
-    if (endung) *endung = alt;
-    return datei.chopped(alt.size());
-}
-
-// Files beside an old booking file `<Y>.dat` that show Y to be a book: its old or new
-// settings, or the booking file its conversion wrote.
-bool liegtAlsBuchDort(const QString& ordner, const QString& stamm)
-{
-    for (const char* endung : {"opt.dat", "opt1.dat", "_db.dat"})
-        if (dateiLiegtDort(inOrdner(ordner, stamm + QLatin1String(endung)))) return true;
-    return false;
+    return std::nullopt;
 }
 
 } // namespace
@@ -96,31 +87,25 @@ bool trifftGemeinsameDatei(const QString& datei, QString* welche)
     return false;
 }
 
-
 QString buchDerDatei(const QString& ordner, const QString& datei, const QStringList& gelistete, QString* endung)
 {
     const QString alt = QStringLiteral(".dat");
     if (trifftGemeinsameDatei(datei) || datei.size() <= alt.size() || !datei.endsWith(alt, Qt::CaseInsensitive))
         return {};
-    const auto einziger = [&](const QList<std::pair<QString, QString>>& besitzer) {
-        if (besitzer.size() != 1) return QString();
-        if (endung) *endung = besitzer.front().second;
-        return besitzer.front().first;
-    };
-    // Evidence before name: a book's old booking file is its own even where its name ends as
-    // another book's file does, listed or not.
-    const auto alsAlteBuchungsdatei = gelisteteBesitzer(datei, gelistete, {alt});
-    if (!alsAlteBuchungsdatei.isEmpty()) return einziger(alsAlteBuchungsdatei);
     const QString stamm = datei.chopped(alt.size());
-    if (liegtAlsBuchDort(ordner, stamm)) {
-        if (endung) *endung = alt;
-        return stamm;
+    QString buch = stamm, seine = alt;
+    if (const auto kürzeres = kürzeresBuch(stamm)) {
+        // The old booking file of `stamm` or a file of the shorter book. What the file holds tells
+        // first; an empty one is the old booking file only beside the old settings, which no book
+        // made in the new format has.
+        const Dateiinhalt inhalt = dateiinhalt(inOrdner(ordner, datei));
+        const bool alteBuchungsdatei = inhalt == Dateiinhalt::alteBuchungen
+            || (inhalt == Dateiinhalt::unbestimmt && dateiLiegtDort(inOrdner(ordner, stamm + QStringLiteral("opt.dat"))));
+        if (!alteBuchungsdatei) std::tie(buch, seine) = *kürzeres;
     }
-    QList<QString> andereEndungen(buchdateiendungen().begin(), buchdateiendungen().end());
-    andereEndungen.removeAll(alt);
-    const auto alsAndereDatei = gelisteteBesitzer(datei, gelistete, andereEndungen);
-    if (!alsAndereDatei.isEmpty()) return einziger(alsAndereDatei);
-    return buchNachDemNamen(datei, endung);
+    buch = inDerListe(buch, gelistete);
+    if (endung && !buch.isEmpty()) *endung = seine;
+    return buch;
 }
 
 QStringList gelisteteBücher(const QString& ordner)

@@ -22,17 +22,14 @@ bool trifftGemeinsameDatei(const QString& datei, QString* welche = nullptr);
 // Whether anything lies under the path, a link to nothing included.
 bool dateiLiegtDort(const QString& pfad);
 
-// Whose file the data file `datei` (a name without folder) in `ordner` is, where the list
-// names the books `gelistete`; the first step that gives it an owner decides:
-// 1. `<N>.dat` is the listed book N's old booking file;
-// 2. `<Y>.dat` is Y's old booking file, listed or not, where `<Y>opt.dat`, `<Y>opt1.dat` or
-//    `<Y>_db.dat` lies beside it, as then Y is a book there;
-// 3. a listed book's other file names are its own;
-// 4. else the name decides: `<X>_db.dat`, `<X>k_a.dat`, `<X>k_e.dat`, `<X>opt.dat`,
-//    `<X>opt1.dat` and `<X>st.dat` are X's, whatever they hold; any other `<Y>.dat` is Y's.
-// A file two listed books claim at one step (names differing in letter case) is neither's, as
-// they cannot tell. A shared file is no book's (""). `endung` gets the suffix it has as that
-// book's file.
+// Whose file the data file `datei` (a name without folder) in `ordner` is. Two books can share
+// one name only as `<L>.dat` = `<S><ending>`, L being S plus the ending ("Kasse_db.dat" is the
+// old booking file of Kasse_db or the booking file of Kasse). Such a file is L's where it holds
+// old bookings (records of 215 bytes), or where nothing is in it to tell and L's old settings
+// `<L>opt.dat` lie beside it; otherwise it is S's. Any other `<Y>.dat` is Y's. A book the list
+// `gelistete` names in other letters is given as listed; where two listed books differ only in
+// letter case, the file is neither's. A shared file is no book's (""). `endung` gets the
+// suffix it has as that book's file.
 QString buchDerDatei(const QString& ordner, const QString& datei, const QStringList& gelistete,
                      QString* endung = nullptr);
 

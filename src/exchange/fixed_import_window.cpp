@@ -36,7 +36,8 @@ QString zielbuchErfragen()
         if (name.isEmpty()) return {};
         if (name == QStringLiteral("X") || name == z.buchname) return z.buchname;
         const QStringList gelistete = buchlisteLesen(buchlistePfad()).bücher;
-        if (buchnamenBeurteilen(name, gelistete, QStringLiteral("Zelvora-Haushaltsbuch"),
+        if (buchnamenBeurteilen(name, abzugrenzendeBücher(z.datenpfad, name, gelistete),
+                                QStringLiteral("Zelvora-Haushaltsbuch"),
                                 QStringLiteral("Neues Haushaltsbuch"))
             != Namensurteil::Angenommen)
             continue;

@@ -1,6 +1,6 @@
 #include "restore/restore_copy.h"
 
-#include "common/book_file_owner.h"
+#include "common/book_file_content.h"
 #include "common/booking_file_check.h"
 #include "common/last_backup_folder.h"
 #include "common/runtime_error.h"
@@ -42,17 +42,14 @@ bool schlechtereTrotzdemLaden(const QStringList& schlechter)
 QStringList schlechtereBuchungsdateien(const QString& quelle, const QString& datenpfad, const QList<FileCopy>& plan)
 {
     QStringList schlechter;
-    const QString buchungsdatei = QStringLiteral("_db.dat");
-    const QStringList gelistete = gelisteteBücher(quelle);
     for (const FileCopy& datei : plan) {
-        if (!datei.targetName.endsWith(buchungsdatei, Qt::CaseInsensitive)) continue;
-        // Another book's old booking file under that name (the copy shows it) holds no records of 717 bytes.
-        QString endung;
-        if (buchDerDatei(quelle, datei.sourceName, gelistete, &endung).isEmpty() || endung != buchungsdatei) continue;
+        // Judged by what it replaces: bookings in the data folder, whichever book its name makes it.
+        const QString ziel = QDir(datenpfad).filePath(datei.targetName);
+        if (dateiinhalt(ziel) != Dateiinhalt::Buchungen) continue;
+        const Buchungsdateibefund jetzt = buchungsdateiPrüfen(ziel);
+        if (jetzt.art != Buchungsdateibefund::heil) continue;
         const Buchungsdateibefund kopie = buchungsdateiPrüfen(QDir(quelle).filePath(datei.sourceName));
-        if (!kopie.unbrauchbar()) continue;
-        const Buchungsdateibefund jetzt = buchungsdateiPrüfen(QDir(datenpfad).filePath(datei.targetName));
-        if (jetzt.art == Buchungsdateibefund::heil)
+        if (kopie.unbrauchbar())
             schlechter << QStringLiteral("%1 %2 (im Datenordner: %3 Buchungen)")
                               .arg(datei.sourceName, befundText(kopie))
                               .arg(jetzt.sätze);

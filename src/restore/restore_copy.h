@@ -20,9 +20,9 @@ QList<FileCopy> wiederherstellungsplan(const QString& quelle, const QString& dat
 // What ordnerkopieren returns when the user kept the data folder's booking files.
 constexpr int ladenAbgelehnt = -1;
 
-// The booking files `plan` would put into `datenpfad` that are empty or damaged in
-// `quelle` while the data folder's own is sound and holds bookings: one line each,
-// naming the file and what is wrong with the copy.
+// The files `plan` would put over a sound booking file with bookings in `datenpfad` (by what
+// that file holds, whatever its name) that are empty or damaged as booking files in `quelle`:
+// one line each, naming the file and what is wrong with the copy.
 QStringList schlechtereBuchungsdateien(const QString& quelle, const QString& datenpfad, const QList<FileCopy>& plan);
 
 // Counts the data files of `quelle` first; with fewer than `mindestens` nothing

@@ -87,19 +87,38 @@ std::optional<FremdeBuchdatei> fremdeDateiBeimÖffnen(const QString& ordner, con
     for (const QString& endung : endungen) {
         const QString datei = name + endung;
         const QString buch = buchDerDatei(ordner, datei, mitIhm);
-        if (!buch.isEmpty() && buch != name) return FremdeBuchdatei{datei, buch};
+        if (!buch.isEmpty() && buch != name) return FremdeBuchdatei{datei, buch, gelistete.contains(buch)};
     }
     return std::nullopt;
 }
 
-QString fremdeDateiText(const QString& ordner, const QString& name, const FremdeBuchdatei& fremd)
+QString fremdeDateiGrund(const QString& ordner, const QString& name, const FremdeBuchdatei& fremd)
 {
     return QStringLiteral("Das Haushaltsbuch '%1' wird nicht geöffnet: Seine Datei\r\n%2\r\nist eine Datei des "
                           "Haushaltsbuchs '%3'. Beim Öffnen würde '%1' sie lesen oder überschreiben, und die Daten "
-                          "von '%3' gingen verloren.\r\n\r\nBenennen Sie bitte das Haushaltsbuch '%1' um (Menü "
-                          "'Datei', 'Haushaltsbuch umbenennen'): Seine eigenen Dateien erhalten dann den neuen Namen, "
-                          "die Datei von '%3' bleibt, wo sie ist, und beide Haushaltsbücher lassen sich öffnen.")
+                          "von '%3' gingen verloren.")
         .arg(name, QDir::toNativeSeparators(inOrdner(ordner, fremd.datei)), fremd.buch);
+}
+
+QString fremdesBuchZurückholen(const FremdeBuchdatei& fremd, bool nochKeinBuchOffen)
+{
+    if (fremd.gelistet) return {};
+    return QStringLiteral("'%1' steht nicht in der Liste der Haushaltsbücher: %2 mit 'Neues Haushaltsbuch' (Menü "
+                          "'Datei') unter dem Namen '%1' zurück, dann lässt es sich ebenfalls öffnen.")
+        .arg(fremd.buch, nochKeinBuchOffen ? QStringLiteral("Holen Sie es, sobald ein Haushaltsbuch geöffnet ist,")
+                                           : QStringLiteral("Holen Sie es"));
+}
+
+QString fremdeDateiText(const QString& ordner, const QString& name, const FremdeBuchdatei& fremd)
+{
+    QString text = fremdeDateiGrund(ordner, name, fremd)
+        + QStringLiteral("\r\n\r\nBenennen Sie bitte das Haushaltsbuch '%1' um (Menü 'Datei', 'Haushaltsbuch "
+                         "umbenennen'): Seine eigenen Dateien erhalten dann den neuen Namen, und die Datei von '%2' "
+                         "bleibt, wo sie ist. ")
+              .arg(name, fremd.buch);
+    if (fremd.gelistet) return text + QStringLiteral("Beide Haushaltsbücher lassen sich dann öffnen.");
+    return text + QStringLiteral("'%1' lässt sich dann unter dem neuen Namen öffnen.\r\n\r\n").arg(name)
+        + fremdesBuchZurückholen(fremd, false);
 }
 
 bool enthältVerbotenesZeichen(const QString& name)
@@ -246,14 +265,17 @@ QList<NeueDatei> fehlendeDateienNachDemUmbenennen(const QString& ordner, const Q
     const auto anlegen = [&](const QString& endung, const QByteArray& inhalt) {
         if (!dateiLiegtDort(inOrdner(ordner, nach + endung))) dateien.append({endung, inhalt});
     };
+    const QString einstellungen = QStringLiteral("opt1.dat"), alteEinstellungen = QStringLiteral("opt.dat");
+    // A book of the old format gets its booking file and settings from its conversion, out of its
+    // old booking file and old settings; one of them merely missing stays missing.
+    const bool altesFormat =
+        eigeneDa(QStringLiteral(".dat")) || (eigeneDa(alteEinstellungen) && !eigeneDa(einstellungen));
     for (const char* e : {"_db.dat", "k_a.dat", "k_e.dat", "st.dat"}) {
         const QString endung = QLatin1String(e);
-        // An old booking file of its own becomes the booking file when the book is converted.
-        if (endung == QLatin1String("_db.dat") && eigeneDa(QStringLiteral(".dat"))) continue;
+        if (endung == QLatin1String("_db.dat") && altesFormat) continue;
         if (fremd(endung)) anlegen(endung, {});
     }
-    const QString einstellungen = QStringLiteral("opt1.dat"), alteEinstellungen = QStringLiteral("opt.dat");
-    if ((fremd(einstellungen) || fremd(alteEinstellungen)) && !eigeneDa(einstellungen)
+    if ((fremd(einstellungen) || (altesFormat && fremd(alteEinstellungen))) && !eigeneDa(einstellungen)
         && !eigeneDa(alteEinstellungen)) {
         // Settings as a first start has them; the open book's stay in memory.
         const GemeinsamerZustand offen = zustand();
@@ -309,6 +331,12 @@ QStringList buchdateienLöschen(const QString& ordner, const QString& name, cons
         gelöscht.append(datei);
     }
     return gelöscht;
+}
+
+QString startzeile(const QStringList& bücher, const QString& offen, const QString& startbuch)
+{
+    if (!offen.isEmpty()) return offen;
+    return bücher.contains(startbuch) ? startbuch : bücher.value(0);
 }
 
 QStringList buchLöschen(const QString& ordner, const QString& name, const QStringList& andereBücher,
@@ -388,6 +416,12 @@ NeueBuchdateien::NeueBuchdateien(const QString& ordner, const QString& name, con
     m_altesFormat = buchDerDatei(ordner, alt, gelistete) == name && altesBuchformat(ordner, name)
         && liestAlsBuchungsdatei(inOrdner(ordner, alt), BuchungssatzAlt::länge);
     m_altoptionen = m_altesFormat && altoptionenVorhanden(ordner, name);
+}
+
+QStringList abzugrenzendeBücher(const QString& ordner, const QString& name, const QStringList& gelistete)
+{
+    if (name.isEmpty() || enthältVerbotenesZeichen(name) || gelistete.contains(name)) return gelistete;
+    return NeueBuchdateien(ordner, name, gelistete).zurückgeholt() ? QStringList() : gelistete;
 }
 
 bool fremdesBuchAblehnen(const QString& fremd, const QString& name, const QString& titel)

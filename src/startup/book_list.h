@@ -17,8 +17,9 @@
 
 // A file that opening a book would read or write and that belongs to another book lying there.
 struct FremdeBuchdatei {
-    QString datei; // without folder
-    QString buch;  // the book it belongs to
+    QString datei;        // without folder
+    QString buch;         // the book it belongs to
+    bool gelistet = true; // whether the list names that book; a lost one is taken back first
 };
 
 // The first file of the book `name` that opening it reads or writes and that is another book's
@@ -28,7 +29,12 @@ struct FremdeBuchdatei {
 std::optional<FremdeBuchdatei> fremdeDateiBeimÖffnen(const QString& ordner, const QString& name,
                                                      const QStringList& gelistete);
 
-// The box that tells why the book `name` is not opened and how the two books are parted.
+// Why the book `name` is not opened: its file is the other book's.
+QString fremdeDateiGrund(const QString& ordner, const QString& name, const FremdeBuchdatei& fremd);
+// How a lost other book is taken back, in the main window's menu; "" for a listed one.
+QString fremdesBuchZurückholen(const FremdeBuchdatei& fremd, bool nochKeinBuchOffen);
+// The box, once a book is open, that tells why the book `name` is not opened and how the
+// two books are parted.
 QString fremdeDateiText(const QString& ordner, const QString& name, const FremdeBuchdatei& fremd);
 
 enum class Namensproblem {
@@ -85,8 +91,10 @@ struct NeueDatei {
 // The files a book needs to open (booking file, category and keyword lists, settings) that the
 // listed book `von` lacks, as its files of those names are another book's: renamed to `nach`, it
 // gets them anew, as a new book does: the lists and booking file empty, the settings as a first
-// start has them. The booking file is not among them where its conversion makes it, nor the
-// settings where its own old or new settings lie there.
+// start has them. A book of the old format (its own old booking file, or its old settings without
+// new ones, lie there) gets no booking file, which its conversion makes, and settings only where
+// its old settings' name is another's. No settings where its own old or new settings lie there.
+// A file of its own that is merely missing stays missing, for the opening to name.
 QList<NeueDatei> fehlendeDateienNachDemUmbenennen(const QString& ordner, const QString& von, const QString& nach,
                                                   const QStringList& andereBücher);
 
@@ -104,6 +112,11 @@ void buchdateienUmbenennen(const QString& ordner, const QString& von, const QStr
 // Deletes the book's own existing files; returns the names deleted. Raises
 // error 75 at the first file that cannot be deleted.
 QStringList buchdateienLöschen(const QString& ordner, const QString& name, const QStringList& andereBücher);
+
+// The start line of the list of `bücher` the book list writes: the book `offen`; while none is open
+// (the start found no book that opens), the start book the list named, under its new name after
+// a rename, else the first book. No list with a book gets an empty start line.
+QString startzeile(const QStringList& bücher, const QString& offen, const QString& startbuch);
 
 // Deletes the book: writes `liste`, the book list without it, then deletes its own files
 // (buchdateienLöschen). A kill in between leaves a book no longer listed, which "Neues
@@ -150,6 +163,11 @@ private:
     bool m_altesFormat = false;
     bool m_altoptionen = false;
 };
+
+// The listed books whose file names a new book `name` keeps apart from (buchnamenPrüfen): all of
+// them, but none where the name takes back a book lying there, as what its files hold says whose
+// they are (fremdesLiegendesBuch checks those).
+QStringList abzugrenzendeBücher(const QString& ordner, const QString& name, const QStringList& gelistete);
 
 // The book lying in `ordner` that one of the files a book `name` would have belongs to
 // (buchDerDatei), other than `name`; "" when none. Such a name is refused. A file not made yet

@@ -72,6 +72,12 @@ void Form6::zeigen(Buchaktion aktion)
     Show(vbModal);
 }
 
+void Form6::ohneOffenesBuchZeigen(const QString& startbuch)
+{
+    startbuchOhneOffenesBuch = startbuch;
+    zeigen(umbenennen);
+}
+
 void Form6::Form_Load()
 {
     tab1.setColWidth(0, tab1.Width() - 60);
@@ -120,7 +126,7 @@ QString Form6::gewähltesBuch() const
 
 void Form6::listeSchreiben(const QStringList& bücher)
 {
-    buchlisteSchreiben(buchlistePfad(), {zustand().buchname, bücher});
+    buchlisteSchreiben(buchlistePfad(), {startzeile(bücher, zustand().buchname, startbuchOhneOffenesBuch), bücher});
 }
 
 void Form6::vbu1_Click()
@@ -197,7 +203,9 @@ void Form6::vbu5_Click()
         QStringList bücher = zeilen();
         bücher[zeile] = neu;
         // The files and the list change together: no kill leaves a listed book without its files.
-        buchdateienUmbenennen(z.datenpfad, alt, neu, andere, {z.buchname, bücher});
+        const QString startbuch = alt == startbuchOhneOffenesBuch ? neu : startbuchOhneOffenesBuch;
+        buchdateienUmbenennen(z.datenpfad, alt, neu, andere, {startzeile(bücher, z.buchname, startbuch), bücher});
+        startbuchOhneOffenesBuch = startbuch;
         tab1.setTextMatrix(zeile, 0, neu);
         MsgBox(QStringLiteral("Das gewählte Haushaltsbuch wurde umbenannt."), vbInformation | vbOKOnly,
                umbenennenTitel);
@@ -228,7 +236,7 @@ void Form6::vbu4_Click()
     for (const QString& b : bleibende)
         if (b != name && !andere.contains(b)) andere.append(b);
     try {
-        buchLöschen(z.datenpfad, name, andere, {z.buchname, bleibende});
+        buchLöschen(z.datenpfad, name, andere, {startzeile(bleibende, z.buchname, startbuchOhneOffenesBuch), bleibende});
     } catch (const Laufzeitfehler&) {
         // The list may be written already.
         listeFüllen();

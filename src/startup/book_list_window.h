@@ -16,6 +16,9 @@ public:
     enum Buchaktion { ansehen = 0, öffnen = 1, umbenennen = 2, löschen = 3 };
     // Shows the list modally with the focus on the button of `aktion`.
     void zeigen(Buchaktion aktion);
+    // Shows it at the start, with no book open, to rename the refused start book `startbuch`
+    // and open a book: every list written meanwhile keeps naming it, under its new name.
+    void ohneOffenesBuchZeigen(const QString& startbuch);
     Buchaktion aktion() const { return buchaktion; }
 
     void Form_Load() override;
@@ -43,4 +46,5 @@ private:
     // "" when the list is empty.
     QString gewähltesBuch() const;
     void listeSchreiben(const QStringList& bücher);
+    QString startbuchOhneOffenesBuch;
 };

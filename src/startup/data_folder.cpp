@@ -60,6 +60,17 @@ bool bücherOhneListe(const QString& datenpfad, const QString& vorlagenordner, b
     return false;
 }
 
+// A list there that reads as one but names no book.
+bool nenntKeinBuch(const QString& liste)
+{
+    if (!QFileInfo::exists(liste)) return false;
+    try {
+        return buchlisteLesen(liste).bücher.isEmpty();
+    } catch (const Laufzeitfehler&) {
+        return false;
+    }
+}
+
 // Told as a lost booking file is: "Ja" starts the restore program before anything
 // is written, "Nein" goes on with the template's list, and the copies of the lost
 // list stay until the user saves a booking again.
@@ -111,7 +122,9 @@ void datenordnerEinrichten()
                              .arg(QDir::toNativeSeparators(liste), unbrauchbar),
                          platform::vbExclamation | platform::vbOKOnly,
                          QStringLiteral("Haushaltsbuch-Liste unbrauchbar"));
-    if (bücherOhneListe(z.datenpfad, z.vorlagenordner, !unbrauchbar.isEmpty())) {
+    // A list that names no book is taken as missing too: the start could open none of it.
+    const bool fehlend = !unbrauchbar.isEmpty() || nenntKeinBuch(liste);
+    if (bücherOhneListe(z.datenpfad, z.vorlagenordner, fehlend)) {
         verloreneBuchlisteMelden(z.datenpfad);
         // Guarded before the template's list is put in: a start killed in between
         // must not let the snapshots replace the copies of the lost list.
@@ -119,7 +132,7 @@ void datenordnerEinrichten()
     }
     for (const QString& datei : vorlagendateien()) {
         const QFileInfo quelle(z.vorlagenordner + datei);
-        const bool ersetzen = datei == buchlistenname && !unbrauchbar.isEmpty();
+        const bool ersetzen = datei == buchlistenname && fehlend;
         if (!quelle.exists() || (QFileInfo::exists(z.datenpfad + QLatin1Char('/') + datei) && !ersetzen)) continue;
         // What lies under the list's name gives way, itself (a link, never what it leads to);
         // a folder stays, and the copy then names it.
@@ -129,5 +142,16 @@ void datenordnerEinrichten()
         // whole or not there, and names a full disk.
         const QFileInfo echt(quelle.canonicalFilePath());
         copyFilesThenSwitch(echt.absolutePath(), z.datenpfad, {{echt.fileName(), datei}});
+    }
+}
+
+void datenordnerEinrichtenOderBeenden()
+{
+    try {
+        datenordnerEinrichten();
+    } catch (const Laufzeitfehler& fehler) {
+        platform::MsgBox(fehler.meldung() + QStringLiteral("\r\n\r\nDas Programm wird beendet."),
+                         platform::vbCritical, QStringLiteral("Zelvora-Haushaltsbuch"));
+        services().process->end(1);
     }
 }

@@ -15,3 +15,6 @@ bool systemjahrBestätigt();
 // folder and copies missing template files. Raises an error naming the folder or
 // file that could not be created or copied.
 void datenordnerEinrichten();
+
+// The same; an error is named in a box and ends the program.
+void datenordnerEinrichtenOderBeenden();

@@ -34,7 +34,8 @@ QString neuenNamenErfragen()
         }
         const QString titel = QStringLiteral("Neues Haushaltsbuch");
         const QStringList gelistete = buchlisteLesen(buchlistePfad()).bücher;
-        if (buchnamenBeurteilen(name, gelistete, QString(), titel) == Namensurteil::Angenommen
+        if (buchnamenBeurteilen(name, abzugrenzendeBücher(zustand().datenpfad, name, gelistete), QString(), titel)
+                == Namensurteil::Angenommen
             && !fremdesBuchAblehnen(fremdesLiegendesBuch(zustand().datenpfad, name, gelistete), name, titel))
             return name;
     }

@@ -4,74 +4,117 @@
 #include "common/runtime_error.h"
 #include "common/settings_file.h"
 #include "common/shared_state.h"
+#include "startup/old_book_conversion.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
 
-// The start book, or the first listed book that can be opened in its place.
-std::optional<Startbuchersatz> startbuchPrüfen(const QString& datenpfad, const QString& name,
-                                               const QStringList& gelistete)
+const QString beispielbuch = QStringLiteral("_Beispiel_");
+
+// Reads the open book's settings as far as the start needs them; the failure is returned.
+std::optional<Startlesefehler> einstellungenLesen()
 {
-    const auto fremd = fremdeDateiBeimÖffnen(datenpfad, name, gelistete);
-    if (!fremd) return std::nullopt;
-    Startbuchersatz ersatz{name, *fremd, {}};
-    for (const QString& buch : gelistete) {
-        if (buch == name || enthältVerbotenesZeichen(buch)) continue;
-        if (!fremdeDateiBeimÖffnen(datenpfad, buch, gelistete)) {
-            ersatz.ersatz = buch;
-            break;
+    QString pfad = optionsdateiPfad();
+    try {
+        // A settings file that is there but cannot be read (a pipe, a folder, a link) is reported as itself.
+        const QFileInfo einstellungen(pfad);
+        if (einstellungen.exists() || einstellungen.isSymLink()) {
+            const Optionsbefund befund = optionsdateiBeurteilen(pfad, startzeilen);
+            if (befund.fehler) return Startlesefehler{befund.fehler->nummer(), pfad, befund.fehler->meldung()};
+            return std::nullopt;
         }
+        pfad = optionsdateiAltPfad();
+        if (!altoptionenEinlesen(pfad, 52))
+            return Startlesefehler{Laufzeitfehler::EinlesenHinterDateiende, pfad,
+                                   QStringLiteral("Einlesen hinter Dateiende.")};
+    } catch (const Laufzeitfehler& f) {
+        return Startlesefehler{f.nummer(), pfad, f.meldung()};
     }
-    return ersatz;
+    return std::nullopt;
+}
+
+// Whether a regular file lies under `pfad` that can be read.
+bool lesbareDatei(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    if (info.isSymLink() || !info.isFile()) return false;
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly);
+}
+
+// Opens the listed book `buch` in place of the start book where it can be opened: no file of
+// it is another book's, its booking file is there and readable, and its settings read as a
+// start reads them. Otherwise the shared state stays as it was.
+bool alsErsatzÖffnen(const QString& datenpfad, const QString& buch, const QStringList& gelistete)
+{
+    if (enthältVerbotenesZeichen(buch) || fremdeDateiBeimÖffnen(datenpfad, buch, gelistete)) return false;
+    const QString stamm = datenpfad + QLatin1Char('/') + buch;
+    const bool alt = altesBuchformat(datenpfad, buch);
+    if (!lesbareDatei(stamm + (alt ? QStringLiteral(".dat") : QStringLiteral("_db.dat")))) return false;
+    const GemeinsamerZustand vorher = zustand();
+    zustand().buchname = buch;
+    if (!einstellungenLesen()) return true;
+    zustand() = vorher;
+    return false;
+}
+
+// Why the start book the list names is not opened; nothing where it is opened.
+std::optional<Startbuchersatz> startbuchAbgelehnt(const QString& datenpfad, const QString& name,
+                                                  const QStringList& gelistete)
+{
+    if (name.isEmpty() || !gelistete.contains(name)) return Startbuchersatz{name, std::nullopt, {}};
+    if (const auto fremd = fremdeDateiBeimÖffnen(datenpfad, name, gelistete))
+        return Startbuchersatz{name, *fremd, {}};
+    return std::nullopt;
 }
 
 } // namespace
+
+QString startbuchGrund(const QString& datenpfad, const Startbuchersatz& abgelehnt)
+{
+    if (abgelehnt.fremd) return fremdeDateiGrund(datenpfad, abgelehnt.buch, *abgelehnt.fremd);
+    if (abgelehnt.buch.isEmpty())
+        return QStringLiteral("Die Liste der Haushaltsbücher nennt kein Haushaltsbuch, mit dem das Programm starten "
+                              "soll.");
+    return QStringLiteral("Das Haushaltsbuch '%1', mit dem das Programm starten soll, steht nicht in der Liste der "
+                          "Haushaltsbücher.")
+        .arg(abgelehnt.buch);
+}
 
 Startdaten startdatenLesen()
 {
     auto& z = zustand();
     Startdaten daten;
-    QString pfad = buchlistePfad();
+    const QString pfad = buchlistePfad();
     try {
         const QByteArray inhalt = buchlistenInhaltLesen(pfad);
         // Only the first item: an empty list must show as the early end it is.
-        QString name = ItemReader(inhalt).text();
+        const QString name = ItemReader(inhalt).text();
         if (enthältVerbotenesZeichen(name)) {
             daten.fehler = Startlesefehler{Laufzeitfehler::DateiNichtGefunden, pfad,
                                            QStringLiteral("Unzulässiger Buchname: ") + name};
             return daten;
         }
-        daten.ersatz = startbuchPrüfen(z.datenpfad, name, buchlisteAusInhalt(inhalt).bücher);
-        if (daten.ersatz) name = daten.ersatz->ersatz;
-        z.buchname = name;
-        if (name.isEmpty()) return daten;
-        // A settings file that is there but cannot be read (a pipe, a folder, a link) is reported as itself.
-        const QFileInfo einstellungen(optionsdateiPfad());
-        if (einstellungen.exists() || einstellungen.isSymLink()) {
-            pfad = optionsdateiPfad();
-            const Optionsbefund befund = optionsdateiBeurteilen(pfad, startzeilen);
-            if (befund.fehler) daten.fehler = Startlesefehler{befund.fehler->nummer(), pfad, befund.fehler->meldung()};
-        } else {
-            pfad = optionsdateiAltPfad();
-            if (!altoptionenEinlesen(pfad, 52))
-                daten.fehler = Startlesefehler{Laufzeitfehler::EinlesenHinterDateiende, pfad,
-                                               QStringLiteral("Einlesen hinter Dateiende.")};
+        const QStringList gelistete = buchlisteAusInhalt(inhalt).bücher;
+        daten.ersatz = startbuchAbgelehnt(z.datenpfad, name, gelistete);
+        if (!daten.ersatz) {
+            z.buchname = name;
+            daten.fehler = einstellungenLesen();
+            return daten;
         }
+        // The user's own books before the example book, which takes no bookings of theirs.
+        QStringList reihenfolge = gelistete;
+        if (reihenfolge.removeAll(beispielbuch) > 0) reihenfolge << beispielbuch;
+        z.buchname.clear();
+        for (const QString& buch : reihenfolge)
+            if (buch != name && alsErsatzÖffnen(z.datenpfad, buch, gelistete)) {
+                daten.ersatz->ersatz = buch;
+                break;
+            }
     } catch (const Laufzeitfehler& f) {
         daten.fehler = Startlesefehler{f.nummer(), pfad, f.meldung()};
     }
     return daten;
-}
-
-void startbuchNachDerBuchliste(const QString& pfad, const QString& bisher)
-{
-    try {
-        Buchliste liste = buchlisteLesen(pfad);
-        if (!liste.aktuell.isEmpty() || liste.bücher.isEmpty()) return;
-        liste.aktuell = liste.bücher.contains(bisher) ? bisher : liste.bücher.first();
-        buchlisteSchreiben(pfad, liste);
-    } catch (const Laufzeitfehler&) {
-        // The next reading of the start data tells what is wrong with the list.
-    }
 }

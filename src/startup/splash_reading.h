@@ -14,13 +14,17 @@ struct Startlesefehler {
     QString beschreibung;
 };
 
-// The book the list names for the start, not opened as a file of it is another book's;
-// `ersatz` is the listed book opened instead, "" when no listed book can be opened.
+// The start book the list names ("" for none), not opened as the list does not name it among its
+// books or as `fremd`, a file of it, is another book's; `ersatz` is the listed book opened
+// instead, "" when no listed book can be opened.
 struct Startbuchersatz {
     QString buch;
-    FremdeBuchdatei fremd;
+    std::optional<FremdeBuchdatei> fremd;
     QString ersatz;
 };
+
+// Why the start book is not opened, for the box that says so.
+QString startbuchGrund(const QString& datenpfad, const Startbuchersatz& abgelehnt);
 
 struct Startdaten {
     std::optional<Startlesefehler> fehler;
@@ -32,12 +36,8 @@ struct Startdaten {
 // or lines 1-52 of the old one when the new one is missing. Values read before
 // a failure stay; the failure is returned, not raised. A listed name that could
 // lead out of the data folder counts as a damaged book list (error 53), and so does
-// a list that is no regular file or larger than any list. A start book one of whose
-// files is another book's gives way to the first listed book that can be opened;
-// where none can, `buchname` stays empty and nothing is read.
+// a list that is no regular file or larger than any list. A start book the list does not
+// name among its books, or one of whose files is another book's, gives way to the first
+// listed book that can be opened (its files there, readable, none another's; the example
+// book last); where none can, `buchname` stays empty and nothing is read.
 Startdaten startdatenLesen();
-
-// After the book list was shown with no book open (no listed book could be opened): a rename
-// there wrote the list with an empty start book. The list in `pfad` then names `bisher` again
-// where it still lists it, else its first book. A list that cannot be read is left as it is.
-void startbuchNachDerBuchliste(const QString& pfad, const QString& bisher);

@@ -9,6 +9,7 @@
 #include "platform/window_registry.h"
 #include "main_window/main_window_operations.h"
 #include "startup/book_list_window.h"
+#include "startup/data_folder.h"
 #include "startup/main_window_rules.h"
 #include "startup/missing_file_dialog.h"
 #include "startup/splash_reading.h"
@@ -166,31 +167,42 @@ void Form18::Form_Load()
         keinStartbuchMelden(*daten.ersatz);
         daten = startdatenLesen();
     }
-    if (daten.ersatz)
-        MsgBox(fremdeDateiText(zustand().datenpfad, daten.ersatz->buch, daten.ersatz->fremd)
-                   + QStringLiteral("\r\n\r\nGeöffnet wird stattdessen das Haushaltsbuch '%1'.")
-                         .arg(daten.ersatz->ersatz),
+    if (daten.ersatz) {
+        const Startbuchersatz& ersatz = *daten.ersatz;
+        const QString& datenpfad = zustand().datenpfad;
+        MsgBox((ersatz.fremd ? fremdeDateiText(datenpfad, ersatz.buch, *ersatz.fremd)
+                             : startbuchGrund(datenpfad, ersatz))
+                   + QStringLiteral("\r\n\r\nGeöffnet wird stattdessen das Haushaltsbuch '%1'.").arg(ersatz.ersatz),
                vbExclamation | vbOKOnly, startbuchTitel);
+    }
     if (daten.fehler) lesefehlerMelden(*daten.fehler);
 }
 
 void Form18::keinStartbuchMelden(const Startbuchersatz& ersatz)
 {
     auto& z = zustand();
-    const QString text = fremdeDateiText(z.datenpfad, ersatz.buch, ersatz.fremd)
-        + QStringLiteral("\r\n\r\nKein anderes Haushaltsbuch der Liste lässt sich öffnen.\r\n\r\n[OK] zeigt die "
-                         "Liste der Haushaltsbücher: Benennen Sie dort '%1' um und öffnen Sie dann ein "
-                         "Haushaltsbuch.\r\n[Abbrechen] beendet das Programm.")
-              .arg(ersatz.buch);
+    // No main window yet: the advice leads through the book list this box shows.
+    QString text = startbuchGrund(z.datenpfad, ersatz) + QStringLiteral("\r\n\r\n");
+    text += ersatz.buch.isEmpty() ? QStringLiteral("Kein Haushaltsbuch der Liste lässt sich öffnen.")
+                                  : QStringLiteral("Kein anderes Haushaltsbuch der Liste lässt sich öffnen.");
+    text += QStringLiteral("\r\n\r\n[OK] zeigt die Liste der Haushaltsbücher: ");
+    text += ersatz.fremd ? QStringLiteral("Benennen Sie dort '%1' um ('Umbenennen') und öffnen Sie dann ein "
+                                          "Haushaltsbuch ('Öffnen').")
+                               .arg(ersatz.buch)
+                         : QStringLiteral("Öffnen Sie dort ein Haushaltsbuch ('Öffnen').");
+    text += QStringLiteral("\r\n[Abbrechen] beendet das Programm.");
+    if (ersatz.fremd && !ersatz.fremd->gelistet)
+        text += QStringLiteral("\r\n\r\n") + fremdesBuchZurückholen(*ersatz.fremd, true);
     if (MsgBox(text, vbExclamation | vbOKCancel, startbuchTitel) != vbOK) {
         services().process->end(0);
         return;
     }
     // No book is open yet: the list renames any of them, and the book opened there is the start book.
     z.buchname.clear();
-    fenster<Form6>().zeigen(Form6::umbenennen);
+    fenster<Form6>().ohneOffenesBuchZeigen(ersatz.buch);
     if (formgeladen<Form6>()) entladen<Form6>();
-    startbuchNachDerBuchliste(buchlistePfad(), ersatz.buch);
+    // A list left with no book is taken as a missing one.
+    if (gelisteteBücher(z.datenpfad).isEmpty()) datenordnerEinrichtenOderBeenden();
 }
 
 void Form18::übergabeBeginnen()

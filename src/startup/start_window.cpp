@@ -1,6 +1,5 @@
 #include "startup/start_window.h"
 
-#include "common/runtime_error.h"
 #include "platform/fonts.h"
 #include "platform/lazy_icon_style.h"
 #include "platform/qt_services.h"
@@ -16,13 +15,7 @@ using namespace platform;
 void Form19::Form_Load()
 {
     if (!systemjahrBestätigt()) services().process->end(0);
-    try {
-        datenordnerEinrichten();
-    } catch (const Laufzeitfehler& fehler) {
-        MsgBox(fehler.meldung() + QStringLiteral("\r\n\r\nDas Programm wird beendet."), vbCritical,
-               QStringLiteral("Zelvora-Haushaltsbuch"));
-        services().process->end(1);
-    }
+    datenordnerEinrichtenOderBeenden();
     entladen(this);
 
     // The splash window reads the book in its load handler, then hands over by its timers.

@@ -6,6 +6,7 @@
 #include "common/runtime_error.h"
 #include "restore/restore_copy.h"
 #include "restore/restore_sources.h"
+#include "support/bookings.h"
 #include "support/full_disk.h"
 #include "support/test_environment.h"
 
@@ -150,31 +151,42 @@ private slots:
 
     // A file named as a booking file that the backup shows to be another book's old booking file
     // (records of 215 bytes, beside that book's settings) is no damaged booking file: no warning.
-    void anotherBooksOldBookingFileIsNoWorseBookingFile_data()
+    // What a booking file replaces decides: bookings in the data folder are warned about whatever
+    // the backup shows the file to be (another book's old booking file, books listed in two
+    // letter cases); an old booking file there is no booking file of 717-byte records.
+    void aFileIsJudgedByWhatItReplaces_data()
     {
         QTest::addColumn<QString>("daneben"); // in the backup, "" for none
         QTest::addColumn<QByteArray>("liste");
-        QTest::addColumn<bool>("warnung");
-        QTest::newRow("its old settings beside it") << "Kasse_dbopt.dat" << QByteArray("Kasse\r\nKasse\r\n") << false;
-        QTest::newRow("its settings beside it") << "Kasse_dbopt1.dat" << QByteArray("Kasse\r\nKasse\r\n") << false;
-        QTest::newRow("listed") << "" << QByteArray("Kasse\r\nKasse\r\nKasse_db\r\n") << false;
-        QTest::newRow("nothing shows it: the booking file of Kasse") << "" << QByteArray("Kasse\r\nKasse\r\n") << true;
+        QTest::addColumn<bool>("buchungenImDatenordner");
+        const QList<std::tuple<const char*, const char*, QByteArray>> sicherungen{
+            {"its old settings beside it", "Kasse_dbopt.dat", "Kasse\r\nKasse\r\n"},
+            {"its settings beside it", "Kasse_dbopt1.dat", "Kasse\r\nKasse\r\n"},
+            {"listed", "", "Kasse\r\nKasse\r\nKasse_db\r\n"},
+            {"listed in two letter cases", "", "Kasse\r\nKasse\r\nkasse\r\n"},
+            {"nothing shows it", "", "Kasse\r\nKasse\r\n"}};
+        for (const auto& [wie, daneben, liste] : sicherungen)
+            for (const bool buchungen : {true, false})
+                QTest::addRow("%s; %s in the data folder", wie, buchungen ? "bookings" : "old bookings")
+                    << QString::fromLatin1(daneben) << liste << buchungen;
     }
-    void anotherBooksOldBookingFileIsNoWorseBookingFile()
+    void aFileIsJudgedByWhatItReplaces()
     {
         QFETCH(QString, daneben);
         QFETCH(QByteArray, liste);
-        QFETCH(bool, warnung);
+        QFETCH(bool, buchungenImDatenordner);
         FakeServices fakes;
         sicherungMit(6);
-        QVERIFY(sicherung->write(QStringLiteral("Kasse_db.dat"), QByteArray(2 * 215, 'A')));
+        QVERIFY(sicherung->write(QStringLiteral("Kasse_db.dat"), alteBuchungsdateiVon(QStringLiteral("Kasse_db"))));
         QVERIFY(sicherung->write(QStringLiteral("db.dat"), liste));
         if (!daneben.isEmpty()) QVERIFY(sicherung->write(daneben, "Einstellungen"));
-        QVERIFY(daten->write(QStringLiteral("Kasse_db.dat"), buchungen(3)));
-        if (warnung) fakes.messageBox.setNextAnswer(platform::vbYes);
+        QVERIFY(daten->write(QStringLiteral("Kasse_db.dat"), buchungenImDatenordner
+                                                                 ? buchungen(3)
+                                                                 : alteBuchungsdateiVon(QStringLiteral("alt"))));
+        if (buchungenImDatenordner) fakes.messageBox.setNextAnswer(platform::vbYes);
         sicherheitskopieLaden(sicherung->path(), daten->path());
-        QCOMPARE(fakes.messageBox.shown.size(), warnung ? 1 : 0);
-        QCOMPARE(daten->read(QStringLiteral("Kasse_db.dat")), QByteArray(2 * 215, 'A'));
+        QCOMPARE(fakes.messageBox.shown.size(), buchungenImDatenordner ? 1 : 0);
+        QCOMPARE(daten->read(QStringLiteral("Kasse_db.dat")), alteBuchungsdateiVon(QStringLiteral("Kasse_db")));
     }
 
     // A link to a pipe blocked the restore for ever: only regular files lying in

@@ -27,10 +27,24 @@ class BookListTest : public QObject {
     std::unique_ptr<TestBook> buch;
     const TestDataFolder& ordner() const { return buch->ordner; }
 
-    // Writes each file with its own name as content, so a moved file is recognised.
+    // Writes each file as its book writes it, its own name in it, so a moved file is recognised:
+    // old bookings in `<name>.dat`, bookings in the booking file, text in the others.
     void dateienAnlegen(const QString& name, const QStringList& endungen)
     {
-        for (const QString& e : endungen) QVERIFY(ordner().write(name + e, (name + e).toUtf8()));
+        for (const QString& e : endungen) dateiAnlegen(name + e, e == QLatin1String(".dat"));
+    }
+    void dateiAnlegen(const QString& datei, bool alteBuchungen)
+    {
+        const QByteArray inhalt = alteBuchungen                     ? alteBuchungsdateiVon(datei)
+            : datei.endsWith(QLatin1String("_db.dat")) ? buchungsdateiVon(datei)
+                                                                    : datei.toUtf8();
+        QVERIFY(ordner().write(datei, inhalt));
+    }
+    // The files other books left there; "alt:" marks an old booking file.
+    void liegenLassen(const QStringList& dateien)
+    {
+        const QString alt = QStringLiteral("alt:");
+        for (const QString& d : dateien) dateiAnlegen(d.startsWith(alt) ? d.mid(alt.size()) : d, d.startsWith(alt));
     }
     QStringList dateienImOrdner() const
     {
@@ -101,28 +115,28 @@ private slots:
         QCOMPARE(liste.bücher, bücher);
     }
 
-    // The start without a book that can be opened shows the book list; a rename there leaves the
-    // list's start book empty, and the start names one again.
-    void theStartBookAfterTheBookList_data()
+    // The book list writes a start line for every list with a book, also at a start that opened
+    // none: the refused start book, under its new name after a rename.
+    void theStartLineOfTheBookList_data()
     {
-        QTest::addColumn<QString>("aktuell");
+        QTest::addColumn<QString>("offen");
+        QTest::addColumn<QString>("startbuch");
         QTest::addColumn<QStringList>("bücher");
         QTest::addColumn<QString>("erwartet");
-        QTest::newRow("the refused book still listed") << "" << QStringList{"A", "K", "B"} << "K";
-        QTest::newRow("the refused book renamed") << "" << QStringList{"A", "Winter"} << "A";
-        QTest::newRow("a book opened in the list") << "Winter" << QStringList{"A", "Winter"} << "Winter";
-        QTest::newRow("no book listed") << "" << QStringList{} << "";
+        QTest::newRow("a book open") << "A" << "" << QStringList{"A", "K"} << "A";
+        QTest::newRow("none open, the refused book listed") << "" << "K" << QStringList{"A", "K", "B"} << "K";
+        QTest::newRow("none open, the refused book renamed") << "" << "Winter" << QStringList{"A", "Winter"} << "Winter";
+        QTest::newRow("none open, the refused book deleted") << "" << "K" << QStringList{"A", "B"} << "A";
+        QTest::newRow("none open, the list named none") << "" << "" << QStringList{"A", "B"} << "A";
+        QTest::newRow("no book left") << "" << "K" << QStringList{} << "";
     }
-    void theStartBookAfterTheBookList()
+    void theStartLineOfTheBookList()
     {
-        QFETCH(QString, aktuell);
+        QFETCH(QString, offen);
+        QFETCH(QString, startbuch);
         QFETCH(QStringList, bücher);
         QFETCH(QString, erwartet);
-        buchlisteSchreiben(buchlistePfad(), {aktuell, bücher});
-        startbuchNachDerBuchliste(buchlistePfad(), QStringLiteral("K"));
-        const Buchliste liste = buchlisteLesen(buchlistePfad());
-        QCOMPARE(liste.aktuell, erwartet);
-        QCOMPARE(liste.bücher, bücher);
+        QCOMPARE(startzeile(bücher, offen, startbuch), erwartet);
     }
 
     void missingBookListIsError53()
@@ -289,21 +303,32 @@ private slots:
     void ownFilesLeaveOutFilesOfOthers()
     {
         // Lists written before names were checked can hold overlapping books.
-        QCOMPARE(eigeneBuchdateien(ordner().path(), QStringLiteral("A_db"), {QStringLiteral("A"), QStringLiteral("A_db")}),
-                 Buchdateien(QStringLiteral("A_db")));
-        QStringList ohneBuchungen = Buchdateien(QStringLiteral("A"));
+        QStringList ohneBuchungen = Buchdateien(QStringLiteral("A_db"));
         ohneBuchungen.removeAll(QStringLiteral("A_db.dat"));
-        QCOMPARE(eigeneBuchdateien(ordner().path(), QStringLiteral("A"), {QStringLiteral("A_db")}), ohneBuchungen);
+        // A_db.dat holds bookings: A's booking file, whether A_db is listed or not.
+        liegenLassen({"A_db.dat"});
+        QCOMPARE(eigeneBuchdateien(ordner().path(), QStringLiteral("A_db"), {QStringLiteral("A"), QStringLiteral("A_db")}),
+                 ohneBuchungen);
+        QCOMPARE(eigeneBuchdateien(ordner().path(), QStringLiteral("A"), {QStringLiteral("A_db")}),
+                 Buchdateien(QStringLiteral("A")));
+        QCOMPARE(eigeneBuchdateien(ordner().path(), QStringLiteral("A"), {QStringLiteral("B")}),
+                 Buchdateien(QStringLiteral("A")));
+        // Old bookings: A_db's old booking file.
+        liegenLassen({"alt:A_db.dat"});
+        QCOMPARE(eigeneBuchdateien(ordner().path(), QStringLiteral("A_db"), {QStringLiteral("A")}),
+                 Buchdateien(QStringLiteral("A_db")));
+        QStringList ohneAlteBuchungen = Buchdateien(QStringLiteral("A"));
+        ohneAlteBuchungen.removeAll(QStringLiteral("A_db.dat"));
+        QCOMPARE(eigeneBuchdateien(ordner().path(), QStringLiteral("A"), {QStringLiteral("A_db")}), ohneAlteBuchungen);
         QStringList ohneListe = Buchdateien(QStringLiteral("db"));
         ohneListe.removeAll(QStringLiteral("db.dat"));
         QCOMPARE(eigeneBuchdateien(ordner().path(), QStringLiteral("db"), {}), ohneListe);
-        QCOMPARE(eigeneBuchdateien(ordner().path(), QStringLiteral("A"), {QStringLiteral("B")}),
-                 Buchdateien(QStringLiteral("A")));
-        // A listed book's old booking file is its own, also where its name ends as another kind of file does.
+        // An old booking file is its book's, also where its name ends as another kind of file does.
         for (const QString& stamm : QStringList{"NurOptopt1", "NurOptopt", "Urlaubst", "Urlaubk_a", "Urlaubk_e",
-                                                "Urlaub_db", "Test", "Herbst", "August", "Ernst"})
+                                                "Urlaub_db", "Test", "Herbst", "August", "Ernst"}) {
+            dateienAnlegen(stamm, {".dat"});
             QCOMPARE(eigeneBuchdateien(ordner().path(), stamm, {}), Buchdateien(stamm));
-        // Herbst.dat is listed Herbst's old booking file before it is Herb's keyword file.
+        }
         QStringList ohneStichwörter = Buchdateien(QStringLiteral("Herb"));
         ohneStichwörter.removeAll(QStringLiteral("Herbst.dat"));
         QCOMPARE(eigeneBuchdateien(ordner().path(), QStringLiteral("Herb"), {QStringLiteral("Herbst")}),
@@ -312,62 +337,73 @@ private slots:
                  Buchdateien(QStringLiteral("Herbst")));
     }
 
-    // Whose file a data file is: a listed book's own first, then an old booking file beside its
-    // old settings, then the name.
+    // Whose file a data file is: what it holds tells first, an empty or missing one goes to the
+    // longer name beside its old settings, else to the shorter; the list only spells the name.
     void theBookAFileBelongsTo_data()
     {
         QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("inhalt"); // "alt", "neu", "text", "leer" or "fehlt"
         QTest::addColumn<QStringList>("liegen"); // besides `datei`
         QTest::addColumn<QStringList>("gelistet");
         QTest::addColumn<QString>("buch");
         QTest::addColumn<QString>("endung");
         const QStringList keine;
-        QTest::newRow("lost old book beside its old settings") << "Herbst.dat" << QStringList{"Herbstopt.dat"} << keine
-                                                                << "Herbst" << ".dat";
-        QTest::newRow("its old settings") << "Herbstopt.dat" << QStringList{"Herbst.dat"} << keine << "Herbst"
-                                          << "opt.dat";
-        QTest::newRow("lost, no old settings: the name decides") << "Herbst.dat" << keine << keine << "Herb"
-                                                                 << "st.dat";
-        QTest::newRow("listed old book") << "Herbst.dat" << keine << QStringList{"Herbst"} << "Herbst" << ".dat";
-        QTest::newRow("listed book in another letter case") << "Herbst.dat" << keine << QStringList{"herbst"}
-                                                            << "herbst" << ".dat";
-        QTest::newRow("lost old book beside a listed book whose keyword file it would be")
-            << "Herbst.dat" << QStringList{"Herbstopt.dat"} << QStringList{"Herb"} << "Herbst" << ".dat";
-        QTest::newRow("lost converted book without its old settings")
-            << "Herbst.dat" << QStringList{"Herbst_db.dat", "Herbstopt1.dat"} << QStringList{"Herb"} << "Herbst"
-            << ".dat";
-        QTest::newRow("lost book's settings as the only evidence") << "Herbst.dat" << QStringList{"Herbstopt1.dat"}
-                                                                  << keine << "Herbst" << ".dat";
-        QTest::newRow("listed book whose keyword file it is, no evidence")
-            << "Herbst.dat" << keine << QStringList{"Herb"} << "Herb" << "st.dat";
-        QTest::newRow("two listed books") << "Herbst.dat" << keine << QStringList{"Herb", "Herbst"} << "Herbst"
-                                          << ".dat";
-        QTest::newRow("listed in two letter cases") << "Herbst.dat" << keine << QStringList{"Herbst", "herbst"} << ""
-                                                    << "";
-        QTest::newRow("old settings of a lost book beside a listed one")
-            << "Kopt.dat" << QStringList{"Koptopt.dat"} << QStringList{"K"} << "Kopt" << ".dat";
-        QTest::newRow("listed book's old settings, no evidence") << "Kopt.dat" << keine << QStringList{"K"} << "K"
-                                                                 << "opt.dat";
-        QTest::newRow("another book's booking file as the booking file")
-            << "Kasse_db.dat" << QStringList{"Kasse_dbopt.dat"} << QStringList{"Kasse"} << "Kasse_db" << ".dat";
-        QTest::newRow("a book listed twice") << "Herbst.dat" << keine << QStringList{"Herbst", "Herbst"} << "Herbst"
-                                             << ".dat";
-        QTest::newRow("a listed book's shared file") << "db.dat" << keine << QStringList{"db"} << "" << "";
-        QTest::newRow("lone settings of a book ending in opt") << "NurOptopt1.dat" << keine << keine << "NurOpt"
-                                                               << "opt1.dat";
+        QTest::newRow("old bookings, nothing beside") << "Herbst.dat" << "alt" << keine << keine << "Herbst" << ".dat";
+        QTest::newRow("old bookings beside a listed book whose keyword file it would be")
+            << "Herbst.dat" << "alt" << keine << QStringList{"Herb"} << "Herbst" << ".dat";
+        QTest::newRow("old bookings, listed in another letter case")
+            << "Herbst.dat" << "alt" << keine << QStringList{"herbst"} << "herbst" << ".dat";
+        QTest::newRow("old bookings, listed in two letter cases")
+            << "Herbst.dat" << "alt" << keine << QStringList{"Herbst", "herbst"} << "" << "";
+        QTest::newRow("old bookings, two listed books") << "Herbst.dat" << "alt" << keine
+                                                        << QStringList{"Herb", "Herbst", "Herbst"} << "Herbst" << ".dat";
+        QTest::newRow("a keyword list, the longer book listed")
+            << "Herbst.dat" << "text" << keine << QStringList{"Herb", "Herbst"} << "Herb" << "st.dat";
+        QTest::newRow("a keyword list beside a book made new under the longer name")
+            << "Herbst.dat" << "text" << QStringList{"Herbst_db.dat", "Herbstopt1.dat"} << keine << "Herb" << "st.dat";
+        QTest::newRow("a keyword list beside the longer book's old settings")
+            << "Herbst.dat" << "text" << QStringList{"Herbstopt.dat"} << keine << "Herb" << "st.dat";
+        QTest::newRow("text as long as whole old records") << "Herbst.dat" << "text215" << keine << keine << "Herb"
+                                                           << "st.dat";
+        QTest::newRow("empty, beside the longer book's old settings")
+            << "Herbst.dat" << "leer" << QStringList{"Herbstopt.dat"} << keine << "Herbst" << ".dat";
+        QTest::newRow("empty, beside the longer book's new settings only")
+            << "Herbst.dat" << "leer" << QStringList{"Herbstopt1.dat"} << QStringList{"Herbst"} << "Herb" << "st.dat";
+        QTest::newRow("missing, beside the longer book's old settings")
+            << "Herbst.dat" << "fehlt" << QStringList{"Herbstopt.dat"} << keine << "Herbst" << ".dat";
+        QTest::newRow("missing, nothing beside") << "Herbst.dat" << "fehlt" << keine << keine << "Herb" << "st.dat";
+        QTest::newRow("old settings") << "Herbstopt.dat" << "text" << QStringList{"alt:Herbst.dat"} << keine << "Herbst"
+                                      << "opt.dat";
+        QTest::newRow("old bookings under the name of old settings")
+            << "Kopt.dat" << "alt" << QStringList{"Koptopt.dat"} << QStringList{"K"} << "Kopt" << ".dat";
+        QTest::newRow("a listed book's old settings") << "Kopt.dat" << "text" << keine << QStringList{"K", "Kopt"} << "K"
+                                                      << "opt.dat";
+        QTest::newRow("bookings beside the longer book's old settings")
+            << "Kasse_db.dat" << "neu" << QStringList{"Kasse_dbopt.dat"} << QStringList{"Kasse_db"} << "Kasse"
+            << "_db.dat";
+        QTest::newRow("old bookings under a booking file's name")
+            << "Kasse_db.dat" << "alt" << keine << QStringList{"Kasse"} << "Kasse_db" << ".dat";
+        QTest::newRow("a listed book's shared file") << "db.dat" << "text" << keine << QStringList{"db"} << "" << "";
+        QTest::newRow("lone settings of a book ending in opt") << "NurOptopt1.dat" << "text" << keine << keine
+                                                               << "NurOpt" << "opt1.dat";
         QTest::newRow("settings beside old settings of the longer name")
-            << "Urlaubopt1.dat" << QStringList{"Urlaubopt1opt.dat"} << keine << "Urlaubopt1" << ".dat";
-        QTest::newRow("no data file") << "Herbst.txt" << keine << keine << "" << "";
+            << "Urlaubopt1.dat" << "text" << QStringList{"Urlaubopt1opt.dat"} << keine << "Urlaub" << "opt1.dat";
+        QTest::newRow("no data file") << "Herbst.txt" << "alt" << keine << keine << "" << "";
     }
     void theBookAFileBelongsTo()
     {
         QFETCH(QString, datei);
+        QFETCH(QString, inhalt);
         QFETCH(QStringList, liegen);
         QFETCH(QStringList, gelistet);
         QFETCH(QString, buch);
         QFETCH(QString, endung);
-        liegen << datei;
-        for (const QString& d : liegen) QVERIFY(ordner().write(d, "x"));
+        liegenLassen(liegen);
+        if (inhalt == QLatin1String("alt")) liegenLassen({QStringLiteral("alt:") + datei});
+        if (inhalt == QLatin1String("neu")) QVERIFY(ordner().write(datei, buchungsdateiVon(datei)));
+        if (inhalt == QLatin1String("text")) QVERIFY(ordner().write(datei, "Lebensmittel\r\n"));
+        if (inhalt == QLatin1String("text215")) QVERIFY(ordner().write(datei, QByteArray(42, 'x') + "\r\n" + QByteArray(2 * 215 - 44, 'y')));
+        if (inhalt == QLatin1String("leer")) QVERIFY(ordner().write(datei, QByteArray()));
         QString gefunden;
         QCOMPARE(buchDerDatei(ordner().path(), datei, gelistet, &gefunden), buch);
         QCOMPARE(gefunden, endung);
@@ -406,7 +442,7 @@ private slots:
         const QString lang = kurz + endung;
         const QString gemeinsam = lang + QStringLiteral(".dat");
         // The longer book's old bookings: whole records of 215 bytes.
-        QVERIFY(ordner().write(gemeinsam, QByteArray(2 * 215, 'L')));
+        dateienAnlegen(lang, {".dat"});
         QStringList langDateien{"opt.dat"};
         if (langUmgewandelt) langDateien << "_db.dat" << "opt1.dat";
         dateienAnlegen(lang, langDateien);
@@ -455,12 +491,17 @@ private slots:
         }
     }
 
-    // Without a file beside it that shows the longer book, the name decides: the file is the
-    // shorter book's, and the longer book lost with only its old booking file does not open it.
-    void aLoneOldBookingFileGoesByItsName()
+    // A lone old booking file is its book's by what it holds, with nothing beside it: the shorter
+    // book does not open it. Text under that name is the shorter book's.
+    void aLoneOldBookingFileGoesByWhatItHolds()
     {
-        QVERIFY(ordner().write(QStringLiteral("Kopt1.dat"), QByteArray(215, 'L')));
+        dateienAnlegen(QStringLiteral("Kopt1"), {".dat"});
         dateienAnlegen(QStringLiteral("K"), {".dat", "opt.dat"});
+        QCOMPARE(buchDerDatei(ordner().path(), QStringLiteral("Kopt1.dat"), {QStringLiteral("K")}),
+                 QStringLiteral("Kopt1"));
+        QVERIFY(fremdeDateiBeimÖffnen(ordner().path(), QStringLiteral("K"), {QStringLiteral("K")}));
+        QVERIFY(!eigeneBuchdateien(ordner().path(), QStringLiteral("K"), {}).contains(QStringLiteral("Kopt1.dat")));
+        QVERIFY(ordner().write(QStringLiteral("Kopt1.dat"), QByteArray(215, 'L')));
         QCOMPARE(buchDerDatei(ordner().path(), QStringLiteral("Kopt1.dat"), {QStringLiteral("K")}),
                  QStringLiteral("K"));
         QVERIFY(!fremdeDateiBeimÖffnen(ordner().path(), QStringLiteral("K"), {QStringLiteral("K")}));
@@ -468,28 +509,35 @@ private slots:
     }
 
     // Renamed away from a file that is another book's, a book gets what it needs to open anew:
-    // the lists and booking file empty, settings as a first start has them.
+    // the lists and booking file empty, settings as a first start has them. A file of its own
+    // that is merely missing stays missing.
     void aBookRenamedAwayFromAnotherBooksFileGetsItAnew_data()
     {
         QTest::addColumn<QString>("von");
         QTest::addColumn<QStringList>("eigene");
-        QTest::addColumn<QStringList>("fremde"); // the other book's files, its old booking file first
+        QTest::addColumn<QStringList>("fremde"); // the other book's files; "alt:" an old booking file
         QTest::addColumn<QStringList>("neu");
         const QStringList neuesFormat{"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"};
         QTest::newRow("keywords") << "Herb" << QStringList{"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat"}
-                                  << QStringList{"Herbst.dat", "Herbstopt.dat"} << QStringList{"st.dat"};
+                                  << QStringList{"alt:Herbst.dat", "Herbstopt.dat"} << QStringList{"st.dat"};
         QTest::newRow("booking file") << "Kasse" << QStringList{"k_a.dat", "k_e.dat", "opt1.dat", "st.dat"}
-                                      << QStringList{"Kasse_db.dat", "Kasse_dbopt.dat"} << QStringList{"_db.dat"};
+                                      << QStringList{"alt:Kasse_db.dat", "Kasse_dbopt.dat"} << QStringList{"_db.dat"};
         QTest::newRow("old book: its conversion makes the booking file")
             << "Kasse" << QStringList{".dat", "opt.dat", "k_a.dat", "k_e.dat", "st.dat"}
-            << QStringList{"Kasse_db.dat", "Kasse_dbopt.dat"} << QStringList{};
+            << QStringList{"alt:Kasse_db.dat", "Kasse_dbopt.dat"} << QStringList{};
+        QTest::newRow("old book whose old booking file is missing")
+            << "Kasse" << QStringList{"opt.dat", "k_a.dat", "k_e.dat", "st.dat"}
+            << QStringList{"alt:Kasse_db.dat", "Kasse_dbopt.dat"} << QStringList{};
         QTest::newRow("settings") << "K" << QStringList{"_db.dat", "k_a.dat", "k_e.dat", "st.dat"}
-                                  << QStringList{"Kopt1.dat", "Kopt1opt.dat"} << QStringList{"opt1.dat"};
+                                  << QStringList{"alt:Kopt1.dat", "Kopt1opt.dat"} << QStringList{"opt1.dat"};
         QTest::newRow("old settings of an old book") << "K" << QStringList{".dat", "k_a.dat", "k_e.dat", "st.dat"}
-                                                     << QStringList{"Kopt.dat", "Koptopt.dat"}
+                                                     << QStringList{"alt:Kopt.dat", "Koptopt.dat"}
                                                      << QStringList{"opt1.dat"};
         QTest::newRow("old settings a new book does not read")
-            << "K" << neuesFormat << QStringList{"Kopt.dat", "Koptopt.dat"} << QStringList{};
+            << "K" << neuesFormat << QStringList{"alt:Kopt.dat", "Koptopt.dat"} << QStringList{};
+        QTest::newRow("old settings' name another's, its settings missing")
+            << "K" << QStringList{"_db.dat", "k_a.dat", "k_e.dat", "st.dat"}
+            << QStringList{"alt:Kopt.dat", "Koptopt.dat"} << QStringList{};
         QTest::newRow("no other book") << "Haus" << neuesFormat << QStringList{} << QStringList{};
     }
     void aBookRenamedAwayFromAnotherBooksFileGetsItAnew()
@@ -499,7 +547,8 @@ private slots:
         QFETCH(QStringList, fremde);
         QFETCH(QStringList, neu);
         dateienAnlegen(von, eigene);
-        for (const QString& d : fremde) QVERIFY(ordner().write(d, "fremd"));
+        liegenLassen(fremde);
+        const auto vorher = stand();
         const QString nach = QStringLiteral("Winter");
         QStringList endungen;
         for (const NeueDatei& datei : fehlendeDateienNachDemUmbenennen(ordner().path(), von, nach, {})) {
@@ -508,9 +557,11 @@ private slots:
         }
         QCOMPARE(endungen, neu);
 
-        const auto vorher = stand();
         buchdateienUmbenennen(ordner().path(), von, nach, {}, {nach, {nach}});
-        for (const QString& d : fremde) QCOMPARE(ordner().read(d), QByteArray("fremd"));
+        for (QString d : fremde) {
+            d.remove(QStringLiteral("alt:"));
+            QCOMPARE(ordner().read(d), vorher.value(d));
+        }
         for (const QString& e : eigene) QCOMPARE(ordner().read(nach + e), vorher.value(von + e));
         for (const QString& e : neu) QVERIFY(ordner().exists(nach + e));
         if (neu.contains(QStringLiteral("opt1.dat"))) {
@@ -521,25 +572,30 @@ private slots:
     }
 
     // A name is refused where a file it would make belongs to a book lying there, also one not
-    // made yet: the booking file a lost book's settings show to be its old booking file.
+    // made yet: the booking file a lost book's old settings show to be its old booking file.
     void aNameWhoseFileWouldBeALyingBooksIsRefused_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("liegen");
         QTest::addColumn<QString>("fremd");
         QTest::newRow("new book beside a converted lost K_db without its old bookings")
-            << "K" << QStringList{"K_db_db.dat", "K_dbopt1.dat"} << "K_db";
-        QTest::newRow("old K taken back beside it") << "K" << QStringList{"K.dat", "Kopt.dat", "K_db_db.dat", "K_dbopt1.dat"}
-                                                    << "K_db";
-        QTest::newRow("keywords beside a lost Test") << "Te" << QStringList{"Test_db.dat", "Testopt1.dat"} << "Test";
-        QTest::newRow("nothing of another book") << "K" << QStringList{"K.dat", "Kopt.dat"} << "";
+            << "K" << QStringList{"K_db_db.dat", "K_dbopt.dat", "K_dbopt1.dat"} << "K_db";
+        QTest::newRow("old K taken back beside it")
+            << "K" << QStringList{"alt:K.dat", "Kopt.dat", "K_db_db.dat", "K_dbopt.dat", "K_dbopt1.dat"} << "K_db";
+        QTest::newRow("beside a book made new as K_db, which never has K_db.dat")
+            << "K" << QStringList{"K_db_db.dat", "K_dbopt1.dat"} << "";
+        QTest::newRow("keywords beside a lost Test made new") << "Te" << QStringList{"Test_db.dat", "Testopt1.dat"}
+                                                              << "";
+        QTest::newRow("keywords beside a lost old Test") << "Te" << QStringList{"alt:Test.dat", "Testopt.dat"}
+                                                         << "Test";
+        QTest::newRow("nothing of another book") << "K" << QStringList{"alt:K.dat", "Kopt.dat"} << "";
     }
     void aNameWhoseFileWouldBeALyingBooksIsRefused()
     {
         QFETCH(QString, name);
         QFETCH(QStringList, liegen);
         QFETCH(QString, fremd);
-        for (const QString& d : liegen) QVERIFY(ordner().write(d, "x"));
+        liegenLassen(liegen);
         QCOMPARE(fremdesLiegendesBuch(ordner().path(), name, {QStringLiteral("_Beispiel_")}), fremd);
         QCOMPARE(NeueBuchdateien(ordner().path(), name, {QStringLiteral("_Beispiel_")}).fremdesBuch(), fremd);
         QCOMPARE(fremdesBuchAmUmbenennungsziel(ordner().path(), QStringLiteral("_Beispiel_"), name, {}), fremd);
@@ -554,7 +610,7 @@ private slots:
         QTest::addColumn<QStringList>("liegen");
         QTest::addColumn<QString>("fremd");
         QTest::newRow("lost old book's booking file as the keyword file")
-            << "Haus" << "Herb" << QStringList{"Herbst.dat", "Herbstopt.dat"} << "Herbst";
+            << "Haus" << "Herb" << QStringList{"alt:Herbst.dat", "Herbstopt.dat"} << "Herbst";
         QTest::newRow("lost book's keyword file as the old booking file")
             << "Haus" << "Urlaubst" << QStringList{"Urlaubst.dat", "Urlaub_db.dat"} << "Urlaub";
         QTest::newRow("a lone file of the new name's own") << "Haus" << "Herb" << QStringList{"Herbst.dat"} << "";
@@ -569,7 +625,7 @@ private slots:
         QFETCH(QStringList, liegen);
         QFETCH(QString, fremd);
         dateienAnlegen(von, {"_db.dat", "opt1.dat"});
-        for (const QString& d : liegen) QVERIFY(ordner().write(d, "x"));
+        liegenLassen(liegen);
         QCOMPARE(fremdesBuchAmUmbenennungsziel(ordner().path(), von, nach, {QStringLiteral("_Beispiel_")}), fremd);
     }
 
@@ -579,6 +635,7 @@ private slots:
         dateienAnlegen(QStringLiteral("Alt"), vorhanden);
         dateienAnlegen(QStringLiteral("Alt2"), {"_db.dat", "st.dat"});
         dateienAnlegen(QString(), {"db.dat", "tips.dat"});
+        const auto vorher = stand();
         const Buchliste liste{QStringLiteral("Alt2"), {QStringLiteral("Neu 1"), QStringLiteral("Alt2")}};
         buchdateienUmbenennen(ordner().path(), QStringLiteral("Alt"), QStringLiteral("Neu 1"),
                               {QStringLiteral("Alt2")}, liste);
@@ -586,7 +643,7 @@ private slots:
         for (const QString& e : vorhanden) erwartet << QStringLiteral("Neu 1") + e;
         erwartet.sort();
         QCOMPARE(dateienImOrdner(), erwartet);
-        for (const QString& e : vorhanden) QCOMPARE(ordner().read("Neu 1" + e), ("Alt" + e).toUtf8());
+        for (const QString& e : vorhanden) QCOMPARE(ordner().read("Neu 1" + e), vorher.value("Alt" + e));
         // The list is written with the renames.
         QCOMPARE(ordner().read(QStringLiteral("db.dat")), QByteArray("Alt2\r\nNeu 1\r\nAlt2\r\n"));
     }
@@ -667,9 +724,14 @@ private slots:
         dateienAnlegen(QStringLiteral("A_db"), {"_db.dat", "opt1.dat"});
         dateienAnlegen(QString(), {"db.dat"});
         dateienAnlegen(QStringLiteral("db"), {"opt1.dat"});
-        // A_db.dat is listed A_db's old booking file, though it is also named as A's booking file.
+        // A_db.dat holds A's bookings: A_db, made in the new format, never had an old booking file.
         buchdateienLöschen(ordner().path(), QStringLiteral("A"), {QStringLiteral("A_db")});
         buchdateienLöschen(ordner().path(), QStringLiteral("db"), {});
+        QCOMPARE(dateienImOrdner(), (QStringList{"A_db_db.dat", "A_dbopt1.dat", "db.dat"}));
+        // Old bookings there are A_db's, though the file is also named as A's booking file.
+        dateienAnlegen(QStringLiteral("A"), {"opt1.dat"});
+        dateienAnlegen(QStringLiteral("A_db"), {".dat"});
+        buchdateienLöschen(ordner().path(), QStringLiteral("A"), {QStringLiteral("A_db")});
         QCOMPARE(dateienImOrdner(), (QStringList{"A_db.dat", "A_db_db.dat", "A_dbopt1.dat", "db.dat"}));
     }
 

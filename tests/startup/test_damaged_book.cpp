@@ -18,6 +18,7 @@
 #include "startup/password_window.h"
 #include "startup/splash_window.h"
 #include "startup/start_window.h"
+#include "support/book_files.h"
 #include "support/pipe_watch.h"
 #include "support/test_environment.h"
 
@@ -373,22 +374,29 @@ private slots:
     void theStartMovesNoBookingFile_data()
     {
         QTest::addColumn<QString>("fall");
-        QTest::addColumn<bool>("beschädigt"); // the start tells the damage and ends
-        QTest::newRow("example book deleted") << "beispiel gelöscht" << false;
-        QTest::newRow("list never named the example book") << "beispiel nie gelistet" << false;
-        QTest::newRow("book of no list entry") << "ungelistet" << false;
-        QTest::newRow("list cut short") << "liste gekürzt" << false;
-        QTest::newRow("name in other letter case") << "schreibweise" << false;
-        QTest::newRow("name in other Unicode form") << "unicode" << false;
-        QTest::newRow("trailing blank") << "leerzeichen" << false;
-        QTest::newRow("rename killed halfway") << "umbenennung" << false;
-        QTest::newRow("old-format book") << "altformat" << false;
-        QTest::newRow("damaged list") << "liste beschädigt" << true;
+        QTest::addColumn<QStringList>("ersterLauf"); // the boxes of the first run
+        QTest::addColumn<QStringList>("späterLauf"); // of the two runs after it
+        const QStringList keine;
+        // A start book the list does not name gives way to a book it names, and says so each time.
+        const QStringList ersetzt{QStringLiteral("Haushaltsbuch öffnen")};
+        QTest::newRow("example book deleted") << "beispiel gelöscht" << keine << keine;
+        QTest::newRow("list never named the example book") << "beispiel nie gelistet" << keine << keine;
+        QTest::newRow("book of no list entry") << "ungelistet" << keine << keine;
+        QTest::newRow("list cut short") << "liste gekürzt" << ersetzt << ersetzt;
+        QTest::newRow("name in other letter case") << "schreibweise" << keine << keine;
+        QTest::newRow("name in other Unicode form") << "unicode" << keine << keine;
+        QTest::newRow("trailing blank") << "leerzeichen" << keine << keine;
+        QTest::newRow("rename killed halfway") << "umbenennung" << keine << keine;
+        QTest::newRow("old-format book") << "altformat" << keine << keine;
+        // Naming no book, it is taken as missing: the template's list takes its place.
+        QTest::newRow("damaged list") << "liste beschädigt" << QStringList{QStringLiteral("Haushaltsbuch-Liste fehlt")}
+                                      << keine;
     }
     void theStartMovesNoBookingFile()
     {
         QFETCH(QString, fall);
-        QFETCH(bool, beschädigt);
+        QFETCH(QStringList, ersterLauf);
+        QFETCH(QStringList, späterLauf);
         const QByteArray haus = lesen(hausdatei);
         const QByteArray zweit = haus.left(2 * 717);
         const auto liste = [&](const QByteArray& zeilen) { schreiben(QStringLiteral("db.dat"), zeilen); };
@@ -436,17 +444,12 @@ private slots:
 
         for (int lauf = 1; lauf <= 3; ++lauf) {
             fakes().messageBox.shown.clear();
-            if (beschädigt) fakes().messageBox.setNextAnswer(platform::vbNo); // no restore program
-            const bool gestartet = starten();
-            QVERIFY2(gestartet != beschädigt, qPrintable(boxTitel().join(QLatin1Char('|'))));
-            if (beschädigt) {
-                QVERIFY(!boxTitel().contains(QStringLiteral("Buchungsdatei ohne Haushaltsbuch")));
-                QVERIFY(!boxTitel().isEmpty()); // the damage is told
-                platform::entladenAlle();
-            } else {
-                beenden();
-                QVERIFY2(boxTitel().isEmpty(), qPrintable(fakes().messageBox.prompts().join(QLatin1Char('|'))));
-            }
+            const QStringList boxen = lauf == 1 ? ersterLauf : späterLauf;
+            // No restore program.
+            if (boxen.contains(QStringLiteral("Haushaltsbuch-Liste fehlt"))) fakes().messageBox.setNextAnswer(platform::vbNo);
+            QVERIFY(starten());
+            beenden();
+            QVERIFY2(boxTitel() == boxen, qPrintable(fakes().messageBox.prompts().join(QLatin1Char('|'))));
         }
         QVERIFY(!QFileInfo::exists(datei(QStringLiteral("verwaist"))));
         for (auto it = buchungsdateien.cbegin(); it != buchungsdateien.cend(); ++it)
@@ -1180,10 +1183,10 @@ private slots:
 
     // A file whose name has the form of a book's own file other than the old booking file is that
     // book's, whatever its size and whether or not the book has other files: it is never another
-    // book's old booking file. The import and "Neues Haushaltsbuch" refuse the other name with a
-    // box naming the book, and take the book back under its own. A book the list names under the
-    // other name (an earlier version took it back) has that file as its old booking file: it is
-    // deleted with it.
+    // book's old booking file, as it holds no old bookings. The import and "Neues Haushaltsbuch"
+    // refuse the other name with a box naming the book, and take the book back under its own. A
+    // book the list names under the other name (an earlier version took it back) is deleted
+    // without it.
     void aFileNamedAsABooksOwnIsThatBooks_data()
     {
         QTest::addColumn<QString>("liegt"); // the one file of a lost book lying there
@@ -1264,7 +1267,8 @@ private slots:
         QCOMPARE(datendateien(daten()), vorher);
         beenden();
 
-        // A list that names a book under the name: deleting that book deletes the file.
+        // A list that names a book under the name: the file holds no old bookings, so deleting
+        // that book leaves it to its own.
         Buchliste liste = buchlisteLesen(datei(QStringLiteral("db.dat")));
         liste.bücher << name;
         buchlisteSchreiben(datei(QStringLiteral("db.dat")), liste);
@@ -1273,7 +1277,7 @@ private slots:
         QCOMPARE(boxTitel(), (QStringList{"Warnung", "Haushaltsbuch löschen"}));
         QVERIFY(!buchlisteLesen(datei(QStringLiteral("db.dat"))).bücher.contains(name));
         beenden();
-        QVERIFY(!QFileInfo::exists(datei(liegt)));
+        QCOMPARE(lesen(liegt), inhalt);
     }
 
     // An old-format book whose booking file `<N>.dat` also reads as the keyword file of a book
@@ -1446,9 +1450,12 @@ private slots:
         if (langGelistet) bücher << lang;
         buchlisteSchreiben(datei(QStringLiteral("db.dat")), {kurz, bücher});
         const QMap<QString, QByteArray> vorher = datendateien(daten());
+        // The longer book, listed, opens in place of the shorter one: the user's own book before the
+        // example book. Its conversion adds files; none it had changes.
+        const QString offen = langGelistet ? lang : QStringLiteral("_Beispiel_");
         const auto unverändert = [&] {
             for (const QString& d : Buchdateien(lang))
-                QCOMPARE(vorher.contains(d) ? lesen(d) : QByteArray(), vorher.value(d));
+                if (vorher.contains(d) || !langGelistet) QCOMPARE(lesen(d), vorher.value(d));
             for (const QString& d : Buchdateien(kurz))
                 QCOMPARE(lesen(d), vorher.value(d));
         };
@@ -1460,23 +1467,23 @@ private slots:
         };
         const QString titel = QStringLiteral("Haushaltsbuch öffnen");
 
-        // The start goes on with the example book and says so.
+        // The start goes on with another book and says so.
         fakes().messageBox.shown.clear();
         QVERIFY(starten());
         QCOMPARE(boxTitel(), QStringList{titel});
         nenntBeide(fakes().messageBox.shown.first().prompt);
-        QVERIFY(fakes().messageBox.shown.first().prompt.contains(QStringLiteral("'_Beispiel_'")));
-        QCOMPARE(zustand().buchname, QStringLiteral("_Beispiel_"));
+        QVERIFY(fakes().messageBox.shown.first().prompt.contains(QLatin1Char('\'') + offen + QLatin1Char('\'')));
+        QCOMPARE(zustand().buchname, offen);
         unverändert();
 
         // A switch keeps the book open.
         fakes().messageBox.shown.clear();
-        QPointer<Form1> offen(&platform::fenster<Form1>());
+        QPointer<Form1> offenesFenster(&platform::fenster<Form1>());
         inDerBuchlisteÖffnen(kurz);
         QCOMPARE(boxTitel(), QStringList{titel});
         nenntBeide(fakes().messageBox.shown.first().prompt);
-        QVERIFY(!offen.isNull());
-        QCOMPARE(zustand().buchname, QStringLiteral("_Beispiel_"));
+        QVERIFY(!offenesFenster.isNull());
+        QCOMPARE(zustand().buchname, offen);
         unverändert();
 
         // Renamed, it opens with its bookings, and the other book keeps its file.
@@ -1665,15 +1672,7 @@ private:
         qToLittleEndian<qint64>(125000, alt.data() + 173);
         for (const QString& d : Buchdateien(QStringLiteral("Haus"))) QFile::remove(datei(d));
         schreiben(QStringLiteral("Haus.dat"), alt);
-        ItemWriter optionen;
-        for (int i = 1; i <= 30 + 8; ++i) optionen.text(i == 1 ? QStringLiteral("Kasse") : QString());
-        optionen.zahl(45000).zahl(0).text(QString()).zahl(2).text(QStringLiteral("DM"));
-        optionen.zahl(10).zahl(20).zahl(1).zahl(0).zahl(1).zahl(0).zahl(1).zahl(0).zahl(1);
-        optionen.zahl(0).text(QString()).zahl(0).text(QStringLiteral("1Kasse")).zahl(1).zahl(1).zahl(0);
-        optionen.zitiert(QStringLiteral("100")).text(QString()).text(QString()).zahl(2).zahl(1);
-        QList<QByteArray> zeilen = optionen.bytes().split('\n');
-        zeilen.removeLast();
-        schreiben(QStringLiteral("Hausopt.dat"), zeilen.mid(0, optionszeilen).join('\n') + (optionszeilen ? "\n" : ""));
+        schreiben(QStringLiteral("Hausopt.dat"), alteEinstellungen(optionszeilen));
         if (optionszeilen == 0) QVERIFY(QFile::remove(datei(QStringLiteral("Hausopt.dat"))));
         for (const char* endung : {"k_a.dat", "k_e.dat", "st.dat"})
             QVERIFY(QFile::copy(datei(QStringLiteral("_Beispiel_") + QLatin1String(endung)),

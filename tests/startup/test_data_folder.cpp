@@ -41,7 +41,7 @@ private slots:
         for (const QString& name : vorlagendateien())
             QVERIFY(wurzel->write(QStringLiteral("share/Zelvora-Haushaltsbuch/") + name, "Vorlage " + name.toUtf8()));
         // The splash window that takes over reads the book list and the example's settings.
-        QVERIFY(wurzel->write(QStringLiteral("share/Zelvora-Haushaltsbuch/db.dat"), "_Beispiel_\r\n"));
+        QVERIFY(wurzel->write(QStringLiteral("share/Zelvora-Haushaltsbuch/db.dat"), "_Beispiel_\r\n_Beispiel_\r\n"));
         zustand().datenpfad = vorlagen();
         zustand().buchname = QStringLiteral("_Beispiel_");
         opt_speichern();
@@ -63,7 +63,7 @@ private slots:
         erwartet.sort();
         QCOMPARE(QDir(daten()).entryList(QDir::Files, QDir::Name), erwartet);
         QCOMPARE(wurzel->read(QStringLiteral("home/.local/share/Zelvora-Haushaltsbuch/db.dat")),
-                 QByteArray("_Beispiel_\r\n"));
+                 QByteArray("_Beispiel_\r\n_Beispiel_\r\n"));
         QVERIFY(!platform::formgeladen<Form19>());
         QVERIFY(fakes().messageBox.shown.isEmpty());
     }
@@ -71,12 +71,12 @@ private slots:
     void laterStartCopiesOnlyWhatIsMissing()
     {
         QVERIFY(wurzel->write(QStringLiteral("home/.local/share/Zelvora-Haushaltsbuch/db.dat"),
-                              "_Beispiel_\r\nEigenes\r\n"));
+                              "_Beispiel_\r\n_Beispiel_\r\nEigenes\r\n"));
         QVERIFY(wurzel->write(QStringLiteral("home/.local/share/Zelvora-Haushaltsbuch/m2.dat"), "eigener Plan"));
         QVERIFY(QFile::remove(vorlagen() + QStringLiteral("/artikel1.dat"))); // a missing source is skipped
         QVERIFY(!starten());
         QCOMPARE(wurzel->read(QStringLiteral("home/.local/share/Zelvora-Haushaltsbuch/db.dat")),
-                 QByteArray("_Beispiel_\r\nEigenes\r\n"));
+                 QByteArray("_Beispiel_\r\n_Beispiel_\r\nEigenes\r\n"));
         QCOMPARE(wurzel->read(QStringLiteral("home/.local/share/Zelvora-Haushaltsbuch/m2.dat")),
                  QByteArray("eigener Plan"));
         QVERIFY(QFile::exists(daten() + QStringLiteral("/_Beispiel__db.dat")));

@@ -468,23 +468,34 @@ private slots:
     void aSaveLiftsTheGuardOfTheBooksOwnFilesOnly_data()
     {
         QTest::addColumn<QString>("datei");
-        QTest::addColumn<QString>("daneben"); // a file beside it, "" for none
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QStringList>("daneben");
         QTest::addColumn<bool>("bewacht");
-        QTest::newRow("old settings of its own") << "Testopt.dat" << "" << false;
-        QTest::newRow("a lost book's old bookings") << "Testopt.dat" << "Testoptopt.dat" << true;
-        QTest::newRow("a converted lost book's old bookings") << "Testst.dat" << "Testst_db.dat" << true;
-        QTest::newRow("settings of its own") << "Testopt1.dat" << "" << false;
-        QTest::newRow("another book's old bookings as its settings") << "Testopt1.dat" << "Testopt1opt.dat" << true;
+        const QByteArray text = "nach dem Schaden\r\n";
+        QByteArray alteBuchung(215, ' ');
+        alteBuchung[0] = 1;
+        alteBuchung[1] = 0;
+        QTest::newRow("old settings of its own") << "Testopt.dat" << text << QStringList{} << false;
+        QTest::newRow("a lost book's old bookings") << "Testopt.dat" << alteBuchung << QStringList{"Testoptopt.dat"}
+                                                    << true;
+        QTest::newRow("a converted lost book's old bookings")
+            << "Testst.dat" << alteBuchung << QStringList{"Testst_db.dat"} << true;
+        QTest::newRow("its keywords beside a book made new under the longer name")
+            << "Testst.dat" << text << QStringList{"Testst_db.dat", "Teststopt1.dat"} << false;
+        QTest::newRow("settings of its own") << "Testopt1.dat" << text << QStringList{} << false;
+        QTest::newRow("another book's old bookings as its settings")
+            << "Testopt1.dat" << alteBuchung << QStringList{"Testopt1opt.dat"} << true;
     }
     void aSaveLiftsTheGuardOfTheBooksOwnFilesOnly()
     {
         QFETCH(QString, datei);
-        QFETCH(QString, daneben);
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QStringList, daneben);
         QFETCH(bool, bewacht);
         const QByteArray gut = "letzte gute Kopie";
         for (const QString& ort : {QStringLiteral("start/"), QStringLiteral("ende/")}) daten().write(ort + datei, gut);
-        if (!daneben.isEmpty()) daten().write(daneben, "ein anderes Haushaltsbuch");
-        daten().write(datei, "nach dem Schaden");
+        for (const QString& d : daneben) daten().write(d, "ein anderes Haushaltsbuch");
+        daten().write(datei, inhalt);
         kopienschutz::merken(daten().path(), datei);
 
         neuerLauf();
@@ -493,7 +504,7 @@ private slots:
         buchungsdatei::anhängen(daten().filePath(QStringLiteral("Test_db.dat")), satz);
         sichende();
         QCOMPARE(kopienschutz::gemerkt(daten().path()).contains(datei), bewacht);
-        QCOMPARE(daten().read(QStringLiteral("ende/") + datei), bewacht ? gut : QByteArray("nach dem Schaden"));
+        QCOMPARE(daten().read(QStringLiteral("ende/") + datei), bewacht ? gut : inhalt);
     }
 
     void backupPathFileRoundTrip_data()

@@ -60,7 +60,7 @@ class SplashWindowTest : public QObject {
         inhalt.konten = {QStringLiteral("Girokonto"), QStringLiteral("[Sparbuch] - inaktiv -"),
                          QStringLiteral("Bargeld")};
         buchdateienSchreiben(inhalt);
-        QVERIFY(ordner().write(QStringLiteral("db.dat"), "Test\r\n_Beispiel_\r\n"));
+        QVERIFY(ordner().write(QStringLiteral("db.dat"), "Test\r\n_Beispiel_\r\nTest\r\n"));
         QVERIFY(ordner().write(QStringLiteral("1.dat"), QByteArray()));
         QVERIFY(ordner().write(QStringLiteral("Test_db.dat"), QByteArray())); // nothing booked yet
         programmstart();

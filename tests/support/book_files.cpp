@@ -29,3 +29,16 @@ void buchdateienSchreiben(const Buchinhalt& inhalt)
     if (z.kontovorauswahl.isEmpty()) z.kontovorauswahl = QStringLiteral("0");
     opt_speichern();
 }
+
+QByteArray alteEinstellungen(int zeilen)
+{
+    ItemWriter optionen;
+    for (int i = 1; i <= 30 + 8; ++i) optionen.text(i == 1 ? QStringLiteral("Kasse") : QString());
+    optionen.zahl(45000).zahl(0).text(QString()).zahl(2).text(QStringLiteral("DM"));
+    optionen.zahl(10).zahl(20).zahl(1).zahl(0).zahl(1).zahl(0).zahl(1).zahl(0).zahl(1);
+    optionen.zahl(0).text(QString()).zahl(0).text(QStringLiteral("1Kasse")).zahl(1).zahl(1).zahl(0);
+    optionen.zitiert(QStringLiteral("100")).text(QString()).text(QString()).zahl(2).zahl(1);
+    QList<QByteArray> alle = optionen.bytes().split('\n');
+    alle.removeLast();
+    return alle.mid(0, zeilen).join('\n') + (zeilen ? "\n" : "");
+}

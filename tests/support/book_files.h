@@ -13,3 +13,7 @@ struct Buchinhalt {
 
 // Lists as given, settings from the shared state plus the given accounts and persons.
 void buchdateienSchreiben(const Buchinhalt& inhalt = Buchinhalt());
+
+// Old settings as the old program wrote them: the account "Kasse", the currency DM; cut after
+// `zeilen` lines (64 are all).
+QByteArray alteEinstellungen(int zeilen = 64);

@@ -2,8 +2,10 @@
 
 #include "common/booking_file.h"
 #include "common/ole_date.h"
+#include "common/windows1252.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <QtTest>
 
 Testbuchung::Testbuchung(qint16 art, const QDate& tag) : Testbuchung(art, oledate::fromQDate(tag)) {}
@@ -108,6 +110,33 @@ QByteArray buchungsdateiBytes(int anzahl)
     for (int i = 0; i < anzahl; ++i)
         Buchungssatz(buchung(Ausgabe, 40000 + i).konto1(QStringLiteral("K")).cent(i))
             .inBytes(bytes.data() + qsizetype(i) * Buchungssatz::länge);
+    return bytes;
+}
+
+QByteArray buchungsdateiVon(const QString& wer)
+{
+    QByteArray bytes(2 * qsizetype(Buchungssatz::länge), '\0');
+    for (int i = 0; i < 2; ++i)
+        Buchungssatz(buchung(Ausgabe, 46000 + i).kategorie(wer).konto1(QStringLiteral("Bargeld")).cent(1250))
+            .inBytes(bytes.data() + qsizetype(i) * Buchungssatz::länge);
+    return bytes;
+}
+
+QByteArray alteBuchungsdateiVon(const QString& wer)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 2; ++i) {
+        // Blank text fields, zero numbers, as the old program wrote them.
+        QByteArray satz(BuchungssatzAlt::länge, ' ');
+        qToLittleEndian<qint16>(Ausgabe, satz.data());
+        qToLittleEndian<double>(46000 + i, satz.data() + 2);
+        satz.replace(10, std::min<qsizetype>(wer.size(), 30), cp1252::encode(wer).left(30));
+        satz.replace(40, 7, "Bargeld");
+        qToLittleEndian<qint64>(125000, satz.data() + 173);
+        qToLittleEndian<qint16>(0, satz.data() + 181);
+        qToLittleEndian<qint16>(0, satz.data() + 183);
+        bytes += satz;
+    }
     return bytes;
 }
 

@@ -44,6 +44,11 @@ inline Testbuchung buchung(qint16 art, double datum) { return Testbuchung(art, d
 // The bytes of a booking file of `anzahl` expenses, one a day from OLE day 40000 on.
 QByteArray buchungsdateiBytes(int anzahl);
 
+// A booking file (records of 717 bytes) or an old one (215 bytes) of two expenses whose
+// category names `wer`, so that a moved file is recognised by its bytes.
+QByteArray buchungsdateiVon(const QString& wer);
+QByteArray alteBuchungsdateiVon(const QString& wer);
+
 // Writes the records as the whole booking file of the open book, then `schwanz`
 // (bytes of a torn last record, when given).
 void buchungsdateiSchreiben(const QList<Buchungssatz>& sätze, const QByteArray& schwanz = QByteArray());

@@ -1,0 +1,407 @@
+// Two books whose file names meet: `<L>.dat` is also `<S><ending>`, L being S plus the ending
+// ("Kasse_db.dat": the old booking file of Kasse_db or the booking file of Kasse). The one file
+// they share belongs to the book that wrote it, on every way the program reaches a book's files:
+// opening, renaming and deleting in the book list, and taking a lost book back with "Neues
+// Haushaltsbuch". Every pair of formats is built, each book listed or lost; what is expected
+// follows from which book wrote which file, never from the program's own rule.
+
+#include "common/shared_state.h"
+#include "lists/account_setup_window.h"
+#include "lists/account_window.h"
+#include "main_window/main_window.h"
+#include "platform/window_registry.h"
+#include "startup/book_list.h"
+#include "startup/book_list_window.h"
+#include "startup/splash_window.h"
+#include "startup/start_window.h"
+#include "support/book_files.h"
+#include "support/bookings.h"
+#include "support/test_environment.h"
+
+#include <QDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+enum class Form {
+    fehlt,
+    alt,                        // old booking file and old settings
+    neu,                        // made in the new format: never had `<name>.dat`
+    umgewandelt,                // old, converted: both
+    umgewandeltOhneAltoptionen, // converted, its old settings gone
+    ohneDieseDatei,             // the format that has the shared file's ending, without that file
+};
+
+const char* formName(Form form)
+{
+    switch (form) {
+    case Form::fehlt: return "absent";
+    case Form::alt: return "old";
+    case Form::neu: return "new";
+    case Form::umgewandelt: return "converted";
+    case Form::umgewandeltOhneAltoptionen: return "converted without old settings";
+    case Form::ohneDieseDatei: return "without that file";
+    }
+    return "";
+}
+
+const QString kurz = QStringLiteral("Kasse");
+const QString beispiel = QStringLiteral("_Beispiel_");
+const QString neuerName = QStringLiteral("Winter");
+
+const QStringList listen{"k_a.dat", "k_e.dat", "st.dat"};
+
+// The suffixes of the files a book of this form wrote; `endung` is the shared file's.
+QStringList geschriebeneDateien(Form form, const QString& endung)
+{
+    const QStringList alt = QStringList{".dat", "opt.dat"} + listen;
+    const QStringList neu = QStringList{"_db.dat", "opt1.dat"} + listen;
+    switch (form) {
+    case Form::fehlt: return {};
+    case Form::alt: return alt;
+    case Form::neu: return neu;
+    case Form::umgewandelt: return alt + QStringList{"_db.dat", "opt1.dat"};
+    case Form::umgewandeltOhneAltoptionen: return QStringList{".dat", "_db.dat", "opt1.dat"} + listen;
+    case Form::ohneDieseDatei: {
+        QStringList dateien = endung == QLatin1String("opt.dat") ? alt : neu;
+        dateien.removeAll(endung);
+        return dateien;
+    }
+    }
+    return {};
+}
+
+// The suffixes of the files opening a book of this form reads or writes: an old one is converted
+// from its old booking file and old settings; one without its settings reads the old ones.
+QStringList geöffneteDateien(Form form, const QString& endung)
+{
+    const QStringList neu = QStringList{"_db.dat", "opt1.dat"} + listen;
+    const bool alt = form == Form::alt || (form == Form::ohneDieseDatei && endung == QLatin1String("opt.dat"));
+    if (alt) return neu + QStringList{".dat", "opt.dat"};
+    if (form == Form::ohneDieseDatei && endung == QLatin1String("opt1.dat")) return neu + QStringList{"opt.dat"};
+    return neu;
+}
+
+struct Fall {
+    QString endung; // of the shorter book's file that is the longer book's old booking file
+    Form lang, kurz;
+    bool langGelistet, kurzGelistet;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fall)
+
+class MeetingBookNamesTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestBook> buch;
+    QMap<QString, QByteArray> vorlage; // the data folder after a first start
+    Fall fall;
+    QMap<QString, QString> schreiber;  // file name -> the book that wrote it
+    QMap<QString, ino_t> kennungen;    // file name -> its inode, which a rename keeps
+
+    FakeServices& fakes() const { return buch->fakes; }
+    QString daten() const { return buch->ordner.filePath(QStringLiteral("home/Zelvora-Haushaltsbuch")); }
+    QString datei(const QString& name) const { return daten() + QLatin1Char('/') + name; }
+    QString lang() const { return kurz + fall.endung.chopped(4); }
+    QString anderes(const QString& b) const { return b == kurz ? lang() : kurz; }
+    Form form(const QString& b) const { return b == kurz ? fall.kurz : fall.lang; }
+    bool gelistet(const QString& b) const { return b == kurz ? fall.kurzGelistet : fall.langGelistet; }
+    QString gemeinsam() const { return lang() + QStringLiteral(".dat"); }
+
+    static QByteArray dateiLesen(const QString& pfad)
+    {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QByteArray inhalt(const QString& endung) const
+    {
+        if (endung == QLatin1String(".dat")) return alteBuchungsdateiVon(kurz);
+        if (endung == QLatin1String("opt.dat")) return alteEinstellungen();
+        return vorlage.value(beispiel + endung);
+    }
+    ino_t kennung(const QString& name) const
+    {
+        struct stat angaben {};
+        return ::lstat(QFile::encodeName(datei(name)).constData(), &angaben) == 0 ? angaben.st_ino : 0;
+    }
+
+    // A fresh data folder holding the two books of the case; the longer book's old booking file
+    // takes the name the shorter book's file of that ending would have.
+    void aufbauen()
+    {
+        QDir(daten()).removeRecursively();
+        QVERIFY(QDir().mkpath(daten()));
+        for (auto it = vorlage.cbegin(); it != vorlage.cend(); ++it) QVERIFY(buch->ordner.write(QStringLiteral("home/Zelvora-Haushaltsbuch/") + it.key(), it.value()));
+        schreiber.clear();
+        for (const QString& b : {kurz, lang()})
+            for (const QString& endung : geschriebeneDateien(form(b), fall.endung)) schreiber[b + endung] = b;
+        QStringList bücher{beispiel};
+        for (const QString& b : {kurz, lang()})
+            if (form(b) != Form::fehlt && gelistet(b)) bücher << b;
+        buchlisteSchreiben(datei(QStringLiteral("db.dat")), {beispiel, bücher});
+        kennungen.clear();
+        for (auto it = schreiber.cbegin(); it != schreiber.cend(); ++it) {
+            QFile f(datei(it.key()));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.write(inhalt(it.key().mid(it.value().size()))) >= 0);
+            f.close();
+            kennungen[it.key()] = kennung(it.key());
+        }
+    }
+
+    QStringList dateienVon(const QString& b) const { return schreiber.keys(b); }
+
+    // The files of `b` lie where they lay, unchanged and never rewritten.
+    void unberührt(const QString& b, const char* wo)
+    {
+        for (const QString& d : dateienVon(b)) {
+            QVERIFY2(kennung(d) == kennungen.value(d), qPrintable(QStringLiteral("%1: %2 moved or rewritten").arg(QLatin1String(wo), d)));
+            QVERIFY2(dateiLesen(datei(d)) == inhalt(d.mid(b.size())), qPrintable(QStringLiteral("%1: %2 changed").arg(QLatin1String(wo), d)));
+        }
+    }
+
+    bool starten()
+    {
+        zustandZurücksetzen();
+        fakes().messageBox.shown.clear();
+        return !beendetProgramm([] {
+            platform::fenster<Form19>();
+            platform::fenster<Form18>().Timer5_Timer();
+        });
+    }
+    void beenden() { QVERIFY(platform::entladen<Form1>()); }
+
+    QStringList boxTitel() const
+    {
+        QStringList titel;
+        for (const auto& box : buch->fakes.messageBox.shown) titel << box.title;
+        return titel;
+    }
+
+    // In the book list: the book chosen, then `knopf` of the window pressed, with `eingaben` for
+    // the boxes; the window closed where it stays open.
+    void inDerBuchliste(const QString& b, platform::SoftButton Form6::*knopf, platform::MenuItem Form1::*menü,
+                        const QStringList& eingaben = {})
+    {
+        for (const QString& eingabe : eingaben) fakes().messageBox.setNextInput(eingabe);
+        fakes().modal.onModal<Form6>([&](Form6& f) {
+            for (int zeile = 0; zeile < f.tab1.Rows(); ++zeile)
+                if (f.tab1.TextMatrix(zeile, 0) == b) f.tab1.setRow(zeile);
+            QPointer<Form6> fenster(&f);
+            (f.*knopf).click();
+            if (fenster && fenster->isVisible()) fenster->vbu2.click();
+        });
+        (platform::fenster<Form1>().*menü).action()->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void neuesHaushaltsbuch(const QStringList& eingaben)
+    {
+        for (const QString& eingabe : eingaben) fakes().messageBox.setNextInput(eingabe);
+        platform::fenster<Form1>().mnuneu.action()->trigger();
+    }
+
+    bool wurdeZurückgeholt(const QString& b) const
+    {
+        return fakes().messageBox.shown.last().prompt.startsWith(
+            QStringLiteral("Das Haushaltsbuch '%1', das im Datenordner lag, wurde zurückgeholt.").arg(b));
+    }
+
+    // The file of `b` that opening reads or writes and the other book wrote; "" when none.
+    QString fremdBeimÖffnen(const QString& b) const
+    {
+        for (const QString& endung : geöffneteDateien(form(b), fall.endung))
+            if (schreiber.value(b + endung) == anderes(b)) return b + endung;
+        return {};
+    }
+
+    // The file of its own that `b` lacks and opening reads; "" when none.
+    QString fehltBeimÖffnen(const QString& b) const
+    {
+        const QString datei = b + fall.endung;
+        const bool fehlt = form(b) == Form::ohneDieseDatei && !schreiber.contains(datei)
+            && geöffneteDateien(form(b), fall.endung).contains(fall.endung);
+        return fehlt ? datei : QString();
+    }
+
+    void öffnen(const QString& b)
+    {
+        aufbauen();
+        QVERIFY(starten());
+        const QString fremd = fremdBeimÖffnen(b), anderer = anderes(b);
+        const QString fehlt = fehltBeimÖffnen(b);
+        if (fremd.isEmpty() && !fehlt.isEmpty()) {
+            // A file of its own merely missing: the opening names it as for any book, never the other
+            // book, and the user declines every offer.
+            fakes().messageBox.whileOpen = [this] {
+                if ((fakes().messageBox.shown.last().style & 7) == platform::vbYesNo)
+                    fakes().messageBox.setNextAnswer(platform::vbNo);
+            };
+            const bool beendet = beendetProgramm([&] { inDerBuchliste(b, &Form6::vbu1, &Form1::mnuöffnen); });
+            fakes().messageBox.whileOpen = {};
+            const QString boxen = fakes().messageBox.prompts().join(QLatin1Char('|')) + boxTitel().join('|');
+            QVERIFY2(!boxen.contains(QLatin1Char('\'') + anderer + QLatin1Char('\'')), qPrintable(boxen));
+            // Converting an old book without its old settings names the settings it would make.
+            QVERIFY2(boxen.isEmpty() || boxen.contains(datei(fehlt)) || boxen.contains(datei(b + QStringLiteral("opt1.dat"))),
+                     qPrintable(boxen));
+            if (beendet) platform::entladenAlle();
+            else beenden();
+            unberührt(anderer, "opened without a file of its own");
+            return;
+        }
+        inDerBuchliste(b, &Form6::vbu1, &Form1::mnuöffnen);
+        if (fremd.isEmpty()) {
+            QVERIFY2(!boxTitel().contains(QStringLiteral("Haushaltsbuch öffnen")), qPrintable(boxTitel().join(',')));
+            QCOMPARE(zustand().buchname, b);
+            beenden();
+            unberührt(anderer, "opened");
+            return;
+        }
+        // Refused with a box naming the book that wrote the file; its advice followed, both open.
+        QCOMPARE(boxTitel(), QStringList{QStringLiteral("Haushaltsbuch öffnen")});
+        const QString meldung = fakes().messageBox.shown.first().prompt;
+        for (const QString& genannt : {QLatin1Char('\'') + b + QLatin1Char('\''),
+                                       QLatin1Char('\'') + anderer + QLatin1Char('\''), datei(fremd)})
+            QVERIFY2(meldung.contains(genannt), qPrintable(meldung));
+        QCOMPARE(zustand().buchname, beispiel);
+        unberührt(anderer, "refused");
+        fakes().messageBox.shown.clear();
+        inDerBuchliste(b, &Form6::vbu5, &Form1::mnuumbenennen, {neuerName});
+        QCOMPARE(fakes().messageBox.shown.last().prompt, QStringLiteral("Das gewählte Haushaltsbuch wurde umbenannt."));
+        fakes().messageBox.shown.clear();
+        inDerBuchliste(neuerName, &Form6::vbu1, &Form1::mnuöffnen);
+        QCOMPARE(boxTitel(), QStringList());
+        QCOMPARE(zustand().buchname, neuerName);
+        unberührt(anderer, "renamed one opened");
+        if (!gelistet(anderer)) {
+            QVERIFY2(meldung.contains(QStringLiteral("'Neues Haushaltsbuch'")), qPrintable(meldung));
+            neuesHaushaltsbuch({anderer});
+            QVERIFY2(wurdeZurückgeholt(anderer), qPrintable(fakes().messageBox.shown.last().prompt));
+        } else {
+            inDerBuchliste(anderer, &Form6::vbu1, &Form1::mnuöffnen);
+            QCOMPARE(boxTitel(), QStringList());
+        }
+        QCOMPARE(zustand().buchname, anderer);
+        beenden();
+    }
+
+    void umbenennen(const QString& b)
+    {
+        aufbauen();
+        QVERIFY(starten());
+        inDerBuchliste(b, &Form6::vbu5, &Form1::mnuumbenennen, {neuerName});
+        QCOMPARE(fakes().messageBox.shown.last().prompt, QStringLiteral("Das gewählte Haushaltsbuch wurde umbenannt."));
+        beenden();
+        for (const QString& d : dateienVon(b)) {
+            const QString ziel = neuerName + d.mid(b.size());
+            QVERIFY2(!QFileInfo::exists(datei(d)), qPrintable(d + QStringLiteral(" left behind")));
+            QVERIFY2(kennung(ziel) == kennungen.value(d), qPrintable(d + QStringLiteral(" not carried to ") + ziel));
+        }
+        unberührt(anderes(b), "renamed");
+    }
+
+    void löschen(const QString& b)
+    {
+        aufbauen();
+        QVERIFY(starten());
+        inDerBuchliste(b, &Form6::vbu4, &Form1::mnulöschen, {QStringLiteral("JA")});
+        QCOMPARE(boxTitel(), (QStringList{"Warnung", "Haushaltsbuch löschen"}));
+        beenden();
+        for (const QString& d : dateienVon(b)) QVERIFY2(!QFileInfo::exists(datei(d)), qPrintable(d + " kept"));
+        unberührt(anderes(b), "deleted");
+    }
+
+    // A lost book is taken back whole, unless a file it would have is the other book's.
+    void zurückholen(const QString& b)
+    {
+        aufbauen();
+        QVERIFY(starten());
+        const QString anderer = anderes(b);
+        const bool fremd = schreiber.value(gemeinsam()) == anderer;
+        if (!fremd && !schreiber.contains(b + QStringLiteral("opt1.dat")) && !schreiber.contains(b + QStringLiteral("opt.dat"))) {
+            // Without settings it gets a first start's, and the account editor asks for the first account.
+            fakes().modal.onModal<Form24>([](Form24& einrichten) { einrichten.VBUSoftButton5_Click(); });
+            fakes().modal.onModal<Form3>([](Form3& konten) { platform::entladen(&konten); });
+        }
+        neuesHaushaltsbuch(fremd ? QStringList{b, QString()} : QStringList{b});
+        if (fremd) {
+            const QString meldung = fakes().messageBox.shown.value(1).prompt;
+            QVERIFY2(meldung.contains(QLatin1Char('\'') + anderer + QLatin1Char('\'')), qPrintable(meldung));
+            QCOMPARE(zustand().buchname, beispiel);
+            beenden();
+        } else {
+            QVERIFY2(wurdeZurückgeholt(b), qPrintable(fakes().messageBox.prompts().join(QLatin1Char('|'))));
+            QCOMPARE(zustand().buchname, b);
+            beenden();
+            // Converting an old book adds files; none it had changes.
+            unberührt(b, "taken back");
+        }
+        unberührt(anderer, "the other taken back");
+    }
+
+    static void fälle(const QString& endung)
+    {
+        QTest::addColumn<Fall>("fall");
+        for (const Form lang : {Form::alt, Form::neu, Form::umgewandelt, Form::umgewandeltOhneAltoptionen})
+            for (const Form k : {Form::fehlt, Form::alt, Form::neu, Form::ohneDieseDatei})
+                for (const bool langGelistet : {true, false})
+                    for (const bool kurzGelistet : {true, false}) {
+                        if (k == Form::fehlt && !kurzGelistet) continue;
+                        QTest::addRow("long %s %s, short %s%s", formName(lang), langGelistet ? "listed" : "lost",
+                                      formName(k), k == Form::fehlt ? "" : kurzGelistet ? " listed" : " lost")
+                            << Fall{endung, lang, k, langGelistet, kurzGelistet};
+                    }
+    }
+
+    void fallPrüfen()
+    {
+        QFETCH(Fall, fall);
+        this->fall = fall;
+        for (const QString& b : {lang(), kurz}) {
+            if (form(b) == Form::fehlt) continue;
+            const QList<void (MeetingBookNamesTest::*)(const QString&)> wege =
+                gelistet(b) ? QList{&MeetingBookNamesTest::öffnen, &MeetingBookNamesTest::umbenennen,
+                                    &MeetingBookNamesTest::löschen}
+                            : QList{&MeetingBookNamesTest::zurückholen};
+            for (const auto weg : wege) {
+                (this->*weg)(b);
+                QVERIFY2(fakes().messageBox.unexpected.isEmpty(), qPrintable(fakes().messageBox.unexpected.join('|')));
+                if (QTest::currentTestFailed()) {
+                    // The next case starts with no window open.
+                    platform::entladenAlle();
+                    return;
+                }
+            }
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        buch = std::make_unique<TestBook>();
+        installationEinrichten(fakes(), buch->ordner);
+        QVERIFY(starten());
+        beenden();
+        for (const QString& name : QDir(daten()).entryList(QDir::Files)) vorlage[name] = dateiLesen(datei(name));
+    }
+    void cleanupTestCase() { buch.reset(); }
+
+    void bookingFile_data() { fälle(QStringLiteral("_db.dat")); }
+    void bookingFile() { fallPrüfen(); }
+    void settings_data() { fälle(QStringLiteral("opt1.dat")); }
+    void settings() { fallPrüfen(); }
+    void oldSettings_data() { fälle(QStringLiteral("opt.dat")); }
+    void oldSettings() { fallPrüfen(); }
+    void expenseCategories_data() { fälle(QStringLiteral("k_a.dat")); }
+    void expenseCategories() { fallPrüfen(); }
+    void incomeCategories_data() { fälle(QStringLiteral("k_e.dat")); }
+    void incomeCategories() { fallPrüfen(); }
+    void keywords_data() { fälle(QStringLiteral("st.dat")); }
+    void keywords() { fallPrüfen(); }
+};
+
+QTEST_MAIN(MeetingBookNamesTest)
+#include "test_meeting_book_names.moc"
