@@ -31,6 +31,7 @@
 #include "startup/data_folder.h"
 #include "startup/snapshots.h"
 #include "support/bookings.h"
+#include "support/disk_step_kill.h"
 #include "support/test_environment.h"
 
 #include <QDir>
@@ -204,62 +205,7 @@ int umbenennenBisZumAbbruch()
     }
 }
 
-// Steps that reach the disk (a rename, a new name, a removal, a flush), counted in a
-// child that ends itself as a kill would, just before the step it was given.
-std::atomic<int> schritteBisZumAbbruch{0}; // 0: not counting
 const char* const kindSchritt = "ZLV_ABSTURZ_SCHRITT";
-
-void schritt()
-{
-    if (schritteBisZumAbbruch.load() > 0 && schritteBisZumAbbruch.fetch_sub(1) == 1) ::_exit(9);
-}
-
-template <typename Funktion>
-Funktion echt(const char* name)
-{
-    return reinterpret_cast<Funktion>(dlsym(RTLD_NEXT, name));
-}
-
-} // namespace
-
-extern "C" int rename(const char* von, const char* nach) noexcept
-{
-    static const auto f = echt<int (*)(const char*, const char*)>("rename");
-    schritt();
-    return f(von, nach);
-}
-
-extern "C" int linkat(int vonOrdner, const char* von, int nachOrdner, const char* nach, int flags) noexcept
-{
-    static const auto f = echt<int (*)(int, const char*, int, const char*, int)>("linkat");
-    schritt();
-    return f(vonOrdner, von, nachOrdner, nach, flags);
-}
-
-// Also the child's removal of the journal of an append that finished: the process dies first.
-extern "C" int unlink(const char* pfad) noexcept
-{
-    static const auto f = echt<int (*)(const char*)>("unlink");
-    if (halt == Halt::vorDemJournalEntfernen && QByteArray(pfad).endsWith(".anhang.journal")) ::raise(SIGKILL);
-    schritt();
-    return f(pfad);
-}
-
-extern "C" int remove(const char* pfad) noexcept
-{
-    static const auto f = echt<int (*)(const char*)>("remove");
-    schritt();
-    return f(pfad);
-}
-
-extern "C" int fsync(int fd)
-{
-    static const auto f = echt<int (*)(int)>("fsync");
-    schritt();
-    return f(fd);
-}
-
-namespace {
 
 // The child: renames the category "Kfz" to "Auto" or back, once, and ends itself
 // just before the step it was given.
@@ -302,6 +248,10 @@ int anhängenBisZumHalt()
 {
     bucheinstellungenSetzen(qEnvironmentVariable(kindOrdner));
     halt = qgetenv(kindHalt) == "schreiben" ? Halt::mittenImAnhängen : Halt::vorDemJournalEntfernen;
+    // The child's removal of the journal of an append that finished: the process dies first.
+    vorDemEntfernen = [](const char* pfad) {
+        if (halt == Halt::vorDemJournalEntfernen && QByteArray(pfad).endsWith(".anhang.journal")) ::raise(SIGKILL);
+    };
     const std::vector<Buchungssatz> sätze(eingefügt, buchung(Ausgabe, tag).stichwort(QStringLiteral("Eingefügt")));
     buchungsdatei::alleAnhängen(buchungsdatei::pfad(), sätze);
     return 3; // not stopped
@@ -387,20 +337,11 @@ int buchLöschenBisZumSchritt()
     return 0;
 }
 
-// The installed program in `wurzel`: its program folder, the user's folder and the templates.
-void installationUnter(FakeServices& fakes, const QString& wurzel)
-{
-    fakes.specialFolders.program = QDir(wurzel).filePath(QStringLiteral("lib/Zelvora-Haushaltsbuch"));
-    fakes.specialFolders.folders[platform::AppData] = QDir(wurzel).filePath(QStringLiteral("home"));
-    fakes.specialFolders.folders[platform::CommonAppData] = vorlagenOberordner();
-    fakes.clock.setToday(QDate(2026, 5, 15));
-}
-
 // The child: a start that finds the book list lost and is answered "Nein", so the
 // template's list is put in; it ends itself just before the step it was given.
 int listeEinsetzenBisZumSchritt(FakeServices& fakes)
 {
-    installationUnter(fakes, qEnvironmentVariable(kindOrdner));
+    installationEinrichten(fakes, qEnvironmentVariable(kindOrdner));
     fakes.messageBox.setNextAnswer(platform::vbNo);
     schritteBisZumAbbruch = qEnvironmentVariableIntValue(kindSchritt);
     datenordnerEinrichten();
@@ -874,7 +815,7 @@ private slots:
     {
         TestBook buch;
         const QString wurzel = buch.ordner.path();
-        installationUnter(buch.fakes, wurzel);
+        installationEinrichten(buch.fakes, wurzel);
         datenordnerEinrichten();
         const QDir daten(zustand().datenpfad);
         for (const char* endung : {"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})

@@ -1503,17 +1503,73 @@ private slots:
         QCOMPARE(lesen(gemeinsam), vorher.value(gemeinsam));
     }
 
+    // A start book that cannot be opened (a file of it is another book's, the start line is empty
+    // or names no listed book) gives way to the first listed book that opens: its files there and
+    // readable, none another's; the user's own books before the example book.
+    void theStartGoesOnWithABookThatOpens_data()
+    {
+        QTest::addColumn<QString>("startbuch");
+        QTest::addColumn<QStringList>("bücher");
+        QTest::addColumn<QString>("geöffnet");
+        QTest::newRow("a listed book whose files are gone") << "K" << QStringList{"_Beispiel_", "Verwaist", "Haushalt", "K"}
+                                                            << "Haushalt";
+        QTest::newRow("a listed book whose settings are cut") << "K" << QStringList{"_Beispiel_", "Kaputt", "Haushalt", "K"}
+                                                              << "Haushalt";
+        QTest::newRow("the user's book before the example book") << "K" << QStringList{"_Beispiel_", "Haushalt", "K"}
+                                                                 << "Haushalt";
+        QTest::newRow("none of the user's books opens")
+            << "K" << QStringList{"_Beispiel_", "Verwaist", "Kaputt", "K"} << "_Beispiel_";
+        QTest::newRow("an empty start line") << "" << QStringList{"_Beispiel_", "Haushalt"} << "Haushalt";
+        QTest::newRow("a start book the list does not name") << "Weg" << QStringList{"_Beispiel_", "Haushalt"}
+                                                             << "Haushalt";
+    }
+    void theStartGoesOnWithABookThatOpens()
+    {
+        QFETCH(QString, startbuch);
+        QFETCH(QStringList, bücher);
+        QFETCH(QString, geöffnet);
+        // K is old, and its settings' name is a lost Kopt1's old booking file.
+        altesBuchAnlegen(64);
+        hausUmbenennen(QStringLiteral("Kopt1"));
+        altesBuchAnlegen(64);
+        hausUmbenennen(QStringLiteral("K"));
+        for (const QString& buch : {QStringLiteral("Haushalt"), QStringLiteral("Kaputt")})
+            for (const char* endung : {"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})
+                QVERIFY(QFile::copy(datei(QStringLiteral("_Beispiel_") + endung), datei(buch + endung)));
+        schreiben(QStringLiteral("Kaputtopt1.dat"), lesen(QStringLiteral("Kaputtopt1.dat")).left(40));
+        buchlisteSchreiben(datei(QStringLiteral("db.dat")), {startbuch, bücher});
+        const QMap<QString, QByteArray> vorher = datendateien(daten());
+
+        for (int lauf = 1; lauf <= 2; ++lauf) {
+            fakes().messageBox.shown.clear();
+            QVERIFY(starten());
+            QCOMPARE(boxTitel(), QStringList{"Haushaltsbuch öffnen"});
+            const QString meldung = fakes().messageBox.shown.first().prompt;
+            QVERIFY2(meldung.endsWith(QStringLiteral("Geöffnet wird stattdessen das Haushaltsbuch '%1'.").arg(geöffnet)),
+                     qPrintable(meldung));
+            if (startbuch == QLatin1String("K")) QVERIFY2(meldung.contains(datei(QStringLiteral("Kopt1.dat"))), qPrintable(meldung));
+            QCOMPARE(zustand().buchname, geöffnet);
+            QCOMPARE(fakes().messageBox.unexpected, QStringList());
+            beenden();
+        }
+        for (const QString& d : {"Kopt1.dat", "Kaputtopt1.dat", "K.dat", "Kopt.dat"})
+            QCOMPARE(lesen(d), vorher.value(d));
+        QVERIFY(!QFileInfo::exists(datei(QStringLiteral("Verwaist_db.dat"))));
+    }
+
     // No listed book can be opened: the start says so and shows the book list, where the book is
-    // renamed and then opened; "Abbrechen" ends the program with nothing written.
+    // renamed and then opened; "Abbrechen" ends the program with nothing written. A list left
+    // with no book is taken as missing, and the start goes on with the example book.
     void noBookThatCanBeOpenedShowsTheBookList_data()
     {
-        QTest::addColumn<bool>("umbenennen");
-        QTest::newRow("renamed and opened in the list") << true;
-        QTest::newRow("cancelled") << false;
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("renamed and opened in the list") << "umbenennen";
+        QTest::newRow("the only book deleted in the list") << "löschen";
+        QTest::newRow("cancelled") << "abbrechen";
     }
     void noBookThatCanBeOpenedShowsTheBookList()
     {
-        QFETCH(bool, umbenennen);
+        QFETCH(QString, weg);
         altesBuchAnlegen(64);
         hausUmbenennen(QStringLiteral("Kopt1"));
         altesBuchAnlegen(64);
@@ -1521,7 +1577,7 @@ private slots:
         buchlisteSchreiben(datei(QStringLiteral("db.dat")), {QStringLiteral("K"), {QStringLiteral("K")}});
         const QMap<QString, QByteArray> vorher = datendateien(daten());
         fakes().messageBox.shown.clear();
-        if (!umbenennen) {
+        if (weg == QLatin1String("abbrechen")) {
             fakes().messageBox.setNextAnswer(platform::vbCancel);
             QVERIFY(!starten());
             platform::entladenAlle();
@@ -1530,21 +1586,63 @@ private slots:
             return;
         }
         fakes().messageBox.setNextAnswer(platform::vbOK);
+        if (weg == QLatin1String("löschen")) {
+            fakes().messageBox.setNextInput(QStringLiteral("JA"));
+            fakes().messageBox.setNextAnswer(platform::vbNo); // "Haushaltsbuch-Liste fehlt": no restore program
+            fakes().modal.onModal<Form6>([](Form6& f) {
+                QCOMPARE(f.tab1.TextMatrix(f.tab1.Row(), 0), QStringLiteral("K"));
+                f.vbu4.click();
+                QCOMPARE(f.tab1.Rows(), 0);
+                f.vbu2.click();
+            });
+            QVERIFY(starten());
+            QCOMPARE(boxTitel(), (QStringList{"Haushaltsbuch öffnen", "Warnung", "Haushaltsbuch löschen",
+                                              "Haushaltsbuch-Liste fehlt"}));
+            QCOMPARE(fakes().messageBox.unexpected, QStringList());
+            QCOMPARE(zustand().buchname, QStringLiteral("_Beispiel_"));
+            QCOMPARE(lesen(QStringLiteral("Kopt1.dat")), vorher.value(QStringLiteral("Kopt1.dat")));
+            beenden();
+            // Every later start goes on.
+            fakes().messageBox.shown.clear();
+            QVERIFY(starten());
+            QCOMPARE(boxTitel(), QStringList());
+            QCOMPARE(zustand().buchname, QStringLiteral("_Beispiel_"));
+            beenden();
+            return;
+        }
         fakes().messageBox.setNextInput(QStringLiteral("Winter"));
         fakes().modal.onModal<Form6>([](Form6& f) {
             QCOMPARE(f.tab1.TextMatrix(f.tab1.Row(), 0), QStringLiteral("K"));
             f.vbu5.click();
+            // While no book is open, the list keeps naming the refused start book under its new name.
+            QCOMPARE(buchlisteLesen(buchlistePfad()).aktuell, QStringLiteral("Winter"));
             f.vbu1.click();
         });
         QVERIFY(starten());
         QCOMPARE(boxTitel(), (QStringList{"Haushaltsbuch öffnen", "Haushaltsbuch umbenennen", "Haushaltsbuch umbenennen"}));
-        QVERIFY(fakes().messageBox.shown.first().prompt.contains(datei(QStringLiteral("Kopt1.dat"))));
+        const QString box = fakes().messageBox.shown.first().prompt;
+        QVERIFY(box.contains(datei(QStringLiteral("Kopt1.dat"))));
+        // No main window yet: the box leads through the list it shows, not through a menu, and says
+        // how the lost book comes back once a book is open.
+        QVERIFY2(box.contains(QStringLiteral("Benennen Sie dort 'K' um")), qPrintable(box));
+        QVERIFY2(box.contains(QStringLiteral("steht nicht in der Liste der Haushaltsbücher: Holen Sie es, sobald ein "
+                                             "Haushaltsbuch geöffnet ist,")),
+                 qPrintable(box));
+        QVERIFY2(!box.contains(QStringLiteral("(Menü 'Datei', 'Haushaltsbuch umbenennen')")), qPrintable(box));
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
         QCOMPARE(zustand().buchname, QStringLiteral("Winter"));
         QCOMPARE(QFileInfo(datei(QStringLiteral("Winter_db.dat"))).size(), qint64(Buchungssatz::länge));
         QCOMPARE(lesen(QStringLiteral("Kopt1.dat")), vorher.value(QStringLiteral("Kopt1.dat")));
+        // The box's advice followed to its end: the lost book comes back and opens.
+        fakes().messageBox.shown.clear();
+        fakes().messageBox.setNextInput(QStringLiteral("Kopt1"));
+        platform::fenster<Form1>().mnuneu.action()->trigger();
+        QCOMPARE(fakes().messageBox.shown.last().prompt,
+                 QStringLiteral("Das Haushaltsbuch 'Kopt1', das im Datenordner lag, wurde zurückgeholt."));
+        QCOMPARE(zustand().buchname, QStringLiteral("Kopt1"));
+        QCOMPARE(buchungsdatei::anzahl(datei(QStringLiteral("Kopt1_db.dat"))), 1);
         beenden();
-        QCOMPARE(buchlisteLesen(datei(QStringLiteral("db.dat"))).aktuell, QStringLiteral("Winter"));
+        QCOMPARE(buchlisteLesen(datei(QStringLiteral("db.dat"))).aktuell, QStringLiteral("Kopt1"));
     }
 
     // The import into a new book does not make one under the name of a book lying in the data

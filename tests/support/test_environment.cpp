@@ -65,8 +65,13 @@ QString vorlagenOberordner()
 
 void installationEinrichten(FakeServices& fakes, const TestDataFolder& ordner, const QString& benutzerordner)
 {
-    const QString programm = ordner.filePath(QStringLiteral("lib/Zelvora-Haushaltsbuch"));
-    const QString benutzer = benutzerordner.isEmpty() ? ordner.filePath(QStringLiteral("home")) : benutzerordner;
+    installationEinrichten(fakes, ordner.path(), benutzerordner);
+}
+
+void installationEinrichten(FakeServices& fakes, const QString& wurzel, const QString& benutzerordner)
+{
+    const QString programm = QDir(wurzel).filePath(QStringLiteral("lib/Zelvora-Haushaltsbuch"));
+    const QString benutzer = benutzerordner.isEmpty() ? QDir(wurzel).filePath(QStringLiteral("home")) : benutzerordner;
     QDir().mkpath(programm);
     QDir().mkpath(benutzer);
     fakes.specialFolders.program = programm;

@@ -46,6 +46,8 @@ QString vorlagenOberordner();
 // the user's folder (`benutzerordner`, or `ordner`/home) and the generated templates;
 // today is 15.5.2026.
 void installationEinrichten(FakeServices& fakes, const TestDataFolder& ordner, const QString& benutzerordner = {});
+// The same below the folder `wurzel`, for a child process given its path.
+void installationEinrichten(FakeServices& fakes, const QString& wurzel, const QString& benutzerordner = {});
 
 // Every file below `folder` by its relative path, with its bytes; a folder
 // without files shows as "<path>/". For checking that a folder was left as it was.

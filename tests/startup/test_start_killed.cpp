@@ -1,0 +1,158 @@
+// A start whose start book cannot be opened, and no other listed book either, shows the book
+// list; there the user renames the book and opens it. Killed before any of its steps on the
+// disk, the start leaves a book list that names a listed book to start with, the books whole,
+// and every later start goes on: it opens a book, or shows that list again.
+
+#include "common/book_list_file.h"
+#include "common/booking_file.h"
+#include "common/shared_state.h"
+#include "main_window/main_window.h"
+#include "platform/window_registry.h"
+#include "startup/book_list.h"
+#include "startup/book_list_window.h"
+#include "startup/splash_window.h"
+#include "startup/start_window.h"
+#include "support/book_files.h"
+#include "support/bookings.h"
+#include "support/disk_step_kill.h"
+#include "support/test_environment.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+const char* const kindWurzel = "ZLV_START_KIND";    // the installation the child starts in
+const char* const kindSchritt = "ZLV_START_SCHRITT"; // the step before which it ends
+
+const QString neuerName = QStringLiteral("Winter");
+
+// One start as the program makes it; false when it ended the program.
+bool starten()
+{
+    zustandZurücksetzen();
+    return !beendetProgramm([] {
+        platform::fenster<Form19>();
+        platform::fenster<Form18>().Timer5_Timer();
+    });
+}
+
+// The child: the start answered as the box advises (the list shown, the book renamed and opened),
+// ending itself just before the step it was given.
+int startenBisZumSchritt()
+{
+    FakeServices fakes;
+    fakes.allow(FakeServices::UnusedAnswers | FakeServices::OpenWindows);
+    installationEinrichten(fakes, qEnvironmentVariable(kindWurzel));
+    fakes.messageBox.setNextAnswer(platform::vbOK);
+    fakes.messageBox.setNextInput(neuerName);
+    fakes.modal.onModal<Form6>([](Form6& f) {
+        f.vbu5.click();
+        f.vbu1.click();
+    });
+    schritteBisZumAbbruch = qEnvironmentVariableIntValue(kindSchritt);
+    const bool gestartet = starten();
+    schritteBisZumAbbruch = 0;
+    std::printf(gestartet ? "U 1\n" : "E 1\n");
+    std::fflush(stdout);
+    return 0;
+}
+
+// Every file below `von` put below `nach`, which is emptied first.
+void ordnerKopieren(const QString& von, const QString& nach)
+{
+    QDir(nach).removeRecursively();
+    QDirIterator it(von, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString datei = it.next();
+        const QString ziel = nach + datei.mid(von.size());
+        QDir().mkpath(QFileInfo(ziel).absolutePath());
+        QVERIFY(QFile::copy(datei, ziel));
+    }
+}
+
+} // namespace
+
+class StartKilledTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void killedWhileTheBookListIsShownLeavesAStartThatGoesOn()
+    {
+        TestBook buch;
+        installationEinrichten(buch.fakes, buch.ordner);
+        QVERIFY(starten());
+        QVERIFY(platform::entladen<Form1>());
+        const QString daten = buch.ordner.filePath(QStringLiteral("home/Zelvora-Haushaltsbuch"));
+        const auto datei = [&](const QString& name) { return daten + QLatin1Char('/') + name; };
+        // K is old; its settings' name is a lost Kopt1's old booking file, so it cannot be opened.
+        QVERIFY(buch.ordner.write(QStringLiteral("home/Zelvora-Haushaltsbuch/Kopt1.dat"), alteBuchungsdateiVon("Kopt1")));
+        QVERIFY(buch.ordner.write(QStringLiteral("home/Zelvora-Haushaltsbuch/Kopt1opt.dat"), alteEinstellungen()));
+        const QByteArray buchungen = alteBuchungsdateiVon(QStringLiteral("K"));
+        QVERIFY(buch.ordner.write(QStringLiteral("home/Zelvora-Haushaltsbuch/K.dat"), buchungen));
+        QVERIFY(buch.ordner.write(QStringLiteral("home/Zelvora-Haushaltsbuch/Kopt.dat"), alteEinstellungen()));
+        for (const char* endung : {"k_a.dat", "k_e.dat", "st.dat"})
+            QVERIFY(QFile::copy(datei(QStringLiteral("_Beispiel_") + endung), datei(QStringLiteral("K") + endung)));
+        buchlisteSchreiben(datei(QStringLiteral("db.dat")), {QStringLiteral("K"), {QStringLiteral("K")}});
+        const QString vorher = buch.ordner.filePath(QStringLiteral("vorher"));
+        ordnerKopieren(daten, vorher);
+
+        bool fertig = false;
+        for (int schritt = 1; !fertig; ++schritt) {
+            const QString wo = QStringLiteral("step %1").arg(schritt);
+            ordnerKopieren(vorher, daten);
+            QProcess kind;
+            QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+            umgebung.insert(QLatin1String(kindWurzel), buch.ordner.path());
+            umgebung.insert(QLatin1String(kindSchritt), QString::number(schritt));
+            kind.setProcessEnvironment(umgebung);
+            kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            kind.start(QCoreApplication::applicationFilePath(), {});
+            QVERIFY(kind.waitForFinished(60000));
+            const QByteArray ausgabe = kind.readAllStandardOutput();
+            fertig = ausgabe.contains("U 1");
+            QVERIFY2(!ausgabe.contains("E 1"), qPrintable(wo + QStringLiteral(": the start ended")));
+            QVERIFY2(schritt < 400, "the start never returned");
+
+            // The next start cleans up what the kill left, then goes on: it opens the renamed book,
+            // or finds K refused again and shows its box, which is answered "Abbrechen".
+            buch.fakes.messageBox.shown.clear();
+            buch.fakes.messageBox.whileOpen = [&] {
+                if ((buch.fakes.messageBox.shown.last().style & 7) == platform::vbOKCancel)
+                    buch.fakes.messageBox.setNextAnswer(platform::vbCancel);
+            };
+            const bool gestartet = starten();
+            buch.fakes.messageBox.whileOpen = {};
+            QStringList titel;
+            for (const auto& box : buch.fakes.messageBox.shown) titel << box.title;
+            const Buchliste liste = buchlisteLesen(datei(QStringLiteral("db.dat")));
+            QVERIFY2(liste.bücher.contains(liste.aktuell), qPrintable(wo + QStringLiteral(": starts with '") + liste.aktuell + "'"));
+            if (gestartet) {
+                QVERIFY2(titel.isEmpty(), qPrintable(wo + QLatin1Char(' ') + titel.join(QLatin1Char('|'))));
+                QCOMPARE(zustand().buchname, neuerName);
+                QCOMPARE(buchungsdatei::anzahl(datei(neuerName + QStringLiteral("_db.dat"))), 2);
+                QVERIFY(platform::entladen<Form1>());
+            } else {
+                QVERIFY2(titel == QStringList{QStringLiteral("Haushaltsbuch öffnen")},
+                         qPrintable(wo + QLatin1Char(' ') + titel.join(QLatin1Char('|'))));
+                QCOMPARE(liste.aktuell, QStringLiteral("K"));
+                QCOMPARE(buch.ordner.read(QStringLiteral("home/Zelvora-Haushaltsbuch/K.dat")), buchungen);
+                platform::entladenAlle();
+            }
+            QCOMPARE(buch.ordner.read(QStringLiteral("home/Zelvora-Haushaltsbuch/Kopt1.dat")), alteBuchungsdateiVon("Kopt1"));
+            QCOMPARE(buch.fakes.messageBox.unexpected, QStringList());
+        }
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(kindWurzel)) return startenBisZumSchritt();
+    StartKilledTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_start_killed.moc"
