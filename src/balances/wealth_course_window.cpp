@@ -114,6 +114,10 @@ Form20::Form20()
 
     Combo2.Click = [this] { Combo2_Click(); };
     Combo3.Click = [this] { Combo3_Click(); };
+    // A typed name of no account or kind is computed as it stands (zero throughout), so the
+    // figures are always those of the text the box shows.
+    Combo2.TextKept = [this] { Combo2_Click(); };
+    Combo3.TextKept = [this] { Combo3_Click(); };
     Text1.Change = [this] { Text1_Change(); };
     vbu3.MouseDown = [this](int button, int, float, float) { vbu3_MouseDown(button); };
     VBU6.MouseDown = [this](int button, int, float, float) { VBU6_MouseDown(button); };

@@ -4,6 +4,7 @@
 #include "platform/tab_order.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -47,12 +48,21 @@ QStringView ohneFührendeLeerzeichen(const QString& text)
     return QStringView(text).mid(i);
 }
 
-// What typed text leaves of an entry it begins, letter case and the entry's leading blanks aside;
-// a null view where it begins none, or names it whole.
+QStringView ohneRandleerzeichen(const QString& text)
+{
+    QStringView rest = ohneFührendeLeerzeichen(text);
+    while (rest.endsWith(QLatin1Char(' '))) rest.chop(1);
+    return rest;
+}
+
+// What typed text leaves of an entry it begins, letter case, blanks typed before it and the entry's
+// leading blanks aside; a null view where it begins none, or names it whole.
 QStringView begonnen(const QString& eintrag, const QString& text)
 {
     for (const QStringView form : {QStringView(eintrag), ohneFührendeLeerzeichen(eintrag)})
-        if (form.size() > text.size() && form.startsWith(text, Qt::CaseInsensitive)) return form.mid(text.size());
+        for (const QStringView anfang : {QStringView(text), ohneFührendeLeerzeichen(text)})
+            if (!anfang.isEmpty() && form.size() > anfang.size() && form.startsWith(anfang, Qt::CaseInsensitive))
+                return form.mid(anfang.size());
     return {};
 }
 
@@ -122,6 +132,7 @@ void ComboBox::userEdited(const QString& text)
     if (feld->text() != gezeigt) feld->setText(gezeigt);
     if (gezeigt.size() > text.size()) feld->setSelection(int(text.size()), int(gezeigt.size() - text.size()));
     else feld->setCursorPosition(cursor);
+    m_typedSinceTaken = true;
     fire(Change);
 }
 
@@ -130,11 +141,13 @@ void ComboBox::chosen()
 {
     m_lastChoice = currentText();
     m_chosenSinceOpen = true;
+    m_typedSinceTaken = false;
     fire(Click);
 }
 
 // The entry a text names: the one written so, else one that differs only in letter case, else
-// one with leading blanks before it (" Gesamt" sorts first by its blank, which nobody types).
+// one that differs in blanks around it too (" Gesamt" sorts first by its blank, which nobody
+// types; a blank typed before or after a name is unseen in the box).
 // A box that completes by its own rule counts letter case, so only the entry written so.
 int ComboBox::namedEntry(const QString& text) const
 {
@@ -143,8 +156,10 @@ int ComboBox::namedEntry(const QString& text) const
     if (genau >= 0 || !m_completes) return genau;
     const int ohneFall = findText(text, Qt::MatchFixedString);
     if (ohneFall >= 0) return ohneFall;
+    const QStringView name = ohneRandleerzeichen(text);
+    if (name.isEmpty()) return -1;
     for (int i = 0; i < count(); ++i)
-        if (ohneFührendeLeerzeichen(itemText(i)).compare(text, Qt::CaseInsensitive) == 0) return i;
+        if (ohneRandleerzeichen(itemText(i)).compare(name, Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 
@@ -162,14 +177,19 @@ int ComboBox::shownEntry() const
 }
 
 // Qt chooses on leaving only an entry written exactly as the text; the platform takes the entry
-// the text names. Free text stays as typed; a box of entries only goes back to its last choice,
-// which the same entry typed again does not choose anew.
+// the text names. Free text stays as typed, and TextKept tells the window once per typing; a box
+// of entries only goes back to its last choice, which the same entry typed again does not choose
+// anew.
 void ComboBox::takeEntryOrLastChoice()
 {
     if (!lineEdit()) return;
+    const bool getippt = std::exchange(m_typedSinceTaken, false);
     const QString vorher = lineEdit()->text();
     const int eintrag = namedEntry(vorher);
-    if (eintrag < 0 && !m_onlyEntries) return;
+    if (eintrag < 0 && !m_onlyEntries) {
+        if (getippt) fire(TextKept);
+        return;
+    }
     const bool neueWahl =
         eintrag >= 0 && (m_onlyEntries ? itemText(eintrag) != m_lastChoice : eintrag != currentIndex());
     const int ziel = eintrag >= 0 ? eintrag : findText(m_lastChoice, Qt::MatchExactly | Qt::MatchCaseSensitive);

@@ -12,9 +12,10 @@
 // An edit field completes what is typed to the first entry that begins with it, the completed
 // part selected, so the next key replaces it; the text typed stays as typed where it names an
 // entry whole (letter case aside) or begins none. Entries are matched without their leading
-// blanks. On leaving an edit field, or on Enter with the list shut, a text naming an entry
-// chooses that entry, shown in its own letters; other text stays as typed, but a box whose
-// entries are its only values (setOnlyEntries) takes none and goes back to its last choice.
+// blanks, and blanks typed around a text are unseen. On leaving an edit field, or on Enter with
+// the list shut, a text naming an entry chooses that entry, shown in its own letters; other text
+// typed since stays as typed and raises TextKept, but a box whose entries are its only values
+// (setOnlyEntries) takes none and goes back to its last choice.
 //
 // The open list drops below its box and marks the entry the box shows (with a name field laid
 // over the list, the field's text), or none. While it is open the keys act on the box as with
@@ -69,6 +70,8 @@ public:
 
     std::function<void()> Click;
     std::function<void()> Change;
+    // Typed text of no entry, left as it stands (on leaving the box, or Enter with the list shut).
+    std::function<void()> TextKept;
 
     void showPopup() override;
 
@@ -99,6 +102,7 @@ private:
     bool m_completes = true;
     bool m_typing = false;          // a key that types text is on its way to the edit field
     bool m_chosenSinceOpen = false; // the keys chose while the list was open
+    bool m_typedSinceTaken = false; // the user typed since the last choice or kept text
     QString m_lastChoice;
     QMetaObject::Connection m_focusWatch;
 };

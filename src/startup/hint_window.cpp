@@ -33,11 +33,11 @@ QWidget* hauptfenster()
     return nullptr;
 }
 
-// A hint stands over the main window, in its top right corner, and not over the windows the
-// user opens after it. One that appears while a modal window is open stands over that window,
-// which blocks every window not its own, so that it can be read and answered there. A box the
-// hint opened itself belongs to the hint: taking it as the owner would make each the other's
-// owner, a circle the window system walks for ever.
+// A hint stands over the main window, in its top right corner. While a modal window is open,
+// which blocks every window not its own, the hint stands over that window, whether it appeared
+// before or after it, so that it can be read and answered at once. A box the hint opened itself
+// belongs to the hint: taking it as the owner would make each the other's owner, a circle the
+// window system walks for ever.
 QWidget* eignerFinden(Form25& hinweis)
 {
     hinweis.winId(); // the window handle exists from here on
@@ -78,13 +78,8 @@ bool Form25::eventFilter(QObject* watched, QEvent* event)
     return Form::eventFilter(watched, event);
 }
 
-// Once the window it stands over has closed, or when there was none yet: the modal window
-// still open, else the main window.
-void Form25::eignerPrüfen()
-{
-    const QWindow* eigner = windowHandle() ? windowHandle()->transientParent() : nullptr;
-    if (!eigner || !eigner->isVisible()) setOwner(eignerFinden(*this));
-}
+// After a window opened or closed: the modal window open last, else the main window.
+void Form25::eignerPrüfen() { setOwner(eignerFinden(*this)); }
 
 void Form25::Form_Load()
 {

@@ -1,8 +1,7 @@
 #pragma once
 // The small modeless window "Zelvora-Tipp" in the top right corner of the screen.
-// It stands over the main window, not over the windows opened after it; one that
-// appears while a modal window is open stands over that window and can be answered
-// there.
+// It stands over the main window; while a modal window is open, over that window,
+// also when the hint was there first, so that it can be answered at once.
 
 #include "platform/check_box.h"
 #include "platform/form.h"
@@ -16,7 +15,7 @@ public:
 
     void Form_Load() override;
     void VBUSoftButton1_Click();
-    // Finds a new owner when the window it stands over closes.
+    // Finds a new owner when a window opens or closes.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     platform::Label Label1{this};

@@ -118,10 +118,11 @@ private slots:
         QCOMPARE(fakes().help.shown[0].context, 90);
     }
 
-    // A text typed into the account or evaluation box that names an entry, letter case aside, is
-    // that entry on Enter or on leaving the box: the box shows it in its own letters and the
-    // figures are computed once, for it, also after the next year step. A text of no entry stays
-    // as typed and computes nothing.
+    // A text typed into the account or evaluation box that names an entry, letter case and blanks
+    // around it aside, is that entry on Enter or on leaving the box: the box shows it in its own
+    // letters and the figures are computed once, for it, also after the next year step. A text of
+    // no entry stays as typed and is computed once as it stands: zero throughout. Leaving the box
+    // again without typing computes nothing more.
     void typedEntryIsChosen_data()
     {
         QTest::addColumn<QString>("box"); // "Konto" or "Auswertungsart"
@@ -135,24 +136,35 @@ private slots:
         const QString giro = QStringLiteral("Girokonto");
         for (const char* verlassen : {"Enter", "Tab", "Shift+Tab", "click elsewhere"}) {
             const auto zeile = [&](const char* getippt) -> QTestData& {
-                return QTest::addRow("%s, %s", getippt, verlassen) << "Konto" << getippt << verlassen;
+                return QTest::addRow("'%s', %s", getippt, verlassen) << "Konto" << getippt << verlassen;
             };
             zeile("barg") << bargeld << 978.0 << 1 << 978.0;
             zeile("girok") << giro << 2000.0 << 1 << 2000.0;
             zeile("bargeld") << bargeld << 978.0 << 1 << 978.0;
             zeile("BARGELD") << bargeld << 978.0 << 1 << 978.0;
+            zeile(" Bargeld") << bargeld << 978.0 << 1 << 978.0;
+            zeile("Bargeld ") << bargeld << 978.0 << 1 << 978.0;
+            zeile("xyz") << "xyz" << 0.0 << 0 << 0.0;
         }
         QTest::newRow("Barg, Enter") << "Konto" << "Barg" << "Enter" << bargeld << 978.0 << 1 << 978.0;
+        QTest::newRow("blanks around bargeld, Tab") << "Konto" << "  bargeld  " << "Tab" << bargeld << 978.0 << 1
+                                                    << 978.0;
         QTest::newRow("Bar beside Bargeld, Tab") << "Konto" << "Bar" << "Tab" << "Bar" << 100.0 << 1 << 100.0;
         QTest::newRow("Bar beside Bargeld, Enter") << "Konto" << "Bar" << "Enter" << "Bar" << 100.0 << 1 << 100.0;
-        // The figures stay those of all accounts; the year step computes those of the name typed.
-        QTest::newRow("no account, Tab") << "Konto" << "Kasse" << "Tab" << "Kasse" << 3078.0 << 0 << 0.0;
-        QTest::newRow("no account, Enter") << "Konto" << "Kasse" << "Enter" << "Kasse" << 3078.0 << 0 << 0.0;
+        QTest::newRow("Bar and a blank beside Bargeld, Tab") << "Konto" << "Bar " << "Tab" << "Bar" << 100.0 << 1
+                                                             << 100.0;
+        QTest::newRow("no account, Tab") << "Konto" << "Kasse" << "Tab" << "Kasse" << 0.0 << 0 << 0.0;
+        QTest::newRow("no account, Enter") << "Konto" << "Kasse" << "Enter" << "Kasse" << 0.0 << 0 << 0.0;
         // Chosen before: the balances at the start of the month (3578,00 in February).
         QTest::newRow("monatsend, Enter") << "Auswertungsart" << "monatsend" << "Enter" << "Monatsendbestände"
                                           << 3078.0 << 1 << 3078.0;
         QTest::newRow("monatsend, Tab") << "Auswertungsart" << "monatsend" << "Tab" << "Monatsendbestände"
                                         << 3078.0 << 1 << 3078.0;
+        QTest::newRow("blank, monatsend, Shift+Tab") << "Auswertungsart" << " monatsend" << "Shift+Tab"
+                                                     << "Monatsendbestände" << 3078.0 << 1 << 3078.0;
+        QTest::newRow("no kind, Enter") << "Auswertungsart" << "xyz" << "Enter" << "xyz" << 0.0 << 0 << 0.0;
+        QTest::newRow("no kind, click elsewhere") << "Auswertungsart" << "xyz" << "click elsewhere" << "xyz" << 0.0
+                                                  << 0 << 0.0;
     }
     void typedEntryIsChosen()
     {
@@ -176,15 +188,23 @@ private slots:
             const bool konto = box == "Konto";
             ComboBox& liste = konto ? w.Combo2 : w.Combo3;
             if (!konto) w.Combo3.setListIndex(Monatsanfangsbestände);
-            int gezählt = 0;
+            // Each computation of the figures, by a choice or by a text kept as typed.
+            int gewählt = 0;
+            int gerechnet = 0;
             const auto klick = liste.Click;
-            liste.Click = [&gezählt, klick] {
-                ++gezählt;
+            const auto behalten = liste.TextKept;
+            liste.Click = [&, klick] {
+                ++gewählt;
+                ++gerechnet;
                 klick();
+            };
+            liste.TextKept = [&, behalten] {
+                ++gerechnet;
+                behalten();
             };
             liste.setFocus(Qt::TabFocusReason);
             for (const QChar c : getippt) QTest::keyClick(tastaturziel(), c.toLatin1());
-            QCOMPARE(gezählt, 0);
+            QCOMPARE(gerechnet, 0);
             if (verlassen == "click elsewhere")
                 QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, w.Text1.mapTo(&w, w.Text1.rect().center()));
             else if (verlassen == "Shift+Tab") QTest::keyClick(tastaturziel(), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -192,11 +212,17 @@ private slots:
             QApplication::processEvents();
             QCOMPARE(liste.hasFocus(), verlassen == "Enter");
             QCOMPARE(liste.Text(), text);
-            QCOMPARE(gezählt, klicks);
+            QCOMPARE(gewählt, klicks);
+            QCOMPARE(gerechnet, 1);
             QCOMPARE(w.dia.value(14, 1), wert);
+            if (liste.hasFocus()) {
+                QTest::keyClick(tastaturziel(), Qt::Key_Tab);
+                QCOMPARE(gerechnet, 1);
+            }
             w.VBU6.MouseDown(1, 0, 0, 0);
             QCOMPARE(w.dia.value(2, 1), danach);
             liste.Click = klick;
+            liste.TextKept = behalten;
         });
     }
 

@@ -1,8 +1,9 @@
 // The layout check's rule that a control lies inside the window, frame or
 // picture box holding it: what counts as cut off, and what does not. And which
 // window stands in front on the example book: the one the keys typed next are
-// meant for, and the hint over the main window only.
+// meant for, and the hint over the main window or the modal window open over it.
 
+#include "balances/wealth_course_window.h"
 #include "charts/year_overview_window.h"
 #include "common/shared_state.h"
 #include "example_book_windows.h"
@@ -165,39 +166,69 @@ private slots:
         QCOMPARE(fensterDerTaste(Qt::Key_Tab), &assistent);
     }
 
-    // The hint stands over the main window and no window opened after it is covered by it:
-    // the year overview, modal, stands over the hint; the hint is still over the main window.
-    void hintStandsOverTheMainWindowOnly()
+    // The hint stands over the main window, never above every window. A modal window opened
+    // while it is on screen blocks every window not its own, so the hint then stands over that
+    // window: it is answered at once, by a click on "OK" or by Enter once the user turns to it,
+    // and the modal window stays open. Left unanswered, it is over the main window again when
+    // the modal window closes.
+    void hintIsAnsweredWhileAWindowOpenedAfterItIsOpen_data()
     {
+        QTest::addColumn<bool>("jahre"); // the year overview, else the wealth course
+        QTest::addColumn<QString>("antwort"); // "mouse", "Enter" or "none"
+        for (const bool jahre : {true, false})
+            for (const char* antwort : {"mouse", "Enter", "none"})
+                QTest::addRow("%s, %s", jahre ? "year overview" : "wealth course", antwort) << jahre << antwort;
+    }
+    void hintIsAnsweredWhileAWindowOpenedAfterItIsOpen()
+    {
+        QFETCH(bool, jahre);
+        QFETCH(QString, antwort);
         OffenesBeispielbuch offen;
         QVERIFY(offen.book.isValid());
         Form1& f = offen.hauptfenster();
         tippzeigen(2);
-        Form25& hinweis = fenster<Form25>();
-        QVERIFY(QTest::qWaitForWindowExposed(&hinweis));
-        QVERIFY(!(hinweis.windowFlags() & Qt::WindowStaysOnTopHint));
-        QCOMPARE(eignerVon(hinweis), f.windowHandle());
+        const QPointer<Form25> hinweis(&fenster<Form25>());
+        QVERIFY(QTest::qWaitForWindowExposed(hinweis));
+        QVERIFY(!(hinweis->windowFlags() & Qt::WindowStaysOnTopHint));
+        QCOMPARE(eignerVon(*hinweis), f.windowHandle());
 
         ModalEventLoop modal;
         Services& dienste = services();
         ModalService* vorher = std::exchange(dienste.modal, &modal);
         const auto zurück = qScopeGuard([&] { dienste.modal = vorher; });
-        const QWindow* eignerBeiOffenemJahr = nullptr;
-        bool jahrModal = false;
+        bool modalOffen = false;
+        bool eignerIstDasFenster = false;
+        bool beantwortet = false;
+        bool bleibtOffen = false;
         QTimer::singleShot(0, [&] {
-            auto& jahr = fenster<Form9>();
+            Form& w = jahre ? static_cast<Form&>(fenster<Form9>()) : static_cast<Form&>(fenster<Form20>());
+            SoftButton& zurückKnopf = jahre ? fenster<Form9>().VBUSoftButton3 : fenster<Form20>().VBUSoftButton3;
+            const auto schließen = qScopeGuard([&] { zurückKnopf.click(); });
+            QCoreApplication::processEvents(); // the hint looks at a modal window right after its show
+            modalOffen = w.isVisible() && w.isModal();
+            eignerIstDasFenster = eignerVon(*hinweis) == w.windowHandle();
+            if (antwort == "mouse") {
+                const QPoint ok = hinweis->VBUSoftButton1.mapTo(hinweis, hinweis->VBUSoftButton1.rect().center());
+                QTest::mouseClick(hinweis->windowHandle(), Qt::LeftButton, {}, ok);
+            } else if (antwort == "Enter") {
+                hinweis->activateWindow(); // the user turns to it
+                QTest::qWaitForWindowActive(hinweis);
+                QTest::keyClick(hinweis->windowHandle(), Qt::Key_Return);
+            }
             QCoreApplication::processEvents();
-            jahrModal = jahr.isVisible() && jahr.isModal();
-            eignerBeiOffenemJahr = eignerVon(hinweis);
-            jahr.VBUSoftButton3.click(); // "Zurück"
+            beantwortet = !formgeladen<Form25>();
+            bleibtOffen = w.isVisible();
         });
-        f.mnumoatsdiagramm_Click();
-        QVERIFY(jahrModal);
-        // The hint did not go over the year overview: that window stands over it.
-        QCOMPARE(eignerBeiOffenemJahr, f.windowHandle());
-        QVERIFY(!(hinweis.windowFlags() & Qt::WindowStaysOnTopHint));
-        QVERIFY(hinweis.isVisible());
-        QCOMPARE(eignerVon(hinweis), f.windowHandle());
+        if (jahre) f.mnumoatsdiagramm_Click();
+        else f.mnujahresübersicht1_Click();
+        QVERIFY(modalOffen);
+        QCOMPARE(beantwortet, antwort != "none");
+        QVERIFY(bleibtOffen);
+        QVERIFY(eignerIstDasFenster);
+        if (antwort != "none") return;
+        QVERIFY(hinweis && hinweis->isVisible());
+        QVERIFY(!(hinweis->windowFlags() & Qt::WindowStaysOnTopHint));
+        QTRY_COMPARE(eignerVon(*hinweis), f.windowHandle());
     }
 
     // A hint that appears while a modal window is open stands over it and is answered there;

@@ -61,11 +61,12 @@ struct Window : Form {
     }
 };
 
-// The entry a text names: written so, letter case and the entry's leading blanks aside; or "".
+// The entry a text names: written so, letter case and blanks around either aside; or "".
 QString genannt(const QStringList& inhalt, const QString& text)
 {
     for (const QString& eintrag : inhalt)
-        if (QStringView(eintrag).trimmed().compare(text, Qt::CaseInsensitive) == 0) return eintrag;
+        if (QStringView(eintrag).trimmed().compare(QStringView(text).trimmed(), Qt::CaseInsensitive) == 0)
+            return eintrag;
     return QString();
 }
 
@@ -403,7 +404,7 @@ void TestOpenList::editFieldCompletesWhatIsTyped_data()
     QTest::addColumn<QString>("gezeigt");  // while typing, the completed part selected
     QTest::addColumn<QString>("verlassen"); // keys, "click elsewhere" closes an open list first
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QStringList>("klicks");
+    QTest::addColumn<QStringList>("klicks"); // each choice, and each text kept as typed ("kept ...")
 
     const QStringList keine;
     QTest::newRow("month, arrow, Ok, click elsewhere, Tab") << monate << "Gesamtes Jahr" << true << "arrow" << "Ok" << "Ok[tober]"
@@ -429,9 +430,13 @@ void TestOpenList::editFieldCompletesWhatIsTyped_data()
     QTest::newRow("free text, arrow, Ok, Tab") << monate << "Gesamtes Jahr" << false << "arrow" << "Ok" << "Ok[tober]" << "Tab" << "Oktober"
                                                << QStringList{"Oktober"};
     QTest::newRow("free text keeps a text of no entry") << monate << "Gesamtes Jahr" << false << "arrow" << "Jahresabo" << "Jahresabo"
-                                                        << "click elsewhere, Tab" << "Jahresabo" << keine;
+                                                        << "click elsewhere, Tab" << "Jahresabo"
+                                                        << QStringList{"kept Jahresabo"};
     QTest::newRow("free text, Tab into it, Jahresabo") << monate << "Gesamtes Jahr" << false << "Tab" << "Jahresabo" << "Jahresabo" << "Tab"
-                                                       << "Jahresabo" << keine;
+                                                       << "Jahresabo" << QStringList{"kept Jahresabo"};
+    QTest::newRow("free text, Jahresabo, Enter, Tab keeps it once") << monate << "Gesamtes Jahr" << false << "Tab" << "Jahresabo"
+                                                                    << "Jahresabo" << "Enter, Tab" << "Jahresabo"
+                                                                    << QStringList{"kept Jahresabo"};
     // A text that names an entry whole chooses it before a longer entry it begins; entries are
     // matched without their leading blanks. Enter in the box takes the entry as leaving does.
     const auto name = [&](const char* zeile, const QString& wie, const QString& getippt, const QString& gezeigt,
@@ -454,6 +459,11 @@ void TestOpenList::editFieldCompletesWhatIsTyped_data()
     name("leading blank, Tab, Gesamt, Enter", "Tab", "Gesamt", "Gesamt", "Enter", " Gesamt");
     name("completed entry, Tab, an, Enter, Tab", "Tab", "an", "an[na]", "Enter, Tab", "Anna");
     name("no entry, Tab, Jx, Enter goes back", "Tab", "Jx", "Jx", "Enter", "Thomas");
+    // Blanks typed around a text are unseen, as its letter case is.
+    name("blank before, Tab, barg, Tab", "Tab", " barg", " barg[eld]", "Tab", "Bargeld");
+    name("blanks around, arrow, jan, Enter", "arrow", " jan ", " jan ", "Enter", "Jan");
+    name("blank after, Tab, Bar, click elsewhere", "Tab", "Bar ", "Bar ", "click elsewhere", "Bar");
+    name("blank after, Tab, Jana, Enter", "Tab", "Jana ", "Jana ", "Enter", "Jana");
     QTest::newRow("free text, Tab into it, Bar, Tab") << namen << "Thomas" << false << "Tab" << "Bar" << "Bar" << "Tab"
                                                       << "Bar" << QStringList{"Bar"};
     QTest::newRow("free text, Tab into it, bargeld, Tab") << namen << "Thomas" << false << "Tab" << "bargeld"
@@ -479,6 +489,7 @@ void TestOpenList::editFieldCompletesWhatIsTyped()
     QFETCH(QStringList, klicks);
     Window w(ComboBox::DropdownCombo, inhalt, gewählt);
     w.liste.setOnlyEntries(nurEinträge);
+    w.liste.TextKept = [&w] { w.klicks << "kept " + w.liste.Text(); };
     w.klicks.clear();
     QVERIFY(aktivZeigen(w));
     w.vorher.setFocus(Qt::TabFocusReason);
