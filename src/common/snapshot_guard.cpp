@@ -225,16 +225,36 @@ bool hältDieBuchungen(const QString& ordner, const QString& quelle)
     return true;
 }
 
+// A folder below the keeping folder that is not there yet, named by the date and time.
+QString neuerAufbewahrungsordner(const QString& datenpfad, const QDateTime& zeit)
+{
+    const QString stamm = QDir(aufbewahrungsordner(datenpfad)).filePath(zeit.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")));
+    QString ordner = stamm;
+    for (int n = 2; QFileInfo::exists(ordner) || QFileInfo(ordner).isSymLink(); ++n)
+        ordner = stamm + QLatin1Char('_') + QString::number(n);
+    return ordner;
+}
+
 } // namespace
 
 QString aufbewahrungFür(const QString& datenpfad, const QString& quelle, const QDateTime& zeit)
 {
     for (const QString& ordner : aufbewahrteOrdner(datenpfad))
         if (hältDieBuchungen(ordner, quelle)) return ordner;
-    const QString stamm = QDir(aufbewahrungsordner(datenpfad)).filePath(zeit.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")));
-    QString ordner = stamm;
-    for (int n = 2; QFileInfo::exists(ordner) || QFileInfo(ordner).isSymLink(); ++n)
-        ordner = stamm + QLatin1Char('_') + QString::number(n);
+    return neuerAufbewahrungsordner(datenpfad, zeit);
+}
+
+QString dateiAufbewahren(const QString& datenpfad, const QString& pfad, const QDateTime& zeit)
+{
+    const QString ordner = neuerAufbewahrungsordner(datenpfad, zeit);
+    if (!QDir().mkpath(ordner))
+        throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(ordner),
+                                             QStringLiteral("Der Ordner kann nicht angelegt werden."));
+    // Moved in one step: a kill leaves the file where it was, or kept, never lost. A folder
+    // left empty goes at the next start (aufbewahrungAufräumen).
+    QFile datei(pfad);
+    if (!datei.rename(QDir(ordner).filePath(QFileInfo(pfad).fileName())))
+        throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(pfad), datei);
     return ordner;
 }
 

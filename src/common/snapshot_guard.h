@@ -56,6 +56,10 @@ QString aufbewahrungsordner(const QString& datenpfad);
 // holds its bookings already (the same damage again, whatever else the program wrote
 // since), else a new folder named by the date and time. Writes nothing.
 QString aufbewahrungFür(const QString& datenpfad, const QString& quelle, const QDateTime& zeit);
+// Keeps the data file `pfad`, which the program will not read, in a new folder that
+// aufbewahrungFür would name at `zeit`, moved there under its own name. Returns the
+// folder. Raises a Laufzeitfehler; the file then stays where it was.
+QString dateiAufbewahren(const QString& datenpfad, const QString& pfad, const QDateTime& zeit);
 // Keeps all data files of the snapshot folder `quelle` in the folder `ziel` that
 // aufbewahrungFür chose, beside every copy kept before, before the guard on a file is
 // lifted and the snapshots follow it: hard links of the snapshot's files where the file

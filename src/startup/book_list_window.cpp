@@ -9,6 +9,7 @@
 #include "platform/vb_keys.h"
 #include "platform/window_registry.h"
 #include "startup/book_list.h"
+#include "startup/partial_delete.h"
 #include "main_window/main_window_operations.h"
 
 using namespace platform;
@@ -237,10 +238,13 @@ void Form6::vbu4_Click()
         if (b != name && !andere.contains(b)) andere.append(b);
     try {
         buchLöschen(z.datenpfad, name, andere, {startzeile(bleibende, z.buchname, startbuchOhneOffenesBuch), bleibende});
-    } catch (const Laufzeitfehler&) {
-        // The list may be written already.
+    } catch (const Laufzeitfehler& fehler) {
+        // The list is written first: a book it no longer names is deleted in part.
         listeFüllen();
-        throw;
+        if (zeilen().contains(name)) throw;
+        MsgBox(halbGelöschtText(z.datenpfad, name, andere, fehler), vbExclamation | vbOKOnly, löschenTitel);
+        tab1.setRow(0);
+        return;
     }
     MsgBox(QStringLiteral("Das gewählte Haushaltsbuch wurde gelöscht."), vbInformation | vbOKOnly, löschenTitel);
     listeFüllen();

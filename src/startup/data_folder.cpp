@@ -6,6 +6,7 @@
 #include "common/runtime_error.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
+#include "common/snapshot_guard.h"
 #include "platform/services.h"
 #include "startup/book_list.h"
 
@@ -93,6 +94,25 @@ void verloreneBuchlisteMelden(const QString& datenpfad)
         sicherheitskopieStartenUndBeenden();
 }
 
+// A folder under the list's name can be neither read as the list nor replaced by one, here or
+// by the restore program: the start names it, says what to do, and ends before anything is written.
+void ordnerAlsBuchlisteMelden(const QString& datenpfad)
+{
+    const QString liste = QDir(datenpfad).filePath(buchlistenname);
+    const QFileInfo info(liste);
+    if (!info.isDir() || info.isSymLink()) return;
+    platform::MsgBox(
+        QStringLiteral("Unter dem Namen der Liste der Haushaltsbücher\r\n%1\r\nliegt ein Ordner, keine Datei. So "
+                       "kann das Programm die Liste weder lesen noch eine neue anlegen.\r\n\r\nBenennen Sie bitte "
+                       "den Ordner '%2' im Datenordner\r\n%3\r\num oder entfernen Sie ihn. Beim nächsten Start "
+                       "verfährt das Programm dann wie bei einer fehlenden Liste.\r\n\r\nDas Programm wird "
+                       "beendet.")
+            .arg(QDir::toNativeSeparators(liste), buchlistenname, QDir::toNativeSeparators(datenpfad)),
+        platform::vbCritical | platform::vbOKOnly, QStringLiteral("Haushaltsbuch-Liste unbrauchbar"));
+    services().process->end(1);
+    std::abort(); // end() does not return
+}
+
 } // namespace
 
 void datenordnerEinrichten()
@@ -105,6 +125,7 @@ void datenordnerEinrichten()
     z.externerdatenträger = ordner.imProgrammordner ? 1 : 0;
     if (ordner.imProgrammordner) {
         datenordnerAufräumen(z.datenpfad);
+        ordnerAlsBuchlisteMelden(z.datenpfad);
         return;
     }
     if (!QFileInfo(z.datenpfad).isDir() && !QDir().mkpath(z.datenpfad))
@@ -112,16 +133,27 @@ void datenordnerEinrichten()
                              QStringLiteral("Der Datenordner \"%1\" kann nicht angelegt werden.").arg(z.datenpfad));
     // A file an interrupted switch left aside is its own, not the template's.
     datenordnerAufräumen(z.datenpfad);
+    ordnerAlsBuchlisteMelden(z.datenpfad);
 
     // A list that cannot be read as one is named, then taken as missing: the template's list takes its place.
+    // A regular file is kept aside first: it may be the list, grown by a fault.
     const QString liste = QDir(z.datenpfad).filePath(buchlistenname);
     const QString unbrauchbar = buchlisteUnbrauchbar(liste);
-    if (!unbrauchbar.isEmpty())
-        platform::MsgBox(QStringLiteral("Die Liste der Haushaltsbücher\r\n%1\r\n%2 Sie wird nicht gelesen; das "
-                                        "Programm verfährt wie bei einer fehlenden Liste.")
-                             .arg(QDir::toNativeSeparators(liste), unbrauchbar),
+    if (!unbrauchbar.isEmpty()) {
+        const QFileInfo info(liste);
+        const QString aufbewahrt = info.isFile() && !info.isSymLink()
+            ? kopienschutz::dateiAufbewahren(z.datenpfad, liste, services().clock->now())
+            : QString();
+        const QString verbleib = aufbewahrt.isEmpty()
+            ? QStringLiteral("Sie wird nicht gelesen")
+            : QStringLiteral("Sie wird nicht gelesen, sondern im Ordner\r\n%1\r\naufbewahrt")
+                  .arg(QDir::toNativeSeparators(aufbewahrt));
+        platform::MsgBox(QStringLiteral("Die Liste der Haushaltsbücher\r\n%1\r\n%2 %3; das Programm verfährt wie "
+                                        "bei einer fehlenden Liste.")
+                             .arg(QDir::toNativeSeparators(liste), unbrauchbar, verbleib),
                          platform::vbExclamation | platform::vbOKOnly,
                          QStringLiteral("Haushaltsbuch-Liste unbrauchbar"));
+    }
     // A list that names no book is taken as missing too: the start could open none of it.
     const bool fehlend = !unbrauchbar.isEmpty() || nenntKeinBuch(liste);
     if (bücherOhneListe(z.datenpfad, z.vorlagenordner, fehlend)) {
@@ -134,10 +166,8 @@ void datenordnerEinrichten()
         const QFileInfo quelle(z.vorlagenordner + datei);
         const bool ersetzen = datei == buchlistenname && fehlend;
         if (!quelle.exists() || (QFileInfo::exists(z.datenpfad + QLatin1Char('/') + datei) && !ersetzen)) continue;
-        // What lies under the list's name gives way, itself (a link, never what it leads to);
-        // a folder stays, and the copy then names it.
-        const QFileInfo ziel(liste);
-        if (ersetzen && (ziel.isSymLink() || !ziel.isDir())) QFile::remove(liste);
+        // What lies under the list's name gives way, itself (a link, never what it leads to).
+        if (ersetzen) QFile::remove(liste);
         // An installation may link its templates; the copy is a file of its own,
         // whole or not there, and names a full disk.
         const QFileInfo echt(quelle.canonicalFilePath());

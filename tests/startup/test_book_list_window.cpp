@@ -335,6 +335,80 @@ private slots:
         QCOMPARE(danach, erwartet);
     }
 
+    // A delete that fails at one of the book's files (a folder lies under its name: no one can
+    // remove it as a file) has already written the list without the book. The box says so, names
+    // the files of it that remain, and "Neues Haushaltsbuch" under its name takes it back with them.
+    void deleteThatFailsHalfwayNamesWhatRemains_data()
+    {
+        QTest::addColumn<QString>("hindernis"); // the suffix under which the folder lies
+        QTest::newRow("booking file") << "_db.dat";
+        QTest::newRow("expense categories") << "k_e.dat";
+        QTest::newRow("keywords") << "st.dat";
+    }
+    void deleteThatFailsHalfwayNamesWhatRemains()
+    {
+        QFETCH(QString, hindernis);
+        Buchinhalt eigen;
+        eigen.ausgaben = {QStringLiteral("Tierarzt")};
+        // As a book used today has them stored: its period, and the due bookings offered today.
+        zustand().zeitraumlistenindex = 0;
+        zustand().letzterlauf = qint32(oledate::fromQDate(QDate(2026, 5, 15)));
+        for (const char* n : {"A", "K"}) buchAnlegen(n, eigen);
+        QVERIFY(ordner().write(QStringLiteral("K_db.dat"), buchungsdateiBytes(3)));
+        const QString hindernisdatei = QStringLiteral("K") + hindernis;
+        QVERIFY(QFile::remove(ordner().filePath(hindernisdatei)));
+        QVERIFY(QDir().mkdir(ordner().filePath(hindernisdatei)));
+        listeSchreiben({"A", "Test", "K"});
+        Form1& haupt = hauptfenster();
+        const auto vorher = stand();
+        fakes().messageBox.setNextInput(QStringLiteral("JA"));
+        QStringList zeilenDanach;
+        zeigen(3, [&](Form6& f) {
+            f.tab1.setRow(zeileVon(f, QStringLiteral("K")));
+            f.vbu4.click();
+            for (int i = 0; i < f.tab1.Rows(); ++i) zeilenDanach << f.tab1.TextMatrix(i, 0);
+            f.vbu2.click();
+        });
+        keineOffenenAntworten();
+        QCOMPARE(liste().bücher, (QStringList{"A", "Test"}));
+        QCOMPARE(zeilenDanach, liste().bücher);
+        QCOMPARE(titel(), QStringList{"Haushaltsbuch löschen"});
+        QVERIFY(letzteBox().style & platform::vbExclamation);
+        const QString text = letzteBox().prompt;
+        QVERIFY2(text.contains(QDir::toNativeSeparators(ordner().filePath(hindernisdatei))), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Es steht nicht mehr in der Liste der Haushaltsbücher.")),
+                 qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("\r\nUnter dem Namen '") + hindernisdatei
+                               + QStringLiteral("' liegt ein Ordner, keine Datei: Benennen Sie ihn bitte zuerst um "
+                                                "oder entfernen Sie ihn.\r\nMit 'Neues Haushaltsbuch' unter dem Namen "
+                                                "'K' holen Sie das Haushaltsbuch mit seinen übrigen Dateien zurück.")),
+                 qPrintable(text));
+        // The box names exactly the files of it that lie there, each on a line of its own.
+        const QStringList zeilen = text.split(QStringLiteral("\r\n"));
+        QStringList verblieben;
+        for (const QString& datei : Buchdateien(QStringLiteral("K"))) {
+            QCOMPARE(zeilen.contains(datei), QFileInfo::exists(ordner().filePath(datei)));
+            if (QFileInfo::exists(ordner().filePath(datei))) verblieben << datei;
+        }
+        QVERIFY(verblieben.contains(hindernisdatei));
+        for (const QString& datei : Buchdateien(QStringLiteral("A")))
+            QCOMPARE(ordner().read(datei), vorher.value(datei));
+
+        // Taken back as the box says.
+        QVERIFY(QDir().rmdir(ordner().filePath(hindernisdatei)));
+        verblieben.removeOne(hindernisdatei);
+        const auto danach = stand();
+        fakes().messageBox.shown.clear();
+        fakes().messageBox.setNextInput(QStringLiteral("K"));
+        if (!verblieben.contains(QStringLiteral("Kopt1.dat")) || !verblieben.contains(QStringLiteral("Kst.dat")))
+            fakes().messageBox.setNextAnswer(platform::vbYes); // "Einstellungen übernehmen"
+        haupt.mnuneu.action()->trigger();
+        keineOffenenAntworten();
+        QCOMPARE(zustand().buchname, QStringLiteral("K"));
+        QCOMPARE(liste().bücher, (QStringList{"A", "Test", "K"}));
+        for (const QString& datei : verblieben) QCOMPARE(ordner().read(datei), danach.value(datei));
+    }
+
     void openBookIsNeitherRenamedNorDeleted_data()
     {
         QTest::addColumn<int>("aktion");

@@ -24,6 +24,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QDirIterator>
 #include <QGuiApplication>
 #include <QtEndian>
 #include <QtTest>
@@ -571,7 +572,9 @@ private slots:
 
     // A book list that is no regular file, or larger than any list, is never read (a pipe would
     // keep the start waiting, a device never end): the start names it and goes on as for a
-    // missing list, telling of the books that lie there and putting the template's list in its place.
+    // missing list, telling of the books that lie there and putting the template's list in its
+    // place. A regular file is kept aside where the box says; a folder, which nothing can
+    // replace, is named with what to do, and the start ends without writing anything.
     void aBookListThatCannotBeReadIsTakenAsMissing_data()
     {
         QTest::addColumn<QString>("schaden");
@@ -587,29 +590,54 @@ private slots:
         const QString pfad = datei(QStringLiteral("db.dat"));
         Rohrwache wache;
         keineDateiLegen(pfad, schaden, wache);
+        QByteArray groß;
         if (schaden == QLatin1String("gross")) {
-            QByteArray liste("Haus\r\n");
-            while (liste.size() <= 20 * 1024 * 1024) liste += "Haus\r\n_Beispiel_\r\n";
-            schreiben(QStringLiteral("db.dat"), liste);
+            groß = "Haus\r\n";
+            while (groß.size() <= 20 * 1024 * 1024) groß += "Haus\r\n_Beispiel_\r\n";
+            schreiben(QStringLiteral("db.dat"), groß);
         }
         fakes().messageBox.shown.clear();
-        fakes().messageBox.setNextAnswer(platform::vbNo); // "Haushaltsbuch-Liste fehlt": a new list
-        const bool gestartet = starten();
-        QVERIFY(fakes().messageBox.shown.first().prompt.contains(pfad));
-        QCOMPARE(wache.geöffnet(), QStringList());
         if (schaden == QLatin1String("ordner")) {
-            // No list can take its place: the start ends, naming it, and leaves it as it is.
-            QVERIFY(!gestartet);
-            QVERIFY(fakes().messageBox.shown.last().prompt.contains(pfad));
+            const auto vorher = ordnerinhalt(daten());
+            QVERIFY(!starten());
+            QCOMPARE(boxTitel(), QStringList{"Haushaltsbuch-Liste unbrauchbar"});
+            const QString text = fakes().messageBox.shown.first().prompt;
+            QVERIFY2(text.contains(QDir::toNativeSeparators(pfad) + QStringLiteral("\r\nliegt ein Ordner")),
+                     qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("Benennen Sie bitte den Ordner 'db.dat' im Datenordner\r\n")
+                                   + QDir::toNativeSeparators(daten()) + QStringLiteral("\r\num oder entfernen Sie ihn.")),
+                     qPrintable(text));
             QVERIFY(QFileInfo(pfad).isDir());
+            QCOMPARE(ordnerinhalt(daten()), vorher);
             platform::entladenAlle();
-            return;
+            // The advice followed: the next start goes on as for a missing list.
+            QVERIFY(QDir().rename(pfad, datei(QStringLiteral("db-ordner"))));
+            fakes().messageBox.shown.clear();
         }
-        QVERIFY(gestartet);
-        QCOMPARE(boxTitel(), (QStringList{"Haushaltsbuch-Liste unbrauchbar", "Haushaltsbuch-Liste fehlt"}));
+        fakes().messageBox.setNextAnswer(platform::vbNo); // "Haushaltsbuch-Liste fehlt": a new list
+        QVERIFY(starten());
         QCOMPARE(wache.geöffnet(), QStringList());
+        QStringList titel{"Haushaltsbuch-Liste fehlt"};
+        if (schaden != QLatin1String("ordner")) {
+            titel.prepend(QStringLiteral("Haushaltsbuch-Liste unbrauchbar"));
+            QVERIFY(fakes().messageBox.shown.first().prompt.contains(pfad));
+        }
+        QCOMPARE(boxTitel(), titel);
         QCOMPARE(zustand().buchname, QStringLiteral("_Beispiel_"));
         QVERIFY(QFileInfo(pfad).isFile() && !QFileInfo(pfad).isSymLink());
+        if (!groß.isEmpty()) {
+            // Kept whole, in the folder the box names.
+            QDirIterator suche(datei(QStringLiteral("aufbewahrt")), {QStringLiteral("db.dat")}, QDir::Files,
+                               QDirIterator::Subdirectories);
+            QVERIFY(suche.hasNext());
+            const QString aufbewahrt = suche.next();
+            QVERIFY(!suche.hasNext());
+            QCOMPARE(dateiLesen(aufbewahrt), groß);
+            const QString text = fakes().messageBox.shown.first().prompt;
+            QVERIFY2(text.contains(QStringLiteral("\r\n") + QDir::toNativeSeparators(QFileInfo(aufbewahrt).path())
+                                   + QStringLiteral("\r\naufbewahrt")),
+                     qPrintable(text));
+        }
         beenden();
     }
 

@@ -94,6 +94,36 @@ private slots:
         QVERIFY(!QFileInfo::exists(daten()));
     }
 
+    // A folder under the book list's name, in either kind of data folder: one box names it and
+    // says what to do, the start ends before anything is written, and the folder stays.
+    void aFolderInPlaceOfTheBookListEndsTheStart_data()
+    {
+        QTest::addColumn<bool>("beimProgramm");
+        QTest::newRow("in the user's data folder") << false;
+        QTest::newRow("beside the program") << true;
+    }
+    void aFolderInPlaceOfTheBookListEndsTheStart()
+    {
+        QFETCH(bool, beimProgramm);
+        if (beimProgramm) QVERIFY(wurzel->write(QStringLiteral("lib/Zelvora-Haushaltsbuch/dpf.dat"), "1\r\n"));
+        const QString ordner = beimProgramm ? programm() : daten();
+        QVERIFY(QDir().mkpath(ordner + QStringLiteral("/db.dat")));
+        const QStringList vorher = QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        QVERIFY(starten());
+        QCOMPARE(fakes().messageBox.shown.size(), 1);
+        const auto& box = fakes().messageBox.shown.first();
+        QCOMPARE(box.title, QStringLiteral("Haushaltsbuch-Liste unbrauchbar"));
+        QCOMPARE(box.prompt,
+                 QStringLiteral("Unter dem Namen der Liste der Haushaltsbücher\r\n%1\r\nliegt ein Ordner, keine Datei. "
+                                "So kann das Programm die Liste weder lesen noch eine neue anlegen.\r\n\r\nBenennen "
+                                "Sie bitte den Ordner 'db.dat' im Datenordner\r\n%2\r\num oder entfernen Sie ihn. Beim "
+                                "nächsten Start verfährt das Programm dann wie bei einer fehlenden Liste.\r\n\r\nDas "
+                                "Programm wird beendet.")
+                     .arg(QDir::toNativeSeparators(ordner + QStringLiteral("/db.dat")), QDir::toNativeSeparators(ordner)));
+        QVERIFY(QFileInfo(ordner + QStringLiteral("/db.dat")).isDir());
+        QCOMPARE(QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), vorher);
+    }
+
     void yearBefore2000Asks_data()
     {
         QTest::addColumn<int>("antwort");
