@@ -132,6 +132,8 @@ class MeetingBookNamesTest : public QObject {
     // takes the name the shorter book's file of that ending would have.
     void aufbauen()
     {
+        // Each way is judged on its own boxes.
+        fakes().messageBox.unexpected.clear();
         QDir(daten()).removeRecursively();
         QVERIFY(QDir().mkpath(daten()));
         for (auto it = vorlage.cbegin(); it != vorlage.cend(); ++it) QVERIFY(buch->ordner.write(QStringLiteral("home/Zelvora-Haushaltsbuch/") + it.key(), it.value()));
