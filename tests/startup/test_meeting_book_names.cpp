@@ -1,11 +1,13 @@
 // Two books whose file names meet: `<L>.dat` is also `<S><ending>`, L being S plus the ending
 // ("Kasse_db.dat": the old booking file of Kasse_db or the booking file of Kasse). The one file
 // they share belongs to the book that wrote it, on every way the program reaches a book's files:
-// opening, renaming and deleting in the book list, and taking a lost book back with "Neues
-// Haushaltsbuch". Every pair of formats is built, each book listed or lost; what is expected
-// follows from which book wrote which file, never from the program's own rule.
+// opening, renaming and deleting in the book list, taking a lost book back with "Neues
+// Haushaltsbuch", and the import into a new book under a lost book's name. Every pair of formats
+// is built, each book listed or lost; what is expected follows from which book wrote which file,
+// never from the program's own rule.
 
 #include "common/shared_state.h"
+#include "exchange/fixed_import_window.h"
 #include "lists/account_setup_window.h"
 #include "lists/account_window.h"
 #include "main_window/main_window.h"
@@ -344,6 +346,36 @@ class MeetingBookNamesTest : public QObject {
         unberührt(anderer, "the other taken back");
     }
 
+    // The import into a new book under a lost book's name makes none over it: it names the book
+    // lying there and the way back, or the other book whose file the name would take.
+    void importieren(const QString& b)
+    {
+        aufbauen();
+        QVERIFY(starten());
+        const QString anderer = anderes(b);
+        const bool fremd = schreiber.value(gemeinsam()) == anderer;
+        QVERIFY(buch->ordner.write(QStringLiteral("import.csv"), "1;01.04.2024;Miete;Girokonto;;;;;;;\"12,50\"\r\n"));
+        fakes().modal.onModal<Form14>([&](Form14& fenster) {
+            fenster.Option3.setValue(true);
+            fakes().messageBox.setNextInput(b);
+            fakes().messageBox.setNextInput(QString());
+            fenster.vbu1.click();
+            platform::entladen(&fenster);
+        });
+        platform::fenster<Form1>().mnuimport2.action()->trigger();
+        const QString titel = QStringLiteral("Neues Haushaltsbuch");
+        QCOMPARE(boxTitel(), (QStringList{titel, fremd ? titel : QStringLiteral("Haushaltsbuch vorhanden"), titel}));
+        const QString meldung = fakes().messageBox.shown.value(1).prompt;
+        QVERIFY2(meldung.contains(QLatin1Char('\'') + (fremd ? anderer : b) + QLatin1Char('\'')), qPrintable(meldung));
+        if (!fremd)
+            QVERIFY2(meldung.contains(QStringLiteral("Neues Haushaltsbuch' unter dem Namen '%1' zurück").arg(b)),
+                     qPrintable(meldung));
+        QCOMPARE(zustand().buchname, beispiel);
+        beenden();
+        unberührt(b, "imported under its name");
+        unberührt(anderer, "imported under the other's name");
+    }
+
     static void fälle(const QString& endung)
     {
         QTest::addColumn<Fall>("fall");
@@ -367,7 +399,7 @@ class MeetingBookNamesTest : public QObject {
             const QList<void (MeetingBookNamesTest::*)(const QString&)> wege =
                 gelistet(b) ? QList{&MeetingBookNamesTest::öffnen, &MeetingBookNamesTest::umbenennen,
                                     &MeetingBookNamesTest::löschen}
-                            : QList{&MeetingBookNamesTest::zurückholen};
+                            : QList{&MeetingBookNamesTest::importieren, &MeetingBookNamesTest::zurückholen};
             for (const auto weg : wege) {
                 (this->*weg)(b);
                 QVERIFY2(fakes().messageBox.unexpected.isEmpty(), qPrintable(fakes().messageBox.unexpected.join('|')));
