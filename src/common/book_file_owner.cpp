@@ -100,7 +100,8 @@ QString buchDerDatei(const QString& ordner, const QString& datei, const QStringL
         // made in the new format has.
         const Dateiinhalt inhalt = dateiinhalt(inOrdner(ordner, datei));
         const bool alteBuchungsdatei = inhalt == Dateiinhalt::alteBuchungen
-            || (inhalt == Dateiinhalt::unbestimmt && dateiLiegtDort(inOrdner(ordner, stamm + QStringLiteral("opt.dat"))));
+            || (inhalt == Dateiinhalt::unbestimmt
+                && dateiLiegtDort(inOrdner(ordner, stamm + QStringLiteral("opt.dat"))));
         if (!alteBuchungsdatei) std::tie(buch, seine) = *kürzeres;
     }
     buch = inDerListe(buch, gelistete);

@@ -237,7 +237,8 @@ void Form6::vbu4_Click()
     for (const QString& b : bleibende)
         if (b != name && !andere.contains(b)) andere.append(b);
     try {
-        buchLöschen(z.datenpfad, name, andere, {startzeile(bleibende, z.buchname, startbuchOhneOffenesBuch), bleibende});
+        buchLöschen(z.datenpfad, name, andere,
+                    {startzeile(bleibende, z.buchname, startbuchOhneOffenesBuch), bleibende});
     } catch (const Laufzeitfehler& fehler) {
         // The list is written first: a book it no longer names is deleted in part.
         listeFüllen();

@@ -65,8 +65,7 @@ std::optional<Startbuchersatz> startbuchAbgelehnt(const QString& datenpfad, cons
                                                   const QStringList& gelistete)
 {
     if (name.isEmpty() || !gelistete.contains(name)) return Startbuchersatz{name, std::nullopt, {}};
-    if (const auto fremd = fremdeDateiBeimÖffnen(datenpfad, name, gelistete))
-        return Startbuchersatz{name, *fremd, {}};
+    if (const auto fremd = fremdeDateiBeimÖffnen(datenpfad, name, gelistete)) return Startbuchersatz{name, *fremd, {}};
     return std::nullopt;
 }
 

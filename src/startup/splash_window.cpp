@@ -170,10 +170,10 @@ void Form18::Form_Load()
     if (daten.ersatz) {
         const Startbuchersatz& ersatz = *daten.ersatz;
         const QString& datenpfad = zustand().datenpfad;
-        MsgBox((ersatz.fremd ? fremdeDateiText(datenpfad, ersatz.buch, *ersatz.fremd)
-                             : startbuchGrund(datenpfad, ersatz))
-                   + QStringLiteral("\r\n\r\nGeöffnet wird stattdessen das Haushaltsbuch '%1'.").arg(ersatz.ersatz),
-               vbExclamation | vbOKOnly, startbuchTitel);
+        MsgBox(
+            (ersatz.fremd ? fremdeDateiText(datenpfad, ersatz.buch, *ersatz.fremd) : startbuchGrund(datenpfad, ersatz))
+                + QStringLiteral("\r\n\r\nGeöffnet wird stattdessen das Haushaltsbuch '%1'.").arg(ersatz.ersatz),
+            vbExclamation | vbOKOnly, startbuchTitel);
     }
     if (daten.fehler) lesefehlerMelden(*daten.fehler);
 }

@@ -101,8 +101,8 @@ class MeetingBookNamesTest : public QObject {
     std::unique_ptr<TestBook> buch;
     QMap<QString, QByteArray> vorlage; // the data folder after a first start
     Fall fall;
-    QMap<QString, QString> schreiber;  // file name -> the book that wrote it
-    QMap<QString, ino_t> kennungen;    // file name -> its inode, which a rename keeps
+    QMap<QString, QString> schreiber; // file name -> the book that wrote it
+    QMap<QString, ino_t> kennungen;   // file name -> its inode, which a rename keeps
 
     FakeServices& fakes() const { return buch->fakes; }
     QString daten() const { return buch->ordner.filePath(QStringLiteral("home/Zelvora-Haushaltsbuch")); }
@@ -138,7 +138,8 @@ class MeetingBookNamesTest : public QObject {
         fakes().messageBox.unexpected.clear();
         QDir(daten()).removeRecursively();
         QVERIFY(QDir().mkpath(daten()));
-        for (auto it = vorlage.cbegin(); it != vorlage.cend(); ++it) QVERIFY(buch->ordner.write(QStringLiteral("home/Zelvora-Haushaltsbuch/") + it.key(), it.value()));
+        for (auto it = vorlage.cbegin(); it != vorlage.cend(); ++it)
+            QVERIFY(buch->ordner.write(QStringLiteral("home/Zelvora-Haushaltsbuch/") + it.key(), it.value()));
         schreiber.clear();
         for (const QString& b : {kurz, lang()})
             for (const QString& endung : geschriebeneDateien(form(b), fall.endung)) schreiber[b + endung] = b;
@@ -162,8 +163,10 @@ class MeetingBookNamesTest : public QObject {
     void unberührt(const QString& b, const char* wo)
     {
         for (const QString& d : dateienVon(b)) {
-            QVERIFY2(kennung(d) == kennungen.value(d), qPrintable(QStringLiteral("%1: %2 moved or rewritten").arg(QLatin1String(wo), d)));
-            QVERIFY2(dateiLesen(datei(d)) == inhalt(d.mid(b.size())), qPrintable(QStringLiteral("%1: %2 changed").arg(QLatin1String(wo), d)));
+            QVERIFY2(kennung(d) == kennungen.value(d),
+                     qPrintable(QStringLiteral("%1: %2 moved or rewritten").arg(QLatin1String(wo), d)));
+            QVERIFY2(dateiLesen(datei(d)) == inhalt(d.mid(b.size())),
+                     qPrintable(QStringLiteral("%1: %2 changed").arg(QLatin1String(wo), d)));
         }
     }
 
@@ -249,7 +252,8 @@ class MeetingBookNamesTest : public QObject {
             const QString boxen = fakes().messageBox.prompts().join(QLatin1Char('|')) + boxTitel().join('|');
             QVERIFY2(!boxen.contains(QLatin1Char('\'') + anderer + QLatin1Char('\'')), qPrintable(boxen));
             // Converting an old book without its old settings names the settings it would make.
-            QVERIFY2(boxen.isEmpty() || boxen.contains(datei(fehlt)) || boxen.contains(datei(b + QStringLiteral("opt1.dat"))),
+            QVERIFY2(boxen.isEmpty() || boxen.contains(datei(fehlt))
+                         || boxen.contains(datei(b + QStringLiteral("opt1.dat"))),
                      qPrintable(boxen));
             if (beendet) platform::entladenAlle();
             else beenden();
@@ -267,8 +271,8 @@ class MeetingBookNamesTest : public QObject {
         // Refused with a box naming the book that wrote the file; its advice followed, both open.
         QCOMPARE(boxTitel(), QStringList{QStringLiteral("Haushaltsbuch öffnen")});
         const QString meldung = fakes().messageBox.shown.first().prompt;
-        for (const QString& genannt : {QLatin1Char('\'') + b + QLatin1Char('\''),
-                                       QLatin1Char('\'') + anderer + QLatin1Char('\''), datei(fremd)})
+        for (const QString& genannt :
+             {QLatin1Char('\'') + b + QLatin1Char('\''), QLatin1Char('\'') + anderer + QLatin1Char('\''), datei(fremd)})
             QVERIFY2(meldung.contains(genannt), qPrintable(meldung));
         QCOMPARE(zustand().buchname, beispiel);
         unberührt(anderer, "refused");
@@ -325,7 +329,8 @@ class MeetingBookNamesTest : public QObject {
         QVERIFY(starten());
         const QString anderer = anderes(b);
         const bool fremd = schreiber.value(gemeinsam()) == anderer;
-        if (!fremd && !schreiber.contains(b + QStringLiteral("opt1.dat")) && !schreiber.contains(b + QStringLiteral("opt.dat"))) {
+        if (!fremd && !schreiber.contains(b + QStringLiteral("opt1.dat"))
+            && !schreiber.contains(b + QStringLiteral("opt.dat"))) {
             // Without settings it gets a first start's, and the account editor asks for the first account.
             fakes().modal.onModal<Form24>([](Form24& einrichten) { einrichten.VBUSoftButton5_Click(); });
             fakes().modal.onModal<Form3>([](Form3& konten) { platform::entladen(&konten); });
@@ -385,7 +390,10 @@ class MeetingBookNamesTest : public QObject {
                     for (const bool kurzGelistet : {true, false}) {
                         if (k == Form::fehlt && !kurzGelistet) continue;
                         QTest::addRow("long %s %s, short %s%s", formName(lang), langGelistet ? "listed" : "lost",
-                                      formName(k), k == Form::fehlt ? "" : kurzGelistet ? " listed" : " lost")
+                                      formName(k),
+                                      k == Form::fehlt   ? ""
+                                          : kurzGelistet ? " listed"
+                                                         : " lost")
                             << Fall{endung, lang, k, langGelistet, kurzGelistet};
                     }
     }
@@ -396,10 +404,10 @@ class MeetingBookNamesTest : public QObject {
         this->fall = fall;
         for (const QString& b : {lang(), kurz}) {
             if (form(b) == Form::fehlt) continue;
-            const QList<void (MeetingBookNamesTest::*)(const QString&)> wege =
-                gelistet(b) ? QList{&MeetingBookNamesTest::öffnen, &MeetingBookNamesTest::umbenennen,
-                                    &MeetingBookNamesTest::löschen}
-                            : QList{&MeetingBookNamesTest::importieren, &MeetingBookNamesTest::zurückholen};
+            const QList<void (MeetingBookNamesTest::*)(const QString&)> wege = gelistet(b)
+                ? QList{&MeetingBookNamesTest::öffnen, &MeetingBookNamesTest::umbenennen,
+                        &MeetingBookNamesTest::löschen}
+                : QList{&MeetingBookNamesTest::importieren, &MeetingBookNamesTest::zurückholen};
             for (const auto weg : wege) {
                 (this->*weg)(b);
                 QVERIFY2(fakes().messageBox.unexpected.isEmpty(), qPrintable(fakes().messageBox.unexpected.join('|')));

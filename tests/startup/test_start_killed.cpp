@@ -24,7 +24,7 @@
 
 namespace {
 
-const char* const kindWurzel = "ZLV_START_KIND";    // the installation the child starts in
+const char* const kindWurzel = "ZLV_START_KIND";     // the installation the child starts in
 const char* const kindSchritt = "ZLV_START_SCHRITT"; // the step before which it ends
 
 const QString neuerName = QStringLiteral("Winter");
@@ -88,7 +88,8 @@ private slots:
         const QString daten = buch.ordner.filePath(QStringLiteral("home/Zelvora-Haushaltsbuch"));
         const auto datei = [&](const QString& name) { return daten + QLatin1Char('/') + name; };
         // K is old; its settings' name is a lost Kopt1's old booking file, so it cannot be opened.
-        QVERIFY(buch.ordner.write(QStringLiteral("home/Zelvora-Haushaltsbuch/Kopt1.dat"), alteBuchungsdateiVon("Kopt1")));
+        QVERIFY(
+            buch.ordner.write(QStringLiteral("home/Zelvora-Haushaltsbuch/Kopt1.dat"), alteBuchungsdateiVon("Kopt1")));
         QVERIFY(buch.ordner.write(QStringLiteral("home/Zelvora-Haushaltsbuch/Kopt1opt.dat"), alteEinstellungen()));
         const QByteArray buchungen = alteBuchungsdateiVon(QStringLiteral("K"));
         QVERIFY(buch.ordner.write(QStringLiteral("home/Zelvora-Haushaltsbuch/K.dat"), buchungen));
@@ -128,7 +129,8 @@ private slots:
             QStringList titel;
             for (const auto& box : buch.fakes.messageBox.shown) titel << box.title;
             const Buchliste liste = buchlisteLesen(datei(QStringLiteral("db.dat")));
-            QVERIFY2(liste.bücher.contains(liste.aktuell), qPrintable(wo + QStringLiteral(": starts with '") + liste.aktuell + "'"));
+            QVERIFY2(liste.bücher.contains(liste.aktuell),
+                     qPrintable(wo + QStringLiteral(": starts with '") + liste.aktuell + "'"));
             if (gestartet) {
                 QVERIFY2(titel.isEmpty(), qPrintable(wo + QLatin1Char(' ') + titel.join(QLatin1Char('|'))));
                 QCOMPARE(zustand().buchname, neuerName);
@@ -141,7 +143,8 @@ private slots:
                 QCOMPARE(buch.ordner.read(QStringLiteral("home/Zelvora-Haushaltsbuch/K.dat")), buchungen);
                 platform::entladenAlle();
             }
-            QCOMPARE(buch.ordner.read(QStringLiteral("home/Zelvora-Haushaltsbuch/Kopt1.dat")), alteBuchungsdateiVon("Kopt1"));
+            QCOMPARE(buch.ordner.read(QStringLiteral("home/Zelvora-Haushaltsbuch/Kopt1.dat")),
+                     alteBuchungsdateiVon("Kopt1"));
             QCOMPARE(buch.fakes.messageBox.unexpected, QStringList());
         }
     }
