@@ -73,6 +73,8 @@ void freigeben(const QString& datenpfad, const QStringList& namen)
 
 void buchGespeichert(const QString& datenpfad, const QString& buchname)
 {
+    // Every save passes here: whose files are whose is asked only where a guard is on.
+    if (!QFileInfo::exists(listenpfad(datenpfad))) return;
     freigeben(datenpfad, buchdateien(datenpfad, buchname));
 }
 

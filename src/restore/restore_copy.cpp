@@ -46,10 +46,11 @@ QStringList schlechtereBuchungsdateien(const QString& quelle, const QString& dat
         // Judged by what it replaces: bookings in the data folder, whichever book its name makes it.
         const QString ziel = QDir(datenpfad).filePath(datei.targetName);
         if (dateiinhalt(ziel) != Dateiinhalt::Buchungen) continue;
-        const Buchungsdateibefund jetzt = buchungsdateiPrüfen(ziel);
-        if (jetzt.art != Buchungsdateibefund::heil) continue;
+        // The copy first: the data folder's file is read whole only when the copy is worse.
         const Buchungsdateibefund kopie = buchungsdateiPrüfen(QDir(quelle).filePath(datei.sourceName));
-        if (kopie.unbrauchbar())
+        if (!kopie.unbrauchbar()) continue;
+        const Buchungsdateibefund jetzt = buchungsdateiPrüfen(ziel);
+        if (jetzt.art == Buchungsdateibefund::heil)
             schlechter << QStringLiteral("%1 %2 (im Datenordner: %3 Buchungen)")
                               .arg(datei.sourceName, befundText(kopie))
                               .arg(jetzt.sätze);

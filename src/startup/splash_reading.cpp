@@ -1,12 +1,12 @@
 #include "startup/splash_reading.h"
 
+#include "common/bookkeeping_file.h"
 #include "common/item_reader.h"
 #include "common/runtime_error.h"
 #include "common/settings_file.h"
 #include "common/shared_state.h"
 #include "startup/old_book_conversion.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -35,15 +35,6 @@ std::optional<Startlesefehler> einstellungenLesen()
     return std::nullopt;
 }
 
-// Whether a regular file lies under `pfad` that can be read.
-bool lesbareDatei(const QString& pfad)
-{
-    const QFileInfo info(pfad);
-    if (info.isSymLink() || !info.isFile()) return false;
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly);
-}
-
 // Opens the listed book `buch` in place of the start book where it can be opened: no file of
 // it is another book's, its booking file is there and readable, and its settings read as a
 // start reads them. Otherwise the shared state stays as it was.
@@ -52,7 +43,8 @@ bool alsErsatzÖffnen(const QString& datenpfad, const QString& buch, const QStri
     if (enthältVerbotenesZeichen(buch) || fremdeDateiBeimÖffnen(datenpfad, buch, gelistete)) return false;
     const QString stamm = datenpfad + QLatin1Char('/') + buch;
     const bool alt = altesBuchformat(datenpfad, buch);
-    if (!lesbareDatei(stamm + (alt ? QStringLiteral(".dat") : QStringLiteral("_db.dat")))) return false;
+    // A regular file that opens: nothing of it needs to be read here.
+    if (!verwaltungsdateiLesen(stamm + (alt ? QStringLiteral(".dat") : QStringLiteral("_db.dat")), 0)) return false;
     const GemeinsamerZustand vorher = zustand();
     zustand().buchname = buch;
     if (!einstellungenLesen()) return true;
@@ -80,6 +72,31 @@ QString startbuchGrund(const QString& datenpfad, const Startbuchersatz& abgelehn
     return QStringLiteral("Das Haushaltsbuch '%1', mit dem das Programm starten soll, steht nicht in der Liste der "
                           "Haushaltsbücher.")
         .arg(abgelehnt.buch);
+}
+
+QString startbuchErsetztText(const QString& datenpfad, const Startbuchersatz& abgelehnt)
+{
+    // The main window opens next: the advice may name its menu.
+    const QString grund = abgelehnt.fremd ? fremdeDateiText(datenpfad, abgelehnt.buch, *abgelehnt.fremd)
+                                          : startbuchGrund(datenpfad, abgelehnt);
+    return grund + QStringLiteral("\r\n\r\nGeöffnet wird stattdessen das Haushaltsbuch '%1'.").arg(abgelehnt.ersatz);
+}
+
+QString keinStartbuchText(const QString& datenpfad, const Startbuchersatz& abgelehnt)
+{
+    // No main window yet: the advice leads through the book list the box shows.
+    QString text = startbuchGrund(datenpfad, abgelehnt) + QStringLiteral("\r\n\r\n");
+    text += abgelehnt.buch.isEmpty() ? QStringLiteral("Kein Haushaltsbuch der Liste lässt sich öffnen.")
+                                     : QStringLiteral("Kein anderes Haushaltsbuch der Liste lässt sich öffnen.");
+    text += QStringLiteral("\r\n\r\n[OK] zeigt die Liste der Haushaltsbücher: ");
+    text += abgelehnt.fremd ? QStringLiteral("Benennen Sie dort '%1' um ('Umbenennen') und öffnen Sie dann ein "
+                                             "Haushaltsbuch ('Öffnen').")
+                                  .arg(abgelehnt.buch)
+                            : QStringLiteral("Öffnen Sie dort ein Haushaltsbuch ('Öffnen').");
+    text += QStringLiteral("\r\n[Abbrechen] beendet das Programm.");
+    if (abgelehnt.fremd && !abgelehnt.fremd->gelistet)
+        text += QStringLiteral("\r\n\r\n") + fremdesBuchZurückholen(*abgelehnt.fremd, true);
+    return text;
 }
 
 Startdaten startdatenLesen()

@@ -26,6 +26,12 @@ struct Startbuchersatz {
 // Why the start book is not opened, for the box that says so.
 QString startbuchGrund(const QString& datenpfad, const Startbuchersatz& abgelehnt);
 
+// The box when the listed book `ersatz` is opened in its place.
+QString startbuchErsetztText(const QString& datenpfad, const Startbuchersatz& abgelehnt);
+// The box when no listed book can be opened in its place either: why, and how the book list it
+// shows (OK) leads on; Abbrechen ends the program.
+QString keinStartbuchText(const QString& datenpfad, const Startbuchersatz& abgelehnt);
+
 struct Startdaten {
     std::optional<Startlesefehler> fehler;
     std::optional<Startbuchersatz> ersatz;

@@ -167,33 +167,15 @@ void Form18::Form_Load()
         keinStartbuchMelden(*daten.ersatz);
         daten = startdatenLesen();
     }
-    if (daten.ersatz) {
-        const Startbuchersatz& ersatz = *daten.ersatz;
-        const QString& datenpfad = zustand().datenpfad;
-        MsgBox(
-            (ersatz.fremd ? fremdeDateiText(datenpfad, ersatz.buch, *ersatz.fremd) : startbuchGrund(datenpfad, ersatz))
-                + QStringLiteral("\r\n\r\nGeöffnet wird stattdessen das Haushaltsbuch '%1'.").arg(ersatz.ersatz),
-            vbExclamation | vbOKOnly, startbuchTitel);
-    }
+    if (daten.ersatz)
+        MsgBox(startbuchErsetztText(zustand().datenpfad, *daten.ersatz), vbExclamation | vbOKOnly, startbuchTitel);
     if (daten.fehler) lesefehlerMelden(*daten.fehler);
 }
 
 void Form18::keinStartbuchMelden(const Startbuchersatz& ersatz)
 {
     auto& z = zustand();
-    // No main window yet: the advice leads through the book list this box shows.
-    QString text = startbuchGrund(z.datenpfad, ersatz) + QStringLiteral("\r\n\r\n");
-    text += ersatz.buch.isEmpty() ? QStringLiteral("Kein Haushaltsbuch der Liste lässt sich öffnen.")
-                                  : QStringLiteral("Kein anderes Haushaltsbuch der Liste lässt sich öffnen.");
-    text += QStringLiteral("\r\n\r\n[OK] zeigt die Liste der Haushaltsbücher: ");
-    text += ersatz.fremd ? QStringLiteral("Benennen Sie dort '%1' um ('Umbenennen') und öffnen Sie dann ein "
-                                          "Haushaltsbuch ('Öffnen').")
-                               .arg(ersatz.buch)
-                         : QStringLiteral("Öffnen Sie dort ein Haushaltsbuch ('Öffnen').");
-    text += QStringLiteral("\r\n[Abbrechen] beendet das Programm.");
-    if (ersatz.fremd && !ersatz.fremd->gelistet)
-        text += QStringLiteral("\r\n\r\n") + fremdesBuchZurückholen(*ersatz.fremd, true);
-    if (MsgBox(text, vbExclamation | vbOKCancel, startbuchTitel) != vbOK) {
+    if (MsgBox(keinStartbuchText(z.datenpfad, ersatz), vbExclamation | vbOKCancel, startbuchTitel) != vbOK) {
         services().process->end(0);
         return;
     }
