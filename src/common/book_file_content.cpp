@@ -6,19 +6,30 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 // Enough for the first dozens of old records and the first handful of new ones.
 constexpr qint64 kopflänge = 16 * 1024;
 
-// Whether each whole record of `länge` bytes in `kopf` starts as a record the program writes:
-// type and date sit at the same place in the old and the new record.
-bool sätzeMöglich(const QByteArray& kopf, qsizetype länge)
+enum class Lesart { passt, passtNicht, sagtNichts };
+
+// How the whole records of `länge` bytes in `kopf` read; a tail after them is left out, as a
+// torn append leaves one. A record of zero bytes only is a gap left by writing past the end
+// and tells nothing; any other must start as a record the program writes (type and date sit
+// at the same place in the old and the new record).
+Lesart sätzeLesen(const QByteArray& kopf, qsizetype länge)
 {
-    if (kopf.size() < länge) return false;
-    for (qsizetype anfang = 0; anfang + länge <= kopf.size(); anfang += länge)
-        if (!satzMöglich(Satzansicht(kopf.constData() + anfang))) return false;
-    return true;
+    bool gesagt = false;
+    for (qsizetype anfang = 0; anfang + länge <= kopf.size(); anfang += länge) {
+        const QByteArrayView satz(kopf.constData() + anfang, länge);
+        if (std::all_of(satz.begin(), satz.end(), [](char c) { return c == '\0'; })) continue;
+        const Satzansicht ansicht(satz.data());
+        if (ansicht.art() == 0 || !satzMöglich(ansicht)) return Lesart::passtNicht;
+        gesagt = true;
+    }
+    return gesagt ? Lesart::passt : Lesart::sagtNichts;
 }
 
 } // namespace
@@ -27,12 +38,18 @@ Dateiinhalt dateiinhalt(const QString& pfad)
 {
     const std::optional<QByteArray> kopf = verwaltungsdateiLesen(pfad, kopflänge);
     if (!kopf || kopf->isEmpty()) return Dateiinhalt::unbestimmt;
-    // Every record holds zero bytes (the high byte of its type); text never does.
-    if (!kopf->contains('\0')) return Dateiinhalt::Text;
-    const qint64 länge = QFileInfo(pfad).size();
-    if (länge % BuchungssatzAlt::länge == 0 && sätzeMöglich(*kopf, BuchungssatzAlt::länge))
-        return Dateiinhalt::alteBuchungen;
-    // A torn append leaves a tail behind whole records.
-    if (länge % Buchungssatz::länge == 0 || sätzeMöglich(*kopf, Buchungssatz::länge)) return Dateiinhalt::Buchungen;
+    // Every record holds zero bytes (the high byte of its type); text never does, nor does it start with
+    // the low byte of a record's type, as the first byte of a torn record does.
+    const auto erstes = static_cast<unsigned char>(kopf->front());
+    const bool wieEinSatz = erstes >= Ausgabe && erstes <= Gelöscht;
+    if (!kopf->contains('\0') && !wieEinSatz) return Dateiinhalt::Text;
+    // Within an old record's first 215 bytes a new record holds text, so a new booking file
+    // never reads as old records; the other way round, three old records fill one new one.
+    const Lesart alt = sätzeLesen(*kopf, BuchungssatzAlt::länge);
+    if (alt == Lesart::passt) return Dateiinhalt::alteBuchungen;
+    const Lesart neu = sätzeLesen(*kopf, Buchungssatz::länge);
+    if (neu == Lesart::passt) return Dateiinhalt::Buchungen;
+    // Whole new records that do not read are a damaged booking file, not something else.
+    if (neu == Lesart::passtNicht && QFileInfo(pfad).size() % Buchungssatz::länge == 0) return Dateiinhalt::Buchungen;
     return Dateiinhalt::unbestimmt;
 }

@@ -37,12 +37,11 @@ QString zielbuchErfragen()
         if (name == QStringLiteral("X") || name == z.buchname) return z.buchname;
         const QStringList gelistete = buchlisteLesen(buchlistePfad()).bücher;
         if (buchnamenBeurteilen(name, abzugrenzendeBücher(z.datenpfad, name, gelistete),
-                                QStringLiteral("Zelvora-Haushaltsbuch"),
-                                QStringLiteral("Neues Haushaltsbuch"))
+                                QStringLiteral("Zelvora-Haushaltsbuch"), QStringLiteral("Neues Haushaltsbuch"))
             != Namensurteil::Angenommen)
             continue;
         const NeueBuchdateien dateien(z.datenpfad, name, gelistete);
-        if (fremdesBuchAblehnen(dateien.fremdesBuch(), name, QStringLiteral("Neues Haushaltsbuch"))) continue;
+        if (fremdesBuchAblehnen(z.datenpfad, name, dateien, QStringLiteral("Neues Haushaltsbuch"))) continue;
         if (!dateien.zurückgeholt()) return name;
         MsgBox(liegendesBuchText(name), vbExclamation | vbOKOnly, QStringLiteral("Haushaltsbuch vorhanden"));
     }
@@ -122,17 +121,14 @@ void Form14::laden(const QString& datei)
     const auto trenner = Option1.Value() ? spezialformat::Trenner::Tab
         : Option2.Value()                ? spezialformat::Trenner::Komma
                                          : spezialformat::Trenner::Semikolon;
-    const spezialformat::Ergebnis e =
-        spezialformat::lesen(quelle.readAll(), trenner, services().clock->today().year());
+    const spezialformat::Ergebnis e = spezialformat::lesen(quelle.readAll(), trenner, services().clock->today().year());
     quelle.close();
 
     if (!e.sätze.empty()) {
         std::optional<Laufzeitfehler> journalBlieb;
         try {
-            if (zielbuch == z.buchname)
-                journalBlieb = buchungsdatei::alleAnhängen(buchungsdatei::pfad(), e.sätze);
-            else
-                neuesBuchImportieren(zielbuch, e.sätze, listenÜbernehmen);
+            if (zielbuch == z.buchname) journalBlieb = buchungsdatei::alleAnhängen(buchungsdatei::pfad(), e.sätze);
+            else neuesBuchImportieren(zielbuch, e.sätze, listenÜbernehmen);
         } catch (const Laufzeitfehler& f) {
             MsgBox(QStringLiteral("Es wurde kein Datensatz übernommen.\r\n\r\n") + f.meldung(), vbCritical | vbOKOnly,
                    QStringLiteral("Fehler"));

@@ -31,8 +31,7 @@ void neuesBuchImportieren(const QString& zielbuch, const std::vector<Buchungssat
     const QString neu = z.datenpfad + QLatin1Char('/') + zielbuch;
     const NeueBuchdateien neueDateien(z.datenpfad, zielbuch, buchlisteLesen(buchlistePfad()).bücher);
     if (!neueDateien.fremdesBuch().isEmpty())
-        throw Laufzeitfehler(dateiVorhanden,
-                             ablehnungstext(zielbuch, {Namensproblem::TrifftBuch, neueDateien.fremdesBuch()}));
+        throw Laufzeitfehler(dateiVorhanden, fremdesBuchText(z.datenpfad, zielbuch, neueDateien));
     if (neueDateien.zurückgeholt()) throw Laufzeitfehler(dateiVorhanden, liegendesBuchText(zielbuch));
     const bool übernehmen = listenÜbernehmen();
     try {
@@ -48,9 +47,9 @@ void neuesBuchImportieren(const QString& zielbuch, const std::vector<Buchungssat
         } else {
             dateiErsetzen(neu + QStringLiteral("k_a.dat"), {});
             dateiErsetzen(neu + QStringLiteral("k_e.dat"), {});
-            dateiErsetzen(neu + QStringLiteral("opt1.dat"),
-                          spezialformat::neueBuchoptionen(
-                              z, qint32(oledate::fromQDate(platform::services().clock->today()))));
+            dateiErsetzen(
+                neu + QStringLiteral("opt1.dat"),
+                spezialformat::neueBuchoptionen(z, qint32(oledate::fromQDate(platform::services().clock->today()))));
             dateiErsetzen(neu + QStringLiteral("st.dat"), {});
         }
         Buchliste liste = buchlisteLesen(buchlistePfad());

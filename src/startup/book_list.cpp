@@ -81,7 +81,8 @@ std::optional<FremdeBuchdatei> fremdeDateiBeimÖffnen(const QString& ordner, con
                          QStringLiteral("k_e.dat"), QStringLiteral("st.dat")};
     const bool alt = altesBuchformat(ordner, name);
     // The old options are read where the settings are missing, and by the conversion.
-    if (alt || !dateiLiegtDort(inOrdner(ordner, name + QStringLiteral("opt1.dat")))) endungen << QStringLiteral("opt.dat");
+    if (alt || !dateiLiegtDort(inOrdner(ordner, name + QStringLiteral("opt1.dat"))))
+        endungen << QStringLiteral("opt.dat");
     if (alt) endungen << QStringLiteral(".dat");
     const QStringList mitIhm = gelistete.contains(name) ? gelistete : QStringList(gelistete) << name;
     for (const QString& endung : endungen) {
@@ -105,8 +106,9 @@ QString fremdesBuchZurückholen(const FremdeBuchdatei& fremd, bool nochKeinBuchO
     if (fremd.gelistet) return {};
     return QStringLiteral("'%1' steht nicht in der Liste der Haushaltsbücher: %2 mit 'Neues Haushaltsbuch' (Menü "
                           "'Datei') unter dem Namen '%1' zurück, dann lässt es sich ebenfalls öffnen.")
-        .arg(fremd.buch, nochKeinBuchOffen ? QStringLiteral("Holen Sie es, sobald ein Haushaltsbuch geöffnet ist,")
-                                           : QStringLiteral("Holen Sie es"));
+        .arg(fremd.buch,
+             nochKeinBuchOffen ? QStringLiteral("Holen Sie es, sobald ein Haushaltsbuch geöffnet ist,")
+                               : QStringLiteral("Holen Sie es"));
 }
 
 QString fremdeDateiText(const QString& ordner, const QString& name, const FremdeBuchdatei& fremd)
@@ -311,7 +313,7 @@ void buchdateienUmbenennen(const QString& ordner, const QString& von, const QStr
     for (qsizetype i = 0; i < fehlende.size(); ++i)
         inhalte.append({nach + fehlende[i].endung, [&, i]() {
                             return std::exchange(fehlendeGegeben[i], true) ? QByteArrayView()
-                                                                            : QByteArrayView(fehlende[i].inhalt);
+                                                                           : QByteArrayView(fehlende[i].inhalt);
                         }});
     try {
         umbenennenUndEinsetzen(ordner, umbenennungen, inhalte, umbenenner);
@@ -366,13 +368,6 @@ void buchungsdateiAnlegen(const QString& ordner, const QString& name)
 
 namespace {
 
-// A file is a book's booking file only where it reads as one: a regular file of whole records.
-bool liestAlsBuchungsdatei(const QString& pfad, int satzlänge)
-{
-    const QFileInfo info(pfad);
-    return info.isFile() && info.size() % satzlänge == 0;
-}
-
 // The book lying there that owns one of the files of `name`, other than `name` and `weichendes`.
 QString fremderBesitzer(const QString& ordner, const QString& name, const QStringList& gelistete,
                         const QString& weichendes)
@@ -411,11 +406,28 @@ NeueBuchdateien::NeueBuchdateien(const QString& ordner, const QString& name, con
         if (dateiLiegtDort(pfad)) m_zurückgeholt = true;
         else m_neu.append(pfad);
     }
-    m_fremdesBuch = fremdesLiegendesBuch(ordner, name, gelistete);
-    const QString alt = name + QStringLiteral(".dat");
-    m_altesFormat = buchDerDatei(ordner, alt, gelistete) == name && altesBuchformat(ordner, name)
-        && liestAlsBuchungsdatei(inOrdner(ordner, alt), BuchungssatzAlt::länge);
+    // A book taken back reads only some of its names: one converted never reads `<name>.dat` again.
+    if (m_zurückgeholt) {
+        m_fremdeDatei = fremdeDateiBeimÖffnen(ordner, name, gelistete);
+        if (m_fremdeDatei) m_fremdesBuch = m_fremdeDatei->buch;
+    } else {
+        m_fremdesBuch = fremdesLiegendesBuch(ordner, name, gelistete);
+    }
+    if (!m_zurückgeholt) return;
+    const auto eigeneDa = [&](const QString& endung) {
+        const QString datei = name + endung;
+        return dateiLiegtDort(inOrdner(ordner, datei)) && buchDerDatei(ordner, datei, gelistete) == name;
+    };
+    const QString alt = name + QStringLiteral(".dat"), neu = name + QStringLiteral("_db.dat");
+    // Not converted yet: its old booking file, or its old settings without new ones, and no new booking file.
+    m_altesFormat = !eigeneDa(QStringLiteral("_db.dat"))
+        && (eigeneDa(QStringLiteral(".dat"))
+            || (eigeneDa(QStringLiteral("opt.dat")) && !eigeneDa(QStringLiteral("opt1.dat"))));
     m_altoptionen = m_altesFormat && altoptionenVorhanden(ordner, name);
+    // Its bookings are not there: no empty file takes their place, the opening names them.
+    if (m_altesFormat ? !(eigeneDa(QStringLiteral(".dat")) && QFileInfo(inOrdner(ordner, alt)).isFile())
+                      : !dateiLiegtDort(inOrdner(ordner, neu)))
+        m_fehlendeBuchungsdatei = inOrdner(ordner, m_altesFormat ? alt : neu);
 }
 
 QStringList abzugrenzendeBücher(const QString& ordner, const QString& name, const QStringList& gelistete)
@@ -424,17 +436,52 @@ QStringList abzugrenzendeBücher(const QString& ordner, const QString& name, con
     return NeueBuchdateien(ordner, name, gelistete).zurückgeholt() ? QStringList() : gelistete;
 }
 
+QString fremdesBuchText(const QString& ordner, const QString& name, const NeueBuchdateien& dateien)
+{
+    if (dateien.fremdesBuch().isEmpty()) return {};
+    const std::optional<FremdeBuchdatei>& fremd = dateien.fremdeDatei();
+    if (!fremd) return ablehnungstext(name, {Namensproblem::TrifftBuch, dateien.fremdesBuch()});
+    // Renamed, the other book takes that file with it, and nothing of it is left under this name.
+    const QString umbenennen =
+        QStringLiteral("(Menü 'Datei', 'Haushaltsbuch umbenennen', während ein anderes Haushaltsbuch geöffnet ist): "
+                       "Seine eigenen Dateien erhalten dann den neuen Namen.");
+    return QStringLiteral("Das Haushaltsbuch '%1', das im Datenordner liegt, wird nicht zurückgeholt: Seine Datei\r\n%2"
+                          "\r\nist eine Datei des Haushaltsbuchs '%3'. Zurückgeholt würde '%1' sie lesen oder "
+                          "überschreiben, und die Daten von '%3' gingen verloren.\r\n\r\n")
+               .arg(name, QDir::toNativeSeparators(inOrdner(ordner, fremd->datei)), fremd->buch)
+        + (fremd->gelistet ? QStringLiteral("Benennen Sie bitte zuerst das Haushaltsbuch '%1' um ").arg(fremd->buch)
+                           : QStringLiteral("Holen Sie bitte zuerst das Haushaltsbuch '%1' mit 'Neues Haushaltsbuch' "
+                                            "unter dem Namen '%1' zurück und benennen Sie es dann um ")
+                                 .arg(fremd->buch))
+        + umbenennen
+        + QStringLiteral(" Danach holen Sie '%1' mit 'Neues Haushaltsbuch' unter dem Namen '%1' zurück.").arg(name);
+}
+
+namespace {
+
+bool ablehnen(const QString& text, const QString& titel)
+{
+    if (text.isEmpty()) return false;
+    platform::MsgBox(text, platform::vbExclamation | platform::vbOKOnly, titel);
+    return true;
+}
+
+} // namespace
+
 bool fremdesBuchAblehnen(const QString& fremd, const QString& name, const QString& titel)
 {
-    if (fremd.isEmpty()) return false;
-    platform::MsgBox(ablehnungstext(name, {Namensproblem::TrifftBuch, fremd}),
-                     platform::vbExclamation | platform::vbOKOnly, titel);
-    return true;
+    return ablehnen(fremd.isEmpty() ? QString() : ablehnungstext(name, {Namensproblem::TrifftBuch, fremd}), titel);
+}
+
+bool fremdesBuchAblehnen(const QString& ordner, const QString& name, const NeueBuchdateien& dateien,
+                         const QString& titel)
+{
+    return ablehnen(fremdesBuchText(ordner, name, dateien), titel);
 }
 
 bool NeueBuchdateien::anlegen(const QString& endung) const
 {
-    if (m_altesFormat && endung == QLatin1String("_db.dat")) return false;
+    if ((m_altesFormat || !m_fehlendeBuchungsdatei.isEmpty()) && endung == QLatin1String("_db.dat")) return false;
     if (m_altoptionen && endung == QLatin1String("opt1.dat")) return false;
     return !m_zurückgeholt || m_neu.contains(inOrdner(m_ordner, m_name + endung));
 }

@@ -136,8 +136,8 @@ void buchungsdateiAnlegen(const QString& ordner, const QString& name);
 // when the book cannot be created whole, so no file of a book the list lacks stays.
 // A book of which a file of its own (see buchDerDatei) lies there already (its entry in
 // the list was lost) is taken back whole: each of its files there stays as it is. One still in the old
-// format (an old booking file of whole 215-byte records and no new one) gets its
-// booking file from its conversion, and its settings where its old options lie there.
+// format (its old booking file, or its old settings without new ones, and no new booking file)
+// gets its booking file from its conversion, and its settings where its old options lie there.
 class NeueBuchdateien {
 public:
     NeueBuchdateien(const QString& ordner, const QString& name, const QStringList& gelistete);
@@ -148,16 +148,23 @@ public:
     // A book lies there under the name (any file of its own): it is taken back, never made anew.
     bool zurückgeholt() const { return m_zurückgeholt; }
     // The book lying there one of whose files would be a file of the book made; "" when none.
-    // Such a name is refused.
+    // Such a name is refused. A book taken back is judged by the files it will read
+    // (fremdeDateiBeimÖffnen), a new one by every name it will have (fremdesLiegendesBuch).
     const QString& fremdesBuch() const { return m_fremdesBuch; }
+    // For a book taken back: its file that is another book's.
+    const std::optional<FremdeBuchdatei>& fremdeDatei() const { return m_fremdeDatei; }
     // The book taken back keeps the settings file lying there: it must be readable.
     bool einstellungenBleiben() const;
     // The book lies there in the old format only, to be converted once created.
     bool altesFormat() const { return m_altesFormat; }
+    // For a book taken back: the path of the booking file it reads (the old one, for a book in the
+    // old format) where no readable one lies there; "" otherwise. No file is made in its place.
+    const QString& fehlendeBuchungsdatei() const { return m_fehlendeBuchungsdatei; }
     void entfernen() const;
 
 private:
-    QString m_ordner, m_name, m_fremdesBuch;
+    QString m_ordner, m_name, m_fremdesBuch, m_fehlendeBuchungsdatei;
+    std::optional<FremdeBuchdatei> m_fremdeDatei;
     QStringList m_neu;
     bool m_zurückgeholt = false;
     bool m_altesFormat = false;
@@ -179,6 +186,13 @@ QString fremdesLiegendesBuch(const QString& ordner, const QString& name, const Q
 QString fremdesBuchAmUmbenennungsziel(const QString& ordner, const QString& von, const QString& nach,
                                       const QStringList& andereBücher);
 
+// Why the book `name`, made anew or taken back (`dateien`), cannot be: a file of it is another
+// book's. For a new name, that name; for a book taken back, the file and how it comes back
+// after all. "" when nothing is another's.
+QString fremdesBuchText(const QString& ordner, const QString& name, const NeueBuchdateien& dateien);
 // Refuses a name whose files would be those of the book `fremd` lying there, in a box
 // naming that book (titled `titel`); true when refused, false when `fremd` is "".
 bool fremdesBuchAblehnen(const QString& fremd, const QString& name, const QString& titel);
+// Refuses such a book in a box (titled `titel`) with that text; true when refused.
+bool fremdesBuchAblehnen(const QString& ordner, const QString& name, const NeueBuchdateien& dateien,
+                         const QString& titel);

@@ -38,8 +38,7 @@ bool gelistet(const QString& datenpfad, const QString& buchname)
 // damage found before guards it.
 bool kopieMitBuchungen(const QString& datenpfad, const QString& name)
 {
-    if (kopienschutz::vomProgrammGeleert(datenpfad).contains(name)
-        && !kopienschutz::gemerkt(datenpfad).contains(name))
+    if (kopienschutz::vomProgrammGeleert(datenpfad).contains(name) && !kopienschutz::gemerkt(datenpfad).contains(name))
         return false;
     for (const char* ordner : {"start", "ende"})
         if (buchungsdatei::anzahl(QDir(datenpfad).filePath(QLatin1String(ordner) + QLatin1Char('/') + name)) > 0)
@@ -82,11 +81,13 @@ Ladebefund buchungsdateiVorDemLaden(const QString& datenpfad, const QString& buc
 QString ladebefundText(const QString& pfad, const QString& buchname, const Buchungsdateibefund& befund,
                        const QString& aufbewahrung)
 {
+    QString befundtext = befundText(befund);
+    if (befund.art == Buchungsdateibefund::leer)
+        befundtext = QStringLiteral("ist leer, ihre Sicherheitskopie enthält aber Buchungen");
+    else if (befund.art == Buchungsdateibefund::fehlt && dateiLiegtDort(pfad))
+        befundtext = QStringLiteral("ist keine gewöhnliche Datei und kann nicht gelesen werden");
     QString text = QStringLiteral("Die Buchungsdatei des Haushaltsbuchs \"%1\" %2.\r\n%3")
-                       .arg(buchname, befund.art == Buchungsdateibefund::leer
-                                          ? QStringLiteral("ist leer, ihre Sicherheitskopie enthält aber Buchungen")
-                                          : befundText(befund),
-                            QDir::toNativeSeparators(pfad));
+                       .arg(buchname, befundtext, QDir::toNativeSeparators(pfad));
     text += QStringLiteral("\r\n\r\nMit dem Programm 'Sicherheitskopie' können Sie die Sicherheitskopie vom letzten "
                            "Programmstart, vom letzten Beenden oder eine selbst erstellte laden.");
     // A folder an earlier alarm kept is there whatever the answer; a new one only "Nein" makes.
@@ -108,8 +109,7 @@ QString ladebefundText(const QString& pfad, const QString& buchname, const Buchu
                                "aufbewahrt, wo keine spätere Sicherheitskopie sie ersetzt. ")
                     .arg(ordner)
             + vonDort;
-    else
-        text += QLatin1Char('.');
+    else text += QLatin1Char('.');
     text += QStringLiteral(" Die vorhandenen Sicherheitskopien werden nicht überschrieben, bis Sie in diesem "
                            "Haushaltsbuch wieder eine Buchung speichern.");
     return text;
@@ -120,17 +120,20 @@ void buchungsdateiPrüfenVorDemLaden()
     const auto& z = zustand();
     if (z.buchname.isEmpty()) return;
     const Ladebefund befund = buchungsdateiVorDemLaden(z.datenpfad, z.buchname);
-    if (!befund.melden) return;
+    if (befund.melden) ladebefundMelden(befund.datei, QDir(z.datenpfad).filePath(buchungsdateiname(z.buchname)));
+}
+
+void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad)
+{
+    const auto& z = zustand();
     const QString name = buchungsdateiname(z.buchname);
-    const QString titel = befund.datei.art == Buchungsdateibefund::fehlt ? QStringLiteral("Buchungsdatei fehlt")
-                                                                          : QStringLiteral("Buchungsdatei beschädigt");
-    // Each alarm keeps its copy beside those of earlier alarms.
-    const QString kopie = guteKopie(z.datenpfad, name);
+    const QString titel = befund.art == Buchungsdateibefund::fehlt ? QStringLiteral("Buchungsdatei fehlt")
+                                                                   : QStringLiteral("Buchungsdatei beschädigt");
+    // Each alarm keeps its copy beside those of earlier alarms. The copies hold booking files of the new form only.
+    const QString kopie = QFileInfo(pfad).fileName() == name ? guteKopie(z.datenpfad, name) : QString();
     const QString aufbewahrung =
         kopie.isEmpty() ? QString() : kopienschutz::aufbewahrungFür(z.datenpfad, kopie, services().clock->now());
-    if (MsgBox(ladebefundText(QDir(z.datenpfad).filePath(name), z.buchname, befund.datei, aufbewahrung),
-               vbExclamation | vbYesNo, titel)
-        == vbYes)
+    if (MsgBox(ladebefundText(pfad, z.buchname, befund, aufbewahrung), vbExclamation | vbYesNo, titel) == vbYes)
         sicherheitskopieStartenUndBeenden();
     try {
         if (!aufbewahrung.isEmpty()) kopienschutz::kopienAufbewahren(kopie, aufbewahrung);

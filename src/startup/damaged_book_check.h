@@ -22,6 +22,9 @@ QString ladebefundText(const QString& pfad, const QString& buchname, const Buchu
 // program: Yes starts it and ends this program, No opens the book as it is, its
 // snapshot copies guarded until the user saves into it again.
 void buchungsdateiPrüfenVorDemLaden();
+// That box for the finding `befund` on the open book's booking file `pfad` (its old booking file,
+// for a book taken back in the old format).
+void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad);
 
 // When the book is closed: its booking file, if it changed, is checked now and noted
 // sound, so the next start need not read it. Damage found is told by that start.

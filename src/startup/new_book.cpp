@@ -8,6 +8,7 @@
 #include "platform/services.h"
 #include "lists/list_editors.h"
 #include "startup/book_list.h"
+#include "startup/damaged_book_check.h"
 #include "startup/old_book_conversion.h"
 #include "main_window/main_window.h"
 
@@ -34,9 +35,10 @@ QString neuenNamenErfragen()
         }
         const QString titel = QStringLiteral("Neues Haushaltsbuch");
         const QStringList gelistete = buchlisteLesen(buchlistePfad()).bücher;
-        if (buchnamenBeurteilen(name, abzugrenzendeBücher(zustand().datenpfad, name, gelistete), QString(), titel)
+        const QString& ordner = zustand().datenpfad;
+        if (buchnamenBeurteilen(name, abzugrenzendeBücher(ordner, name, gelistete), QString(), titel)
                 == Namensurteil::Angenommen
-            && !fremdesBuchAblehnen(fremdesLiegendesBuch(zustand().datenpfad, name, gelistete), name, titel))
+            && !fremdesBuchAblehnen(ordner, name, NeueBuchdateien(ordner, name, gelistete), titel))
             return name;
     }
 }
@@ -135,7 +137,8 @@ void Form1::mnuneu_Click()
             }
         } else {
             buchdateienKopieren(z.datenpfad, z.buchname, name, anzulegende(kategorien));
-            if (neueDateien.anlegen(stichwörter)) dateiErsetzen(z.datenpfad + QLatin1Char('/') + name + stichwörter, {});
+            if (neueDateien.anlegen(stichwörter))
+                dateiErsetzen(z.datenpfad + QLatin1Char('/') + name + stichwörter, {});
             z.buchname = name;
             if (einstellungenAnlegen) {
                 z.konten.fill(QString());
@@ -160,6 +163,10 @@ void Form1::mnuneu_Click()
         throw;
     }
 
+    // Bookings that are not there are named as the opening names them, with the way to a backup.
+    const QString fehlt = neueDateien.fehlendeBuchungsdatei();
+    if (!fehlt.isEmpty()) ladebefundMelden({Buchungsdateibefund::fehlt}, fehlt);
+
     {
         Neuladen neuladen;
         dbeinlesen();
@@ -168,10 +175,15 @@ void Form1::mnuneu_Click()
     kartei.setTab(0);
 
     // Nothing new was made of a book lying in the data folder.
-    const QString erstellt = neueDateien.zurückgeholt()
-        ? QStringLiteral("Das Haushaltsbuch '") + name
-            + QStringLiteral("', das im Datenordner lag, wurde zurückgeholt.")
-        : QStringLiteral("Das neue Haushaltsbuch '") + name + QStringLiteral("' wurde erfolgreich erstellt.");
+    QString erstellt =
+        QStringLiteral("Das neue Haushaltsbuch '") + name + QStringLiteral("' wurde erfolgreich erstellt.");
+    if (neueDateien.zurückgeholt())
+        erstellt = fehlt.isEmpty()
+            ? QStringLiteral("Das Haushaltsbuch '%1', das im Datenordner lag, wurde zurückgeholt.").arg(name)
+            : QStringLiteral("Das Haushaltsbuch '%1', das im Datenordner lag, steht wieder in der Liste der "
+                             "Haushaltsbücher. Es ist ohne Buchungen geöffnet, da seine Buchungsdatei\r\n%2\r\n"
+                             "nicht gelesen werden kann.")
+                  .arg(name, QDir::toNativeSeparators(fehlt));
     if (kontenEingeben) {
         MsgBox(erstellt
                    + QStringLiteral("\r\n\r\nNun können Sie die Eingabe der Konten vornehmen. Erfassen Sie hier am "

@@ -6,6 +6,8 @@
 #include "common/shared_state.h"
 #include "platform/services.h"
 
+#include <QFileInfo>
+
 namespace {
 
 QString buchdatei(const QString& endung)
@@ -42,6 +44,8 @@ void altesBuchUmwandeln()
         opt_speichern();
     }
     // The new booking file comes last: until it exists, every opening converts
-    // again from the old files, which are never changed.
-    altesBuchungsformatUmwandeln(buchdatei(QStringLiteral(".dat")), buchdatei(QStringLiteral("_db.dat")));
+    // again from the old files, which are never changed. Bookings that are not there
+    // get no empty file in their place; the opening names the missing one.
+    const QString alt = buchdatei(QStringLiteral(".dat"));
+    if (QFileInfo(alt).isFile()) altesBuchungsformatUmwandeln(alt, buchdatei(QStringLiteral("_db.dat")));
 }

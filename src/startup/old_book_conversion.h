@@ -10,6 +10,7 @@ bool altesBuchformat(const QString& datenpfad, const QString& buchname);
 bool altoptionenVorhanden(const QString& datenpfad, const QString& buchname);
 
 // Converts the book `zustand().buchname`: its old options become the settings in `zustand()` and their file,
-// read as at a first start, whichever book was open before; then the booking file is written. A failure to
-// read the old options is told in a box. Without old options the settings stay as they are.
+// read as at a first start, whichever book was open before; then the booking file is written, where the old
+// one is a regular file. A failure to read the old options is told in a box. Without old options the
+// settings stay as they are.
 void altesBuchUmwandeln();

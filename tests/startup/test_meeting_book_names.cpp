@@ -90,6 +90,7 @@ struct Fall {
     QString endung; // of the shorter book's file that is the longer book's old booking file
     Form lang, kurz;
     bool langGelistet, kurzGelistet;
+    bool zerrissen = false; // the old booking file ends in part of a record, as a crash left it
 };
 
 } // namespace
@@ -120,7 +121,9 @@ class MeetingBookNamesTest : public QObject {
     }
     QByteArray inhalt(const QString& endung) const
     {
-        if (endung == QLatin1String(".dat")) return alteBuchungsdateiVon(kurz);
+        // Torn, it is as long as one record of 717 bytes and a tail.
+        if (endung == QLatin1String(".dat"))
+            return fall.zerrissen ? zerrisseneAlteBuchungsdatei(kurz, 4, 50) : alteBuchungsdateiVon(kurz);
         if (endung == QLatin1String("opt.dat")) return alteEinstellungen();
         return vorlage.value(beispiel + endung);
     }
@@ -286,8 +289,7 @@ class MeetingBookNamesTest : public QObject {
         unberührt(anderer, "renamed one opened");
         if (!gelistet(anderer)) {
             QVERIFY2(meldung.contains(QStringLiteral("'Neues Haushaltsbuch'")), qPrintable(meldung));
-            neuesHaushaltsbuch({anderer});
-            QVERIFY2(wurdeZurückgeholt(anderer), qPrintable(fakes().messageBox.shown.last().prompt));
+            zurückgeholt(anderer);
         } else {
             inDerBuchliste(anderer, &Form6::vbu1, &Form1::mnuöffnen);
             QCOMPARE(boxTitel(), QStringList());
@@ -322,33 +324,89 @@ class MeetingBookNamesTest : public QObject {
         unberührt(anderes(b), "deleted");
     }
 
-    // A lost book is taken back whole, unless a file it would have is the other book's.
+    // Renames the book `b`, open or not, in the book list to `nach`: its files go with it.
+    void wegbenennen(const QString& b, const QString& nach)
+    {
+        if (zustand().buchname == b) inDerBuchliste(beispiel, &Form6::vbu1, &Form1::mnuöffnen);
+        fakes().messageBox.shown.clear();
+        inDerBuchliste(b, &Form6::vbu5, &Form1::mnuumbenennen, {nach});
+        QCOMPARE(fakes().messageBox.shown.last().prompt, QStringLiteral("Das gewählte Haushaltsbuch wurde umbenannt."));
+        for (const QString& d : dateienVon(b))
+            QVERIFY2(kennung(nach + d.mid(b.size())) == kennungen.value(d), qPrintable(d + " not carried"));
+    }
+
+    // "Neues Haushaltsbuch" under the name of the lost book `b`, which lies there: it is taken back
+    // and opened with the files it has; a missing booking file is named, and the user opens it anyway.
+    void zurückgeholt(const QString& b)
+    {
+        // An old book reads its old booking file, any other its booking file, which may have been the other's.
+        const bool alt =
+            form(b) == Form::alt || (form(b) == Form::ohneDieseDatei && fall.endung == QLatin1String("opt.dat"));
+        const QString buchungsdatei = b + (alt ? QStringLiteral(".dat") : QStringLiteral("_db.dat"));
+        const bool ohneBuchungen = !QFileInfo::exists(datei(buchungsdatei));
+        if (!ohneBuchungen && !dateienVon(b).contains(b + QStringLiteral("opt1.dat"))
+            && !dateienVon(b).contains(b + QStringLiteral("opt.dat"))) {
+            // Without settings it gets a first start's, and the account editor asks for the first account.
+            fakes().modal.onModal<Form24>([](Form24& einrichten) { einrichten.VBUSoftButton5_Click(); });
+            fakes().modal.onModal<Form3>([](Form3& konten) { platform::entladen(&konten); });
+        }
+        fakes().messageBox.shown.clear();
+        // Asked, nothing is made in place of the bookings yet; "Nein" opens the book as the opening does.
+        bool gemacht = false;
+        if (ohneBuchungen) {
+            fakes().messageBox.setNextAnswer(platform::vbNo);
+            fakes().messageBox.whileOpen = [&] {
+                if (fakes().messageBox.shown.last().title == QLatin1String("Buchungsdatei fehlt"))
+                    gemacht = dateiLiegtDort(datei(b + QStringLiteral("_db.dat")));
+            };
+        }
+        neuesHaushaltsbuch({b});
+        fakes().messageBox.whileOpen = {};
+        QVERIFY(!gemacht);
+        QCOMPARE(zustand().buchname, b);
+        if (ohneBuchungen) {
+            const qsizetype box = boxTitel().indexOf(QStringLiteral("Buchungsdatei fehlt"));
+            QVERIFY2(box >= 0, qPrintable(boxTitel().join('|')));
+            const QString meldung = fakes().messageBox.shown.at(box).prompt;
+            QVERIFY2(meldung.contains(QDir::toNativeSeparators(datei(buchungsdatei))), qPrintable(meldung));
+            QVERIFY2(!fakes().messageBox.prompts().join('|').contains(QStringLiteral("zurückgeholt")),
+                     qPrintable(fakes().messageBox.prompts().join('|')));
+        } else {
+            QVERIFY2(wurdeZurückgeholt(b), qPrintable(fakes().messageBox.prompts().join(QLatin1Char('|'))));
+        }
+        QVERIFY(buchlisteLesen(datei(QStringLiteral("db.dat"))).bücher.contains(b));
+    }
+
+    // A lost book is taken back whole, unless a file it reads is the other book's: then the box names
+    // that file and the way back, which is followed to its end.
     void zurückholen(const QString& b)
     {
         aufbauen();
         QVERIFY(starten());
         const QString anderer = anderes(b);
-        const bool fremd = schreiber.value(gemeinsam()) == anderer;
-        if (!fremd && !schreiber.contains(b + QStringLiteral("opt1.dat"))
-            && !schreiber.contains(b + QStringLiteral("opt.dat"))) {
-            // Without settings it gets a first start's, and the account editor asks for the first account.
-            fakes().modal.onModal<Form24>([](Form24& einrichten) { einrichten.VBUSoftButton5_Click(); });
-            fakes().modal.onModal<Form3>([](Form3& konten) { platform::entladen(&konten); });
-        }
-        neuesHaushaltsbuch(fremd ? QStringList{b, QString()} : QStringList{b});
-        if (fremd) {
-            const QString meldung = fakes().messageBox.shown.value(1).prompt;
-            QVERIFY2(meldung.contains(QLatin1Char('\'') + anderer + QLatin1Char('\'')), qPrintable(meldung));
-            QCOMPARE(zustand().buchname, beispiel);
-            beenden();
-        } else {
-            QVERIFY2(wurdeZurückgeholt(b), qPrintable(fakes().messageBox.prompts().join(QLatin1Char('|'))));
-            QCOMPARE(zustand().buchname, b);
+        const QString fremd = fremdBeimÖffnen(b);
+        if (fremd.isEmpty()) {
+            zurückgeholt(b);
             beenden();
             // Converting an old book adds files; none it had changes.
             unberührt(b, "taken back");
+            unberührt(anderer, "the other taken back");
+            return;
         }
-        unberührt(anderer, "the other taken back");
+        neuesHaushaltsbuch({b, QString()});
+        const QString meldung = fakes().messageBox.shown.value(1).prompt;
+        for (const QString& genannt :
+             {QLatin1Char('\'') + b + QLatin1Char('\''), QLatin1Char('\'') + anderer + QLatin1Char('\''),
+              QDir::toNativeSeparators(datei(fremd))})
+            QVERIFY2(meldung.contains(genannt), qPrintable(meldung));
+        QCOMPARE(zustand().buchname, beispiel);
+        unberührt(anderer, "refused");
+        unberührt(b, "refused");
+        if (!gelistet(anderer)) zurückgeholt(anderer);
+        wegbenennen(anderer, neuerName);
+        zurückgeholt(b);
+        beenden();
+        unberührt(b, "taken back after the other was renamed");
     }
 
     // The import into a new book under a lost book's name makes none over it: it names the book
@@ -358,7 +416,7 @@ class MeetingBookNamesTest : public QObject {
         aufbauen();
         QVERIFY(starten());
         const QString anderer = anderes(b);
-        const bool fremd = schreiber.value(gemeinsam()) == anderer;
+        const bool fremd = !fremdBeimÖffnen(b).isEmpty();
         QVERIFY(buch->ordner.write(QStringLiteral("import.csv"), "1;01.04.2024;Miete;Girokonto;;;;;;;\"12,50\"\r\n"));
         fakes().modal.onModal<Form14>([&](Form14& fenster) {
             fenster.Option3.setValue(true);
@@ -385,17 +443,21 @@ class MeetingBookNamesTest : public QObject {
     {
         QTest::addColumn<Fall>("fall");
         for (const Form lang : {Form::alt, Form::neu, Form::umgewandelt, Form::umgewandeltOhneAltoptionen})
-            for (const Form k : {Form::fehlt, Form::alt, Form::neu, Form::ohneDieseDatei})
-                for (const bool langGelistet : {true, false})
-                    for (const bool kurzGelistet : {true, false}) {
-                        if (k == Form::fehlt && !kurzGelistet) continue;
-                        QTest::addRow("long %s %s, short %s%s", formName(lang), langGelistet ? "listed" : "lost",
-                                      formName(k),
-                                      k == Form::fehlt   ? ""
-                                          : kurzGelistet ? " listed"
-                                                         : " lost")
-                            << Fall{endung, lang, k, langGelistet, kurzGelistet};
-                    }
+            for (const bool zerrissen : {false, true}) {
+                // Only an old booking file can be torn.
+                if (zerrissen && lang == Form::neu) continue;
+                for (const Form k : {Form::fehlt, Form::alt, Form::neu, Form::ohneDieseDatei})
+                    for (const bool langGelistet : {true, false})
+                        for (const bool kurzGelistet : {true, false}) {
+                            if (k == Form::fehlt && !kurzGelistet) continue;
+                            QTest::addRow("long %s%s %s, short %s%s", formName(lang), zerrissen ? " torn" : "",
+                                          langGelistet ? "listed" : "lost", formName(k),
+                                          k == Form::fehlt   ? ""
+                                              : kurzGelistet ? " listed"
+                                                             : " lost")
+                                << Fall{endung, lang, k, langGelistet, kurzGelistet, zerrissen};
+                        }
+            }
     }
 
     void fallPrüfen()

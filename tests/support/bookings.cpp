@@ -122,10 +122,12 @@ QByteArray buchungsdateiVon(const QString& wer)
     return bytes;
 }
 
-QByteArray alteBuchungsdateiVon(const QString& wer)
+QByteArray alteBuchungsdateiVon(const QString& wer) { return zerrisseneAlteBuchungsdatei(wer, 2, 0); }
+
+QByteArray zerrisseneAlteBuchungsdatei(const QString& wer, int anzahl, int schwanz)
 {
     QByteArray bytes;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i <= anzahl; ++i) {
         // Blank text fields, zero numbers, as the old program wrote them.
         QByteArray satz(BuchungssatzAlt::länge, ' ');
         qToLittleEndian<qint16>(Ausgabe, satz.data());
@@ -137,7 +139,7 @@ QByteArray alteBuchungsdateiVon(const QString& wer)
         qToLittleEndian<qint16>(0, satz.data() + 183);
         bytes += satz;
     }
-    return bytes;
+    return bytes.left(qsizetype(anzahl) * BuchungssatzAlt::länge + schwanz);
 }
 
 void buchungsdateiSchreiben(const QList<Buchungssatz>& sätze, const QByteArray& schwanz)

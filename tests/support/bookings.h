@@ -48,6 +48,9 @@ QByteArray buchungsdateiBytes(int anzahl);
 // category names `wer`, so that a moved file is recognised by its bytes.
 QByteArray buchungsdateiVon(const QString& wer);
 QByteArray alteBuchungsdateiVon(const QString& wer);
+// An old booking file of `anzahl` such expenses, then the first `schwanz` bytes of one more, as a
+// crash of the old program left it.
+QByteArray zerrisseneAlteBuchungsdatei(const QString& wer, int anzahl, int schwanz);
 
 // Writes the records as the whole booking file of the open book, then `schwanz`
 // (bytes of a torn last record, when given).
