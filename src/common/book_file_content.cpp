@@ -16,20 +16,23 @@ constexpr qint64 kopflänge = 16 * 1024;
 enum class Lesart { passt, passtNicht, sagtNichts };
 
 // How the whole records of `länge` bytes in `kopf` read; a tail after them is left out, as a
-// torn append leaves one. A record of zero bytes only is a gap left by writing past the end
-// and tells nothing; any other must start as a record the program writes (type and date sit
-// at the same place in the old and the new record).
-Lesart sätzeLesen(const QByteArray& kopf, qsizetype länge)
+// torn append leaves one. A record of zero bytes only is a gap left by writing past the end: it
+// tells nothing, and as it always lies before a record written, a file (`ganz`: all of it in
+// `kopf`) never ends in one. Any other record must start as a record the program writes (type and
+// date sit at the same place in the old and the new record).
+Lesart sätzeLesen(const QByteArray& kopf, qsizetype länge, bool ganz)
 {
-    bool gesagt = false;
+    bool gesagt = false, lücke = false;
     for (qsizetype anfang = 0; anfang + länge <= kopf.size(); anfang += länge) {
         const QByteArrayView satz(kopf.constData() + anfang, länge);
-        if (std::all_of(satz.begin(), satz.end(), [](char c) { return c == '\0'; })) continue;
+        lücke = std::all_of(satz.begin(), satz.end(), [](char c) { return c == '\0'; });
+        if (lücke) continue;
         const Satzansicht ansicht(satz.data());
         if (ansicht.art() == 0 || !satzMöglich(ansicht)) return Lesart::passtNicht;
         gesagt = true;
     }
-    return gesagt ? Lesart::passt : Lesart::sagtNichts;
+    if (!gesagt) return Lesart::sagtNichts;
+    return ganz && lücke ? Lesart::passtNicht : Lesart::passt;
 }
 
 } // namespace
@@ -45,11 +48,13 @@ Dateiinhalt dateiinhalt(const QString& pfad)
     if (!kopf->contains('\0') && !wieEinSatz) return Dateiinhalt::Text;
     // Within an old record's first 215 bytes a new record holds text, so a new booking file
     // never reads as old records; the other way round, three old records fill one new one.
-    const Lesart alt = sätzeLesen(*kopf, BuchungssatzAlt::länge);
+    const qint64 länge = QFileInfo(pfad).size();
+    const bool ganz = länge <= kopf->size();
+    const Lesart alt = sätzeLesen(*kopf, BuchungssatzAlt::länge, ganz);
     if (alt == Lesart::passt) return Dateiinhalt::alteBuchungen;
-    const Lesart neu = sätzeLesen(*kopf, Buchungssatz::länge);
+    const Lesart neu = sätzeLesen(*kopf, Buchungssatz::länge, ganz);
     if (neu == Lesart::passt) return Dateiinhalt::Buchungen;
     // Whole new records that do not read are a damaged booking file, not something else.
-    if (neu == Lesart::passtNicht && QFileInfo(pfad).size() % Buchungssatz::länge == 0) return Dateiinhalt::Buchungen;
+    if (neu == Lesart::passtNicht && länge % Buchungssatz::länge == 0) return Dateiinhalt::Buchungen;
     return Dateiinhalt::unbestimmt;
 }

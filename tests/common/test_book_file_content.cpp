@@ -72,6 +72,16 @@ QByteArray nackteBuchungen(int anzahl)
     return bytes;
 }
 
+// A record of which only the type was set, as a test writes it.
+QByteArray nackterSatz()
+{
+    Buchungssatz satz;
+    satz.art = Ausgabe;
+    QByteArray bytes(Buchungssatz::länge, '\0');
+    satz.inBytes(bytes.data());
+    return bytes;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Dateiinhalt)
@@ -163,6 +173,8 @@ private slots:
             QTest::addRow("%d zero bytes", länge) << QByteArray(länge, '\0') << Dateiinhalt::unbestimmt;
         QTest::addRow("empty") << QByteArray() << Dateiinhalt::unbestimmt;
         QTest::addRow("part of one new record") << buchungsdateiBytes(1).first(200) << Dateiinhalt::unbestimmt;
+        // Three old records, the last two gaps: no file ends in a gap, so it is one new record.
+        QTest::addRow("a new record of nothing but its type") << nackterSatz() << Dateiinhalt::Buchungen;
     }
     void otherFiles()
     {

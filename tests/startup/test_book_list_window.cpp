@@ -402,8 +402,14 @@ private slots:
         fakes().messageBox.setNextInput(QStringLiteral("K"));
         if (!verblieben.contains(QStringLiteral("Kopt1.dat")) || !verblieben.contains(QStringLiteral("Kst.dat")))
             fakes().messageBox.setNextAnswer(platform::vbYes); // "Einstellungen übernehmen"
+        // Deleted bookings of a book taken back are named, with the way to a backup, and no empty file
+        // takes their place unasked. Where nothing of it is left, the name makes a new book.
+        const bool ohneBuchungen = !verblieben.isEmpty() && !verblieben.contains(QStringLiteral("K_db.dat"));
+        if (ohneBuchungen) fakes().messageBox.setNextAnswer(platform::vbNo);
         haupt.mnuneu.action()->trigger();
         keineOffenenAntworten();
+        QCOMPARE(titel().contains(QStringLiteral("Buchungsdatei fehlt")), ohneBuchungen);
+        QCOMPARE(letzteBox().prompt.contains(QStringLiteral("zurückgeholt")), !ohneBuchungen && !verblieben.isEmpty());
         QCOMPARE(zustand().buchname, QStringLiteral("K"));
         QCOMPARE(liste().bücher, (QStringList{"A", "Test", "K"}));
         for (const QString& datei : verblieben) QCOMPARE(ordner().read(datei), danach.value(datei));
@@ -786,23 +792,27 @@ private slots:
         QCOMPARE(z.buchname, QStringLiteral("Neu"));
         QCOMPARE(liste().bücher, (QStringList{"Test", "Neu"}));
         for (const QString& datei : Buchdateien(QStringLiteral("Neu")))
-            if (datei != QStringLiteral("Neu") + fehlt) QVERIFY2(ordner().read(datei) == vorher.value(datei), qPrintable(datei));
+            if (datei != QStringLiteral("Neu") + fehlt)
+                QVERIFY2(ordner().read(datei) == vorher.value(datei), qPrintable(datei));
         QCOMPARE(buchungsdatei::anzahl(buchungsdatei::pfad()), 3);
         QCOMPARE(fakes().modal.shown, (kontenNeu ? QStringList{"Form24", "Form3"} : QStringList()));
 
         const bool alles = antwort == platform::vbYes;
-        QCOMPARE(z.kategorienalle[1][0], fehlt == QLatin1String("k_a.dat") ? QStringLiteral("Lebensmittel")
-                                                                             : QStringLiteral("Tierarzt"));
+        QCOMPARE(z.kategorienalle[1][0],
+                 fehlt == QLatin1String("k_a.dat") ? QStringLiteral("Lebensmittel") : QStringLiteral("Tierarzt"));
         QCOMPARE(z.kategorienalle[1][1], QStringLiteral("Rente"));
-        QCOMPARE(z.stichwörter[1], fehlt != QLatin1String("st.dat") ? QStringLiteral("TierarztImpfung")
-                                   : alles                          ? QStringLiteral("LebensmittelBäcker")
-                                                                    : QString());
-        QCOMPARE(z.konten[1], fehlt != QLatin1String("opt1.dat") ? QStringLiteral("Sparbuch")
-                              : alles                            ? QStringLiteral("Girokonto")
-                                                                 : QString());
-        QCOMPARE(z.personen[1], fehlt != QLatin1String("opt1.dat") ? QStringLiteral("Oma")
-                                : alles                            ? QStringLiteral("Anna")
-                                                                   : QString());
+        QCOMPARE(z.stichwörter[1],
+                 fehlt != QLatin1String("st.dat") ? QStringLiteral("TierarztImpfung")
+                     : alles                      ? QStringLiteral("LebensmittelBäcker")
+                                                  : QString());
+        QCOMPARE(z.konten[1],
+                 fehlt != QLatin1String("opt1.dat") ? QStringLiteral("Sparbuch")
+                     : alles                        ? QStringLiteral("Girokonto")
+                                                    : QString());
+        QCOMPARE(z.personen[1],
+                 fehlt != QLatin1String("opt1.dat") ? QStringLiteral("Oma")
+                     : alles                        ? QStringLiteral("Anna")
+                                                    : QString());
     }
 
     // A new book that cannot be created whole on a full disk leaves no file behind.

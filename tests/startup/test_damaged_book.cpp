@@ -37,7 +37,7 @@
 namespace {
 // A book of the user's own: the example book's files are refilled from the template.
 const QString hausdatei = QStringLiteral("Haus_db.dat");
-}
+} // namespace
 
 class DamagedBookTest : public QObject {
     Q_OBJECT
@@ -185,12 +185,17 @@ private slots:
         QTest::addColumn<QString>("schaden");
         QTest::addColumn<QString>("titel");
         QTest::addColumn<QString>("befund");
-        QTest::newRow("missing") << "fehlt" << "Buchungsdatei fehlt" << "fehlt.";
-        QTest::newRow("cut short") << "kurz" << "Buchungsdatei beschädigt"
+        QTest::newRow("missing") << "fehlt"
+                                 << "Buchungsdatei fehlt"
+                                 << "fehlt.";
+        QTest::newRow("cut short") << "kurz"
+                                   << "Buchungsdatei beschädigt"
                                    << "ist beschädigt: Sie endet mitten in Buchung 3.";
-        QTest::newRow("random bytes") << "zufall" << "Buchungsdatei beschädigt"
+        QTest::newRow("random bytes") << "zufall"
+                                      << "Buchungsdatei beschädigt"
                                       << "ist beschädigt: Buchung 2 enthält Werte, die das Programm nie schreibt.";
-        QTest::newRow("emptied") << "leer" << "Buchungsdatei beschädigt"
+        QTest::newRow("emptied") << "leer"
+                                 << "Buchungsdatei beschädigt"
                                  << "ist leer, ihre Sicherheitskopie enthält aber Buchungen.";
     }
 
@@ -347,8 +352,9 @@ private slots:
         QCOMPARE(zustand().buchname, QStringLiteral("_Beispiel_"));
         QCOMPARE(QFileInfo(datei(QStringLiteral("_Beispiel__db.dat"))).size(), 0);
         beenden();
-        QCOMPARE(boxTitel(), (QStringList{"Warnung", "Haushaltsbuch löschen", "Neues Haushaltsbuch",
-                                          "Einstellungen übernehmen", "Neues Haushaltsbuch erstellt"}));
+        QCOMPARE(boxTitel(),
+                 (QStringList{"Warnung", "Haushaltsbuch löschen", "Neues Haushaltsbuch", "Einstellungen übernehmen",
+                              "Neues Haushaltsbuch erstellt"}));
         fakes().messageBox.shown.clear();
 
         for (const char* ordner : {"ende/", "start/"}) {
@@ -418,7 +424,8 @@ private slots:
         if (fall == QStringLiteral("unicode")) {
             // A folder written on another system keeps "ü" as "u" and a combining mark.
             schreiben(QStringLiteral("Ku\u0308che_db.dat"), zweit);
-            liste("Haus\r\n_Beispiel_\r\nHaus\r\nK\xFC" "che\r\n");
+            liste("Haus\r\n_Beispiel_\r\nHaus\r\nK\xFC"
+                  "che\r\n");
         }
         if (fall == QStringLiteral("leerzeichen")) {
             schreiben(QStringLiteral("Zweit _db.dat"), zweit);
@@ -447,7 +454,8 @@ private slots:
             fakes().messageBox.shown.clear();
             const QStringList boxen = lauf == 1 ? ersterLauf : späterLauf;
             // No restore program.
-            if (boxen.contains(QStringLiteral("Haushaltsbuch-Liste fehlt"))) fakes().messageBox.setNextAnswer(platform::vbNo);
+            if (boxen.contains(QStringLiteral("Haushaltsbuch-Liste fehlt")))
+                fakes().messageBox.setNextAnswer(platform::vbNo);
             QVERIFY(starten());
             beenden();
             QVERIFY2(boxTitel() == boxen, qPrintable(fakes().messageBox.prompts().join(QLatin1Char('|'))));
@@ -455,10 +463,8 @@ private slots:
         QVERIFY(!QFileInfo::exists(datei(QStringLiteral("verwaist"))));
         for (auto it = buchungsdateien.cbegin(); it != buchungsdateien.cend(); ++it)
             QVERIFY2(lesen(it.key()) == it.value(), qPrintable(it.key()));
-        if (fall == QStringLiteral("altformat"))
-            QCOMPARE(buchungsdatei::anzahl(datei(hausdatei)), 1);
-        else
-            QCOMPARE(lesen(hausdatei), haus);
+        if (fall == QStringLiteral("altformat")) QCOMPARE(buchungsdatei::anzahl(datei(hausdatei)), 1);
+        else QCOMPARE(lesen(hausdatei), haus);
     }
 
     // A book list lost from a folder that holds books is told before the template's
@@ -605,7 +611,8 @@ private slots:
             QVERIFY2(text.contains(QDir::toNativeSeparators(pfad) + QStringLiteral("\r\nliegt ein Ordner")),
                      qPrintable(text));
             QVERIFY2(text.contains(QStringLiteral("Benennen Sie bitte den Ordner 'db.dat' im Datenordner\r\n")
-                                   + QDir::toNativeSeparators(daten()) + QStringLiteral("\r\num oder entfernen Sie ihn.")),
+                                   + QDir::toNativeSeparators(daten())
+                                   + QStringLiteral("\r\num oder entfernen Sie ihn.")),
                      qPrintable(text));
             QVERIFY(QFileInfo(pfad).isDir());
             QCOMPARE(ordnerinhalt(daten()), vorher);
@@ -834,9 +841,9 @@ private slots:
         }
         fakes().messageBox.setNextInput(QStringLiteral("Haus"));
         platform::fenster<Form1>().mnuneu.action()->trigger();
-        const QStringList erwartet = ohneOptionen ? QStringList{"Neues Haushaltsbuch", "Einstellungen übernehmen",
-                                                                "Neues Haushaltsbuch erstellt"}
-                                                  : QStringList{"Neues Haushaltsbuch", "Neues Haushaltsbuch erstellt"};
+        const QStringList erwartet = ohneOptionen
+            ? QStringList{"Neues Haushaltsbuch", "Einstellungen übernehmen", "Neues Haushaltsbuch erstellt"}
+            : QStringList{"Neues Haushaltsbuch", "Neues Haushaltsbuch erstellt"};
         QCOMPARE(boxTitel(), erwartet);
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
         {
@@ -857,7 +864,8 @@ private slots:
         const QByteArray zurückgeholt = lesen(QStringLiteral("Hausopt1.dat")), buchungen = lesen(hausdatei);
 
         // The first opening of the same book, from the same old files.
-        for (const char* endung : {"_db.dat", "opt1.dat"}) QVERIFY(QFile::remove(datei(QStringLiteral("Haus") + endung)));
+        for (const char* endung : {"_db.dat", "opt1.dat"})
+            QVERIFY(QFile::remove(datei(QStringLiteral("Haus") + endung)));
         buchlisteSchreiben(datei(QStringLiteral("db.dat")), {QStringLiteral("Haus"), {"_Beispiel_", offen, "Haus"}});
         fakes().messageBox.shown.clear();
         if (ohneOptionen) {
@@ -1128,11 +1136,21 @@ private slots:
         QTest::addColumn<QString>("liegt");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("fremd"); // the book the refusal names; "" where the book is taken back
-        QTest::newRow("only its settings file left") << "einstellungen" << "Haus" << "";
-        QTest::newRow("another book's keyword file") << "urlaub" << "Urlaubst" << "Urlaub";
-        QTest::newRow("another book's booking file") << "urlaub" << "Urlaub_db" << "Urlaub";
-        QTest::newRow("another book's settings file") << "urlaub" << "Urlaubopt1" << "Urlaub";
-        QTest::newRow("an old-format book's booking file as the keyword file") << "alt" << "Urlaub" << "Urlaubst";
+        QTest::newRow("only its settings file left") << "einstellungen"
+                                                     << "Haus"
+                                                     << "";
+        QTest::newRow("another book's keyword file") << "urlaub"
+                                                     << "Urlaubst"
+                                                     << "Urlaub";
+        QTest::newRow("another book's booking file") << "urlaub"
+                                                     << "Urlaub_db"
+                                                     << "Urlaub";
+        QTest::newRow("another book's settings file") << "urlaub"
+                                                      << "Urlaubopt1"
+                                                      << "Urlaub";
+        QTest::newRow("an old-format book's booking file as the keyword file") << "alt"
+                                                                               << "Urlaub"
+                                                                               << "Urlaubst";
     }
     void namesThatReachALyingBooksFilesLeaveThem()
     {
@@ -1193,10 +1211,16 @@ private slots:
             beenden();
             return;
         }
+        // Without its booking file it is named first, and the book opens without bookings.
+        const bool ohneBuchungen = !QFileInfo::exists(daten() + QStringLiteral("/Haus_db.dat"));
+        if (ohneBuchungen) fakes().messageBox.setNextAnswer(platform::vbNo);
         platform::fenster<Form1>().mnuneu.action()->trigger();
-        QCOMPARE(boxTitel(), (QStringList{titel, QStringLiteral("Neues Haushaltsbuch erstellt")}));
-        QCOMPARE(fakes().messageBox.shown.last().prompt,
-                 QStringLiteral("Das Haushaltsbuch 'Haus', das im Datenordner lag, wurde zurückgeholt."));
+        QStringList erwartet{titel, QStringLiteral("Neues Haushaltsbuch erstellt")};
+        if (ohneBuchungen) erwartet.insert(1, QStringLiteral("Buchungsdatei fehlt"));
+        QCOMPARE(boxTitel(), erwartet);
+        QCOMPARE(fakes().messageBox.shown.last().prompt.startsWith(
+                     QStringLiteral("Das Haushaltsbuch 'Haus', das im Datenordner lag, wurde zurückgeholt.")),
+                 !ohneBuchungen);
         QCOMPARE(zustand().buchname, QStringLiteral("Haus"));
         const auto& z = zustand();
         const auto enthält = [](const auto& liste, const QString& text) {
@@ -1276,10 +1300,18 @@ private slots:
         fakes().messageBox.setNextInput(name);
         if (zurück) {
             fakes().messageBox.setNextAnswer(platform::vbNo); // "Einstellungen übernehmen"
+            // Without its booking file it is named, and the book opens without bookings.
+            const bool ohneBuchungen =
+                !QFileInfo::exists(daten() + QLatin1Char('/') + buch + QStringLiteral("_db.dat"));
+            if (ohneBuchungen) fakes().messageBox.setNextAnswer(platform::vbNo);
             platform::fenster<Form1>().mnuneu.action()->trigger();
-            QCOMPARE(boxTitel(), (QStringList{titel, "Einstellungen übernehmen", "Neues Haushaltsbuch erstellt"}));
-            QCOMPARE(fakes().messageBox.shown.last().prompt,
-                     QStringLiteral("Das Haushaltsbuch '%1', das im Datenordner lag, wurde zurückgeholt.").arg(buch));
+            QStringList erwartet{titel, "Einstellungen übernehmen", "Neues Haushaltsbuch erstellt"};
+            if (ohneBuchungen) erwartet.insert(2, QStringLiteral("Buchungsdatei fehlt"));
+            QCOMPARE(boxTitel(), erwartet);
+            QCOMPARE(
+                fakes().messageBox.shown.last().prompt.startsWith(
+                    QStringLiteral("Das Haushaltsbuch '%1', das im Datenordner lag, wurde zurückgeholt.").arg(buch)),
+                !ohneBuchungen);
             QCOMPARE(zustand().buchname, buch);
             QCOMPARE(fakes().messageBox.unexpected, QStringList());
             beenden();
@@ -1349,7 +1381,8 @@ private slots:
         }
         // A listed book not open, to be renamed.
         for (const char* endung : {"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})
-            QVERIFY(QFile::copy(datei(QStringLiteral("_Beispiel_") + endung), datei(QStringLiteral("Anders") + endung)));
+            QVERIFY(
+                QFile::copy(datei(QStringLiteral("_Beispiel_") + endung), datei(QStringLiteral("Anders") + endung)));
         QStringList bücher{"_Beispiel_", "Anders"};
         if (gelistet) bücher << name;
         buchlisteSchreiben(liste, {QStringLiteral("_Beispiel_"), bücher});
@@ -1447,11 +1480,16 @@ private slots:
         QTest::addColumn<bool>("langGelistet");
         for (const bool gelistet : {true, false}) {
             const char* wie = gelistet ? "listed" : "lost";
-            QTest::addRow("K old beside Kopt1 %s", wie) << "K" << "Kopt1" << true << gelistet;
-            QTest::addRow("Kasse old beside Kasse_db %s", wie) << "Kasse" << "Kasse_db" << true << gelistet;
-            QTest::addRow("K old beside Kopt %s", wie) << "K" << "Kopt" << true << gelistet;
-            QTest::addRow("Herb beside Herbst %s", wie) << "Herb" << "Herbst" << false << gelistet;
-            QTest::addRow("K beside Kk_a %s", wie) << "K" << "Kk_a" << false << gelistet;
+            QTest::addRow("K old beside Kopt1 %s", wie) << "K"
+                                                        << "Kopt1" << true << gelistet;
+            QTest::addRow("Kasse old beside Kasse_db %s", wie) << "Kasse"
+                                                               << "Kasse_db" << true << gelistet;
+            QTest::addRow("K old beside Kopt %s", wie) << "K"
+                                                       << "Kopt" << true << gelistet;
+            QTest::addRow("Herb beside Herbst %s", wie) << "Herb"
+                                                        << "Herbst" << false << gelistet;
+            QTest::addRow("K beside Kk_a %s", wie) << "K"
+                                                   << "Kk_a" << false << gelistet;
         }
     }
     void aBookWhoseFileIsAnotherBooksIsNotOpened()
@@ -1484,8 +1522,7 @@ private slots:
         const auto unverändert = [&] {
             for (const QString& d : Buchdateien(lang))
                 if (vorher.contains(d) || !langGelistet) QCOMPARE(lesen(d), vorher.value(d));
-            for (const QString& d : Buchdateien(kurz))
-                QCOMPARE(lesen(d), vorher.value(d));
+            for (const QString& d : Buchdateien(kurz)) QCOMPARE(lesen(d), vorher.value(d));
         };
         const auto nenntBeide = [&](const QString& meldung) {
             for (const QString& name : {kurz, lang})
@@ -1539,17 +1576,17 @@ private slots:
         QTest::addColumn<QString>("startbuch");
         QTest::addColumn<QStringList>("bücher");
         QTest::addColumn<QString>("geöffnet");
-        QTest::newRow("a listed book whose files are gone") << "K" << QStringList{"_Beispiel_", "Verwaist", "Haushalt", "K"}
-                                                            << "Haushalt";
-        QTest::newRow("a listed book whose settings are cut") << "K" << QStringList{"_Beispiel_", "Kaputt", "Haushalt", "K"}
-                                                              << "Haushalt";
-        QTest::newRow("the user's book before the example book") << "K" << QStringList{"_Beispiel_", "Haushalt", "K"}
-                                                                 << "Haushalt";
+        QTest::newRow("a listed book whose files are gone")
+            << "K" << QStringList{"_Beispiel_", "Verwaist", "Haushalt", "K"} << "Haushalt";
+        QTest::newRow("a listed book whose settings are cut")
+            << "K" << QStringList{"_Beispiel_", "Kaputt", "Haushalt", "K"} << "Haushalt";
+        QTest::newRow("the user's book before the example book")
+            << "K" << QStringList{"_Beispiel_", "Haushalt", "K"} << "Haushalt";
         QTest::newRow("none of the user's books opens")
             << "K" << QStringList{"_Beispiel_", "Verwaist", "Kaputt", "K"} << "_Beispiel_";
         QTest::newRow("an empty start line") << "" << QStringList{"_Beispiel_", "Haushalt"} << "Haushalt";
-        QTest::newRow("a start book the list does not name") << "Weg" << QStringList{"_Beispiel_", "Haushalt"}
-                                                             << "Haushalt";
+        QTest::newRow("a start book the list does not name")
+            << "Weg" << QStringList{"_Beispiel_", "Haushalt"} << "Haushalt";
     }
     void theStartGoesOnWithABookThatOpens()
     {
@@ -1573,9 +1610,11 @@ private slots:
             QVERIFY(starten());
             QCOMPARE(boxTitel(), QStringList{"Haushaltsbuch öffnen"});
             const QString meldung = fakes().messageBox.shown.first().prompt;
-            QVERIFY2(meldung.endsWith(QStringLiteral("Geöffnet wird stattdessen das Haushaltsbuch '%1'.").arg(geöffnet)),
-                     qPrintable(meldung));
-            if (startbuch == QLatin1String("K")) QVERIFY2(meldung.contains(datei(QStringLiteral("Kopt1.dat"))), qPrintable(meldung));
+            QVERIFY2(
+                meldung.endsWith(QStringLiteral("Geöffnet wird stattdessen das Haushaltsbuch '%1'.").arg(geöffnet)),
+                qPrintable(meldung));
+            if (startbuch == QLatin1String("K"))
+                QVERIFY2(meldung.contains(datei(QStringLiteral("Kopt1.dat"))), qPrintable(meldung));
             QCOMPARE(zustand().buchname, geöffnet);
             QCOMPARE(fakes().messageBox.unexpected, QStringList());
             beenden();
@@ -1624,8 +1663,9 @@ private slots:
                 f.vbu2.click();
             });
             QVERIFY(starten());
-            QCOMPARE(boxTitel(), (QStringList{"Haushaltsbuch öffnen", "Warnung", "Haushaltsbuch löschen",
-                                              "Haushaltsbuch-Liste fehlt"}));
+            QCOMPARE(
+                boxTitel(),
+                (QStringList{"Haushaltsbuch öffnen", "Warnung", "Haushaltsbuch löschen", "Haushaltsbuch-Liste fehlt"}));
             QCOMPARE(fakes().messageBox.unexpected, QStringList());
             QCOMPARE(zustand().buchname, QStringLiteral("_Beispiel_"));
             QCOMPARE(lesen(QStringLiteral("Kopt1.dat")), vorher.value(QStringLiteral("Kopt1.dat")));
@@ -1647,7 +1687,8 @@ private slots:
             f.vbu1.click();
         });
         QVERIFY(starten());
-        QCOMPARE(boxTitel(), (QStringList{"Haushaltsbuch öffnen", "Haushaltsbuch umbenennen", "Haushaltsbuch umbenennen"}));
+        QCOMPARE(boxTitel(),
+                 (QStringList{"Haushaltsbuch öffnen", "Haushaltsbuch umbenennen", "Haushaltsbuch umbenennen"}));
         const QString box = fakes().messageBox.shown.first().prompt;
         QVERIFY(box.contains(datei(QStringLiteral("Kopt1.dat"))));
         // No main window yet: the box leads through the list it shows, not through a menu, and says
@@ -1707,8 +1748,9 @@ private slots:
             fenster.vbu1.click();
         });
         platform::fenster<Form1>().mnuimport2.action()->trigger();
-        QCOMPARE(boxTitel(), (QStringList{"Neues Haushaltsbuch", "Haushaltsbuch vorhanden", "Neues Haushaltsbuch",
-                                          "Listen", "Import"}));
+        QCOMPARE(
+            boxTitel(),
+            (QStringList{"Neues Haushaltsbuch", "Haushaltsbuch vorhanden", "Neues Haushaltsbuch", "Listen", "Import"}));
         const QString meldung = fakes().messageBox.shown[1].prompt;
         QVERIFY2(meldung.contains(QStringLiteral("'Haus'")) && meldung.contains(QStringLiteral("Neues Haushaltsbuch")),
                  qPrintable(meldung));
@@ -1901,13 +1943,17 @@ private slots:
         const QString ordner = aufbewahrtIn(alarmBeantworten(platform::vbNo));
         QVERIFY(!ordner.isEmpty());
         const QStringList namen = QDir(ordner).entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name);
-        QCOMPARE(namen, QDir(datei(QStringLiteral("ende"))).entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name));
+        QCOMPARE(namen,
+                 QDir(datei(QStringLiteral("ende"))).entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name));
         if (verknüpfbar) {
             for (const QString& name : namen) {
-                struct stat kopie {}, schnappschuss {};
+                struct stat kopie {
+                }, schnappschuss{};
                 QCOMPARE(::stat(QFile::encodeName(ordner + QLatin1Char('/') + name).constData(), &kopie), 0);
-                QCOMPARE(::stat(QFile::encodeName(datei(QStringLiteral("ende/") + name)).constData(), &schnappschuss), 0);
-                QVERIFY2(kopie.st_ino == schnappschuss.st_ino && kopie.st_dev == schnappschuss.st_dev, qPrintable(name));
+                QCOMPARE(::stat(QFile::encodeName(datei(QStringLiteral("ende/") + name)).constData(), &schnappschuss),
+                         0);
+                QVERIFY2(kopie.st_ino == schnappschuss.st_ino && kopie.st_dev == schnappschuss.st_dev,
+                         qPrintable(name));
                 QVERIFY(kopie.st_nlink >= 2);
             }
         }
