@@ -1,31 +1,21 @@
 #include "common/item_reader.h"
 
+#include "common/bookkeeping_file.h"
 #include "common/ole_date.h"
 #include "common/runtime_error.h"
 #include "common/windows1252.h"
 
 #include "platform/services.h"
 
-#include <QFile>
-
 #include <cmath>
-#include <filesystem>
-#include <system_error>
+#include <limits>
 
 ItemReader::ItemReader(QByteArray bytes) : m_bytes(std::move(bytes)) {}
 
 ItemReader ItemReader::ausDatei(const QString& pfad)
 {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        // A link that leads back to itself is no missing file.
-        std::error_code fehler;
-        (void)std::filesystem::status(QFile::encodeName(pfad).toStdString(), fehler);
-        if (fehler == std::errc::too_many_symbolic_link_levels) throw Laufzeitfehler::verweisschleife(pfad);
-        if (!datei.exists()) throw Laufzeitfehler::dateiNichtGefunden(pfad);
-        throw Laufzeitfehler::zugriffsfehler(pfad, datei);
-    }
-    return ItemReader(datei.readAll());
+    // Read as a regular file: a pipe would keep the reader waiting, a device never end.
+    return ItemReader(gewöhnlicheDateiLesen(pfad, std::numeric_limits<qint64>::max()));
 }
 
 QByteArray ItemReader::rohesItem()

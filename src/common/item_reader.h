@@ -10,7 +10,8 @@
 class ItemReader {
 public:
     explicit ItemReader(QByteArray bytes);
-    // Raises error 53 when the file is missing and 75 when it cannot be read.
+    // Raises error 53 when the file is missing and 75 when it cannot be read or is no regular
+    // file (a pipe, a device, a folder).
     static ItemReader ausDatei(const QString& pfad);
 
     // Text items longer than this many bytes are cut there (the rest of the item is

@@ -8,11 +8,16 @@
 #include <QFile>
 #include <vector>
 
-void altesBuchungsformatUmwandeln(const QString& altPfad, const QString& neuPfad)
+QByteArray altbuchungenLesen(const QString& altPfad)
 {
     QFile alt(altPfad);
     if (!alt.open(QIODevice::ReadOnly)) throw Laufzeitfehler::zugriffsfehler(altPfad, alt);
-    const QByteArray altBytes = alt.readAll();
+    return alt.readAll();
+}
+
+void altesBuchungsformatUmwandeln(const QString& altPfad, const QString& neuPfad)
+{
+    const QByteArray altBytes = altbuchungenLesen(altPfad);
     const qsizetype anzahl = altBytes.size() / BuchungssatzAlt::länge;
 
     std::vector<Buchungssatz> sätze(static_cast<size_t>(anzahl));

@@ -268,6 +268,15 @@ bool optionenEinlesen(const QString& pfad, int bisZeile)
     return zeilenEinlesen(pfad, bisZeile, optionszeilenLesen) == 0;
 }
 
+bool einstellungenBeschädigt(const QString& pfad)
+{
+    // Reading fills the settings: the open book's are put back.
+    const GemeinsamerZustand offen = zustand();
+    const bool beschädigt = optionsdateiBeurteilen(pfad).urteil == Optionsurteil::Beschädigt;
+    optionenÜbernehmen(offen);
+    return beschädigt;
+}
+
 std::optional<Laufzeitfehler> optionenLaden()
 {
     const QString pfad = optionsdateiPfad();

@@ -61,6 +61,9 @@ struct Optionsbefund {
 // as a start does. Damaged: no regular file, unreadable, a line that is no value of its
 // kind, or an end within the first `startzeilen` lines (error 62).
 Optionsbefund optionsdateiBeurteilen(const QString& pfad, int bisZeile = 237);
+// Whether a start reports the settings file `pfad` as damaged, read whole; the shared state
+// keeps the settings it had.
+bool einstellungenBeschädigt(const QString& pfad);
 
 // The reading alone, for callers with their own reaction: returns false when the
 // file ended early (the values read so far are taken); other failures are raised.

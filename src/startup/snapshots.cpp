@@ -28,16 +28,6 @@ QStringList datendateien(const QString& ordner)
     return namen;
 }
 
-// The verdict a start gives a settings file; reading it fills the settings, so the open
-// book's are put back.
-bool einstellungenBeschädigt(const QString& pfad)
-{
-    const GemeinsamerZustand offen = zustand();
-    const bool beschädigt = optionsdateiBeurteilen(pfad).urteil == Optionsurteil::Beschädigt;
-    optionenÜbernehmen(offen);
-    return beschädigt;
-}
-
 // A settings file a start would report as damaged (a lost book's is judged only when it is
 // taken back, after this run's first copy) keeps a sound copy: the way back the box names.
 bool beschädigteEinstellungenÜberGuterKopie(const QString& datenpfad, const QString& name, const QString& quelle,
@@ -62,8 +52,8 @@ bool beschädigteEinstellungenÜberGuterKopie(const QString& datenpfad, const QS
 // the folder (Gleichheitsvermerk), and so is the finding on `gleicheKopien`: an
 // unchanged book is not read again next time. The user's own backup folder gets no
 // file of ours.
-QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, const QString& ziel,
-                          bool vermerken, const QString& gleicheKopien = QString())
+QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, const QString& ziel, bool vermerken,
+                          const QString& gleicheKopien = QString())
 {
     QStringList fehler;
     if (!QDir().mkpath(ziel) || !QFileInfo(ziel).isDir()) {
@@ -78,7 +68,9 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
         vermerk.emplace(ziel);
         if (!gleicheKopien.isEmpty()) {
             gleicheVermerkt.emplace(gleicheKopien);
-            gleich = [&](const QString& datei, const QString& kopie) { return gleicheVermerkt->gleicherInhalt(datei, kopie); };
+            gleich = [&](const QString& datei, const QString& kopie) {
+                return gleicheVermerkt->gleicherInhalt(datei, kopie);
+            };
         }
     }
     for (const QString& name : namen) {

@@ -1,7 +1,9 @@
 #include "startup/splash_reading.h"
 
-#include "common/bookkeeping_file.h"
+#include "common/booking_file_check.h"
 #include "common/item_reader.h"
+#include "common/list_files.h"
+#include "common/old_booking_file.h"
 #include "common/runtime_error.h"
 #include "common/settings_file.h"
 #include "common/shared_state.h"
@@ -35,19 +37,38 @@ std::optional<Startlesefehler> einstellungenLesen()
     return std::nullopt;
 }
 
+// Whether the opening of the book `zustand().buchname` reads each file it reads without a failure
+// that ends the program, asked without writing: the category and keyword lists, the settings
+// read whole (unless a conversion writes them anew from the old ones), the old booking file a
+// conversion reads, and the booking file as checked before the loading, which must be there
+// unless the conversion writes it.
+bool öffnungGelingt(const QString& datenpfad, const QString& buch)
+{
+    const QString stamm = datenpfad + QLatin1Char('/') + buch;
+    const bool alt = altesBuchformat(datenpfad, buch);
+    try {
+        for (int spalte = 0; spalte <= 1; ++spalte) kategoriedateiAlleLesen(kategoriedateiPfad(spalte));
+        stichwortdateiLesen(stichwortdateiPfad());
+        if (!(alt && altoptionenVorhanden(datenpfad, buch)) && einstellungenBeschädigt(optionsdateiPfad()))
+            return false;
+        if (alt) altbuchungenLesen(stamm + QStringLiteral(".dat"));
+        // Raises where anything but a regular file lies under the name.
+        const Buchungsdateibefund buchungen = buchungsdateiPrüfen(stamm + QStringLiteral("_db.dat"));
+        return alt || buchungen.art != Buchungsdateibefund::fehlt;
+    } catch (const Laufzeitfehler&) {
+        return false;
+    }
+}
+
 // Opens the listed book `buch` in place of the start book where it can be opened: no file of
-// it is another book's, its booking file is there and readable, and its settings read as a
-// start reads them. Otherwise the shared state stays as it was.
+// it is another book's, its settings read as a start reads them, and its opening reads every
+// file it reads. Otherwise the shared state stays as it was.
 bool alsErsatzÖffnen(const QString& datenpfad, const QString& buch, const QStringList& gelistete)
 {
     if (enthältVerbotenesZeichen(buch) || fremdeDateiBeimÖffnen(datenpfad, buch, gelistete)) return false;
-    const QString stamm = datenpfad + QLatin1Char('/') + buch;
-    const bool alt = altesBuchformat(datenpfad, buch);
-    // A regular file that opens: nothing of it needs to be read here.
-    if (!verwaltungsdateiLesen(stamm + (alt ? QStringLiteral(".dat") : QStringLiteral("_db.dat")), 0)) return false;
     const GemeinsamerZustand vorher = zustand();
     zustand().buchname = buch;
-    if (!einstellungenLesen()) return true;
+    if (!einstellungenLesen() && öffnungGelingt(datenpfad, buch)) return true;
     zustand() = vorher;
     return false;
 }

@@ -44,6 +44,7 @@ struct Startdaten {
 // lead out of the data folder counts as a damaged book list (error 53), and so does
 // a list that is no regular file or larger than any list. A start book the list does not
 // name among its books, or one of whose files is another book's, gives way to the first
-// listed book that can be opened (its files there, readable, none another's; the example
-// book last); where none can, `buchname` stays empty and nothing is read.
+// listed book that can be opened (none of its files another's, every file its opening reads
+// there and read as the opening reads it, nothing written; the example book last); where
+// none can, `buchname` stays empty and nothing is read.
 Startdaten startdatenLesen();

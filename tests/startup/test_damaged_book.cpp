@@ -1569,39 +1569,82 @@ private slots:
     }
 
     // A start book that cannot be opened (a file of it is another book's, the start line is empty
-    // or names no listed book) gives way to the first listed book that opens: its files there and
-    // readable, none another's; the user's own books before the example book.
+    // or names no listed book) gives way to the first listed book that opens: every file the
+    // opening reads there and readable as the opening reads it, none another's; the user's own
+    // books before the example book. The listed book X, before Haushalt, has a file put out of
+    // order; only where the opening reads past it is X the one opened.
     void theStartGoesOnWithABookThatOpens_data()
     {
         QTest::addColumn<QString>("startbuch");
         QTest::addColumn<QStringList>("bücher");
         QTest::addColumn<QString>("geöffnet");
-        QTest::newRow("a listed book whose files are gone")
-            << "K" << QStringList{"_Beispiel_", "Verwaist", "Haushalt", "K"} << "Haushalt";
-        QTest::newRow("a listed book whose settings are cut")
-            << "K" << QStringList{"_Beispiel_", "Kaputt", "Haushalt", "K"} << "Haushalt";
-        QTest::newRow("the user's book before the example book")
-            << "K" << QStringList{"_Beispiel_", "Haushalt", "K"} << "Haushalt";
-        QTest::newRow("none of the user's books opens")
-            << "K" << QStringList{"_Beispiel_", "Verwaist", "Kaputt", "K"} << "_Beispiel_";
-        QTest::newRow("an empty start line") << "" << QStringList{"_Beispiel_", "Haushalt"} << "Haushalt";
-        QTest::newRow("a start book the list does not name")
-            << "Weg" << QStringList{"_Beispiel_", "Haushalt"} << "Haushalt";
+        QTest::addColumn<QString>("xDatei"); // the ending of X's file put out of order
+        // What lies there instead (keineDateiLegen); "verweis": a link to its bytes outside the data folder,
+        // "spät": settings whose line 215 is no number, "alt": old settings beside, the new ones removed.
+        QTest::addColumn<QString>("schaden");
+        const auto zeile = [](const char* name, const QString& startbuch, const QStringList& bücher,
+                              const QString& geöffnet, const QString& xDatei = {}, const QString& schaden = {}) {
+            QTest::newRow(name) << startbuch << bücher << geöffnet << xDatei << schaden;
+        };
+        zeile("a listed book whose files are gone", "K", {"_Beispiel_", "Verwaist", "Haushalt", "K"}, "Haushalt");
+        zeile("a listed book whose settings are cut", "K", {"_Beispiel_", "Kaputt", "Haushalt", "K"}, "Haushalt");
+        zeile("the user's book before the example book", "K", {"_Beispiel_", "Haushalt", "K"}, "Haushalt");
+        zeile("none of the user's books opens", "K", {"_Beispiel_", "Verwaist", "Kaputt", "K"}, "_Beispiel_");
+        zeile("an empty start line", "", {"_Beispiel_", "Haushalt"}, "Haushalt");
+        zeile("a start book the list does not name", "Weg", {"_Beispiel_", "Haushalt"}, "Haushalt");
+        const QStringList mitX{"_Beispiel_", "X", "Haushalt", "K"};
+        zeile("a listed book without its expense categories", "K", mitX, "Haushalt", "k_a.dat");
+        zeile("a listed book without its income categories", "K", mitX, "Haushalt", "k_e.dat");
+        zeile("a listed book without its keywords", "K", mitX, "Haushalt", "st.dat");
+        zeile("a listed book with a folder as its expense categories", "K", mitX, "Haushalt", "k_a.dat", "ordner");
+        zeile("a listed book with a pipe as its keywords", "K", mitX, "Haushalt", "st.dat", "rohr");
+        zeile("a listed book whose settings are damaged past the start's lines", "K", mitX, "Haushalt", "opt1.dat",
+              "spät");
+        zeile("a listed book with only old settings", "K", mitX, "Haushalt", "opt1.dat", "alt");
+        zeile("a listed book whose booking file is a link to its bookings", "K", mitX, "X", "_db.dat", "verweis");
+        zeile("a listed old book whose booking file is a link to its bookings", "K", mitX, "X", ".dat", "verweis");
     }
     void theStartGoesOnWithABookThatOpens()
     {
         QFETCH(QString, startbuch);
         QFETCH(QStringList, bücher);
         QFETCH(QString, geöffnet);
+        QFETCH(QString, xDatei);
+        QFETCH(QString, schaden);
         // K is old, and its settings' name is a lost Kopt1's old booking file.
         altesBuchAnlegen(64);
         hausUmbenennen(QStringLiteral("Kopt1"));
         altesBuchAnlegen(64);
         hausUmbenennen(QStringLiteral("K"));
-        for (const QString& buch : {QStringLiteral("Haushalt"), QStringLiteral("Kaputt")})
+        // X is old where its old booking file is the one put out of order.
+        const bool xAlt = xDatei == QLatin1String(".dat");
+        if (xAlt) {
+            altesBuchAnlegen(64);
+            hausUmbenennen(QStringLiteral("X"));
+        }
+        for (const QString& buch : {QStringLiteral("Haushalt"), QStringLiteral("Kaputt"), QStringLiteral("X")})
             for (const char* endung : {"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})
-                QVERIFY(QFile::copy(datei(QStringLiteral("_Beispiel_") + endung), datei(buch + endung)));
+                if (buch != QLatin1String("X") || !xAlt)
+                    QVERIFY(QFile::copy(datei(QStringLiteral("_Beispiel_") + endung), datei(buch + endung)));
         schreiben(QStringLiteral("Kaputtopt1.dat"), lesen(QStringLiteral("Kaputtopt1.dat")).left(40));
+        TestDataFolder außen;
+        Rohrwache wache;
+        const QString xPfad = datei(QStringLiteral("X") + xDatei);
+        const QByteArray xInhalt = lesen(QStringLiteral("X") + xDatei);
+        if (schaden == QLatin1String("verweis")) {
+            QVERIFY(außen.write(QStringLiteral("Buchungen.dat"), xInhalt));
+            QVERIFY(QFile::remove(xPfad));
+            QVERIFY(QFile::link(außen.filePath(QStringLiteral("Buchungen.dat")), xPfad));
+        } else if (schaden == QStringLiteral("spät")) {
+            QList<QByteArray> zeilen = xInhalt.split('\n');
+            zeilen[214] = "keine Zahl\r";
+            schreiben(QStringLiteral("Xopt1.dat"), zeilen.join('\n'));
+        } else if (schaden == QLatin1String("alt")) {
+            QVERIFY(QFile::remove(xPfad));
+            schreiben(QStringLiteral("Xopt.dat"), alteEinstellungen(64));
+        } else if (!xDatei.isEmpty()) {
+            keineDateiLegen(xPfad, schaden, wache);
+        }
         buchlisteSchreiben(datei(QStringLiteral("db.dat")), {startbuch, bücher});
         const QMap<QString, QByteArray> vorher = datendateien(daten());
 
@@ -1622,6 +1665,19 @@ private slots:
         for (const QString& d : {"Kopt1.dat", "Kaputtopt1.dat", "K.dat", "Kopt.dat"})
             QCOMPARE(lesen(d), vorher.value(d));
         QVERIFY(!QFileInfo::exists(datei(QStringLiteral("Verwaist_db.dat"))));
+        // X passed over keeps its files as they were; opened through the link, its bookings stay where it points.
+        QCOMPARE(wache.geöffnet(), QStringList());
+        if (geöffnet != QLatin1String("X"))
+            for (const QString& d : Buchdateien(QStringLiteral("X")))
+                if (d != QStringLiteral("X") + xDatei) QCOMPARE(lesen(d), vorher.value(d));
+        if (schaden == QLatin1String("verweis")) {
+            QVERIFY(QFileInfo(xPfad).isSymLink());
+            QCOMPARE(außen.read(QStringLiteral("Buchungen.dat")), xInhalt);
+            // Its bookings read through the link: the old book's one record converted, the new book's as they are.
+            const QString buchungen = datei(QStringLiteral("X_db.dat"));
+            QCOMPARE(buchungsdatei::anzahl(buchungen), xAlt ? 1 : xInhalt.size() / Buchungssatz::länge);
+            QVERIFY(buchungsdatei::anzahl(buchungen) > 0);
+        }
     }
 
     // No listed book can be opened: the start says so and shows the book list, where the book is
