@@ -1,6 +1,7 @@
 #include "restore/restore_copy.h"
 
 #include "common/book_file_content.h"
+#include "common/book_file_owner.h"
 #include "common/booking_file_check.h"
 #include "common/last_backup_folder.h"
 #include "common/runtime_error.h"
@@ -25,12 +26,20 @@ void nichtDerDatenordner(const QString& quelle, const QString& datenpfad)
                                  .arg(QDir::toNativeSeparators(datenpfad)));
 }
 
+// " des Haushaltsbuchs 'X'" for the book the folder shows the file to be; "" where it shows none
+// (two books listed in letters that differ only in case).
+QString desBuchs(const QString& ordner, const QString& datei)
+{
+    const QString buch = buchDerDatei(ordner, datei, gelisteteBücher(ordner));
+    return buch.isEmpty() ? QString() : QStringLiteral(" des Haushaltsbuchs '%1'").arg(buch);
+}
+
 bool schlechtereTrotzdemLaden(const QStringList& schlechter)
 {
     using namespace platform;
     const QString text =
-        QStringLiteral("Achtung: In der gewählten Sicherheitskopie sind Buchungsdateien leer oder beschädigt, "
-                       "die im Datenordner Buchungen enthalten und in Ordnung sind:\r\n\r\n")
+        QStringLiteral("Achtung: Die gewählte Sicherheitskopie würde Buchungsdateien, die im Datenordner Buchungen "
+                       "enthalten und in Ordnung sind, durch Dateien ohne diese Buchungen ersetzen:\r\n\r\n")
         + schlechter.join(QStringLiteral("\r\n"))
         + QStringLiteral("\r\n\r\nWird diese Sicherheitskopie geladen, gehen die Buchungen dieser Haushaltsbücher "
                          "verloren. Soll sie trotzdem geladen werden?");
@@ -47,13 +56,20 @@ QStringList schlechtereBuchungsdateien(const QString& quelle, const QString& dat
         const QString ziel = QDir(datenpfad).filePath(datei.targetName);
         if (dateiinhalt(ziel) != Dateiinhalt::Buchungen) continue;
         // The copy first: the data folder's file is read whole only when the copy is worse.
-        const Buchungsdateibefund kopie = buchungsdateiPrüfen(QDir(quelle).filePath(datei.sourceName));
+        const QString kopiepfad = QDir(quelle).filePath(datei.sourceName);
+        const Buchungsdateibefund kopie = buchungsdateiPrüfen(kopiepfad);
         if (!kopie.unbrauchbar()) continue;
         const Buchungsdateibefund jetzt = buchungsdateiPrüfen(ziel);
-        if (jetzt.art == Buchungsdateibefund::heil)
-            schlechter << QStringLiteral("%1 %2 (im Datenordner: %3 Buchungen)")
-                              .arg(datei.sourceName, befundText(kopie))
-                              .arg(jetzt.sätze);
+        if (jetzt.art != Buchungsdateibefund::heil) continue;
+        const QString imDatenordner = QStringLiteral(" (im Datenordner: %1 Buchungen)").arg(jetzt.sätze);
+        // Sound, but another book's: says whose, and whose bookings it would replace.
+        if (dateiinhalt(kopiepfad) == Dateiinhalt::alteBuchungen)
+            schlechter << QStringLiteral("%1 ist in der Sicherheitskopie die Buchungsdatei%2 im alten Format und "
+                                         "würde die Buchungsdatei%3 ersetzen")
+                              .arg(datei.sourceName, desBuchs(quelle, datei.sourceName),
+                                   desBuchs(datenpfad, datei.targetName))
+                    + imDatenordner;
+        else schlechter << datei.sourceName + QLatin1Char(' ') + befundText(kopie) + imDatenordner;
     }
     return schlechter;
 }

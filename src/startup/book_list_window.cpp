@@ -10,6 +10,7 @@
 #include "platform/window_registry.h"
 #include "startup/book_list.h"
 #include "startup/partial_delete.h"
+#include "startup/twin_book_names.h"
 #include "main_window/main_window_operations.h"
 
 using namespace platform;
@@ -172,6 +173,11 @@ void Form6::vbu5_Click()
     auto& z = zustand();
     const QString alt = gewähltesBuch();
     if (geladenesBuchAbweisen(alt, "umbenannt", "umzubenennen", umbenennenTitel)) return;
+    // No file would take the new name: the new name would be listed without files.
+    if (const QString zwilling = buchInAndererSchreibweise(alt, zeilen()); !zwilling.isEmpty()) {
+        MsgBox(zwillingNichtUmbenennenText(z.datenpfad, alt, zwilling), vbExclamation | vbOKOnly, umbenennenTitel);
+        return;
+    }
     for (;;) {
         const QString neu = InputBox(QStringLiteral("Geben Sie für das Haushaltsbuch '") + alt
                                          + QStringLiteral("' bitte einen neuen, aussagekräftigen Namen ein."),
@@ -231,6 +237,8 @@ void Form6::vbu4_Click()
         return;
     }
     const int zeile = tab1.Row();
+    // Its files are also those of the book listed in other letters: they stay.
+    const QString zwilling = buchInAndererSchreibweise(name, zeilen());
     QStringList andere = ohne(buchlisteLesen(buchlistePfad()).bücher, name);
     QStringList bleibende = zeilen();
     bleibende.removeAt(zeile);
@@ -247,7 +255,9 @@ void Form6::vbu4_Click()
         tab1.setRow(0);
         return;
     }
-    MsgBox(QStringLiteral("Das gewählte Haushaltsbuch wurde gelöscht."), vbInformation | vbOKOnly, löschenTitel);
+    if (zwilling.isEmpty())
+        MsgBox(QStringLiteral("Das gewählte Haushaltsbuch wurde gelöscht."), vbInformation | vbOKOnly, löschenTitel);
+    else MsgBox(zwillingEntferntText(z.datenpfad, name, zwilling), vbExclamation | vbOKOnly, löschenTitel);
     listeFüllen();
     tab1.setRow(0);
 }

@@ -83,6 +83,8 @@ void optionenLadenOderWiederherstellen()
                vbExclamation | vbOKOnly, QStringLiteral("Einstellungen nicht gespeichert"));
         return;
     }
+    // A missing file is told as the book's other missing files are.
+    if (schaden && schaden->nummer() == Laufzeitfehler::DateiNichtGefunden) throw *schaden;
     if (schaden) {
         MsgBox(beschädigtMeldung(optionsdateiPfad()), vbExclamation | vbOKOnly,
                QStringLiteral("Fehler beim Einlesen der Optionen: ") + schaden->meldung());

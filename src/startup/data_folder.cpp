@@ -74,23 +74,35 @@ bool nenntKeinBuch(const QString& liste)
 
 // Told as a lost booking file is: "Ja" starts the restore program before anything
 // is written, "Nein" goes on with the template's list, and the copies of the lost
-// list stay until the user saves a booking again.
-void verloreneBuchlisteMelden(const QString& datenpfad)
+// list stay until the user saves a booking again. A list that is there but names no book (its
+// last book deleted) is told as such: a backup loaded brings back what it named.
+void verloreneBuchlisteMelden(const QString& datenpfad, bool nenntKeinBuch)
 {
-    const QString text =
-        QStringLiteral("Die Liste der Haushaltsbücher fehlt:\r\n%1\r\n\r\nIm Datenordner liegen aber "
-                       "Haushaltsbücher. Mit dem Programm '%2' können Sie die Sicherheitskopie vom letzten "
-                       "Programmstart, vom letzten Beenden oder eine selbst erstellte laden. Soll es jetzt aufgerufen "
-                       "werden?\r\n\r\n[Ja] ruft die Sicherheitskopie auf und beendet das Haushaltsbuch, ohne "
-                       "etwas zu schreiben.\r\n[Nein] legt eine neue Liste an, die nur das Beispiel-Haushaltsbuch "
-                       "nennt. Die vorhandenen Sicherheitskopien der Liste werden nicht überschrieben, bis Sie wieder "
-                       "eine Buchung speichern. Ein Haushaltsbuch, das die Liste nicht mehr nennt, holen Sie mit 'Neues "
-                       "Haushaltsbuch' unter seinem bisherigen Namen zurück: Seine Buchungen, Konten, Kategorien, "
-                       "Stichwörter und Einstellungen bleiben dabei, wie sie sind.")
-            .arg(QDir::toNativeSeparators(QDir(datenpfad).filePath(buchlistenname)), sicherheitskopieProgramm());
-    if (platform::MsgBox(text, platform::vbExclamation | platform::vbYesNo,
-                         QStringLiteral("Haushaltsbuch-Liste fehlt"))
-        == platform::vbYes)
+    const QString liste = QDir::toNativeSeparators(QDir(datenpfad).filePath(buchlistenname));
+    const QString laden = QStringLiteral("Mit dem Programm '%1' können Sie die Sicherheitskopie vom letzten "
+                                         "Programmstart, vom letzten Beenden oder eine selbst erstellte laden. Soll es "
+                                         "jetzt aufgerufen werden?\r\n\r\n[Ja] ruft die Sicherheitskopie auf und "
+                                         "beendet das Haushaltsbuch, ohne etwas zu schreiben.")
+                              .arg(sicherheitskopieProgramm());
+    QString text = nenntKeinBuch
+        ? QStringLiteral("Die Liste der Haushaltsbücher\r\n%1\r\nnennt kein Haushaltsbuch mehr. Im Datenordner "
+                         "liegen aber Haushaltsbücher, die sie nicht nennt. ")
+                .arg(liste)
+            + laden
+            + QStringLiteral(" Eine Sicherheitskopie bringt die Liste und die Haushaltsbücher auf ihren Stand zurück: "
+                             "Ein Haushaltsbuch, das Sie seitdem gelöscht haben, ist dann wieder da.")
+        : QStringLiteral("Die Liste der Haushaltsbücher fehlt:\r\n%1\r\n\r\nIm Datenordner liegen aber "
+                         "Haushaltsbücher. ")
+                .arg(liste)
+            + laden;
+    text += QStringLiteral("\r\n[Nein] legt eine neue Liste an, die nur das Beispiel-Haushaltsbuch nennt. Die "
+                           "vorhandenen Sicherheitskopien der Liste werden nicht überschrieben, bis Sie wieder eine "
+                           "Buchung speichern. Ein Haushaltsbuch, das die Liste nicht mehr nennt, holen Sie mit 'Neues "
+                           "Haushaltsbuch' unter seinem bisherigen Namen zurück: Seine Buchungen, Konten, Kategorien, "
+                           "Stichwörter und Einstellungen bleiben dabei, wie sie sind.");
+    const QString titel =
+        nenntKeinBuch ? QStringLiteral("Haushaltsbuch-Liste leer") : QStringLiteral("Haushaltsbuch-Liste fehlt");
+    if (platform::MsgBox(text, platform::vbExclamation | platform::vbYesNo, titel) == platform::vbYes)
         sicherheitskopieStartenUndBeenden();
 }
 
@@ -155,9 +167,10 @@ void datenordnerEinrichten()
                          QStringLiteral("Haushaltsbuch-Liste unbrauchbar"));
     }
     // A list that names no book is taken as missing too: the start could open none of it.
-    const bool fehlend = !unbrauchbar.isEmpty() || nenntKeinBuch(liste);
+    const bool ohneBuch = unbrauchbar.isEmpty() && nenntKeinBuch(liste);
+    const bool fehlend = !unbrauchbar.isEmpty() || ohneBuch;
     if (bücherOhneListe(z.datenpfad, z.vorlagenordner, fehlend)) {
-        verloreneBuchlisteMelden(z.datenpfad);
+        verloreneBuchlisteMelden(z.datenpfad, ohneBuch);
         // Guarded before the template's list is put in: a start killed in between
         // must not let the snapshots replace the copies of the lost list.
         alsNeuAngelegtMerken(QDir(z.datenpfad).filePath(buchlistenname));

@@ -27,6 +27,9 @@ std::optional<Startlesefehler> einstellungenLesen()
             if (befund.fehler) return Startlesefehler{befund.fehler->nummer(), pfad, befund.fehler->meldung()};
             return std::nullopt;
         }
+        // Only a book still in the old format has old settings to read: one in the new format lacks its own.
+        if (!dateiLiegtDort(optionsdateiAltPfad()) && !altesBuchformat(zustand().datenpfad, zustand().buchname))
+            throw Laufzeitfehler::dateiNichtGefunden(pfad);
         pfad = optionsdateiAltPfad();
         if (!altoptionenEinlesen(pfad, 52))
             return Startlesefehler{Laufzeitfehler::EinlesenHinterDateiende, pfad,

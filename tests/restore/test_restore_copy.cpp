@@ -187,6 +187,15 @@ private slots:
         sicherheitskopieLaden(sicherung->path(), daten->path());
         QCOMPARE(fakes.messageBox.shown.size(), buchungenImDatenordner ? 1 : 0);
         QCOMPARE(daten->read(QStringLiteral("Kasse_db.dat")), alteBuchungsdateiVon(QStringLiteral("Kasse_db")));
+        if (!buchungenImDatenordner) return;
+        // The warning says what the file is and whose bookings it replaces; it is not damaged.
+        const QString meldung = fakes.messageBox.shown.first().prompt;
+        QVERIFY2(meldung.contains(QStringLiteral("\r\nKasse_db.dat ist in der Sicherheitskopie die Buchungsdatei des "
+                                                 "Haushaltsbuchs 'Kasse_db' im alten Format und würde die "
+                                                 "Buchungsdatei des Haushaltsbuchs 'Kasse' ersetzen (im Datenordner: "
+                                                 "3 Buchungen)\r\n")),
+                 qPrintable(meldung));
+        QVERIFY2(!meldung.contains(QStringLiteral("beschädigt")), qPrintable(meldung));
     }
 
     // A link to a pipe blocked the restore for ever: only regular files lying in

@@ -449,6 +449,142 @@ private slots:
         QCOMPARE(stand(), vorher);
     }
 
+    // A hand-made list names two books whose names differ only in letter case: their files cannot
+    // be told apart. Deleting one takes it off the list and leaves every file, and the box says
+    // which files stay and why; it never says the book was deleted.
+    void deleteOfOneOfTwoNamesInOtherLettersLeavesTheFiles_data()
+    {
+        QTest::addColumn<QString>("gewählt");
+        QTest::addColumn<QString>("bleibt");
+        QTest::newRow("the one its files are spelled as") << "Kasse"
+                                                          << "kasse";
+        QTest::newRow("the other one") << "kasse"
+                                       << "Kasse";
+    }
+    void deleteOfOneOfTwoNamesInOtherLettersLeavesTheFiles()
+    {
+        QFETCH(QString, gewählt);
+        QFETCH(QString, bleibt);
+        buchAnlegen(QStringLiteral("Kasse"));
+        QVERIFY(ordner().write(QStringLiteral("Kasse_db.dat"), buchungsdateiBytes(3)));
+        listeSchreiben({"Test", "Kasse", "kasse"});
+        const auto vorher = stand();
+        fakes().messageBox.setNextInput(QStringLiteral("JA"));
+        QStringList zeilenDanach;
+        zeigen(3, [&](Form6& f) {
+            f.tab1.setRow(zeileVon(f, gewählt));
+            f.vbu4.click();
+            for (int i = 0; i < f.tab1.Rows(); ++i) zeilenDanach << f.tab1.TextMatrix(i, 0);
+            f.vbu2.click();
+        });
+        keineOffenenAntworten();
+        QCOMPARE(titel(), QStringList{"Haushaltsbuch löschen"});
+        QCOMPARE(liste().bücher, (QStringList{"Test", bleibt}));
+        QCOMPARE(zeilenDanach, liste().bücher);
+        auto danach = stand();
+        danach.remove(QStringLiteral("db.dat"));
+        auto erwartet = vorher;
+        erwartet.remove(QStringLiteral("db.dat"));
+        QCOMPARE(danach, erwartet);
+        const QString text = letzteBox().prompt;
+        QVERIFY2(!text.contains(QStringLiteral("gelöscht")), qPrintable(text));
+        QCOMPARE(text,
+                 QStringLiteral("Der Eintrag '%1' wurde aus der Liste der Haushaltsbücher entfernt. Diese Dateien "
+                                "unter seinem Namen bleiben erhalten:\r\nKasse_db.dat\r\nKassek_a.dat\r\n"
+                                "Kassek_e.dat\r\nKasseopt1.dat\r\nKassest.dat\r\n\r\nDie Liste nennt auch "
+                                "'%2', dessen Name sich nur in Groß- und Kleinschreibung unterscheidet: Seine Dateien "
+                                "lassen sich von diesen nicht unterscheiden. '%2' bleibt in der Liste.")
+                     .arg(gewählt, bleibt));
+    }
+
+    // Such a book is not renamed: no file would take the new name, and the new name would be listed
+    // without files. The box names both entries and says what to do; its advice followed to the end
+    // gives a book under the new name that opens with the bookings.
+    void renameOfOneOfTwoNamesInOtherLettersIsRefused_data()
+    {
+        QTest::addColumn<QString>("gewählt");
+        QTest::addColumn<QStringList>("dateienVon"); // the spellings files lie under
+        QTest::addColumn<QString>("entfernen");      // the entry the box advises to delete
+        QTest::addColumn<QString>("umbenennen");     // and the one then renamed
+        QTest::newRow("chosen as its files are spelled") << "Kasse" << QStringList{"Kasse"} << "kasse"
+                                                         << "Kasse";
+        QTest::newRow("chosen in the other spelling") << "kasse" << QStringList{"Kasse"} << "kasse"
+                                                      << "Kasse";
+        QTest::newRow("files in both spellings") << "kasse" << QStringList{"Kasse", "kasse"} << "Kasse"
+                                                 << "kasse";
+    }
+    void renameOfOneOfTwoNamesInOtherLettersIsRefused()
+    {
+        QFETCH(QString, gewählt);
+        QFETCH(QStringList, dateienVon);
+        QFETCH(QString, entfernen);
+        QFETCH(QString, umbenennen);
+        QMap<QString, int> buchungen;
+        for (const QString& name : dateienVon) {
+            buchungen[name] = 3 + int(buchungen.size());
+            buchAnlegen(name);
+            QVERIFY(ordner().write(name + QStringLiteral("_db.dat"), buchungsdateiBytes(buchungen[name])));
+        }
+        listeSchreiben({"Test", "Kasse", "kasse"});
+        hauptfenster();
+        const auto vorher = stand();
+        zeigen(2, [&](Form6& f) {
+            f.tab1.setRow(zeileVon(f, gewählt));
+            f.vbu5.click();
+            f.vbu2.click();
+        });
+        keineOffenenAntworten();
+        QCOMPARE(eingabeTitel(), QStringList());
+        QCOMPARE(titel(), QStringList{"Haushaltsbuch umbenennen"});
+        QVERIFY(letzteBox().style & platform::vbExclamation);
+        const QString text = letzteBox().prompt;
+        QVERIFY2(!text.contains(QStringLiteral("umbenannt")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("'Kasse'")) && text.contains(QStringLiteral("'kasse'")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Löschen Sie bitte zuerst den Eintrag '%1'").arg(entfernen)),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Danach lässt sich '%1' mit seinen Dateien umbenennen").arg(umbenennen)),
+                 qPrintable(text));
+        QCOMPARE(stand(), vorher);
+        QCOMPARE(liste().bücher, (QStringList{"Test", "Kasse", "kasse"}));
+
+        // The advice followed: the entry deleted, the other renamed and opened.
+        fakes().messageBox.shown.clear();
+        fakes().messageBox.setNextInput(QStringLiteral("JA"));
+        fakes().messageBox.setNextInput(QStringLiteral("Winter"));
+        zeigen(3, [&](Form6& f) {
+            f.tab1.setRow(zeileVon(f, entfernen));
+            f.vbu4.click();
+            f.tab1.setRow(zeileVon(f, umbenennen));
+            f.vbu5.click();
+            f.vbu2.click();
+        });
+        keineOffenenAntworten();
+        QCOMPARE(titel(), (QStringList{"Haushaltsbuch löschen", "Haushaltsbuch umbenennen"}));
+        QCOMPARE(letzteBox().prompt, QStringLiteral("Das gewählte Haushaltsbuch wurde umbenannt."));
+        QCOMPARE(liste().bücher, (QStringList{"Test", "Winter"}));
+        fakes().messageBox.shown.clear();
+        fakes().modal.onModal<Form6>([&](Form6& f) {
+            f.tab1.setRow(zeileVon(f, QStringLiteral("Winter")));
+            f.vbu1.click();
+        });
+        platform::fenster<Form1>().mnuöffnen.action()->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(titel(), QStringList());
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+        QCOMPARE(zustand().buchname, QStringLiteral("Winter"));
+        QCOMPARE(buchungsdatei::anzahl(buchungsdatei::pfad()), buchungen.value(umbenennen));
+        fakes().allow(FakeServices::OpenWindows); // the rebuilt main window is the result
+        if (!buchungen.contains(entfernen)) return;
+        // The files of the deleted entry stayed: its name takes them back.
+        fakes().messageBox.setNextInput(entfernen);
+        platform::fenster<Form1>().mnuneu.action()->trigger();
+        keineOffenenAntworten();
+        QCOMPARE(zustand().buchname, entfernen);
+        QCOMPARE(liste().bücher, (QStringList{"Test", "Winter", entfernen}));
+        QCOMPARE(buchungsdatei::anzahl(buchungsdatei::pfad()), buchungen.value(entfernen));
+    }
+
     void emptyListOffersNothing()
     {
         listeSchreiben({});

@@ -396,7 +396,7 @@ private slots:
         QTest::newRow("rename killed halfway") << "umbenennung" << keine << keine;
         QTest::newRow("old-format book") << "altformat" << keine << keine;
         // Naming no book, it is taken as missing: the template's list takes its place.
-        QTest::newRow("damaged list") << "liste beschädigt" << QStringList{QStringLiteral("Haushaltsbuch-Liste fehlt")}
+        QTest::newRow("damaged list") << "liste beschädigt" << QStringList{QStringLiteral("Haushaltsbuch-Liste leer")}
                                       << keine;
     }
     void theStartMovesNoBookingFile()
@@ -454,7 +454,7 @@ private slots:
             fakes().messageBox.shown.clear();
             const QStringList boxen = lauf == 1 ? ersterLauf : späterLauf;
             // No restore program.
-            if (boxen.contains(QStringLiteral("Haushaltsbuch-Liste fehlt")))
+            if (boxen.contains(QStringLiteral("Haushaltsbuch-Liste leer")))
                 fakes().messageBox.setNextAnswer(platform::vbNo);
             QVERIFY(starten());
             beenden();
@@ -1688,6 +1688,7 @@ private slots:
         QTest::addColumn<QString>("weg");
         QTest::newRow("renamed and opened in the list") << "umbenennen";
         QTest::newRow("the only book deleted in the list") << "löschen";
+        QTest::newRow("the only book deleted, a backup loaded") << "löschen und laden";
         QTest::newRow("cancelled") << "abbrechen";
     }
     void noBookThatCanBeOpenedShowsTheBookList()
@@ -1709,20 +1710,43 @@ private slots:
             return;
         }
         fakes().messageBox.setNextAnswer(platform::vbOK);
-        if (weg == QLatin1String("löschen")) {
+        if (weg.startsWith(QStringLiteral("löschen"))) {
+            const bool laden = weg == QStringLiteral("löschen und laden");
             fakes().messageBox.setNextInput(QStringLiteral("JA"));
-            fakes().messageBox.setNextAnswer(platform::vbNo); // "Haushaltsbuch-Liste fehlt": no restore program
+            fakes().messageBox.setNextAnswer(laden ? platform::vbYes : platform::vbNo); // the restore program?
             fakes().modal.onModal<Form6>([](Form6& f) {
                 QCOMPARE(f.tab1.TextMatrix(f.tab1.Row(), 0), QStringLiteral("K"));
                 f.vbu4.click();
                 QCOMPARE(f.tab1.Rows(), 0);
                 f.vbu2.click();
             });
-            QVERIFY(starten());
+            QCOMPARE(starten(), !laden);
             QCOMPARE(
                 boxTitel(),
-                (QStringList{"Haushaltsbuch öffnen", "Warnung", "Haushaltsbuch löschen", "Haushaltsbuch-Liste fehlt"}));
+                (QStringList{"Haushaltsbuch öffnen", "Warnung", "Haushaltsbuch löschen", "Haushaltsbuch-Liste leer"}));
             QCOMPARE(fakes().messageBox.unexpected, QStringList());
+            // The list is there and names no book: the box says so, and what each answer does.
+            const QString liste = fakes().messageBox.shown.last().prompt;
+            QVERIFY2(liste.startsWith(QStringLiteral("Die Liste der Haushaltsbücher\r\n%1\r\nnennt kein "
+                                                     "Haushaltsbuch mehr.")
+                                          .arg(datei(QStringLiteral("db.dat")))),
+                     qPrintable(liste));
+            QVERIFY2(!liste.contains(QStringLiteral("fehlt")), qPrintable(liste));
+            QVERIFY2(liste.contains(QStringLiteral("[Ja] ruft die Sicherheitskopie auf")), qPrintable(liste));
+            QVERIFY2(liste.contains(QStringLiteral("Ein Haushaltsbuch, das Sie seitdem gelöscht haben, ist dann "
+                                                   "wieder da.")),
+                     qPrintable(liste));
+            QVERIFY2(liste.contains(QStringLiteral("[Nein] legt eine neue Liste an, die nur das "
+                                                   "Beispiel-Haushaltsbuch nennt.")),
+                     qPrintable(liste));
+            if (laden) {
+                // The restore program is started before anything is written.
+                QCOMPARE(fakes().shell.programs,
+                         QStringList{ordner().filePath(QStringLiteral("lib/Zelvora-Haushaltsbuch/Sicherheitskopie"))});
+                QCOMPARE(buchlisteLesen(datei(QStringLiteral("db.dat"))).bücher, QStringList());
+                platform::entladenAlle();
+                return;
+            }
             QCOMPARE(zustand().buchname, QStringLiteral("_Beispiel_"));
             QCOMPARE(lesen(QStringLiteral("Kopt1.dat")), vorher.value(QStringLiteral("Kopt1.dat")));
             beenden();
@@ -1768,6 +1792,62 @@ private slots:
         QCOMPARE(buchungsdatei::anzahl(datei(QStringLiteral("Kopt1_db.dat"))), 1);
         beenden();
         QCOMPARE(buchlisteLesen(datei(QStringLiteral("db.dat"))).aktuell, QStringLiteral("Kopt1"));
+    }
+
+    // A book whose settings file is missing or damaged, renamed in the list, then opened at the start
+    // or from the list: every box that names a file names the settings file that is missing or
+    // damaged, never the old settings a book of the new format does not read; a missing one is told
+    // as missing, not as damaged. Whole old settings beside them change neither.
+    void theBoxesNameTheSettingsFileThatIsMissingOrDamaged_data()
+    {
+        QTest::addColumn<bool>("beschädigt");  // else missing
+        QTest::addColumn<bool>("alteDaneben"); // whole old settings lie beside them
+        QTest::addColumn<bool>("beimStart");   // else opened from the list
+        for (const bool beschädigt : {false, true})
+            for (const bool alte : {false, true})
+                for (const bool start : {true, false})
+                    QTest::addRow("%s, %s, %s", beschädigt ? "damaged" : "missing",
+                                  alte ? "old settings beside" : "no old settings",
+                                  start ? "at the start" : "from the list")
+                        << beschädigt << alte << start;
+    }
+    void theBoxesNameTheSettingsFileThatIsMissingOrDamaged()
+    {
+        QFETCH(bool, beschädigt);
+        QFETCH(bool, alteDaneben);
+        QFETCH(bool, beimStart);
+        if (beschädigt) {
+            QList<QByteArray> zeilen = lesen(QStringLiteral("Hausopt1.dat")).split('\n');
+            zeilen[202 - 1] = "x\r";
+            schreiben(QStringLiteral("Hausopt1.dat"), zeilen.join('\n'));
+        } else {
+            QVERIFY(QFile::remove(datei(QStringLiteral("Hausopt1.dat"))));
+        }
+        if (alteDaneben) schreiben(QStringLiteral("Hausopt.dat"), alteEinstellungen(64));
+        buchlisteSchreiben(datei(QStringLiteral("db.dat")), {QStringLiteral("_Beispiel_"), {"_Beispiel_", "Haus"}});
+        QVERIFY(starten());
+        inDerBuchliste(QStringLiteral("Haus"), false, {QStringLiteral("Winter")});
+        QCOMPARE(fakes().messageBox.shown.last().prompt, QStringLiteral("Das gewählte Haushaltsbuch wurde umbenannt."));
+        fakes().messageBox.shown.clear();
+        if (!beschädigt) fakes().messageBox.setNextAnswer(platform::vbNo); // no restore program
+        if (beimStart) {
+            beenden();
+            buchlisteSchreiben(datei(QStringLiteral("db.dat")), {QStringLiteral("Winter"), {"_Beispiel_", "Winter"}});
+            QVERIFY(!starten());
+        } else {
+            QVERIFY(beendetProgramm([&] { inDerBuchlisteÖffnen(QStringLiteral("Winter")); }));
+        }
+        platform::entladenAlle();
+        const QString genannt = datei(QStringLiteral("Winteropt1.dat"));
+        QVERIFY(!fakes().messageBox.shown.isEmpty());
+        for (const auto& box : fakes().messageBox.shown) {
+            const QString alles = box.title + QLatin1Char('|') + box.prompt;
+            QVERIFY2(alles.contains(genannt), qPrintable(alles));
+            QVERIFY2(!alles.contains(QStringLiteral("Winteropt.dat")), qPrintable(alles));
+            if (!beschädigt)
+                QVERIFY2(box.title.startsWith(QStringLiteral("Laufzeitfehler 53 für Datei ")), qPrintable(alles));
+        }
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
     }
 
     // The import into a new book does not make one under the name of a book lying in the data

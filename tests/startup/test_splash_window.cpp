@@ -10,6 +10,7 @@
 #include "startup/splash_window.h"
 #include "startup/start_window.h"
 #include "support/book_files.h"
+#include "support/bookings.h"
 #include "support/test_environment.h"
 
 #include <QtTest>
@@ -172,29 +173,38 @@ private slots:
     {
         QTest::addColumn<QString>("fehlt");
         QTest::addColumn<QByteArray>("buchliste"); // written when not empty
+        QTest::addColumn<bool>("altesFormat");     // the book lies there in the old format only
         QTest::addColumn<QString>("genannt");
         QTest::addColumn<int>("antwort");
         QTest::newRow("book list, restore started")
-            << QStringLiteral("db.dat") << QByteArray() << QStringLiteral("db.dat") << int(platform::vbYes);
+            << QStringLiteral("db.dat") << QByteArray() << false << QStringLiteral("db.dat") << int(platform::vbYes);
         QTest::newRow("book list, declined")
-            << QStringLiteral("db.dat") << QByteArray() << QStringLiteral("db.dat") << int(platform::vbNo);
-        // No new and no old settings file: the old one is named.
-        QTest::newRow("settings, restore started")
-            << QStringLiteral("Testopt1.dat") << QByteArray() << QStringLiteral("Testopt.dat") << int(platform::vbYes);
-        QTest::newRow("settings, declined")
-            << QStringLiteral("Testopt1.dat") << QByteArray() << QStringLiteral("Testopt.dat") << int(platform::vbNo);
+            << QStringLiteral("db.dat") << QByteArray() << false << QStringLiteral("db.dat") << int(platform::vbNo);
+        // No new and no old settings file: a book in the new format has no old one to read, its own is named.
+        QTest::newRow("settings, restore started") << QStringLiteral("Testopt1.dat") << QByteArray() << false
+                                                   << QStringLiteral("Testopt1.dat") << int(platform::vbYes);
+        QTest::newRow("settings, declined") << QStringLiteral("Testopt1.dat") << QByteArray() << false
+                                            << QStringLiteral("Testopt1.dat") << int(platform::vbNo);
+        // A book still in the old format reads its old settings: they are named.
+        QTest::newRow("old-format book's settings") << QStringLiteral("Testopt1.dat") << QByteArray() << true
+                                                    << QStringLiteral("Testopt.dat") << int(platform::vbNo);
         // A listed name that leads out of the data folder: the list is damaged.
         QTest::newRow("book name leaving the folder")
-            << QString() << QByteArray("../Test\r\n") << QStringLiteral("db.dat") << int(platform::vbNo);
+            << QString() << QByteArray("../Test\r\n") << false << QStringLiteral("db.dat") << int(platform::vbNo);
     }
     void missingFileOffersTheRestoreProgramAndEnds()
     {
         QFETCH(QString, fehlt);
         QFETCH(QByteArray, buchliste);
+        QFETCH(bool, altesFormat);
         QFETCH(QString, genannt);
         QFETCH(int, antwort);
         if (!fehlt.isEmpty()) QVERIFY(QFile::remove(ordner().filePath(fehlt)));
         if (!buchliste.isEmpty()) QVERIFY(ordner().write(QStringLiteral("db.dat"), buchliste));
+        if (altesFormat) {
+            QVERIFY(QFile::remove(ordner().filePath(QStringLiteral("Test_db.dat"))));
+            QVERIFY(ordner().write(QStringLiteral("Test.dat"), alteBuchungsdateiVon(QStringLiteral("Test"))));
+        }
         fakes().messageBox.setNextAnswer(antwort);
         QVERIFY(!splashLaden());
         QCOMPARE(fakes().process.ends.size(), 1);
