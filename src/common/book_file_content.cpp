@@ -46,8 +46,9 @@ Dateiinhalt dateiinhalt(const QString& pfad)
     const auto erstes = static_cast<unsigned char>(kopf->front());
     const bool wieEinSatz = erstes >= Ausgabe && erstes <= Gelöscht;
     if (!kopf->contains('\0') && !wieEinSatz) return Dateiinhalt::Text;
-    // Within an old record's first 215 bytes a new record holds text, so a new booking file
-    // never reads as old records; the other way round, three old records fill one new one.
+    // Where a second old record would start, a new record holds its person field and what follows:
+    // text, or zero bytes on to its amount, never the start of a record. So new bookings do not read
+    // as old ones, while three old records fill one new one: the old reading goes first.
     const qint64 länge = QFileInfo(pfad).size();
     const bool ganz = länge <= kopf->size();
     const Lesart alt = sätzeLesen(*kopf, BuchungssatzAlt::länge, ganz);

@@ -3,7 +3,6 @@
 #include "startup/old_book_conversion.h"
 
 #include "common/booking_file.h"
-#include "common/booking_record.h"
 #include "common/folder_copy.h"
 #include "common/item_writer.h"
 #include "common/runtime_error.h"
@@ -81,8 +80,7 @@ std::optional<FremdeBuchdatei> fremdeDateiBeimÖffnen(const QString& ordner, con
                          QStringLiteral("k_e.dat"), QStringLiteral("st.dat")};
     const bool alt = altesBuchformat(ordner, name);
     // The old options are read where the settings are missing, and by the conversion.
-    if (alt || !dateiLiegtDort(inOrdner(ordner, name + QStringLiteral("opt1.dat"))))
-        endungen << QStringLiteral("opt.dat");
+    if (alt || !dateiLiegtDort(inOrdner(ordner, name + QStringLiteral("opt1.dat")))) endungen << QStringLiteral("opt.dat");
     if (alt) endungen << QStringLiteral(".dat");
     const QStringList mitIhm = gelistete.contains(name) ? gelistete : QStringList(gelistete) << name;
     for (const QString& endung : endungen) {
@@ -106,9 +104,8 @@ QString fremdesBuchZurückholen(const FremdeBuchdatei& fremd, bool nochKeinBuchO
     if (fremd.gelistet) return {};
     return QStringLiteral("'%1' steht nicht in der Liste der Haushaltsbücher: %2 mit 'Neues Haushaltsbuch' (Menü "
                           "'Datei') unter dem Namen '%1' zurück, dann lässt es sich ebenfalls öffnen.")
-        .arg(fremd.buch,
-             nochKeinBuchOffen ? QStringLiteral("Holen Sie es, sobald ein Haushaltsbuch geöffnet ist,")
-                               : QStringLiteral("Holen Sie es"));
+        .arg(fremd.buch, nochKeinBuchOffen ? QStringLiteral("Holen Sie es, sobald ein Haushaltsbuch geöffnet ist,")
+                                           : QStringLiteral("Holen Sie es"));
 }
 
 QString fremdeDateiText(const QString& ordner, const QString& name, const FremdeBuchdatei& fremd)
@@ -313,7 +310,7 @@ void buchdateienUmbenennen(const QString& ordner, const QString& von, const QStr
     for (qsizetype i = 0; i < fehlende.size(); ++i)
         inhalte.append({nach + fehlende[i].endung, [&, i]() {
                             return std::exchange(fehlendeGegeben[i], true) ? QByteArrayView()
-                                                                           : QByteArrayView(fehlende[i].inhalt);
+                                                                            : QByteArrayView(fehlende[i].inhalt);
                         }});
     try {
         umbenennenUndEinsetzen(ordner, umbenennungen, inhalte, umbenenner);
@@ -406,14 +403,13 @@ NeueBuchdateien::NeueBuchdateien(const QString& ordner, const QString& name, con
         if (dateiLiegtDort(pfad)) m_zurückgeholt = true;
         else m_neu.append(pfad);
     }
-    // A book taken back reads only some of its names: one converted never reads `<name>.dat` again.
-    if (m_zurückgeholt) {
-        m_fremdeDatei = fremdeDateiBeimÖffnen(ordner, name, gelistete);
-        if (m_fremdeDatei) m_fremdesBuch = m_fremdeDatei->buch;
-    } else {
+    if (!m_zurückgeholt) {
         m_fremdesBuch = fremdesLiegendesBuch(ordner, name, gelistete);
+        return;
     }
-    if (!m_zurückgeholt) return;
+    // A book taken back reads only some of its names: one converted never reads `<name>.dat` again.
+    m_fremdeDatei = fremdeDateiBeimÖffnen(ordner, name, gelistete);
+    if (m_fremdeDatei) m_fremdesBuch = m_fremdeDatei->buch;
     const auto eigeneDa = [&](const QString& endung) {
         const QString datei = name + endung;
         return dateiLiegtDort(inOrdner(ordner, datei)) && buchDerDatei(ordner, datei, gelistete) == name;

@@ -137,8 +137,7 @@ void Form1::mnuneu_Click()
             }
         } else {
             buchdateienKopieren(z.datenpfad, z.buchname, name, anzulegende(kategorien));
-            if (neueDateien.anlegen(stichwörter))
-                dateiErsetzen(z.datenpfad + QLatin1Char('/') + name + stichwörter, {});
+            if (neueDateien.anlegen(stichwörter)) dateiErsetzen(z.datenpfad + QLatin1Char('/') + name + stichwörter, {});
             z.buchname = name;
             if (einstellungenAnlegen) {
                 z.konten.fill(QString());
