@@ -1598,6 +1598,7 @@ private slots:
         zeile("a listed book without its keywords", "K", mitX, "Haushalt", "st.dat");
         zeile("a listed book with a folder as its expense categories", "K", mitX, "Haushalt", "k_a.dat", "ordner");
         zeile("a listed book with a pipe as its keywords", "K", mitX, "Haushalt", "st.dat", "rohr");
+        zeile("a listed old book with a pipe as its old booking file", "K", mitX, "Haushalt", ".dat", "rohr");
         zeile("a listed book whose settings are damaged past the start's lines", "K", mitX, "Haushalt", "opt1.dat",
               "spät");
         zeile("a listed book with only old settings", "K", mitX, "Haushalt", "opt1.dat", "alt");
@@ -1678,6 +1679,57 @@ private slots:
             QCOMPARE(buchungsdatei::anzahl(buchungen), xAlt ? 1 : xInhalt.size() / Buchungssatz::länge);
             QVERIFY(buchungsdatei::anzahl(buchungen) > 0);
         }
+    }
+
+    // A lost old book whose old booking file is gone or no regular file: "Neues Haushaltsbuch" takes
+    // its old settings over as a first opening does and names the bookings that are not there, as the
+    // opening does; no empty booking file takes their place while the user is asked.
+    void aLostOldBookWithoutItsBookingsIsNamed_data()
+    {
+        QTest::addColumn<QString>("schaden");
+        QTest::newRow("missing") << "fehlt";
+        QTest::newRow("a pipe") << "rohr";
+        QTest::newRow("a folder") << "ordner";
+    }
+    void aLostOldBookWithoutItsBookingsIsNamed()
+    {
+        QFETCH(QString, schaden);
+        altesBuchAnlegen(64);
+        Rohrwache wache;
+        const QString alt = datei(QStringLiteral("Haus.dat"));
+        if (schaden == QLatin1String("fehlt")) QVERIFY(QFile::remove(alt));
+        else keineDateiLegen(alt, schaden, wache);
+        buchlisteSchreiben(datei(QStringLiteral("db.dat")), {QStringLiteral("_Beispiel_"), {"_Beispiel_"}});
+        const QByteArray altoptionen = lesen(QStringLiteral("Hausopt.dat"));
+        QVERIFY(starten());
+
+        fakes().messageBox.shown.clear();
+        fakes().messageBox.setNextInput(QStringLiteral("Haus"));
+        fakes().messageBox.setNextAnswer(platform::vbNo); // open it without bookings
+        bool gemacht = false;
+        fakes().messageBox.whileOpen = [&] {
+            if (fakes().messageBox.shown.last().title == QLatin1String("Buchungsdatei fehlt"))
+                gemacht = dateiLiegtDort(datei(QStringLiteral("Haus_db.dat")));
+        };
+        platform::fenster<Form1>().mnuneu.action()->trigger();
+        fakes().messageBox.whileOpen = {};
+        QCOMPARE(boxTitel(),
+                 (QStringList{"Neues Haushaltsbuch", "Buchungsdatei fehlt", "Neues Haushaltsbuch erstellt"}));
+        QVERIFY(!gemacht);
+        const QString meldung = fakes().messageBox.shown.at(1).prompt;
+        QVERIFY2(meldung.contains(QDir::toNativeSeparators(alt)), qPrintable(meldung));
+        QVERIFY2(!fakes().messageBox.shown.last().prompt.contains(QStringLiteral("zurückgeholt")),
+                 qPrintable(fakes().messageBox.shown.last().prompt));
+        // Its old settings, as a first opening takes them over: the account and the currency.
+        QCOMPARE(zustand().buchname, QStringLiteral("Haus"));
+        QVERIFY(std::find(zustand().konten.begin(), zustand().konten.end(), QStringLiteral("Kasse"))
+                != zustand().konten.end());
+        QCOMPARE(zustand().währung, QStringLiteral("DM"));
+        QCOMPARE(lesen(QStringLiteral("Hausopt.dat")), altoptionen);
+        QVERIFY(buchlisteLesen(datei(QStringLiteral("db.dat"))).bücher.contains(QStringLiteral("Haus")));
+        QCOMPARE(wache.geöffnet(), QStringList());
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+        beenden();
     }
 
     // No listed book can be opened: the start says so and shows the book list, where the book is
