@@ -129,7 +129,8 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad)
     const QString name = buchungsdateiname(z.buchname);
     const QString titel = befund.art == Buchungsdateibefund::fehlt ? QStringLiteral("Buchungsdatei fehlt")
                                                                    : QStringLiteral("Buchungsdatei beschädigt");
-    // Each alarm keeps its copy beside those of earlier alarms. The copies hold booking files of the new form only.
+    // Each alarm keeps its copy beside those of earlier alarms. Only a booking file of the new form is judged
+    // as a copy to keep; an old one is left to the backups the box names.
     const QString kopie = QFileInfo(pfad).fileName() == name ? guteKopie(z.datenpfad, name) : QString();
     const QString aufbewahrung =
         kopie.isEmpty() ? QString() : kopienschutz::aufbewahrungFür(z.datenpfad, kopie, services().clock->now());
