@@ -454,9 +454,7 @@ private slots:
 
         // The user saves a booking: from then on the book's files are copied again.
         neuerLauf();
-        Buchungssatz satz;
-        satz.art = Ausgabe;
-        buchungsdatei::anhängen(daten().filePath(QStringLiteral("Test_db.dat")), satz);
+        buchungsdatei::anhängen(daten().filePath(QStringLiteral("Test_db.dat")), buchung(Ausgabe, 46000));
         sichende();
         QCOMPARE(daten().read(QStringLiteral("ende/") + datei), daten().read(datei));
         QVERIFY(!QFileInfo::exists(kopienschutz::listenpfad(daten().path())));
@@ -472,9 +470,7 @@ private slots:
         QTest::addColumn<QStringList>("daneben");
         QTest::addColumn<bool>("bewacht");
         const QByteArray text = "nach dem Schaden\r\n";
-        QByteArray alteBuchung(215, ' ');
-        alteBuchung[0] = 1;
-        alteBuchung[1] = 0;
+        const QByteArray alteBuchung = alteBuchungsdateiVon(QStringLiteral("Alt"));
         QTest::newRow("old settings of its own") << "Testopt.dat" << text << QStringList{} << false;
         QTest::newRow("a lost book's old bookings") << "Testopt.dat" << alteBuchung << QStringList{"Testoptopt.dat"}
                                                     << true;
@@ -499,9 +495,7 @@ private slots:
         kopienschutz::merken(daten().path(), datei);
 
         neuerLauf();
-        Buchungssatz satz;
-        satz.art = Ausgabe;
-        buchungsdatei::anhängen(daten().filePath(QStringLiteral("Test_db.dat")), satz);
+        buchungsdatei::anhängen(daten().filePath(QStringLiteral("Test_db.dat")), buchung(Ausgabe, 46000));
         sichende();
         QCOMPARE(kopienschutz::gemerkt(daten().path()).contains(datei), bewacht);
         QCOMPARE(daten().read(QStringLiteral("ende/") + datei), bewacht ? gut : inhalt);
