@@ -533,8 +533,10 @@ class MeetingBookNamesTest : public QObject {
                 ? QList{&MeetingBookNamesTest::öffnen, &MeetingBookNamesTest::umbenennen,
                         &MeetingBookNamesTest::löschen}
                 : QList{&MeetingBookNamesTest::importieren, &MeetingBookNamesTest::zurückholen};
-            // The start reaches the files as the opening does; it is walked where damage makes the verdict hard.
-            if (gelistet(b) && fall.schaden != Schaden::keiner) wege.prepend(&MeetingBookNamesTest::alsStartbuch);
+            // The start reaches the files as the opening does; it is walked where a crash or damage from
+            // outside left the booking file with zero bytes or cut.
+            const bool schwer = fall.schaden == Schaden::nullenAmEnde || fall.schaden == Schaden::neuGekürzt;
+            if (gelistet(b) && schwer) wege.prepend(&MeetingBookNamesTest::alsStartbuch);
             for (const auto weg : wege) {
                 fakes().messageBox.whileOpen = [this] { beschädigteÖffnen(); };
                 (this->*weg)(b);
