@@ -3,6 +3,7 @@
 #include "startup/old_book_conversion.h"
 
 #include "common/booking_file.h"
+#include "common/booking_record.h"
 #include "common/folder_copy.h"
 #include "common/item_writer.h"
 #include "common/runtime_error.h"
@@ -91,12 +92,29 @@ std::optional<FremdeBuchdatei> fremdeDateiBeimÖffnen(const QString& ordner, con
     return std::nullopt;
 }
 
+namespace {
+
+// What is lost where the other book's file is read or overwritten: the other book's data, or only the
+// file where it is that book's old booking file and its booking file holds every record converted.
+QString wasVerlorenGinge(const QString& ordner, const FremdeBuchdatei& fremd)
+{
+    const QFileInfo alt(inOrdner(ordner, fremd.datei)), neu(inOrdner(ordner, fremd.buch + QStringLiteral("_db.dat")));
+    const bool umgewandelt = fremd.datei == fremd.buch + QStringLiteral(".dat") && !altesBuchformat(ordner, fremd.buch)
+        && neu.isFile() && neu.size() / Buchungssatz::länge >= alt.size() / BuchungssatzAlt::länge;
+    if (!umgewandelt) return QStringLiteral(", und die Daten von '%1' gingen verloren.").arg(fremd.buch);
+    return QStringLiteral(". Sie ist die alte Buchungsdatei von '%1', dessen Buchungen schon in die Datei\r\n%2\r\n"
+                          "übernommen sind: Verloren ginge diese alte Datei, nicht die Buchungen.")
+        .arg(fremd.buch, QDir::toNativeSeparators(neu.filePath()));
+}
+
+} // namespace
+
 QString fremdeDateiGrund(const QString& ordner, const QString& name, const FremdeBuchdatei& fremd)
 {
     return QStringLiteral("Das Haushaltsbuch '%1' wird nicht geöffnet: Seine Datei\r\n%2\r\nist eine Datei des "
-                          "Haushaltsbuchs '%3'. Beim Öffnen würde '%1' sie lesen oder überschreiben, und die Daten "
-                          "von '%3' gingen verloren.")
-        .arg(name, QDir::toNativeSeparators(inOrdner(ordner, fremd.datei)), fremd.buch);
+                          "Haushaltsbuchs '%3'. Beim Öffnen würde '%1' sie lesen oder überschreiben")
+               .arg(name, QDir::toNativeSeparators(inOrdner(ordner, fremd.datei)), fremd.buch)
+        + wasVerlorenGinge(ordner, fremd);
 }
 
 QString fremdesBuchZurückholen(const FremdeBuchdatei& fremd, bool nochKeinBuchOffen)
@@ -415,11 +433,13 @@ NeueBuchdateien::NeueBuchdateien(const QString& ordner, const QString& name, con
         return dateiLiegtDort(inOrdner(ordner, datei)) && buchDerDatei(ordner, datei, gelistete) == name;
     };
     const QString alt = name + QStringLiteral(".dat"), neu = name + QStringLiteral("_db.dat");
-    // Not converted yet: its old booking file, or its old settings without new ones, and no new booking file.
-    m_altesFormat = !eigeneDa(QStringLiteral("_db.dat"))
-        && (eigeneDa(QStringLiteral(".dat"))
-            || (eigeneDa(QStringLiteral("opt.dat")) && !eigeneDa(QStringLiteral("opt1.dat"))));
-    m_altoptionen = m_altesFormat && altoptionenVorhanden(ordner, name);
+    // Not converted yet: its old booking file, or its old settings without new ones, and no new booking file;
+    // or its old bookings beside an empty booking file, which the opening converts too.
+    m_altesFormat = (!eigeneDa(QStringLiteral("_db.dat"))
+                     && (eigeneDa(QStringLiteral(".dat"))
+                         || (eigeneDa(QStringLiteral("opt.dat")) && !eigeneDa(QStringLiteral("opt1.dat")))))
+        || (eigeneDa(QStringLiteral(".dat")) && altesBuchformat(ordner, name));
+    m_altoptionen = m_altesFormat && altoptionenUmwandeln(ordner, name);
     // Its bookings are not there: no empty file takes their place, the opening names them.
     if (m_altesFormat ? !(eigeneDa(QStringLiteral(".dat")) && QFileInfo(inOrdner(ordner, alt)).isFile())
                       : !dateiLiegtDort(inOrdner(ordner, neu)))
@@ -443,8 +463,9 @@ QString fremdesBuchText(const QString& ordner, const QString& name, const NeueBu
                        "Seine eigenen Dateien erhalten dann den neuen Namen.");
     return QStringLiteral("Das Haushaltsbuch '%1', das im Datenordner liegt, wird nicht zurückgeholt: Seine Datei\r\n%2"
                           "\r\nist eine Datei des Haushaltsbuchs '%3'. Zurückgeholt würde '%1' sie lesen oder "
-                          "überschreiben, und die Daten von '%3' gingen verloren.\r\n\r\n")
+                          "überschreiben")
                .arg(name, QDir::toNativeSeparators(inOrdner(ordner, fremd->datei)), fremd->buch)
+        + wasVerlorenGinge(ordner, *fremd) + QStringLiteral("\r\n\r\n")
         + (fremd->gelistet ? QStringLiteral("Benennen Sie bitte zuerst das Haushaltsbuch '%1' um ").arg(fremd->buch)
                            : QStringLiteral("Holen Sie bitte zuerst das Haushaltsbuch '%1' mit 'Neues Haushaltsbuch' "
                                             "unter dem Namen '%1' zurück und benennen Sie es dann um ")

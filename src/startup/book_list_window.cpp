@@ -175,7 +175,8 @@ void Form6::vbu5_Click()
     if (geladenesBuchAbweisen(alt, "umbenannt", "umzubenennen", umbenennenTitel)) return;
     // No file would take the new name: the new name would be listed without files.
     if (const QString zwilling = buchInAndererSchreibweise(alt, zeilen()); !zwilling.isEmpty()) {
-        MsgBox(zwillingNichtUmbenennenText(z.datenpfad, alt, zwilling), vbExclamation | vbOKOnly, umbenennenTitel);
+        MsgBox(zwillingNichtUmbenennenText(z.datenpfad, alt, zwilling, z.buchname, zeilen()), vbExclamation | vbOKOnly,
+               umbenennenTitel);
         return;
     }
     for (;;) {

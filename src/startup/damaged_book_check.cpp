@@ -79,7 +79,7 @@ Ladebefund buchungsdateiVorDemLaden(const QString& datenpfad, const QString& buc
 }
 
 QString ladebefundText(const QString& pfad, const QString& buchname, const Buchungsdateibefund& befund,
-                       const QString& aufbewahrung)
+                       const QString& aufbewahrung, const QStringList& geschrieben)
 {
     QString befundtext = befundText(befund);
     if (befund.art == Buchungsdateibefund::leer)
@@ -102,8 +102,11 @@ QString ladebefundText(const QString& pfad, const QString& buchname, const Buchu
                     .arg(ordner)
             + vonDort;
     text += QStringLiteral(" Soll es jetzt aufgerufen werden?\r\n\r\n"
-                           "[Ja] ruft die Sicherheitskopie auf und beendet das Haushaltsbuch, ohne etwas zu "
-                           "schreiben.\r\n[Nein] öffnet das Haushaltsbuch trotzdem");
+                           "[Ja] ruft die Sicherheitskopie auf und beendet das Haushaltsbuch, ohne ");
+    text += geschrieben.isEmpty() ? QStringLiteral("etwas zu schreiben.")
+                                  : QStringLiteral("weiter etwas zu schreiben. Bereits geschrieben wurden:\r\n")
+            + geschrieben.join(QStringLiteral("\r\n"));
+    text += QStringLiteral("\r\n[Nein] öffnet das Haushaltsbuch trotzdem");
     if (!aufbewahrung.isEmpty() && !schonAufbewahrt)
         text += QStringLiteral("; dabei wird die Sicherheitskopie mit den bisherigen Daten im Ordner \"%1\" "
                                "aufbewahrt, wo keine spätere Sicherheitskopie sie ersetzt. ")
@@ -123,7 +126,7 @@ void buchungsdateiPrüfenVorDemLaden()
     if (befund.melden) ladebefundMelden(befund.datei, QDir(z.datenpfad).filePath(buchungsdateiname(z.buchname)));
 }
 
-void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad)
+void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, const QStringList& geschrieben)
 {
     const auto& z = zustand();
     const QString name = buchungsdateiname(z.buchname);
@@ -134,7 +137,8 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad)
     const QString kopie = QFileInfo(pfad).fileName() == name ? guteKopie(z.datenpfad, name) : QString();
     const QString aufbewahrung =
         kopie.isEmpty() ? QString() : kopienschutz::aufbewahrungFür(z.datenpfad, kopie, services().clock->now());
-    if (MsgBox(ladebefundText(pfad, z.buchname, befund, aufbewahrung), vbExclamation | vbYesNo, titel) == vbYes)
+    if (MsgBox(ladebefundText(pfad, z.buchname, befund, aufbewahrung, geschrieben), vbExclamation | vbYesNo, titel)
+        == vbYes)
         sicherheitskopieStartenUndBeenden();
     try {
         if (!aufbewahrung.isEmpty()) kopienschutz::kopienAufbewahren(kopie, aufbewahrung);

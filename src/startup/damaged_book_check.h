@@ -4,6 +4,7 @@
 #include "common/booking_file_check.h"
 
 #include <QString>
+#include <QStringList>
 
 // What the check found and whether it is worth a word: a file missing where the
 // book list names the book, damaged, or empty while a snapshot copy holds bookings.
@@ -14,17 +15,18 @@ struct Ladebefund {
 Ladebefund buchungsdateiVorDemLaden(const QString& datenpfad, const QString& buchname);
 
 // The box's text for a finding worth a word; it names the folder `aufbewahrung` where
-// the copy with the bookings before is kept, when there is one.
+// the copy with the bookings before is kept, when there is one, and the files `geschrieben`
+// already (a book taken back), which "Ja" leaves as they are.
 QString ladebefundText(const QString& pfad, const QString& buchname, const Buchungsdateibefund& befund,
-                       const QString& aufbewahrung = QString());
+                       const QString& aufbewahrung = QString(), const QStringList& geschrieben = {});
 
 // Checks the open book. A finding worth a word gets a box that offers the restore
 // program: Yes starts it and ends this program, No opens the book as it is, its
 // snapshot copies guarded until the user saves into it again.
 void buchungsdateiPrüfenVorDemLaden();
 // That box for the finding `befund` on the open book's booking file `pfad` (its old booking file,
-// for a book taken back in the old format).
-void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad);
+// for a book taken back in the old format), the files `geschrieben` already named.
+void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, const QStringList& geschrieben = {});
 
 // When the book is closed: its booking file, if it changed, is checked now and noted
 // sound, so the next start need not read it. Damage found is told by that start.

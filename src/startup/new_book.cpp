@@ -13,13 +13,13 @@
 #include "main_window/main_window.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 using namespace platform;
 
 namespace {
 
 const QString beispielbuch = QStringLiteral("_Beispiel_");
-const QString erstelltTitel = QStringLiteral("Neues Haushaltsbuch erstellt");
 
 // Asks until the name is usable; "" when the user gave none.
 QString neuenNamenErfragen()
@@ -103,11 +103,22 @@ void Form1::mnuneu_Click()
         vorher.zurück();
         return;
     }
+    const auto pfad = [&](const QString& endung) {
+        return QDir::toNativeSeparators(z.datenpfad + QLatin1Char('/') + name + endung);
+    };
+    // What a book taken back lacked and got anew, for its last box; and every file written, for a box
+    // shown before the book opens.
+    QStringList angelegt, geschrieben;
     const auto anzulegende = [&](const QStringList& endungen) {
         QStringList fehlende;
         for (const QString& endung : endungen)
             if (neueDateien.anlegen(endung)) fehlende << endung;
         return fehlende;
+    };
+    const auto gemacht = [&](const QString& endung, const QString& inhalt) {
+        if (!QFileInfo::exists(pfad(endung))) return;
+        angelegt << pfad(endung) + QStringLiteral(" (") + inhalt + QLatin1Char(')');
+        geschrieben << pfad(endung);
     };
     const QString einstellungen = QStringLiteral("opt1.dat"), stichwörter = QStringLiteral("st.dat");
     const bool einstellungenAnlegen = neueDateien.anlegen(einstellungen);
@@ -115,9 +126,10 @@ void Form1::mnuneu_Click()
     try {
         if (neueDateien.anlegen(QStringLiteral("_db.dat"))) buchungsdateiAnlegen(z.datenpfad, name);
 
-        // The answer decides only the settings and the keywords.
+        // The answer decides only the settings and the keywords. A book taken back is not asked: it
+        // gets what it lacks as a new book gets it without the question.
         bool alleDaten = false;
-        if (z.buchname != beispielbuch && !anzulegende({einstellungen, stichwörter}).isEmpty()) {
+        if (z.buchname != beispielbuch && !neueDateien.zurückgeholt()) {
             const QString frage =
                 QStringLiteral("Programm-Einstellungen und Kategorien werden grundsätzlich aus dem aktuellen in das "
                                "neue Haushaltsbuch übernommen. Sollen zusätzlich auch alle Konten, Personen und "
@@ -136,8 +148,15 @@ void Form1::mnuneu_Click()
                 opt_speichern(); // the copied settings, but on the current month
             }
         } else {
-            buchdateienKopieren(z.datenpfad, z.buchname, name, anzulegende(kategorien));
-            if (neueDateien.anlegen(stichwörter)) dateiErsetzen(z.datenpfad + QLatin1Char('/') + name + stichwörter, {});
+            const QString offen = z.buchname;
+            for (const QString& endung : anzulegende(kategorien)) {
+                buchdateienKopieren(z.datenpfad, offen, name, {endung});
+                gemacht(endung, QStringLiteral("die Kategorien von '%1'").arg(offen));
+            }
+            if (neueDateien.anlegen(stichwörter)) {
+                dateiErsetzen(z.datenpfad + QLatin1Char('/') + name + stichwörter, {});
+                gemacht(stichwörter, QStringLiteral("leer"));
+            }
             z.buchname = name;
             if (einstellungenAnlegen) {
                 z.konten.fill(QString());
@@ -145,17 +164,23 @@ void Form1::mnuneu_Click()
                 z.personen.fill(QString());
                 neuesBuchAufDenMonat();
                 opt_speichern(); // the new book's settings: the open book's options, no accounts, no persons
+                gemacht(einstellungen,
+                        QStringLiteral("die Einstellungen von '%1', ohne Konten und Personen").arg(offen));
                 kontenEingeben = true;
             }
         }
         z.buchname = name;
         // One still in the old format is converted as at its first opening.
-        if (neueDateien.altesFormat()) altesBuchUmwandeln();
+        if (neueDateien.altesFormat()) {
+            if (altoptionenUmwandeln(z.datenpfad, name)) geschrieben << pfad(einstellungen);
+            altesBuchUmwandeln();
+        }
 
         Buchliste liste = buchlisteLesen(buchlistePfad());
         liste.aktuell = name;
         liste.bücher.append(name);
         buchlisteSchreiben(buchlistePfad(), liste);
+        geschrieben << QDir::toNativeSeparators(buchlistePfad()) + QStringLiteral(" (die Liste der Haushaltsbücher)");
     } catch (...) {
         vorher.zurück();
         neueDateien.entfernen();
@@ -164,7 +189,7 @@ void Form1::mnuneu_Click()
 
     // Bookings that are not there are named as the opening names them, with the way to a backup.
     const QString fehlt = neueDateien.fehlendeBuchungsdatei();
-    if (!fehlt.isEmpty()) ladebefundMelden({Buchungsdateibefund::fehlt}, fehlt);
+    if (!fehlt.isEmpty()) ladebefundMelden({Buchungsdateibefund::fehlt}, fehlt, geschrieben);
 
     {
         Neuladen neuladen;
@@ -173,23 +198,32 @@ void Form1::mnuneu_Click()
 
     kartei.setTab(0);
 
-    // Nothing new was made of a book lying in the data folder.
+    // Nothing new was made of a book lying in the data folder but what it lacked.
     QString erstellt =
         QStringLiteral("Das neue Haushaltsbuch '") + name + QStringLiteral("' wurde erfolgreich erstellt.");
-    if (neueDateien.zurückgeholt())
-        erstellt = fehlt.isEmpty()
-            ? QStringLiteral("Das Haushaltsbuch '%1', das im Datenordner lag, wurde zurückgeholt.").arg(name)
-            : QStringLiteral("Das Haushaltsbuch '%1', das im Datenordner lag, steht wieder in der Liste der "
-                             "Haushaltsbücher. Es ist ohne Buchungen geöffnet, da seine Buchungsdatei\r\n%2\r\n"
-                             "nicht gelesen werden kann.")
-                  .arg(name, QDir::toNativeSeparators(fehlt));
+    QString titel = QStringLiteral("Neues Haushaltsbuch erstellt");
+    if (neueDateien.zurückgeholt()) {
+        if (fehlt.isEmpty()) {
+            erstellt = QStringLiteral("Das Haushaltsbuch '%1', das im Datenordner lag, wurde zurückgeholt.").arg(name);
+            titel = QStringLiteral("Haushaltsbuch zurückgeholt");
+        } else {
+            erstellt = QStringLiteral("Das Haushaltsbuch '%1', das im Datenordner lag, steht wieder in der Liste der "
+                                      "Haushaltsbücher. Es ist ohne Buchungen geöffnet, da seine Buchungsdatei\r\n%2\r\n"
+                                      "nicht gelesen werden kann.")
+                           .arg(name, QDir::toNativeSeparators(fehlt));
+            titel = QStringLiteral("Haushaltsbuch wieder in der Liste");
+        }
+        if (!angelegt.isEmpty())
+            erstellt += QStringLiteral("\r\n\r\nDiese Dateien fehlten und wurden neu angelegt:\r\n")
+                + angelegt.join(QStringLiteral("\r\n"));
+    }
     if (kontenEingeben) {
         MsgBox(erstellt
                    + QStringLiteral("\r\n\r\nNun können Sie die Eingabe der Konten vornehmen. Erfassen Sie hier am "
                                     "besten auch Ihr Bargeld als ein Extra-Konto 'Bargeld'."),
-               vbInformation | vbOKOnly, erstelltTitel);
+               vbInformation | vbOKOnly, titel);
         konteneditorZeigen();
     } else {
-        MsgBox(erstellt, vbInformation | vbOKOnly, erstelltTitel);
+        MsgBox(erstellt, vbInformation | vbOKOnly, titel);
     }
 }

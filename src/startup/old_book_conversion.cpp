@@ -1,5 +1,6 @@
 #include "startup/old_book_conversion.h"
 
+#include "common/book_file_content.h"
 #include "common/old_booking_file.h"
 #include "common/settings_file.h"
 #include "common/shared_procedures.h"
@@ -20,18 +21,24 @@ QString buchdatei(const QString& endung)
 bool altesBuchformat(const QString& datenpfad, const QString& buchname)
 {
     const QString stamm = datenpfad + QLatin1Char('/') + buchname;
-    return dateifehlt(stamm + QStringLiteral("_db.dat")) && !dateifehlt(stamm + QStringLiteral(".dat"));
+    const QString alt = stamm + QStringLiteral(".dat"), neu = stamm + QStringLiteral("_db.dat");
+    if (dateifehlt(alt)) return false;
+    if (dateifehlt(neu)) return true;
+    // An empty booking file would hide the old bookings for good.
+    return QFileInfo(neu).size() == 0 && dateiinhalt(alt) == Dateiinhalt::alteBuchungen;
 }
 
-bool altoptionenVorhanden(const QString& datenpfad, const QString& buchname)
+bool altoptionenUmwandeln(const QString& datenpfad, const QString& buchname)
 {
-    return !dateifehlt(datenpfad + QLatin1Char('/') + buchname + QStringLiteral("opt.dat"));
+    const QString stamm = datenpfad + QLatin1Char('/') + buchname;
+    return !dateifehlt(stamm + QStringLiteral("opt.dat"))
+        && (dateifehlt(stamm + QStringLiteral("opt1.dat")) || dateifehlt(stamm + QStringLiteral("_db.dat")));
 }
 
 void altesBuchUmwandeln()
 {
     auto& z = zustand();
-    if (altoptionenVorhanden(z.datenpfad, z.buchname)) {
+    if (altoptionenUmwandeln(z.datenpfad, z.buchname)) {
         // What the old file lacks is what a first start has, not what the book open before had.
         optionenAufAnfang();
         z.zusatzfeldaktiv = {0, 1, 0, 0, 1, 1, 0};

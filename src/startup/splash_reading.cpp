@@ -52,7 +52,7 @@ bool öffnungGelingt(const QString& datenpfad, const QString& buch)
     try {
         for (int spalte = 0; spalte <= 1; ++spalte) kategoriedateiAlleLesen(kategoriedateiPfad(spalte));
         stichwortdateiLesen(stichwortdateiPfad());
-        if (!(alt && altoptionenVorhanden(datenpfad, buch)) && einstellungenBeschädigt(optionsdateiPfad()))
+        if (!(alt && altoptionenUmwandeln(datenpfad, buch)) && einstellungenBeschädigt(optionsdateiPfad()))
             return false;
         if (alt) altbuchungenLesen(stamm + QStringLiteral(".dat"));
         // Raises where anything but a regular file lies under the name.

@@ -44,7 +44,8 @@ QString zwillingEntferntText(const QString& ordner, const QString& name, const Q
     return text + QStringLiteral(". '%1' bleibt in der Liste.").arg(zwilling);
 }
 
-QString zwillingNichtUmbenennenText(const QString& ordner, const QString& name, const QString& zwilling)
+QString zwillingNichtUmbenennenText(const QString& ordner, const QString& name, const QString& zwilling,
+                                    const QString& offen, const QStringList& gelistete)
 {
     const bool zwillingBleibt =
         liegendeDateien(ordner, name, true).isEmpty() && !liegendeDateien(ordner, zwilling, true).isEmpty();
@@ -53,10 +54,26 @@ QString zwillingNichtUmbenennenText(const QString& ordner, const QString& name, 
     QString text =
         QStringLiteral("Das Haushaltsbuch '%1' erhält keinen neuen Namen: Die Liste der Haushaltsbücher nennt '%1' und "
                        "'%2', deren Namen sich nur in Groß- und Kleinschreibung unterscheiden. Ihre Dateien lassen "
-                       "sich daher nicht auseinanderhalten, und keine von ihnen erhielte den neuen Namen.\r\n\r\n"
-                       "Löschen Sie bitte zuerst den Eintrag '%3' (Knopf 'Löschen'): Dabei bleiben alle Dateien "
-                       "erhalten. Danach lässt sich '%4' mit seinen Dateien umbenennen.")
-            .arg(name, zwilling, entfernt, bleibt);
+                       "sich daher nicht auseinanderhalten, und keine von ihnen erhielte den neuen Namen.\r\n\r\n")
+            .arg(name, zwilling);
+    if (offen == name || offen == zwilling) {
+        // The open book is neither deleted nor renamed.
+        QString anderes;
+        for (const QString& buch : gelistete)
+            if (buch != name && buch != zwilling && anderes.isEmpty()) anderes = buch;
+        text += anderes.isEmpty()
+            ? QStringLiteral("'%1' ist geöffnet. Legen Sie bitte zuerst mit 'Neues Haushaltsbuch' (Menü 'Datei') ein "
+                             "weiteres Haushaltsbuch an; es wird dabei geöffnet. ")
+                  .arg(offen)
+            : QStringLiteral("'%1' ist geöffnet. Öffnen Sie bitte zuerst ein anderes Haushaltsbuch, etwa '%2' (Menü "
+                             "'Datei', 'Haushaltsbuch öffnen'). ")
+                  .arg(offen, anderes);
+        text += QStringLiteral("Löschen Sie dann den Eintrag '%1' (Knopf 'Löschen'): ").arg(entfernt);
+    } else {
+        text += QStringLiteral("Löschen Sie bitte zuerst den Eintrag '%1' (Knopf 'Löschen'): ").arg(entfernt);
+    }
+    text += QStringLiteral("Dabei bleiben alle Dateien erhalten. Danach lässt sich '%1' mit seinen Dateien umbenennen.")
+                .arg(bleibt);
     // Files spelled as both names lie there only where letter case tells files apart: those of the
     // entry deleted become a book no longer listed, taken back under its name once the other is renamed.
     if (!liegendeDateien(ordner, entfernt, true).isEmpty())

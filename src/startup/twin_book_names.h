@@ -15,5 +15,8 @@ QString zwillingEntferntText(const QString& ordner, const QString& name, const Q
 
 // The box that refuses to rename `name` beside `zwilling`, naming both, with the way out: the entry
 // to delete first (its files stay), so that the other is renamed with its files. The one kept is
-// the one whose files lie there spelled as its name, `name` where both or neither have them.
-QString zwillingNichtUmbenennenText(const QString& ordner, const QString& name, const QString& zwilling);
+// the one whose files lie there spelled as its name, `name` where both or neither have them. Where
+// one of the two is the open book `offen`, which is neither deleted nor renamed, the way starts with
+// opening another of the books `gelistete`, or with making one where there is none.
+QString zwillingNichtUmbenennenText(const QString& ordner, const QString& name, const QString& zwilling,
+                                    const QString& offen, const QStringList& gelistete);

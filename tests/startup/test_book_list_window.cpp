@@ -499,22 +499,34 @@ private slots:
 
     // Such a book is not renamed: no file would take the new name, and the new name would be listed
     // without files. The box names both entries and says what to do; its advice followed to the end
-    // gives a book under the new name that opens with the bookings.
+    // gives a book under the new name that opens with the bookings. Where one of the two is the open
+    // book, which is neither deleted nor renamed, the advice first leads to another book.
     void renameOfOneOfTwoNamesInOtherLettersIsRefused_data()
     {
+        QTest::addColumn<QStringList>("bücher");
+        QTest::addColumn<QString>("offen");
         QTest::addColumn<QString>("gewählt");
         QTest::addColumn<QStringList>("dateienVon"); // the spellings files lie under
         QTest::addColumn<QString>("entfernen");      // the entry the box advises to delete
         QTest::addColumn<QString>("umbenennen");     // and the one then renamed
-        QTest::newRow("chosen as its files are spelled") << "Kasse" << QStringList{"Kasse"} << "kasse"
-                                                         << "Kasse";
-        QTest::newRow("chosen in the other spelling") << "kasse" << QStringList{"Kasse"} << "kasse"
-                                                      << "Kasse";
-        QTest::newRow("files in both spellings") << "kasse" << QStringList{"Kasse", "kasse"} << "Kasse"
-                                                 << "kasse";
+        const QStringList mitTest{"Test", "Kasse", "kasse"}, ohneTest{"Kasse", "kasse"};
+        QTest::newRow("chosen as its files are spelled")
+            << mitTest << "Test" << "Kasse" << QStringList{"Kasse"} << "kasse" << "Kasse";
+        QTest::newRow("chosen in the other spelling")
+            << mitTest << "Test" << "kasse" << QStringList{"Kasse"} << "kasse" << "Kasse";
+        QTest::newRow("files in both spellings")
+            << mitTest << "Test" << "kasse" << QStringList{"Kasse", "kasse"} << "Kasse" << "kasse";
+        QTest::newRow("the entry to delete is open")
+            << mitTest << "kasse" << "Kasse" << QStringList{"Kasse", "kasse"} << "kasse" << "Kasse";
+        QTest::newRow("the entry to rename is open")
+            << mitTest << "kasse" << "Kasse" << QStringList{"kasse"} << "Kasse" << "kasse";
+        QTest::newRow("one of the two open, no other book")
+            << ohneTest << "kasse" << "Kasse" << QStringList{"Kasse", "kasse"} << "kasse" << "Kasse";
     }
     void renameOfOneOfTwoNamesInOtherLettersIsRefused()
     {
+        QFETCH(QStringList, bücher);
+        QFETCH(QString, offen);
         QFETCH(QString, gewählt);
         QFETCH(QStringList, dateienVon);
         QFETCH(QString, entfernen);
@@ -525,7 +537,8 @@ private slots:
             buchAnlegen(name);
             QVERIFY(ordner().write(name + QStringLiteral("_db.dat"), buchungsdateiBytes(buchungen[name])));
         }
-        listeSchreiben({"Test", "Kasse", "kasse"});
+        listeSchreiben(bücher, offen);
+        zustand().buchname = offen;
         hauptfenster();
         const auto vorher = stand();
         zeigen(2, [&](Form6& f) {
@@ -541,14 +554,42 @@ private slots:
         QVERIFY2(!text.contains(QStringLiteral("umbenannt")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("'Kasse'")) && text.contains(QStringLiteral("'kasse'")),
                  qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("Löschen Sie bitte zuerst den Eintrag '%1'").arg(entfernen)),
-                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("den Eintrag '%1'").arg(entfernen)), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Danach lässt sich '%1' mit seinen Dateien umbenennen").arg(umbenennen)),
                  qPrintable(text));
         QCOMPARE(stand(), vorher);
-        QCOMPARE(liste().bücher, (QStringList{"Test", "Kasse", "kasse"}));
+        QCOMPARE(liste().bücher, bücher);
 
-        // The advice followed: the entry deleted, the other renamed and opened.
+        // The advice followed: another book opened where it says so, the entry deleted, the
+        // other renamed and opened.
+        QStringList danach = bücher;
+        if (offen != QLatin1String("Test")) {
+            fakes().messageBox.shown.clear();
+            if (bücher.contains(QStringLiteral("Test"))) {
+                QVERIFY2(text.contains(QStringLiteral("Öffnen Sie bitte zuerst ein anderes Haushaltsbuch, etwa "
+                                                      "'Test' (Menü 'Datei', 'Haushaltsbuch öffnen')")),
+                         qPrintable(text));
+                fakes().modal.onModal<Form6>([&](Form6& f) {
+                    f.tab1.setRow(zeileVon(f, QStringLiteral("Test")));
+                    f.vbu1.click();
+                });
+                platform::fenster<Form1>().mnuöffnen.action()->trigger();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QCOMPARE(zustand().buchname, QStringLiteral("Test"));
+            } else {
+                QVERIFY2(text.contains(QStringLiteral("Legen Sie bitte zuerst mit 'Neues Haushaltsbuch' (Menü "
+                                                      "'Datei') ein weiteres Haushaltsbuch an")),
+                         qPrintable(text));
+                fakes().messageBox.setNextInput(QStringLiteral("Drittes"));
+                fakes().messageBox.setNextAnswer(platform::vbYes); // "Einstellungen übernehmen"
+                platform::fenster<Form1>().mnuneu.action()->trigger();
+                QCOMPARE(zustand().buchname, QStringLiteral("Drittes"));
+                danach << QStringLiteral("Drittes");
+            }
+            keineOffenenAntworten();
+        }
+        danach.removeAll(entfernen);
+        danach.replace(danach.indexOf(umbenennen), QStringLiteral("Winter"));
         fakes().messageBox.shown.clear();
         fakes().messageBox.setNextInput(QStringLiteral("JA"));
         fakes().messageBox.setNextInput(QStringLiteral("Winter"));
@@ -562,7 +603,7 @@ private slots:
         keineOffenenAntworten();
         QCOMPARE(titel(), (QStringList{"Haushaltsbuch löschen", "Haushaltsbuch umbenennen"}));
         QCOMPARE(letzteBox().prompt, QStringLiteral("Das gewählte Haushaltsbuch wurde umbenannt."));
-        QCOMPARE(liste().bücher, (QStringList{"Test", "Winter"}));
+        QCOMPARE(liste().bücher, danach);
         fakes().messageBox.shown.clear();
         fakes().modal.onModal<Form6>([&](Form6& f) {
             f.tab1.setRow(zeileVon(f, QStringLiteral("Winter")));
@@ -581,7 +622,7 @@ private slots:
         platform::fenster<Form1>().mnuneu.action()->trigger();
         keineOffenenAntworten();
         QCOMPARE(zustand().buchname, entfernen);
-        QCOMPARE(liste().bücher, (QStringList{"Test", "Winter", entfernen}));
+        QCOMPARE(liste().bücher, danach << entfernen);
         QCOMPARE(buchungsdatei::anzahl(buchungsdatei::pfad()), buchungen.value(entfernen));
     }
 
@@ -867,35 +908,34 @@ private slots:
         Form1& haupt = hauptfenster();
         const QByteArray verloren = buchungsdateiBytes(3);
         QVERIFY(ordner().write(QStringLiteral("Neu_db.dat"), verloren));
+        fakes().modal.onModal<Form24>([](Form24& einrichten) { einrichten.VBUSoftButton5_Click(); });
+        fakes().modal.onModal<Form3>([](Form3& konten) { platform::entladen(&konten); });
         fakes().messageBox.setNextInput(QStringLiteral("Neu"));
-        fakes().messageBox.setNextAnswer(platform::vbYes);
         haupt.mnuneu.action()->trigger();
         keineOffenenAntworten();
         QCOMPARE(zustand().buchname, QStringLiteral("Neu"));
         QCOMPARE(ordner().read(QStringLiteral("Neu_db.dat")), verloren);
         QVERIFY(!ordner().exists(QStringLiteral("verwaist")));
-        QCOMPARE(titel(), (QStringList{"Einstellungen übernehmen", "Neues Haushaltsbuch erstellt"}));
+        QCOMPARE(titel(), QStringList{"Haushaltsbuch zurückgeholt"});
     }
 
     // A book whose booking file lies under the name given (its entry in the list was
-    // lost) is taken back whole: its files stay as they are. The question about the
-    // accounts, persons and keywords comes only when its settings or keywords are
-    // missing, and the answer makes only what is missing.
+    // lost) is taken back whole: its files stay as they are. Nothing is asked: a file it
+    // lacks is made as a new book gets it without the question (the categories of the open
+    // book, no keywords, settings without accounts and persons), and the last box names it.
     void newBookTakesBackTheBookLyingUnderItsName_data()
     {
-        QTest::addColumn<QString>("fehlt"); // the one file the book lacks, if any
-        QTest::addColumn<int>("antwort");   // 0: no question
-        QTest::newRow("whole book") << "" << 0;
-        QTest::newRow("categories missing") << "k_a.dat" << 0;
-        QTest::newRow("keywords missing, everything taken over") << "st.dat" << int(platform::vbYes);
-        QTest::newRow("keywords missing, categories only") << "st.dat" << int(platform::vbNo);
-        QTest::newRow("settings missing, everything taken over") << "opt1.dat" << int(platform::vbYes);
-        QTest::newRow("settings missing, categories only") << "opt1.dat" << int(platform::vbNo);
+        QTest::addColumn<QStringList>("fehlen"); // the files the book lacks
+        QTest::newRow("whole book") << QStringList();
+        QTest::newRow("categories missing") << QStringList{"k_a.dat"};
+        QTest::newRow("keywords missing") << QStringList{"st.dat"};
+        QTest::newRow("settings missing") << QStringList{"opt1.dat"};
+        QTest::newRow("all lists and the settings missing")
+            << QStringList{"k_a.dat", "k_e.dat", "opt1.dat", "st.dat"};
     }
     void newBookTakesBackTheBookLyingUnderItsName()
     {
-        QFETCH(QString, fehlt);
-        QFETCH(int, antwort);
+        QFETCH(QStringList, fehlen);
         listeSchreiben({"Test"});
         Buchinhalt eigen;
         eigen.ausgaben = {QStringLiteral("Tierarzt")};
@@ -908,47 +948,46 @@ private slots:
         zustand().letzterlauf = qint32(oledate::fromQDate(QDate(2026, 5, 15)));
         buchAnlegen(QStringLiteral("Neu"), eigen);
         QVERIFY(ordner().write(QStringLiteral("Neu_db.dat"), buchungsdateiBytes(3)));
-        if (!fehlt.isEmpty()) QVERIFY(QFile::remove(ordner().filePath(QStringLiteral("Neu") + fehlt)));
+        for (const QString& f : fehlen) QVERIFY(QFile::remove(ordner().filePath(QStringLiteral("Neu") + f)));
         Form1& haupt = hauptfenster();
         const auto vorher = stand();
-        const bool kontenNeu = fehlt == QLatin1String("opt1.dat") && antwort == platform::vbNo;
+        const bool kontenNeu = fehlen.contains(QStringLiteral("opt1.dat"));
         if (kontenNeu) {
             fakes().modal.onModal<Form24>([](Form24& einrichten) { einrichten.VBUSoftButton5_Click(); });
             fakes().modal.onModal<Form3>([](Form3& konten) { platform::entladen(&konten); });
         }
         fakes().messageBox.setNextInput(QStringLiteral("Neu"));
-        if (antwort) fakes().messageBox.setNextAnswer(antwort);
         haupt.mnuneu.action()->trigger();
 
         keineOffenenAntworten();
-        QStringList boxen;
-        if (antwort) boxen << QStringLiteral("Einstellungen übernehmen");
-        QCOMPARE(titel(), boxen << QStringLiteral("Neues Haushaltsbuch erstellt"));
+        QCOMPARE(titel(), QStringList{"Haushaltsbuch zurückgeholt"});
         const auto& z = zustand();
         QCOMPARE(z.buchname, QStringLiteral("Neu"));
         QCOMPARE(liste().bücher, (QStringList{"Test", "Neu"}));
+        const auto fehlt = [&](const char* endung) { return fehlen.contains(QLatin1String(endung)); };
         for (const QString& datei : Buchdateien(QStringLiteral("Neu")))
-            if (datei != QStringLiteral("Neu") + fehlt)
-                QVERIFY2(ordner().read(datei) == vorher.value(datei), qPrintable(datei));
+            if (!fehlen.contains(datei.mid(3))) QVERIFY2(ordner().read(datei) == vorher.value(datei), qPrintable(datei));
         QCOMPARE(buchungsdatei::anzahl(buchungsdatei::pfad()), 3);
         QCOMPARE(fakes().modal.shown, (kontenNeu ? QStringList{"Form24", "Form3"} : QStringList()));
 
-        const bool alles = antwort == platform::vbYes;
-        QCOMPARE(z.kategorienalle[1][0],
-                 fehlt == QLatin1String("k_a.dat") ? QStringLiteral("Lebensmittel") : QStringLiteral("Tierarzt"));
-        QCOMPARE(z.kategorienalle[1][1], QStringLiteral("Rente"));
-        QCOMPARE(z.stichwörter[1],
-                 fehlt != QLatin1String("st.dat") ? QStringLiteral("TierarztImpfung")
-                     : alles                      ? QStringLiteral("LebensmittelBäcker")
-                                                  : QString());
-        QCOMPARE(z.konten[1],
-                 fehlt != QLatin1String("opt1.dat") ? QStringLiteral("Sparbuch")
-                     : alles                        ? QStringLiteral("Girokonto")
-                                                    : QString());
-        QCOMPARE(z.personen[1],
-                 fehlt != QLatin1String("opt1.dat") ? QStringLiteral("Oma")
-                     : alles                        ? QStringLiteral("Anna")
-                                                    : QString());
+        // Made as a new book gets them without the question: nothing of the open book's
+        // accounts, persons or keywords.
+        QCOMPARE(z.kategorienalle[1][0], fehlt("k_a.dat") ? QStringLiteral("Lebensmittel") : QStringLiteral("Tierarzt"));
+        QCOMPARE(z.kategorienalle[1][1], fehlt("k_e.dat") ? QStringLiteral("Gehalt") : QStringLiteral("Rente"));
+        QCOMPARE(z.stichwörter[1], fehlt("st.dat") ? QString() : QStringLiteral("TierarztImpfung"));
+        QCOMPARE(z.konten[1], fehlt("opt1.dat") ? QString() : QStringLiteral("Sparbuch"));
+        QCOMPARE(z.personen[1], fehlt("opt1.dat") ? QString() : QStringLiteral("Oma"));
+
+        // The last box says it came back, and names each file made.
+        const QString text = letzteBox().prompt;
+        QVERIFY2(text.startsWith(QStringLiteral("Das Haushaltsbuch 'Neu', das im Datenordner lag, wurde zurückgeholt.")),
+                 qPrintable(text));
+        for (const QString& datei : Buchdateien(QStringLiteral("Neu"))) {
+            const QString pfad = QDir::toNativeSeparators(ordner().filePath(datei));
+            QVERIFY2(text.contains(pfad) == fehlen.contains(datei.mid(3)), qPrintable(text));
+            if (fehlen.contains(datei.mid(3))) QVERIFY(ordner().exists(datei));
+        }
+        QCOMPARE(text.contains(QStringLiteral("Nun können Sie die Eingabe der Konten vornehmen.")), kontenNeu);
     }
 
     // A new book that cannot be created whole on a full disk leaves no file behind.

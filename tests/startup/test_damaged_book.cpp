@@ -696,7 +696,7 @@ private slots:
         }
         fakes().messageBox.setNextInput(haus);
         platform::fenster<Form1>().mnuneu.action()->trigger();
-        QCOMPARE(boxTitel(), (QStringList{"Neues Haushaltsbuch", "Neues Haushaltsbuch erstellt"}));
+        QCOMPARE(boxTitel(), (QStringList{"Neues Haushaltsbuch", "Haushaltsbuch zurückgeholt"}));
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
 
         const auto wieVorher = [&](const QString& wo) {
@@ -768,7 +768,7 @@ private slots:
         fakes().messageBox.shown.clear();
         fakes().messageBox.setNextInput(QStringLiteral("Haus"));
         platform::fenster<Form1>().mnuneu.action()->trigger();
-        QCOMPARE(boxTitel(), (QStringList{"Neues Haushaltsbuch", "Neues Haushaltsbuch erstellt"}));
+        QCOMPARE(boxTitel(), (QStringList{"Neues Haushaltsbuch", "Haushaltsbuch zurückgeholt"}));
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
 
         const auto buchPrüfen = [&] {
@@ -791,7 +791,7 @@ private slots:
     // The same while a book of the user's own is open, one with more accounts and persons
     // than the old settings hold and a password: the book comes back as its first opening
     // makes it, with nothing of the open book. Without its old settings it is a book whose
-    // settings are gone: the question whether to take the open book's over is asked.
+    // settings are gone: it gets them as a new book does without the question, no accounts.
     void anOldFormatBookTakenBackGetsNothingOfTheOpenBook_data()
     {
         QTest::addColumn<int>("optionszeilen");
@@ -827,16 +827,12 @@ private slots:
 
         const bool ohneOptionen = optionszeilen == 0;
         if (ohneOptionen) {
-            fakes().messageBox.setNextAnswer(platform::vbNo); // "Einstellungen übernehmen"
             fakes().modal.onModal<Form24>([](Form24& einrichten) { einrichten.VBUSoftButton5_Click(); });
             fakes().modal.onModal<Form3>([](Form3& konten) { platform::entladen(&konten); });
         }
         fakes().messageBox.setNextInput(QStringLiteral("Haus"));
         platform::fenster<Form1>().mnuneu.action()->trigger();
-        const QStringList erwartet = ohneOptionen
-            ? QStringList{"Neues Haushaltsbuch", "Einstellungen übernehmen", "Neues Haushaltsbuch erstellt"}
-            : QStringList{"Neues Haushaltsbuch", "Neues Haushaltsbuch erstellt"};
-        QCOMPARE(boxTitel(), erwartet);
+        QCOMPARE(boxTitel(), (QStringList{"Neues Haushaltsbuch", "Haushaltsbuch zurückgeholt"}));
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
         {
             const auto& z = zustand();
@@ -1056,7 +1052,7 @@ private slots:
         platform::fenster<Form1>().mnuneu.action()->trigger();
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
         const bool abgelehnt = boxTitel() == QStringList{"Neues Haushaltsbuch", "Einstellungen beschädigt"};
-        if (!abgelehnt) QCOMPARE(boxTitel(), (QStringList{"Neues Haushaltsbuch", "Neues Haushaltsbuch erstellt"}));
+        if (!abgelehnt) QCOMPARE(boxTitel(), (QStringList{"Neues Haushaltsbuch", "Haushaltsbuch zurückgeholt"}));
         QCOMPARE(abgelehnt, startBeschädigt);
 
         if (abgelehnt) {
@@ -1207,8 +1203,9 @@ private slots:
         const bool ohneBuchungen = !QFileInfo::exists(daten() + QStringLiteral("/Haus_db.dat"));
         if (ohneBuchungen) fakes().messageBox.setNextAnswer(platform::vbNo);
         platform::fenster<Form1>().mnuneu.action()->trigger();
-        QStringList erwartet{titel, QStringLiteral("Neues Haushaltsbuch erstellt")};
-        if (ohneBuchungen) erwartet.insert(1, QStringLiteral("Buchungsdatei fehlt"));
+        const QStringList erwartet = ohneBuchungen
+            ? QStringList{titel, "Buchungsdatei fehlt", "Haushaltsbuch wieder in der Liste"}
+            : QStringList{titel, "Haushaltsbuch zurückgeholt"};
         QCOMPARE(boxTitel(), erwartet);
         QCOMPARE(fakes().messageBox.shown.last().prompt.startsWith(
                      QStringLiteral("Das Haushaltsbuch 'Haus', das im Datenordner lag, wurde zurückgeholt.")),
@@ -1291,14 +1288,14 @@ private slots:
         fakes().messageBox.shown.clear();
         fakes().messageBox.setNextInput(name);
         if (zurück) {
-            fakes().messageBox.setNextAnswer(platform::vbNo); // "Einstellungen übernehmen"
             // Without its booking file it is named, and the book opens without bookings.
             const bool ohneBuchungen =
                 !QFileInfo::exists(daten() + QLatin1Char('/') + buch + QStringLiteral("_db.dat"));
             if (ohneBuchungen) fakes().messageBox.setNextAnswer(platform::vbNo);
             platform::fenster<Form1>().mnuneu.action()->trigger();
-            QStringList erwartet{titel, "Einstellungen übernehmen", "Neues Haushaltsbuch erstellt"};
-            if (ohneBuchungen) erwartet.insert(2, QStringLiteral("Buchungsdatei fehlt"));
+            const QStringList erwartet = ohneBuchungen
+                ? QStringList{titel, "Buchungsdatei fehlt", "Haushaltsbuch wieder in der Liste"}
+                : QStringList{titel, "Haushaltsbuch zurückgeholt"};
             QCOMPARE(boxTitel(), erwartet);
             QCOMPARE(
                 fakes().messageBox.shown.last().prompt.startsWith(
@@ -1560,6 +1557,80 @@ private slots:
         QCOMPARE(lesen(gemeinsam), vorher.value(gemeinsam));
     }
 
+    // Herb's keyword file is Herbst's old booking file. Once Herbst is taken back, its bookings are
+    // converted into its own booking file: the box that refuses Herb, at its take-back or when it is
+    // opened, says what is at stake now, the old file, not Herbst's bookings. Its advice followed,
+    // Herb opens and Herbst keeps its bookings.
+    void theRefusalSaysWhatIsAtStakeOnceTheOtherBookIsConverted_data()
+    {
+        QTest::addColumn<bool>("herbGelistet"); // else it is taken back
+        QTest::newRow("taken back") << false;
+        QTest::newRow("opened from the list") << true;
+    }
+    void theRefusalSaysWhatIsAtStakeOnceTheOtherBookIsConverted()
+    {
+        QFETCH(bool, herbGelistet);
+        const QString herb = QStringLiteral("Herb"), herbst = QStringLiteral("Herbst");
+        altesBuchAnlegen(64);
+        hausUmbenennen(herbst);
+        const QByteArray altbuchungen = zerrisseneAlteBuchungsdatei(QStringLiteral("Miete"), 3, 0);
+        schreiben(QStringLiteral("Herbst.dat"), altbuchungen);
+        for (const char* endung : {"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat"})
+            QVERIFY(QFile::copy(datei(QStringLiteral("_Beispiel_") + endung), datei(herb + endung)));
+        const QByteArray herbsBuchungen = lesen(QStringLiteral("Herb_db.dat"));
+        QStringList bücher{"_Beispiel_"};
+        if (herbGelistet) bücher << herb;
+        buchlisteSchreiben(datei(QStringLiteral("db.dat")), {QStringLiteral("_Beispiel_"), bücher});
+        QVERIFY(starten());
+
+        // Herbst taken back: its old bookings converted.
+        fakes().messageBox.setNextInput(herbst);
+        platform::fenster<Form1>().mnuneu.action()->trigger();
+        QCOMPARE(zustand().buchname, herbst);
+        const QString herbstBuchungen = datei(QStringLiteral("Herbst_db.dat"));
+        QCOMPARE(buchungsdatei::anzahl(herbstBuchungen), 3);
+
+        fakes().messageBox.shown.clear();
+        if (herbGelistet) {
+            inDerBuchlisteÖffnen(herb);
+        } else {
+            fakes().messageBox.setNextInput(herb);
+            fakes().messageBox.setNextInput(QString());
+            platform::fenster<Form1>().mnuneu.action()->trigger();
+        }
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+        QCOMPARE(zustand().buchname, herbst);
+        QString meldung;
+        for (const auto& box : fakes().messageBox.shown)
+            if (!box.input && box.prompt.contains(QStringLiteral("Herbst.dat"))) meldung = box.prompt;
+        QVERIFY2(meldung.contains(QDir::toNativeSeparators(datei(QStringLiteral("Herbst.dat")))), qPrintable(meldung));
+        QVERIFY2(!meldung.contains(QStringLiteral("Daten von 'Herbst' gingen verloren")), qPrintable(meldung));
+        QVERIFY2(meldung.contains(QDir::toNativeSeparators(herbstBuchungen)), qPrintable(meldung));
+        QVERIFY2(meldung.contains(QStringLiteral("alte Buchungsdatei")), qPrintable(meldung));
+        QCOMPARE(lesen(QStringLiteral("Herbst.dat")), altbuchungen);
+
+        // The advice followed: the book named renamed while another is open, then Herb opened.
+        inDerBuchlisteÖffnen(QStringLiteral("_Beispiel_"));
+        const QString umbenannt = herbGelistet ? herb : herbst;
+        inDerBuchliste(umbenannt, false, {QStringLiteral("Winter")});
+        QCOMPARE(fakes().messageBox.shown.last().prompt, QStringLiteral("Das gewählte Haushaltsbuch wurde umbenannt."));
+        fakes().messageBox.shown.clear();
+        const QString geöffnet = herbGelistet ? QStringLiteral("Winter") : herb;
+        if (herbGelistet) {
+            inDerBuchlisteÖffnen(geöffnet);
+        } else {
+            fakes().messageBox.setNextInput(herb);
+            platform::fenster<Form1>().mnuneu.action()->trigger();
+        }
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+        QCOMPARE(zustand().buchname, geöffnet);
+        QCOMPARE(lesen(geöffnet + QStringLiteral("_db.dat")), herbsBuchungen);
+        const QString herbstJetzt = herbGelistet ? herbst : QStringLiteral("Winter");
+        QCOMPARE(buchungsdatei::anzahl(datei(herbstJetzt + QStringLiteral("_db.dat"))), 3);
+        QCOMPARE(lesen(herbstJetzt + QStringLiteral(".dat")), altbuchungen);
+        beenden();
+    }
+
     // A start book that cannot be opened (a file of it is another book's, the start line is empty
     // or names no listed book) gives way to the first listed book that opens: every file the
     // opening reads there and readable as the opening reads it, none another's; the user's own
@@ -1742,17 +1813,23 @@ private slots:
 
     // A lost old book whose old booking file is gone or no regular file: "Neues Haushaltsbuch" takes
     // its old settings over as a first opening does and names the bookings that are not there, as the
-    // opening does; no empty booking file takes their place while the user is asked.
+    // opening does; no empty booking file takes their place while the user is asked, and the box says
+    // what is written already. Opened without them, the book gets an empty booking file; its old
+    // bookings brought back later (a backup loaded) are converted at the next start, or where the
+    // book was lost again, when it is taken back again; the settings made since stay.
     void aLostOldBookWithoutItsBookingsIsNamed_data()
     {
         QTest::addColumn<QString>("schaden");
-        QTest::newRow("missing") << "fehlt";
-        QTest::newRow("a pipe") << "rohr";
-        QTest::newRow("a folder") << "ordner";
+        QTest::addColumn<bool>("wiederVerloren"); // when its old bookings come back
+        QTest::newRow("missing") << "fehlt" << false;
+        QTest::newRow("a pipe") << "rohr" << false;
+        QTest::newRow("a folder") << "ordner" << false;
+        QTest::newRow("missing, the book lost again") << "fehlt" << true;
     }
     void aLostOldBookWithoutItsBookingsIsNamed()
     {
         QFETCH(QString, schaden);
+        QFETCH(bool, wiederVerloren);
         altesBuchAnlegen(64);
         Rohrwache wache;
         const QString alt = datei(QStringLiteral("Haus.dat"));
@@ -1765,18 +1842,28 @@ private slots:
         fakes().messageBox.shown.clear();
         fakes().messageBox.setNextInput(QStringLiteral("Haus"));
         fakes().messageBox.setNextAnswer(platform::vbNo); // open it without bookings
+        const QMap<QString, QByteArray> vorDemZurückholen = datendateien(daten());
         bool gemacht = false;
+        QStringList geschrieben;
         fakes().messageBox.whileOpen = [&] {
-            if (fakes().messageBox.shown.last().title == QLatin1String("Buchungsdatei fehlt"))
-                gemacht = dateiLiegtDort(datei(QStringLiteral("Haus_db.dat")));
+            if (fakes().messageBox.shown.last().title != QLatin1String("Buchungsdatei fehlt")) return;
+            gemacht = dateiLiegtDort(datei(QStringLiteral("Haus_db.dat")));
+            const QMap<QString, QByteArray> jetzt = datendateien(daten());
+            for (auto it = jetzt.cbegin(); it != jetzt.cend(); ++it)
+                if (vorDemZurückholen.value(it.key()) != it.value()) geschrieben << it.key();
         };
         platform::fenster<Form1>().mnuneu.action()->trigger();
         fakes().messageBox.whileOpen = {};
         QCOMPARE(boxTitel(),
-                 (QStringList{"Neues Haushaltsbuch", "Buchungsdatei fehlt", "Neues Haushaltsbuch erstellt"}));
+                 (QStringList{"Neues Haushaltsbuch", "Buchungsdatei fehlt", "Haushaltsbuch wieder in der Liste"}));
         QVERIFY(!gemacht);
         const QString meldung = fakes().messageBox.shown.at(1).prompt;
         QVERIFY2(meldung.contains(QDir::toNativeSeparators(alt)), qPrintable(meldung));
+        // "Ja" ends the program, but what the take-back wrote before the box stays written: the box names it.
+        QCOMPARE(geschrieben, (QStringList{"Hausopt1.dat", "db.dat"}));
+        QVERIFY2(!meldung.contains(QStringLiteral("ohne etwas zu schreiben")), qPrintable(meldung));
+        for (const QString& d : geschrieben)
+            QVERIFY2(meldung.contains(QDir::toNativeSeparators(datei(d))), qPrintable(meldung));
         QVERIFY2(!fakes().messageBox.shown.last().prompt.contains(QStringLiteral("zurückgeholt")),
                  qPrintable(fakes().messageBox.shown.last().prompt));
         // Its old settings, as a first opening takes them over: the account and the currency.
@@ -1788,6 +1875,37 @@ private slots:
         QVERIFY(buchlisteLesen(datei(QStringLiteral("db.dat"))).bücher.contains(QStringLiteral("Haus")));
         QCOMPARE(wache.geöffnet(), QStringList());
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
+        // An account entered while the book has no bookings.
+        auto& konten = zustand().konten;
+        *std::find(konten.begin() + 1, konten.end(), QString()) = QStringLiteral("Sparbuch");
+        zustand().kontenalle = konten;
+        opt_speichern();
+        const QByteArray einstellungen = lesen(QStringLiteral("Hausopt1.dat"));
+        beenden();
+        QCOMPARE(QFileInfo(datei(QStringLiteral("Haus_db.dat"))).size(), qint64(0));
+
+        // Its old booking file comes back whole.
+        if (schaden == QLatin1String("ordner")) QVERIFY(QDir().rmdir(alt));
+        else QFile::remove(alt);
+        const QByteArray altbuchungen = zerrisseneAlteBuchungsdatei(QStringLiteral("Miete"), 3, 0);
+        schreiben(QStringLiteral("Haus.dat"), altbuchungen);
+        if (wiederVerloren)
+            buchlisteSchreiben(datei(QStringLiteral("db.dat")), {QStringLiteral("_Beispiel_"), {"_Beispiel_"}});
+        fakes().messageBox.shown.clear();
+        QVERIFY(starten());
+        if (!wiederVerloren) QCOMPARE(buchungsdatei::anzahl(datei(QStringLiteral("Haus_db.dat"))), 3);
+        if (wiederVerloren) {
+            fakes().messageBox.setNextInput(QStringLiteral("Haus"));
+            platform::fenster<Form1>().mnuneu.action()->trigger();
+            QCOMPARE(boxTitel(), (QStringList{"Neues Haushaltsbuch", "Haushaltsbuch zurückgeholt"}));
+        } else {
+            QCOMPARE(boxTitel(), QStringList());
+        }
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+        QCOMPARE(zustand().buchname, QStringLiteral("Haus"));
+        QCOMPARE(buchungsdatei::anzahl(datei(QStringLiteral("Haus_db.dat"))), 3);
+        QCOMPARE(lesen(QStringLiteral("Haus.dat")), altbuchungen);
+        QCOMPARE(lesen(QStringLiteral("Hausopt1.dat")), einstellungen);
         beenden();
     }
 
