@@ -78,7 +78,7 @@ ComboBox::ComboBox(QWidget* parent, int style) : QComboBox(parent), VbControl(th
     // Every choice from the list raises Click, also of the entry already chosen; code raises it
     // through setListIndex.
     connect(this, &QComboBox::activated, this, [this] { chosen(); });
-    // Where the toolkit names a drop-down by its entry, its notice of a new entry tells no name.
+    // Where the toolkit names a drop-down by its entry (Linux), a new entry sends no name notice of its own.
     connect(this, &QComboBox::currentTextChanged, this, [this] { nameShownChanged(*this); });
     setComboStyle(style);
 }
