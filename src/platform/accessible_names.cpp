@@ -5,6 +5,7 @@
 #include "platform/vb_keys.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QCalendarWidget>
@@ -78,6 +79,13 @@ QString spokenName(const QString& caption)
     QString name = withoutAccessKeys(caption).simplified();
     if (name.endsWith(QLatin1Char(':'))) name.chop(1);
     return name;
+}
+
+void nameShownChanged(QWidget& control)
+{
+    if (!QAccessible::isActive()) return; // no reader listens; asking would build interfaces for nothing
+    QAccessibleEvent notice(&control, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&notice);
 }
 
 bool namedByItsCaption(const QWidget& control)

@@ -19,6 +19,12 @@ void nameControlsByLabels(QWidget& window);
 // A caption as it is spoken: no shortcut marks, no run of blanks, no closing colon.
 QString spokenName(const QString& caption);
 
+// Tells screen readers that `control` now shows another text. Needed where the
+// toolkit reads the name from what is shown but sends no notice when it changes
+// (a window's title, the chosen tab, a drop-down's entry): a reader keeps the
+// name it learned until told.
+void nameShownChanged(QWidget& control);
+
 // Whether `control` is a button showing a caption of more than one character,
 // which names it: no label beside it does, whenever the caption came.
 bool namedByItsCaption(const QWidget& control);

@@ -1,5 +1,6 @@
 #include "platform/combo_box.h"
 
+#include "platform/accessible_names.h"
 #include "platform/handler_scope.h"
 #include "platform/tab_order.h"
 
@@ -77,6 +78,8 @@ ComboBox::ComboBox(QWidget* parent, int style) : QComboBox(parent), VbControl(th
     // Every choice from the list raises Click, also of the entry already chosen; code raises it
     // through setListIndex.
     connect(this, &QComboBox::activated, this, [this] { chosen(); });
+    // Where the toolkit names a drop-down by its entry (Linux), a new entry sends no name notice of its own.
+    connect(this, &QComboBox::currentTextChanged, this, [this] { nameShownChanged(*this); });
     setComboStyle(style);
 }
 

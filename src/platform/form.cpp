@@ -154,6 +154,13 @@ void Form::Show(int modal)
     activateWindow();
 }
 
+void Form::setCaption(const QString& caption)
+{
+    const bool changed = caption != windowTitle();
+    setWindowTitle(caption);
+    if (changed) nameShownChanged(*this); // the title is the window's name
+}
+
 void Form::centerOnScreen()
 {
     const int breite = pixelsToTwips(services().screen->widthPixels());

@@ -46,7 +46,7 @@ public:
     bool Visible() const override { return isVisible(); }
 
     QString Caption() const { return windowTitle(); }
-    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    void setCaption(const QString& caption);
     int ScaleWidth() const;
     int ScaleHeight() const;
     bool KeyPreview() const { return m_keyPreview; }

@@ -1,5 +1,6 @@
 #include "platform/tab_strip.h"
 
+#include "platform/accessible_names.h"
 #include "platform/handler_scope.h"
 #include "platform/menu_item.h"
 #include "platform/tab_order.h"
@@ -91,6 +92,7 @@ TabStrip::TabStrip(QWidget* parent, int tabs) : QWidget(parent), VbControl(this)
     connect(m_bar, &QTabBar::currentChanged, this, [this](int index) {
         const int previous = m_current;
         m_current = index;
+        nameShownChanged(*m_bar); // the row of tabs is named by the tab chosen
         showCurrentPage();
         if (!m_quiet && previous != index) fire(Click, previous);
     });
@@ -158,7 +160,12 @@ void TabStrip::stepTab(int step)
 }
 
 QString TabStrip::TabCaption(int index) const { return m_bar->tabText(index); }
-void TabStrip::setTabCaption(int index, const QString& caption) { m_bar->setTabText(index, caption); }
+void TabStrip::setTabCaption(int index, const QString& caption)
+{
+    const bool changed = caption != m_bar->tabText(index);
+    m_bar->setTabText(index, caption);
+    if (changed && index == Tab()) nameShownChanged(*m_bar);
+}
 bool TabStrip::TabVisible(int index) const { return m_bar->isTabVisible(index); }
 void TabStrip::setTabVisible(int index, bool visible) { m_bar->setTabVisible(index, visible); }
 bool TabStrip::TabEnabled(int index) const { return m_bar->isTabEnabled(index); }

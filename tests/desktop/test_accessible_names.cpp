@@ -3,9 +3,18 @@
 // sighted user reads on or beside it.
 
 #include "example_book_windows.h"
+#include "common/book_list_file.h"
+#include "common/shared_state.h"
+#include "main_window/main_window.h"
+#include "platform/window_registry.h"
+#include "startup/book_list_window.h"
+#include "support/screen_reader.h"
 #include "support/window_checks.h"
 
+#include <QTabBar>
 #include <QtTest>
+
+using namespace platform;
 
 class AccessibleNamesTest : public QObject {
     Q_OBJECT
@@ -25,6 +34,84 @@ private slots:
         QFETCH(int, index);
         const QStringList misnamed = problemsInExampleWindow(index, misnamedControls);
         QVERIFY2(misnamed.isEmpty(), qPrintable(misnamed.join(QLatin1Char('\n'))));
+    }
+
+    // A reader that stays with the main window while the user opens another book,
+    // goes through the tabs, opens a booking for change and picks another repeat
+    // mode: after each step every control is heard by what it shows.
+    void namesFollowWhatTheMainWindowShows()
+    {
+        ScreenReader reader;
+        ExampleBook book;
+        QVERIFY(book.isValid());
+        const QString zweites = QStringLiteral("Zweitbuch");
+        for (const QString endung : {"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})
+            QVERIFY(QFile::copy(book.buch.ordner.filePath(QStringLiteral("_Beispiel_") + endung),
+                                book.buch.ordner.filePath(zweites + endung)));
+        buchlisteSchreiben(book.buch.ordner.filePath(QStringLiteral("db.dat")),
+                           {QStringLiteral("_Beispiel_"), {QStringLiteral("_Beispiel_"), zweites}});
+        zustand().buchname = zweites;
+        Form1* f = &fenster<Form1>();
+        f->show();
+
+        QStringList probleme;
+        const auto prüfen = [&](const QString& schritt) {
+            QApplication::processEvents();
+            for (const QString& p : reader.staleNames(*f) + misnamedControls(*f))
+                probleme << schritt + QStringLiteral(": ") + p;
+        };
+        const auto tabKlicken = [&](int tab) {
+            auto* reiter = f->kartei.findChild<QTabBar*>();
+            QTest::mouseClick(reiter, Qt::LeftButton, Qt::NoModifier, reiter->tabRect(tab).center());
+            prüfen(QStringLiteral("tab %1").arg(tab));
+        };
+        prüfen(QStringLiteral("first book"));
+        tabKlicken(1);
+        tabKlicken(0);
+
+        // A new book opens in the same window, with the settings of the open one.
+        book.buch.fakes.messageBox.setNextInput(QStringLiteral("Neubuch"));
+        book.buch.fakes.messageBox.setNextAnswer(vbYes);
+        f->mnuneu.action()->trigger();
+        QVERIFY(f->Caption().contains(QStringLiteral("Neubuch")));
+        prüfen(QStringLiteral("new book"));
+
+        // The example book through the book list, in a main window built anew.
+        book.buch.fakes.modal.onModal<Form6>([&](Form6& liste) {
+            for (int r = 0; r < liste.tab1.Rows(); ++r)
+                if (liste.tab1.TextMatrix(r, 0) == QStringLiteral("_Beispiel_")) liste.tab1.setRow(r);
+            liste.vbu1.click();
+        });
+        f->mnuöffnen.action()->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        f = &fenster<Form1>();
+        QVERIFY(f->Caption().contains(QStringLiteral("_Beispiel_")));
+        book.buch.fakes.allow(FakeServices::OpenWindows); // the rebuilt main window is the result
+        prüfen(QStringLiteral("example book"));
+        for (int tab : {1, 2, 3, 0}) tabKlicken(tab);
+
+        // A booking opened for change by its row and Ctrl+B: an expense shows "Ausgabe überschreiben".
+        for (int zeile = 1; zeile < f->tab1.Rows() && !f->vbu10->Caption().endsWith(QStringLiteral("überschreiben"));
+             ++zeile) {
+            if (f->kartei.Tab() != 0) tabKlicken(0);
+            QTest::mouseClick(f->tab1.viewport(), Qt::LeftButton, Qt::NoModifier,
+                              f->tab1.visualRect(f->tab1.gridModel()->index(zeile, 4)).center());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::ControlModifier);
+        }
+        QCOMPARE(f->vbu10->Caption(), QStringLiteral("Ausgabe überschreiben"));
+        prüfen(QStringLiteral("overwrite"));
+
+        if (!f->Combo6[0].isVisible()) f->VBU13->click(); // the extra fields hold the repeat box
+        QVERIFY(f->Combo6[0].isVisible());
+        f->Combo6[0].setFocus(Qt::TabFocusReason);
+        const QString vorher = f->Combo6[0].Text();
+        QTest::keyClick(&f->Combo6[0], f->Combo6[0].ListIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
+        QVERIFY(f->Combo6[0].Text() != vorher);
+        prüfen(QStringLiteral("repeat box"));
+
+        for (const QString& p : std::as_const(probleme)) qWarning("%s", qPrintable(p));
+        QVERIFY2(probleme.isEmpty(), "controls heard otherwise than they show (listed above)");
+        entladenAlle();
     }
 };
 

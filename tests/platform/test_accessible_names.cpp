@@ -3,14 +3,19 @@
 // and a label's later caption renames what it describes.
 
 #include "platform/accessible_names.h"
+#include "platform/combo_box.h"
 #include "platform/form.h"
 #include "platform/frame.h"
 #include "platform/label.h"
 #include "platform/soft_button.h"
+#include "platform/tab_strip.h"
 #include "platform/text_box.h"
+#include "support/screen_reader.h"
 
 #include <QAccessible>
+#include <QTabBar>
 #include <QTest>
+#include <functional>
 
 using namespace platform;
 
@@ -118,6 +123,52 @@ private slots:
         QCOMPARE(gesprochen(), QStringLiteral("EUR"));
         frage.setCaption(QStringLiteral("Anfangsbestand"));
         QCOMPARE(gesprochen(), QStringLiteral("EUR"));
+    }
+
+    // What a control shows, changed by code, reaches a reader who met the control
+    // before: a control that shows text is heard by that text.
+    void aReaderHearsTheTextShownNow_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("window title") << "window";
+        QTest::newRow("tab chosen") << "tab";
+        QTest::newRow("caption of the tab shown") << "tab caption";
+        QTest::newRow("drop-down list entry") << "list";
+        QTest::newRow("drop-down text") << "combo text";
+        QTest::newRow("button caption") << "button";
+    }
+    void aReaderHearsTheTextShownNow()
+    {
+        QFETCH(QString, control);
+        ScreenReader reader;
+        Form window;
+        window.setCaption(QStringLiteral("Zelvora-Haushaltsbuch 8   •   Haushaltsbuch: \"A\""));
+        TabStrip kartei(&window, 2);
+        kartei.setTabCaption(0, QStringLiteral("&Übersicht"));
+        kartei.setTabCaption(1, QStringLiteral("&Ausgabe"));
+        ComboBox liste(&window, ComboBox::DropdownList);
+        liste.AddItems({QStringLiteral("am Buchungstag"), QStringLiteral("sofort")});
+        liste.setListIndex(1);
+        ComboBox eingabe(&window);
+        eingabe.AddItems({QStringLiteral("Girokonto"), QStringLiteral("Bargeld")});
+        eingabe.setText(QStringLiteral("Girokonto"));
+        SoftButton speichern(&window);
+        speichern.setCaption(QStringLiteral("Ausgabe speichern"));
+        window.show();
+        const std::map<QString, std::pair<QWidget*, std::function<void()>>> änderungen{
+            {"window", {&window, [&] { window.setCaption(QStringLiteral("Zelvora-Haushaltsbuch 8   •   Haushaltsbuch: \"B\"")); }}},
+            {"tab", {kartei.findChild<QTabBar*>(), [&] { kartei.setTab(1); }}},
+            {"tab caption", {kartei.findChild<QTabBar*>(), [&] { kartei.setTabCaption(0, QStringLiteral("Suche")); }}},
+            {"list", {&liste, [&] { liste.setListIndex(0); }}},
+            {"combo text", {&eingabe, [&] { eingabe.setText(QStringLiteral("Sparbuch")); }}},
+            {"button", {&speichern, [&] { speichern.setCaption(QStringLiteral("Ausgabe überschreiben")); }}},
+        };
+        const auto& [widget, ändern] = änderungen.at(control);
+        const QString vorher = reader.heard(widget);
+        ändern();
+        const QString jetzt = QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        QVERIFY(jetzt != vorher);
+        QCOMPARE(reader.heard(widget), jetzt);
     }
 
     // A window is announced as a window with its title, not as an anonymous filler.

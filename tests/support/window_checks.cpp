@@ -537,8 +537,6 @@ QStringList coveredButtons(const QWidget& window)
     return out;
 }
 
-namespace {
-
 // Shown controls the user can focus or click, without the parts of a composite
 // control (a list's scroll bars, a combo's line edit, the calendar's navigation),
 // which are announced with their owner.
@@ -550,7 +548,7 @@ QList<QWidget*> announcedControls(const QWidget& window)
         if (w->isWindow() || !shownIn(*w, window)) continue;
         const bool interactive = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w)
             || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w) || qobject_cast<QAbstractSlider*>(w)
-            || qobject_cast<QCalendarWidget*>(w);
+            || qobject_cast<QCalendarWidget*>(w) || qobject_cast<QTabBar*>(w);
         if (!interactive || w->focusPolicy() == Qt::NoFocus && !qobject_cast<QAbstractButton*>(w)) continue;
         bool part = false;
         for (QWidget* p = w->parentWidget(); p && p != &window; p = p->parentWidget())
@@ -561,6 +559,8 @@ QList<QWidget*> announcedControls(const QWidget& window)
     }
     return out;
 }
+
+namespace {
 
 // A caption as a reader speaks it: without shortcut marks and runs of blanks.
 QString spoken(const QString& caption) { return shown(caption).simplified(); }

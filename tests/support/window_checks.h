@@ -48,6 +48,10 @@ QStringList emptyEdges(const QWidget& window, int most);
 // not reach them.
 QStringList coveredButtons(const QWidget& window);
 
+// Shown controls the user can focus or click (a row of tabs too), without the
+// parts of a composite control, which are announced with their owner.
+QList<QWidget*> announcedControls(const QWidget& window);
+
 // Controls the user can focus or click that a screen reader would announce
 // without a name.
 QStringList unnamedControls(const QWidget& window);
