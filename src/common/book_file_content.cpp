@@ -13,26 +13,56 @@ namespace {
 // Enough for the first dozens of old records and the first handful of new ones.
 constexpr qint64 kopflänge = 16 * 1024;
 
+// The largest amount the program takes in anywhere (a bank's import, 9 999 999 999 999,99), in
+// ten-thousandths. Blanks or text where an amount should lie read as far more.
+constexpr qint64 größterBetrag = 100'000'000'000'000'000;
+
 enum class Lesart { passt, passtNicht, sagtNichts };
 
-// How the whole records of `länge` bytes in `kopf` read; a tail after them is left out, as a
-// torn append leaves one. A record of zero bytes only is a gap left by writing past the end: it
-// tells nothing, and as it always lies before a record written, a file (`ganz`: all of it in
-// `kopf`) never ends in one. Any other record must start as a record the program writes (type and
-// date sit at the same place in the old and the new record).
-Lesart sätzeLesen(const QByteArray& kopf, qsizetype länge, bool ganz)
+bool nurNullbytes(QByteArrayView bytes)
 {
-    bool gesagt = false, lücke = false;
-    for (qsizetype anfang = 0; anfang + länge <= kopf.size(); anfang += länge) {
-        const QByteArrayView satz(kopf.constData() + anfang, länge);
-        lücke = std::all_of(satz.begin(), satz.end(), [](char c) { return c == '\0'; });
-        if (lücke) continue;
-        const Satzansicht ansicht(satz.data());
-        if (ansicht.art() == 0 || !satzMöglich(ansicht)) return Lesart::passtNicht;
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '\0'; });
+}
+
+// Type and date, which lie at the same place in the old and the new record.
+bool anfangWieEinSatz(const char* satz)
+{
+    const Satzansicht ansicht(satz);
+    return ansicht.art() != 0 && satzMöglich(ansicht);
+}
+
+// Whether every field of fixed form reads as the program writes it: type and date, an amount a
+// household book can hold and a recurrence mode (-1 where none was chosen). The first fields of
+// an old record read the keyword of a new one as its amount and mode, and fail.
+template <class Satz>
+bool satzSicher(const char* satz)
+{
+    const auto feld = [&](Satzfeld f) { return satz + lageVon(Satz::lage, f).anfang; };
+    const qint64 betrag = satzbytes::währung(feld(Satzfeld::betrag));
+    const qint16 modus = satzbytes::ganzzahl(feld(Satzfeld::wiederkehrmodus));
+    return anfangWieEinSatz(satz) && betrag >= -größterBetrag && betrag <= größterBetrag && modus >= -1 && modus <= 1;
+}
+
+// How the records of type `Satz` in `kopf` read. A record of zero bytes only is a gap left by
+// writing past the end, or the room a crash grew the file by: it tells nothing, wherever it lies.
+// Any other whole record must be sure. A tail after the whole records that holds a type and a date
+// must start as a record, as a torn append writes one.
+template <class Satz>
+Lesart sätzeLesen(QByteArrayView kopf)
+{
+    constexpr qsizetype länge = Satz::länge;
+    const qsizetype ganze = kopf.size() / länge * länge;
+    bool gesagt = false;
+    for (qsizetype anfang = 0; anfang < ganze; anfang += länge) {
+        if (nurNullbytes(kopf.sliced(anfang, länge))) continue;
+        if (!satzSicher<Satz>(kopf.data() + anfang)) return Lesart::passtNicht;
         gesagt = true;
     }
-    if (!gesagt) return Lesart::sagtNichts;
-    return ganz && lücke ? Lesart::passtNicht : Lesart::passt;
+    const QByteArrayView schwanz = kopf.sliced(ganze);
+    constexpr qsizetype typUndDatum = 10;
+    if (schwanz.size() >= typUndDatum && !nurNullbytes(schwanz) && !anfangWieEinSatz(schwanz.data()))
+        return Lesart::passtNicht;
+    return gesagt ? Lesart::passt : Lesart::sagtNichts;
 }
 
 } // namespace
@@ -46,16 +76,13 @@ Dateiinhalt dateiinhalt(const QString& pfad)
     const auto erstes = static_cast<unsigned char>(kopf->front());
     const bool wieEinSatz = erstes >= Ausgabe && erstes <= Gelöscht;
     if (!kopf->contains('\0') && !wieEinSatz) return Dateiinhalt::Text;
-    // Where a second old record would start, a new record holds its person field and what follows:
-    // text, or zero bytes on to its amount, never the start of a record. So new bookings do not read
-    // as old ones, while three old records fill one new one: the old reading goes first.
-    const qint64 länge = QFileInfo(pfad).size();
-    const bool ganz = länge <= kopf->size();
-    const Lesart alt = sätzeLesen(*kopf, BuchungssatzAlt::länge, ganz);
+    // Three old records fill one new one, so old files can read as new: the old reading goes first.
+    const Lesart alt = sätzeLesen<BuchungssatzAlt>(*kopf);
     if (alt == Lesart::passt) return Dateiinhalt::alteBuchungen;
-    const Lesart neu = sätzeLesen(*kopf, Buchungssatz::länge, ganz);
+    const Lesart neu = sätzeLesen<Buchungssatz>(*kopf);
     if (neu == Lesart::passt) return Dateiinhalt::Buchungen;
     // Whole new records that do not read are a damaged booking file, not something else.
+    const qint64 länge = QFileInfo(pfad).size();
     if (neu == Lesart::passtNicht && länge % Buchungssatz::länge == 0) return Dateiinhalt::Buchungen;
     return Dateiinhalt::unbestimmt;
 }

@@ -1,6 +1,8 @@
 #include "common/snapshot_guard.h"
 
+#include "common/book_file_content.h"
 #include "common/book_file_owner.h"
+#include "common/booking_record.h"
 #include "common/bookkeeping_file.h"
 #include "common/file_identity.h"
 #include "common/folder_copy.h"
@@ -178,6 +180,35 @@ bool kopieErneuern(const QString& quelle, const QString& kopie, bool geschützt,
     if (!alt.exists() || alt.size() == 0) return true;
     if (geschützt) return false;
     return vomProgrammGeleert || QFileInfo(quelle).size() > 0;
+}
+
+namespace {
+
+// The length of the records a file of this content holds; 0 for none.
+qint64 satzlänge(Dateiinhalt inhalt)
+{
+    switch (inhalt) {
+    case Dateiinhalt::alteBuchungen: return BuchungssatzAlt::länge;
+    case Dateiinhalt::Buchungen: return Buchungssatz::länge;
+    case Dateiinhalt::Text:
+    case Dateiinhalt::unbestimmt: break;
+    }
+    return 0;
+}
+
+} // namespace
+
+bool beschädigtÜberGanzerKopie(const QString& quelle, const QString& kopie)
+{
+    const QFileInfo datei(quelle), alt(kopie);
+    const qint64 länge = datei.size(), kopielänge = alt.size();
+    // An empty file never replaces a copy with content (kopieErneuern); an unchanged length is no new tear.
+    if (!alt.isFile() || kopielänge == 0 || länge == 0 || länge == kopielänge) return false;
+    qint64 satz = satzlänge(dateiinhalt(quelle));
+    if (satz == 0) satz = satzlänge(dateiinhalt(kopie));
+    if (satz == 0 && datei.fileName().endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive))
+        satz = Buchungssatz::länge;
+    return satz > 0 && länge % satz != 0 && kopielänge % satz == 0;
 }
 
 QString aufbewahrungsordner(const QString& datenpfad)

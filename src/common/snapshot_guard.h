@@ -49,6 +49,12 @@ QStringList vomProgrammGeleert(const QString& datenpfad);
 // emptied it.
 bool kopieErneuern(const QString& quelle, const QString& kopie, bool geschützt, bool vomProgrammGeleert = false);
 
+// Whether the booking file `quelle` would replace its whole copy `kopie` with a damaged one: the
+// file ends inside a record of the kind it holds, where the copy holds whole records of that kind.
+// The file tells its kind, else the copy (the same file before), else a "_db.dat" counts in records
+// of 717 bytes. Only a file whose length differs from its copy's is read.
+bool beschädigtÜberGanzerKopie(const QString& quelle, const QString& kopie);
+
 // The folder below the data folder where the copies kept after an alarm lie, each
 // alarm's in a folder of its own, apart from every snapshot; none is ever replaced.
 QString aufbewahrungsordner(const QString& datenpfad);

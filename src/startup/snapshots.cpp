@@ -42,10 +42,24 @@ bool beschädigteEinstellungenÜberGuterKopie(const QString& datenpfad, const QS
     return einstellungenBeschädigt(quelle) && !einstellungenBeschädigt(kopie);
 }
 
+// A booking file that ends inside a record keeps its whole copy, whatever book it is of: the
+// snapshot folder that holds the copy is kept aside as an alarm keeps one, and the copies stay
+// until the user saves into its book or loads a backup over it.
+void ganzeKopieBehalten(const QString& datenpfad, const QString& ordner, const QString& name, QStringList& fehler)
+{
+    try {
+        kopienschutz::merken(datenpfad, name);
+        kopienschutz::kopienAufbewahren(ordner,
+                                        kopienschutz::aufbewahrungFür(datenpfad, ordner, services().clock->now()));
+    } catch (const Laufzeitfehler& f) {
+        fehler << f.meldung();
+    }
+}
+
 // Copies each data file on its own, so one that fails keeps its previous copy and
 // the others are still renewed. A file found missing, damaged or rebuilt keeps the
-// copies made before (see kopienschutz): they may be the last good ones; a file the
-// program emptied itself is followed. A copy that
+// copies made before (see kopienschutz): they may be the last good ones, and so does a
+// booking file torn since its whole copy; a file the program emptied itself is followed. A copy that
 // already holds the file's bytes stays as it is; one that `gleicheKopien` holds with
 // the same bytes is linked from there, so a start after a normal exit reads the book
 // instead of writing it. With `vermerken`, copies found equal or just made are noted in
@@ -77,6 +91,10 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
         const QString quelle = QDir(datenpfad).filePath(name);
         const QString kopie = QDir(ziel).filePath(name);
         if (!kopienschutz::kopieErneuern(quelle, kopie, geschützt.contains(name), geleert.contains(name))) continue;
+        if (kopienschutz::beschädigtÜberGanzerKopie(quelle, kopie)) {
+            ganzeKopieBehalten(datenpfad, ziel, name, fehler);
+            continue;
+        }
         if (vermerk ? vermerk->gleicherInhalt(quelle, kopie) : sameFileContent(quelle, kopie)) continue;
         if (beschädigteEinstellungenÜberGuterKopie(datenpfad, name, quelle, kopie)) continue;
         const auto quelleVorher = dateikennung(quelle);

@@ -6,11 +6,13 @@
 #include "common/old_booking_file.h"
 #include "common/settings_file.h"
 #include "common/shared_state.h"
-#include "support/bookings.h"
+#include "common/windows1252.h"
+#include "entry/booking_builder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -58,27 +60,63 @@ QByteArray umgewandelt(const QByteArray& alt)
     return neu.open(QIODevice::ReadOnly) ? neu.readAll() : QByteArray();
 }
 
-// Records of which only the type, the day and the amount were ever set: every text field holds zero bytes.
-QByteArray nackteBuchungen(int anzahl)
+// Bookings as the entry tabs save them, one after another: each kind, with and without its
+// texts, a keyword longer than its field, a recurring origin in each mode, the largest amount, a deleted one.
+QByteArray gespeicherteBuchungen(int anzahl)
 {
-    QByteArray bytes(anzahl * qsizetype(Buchungssatz::länge), '\0');
+    QByteArray bytes;
+    Buchungssatz vorige = leererSatz();
     for (int i = 0; i < anzahl; ++i) {
-        Buchungssatz satz;
-        satz.art = Einnahme;
-        satz.datum = 46000 + i;
-        satz.betrag = Betrag::ausZehntausendsteln(10000);
-        satz.inBytes(bytes.data() + qsizetype(i) * Buchungssatz::länge);
+        Buchungseingabe e;
+        e.tab = i % 3;
+        e.datum = 46000 + i;
+        e.konto1 = QStringLiteral("Girokonto");
+        if (e.tab == 2) e.konto2 = QStringLiteral("Sparbuch");
+        else e.kategorie = QStringLiteral("Lebensmittel");
+        if (i % 4 == 1) e.stichwort = QStringLiteral("Bäcker");
+        if (i % 4 == 2) e.stichwort = QStringLiteral("Großeinkauf für die Woche: Brötchen, Käse, Äpfel ").repeated(3);
+        if (i % 4 == 3) e.person = QStringLiteral("Jörg");
+        e.luxusIndex = i % 4 - 1;
+        e.betrag = Betrag::ausCent(i % 5 == 4 ? 9'999'999'999 : 1250 * i);
+        e.wiederkehrend = i % 6 == 5;
+        e.intervallIndex = i % 12;
+        e.modusIndex = i % 3 - 1;
+        e.letzteBuchung = QStringLiteral("01.01.2026");
+        Buchungssatz satz = buchungssatzBilden(e, vorige);
+        if (i % 7 == 6) satz.art = Gelöscht;
+        QByteArray neu(Buchungssatz::länge, '\0');
+        satz.inBytes(neu.data());
+        bytes += neu;
+        vorige = satz;
     }
     return bytes;
 }
 
-// A record of which only the type was set, as a test writes it.
-QByteArray nackterSatz()
+// Old records as the old program wrote them: each kind, keywords of its field's full width,
+// recurring origins in each mode, a deleted one; blank texts, numbers in their fields.
+QByteArray alteBuchungen(int anzahl)
 {
-    Buchungssatz satz;
-    satz.art = Ausgabe;
-    QByteArray bytes(Buchungssatz::länge, '\0');
-    satz.inBytes(bytes.data());
+    QByteArray bytes;
+    for (int i = 0; i < anzahl; ++i) {
+        QByteArray satz(BuchungssatzAlt::länge, ' ');
+        const auto text = [&](int anfang, const QString& wert) {
+            const QByteArray b = cp1252::encode(wert).left(30);
+            satz.replace(anfang, b.size(), b);
+        };
+        qToLittleEndian<qint16>(i % 7 == 6 ? Gelöscht : i % 3 + 1, satz.data());
+        qToLittleEndian<double>(36000 + 3 * i, satz.data() + 2);
+        text(10, i % 3 == 2 ? QString() : QStringLiteral("Lebensmittel"));
+        text(40, QStringLiteral("Girokonto"));
+        text(70, i % 3 == 2 ? QStringLiteral("Sparbuch") : QString());
+        text(100, i % 2 ? QStringLiteral("Wocheneinkauf für die Familie Müller") : QStringLiteral("Bäcker"));
+        text(130, QStringLiteral("Jörg"));
+        text(160, QString::number(i % 4));
+        qToLittleEndian<qint64>(i % 5 == 4 ? 999'999'999'999 : 125000 * i, satz.data() + 173);
+        qToLittleEndian<qint16>(i % 6 == 5 ? 12 : 0, satz.data() + 181);
+        qToLittleEndian<qint16>(i % 3 - 1, satz.data() + 183);
+        text(185, i % 6 == 5 ? QStringLiteral("31.12.1999") : QString());
+        bytes += satz;
+    }
     return bytes;
 }
 
@@ -106,27 +144,49 @@ private slots:
         QDir(pfad()).removeRecursively();
     }
 
-    // New booking files, written as a save and as the conversion writes them, whole or with the
-    // first bytes of one more record: a new file of one record is as long as three old records
-    // and a tail, and 215 of them as long as 717 old ones.
-    void newBookingFilesAreBookings_data()
+    // New booking files, written as the entry tabs save and as the conversion writes them, cut
+    // anywhere (damage from outside, a torn append) or followed by zero bytes (a crash that grew the
+    // file). A new file of one record is as long as three old records and a tail; one cut inside its
+    // first record holds an old record's type and date at their places, and blanks where its amount lies.
+    void newBookingFilesNeverReadAsOld_data()
+    {
+        QTest::addColumn<QByteArray>("ganz");
+        for (const int anzahl : {1, 2, 3, 110}) {
+            QTest::addRow("%d saved", anzahl) << gespeicherteBuchungen(anzahl);
+            QTest::addRow("%d converted", anzahl) << umgewandelt(alteBuchungen(anzahl));
+        }
+    }
+    void newBookingFilesNeverReadAsOld()
+    {
+        QFETCH(QByteArray, ganz);
+        QVERIFY(!ganz.isEmpty());
+        QCOMPARE(gelesen(ganz), Dateiinhalt::Buchungen);
+        QFile f(pfad());
+        for (qint64 länge = ganz.size() + 645; länge > 0; --länge) {
+            QVERIFY(f.resize(länge));
+            const Dateiinhalt inhalt = dateiinhalt(pfad());
+            // Less than one whole record tells nothing.
+            const Dateiinhalt erwartet = länge < Buchungssatz::länge ? Dateiinhalt::unbestimmt : Dateiinhalt::Buchungen;
+            QVERIFY2(inhalt == erwartet, qPrintable(QStringLiteral("%1 bytes: %2").arg(länge).arg(QLatin1String(name(inhalt)))));
+        }
+    }
+
+    // As many new records as old ones of the same length, with the first bytes of one more.
+    void longNewBookingFilesAreBookings_data()
     {
         QTest::addColumn<QByteArray>("ganz");
         QTest::addColumn<QByteArray>("mehr"); // the next record, whose first bytes a torn append leaves
-        for (const int anzahl : {1, 2, 3, 110, 215, 430, 645}) {
-            const QByteArray gespeichert = buchungsdateiBytes(anzahl + 1);
+        for (const int anzahl : {215, 430, 645}) {
+            const QByteArray gespeichert = gespeicherteBuchungen(anzahl + 1);
             QTest::addRow("%d saved", anzahl)
                 << gespeichert.first(anzahl * Buchungssatz::länge) << gespeichert.sliced(anzahl * Buchungssatz::länge);
             const QByteArray konvertiert =
-                umgewandelt(zerrisseneAlteBuchungsdatei(QStringLiteral("Kasse"), anzahl + 1, 0));
+                umgewandelt(alteBuchungen(anzahl + 1));
             QTest::addRow("%d converted", anzahl)
                 << konvertiert.first(anzahl * Buchungssatz::länge) << konvertiert.sliced(anzahl * Buchungssatz::länge);
-            const QByteArray nackt = nackteBuchungen(anzahl + 1);
-            QTest::addRow("%d without any text", anzahl)
-                << nackt.first(anzahl * Buchungssatz::länge) << nackt.sliced(anzahl * Buchungssatz::länge);
         }
     }
-    void newBookingFilesAreBookings()
+    void longNewBookingFilesAreBookings()
     {
         QFETCH(QByteArray, ganz);
         QFETCH(QByteArray, mehr);
@@ -138,21 +198,34 @@ private slots:
         }
     }
 
-    // Old booking files of any number of whole records, each with every tail a crash can leave.
-    void oldBookingFilesAreOldBookingsWithAnyTail()
+    // Old booking files of 1 to 10 records as the old program wrote them, cut anywhere, followed by
+    // zero bytes, or with a record never written (zero bytes) before a torn one.
+    void oldBookingFilesNeverReadAsNew()
     {
-        for (int anzahl = 0; anzahl <= 10; ++anzahl)
-            for (int schwanz = 0; schwanz < BuchungssatzAlt::länge; ++schwanz) {
-                const Dateiinhalt inhalt =
-                    gelesen(zerrisseneAlteBuchungsdatei(QStringLiteral("Kasse"), anzahl, schwanz));
-                // Less than one whole record tells nothing.
-                const Dateiinhalt erwartet = anzahl == 0 ? Dateiinhalt::unbestimmt : Dateiinhalt::alteBuchungen;
-                QVERIFY2(inhalt == erwartet,
-                         qPrintable(QStringLiteral("%1 records, tail %2: %3")
-                                        .arg(anzahl)
-                                        .arg(schwanz)
-                                        .arg(QLatin1String(name(inhalt)))));
+        QFile f(pfad());
+        for (int anzahl = 1; anzahl <= 10; ++anzahl) {
+            const QByteArray ganz = alteBuchungen(anzahl);
+            const auto prüfen = [&](const QString& wie) {
+                const Dateiinhalt inhalt = dateiinhalt(pfad());
+                const Dateiinhalt erwartet =
+                    f.size() < BuchungssatzAlt::länge ? Dateiinhalt::unbestimmt : Dateiinhalt::alteBuchungen;
+                QVERIFY2(inhalt == erwartet, qPrintable(QStringLiteral("%1 records, %2: %3")
+                                                            .arg(anzahl)
+                                                            .arg(wie, QLatin1String(name(inhalt)))));
+            };
+            QCOMPARE(gelesen(ganz), Dateiinhalt::alteBuchungen);
+            for (qint64 länge = ganz.size() + 645; länge > 0; --länge) {
+                QVERIFY(f.resize(länge));
+                prüfen(QStringLiteral("%1 bytes").arg(länge));
+                if (QTest::currentTestFailed()) return;
             }
+            const QByteArray nächster = alteBuchungen(1);
+            for (const int schwanz : {1, 10, 100, 214}) {
+                gelesen(ganz + QByteArray(BuchungssatzAlt::länge, '\0') + nächster.first(schwanz));
+                prüfen(QStringLiteral("a gap and a torn record of %1 bytes").arg(schwanz));
+                if (QTest::currentTestFailed()) return;
+            }
+        }
     }
 
     // Text as long as whole old or new records, and files that tell nothing.
@@ -172,9 +245,7 @@ private slots:
         for (const int länge : {1, 214, 215, 717, 215 * 717, 20000})
             QTest::addRow("%d zero bytes", länge) << QByteArray(länge, '\0') << Dateiinhalt::unbestimmt;
         QTest::addRow("empty") << QByteArray() << Dateiinhalt::unbestimmt;
-        QTest::addRow("part of one new record") << buchungsdateiBytes(1).first(200) << Dateiinhalt::unbestimmt;
-        // Three old records, the last two gaps: no file ends in a gap, so it is one new record.
-        QTest::addRow("a new record of nothing but its type") << nackterSatz() << Dateiinhalt::Buchungen;
+        QTest::addRow("part of one new record") << gespeicherteBuchungen(1).first(200) << Dateiinhalt::unbestimmt;
     }
     void otherFiles()
     {

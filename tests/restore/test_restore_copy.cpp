@@ -21,17 +21,7 @@ using namespace Sicherheitskopie;
 namespace {
 
 // Bookings as the program writes them.
-QByteArray buchungen(int anzahl)
-{
-    QByteArray bytes(anzahl * Buchungssatz::länge, '\0');
-    for (int i = 0; i < anzahl; ++i) {
-        Buchungssatz satz;
-        satz.art = Ausgabe;
-        satz.datum = 46000 + i;
-        satz.inBytes(bytes.data() + i * Buchungssatz::länge);
-    }
-    return bytes;
-}
+QByteArray buchungen(int anzahl) { return buchungsdateiBytes(anzahl); }
 
 QStringList plan(const QList<FileCopy>& kopien)
 {
@@ -196,6 +186,34 @@ private slots:
                                                  "3 Buchungen)\r\n")),
                  qPrintable(meldung));
         QVERIFY2(!meldung.contains(QStringLiteral("beschädigt")), qPrintable(meldung));
+    }
+
+    // The backup's booking file of a new book, cut inside its first records by damage from outside,
+    // is named as damaged, never as another book's old booking file.
+    void aCutBookingFileIsNamedDamaged_data()
+    {
+        QTest::addColumn<int>("länge");
+        for (const int länge : {216, 300, 429, 430, 1000}) QTest::addRow("%d bytes", länge) << länge;
+    }
+    void aCutBookingFileIsNamedDamaged()
+    {
+        QFETCH(int, länge);
+        FakeServices fakes;
+        sicherungMit(6);
+        QVERIFY(sicherung->write(QStringLiteral("db.dat"), "Haushalt\r\nHaushalt\r\n"));
+        QVERIFY(sicherung->write(QStringLiteral("Haushalt_db.dat"), buchungen(110).first(länge)));
+        QVERIFY(daten->write(QStringLiteral("db.dat"), "Haushalt\r\nHaushalt\r\n"));
+        QVERIFY(daten->write(QStringLiteral("Haushalt_db.dat"), buchungen(110)));
+        fakes.messageBox.setNextAnswer(platform::vbNo);
+        QCOMPARE(sicherheitskopieLaden(sicherung->path(), daten->path()), ladenAbgelehnt);
+        QCOMPARE(fakes.messageBox.shown.size(), 1);
+        const QString meldung = fakes.messageBox.shown.first().prompt;
+        QVERIFY2(meldung.contains(QStringLiteral("\r\nHaushalt_db.dat ist beschädigt: Sie endet mitten in Buchung "
+                                                 "%1 (im Datenordner: 110 Buchungen)")
+                                      .arg(länge / Buchungssatz::länge + 1)),
+                 qPrintable(meldung));
+        QVERIFY2(!meldung.contains(QStringLiteral("alten Format")), qPrintable(meldung));
+        QCOMPARE(daten->read(QStringLiteral("Haushalt_db.dat")), buchungen(110));
     }
 
     // A link to a pipe blocked the restore for ever: only regular files lying in

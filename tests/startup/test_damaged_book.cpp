@@ -241,10 +241,7 @@ private slots:
         fakes().messageBox.setNextAnswer(platform::vbNo);
         QVERIFY(starten());
         fakes().messageBox.shown.clear();
-        Buchungssatz satz;
-        satz.art = Ausgabe;
-        satz.datum = 46157;
-        buchungsdatei::anhängen(datei(hausdatei), satz);
+        buchungsdatei::anhängen(datei(hausdatei), buchung(Ausgabe, 46157));
         beenden();
         QCOMPARE(lesen(QStringLiteral("ende/") + hausdatei), lesen(hausdatei));
 
@@ -297,10 +294,7 @@ private slots:
         QVERIFY(!erster.isEmpty());
         QCOMPARE(dateiLesen(erster + QLatin1Char('/') + hausdatei), gut);
         // One booking saved: both snapshots follow the book.
-        Buchungssatz satz;
-        satz.art = Ausgabe;
-        satz.datum = 46157;
-        buchungsdatei::anhängen(datei(hausdatei), satz);
+        buchungsdatei::anhängen(datei(hausdatei), buchung(Ausgabe, 46157));
         beenden();
         QVERIFY(starten());
         beenden();
@@ -507,10 +501,7 @@ private slots:
             QCOMPARE(lesen(QStringLiteral("ende/db.dat")), liste);
         }
         QVERIFY(starten());
-        Buchungssatz satz;
-        satz.art = Ausgabe;
-        satz.datum = 46157;
-        buchungsdatei::anhängen(buchungsdatei::pfad(), satz);
+        buchungsdatei::anhängen(buchungsdatei::pfad(), buchung(Ausgabe, 46157));
         beenden();
         QCOMPARE(lesen(QStringLiteral("ende/db.dat")), lesen(QStringLiteral("db.dat")));
         QVERIFY(fakes().messageBox.shown.isEmpty());
@@ -1753,6 +1744,73 @@ private slots:
         }
     }
 
+    // A booking file cut inside its records by damage from outside, of a book that is not the one
+    // opened (listed, lost, or refused at the start), never takes the place of its whole copies:
+    // two runs, with the list there or lost (its box answered "Nein"), and a whole copy of the
+    // bookings still lies in the data folder.
+    void aCutBookingFileNeverReplacesItsWholeCopies_data()
+    {
+        QTest::addColumn<QString>("wie");
+        QTest::addColumn<int>("länge");
+        QTest::addColumn<bool>("mitListe");
+        for (const char* wie : {"listed", "lost", "refused"})
+            for (const int länge : {216, 300, 429, 430})
+                for (const bool mitListe : {true, false})
+                    QTest::addRow("%s, cut to %d bytes, %s", wie, länge, mitListe ? "with the list" : "list lost")
+                        << QString::fromLatin1(wie) << länge << mitListe;
+    }
+    void aCutBookingFileNeverReplacesItsWholeCopies()
+    {
+        QFETCH(QString, wie);
+        QFETCH(int, länge);
+        QFETCH(bool, mitListe);
+        // Bookings of its own, whole in both snapshots.
+        const QByteArray ganz = buchungsdateiBytes(110);
+        schreiben(hausdatei, ganz);
+        QVERIFY(starten());
+        beenden();
+        QCOMPARE(lesen(QStringLiteral("ende/") + hausdatei), ganz);
+        const QString beispiel = QStringLiteral("_Beispiel_"), haus = QStringLiteral("Haus");
+        QStringList titel, späterTitel; // the boxes of the first run and of the second
+        if (wie == QLatin1String("refused")) {
+            // Its keyword file's name is a lost old book's booking file: the start opens another book.
+            schreiben(QStringLiteral("Hausst.dat"), alteBuchungsdateiVon(QStringLiteral("Hausst")));
+            schreiben(QStringLiteral("Hausstopt.dat"), alteEinstellungen());
+            buchlisteSchreiben(datei(QStringLiteral("db.dat")), {haus, {beispiel, haus}});
+            titel << QStringLiteral("Haushaltsbuch öffnen");
+            späterTitel = titel;
+        } else {
+            QStringList bücher{beispiel};
+            if (wie == QLatin1String("listed")) bücher << haus;
+            buchlisteSchreiben(datei(QStringLiteral("db.dat")), {beispiel, bücher});
+        }
+        if (!mitListe) {
+            QVERIFY(QFile::remove(datei(QStringLiteral("db.dat"))));
+            titel = QStringList{QStringLiteral("Haushaltsbuch-Liste fehlt")};
+            späterTitel.clear();
+        }
+        schreiben(hausdatei, ganz.first(länge));
+        fakes().messageBox.whileOpen = [this] {
+            if ((fakes().messageBox.shown.last().style & 7) == platform::vbYesNo)
+                fakes().messageBox.setNextAnswer(platform::vbNo);
+        };
+        for (int lauf = 1; lauf <= 2; ++lauf) {
+            fakes().messageBox.shown.clear();
+            QVERIFY(starten());
+            QCOMPARE(zustand().buchname, beispiel);
+            beenden();
+            QCOMPARE(boxTitel(), lauf == 1 ? titel : späterTitel);
+            QCOMPARE(fakes().messageBox.unexpected, QStringList());
+            QCOMPARE(lesen(hausdatei), ganz.first(länge));
+            QStringList ganzeKopien;
+            const QMap<QString, QByteArray> alles = ordnerinhalt(daten());
+            for (auto it = alles.cbegin(); it != alles.cend(); ++it)
+                if (it.value() == ganz) ganzeKopien << it.key();
+            QVERIFY2(!ganzeKopien.isEmpty(), qPrintable(QStringLiteral("run %1: %2").arg(lauf).arg(alles.keys().join(' '))));
+        }
+        fakes().messageBox.whileOpen = {};
+    }
+
     // A lost old book whose old booking file is gone or no regular file: "Neues Haushaltsbuch" takes
     // its old settings over as a first opening does and names the bookings that are not there, as the
     // opening does; no empty booking file takes their place while the user is asked, and the box says
@@ -2145,6 +2203,7 @@ private:
         qToLittleEndian<qint16>(1, alt.data());
         qToLittleEndian<quint64>(0x40e3430000000000ULL, alt.data() + 2);
         qToLittleEndian<qint64>(125000, alt.data() + 173);
+        qToLittleEndian<qint32>(0, alt.data() + 181); // a single booking, its mode as the old program left it
         for (const QString& d : Buchdateien(QStringLiteral("Haus"))) QFile::remove(datei(d));
         schreiben(QStringLiteral("Haus.dat"), alt);
         schreiben(QStringLiteral("Hausopt.dat"), alteEinstellungen(optionszeilen));

@@ -86,11 +86,19 @@ QStringList geöffneteDateien(Form form, const QString& endung)
     return neu;
 }
 
+// What damage from outside did to a booking file.
+enum class Schaden {
+    keiner,
+    zerrissen,   // the old booking file ends in part of a record, as a crash left it
+    nullenAmEnde, // the old booking file followed by zero bytes, as a crash that grew it left it
+    neuGekürzt,  // the shorter book's booking file cut inside its first record
+};
+
 struct Fall {
     QString endung; // of the shorter book's file that is the longer book's old booking file
     Form lang, kurz;
     bool langGelistet, kurzGelistet;
-    bool zerrissen = false; // the old booking file ends in part of a record, as a crash left it
+    Schaden schaden = Schaden::keiner;
 };
 
 } // namespace
@@ -121,9 +129,16 @@ class MeetingBookNamesTest : public QObject {
     }
     QByteArray inhalt(const QString& endung) const
     {
-        // Torn, it is as long as one record of 717 bytes and a tail.
-        if (endung == QLatin1String(".dat"))
-            return fall.zerrissen ? zerrisseneAlteBuchungsdatei(kurz, 4, 50) : alteBuchungsdateiVon(kurz);
+        // Torn, it is as long as one record of 717 bytes and a tail; with zero bytes, as long as one
+        // record of 717 bytes whose first bytes are two old records.
+        if (endung == QLatin1String(".dat")) {
+            if (fall.schaden == Schaden::zerrissen) return zerrisseneAlteBuchungsdatei(kurz, 4, 50);
+            if (fall.schaden == Schaden::nullenAmEnde) return alteBuchungsdateiVon(kurz) + QByteArray(645, '\0');
+            return alteBuchungsdateiVon(kurz);
+        }
+        // Cut to less than one record, it holds an old record's type and date where they lie.
+        if (endung == QLatin1String("_db.dat") && fall.schaden == Schaden::neuGekürzt)
+            return vorlage.value(beispiel + endung).first(300);
         if (endung == QLatin1String("opt.dat")) return alteEinstellungen();
         return vorlage.value(beispiel + endung);
     }
@@ -171,6 +186,13 @@ class MeetingBookNamesTest : public QObject {
             QVERIFY2(dateiLesen(datei(d)) == inhalt(d.mid(b.size())),
                      qPrintable(QStringLiteral("%1: %2 changed").arg(QLatin1String(wo), d)));
         }
+    }
+
+    // A damaged booking file of its own is named as for any book; the user opens it anyway.
+    void beschädigteÖffnen()
+    {
+        if (fakes().messageBox.shown.last().title == QStringLiteral("Buchungsdatei beschädigt"))
+            fakes().messageBox.setNextAnswer(platform::vbNo);
     }
 
     bool starten()
@@ -251,7 +273,7 @@ class MeetingBookNamesTest : public QObject {
                     fakes().messageBox.setNextAnswer(platform::vbNo);
             };
             const bool beendet = beendetProgramm([&] { inDerBuchliste(b, &Form6::vbu1, &Form1::mnuöffnen); });
-            fakes().messageBox.whileOpen = {};
+            fakes().messageBox.whileOpen = [this] { beschädigteÖffnen(); };
             const QString boxen = fakes().messageBox.prompts().join(QLatin1Char('|')) + boxTitel().join('|');
             QVERIFY2(!boxen.contains(QLatin1Char('\'') + anderer + QLatin1Char('\'')), qPrintable(boxen));
             // Converting an old book without its old settings names the settings it would make.
@@ -296,6 +318,30 @@ class MeetingBookNamesTest : public QObject {
         }
         QCOMPARE(zustand().buchname, anderer);
         beenden();
+    }
+
+    // The start with `b` as the start book: it opens where no file it reads is the other's, else the
+    // start names that file and goes on with another book. A damaged booking file of its own is
+    // named, and the user opens it anyway.
+    void alsStartbuch(const QString& b)
+    {
+        aufbauen();
+        buchlisteSchreiben(datei(QStringLiteral("db.dat")), {b, buchlisteLesen(datei(QStringLiteral("db.dat"))).bücher});
+        QVERIFY(starten());
+        const QString fremd = fremdBeimÖffnen(b), anderer = anderes(b);
+        const QString titel = QStringLiteral("Haushaltsbuch öffnen");
+        if (!fremd.isEmpty()) {
+            QVERIFY2(boxTitel().contains(titel), qPrintable(boxTitel().join('|')));
+            const QString meldung = fakes().messageBox.shown.at(boxTitel().indexOf(titel)).prompt;
+            for (const QString& genannt : {QLatin1Char('\'') + anderer + QLatin1Char('\''), datei(fremd)})
+                QVERIFY2(meldung.contains(genannt), qPrintable(meldung));
+            QVERIFY(zustand().buchname != b);
+        } else if (fehltBeimÖffnen(b).isEmpty()) {
+            QVERIFY2(!boxTitel().contains(titel), qPrintable(fakes().messageBox.prompts().join('|')));
+            QCOMPARE(zustand().buchname, b);
+        }
+        beenden();
+        unberührt(anderer, "started");
     }
 
     void umbenennen(const QString& b)
@@ -361,7 +407,7 @@ class MeetingBookNamesTest : public QObject {
             };
         }
         neuesHaushaltsbuch({b});
-        fakes().messageBox.whileOpen = {};
+        fakes().messageBox.whileOpen = [this] { beschädigteÖffnen(); };
         QVERIFY(!gemacht);
         QCOMPARE(zustand().buchname, b);
         if (ohneBuchungen) {
@@ -442,22 +488,39 @@ class MeetingBookNamesTest : public QObject {
     static void fälle(const QString& endung)
     {
         QTest::addColumn<Fall>("fall");
+        const auto zeile = [&](Form lang, Form k, bool langGelistet, bool kurzGelistet, Schaden schaden) {
+            const char* wie = schaden == Schaden::zerrissen    ? " torn"
+                : schaden == Schaden::nullenAmEnde ? " ending in zeros"
+                                                   : "";
+            QTest::addRow("long %s%s%s, short %s%s%s", formName(lang), wie,
+                          lang == Form::fehlt ? ""
+                              : langGelistet  ? " listed"
+                                              : " lost",
+                          formName(k), schaden == Schaden::neuGekürzt ? " cut" : "",
+                          k == Form::fehlt   ? ""
+                              : kurzGelistet ? " listed"
+                                             : " lost")
+                << Fall{endung, lang, k, langGelistet, kurzGelistet, schaden};
+        };
         for (const Form lang : {Form::alt, Form::neu, Form::umgewandelt, Form::umgewandeltOhneAltoptionen})
-            for (const bool zerrissen : {false, true}) {
+            for (const Schaden schaden : {Schaden::keiner, Schaden::zerrissen}) {
                 // Only an old booking file can be torn.
-                if (zerrissen && lang == Form::neu) continue;
+                if (schaden == Schaden::zerrissen && lang == Form::neu) continue;
                 for (const Form k : {Form::fehlt, Form::alt, Form::neu, Form::ohneDieseDatei})
                     for (const bool langGelistet : {true, false})
                         for (const bool kurzGelistet : {true, false}) {
                             if (k == Form::fehlt && !kurzGelistet) continue;
-                            QTest::addRow("long %s%s %s, short %s%s", formName(lang), zerrissen ? " torn" : "",
-                                          langGelistet ? "listed" : "lost", formName(k),
-                                          k == Form::fehlt   ? ""
-                                              : kurzGelistet ? " listed"
-                                                             : " lost")
-                                << Fall{endung, lang, k, langGelistet, kurzGelistet, zerrissen};
+                            zeile(lang, k, langGelistet, kurzGelistet, schaden);
                         }
             }
+        // An old booking file ending in zero bytes, its book alone (listed or lost), and lost beside
+        // a listed book of the new format that lacks its own file of that name.
+        zeile(Form::alt, Form::fehlt, true, true, Schaden::nullenAmEnde);
+        zeile(Form::alt, Form::fehlt, false, true, Schaden::nullenAmEnde);
+        zeile(Form::alt, Form::ohneDieseDatei, false, true, Schaden::nullenAmEnde);
+        // A new book's booking file cut inside its first record, no other book there.
+        if (endung == QLatin1String("_db.dat"))
+            for (const bool gelistet : {true, false}) zeile(Form::fehlt, Form::neu, false, gelistet, Schaden::neuGekürzt);
     }
 
     void fallPrüfen()
@@ -466,11 +529,16 @@ class MeetingBookNamesTest : public QObject {
         this->fall = fall;
         for (const QString& b : {lang(), kurz}) {
             if (form(b) == Form::fehlt) continue;
-            const QList<void (MeetingBookNamesTest::*)(const QString&)> wege = gelistet(b)
+            QList<void (MeetingBookNamesTest::*)(const QString&)> wege = gelistet(b)
                 ? QList{&MeetingBookNamesTest::öffnen, &MeetingBookNamesTest::umbenennen,
                         &MeetingBookNamesTest::löschen}
                 : QList{&MeetingBookNamesTest::importieren, &MeetingBookNamesTest::zurückholen};
+            // The start reaches the files as the opening does; it is walked where a crash or damage from
+            // outside left the booking file with zero bytes or cut.
+            const bool schwer = fall.schaden == Schaden::nullenAmEnde || fall.schaden == Schaden::neuGekürzt;
+            if (gelistet(b) && schwer) wege.prepend(&MeetingBookNamesTest::alsStartbuch);
             for (const auto weg : wege) {
+                fakes().messageBox.whileOpen = [this] { beschädigteÖffnen(); };
                 (this->*weg)(b);
                 QVERIFY2(fakes().messageBox.unexpected.isEmpty(), qPrintable(fakes().messageBox.unexpected.join('|')));
                 if (QTest::currentTestFailed()) {

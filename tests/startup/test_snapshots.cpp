@@ -306,6 +306,60 @@ private slots:
         QVERIFY(fakes().messageBox.shown.isEmpty());
     }
 
+    // A booking file torn since its last whole copy, new or old, never replaces that copy in the
+    // start or exit snapshot or the automatic backup, wherever the whole copy lies: it stays, or is
+    // kept aside below "aufbewahrt". A file torn as its copy was is copied as usual.
+    void aTornBookingFileKeepsItsWholeCopy_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QByteArray>("ganz");
+        QTest::addColumn<int>("länge");
+        QTest::addColumn<QString>("kopie"); // where the whole copy lies
+        const QByteArray neu = buchungsdateiBytes(3), alt = zerrisseneAlteBuchungsdatei(QStringLiteral("Alt"), 3, 0);
+        for (const char* kopie : {"start", "ende", "stick"}) {
+            for (const int länge : {216, 300, 1000})
+                QTest::addRow("new cut to %d bytes, whole in %s", länge, kopie) << "Test_db.dat" << neu << länge << kopie;
+            for (const int länge : {100, 300, 500})
+                QTest::addRow("old cut to %d bytes, whole in %s", länge, kopie) << "Alt.dat" << alt << länge << kopie;
+        }
+    }
+    void aTornBookingFileKeepsItsWholeCopy()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QByteArray, ganz);
+        QFETCH(int, länge);
+        QFETCH(QString, kopie);
+        const auto lauf = [this] {
+            neuerLauf();
+            zustand().autosicherung = 1;
+            zustand().sicherungsordner = aussen->filePath(QStringLiteral("stick"));
+            sichstart();
+            sichende();
+        };
+        QVERIFY(QDir().mkpath(aussen->filePath(QStringLiteral("stick"))));
+        const TestDataFolder& wo = kopie == QLatin1String("stick") ? *aussen : daten();
+        QVERIFY(wo.write(kopie + QLatin1Char('/') + datei, ganz));
+        QVERIFY(daten().write(datei, ganz.first(länge)));
+        for (int n = 1; n <= 2; ++n) {
+            lauf();
+            QStringList ganzeKopien;
+            for (const TestDataFolder* ordner : {&daten(), static_cast<const TestDataFolder*>(aussen.get())}) {
+                const QMap<QString, QByteArray> alles = ordner->contents();
+                for (auto it = alles.cbegin(); it != alles.cend(); ++it)
+                    if (it.value() == ganz) ganzeKopien << it.key();
+            }
+            QVERIFY2(!ganzeKopien.isEmpty(), qPrintable(QStringLiteral("run %1").arg(n)));
+        }
+        QCOMPARE(daten().read(datei), ganz.first(länge));
+        QVERIFY(fakes().messageBox.shown.isEmpty());
+
+        // Torn like its copy, the file is copied: nothing whole is lost.
+        QVERIFY(wo.write(kopie + QLatin1Char('/') + datei, ganz.first(länge - 1)));
+        kopienschutz::freigeben(daten().path(), {datei});
+        lauf();
+        QCOMPARE(wo.read(kopie + QLatin1Char('/') + datei), ganz.first(länge));
+    }
+
     void automaticBackupRefusesUnusableFolders_data()
     {
         QTest::addColumn<QString>("ordner"); // "<daten>" the data folder, "<aussen>" the outside folder
@@ -454,9 +508,7 @@ private slots:
 
         // The user saves a booking: from then on the book's files are copied again.
         neuerLauf();
-        Buchungssatz satz;
-        satz.art = Ausgabe;
-        buchungsdatei::anhängen(daten().filePath(QStringLiteral("Test_db.dat")), satz);
+        buchungsdatei::anhängen(daten().filePath(QStringLiteral("Test_db.dat")), buchung(Ausgabe, 46000));
         sichende();
         QCOMPARE(daten().read(QStringLiteral("ende/") + datei), daten().read(datei));
         QVERIFY(!QFileInfo::exists(kopienschutz::listenpfad(daten().path())));
@@ -472,9 +524,7 @@ private slots:
         QTest::addColumn<QStringList>("daneben");
         QTest::addColumn<bool>("bewacht");
         const QByteArray text = "nach dem Schaden\r\n";
-        QByteArray alteBuchung(215, ' ');
-        alteBuchung[0] = 1;
-        alteBuchung[1] = 0;
+        const QByteArray alteBuchung = alteBuchungsdateiVon(QStringLiteral("Alt"));
         QTest::newRow("old settings of its own") << "Testopt.dat" << text << QStringList{} << false;
         QTest::newRow("a lost book's old bookings") << "Testopt.dat" << alteBuchung << QStringList{"Testoptopt.dat"}
                                                     << true;
@@ -499,9 +549,7 @@ private slots:
         kopienschutz::merken(daten().path(), datei);
 
         neuerLauf();
-        Buchungssatz satz;
-        satz.art = Ausgabe;
-        buchungsdatei::anhängen(daten().filePath(QStringLiteral("Test_db.dat")), satz);
+        buchungsdatei::anhängen(daten().filePath(QStringLiteral("Test_db.dat")), buchung(Ausgabe, 46000));
         sichende();
         QCOMPARE(kopienschutz::gemerkt(daten().path()).contains(datei), bewacht);
         QCOMPARE(daten().read(QStringLiteral("ende/") + datei), bewacht ? gut : inhalt);
