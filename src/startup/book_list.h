@@ -136,8 +136,9 @@ void buchungsdateiAnlegen(const QString& ordner, const QString& name);
 // when the book cannot be created whole, so no file of a book the list lacks stays.
 // A book of which a file of its own (see buchDerDatei) lies there already (its entry in
 // the list was lost) is taken back whole: each of its files there stays as it is. One still in the old
-// format (its old booking file, or its old settings without new ones, and no new booking file)
-// gets its booking file from its conversion, and its settings where its old options lie there.
+// format (its old booking file, or its old settings without new ones, and no new booking file; or its
+// old bookings beside an empty booking file) gets its booking file from its conversion, and its
+// settings where its old options lie there and it has none of its own (altoptionenUmwandeln).
 class NeueBuchdateien {
 public:
     NeueBuchdateien(const QString& ordner, const QString& name, const QStringList& gelistete);

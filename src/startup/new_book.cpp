@@ -207,10 +207,11 @@ void Form1::mnuneu_Click()
             erstellt = QStringLiteral("Das Haushaltsbuch '%1', das im Datenordner lag, wurde zurückgeholt.").arg(name);
             titel = QStringLiteral("Haushaltsbuch zurückgeholt");
         } else {
-            erstellt = QStringLiteral("Das Haushaltsbuch '%1', das im Datenordner lag, steht wieder in der Liste der "
-                                      "Haushaltsbücher. Es ist ohne Buchungen geöffnet, da seine Buchungsdatei\r\n%2\r\n"
-                                      "nicht gelesen werden kann.")
-                           .arg(name, QDir::toNativeSeparators(fehlt));
+            erstellt =
+                QStringLiteral("Das Haushaltsbuch '%1', das im Datenordner lag, steht wieder in der Liste der "
+                               "Haushaltsbücher. Es ist ohne Buchungen geöffnet, da seine Buchungsdatei\r\n%2\r\n"
+                               "nicht gelesen werden kann.")
+                    .arg(name, QDir::toNativeSeparators(fehlt));
             titel = QStringLiteral("Haushaltsbuch wieder in der Liste");
         }
         if (!angelegt.isEmpty())

@@ -7,8 +7,9 @@
 // Whether the book `buchname` lies in `datenpfad` in the old format only: its old booking file and no
 // booking file, or an empty one beside old bookings (a book opened without them, its old file back since).
 bool altesBuchformat(const QString& datenpfad, const QString& buchname);
-// Whether its conversion takes its settings from its old options: they lie there, and the book has no settings yet or
-// was never opened in the new format (no booking file). Settings of a book opened since are its own.
+// Whether its conversion takes its settings from its old options: they lie there, and the book has no
+// settings yet or was never opened in the new format (no booking file). Settings of a book opened since
+// are its own.
 bool altoptionenUmwandeln(const QString& datenpfad, const QString& buchname);
 
 // Converts the book `zustand().buchname`: its old options (altoptionenUmwandeln) become the settings in

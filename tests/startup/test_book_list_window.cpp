@@ -510,18 +510,24 @@ private slots:
         QTest::addColumn<QString>("entfernen");      // the entry the box advises to delete
         QTest::addColumn<QString>("umbenennen");     // and the one then renamed
         const QStringList mitTest{"Test", "Kasse", "kasse"}, ohneTest{"Kasse", "kasse"};
-        QTest::newRow("chosen as its files are spelled")
-            << mitTest << "Test" << "Kasse" << QStringList{"Kasse"} << "kasse" << "Kasse";
-        QTest::newRow("chosen in the other spelling")
-            << mitTest << "Test" << "kasse" << QStringList{"Kasse"} << "kasse" << "Kasse";
-        QTest::newRow("files in both spellings")
-            << mitTest << "Test" << "kasse" << QStringList{"Kasse", "kasse"} << "Kasse" << "kasse";
-        QTest::newRow("the entry to delete is open")
-            << mitTest << "kasse" << "Kasse" << QStringList{"Kasse", "kasse"} << "kasse" << "Kasse";
-        QTest::newRow("the entry to rename is open")
-            << mitTest << "kasse" << "Kasse" << QStringList{"kasse"} << "Kasse" << "kasse";
-        QTest::newRow("one of the two open, no other book")
-            << ohneTest << "kasse" << "Kasse" << QStringList{"Kasse", "kasse"} << "kasse" << "Kasse";
+        QTest::newRow("chosen as its files are spelled") << mitTest << "Test"
+                                                         << "Kasse" << QStringList{"Kasse"} << "kasse"
+                                                         << "Kasse";
+        QTest::newRow("chosen in the other spelling") << mitTest << "Test"
+                                                      << "kasse" << QStringList{"Kasse"} << "kasse"
+                                                      << "Kasse";
+        QTest::newRow("files in both spellings") << mitTest << "Test"
+                                                 << "kasse" << QStringList{"Kasse", "kasse"} << "Kasse"
+                                                 << "kasse";
+        QTest::newRow("the entry to delete is open") << mitTest << "kasse"
+                                                     << "Kasse" << QStringList{"Kasse", "kasse"} << "kasse"
+                                                     << "Kasse";
+        QTest::newRow("the entry to rename is open") << mitTest << "kasse"
+                                                     << "Kasse" << QStringList{"kasse"} << "Kasse"
+                                                     << "kasse";
+        QTest::newRow("one of the two open, no other book") << ohneTest << "kasse"
+                                                            << "Kasse" << QStringList{"Kasse", "kasse"} << "kasse"
+                                                            << "Kasse";
     }
     void renameOfOneOfTwoNamesInOtherLettersIsRefused()
     {
@@ -930,8 +936,7 @@ private slots:
         QTest::newRow("categories missing") << QStringList{"k_a.dat"};
         QTest::newRow("keywords missing") << QStringList{"st.dat"};
         QTest::newRow("settings missing") << QStringList{"opt1.dat"};
-        QTest::newRow("all lists and the settings missing")
-            << QStringList{"k_a.dat", "k_e.dat", "opt1.dat", "st.dat"};
+        QTest::newRow("all lists and the settings missing") << QStringList{"k_a.dat", "k_e.dat", "opt1.dat", "st.dat"};
     }
     void newBookTakesBackTheBookLyingUnderItsName()
     {
@@ -966,13 +971,15 @@ private slots:
         QCOMPARE(liste().bücher, (QStringList{"Test", "Neu"}));
         const auto fehlt = [&](const char* endung) { return fehlen.contains(QLatin1String(endung)); };
         for (const QString& datei : Buchdateien(QStringLiteral("Neu")))
-            if (!fehlen.contains(datei.mid(3))) QVERIFY2(ordner().read(datei) == vorher.value(datei), qPrintable(datei));
+            if (!fehlen.contains(datei.mid(3)))
+                QVERIFY2(ordner().read(datei) == vorher.value(datei), qPrintable(datei));
         QCOMPARE(buchungsdatei::anzahl(buchungsdatei::pfad()), 3);
         QCOMPARE(fakes().modal.shown, (kontenNeu ? QStringList{"Form24", "Form3"} : QStringList()));
 
         // Made as a new book gets them without the question: nothing of the open book's
         // accounts, persons or keywords.
-        QCOMPARE(z.kategorienalle[1][0], fehlt("k_a.dat") ? QStringLiteral("Lebensmittel") : QStringLiteral("Tierarzt"));
+        QCOMPARE(z.kategorienalle[1][0],
+                 fehlt("k_a.dat") ? QStringLiteral("Lebensmittel") : QStringLiteral("Tierarzt"));
         QCOMPARE(z.kategorienalle[1][1], fehlt("k_e.dat") ? QStringLiteral("Gehalt") : QStringLiteral("Rente"));
         QCOMPARE(z.stichwörter[1], fehlt("st.dat") ? QString() : QStringLiteral("TierarztImpfung"));
         QCOMPARE(z.konten[1], fehlt("opt1.dat") ? QString() : QStringLiteral("Sparbuch"));
@@ -980,8 +987,9 @@ private slots:
 
         // The last box says it came back, and names each file made.
         const QString text = letzteBox().prompt;
-        QVERIFY2(text.startsWith(QStringLiteral("Das Haushaltsbuch 'Neu', das im Datenordner lag, wurde zurückgeholt.")),
-                 qPrintable(text));
+        QVERIFY2(
+            text.startsWith(QStringLiteral("Das Haushaltsbuch 'Neu', das im Datenordner lag, wurde zurückgeholt.")),
+            qPrintable(text));
         for (const QString& datei : Buchdateien(QStringLiteral("Neu"))) {
             const QString pfad = QDir::toNativeSeparators(ordner().filePath(datei));
             QVERIFY2(text.contains(pfad) == fehlen.contains(datei.mid(3)), qPrintable(text));
