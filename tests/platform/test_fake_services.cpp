@@ -166,8 +166,8 @@ void TestFakeServices::anEndInsideQtIsReported_data()
     QTest::newRow("Qt beneath the catcher") << "darunter" << "";
 }
 
-// The end is caught in the step here, so that it passes no frame of Qt; the step ending
-// the program would pass them when a frame of Qt is named.
+// Each step catches the end itself, so that here no exception passes Qt; the report names
+// the frame of Qt that the end of the program would have passed.
 void TestFakeServices::anEndInsideQtIsReported()
 {
     QFETCH(QString, weg);
