@@ -6,8 +6,10 @@
 
 #include "platform/form.h"
 #include "platform/services.h"
+#include "platform/soft_button.h"
 #include "platform/window_registry.h"
 
+#include <QAction>
 #include <QTest>
 
 using namespace platform;
@@ -37,6 +39,8 @@ private slots:
     void strictRulesAndTheirAllowances_data();
     void strictRulesAndTheirAllowances();
     void processEndIsCatchable();
+    void anEndInsideQtIsReported_data();
+    void anEndInsideQtIsReported();
     void recordersAndClock();
     void fixtureRestoresServicesAndLocale();
     void dataFolderRoundTrip();
@@ -150,6 +154,47 @@ void TestFakeServices::processEndIsCatchable()
         QCOMPARE(ended.code, 3);
     }
     QCOMPARE(fakes.process.ends, QList<int>{3});
+}
+
+void TestFakeServices::anEndInsideQtIsReported_data()
+{
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<QString>("genannt"); // the Qt frame the end names; "" for none
+    QTest::newRow("menu entry chosen through Qt") << "aktion" << "QAction::activate(";
+    QTest::newRow("button clicked through Qt") << "knopf" << "QAbstractButton::click()";
+    QTest::newRow("button clicked through its handler") << "handler" << "";
+    QTest::newRow("Qt beneath the catcher") << "darunter" << "";
+}
+
+// Each step catches the end itself, so that here no exception passes Qt; the report names
+// the frame of Qt that the end of the program would have passed.
+void TestFakeServices::anEndInsideQtIsReported()
+{
+    QFETCH(QString, weg);
+    QFETCH(QString, genannt);
+    FakeServices fakes;
+    const auto endenUndFangen = [] {
+        try {
+            services().process->end(0);
+        } catch (const ProcessEnded&) {
+        }
+    };
+    QAction aktion;
+    QObject::connect(&aktion, &QAction::triggered, [&] {
+        if (weg == "darunter") QVERIFY(beendetProgramm([] { services().process->end(0); }));
+        else endenUndFangen();
+    });
+    SoftButton knopf;
+    knopf.Click = endenUndFangen;
+    if (weg == "aktion" || weg == "darunter") aktion.trigger();
+    if (weg == "knopf") knopf.click();
+    if (weg == "handler") klickenMitEnde(knopf);
+
+    QCOMPARE(fakes.process.ends, QList<int>{0});
+    const QString gemeldet = fakes.violations().join('|');
+    if (genannt.isEmpty()) QCOMPARE(gemeldet, QString());
+    else QVERIFY2(gemeldet.startsWith("the program ended inside " + genannt), qPrintable(gemeldet));
+    fakes.process.endsInsideQt.clear();
 }
 
 void TestFakeServices::recordersAndClock()

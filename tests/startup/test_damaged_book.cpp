@@ -127,16 +127,17 @@ class DamagedBookTest : public QObject {
     }
 
     // In the book list window: the book `buch` opened; the window closed where it stays open.
+    // The opening may end the program.
     void inDerBuchlisteÖffnen(const QString& buch)
     {
         fakes().modal.onModal<Form6>([&](Form6& f) {
             for (int zeile = 0; zeile < f.tab1.Rows(); ++zeile)
                 if (f.tab1.TextMatrix(zeile, 0) == buch) f.tab1.setRow(zeile);
             QPointer<Form6> fenster(&f);
-            f.vbu1.click();
+            klickenMitEnde(f.vbu1);
             if (fenster && fenster->isVisible()) fenster->vbu2.click();
         });
-        platform::fenster<Form1>().mnuöffnen.action()->trigger();
+        klickenMitEnde(platform::fenster<Form1>().mnuöffnen);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

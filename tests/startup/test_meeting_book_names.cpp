@@ -214,7 +214,7 @@ class MeetingBookNamesTest : public QObject {
     }
 
     // In the book list: the book chosen, then `knopf` of the window pressed, with `eingaben` for
-    // the boxes; the window closed where it stays open.
+    // the boxes; the window closed where it stays open. An opening may end the program.
     void inDerBuchliste(const QString& b, platform::SoftButton Form6::*knopf, platform::MenuItem Form1::*menü,
                         const QStringList& eingaben = {})
     {
@@ -223,10 +223,10 @@ class MeetingBookNamesTest : public QObject {
             for (int zeile = 0; zeile < f.tab1.Rows(); ++zeile)
                 if (f.tab1.TextMatrix(zeile, 0) == b) f.tab1.setRow(zeile);
             QPointer<Form6> fenster(&f);
-            (f.*knopf).click();
+            klickenMitEnde(f.*knopf);
             if (fenster && fenster->isVisible()) fenster->vbu2.click();
         });
-        (platform::fenster<Form1>().*menü).action()->trigger();
+        klickenMitEnde(platform::fenster<Form1>().*menü);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

@@ -1,5 +1,7 @@
 #include "fake_services.h"
 
+#include "qt_unwinding.h"
+
 #include <QTest>
 
 namespace {
@@ -111,6 +113,8 @@ void FakeClock::advance(int ms)
 void FakeProcess::end(int exitCode)
 {
     ends.append(exitCode);
+    const QString qtRahmen = qtRahmenOhneAufräumen();
+    if (!qtRahmen.isEmpty()) endsInsideQt << qtRahmen;
     throw ProcessEnded{exitCode};
 }
 
@@ -138,6 +142,10 @@ FakeServices::FakeServices() : m_previous(platform::services()), m_previousLocal
 QStringList FakeServices::violations() const
 {
     QStringList found;
+    for (const QString& qtRahmen : process.endsInsideQt)
+        found << QStringLiteral("the program ended inside %1, whose clean-up an exception skips: "
+                                "click with klickenMitEnde")
+                     .arg(qtRahmen);
     if (!(m_allowed & UnscriptedBoxes)) {
         found << messageBox.unexpected << fileDialogs.unexpected;
         for (const QString& name : modal.unscripted) found << QStringLiteral("unscripted modal window: ") + name;
@@ -174,6 +182,7 @@ FakeServices::~FakeServices()
 
 bool beendetProgramm(const std::function<void()>& schritt)
 {
+    const Endfänger fänger(__builtin_frame_address(0));
     try {
         schritt();
     } catch (const ProcessEnded&) {

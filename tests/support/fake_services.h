@@ -22,6 +22,17 @@ struct ProcessEnded {
 // Runs the step; true when it ended the program.
 bool beendetProgramm(const std::function<void()>& schritt);
 
+namespace platform {
+class MenuItem;
+class SoftButton;
+} // namespace platform
+
+// A click on the button or the menu entry as Qt's click makes it (none while it is disabled),
+// with no frame of Qt on the stack: for a step that may end the program, whose fake end must
+// not pass Qt's frames (support/qt_unwinding.h). Defined with the window side of the fakes.
+void klickenMitEnde(platform::SoftButton& knopf);
+void klickenMitEnde(platform::MenuItem& eintrag);
+
 class FakeMessageBox : public platform::MessageBoxService {
 public:
     struct Shown {
@@ -165,6 +176,7 @@ public:
     void sleepMs(int ms) override { sleeps.append(ms); }
     void doEvents() override { ++doEventsCalls; }
     QList<int> ends;
+    QStringList endsInsideQt; // the Qt frame each end passed when it passed one (support/qt_unwinding.h)
     QList<int> sleeps;
     int doEventsCalls = 0;
 };

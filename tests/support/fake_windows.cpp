@@ -4,6 +4,9 @@
 #include "support/fake_services.h"
 
 #include "platform/form.h"
+#include "platform/handler_scope.h"
+#include "platform/menu_item.h"
+#include "platform/soft_button.h"
 #include "platform/window_registry.h"
 
 #include <QPointer>
@@ -61,4 +64,14 @@ void FakeModal::skriptAusführen(QWidget* window)
         leftOpen << name;
         guard->hide();
     }
+}
+
+void klickenMitEnde(platform::SoftButton& knopf)
+{
+    if (knopf.isEnabled()) platform::fire(knopf.Click);
+}
+
+void klickenMitEnde(platform::MenuItem& eintrag)
+{
+    if (eintrag.Enabled()) platform::fire(eintrag.Click);
 }
