@@ -109,11 +109,14 @@ TabStrip::TabStrip(QWidget* parent, int tabs) : QWidget(parent), VbControl(this)
         connect(shortcut, &QShortcut::activated, this, [this, step = step] { stepTab(step); });
     }
     watchMouseOn(m_bar); // a click on the tabs is one on the strip
-    connect(qApp, &QApplication::focusChanged, this, [this] { m_focusWhereAChangePutIt = false; });
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this] { m_focusWhereAChangePutIt = false; });
     setTabs(tabs);
     // The tabs stand above the page, though both begin at the strip's top edge.
     setTabOrderOf(this, {m_bar});
 }
+
+// The focus leaves the controls of the strip while QWidget's destructor deletes them, after this one.
+TabStrip::~TabStrip() { disconnect(m_focusWatch); }
 
 int TabStrip::Tabs() const { return int(m_pages.size()); }
 

@@ -21,6 +21,7 @@ namespace platform {
 class TabStrip : public QWidget, public VbControl {
 public:
     explicit TabStrip(QWidget* parent = nullptr, int tabs = 1);
+    ~TabStrip() override;
 
     int Tabs() const;
     void setTabs(int count);
@@ -58,6 +59,7 @@ private:
     std::vector<QWidget*> m_pages;
     std::vector<QPointer<QWidget>> m_focusTaken; // per page: the control a change hid
     bool m_focusWhereAChangePutIt = false;       // nothing has moved the focus since
+    QMetaObject::Connection m_focusWatch;
     int m_current = -1;
     bool m_quiet = false;
 };
