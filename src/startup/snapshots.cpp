@@ -59,8 +59,8 @@ void ganzeKopieBehalten(const QString& datenpfad, const QString& ordner, const Q
 // Copies each data file on its own, so one that fails keeps its previous copy and
 // the others are still renewed. A file found missing, damaged or rebuilt keeps the
 // copies made before (see kopienschutz): they may be the last good ones, and so does a
-// booking file torn since its whole copy; a file the program emptied itself is followed. A copy that
-// already holds the file's bytes stays as it is; one that `gleicheKopien` holds with
+// booking file torn since its whole copy; a file the program emptied itself is followed.
+// A copy that already holds the file's bytes stays as it is; one that `gleicheKopien` holds with
 // the same bytes is linked from there, so a start after a normal exit reads the book
 // instead of writing it. With `vermerken`, copies found equal or just made are noted in
 // the folder (Gleichheitsvermerk), and so is the finding on `gleicheKopien`: an

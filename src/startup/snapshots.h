@@ -5,8 +5,9 @@
 
 // Both snapshots renew each data file's copy on its own and atomically. A file that
 // cannot be copied keeps its previous copy; a guarded or empty file never replaces
-// one with content (kopienschutz), nor does a torn booking file replace a whole one, and the copy of a missing file goes only when the file was removed on
-// purpose. Failures are reported once per run.
+// one with content (kopienschutz), nor does a torn booking file replace a whole one,
+// and the copy of a missing file goes only when the file was removed on purpose.
+// Failures are reported once per run.
 
 // The start snapshot: every *.dat of the data folder into `start`.
 void sichstart();
