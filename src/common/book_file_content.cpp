@@ -67,6 +67,9 @@ Lesart sätzeLesen(QByteArrayView kopf)
 
 } // namespace
 
+bool buchungssatzSicher(const char* satz) { return satzSicher<Buchungssatz>(satz); }
+bool alterBuchungssatzSicher(const char* satz) { return satzSicher<BuchungssatzAlt>(satz); }
+
 Dateiinhalt dateiinhalt(const QString& pfad)
 {
     const std::optional<QByteArray> kopf = verwaltungsdateiLesen(pfad, kopflänge);

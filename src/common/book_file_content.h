@@ -14,3 +14,9 @@ enum class Dateiinhalt {
 
 // Reads no further than the first few records, so a large booking file costs one small read.
 Dateiinhalt dateiinhalt(const QString& pfad);
+
+// Whether a whole record of 717 bytes, or of 215 for an old one, reads as the program writes one: a
+// type and a date, an amount a household book can hold and a recurrence mode. A record of zero bytes
+// is none: the program never leaves one.
+bool buchungssatzSicher(const char* satz);
+bool alterBuchungssatzSicher(const char* satz);

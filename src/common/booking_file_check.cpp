@@ -1,5 +1,7 @@
 #include "common/booking_file_check.h"
 
+#include "common/book_file_content.h"
+
 #include "common/booking_file.h"
 #include "common/booking_file_scan.h"
 #include "common/parallel_parts.h"
@@ -37,7 +39,7 @@ void bereichPrüfen(const QString& pfad, qint64 von, qint64 bis, char* puffer, s
     buchungsdatei::bereichDurchlaufen(pfad, von, bis, puffer, buchungsdatei::Blockleser::sätzeJeBlock,
                                       [&](qint64 nummer, Satzansicht satz) {
                                           if (nummer >= erster) return false;
-                                          if (satzMöglich(satz)) return true;
+                                          if (buchungssatzSicher(satz.daten())) return true;
                                           fremdMerken(erster, nummer);
                                           return false;
                                       });

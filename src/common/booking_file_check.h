@@ -1,8 +1,8 @@
 #pragma once
-// Whether a booking file can be one the program wrote: whole records only, each
-// of a type the program knows with a date in its range (a record never written,
-// left as a gap, is all zero and allowed). One pass in large blocks that decodes
-// two fields a record. QtCore only.
+// Whether a booking file can be one the program wrote: whole records only, each as
+// the program writes one (buchungssatzSicher; a record of zero bytes is damage, as the
+// program never leaves one). One pass in large blocks that decodes a few fields a
+// record. QtCore only.
 
 #include "common/booking_record.h"
 #include "common/identity_notes.h"
@@ -19,7 +19,7 @@ struct Buchungsdateibefund {
     bool unbrauchbar() const { return art != heil; }
 };
 
-// A record the program may have written.
+// Type and date as the program writes them, or a record of zero bytes.
 bool satzMöglich(Satzansicht satz);
 
 // Raises error 75 when something lies at `pfad` that is no regular file.

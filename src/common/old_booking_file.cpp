@@ -6,6 +6,8 @@
 #include "common/runtime_error.h"
 
 #include <QFile>
+
+#include <algorithm>
 #include <vector>
 
 QByteArray altbuchungenLesen(const QString& altPfad)
@@ -18,7 +20,13 @@ QByteArray altbuchungenLesen(const QString& altPfad)
 void altesBuchungsformatUmwandeln(const QString& altPfad, const QString& neuPfad)
 {
     const QByteArray altBytes = altbuchungenLesen(altPfad);
-    const qsizetype anzahl = altBytes.size() / BuchungssatzAlt::länge;
+    qsizetype anzahl = altBytes.size() / BuchungssatzAlt::länge;
+    // Records of zero bytes at the end are room a crash grew the file by, no bookings.
+    const auto nurNullbytes = [&](qsizetype i) {
+        const QByteArrayView satz(altBytes.constData() + i * BuchungssatzAlt::länge, BuchungssatzAlt::länge);
+        return std::all_of(satz.begin(), satz.end(), [](char c) { return c == '\0'; });
+    };
+    while (anzahl > 0 && nurNullbytes(anzahl - 1)) --anzahl;
 
     std::vector<Buchungssatz> sätze(static_cast<size_t>(anzahl));
     for (qsizetype i = 0; i < anzahl; ++i) {

@@ -2,6 +2,8 @@
 
 #include "common/book_file_content.h"
 #include "common/book_file_owner.h"
+#include "common/booking_file.h"
+#include "common/booking_file_check.h"
 #include "common/booking_record.h"
 #include "common/bookkeeping_file.h"
 #include "common/file_identity.h"
@@ -13,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cstring>
 
 namespace kopienschutz {
 
@@ -174,6 +178,15 @@ QStringList vomProgrammGeleert(const QString& datenpfad)
     return namen;
 }
 
+bool kopieMitBuchungen(const QString& datenpfad, const QString& name)
+{
+    if (vomProgrammGeleert(datenpfad).contains(name) && !gemerkt(datenpfad).contains(name)) return false;
+    for (const char* ordner : {"start", "ende"})
+        if (buchungsdatei::anzahl(QDir(datenpfad).filePath(QLatin1String(ordner) + QLatin1Char('/') + name)) > 0)
+            return true;
+    return false;
+}
+
 bool kopieErneuern(const QString& quelle, const QString& kopie, bool geschützt, bool vomProgrammGeleert)
 {
     const QFileInfo alt(kopie);
@@ -198,17 +211,82 @@ qint64 satzlänge(Dateiinhalt inhalt)
 
 } // namespace
 
-bool beschädigtÜberGanzerKopie(const QString& quelle, const QString& kopie)
+namespace {
+
+// What a file read as records of one kind holds.
+struct Satzzählung {
+    qint64 sichere = 0; // records as the program writes them
+    bool heil = true;   // and nothing else: no other record, no torn tail
+};
+
+Satzzählung sätzeZählen(const QString& pfad, qint64 satz)
 {
-    const QFileInfo datei(quelle), alt(kopie);
-    const qint64 länge = datei.size(), kopielänge = alt.size();
-    // An empty file never replaces a copy with content (kopieErneuern); an unchanged length is no new tear.
-    if (!alt.isFile() || kopielänge == 0 || länge == 0 || länge == kopielänge) return false;
-    qint64 satz = satzlänge(dateiinhalt(quelle));
-    if (satz == 0) satz = satzlänge(dateiinhalt(kopie));
-    if (satz == 0 && datei.fileName().endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive))
+    Satzzählung zählung;
+    if (satz == Buchungssatz::länge) {
+        // The booking file's own check, read in parts side by side; only damage needs a count.
+        try {
+            const Buchungsdateibefund befund = buchungsdateiPrüfen(pfad);
+            if (!befund.beschädigt()) {
+                zählung.sichere = befund.sätze;
+                return zählung;
+            }
+        } catch (const Laufzeitfehler&) {
+            zählung.heil = false;
+            return zählung;
+        }
+    }
+    const auto sicher = satz == Buchungssatz::länge ? buchungssatzSicher : alterBuchungssatzSicher;
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        zählung.heil = !datei.exists();
+        return zählung;
+    }
+    QByteArray block(satz * 256, Qt::Uninitialized);
+    qint64 gefüllt = 0;
+    for (;;) {
+        const qint64 gelesen = datei.read(block.data() + gefüllt, block.size() - gefüllt);
+        if (gelesen < 0) {
+            zählung.heil = false;
+            return zählung;
+        }
+        gefüllt += gelesen;
+        const qint64 ganze = gefüllt / satz * satz;
+        for (qint64 anfang = 0; anfang < ganze; anfang += satz) {
+            if (sicher(block.constData() + anfang)) ++zählung.sichere;
+            else zählung.heil = false;
+        }
+        std::memmove(block.data(), block.constData() + ganze, gefüllt - ganze);
+        gefüllt -= ganze;
+        if (gelesen == 0) break;
+    }
+    if (gefüllt > 0) zählung.heil = false; // a torn tail
+    return zählung;
+}
+
+// The length of the records `quelle` and its copy are judged by; 0 for no booking file.
+qint64 vergleichssatzlänge(const QString& quelle, const QString& kopie)
+{
+    const Dateiinhalt alt = dateiinhalt(kopie);
+    if (alt == Dateiinhalt::Text) return 0;
+    qint64 satz = satzlänge(alt);
+    if (satz == 0) satz = satzlänge(dateiinhalt(quelle));
+    if (satz == 0 && QFileInfo(quelle).fileName().endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive))
         satz = Buchungssatz::länge;
-    return satz > 0 && länge % satz != 0 && kopielänge % satz == 0;
+    return satz;
+}
+
+} // namespace
+
+Buchungsvergleich buchungenVergleichen(const QString& quelle, const QString& kopie)
+{
+    const qint64 satz = vergleichssatzlänge(quelle, kopie);
+    if (satz == 0) return Buchungsvergleich::folgen;
+    const Satzzählung datei = sätzeZählen(quelle, satz);
+    // The program only appends and changes in place: a sound file as long as its copy holds as many.
+    if (datei.heil && datei.sichere >= QFileInfo(kopie).size() / satz) return Buchungsvergleich::folgen;
+    const Satzzählung alt = sätzeZählen(kopie, satz);
+    if (!datei.heil && alt.heil && alt.sichere > 0) return Buchungsvergleich::schadhaft;
+    return datei.sichere < alt.sichere ? Buchungsvergleich::weniger : Buchungsvergleich::folgen;
 }
 
 QString aufbewahrungsordner(const QString& datenpfad)
@@ -305,6 +383,24 @@ void kopienAufbewahren(const QString& quelle, const QString& ziel)
         const QFileInfo info(datei);
         return datei == kopie && info.isFile() && !info.isSymLink();
     });
+}
+
+bool liegtAufbewahrt(const QString& datenpfad, const QString& kopie)
+{
+    const QString name = QFileInfo(kopie).fileName();
+    for (const QString& ordner : aufbewahrteOrdner(datenpfad)) {
+        const QString aufbewahrt = QDir(ordner).filePath(name);
+        if (QFileInfo(aufbewahrt).isFile() && gleicheDatei(aufbewahrt, kopie)) return true;
+    }
+    return false;
+}
+
+void kopieEinmalAufbewahren(const QString& datenpfad, const QString& ordner, const QString& name,
+                            const QDateTime& zeit)
+{
+    const QString kopie = QDir(ordner).filePath(name);
+    if (QFileInfo(kopie).size() == 0 || liegtAufbewahrt(datenpfad, kopie)) return;
+    kopienAufbewahren(ordner, aufbewahrungFür(datenpfad, ordner, zeit));
 }
 
 void aufbewahrungAufräumen(const QString& datenpfad)

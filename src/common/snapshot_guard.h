@@ -43,17 +43,27 @@ void leerGeschrieben(const QString& pfad);
 // The names whose record still matches the file; drops the other entries.
 QStringList vomProgrammGeleert(const QString& datenpfad);
 
+// Whether a copy of the booking file `name` at start or exit holds bookings: an empty or missing file
+// there lost them, unless the program itself made it empty and no damage found before guards it.
+bool kopieMitBuchungen(const QString& datenpfad, const QString& name);
+
 // The one rule every snapshot follows for each file: may `kopie` be replaced by
 // `quelle` now? A missing or empty copy always may; a guarded source never
 // replaces a copy with content, and an empty source does only when the program
 // emptied it.
 bool kopieErneuern(const QString& quelle, const QString& kopie, bool geschützt, bool vomProgrammGeleert = false);
 
-// Whether the booking file `quelle` would replace its whole copy `kopie` with a damaged one: the
-// file ends inside a record of the kind it holds, where the copy holds whole records of that kind.
-// The file tells its kind, else the copy (the same file before), else a "_db.dat" counts in records
-// of 717 bytes. Only a file whose length differs from its copy's is read.
-bool beschädigtÜberGanzerKopie(const QString& quelle, const QString& kopie);
+// What the booking file `quelle`, changed since its copy `kopie`, would do to the copy, judged by
+// their records (buchungssatzSicher), not their lengths. The copy tells the kind of records, else the
+// file, else a "_db.dat" holds records of 717 bytes; a file of no booking kind is not judged.
+enum class Buchungsvergleich {
+    folgen,     // the copy may follow the file
+    schadhaft,  // the file holds a record that is not sound (cut, zeroed, overwritten) where the copy holds only sound ones
+    weniger,    // the file holds fewer sound records than the copy
+};
+// Only a file as long as its copy or shorter, or one not sound, is read to its end; the copy only
+// where the file is.
+Buchungsvergleich buchungenVergleichen(const QString& quelle, const QString& kopie);
 
 // The folder below the data folder where the copies kept after an alarm lie, each
 // alarm's in a folder of its own, apart from every snapshot; none is ever replaced.
@@ -71,6 +81,12 @@ QString dateiAufbewahren(const QString& datenpfad, const QString& pfad, const QD
 // lifted and the snapshots follow it: hard links of the snapshot's files where the file
 // system has them, else copies. Raises a Laufzeitfehler.
 void kopienAufbewahren(const QString& quelle, const QString& ziel);
+// Whether a folder below aufbewahrungsordner holds the bytes of the copy `kopie` under its name.
+bool liegtAufbewahrt(const QString& datenpfad, const QString& kopie);
+// Keeps the snapshot folder `ordner` (as kopienAufbewahren into aufbewahrungFür at `zeit`) where
+// its copy of `name` holds bookings and does not lie kept yet. Raises a Laufzeitfehler.
+void kopieEinmalAufbewahren(const QString& datenpfad, const QString& ordner, const QString& name,
+                            const QDateTime& zeit);
 // At the start: finishes or undoes a keeping that a crash interrupted and removes
 // the folder it left empty.
 void aufbewahrungAufräumen(const QString& datenpfad);

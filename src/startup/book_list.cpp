@@ -433,12 +433,11 @@ NeueBuchdateien::NeueBuchdateien(const QString& ordner, const QString& name, con
         return dateiLiegtDort(inOrdner(ordner, datei)) && buchDerDatei(ordner, datei, gelistete) == name;
     };
     const QString alt = name + QStringLiteral(".dat"), neu = name + QStringLiteral("_db.dat");
-    // Not converted yet: its old booking file, or its old settings without new ones, and no new booking file;
-    // or its old bookings beside an empty booking file, which the opening converts too.
-    m_altesFormat = (!eigeneDa(QStringLiteral("_db.dat"))
-                     && (eigeneDa(QStringLiteral(".dat"))
-                         || (eigeneDa(QStringLiteral("opt.dat")) && !eigeneDa(QStringLiteral("opt1.dat")))))
-        || (eigeneDa(QStringLiteral(".dat")) && altesBuchformat(ordner, name));
+    // Not converted yet: its old booking file as the opening converts it (altesBuchformat), or its old
+    // settings without new ones and no new booking file.
+    m_altesFormat = (eigeneDa(QStringLiteral(".dat")) && altesBuchformat(ordner, name))
+        || (!eigeneDa(QStringLiteral("_db.dat")) && eigeneDa(QStringLiteral("opt.dat"))
+            && !eigeneDa(QStringLiteral("opt1.dat")));
     m_altoptionen = m_altesFormat && altoptionenUmwandeln(ordner, name);
     // Its bookings are not there: no empty file takes their place, the opening names them.
     if (m_altesFormat ? !(eigeneDa(QStringLiteral(".dat")) && QFileInfo(inOrdner(ordner, alt)).isFile())

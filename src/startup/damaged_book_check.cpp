@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 using namespace platform;
 
 namespace {
@@ -33,19 +35,6 @@ bool gelistet(const QString& datenpfad, const QString& buchname)
     }
 }
 
-// A copy at start or exit holds bookings: an empty file there lost them, unless
-// the program itself made it empty (a new book of a deleted one's name) and no
-// damage found before guards it.
-bool kopieMitBuchungen(const QString& datenpfad, const QString& name)
-{
-    if (kopienschutz::vomProgrammGeleert(datenpfad).contains(name) && !kopienschutz::gemerkt(datenpfad).contains(name))
-        return false;
-    for (const char* ordner : {"start", "ende"})
-        if (buchungsdatei::anzahl(QDir(datenpfad).filePath(QLatin1String(ordner) + QLatin1Char('/') + name)) > 0)
-            return true;
-    return false;
-}
-
 // The snapshot whose copy of the booking file is sound and holds bookings (the exit
 // snapshot first): the one to keep aside. "" when there is none; a damaged copy
 // never takes the place of the one kept before.
@@ -56,6 +45,20 @@ QString guteKopie(const QString& datenpfad, const QString& name)
         const QString kopie = QDir(pfad).filePath(name);
         if (buchungsdatei::anzahl(kopie) > 0 && buchungsdateiPrüfen(kopie).art == Buchungsdateibefund::heil)
             return pfad;
+    }
+    return {};
+}
+
+// Where start and exit hold no sound copy: the newest folder kept aside that holds one with bookings.
+QString aufbewahrteGuteKopie(const QString& datenpfad, const QString& name)
+{
+    const QDir oben(kopienschutz::aufbewahrungsordner(datenpfad));
+    QStringList ordner = oben.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+    std::reverse(ordner.begin(), ordner.end());
+    for (const QString& o : ordner) {
+        const QString kopie = QDir(oben.filePath(o)).filePath(name);
+        if (buchungsdatei::anzahl(kopie) > 0 && buchungsdateiPrüfen(kopie).art == Buchungsdateibefund::heil)
+            return oben.filePath(o);
     }
     return {};
 }
@@ -71,7 +74,7 @@ Ladebefund buchungsdateiVorDemLaden(const QString& datenpfad, const QString& buc
     switch (befund.datei.art) {
     case Buchungsdateibefund::heil: break;
     case Buchungsdateibefund::fehlt: befund.melden = gelistet(datenpfad, buchname); break;
-    case Buchungsdateibefund::leer: befund.melden = kopieMitBuchungen(datenpfad, name); break;
+    case Buchungsdateibefund::leer: befund.melden = kopienschutz::kopieMitBuchungen(datenpfad, name); break;
     case Buchungsdateibefund::abgeschnitten:
     case Buchungsdateibefund::fremderSatz: befund.melden = true; break;
     }
@@ -105,7 +108,7 @@ QString ladebefundText(const QString& pfad, const QString& buchname, const Buchu
                            "[Ja] ruft die Sicherheitskopie auf und beendet das Haushaltsbuch, ohne ");
     text += geschrieben.isEmpty() ? QStringLiteral("etwas zu schreiben.")
                                   : QStringLiteral("weiter etwas zu schreiben. Bereits geschrieben wurden:\r\n")
-            + geschrieben.join(QStringLiteral("\r\n"));
+            + geschrieben.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     text += QStringLiteral("\r\n[Nein] öffnet das Haushaltsbuch trotzdem");
     if (!aufbewahrung.isEmpty() && !schonAufbewahrt)
         text += QStringLiteral("; dabei wird die Sicherheitskopie mit den bisherigen Daten im Ordner \"%1\" "
@@ -134,14 +137,16 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
                                                                    : QStringLiteral("Buchungsdatei beschädigt");
     // Each alarm keeps its copy beside those of earlier alarms. Only a booking file of the new form is judged
     // as a copy to keep; an old one is left to the backups the box names.
-    const QString kopie = QFileInfo(pfad).fileName() == name ? guteKopie(z.datenpfad, name) : QString();
-    const QString aufbewahrung =
-        kopie.isEmpty() ? QString() : kopienschutz::aufbewahrungFür(z.datenpfad, kopie, services().clock->now());
+    const bool eigeneDatei = QFileInfo(pfad).fileName() == name;
+    const QString kopie = eigeneDatei ? guteKopie(z.datenpfad, name) : QString();
+    QString aufbewahrung;
+    if (!kopie.isEmpty()) aufbewahrung = kopienschutz::aufbewahrungFür(z.datenpfad, kopie, services().clock->now());
+    else if (eigeneDatei) aufbewahrung = aufbewahrteGuteKopie(z.datenpfad, name);
     if (MsgBox(ladebefundText(pfad, z.buchname, befund, aufbewahrung, geschrieben), vbExclamation | vbYesNo, titel)
         == vbYes)
         sicherheitskopieStartenUndBeenden();
     try {
-        if (!aufbewahrung.isEmpty()) kopienschutz::kopienAufbewahren(kopie, aufbewahrung);
+        if (!kopie.isEmpty()) kopienschutz::kopienAufbewahren(kopie, aufbewahrung);
     } catch (const Laufzeitfehler& fehler) {
         // The snapshots still keep the copy until the user saves into the book.
         MsgBox(fehler.meldung(), vbExclamation | vbOKOnly, QStringLiteral("Sicherheitskopie"));

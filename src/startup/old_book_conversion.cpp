@@ -5,6 +5,7 @@
 #include "common/settings_file.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
+#include "common/snapshot_guard.h"
 #include "platform/services.h"
 
 #include <QFileInfo>
@@ -23,6 +24,9 @@ bool altesBuchformat(const QString& datenpfad, const QString& buchname)
     const QString stamm = datenpfad + QLatin1Char('/') + buchname;
     const QString alt = stamm + QStringLiteral(".dat"), neu = stamm + QStringLiteral("_db.dat");
     if (dateifehlt(alt)) return false;
+    // A book whose copies hold bookings was opened in the new format: its old file, left as it was, is
+    // never read again, and a booking file lost since is told as for any book.
+    if (kopienschutz::kopieMitBuchungen(datenpfad, buchname + QStringLiteral("_db.dat"))) return false;
     if (dateifehlt(neu)) return true;
     // An empty booking file would hide the old bookings for good.
     return QFileInfo(neu).size() == 0 && dateiinhalt(alt) == Dateiinhalt::alteBuchungen;

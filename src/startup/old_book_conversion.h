@@ -5,7 +5,8 @@
 #include <QString>
 
 // Whether the book `buchname` lies in `datenpfad` in the old format only: its old booking file and no
-// booking file, or an empty one beside old bookings (a book opened without them, its old file back since).
+// booking file, or an empty one beside old bookings (a book opened without them, its old file back since),
+// and no copy of its booking file at start or exit holds bookings (it was never opened with bookings).
 bool altesBuchformat(const QString& datenpfad, const QString& buchname);
 // Whether its conversion takes its settings from its old options: they lie there, and the book has no
 // settings yet or was never opened in the new format (no booking file). Settings of a book opened since

@@ -42,18 +42,43 @@ bool beschädigteEinstellungenÜberGuterKopie(const QString& datenpfad, const QS
     return einstellungenBeschädigt(quelle) && !einstellungenBeschädigt(kopie);
 }
 
-// A booking file that ends inside a record keeps its whole copy, whatever book it is of: the
-// snapshot folder that holds the copy is kept aside as an alarm keeps one, and the copies stay
-// until the user saves into its book or loads a backup over it.
+// A booking file that holds a record that is not sound keeps its sound copies, whatever book it is
+// of: the snapshot folder that holds the copy is kept aside first, as an alarm keeps one, and then
+// the copies are guarded until the user saves into its book or loads a backup over it. A kill in
+// between leaves at worst a keeping to do again, never a guard without its kept copy.
 void ganzeKopieBehalten(const QString& datenpfad, const QString& ordner, const QString& name, QStringList& fehler)
 {
     try {
-        kopienschutz::merken(datenpfad, name);
         kopienschutz::kopienAufbewahren(ordner,
                                         kopienschutz::aufbewahrungFür(datenpfad, ordner, services().clock->now()));
+        kopienschutz::merken(datenpfad, name);
     } catch (const Laufzeitfehler& f) {
         fehler << f.meldung();
     }
+}
+
+// Whether the copy of `name` in `ordner` may be replaced by fewer bookings: once it lies kept aside.
+bool kopieAufbewahrt(const QString& datenpfad, const QString& ordner, const QString& name, QStringList& fehler)
+{
+    try {
+        kopienschutz::kopieEinmalAufbewahren(datenpfad, ordner, name, services().clock->now());
+        return true;
+    } catch (const Laufzeitfehler& f) {
+        fehler << f.meldung();
+        return false;
+    }
+}
+
+// The copies in `ordner` of the guarded booking files among `namen` are kept aside where they are not
+// yet: a keeping a kill cut short is done again, and copies about to go with a renamed or deleted book
+// stay.
+void bewachteKopienAufbewahren(const QString& datenpfad, const QString& ordner, const QStringList& namen,
+                               QStringList& fehler)
+{
+    const QStringList geschützt = kopienschutz::gemerkt(datenpfad) + zustand().neuAngelegteDateien;
+    for (const QString& name : namen)
+        if (geschützt.contains(name) && name.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive))
+            kopieAufbewahrt(datenpfad, ordner, name, fehler);
 }
 
 // Copies each data file on its own, so one that fails keeps its previous copy and
@@ -91,12 +116,23 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
         const QString quelle = QDir(datenpfad).filePath(name);
         const QString kopie = QDir(ziel).filePath(name);
         if (!kopienschutz::kopieErneuern(quelle, kopie, geschützt.contains(name), geleert.contains(name))) continue;
-        if (kopienschutz::beschädigtÜberGanzerKopie(quelle, kopie)) {
-            ganzeKopieBehalten(datenpfad, ziel, name, fehler);
-            continue;
-        }
         if (vermerk ? vermerk->gleicherInhalt(quelle, kopie) : sameFileContent(quelle, kopie)) continue;
         if (beschädigteEinstellungenÜberGuterKopie(datenpfad, name, quelle, kopie)) continue;
+        // Bookings lost from outside never cost their copy: a damaged file keeps it (until the user
+        // saves into its book, when the kept copy lets it follow), fewer bookings take its place
+        // only once it lies kept aside. A file as `gleicheKopien` holds it was judged when copied there.
+        const bool schonBeurteilt = gleich && gleich(quelle, QDir(gleicheKopien).filePath(name));
+        switch (schonBeurteilt ? kopienschutz::Buchungsvergleich::folgen
+                               : kopienschutz::buchungenVergleichen(quelle, kopie)) {
+        case kopienschutz::Buchungsvergleich::folgen: break;
+        case kopienschutz::Buchungsvergleich::schadhaft:
+            if (kopienschutz::liegtAufbewahrt(datenpfad, kopie)) break;
+            ganzeKopieBehalten(datenpfad, ziel, name, fehler);
+            continue;
+        case kopienschutz::Buchungsvergleich::weniger:
+            if (!kopieAufbewahrt(datenpfad, ziel, name, fehler)) continue;
+            break;
+        }
         const auto quelleVorher = dateikennung(quelle);
         try {
             copyFilesThenSwitch(datenpfad, ziel, {{name, name}}, gleicheKopien, gleich);
@@ -147,8 +183,10 @@ void sichstart()
     for (const QString& name : namen)
         if (!z.dateienBeimStart.contains(name)) z.dateienBeimStart << name;
 
-    const QStringList fehler =
-        schnappschuss(datenpfad, namen, start, true, QDir(datenpfad).filePath(QStringLiteral("ende")));
+    QStringList fehler;
+    for (const QString& ordner : {start, QDir(datenpfad).filePath(QStringLiteral("ende"))})
+        bewachteKopienAufbewahren(datenpfad, ordner, datFileNames(ordner), fehler);
+    fehler += schnappschuss(datenpfad, namen, start, true, QDir(datenpfad).filePath(QStringLiteral("ende")));
     // A copy whose file is gone goes only once the exit snapshot dropped it too;
     // until then the file may be missing by damage, and this copy the one to restore.
     const QStringList inEnde = datFileNames(QDir(datenpfad).filePath(QStringLiteral("ende")));
@@ -172,7 +210,8 @@ void sichende()
     for (const QString& name : namenNichtIn(datFileNames(ende), namen))
         if (z.dateienBeimStart.contains(name)) veraltet << name;
 
-    const QStringList fehler = schnappschuss(datenpfad, namen, ende, true);
+    QStringList fehler = schnappschuss(datenpfad, namen, ende, true);
+    bewachteKopienAufbewahren(datenpfad, ende, veraltet, fehler);
     if (QFileInfo(ende).isDir()) dateienLöschen(ende, veraltet);
     if (z.autosicherung == 1) {
         bool fehlgeschlagen = !fehler.isEmpty();

@@ -339,8 +339,8 @@ private slots:
         QFETCH(int, abriss);
         QFETCH(qint64, erwartet);
         const int n = 30000; // 21 MB: four parts
-        QByteArray inhalt(qsizetype(n) * 717 + abriss, '\0'); // records never written, all zero: allowed
-        for (int i = 0; i < n; i += 97)
+        QByteArray inhalt(qsizetype(n) * 717 + abriss, '\0');
+        for (int i = 0; i < n; ++i)
             Buchungssatz(buchung(Ausgabe, 40000 + i).konto1(QStringLiteral("K")).cent(i)).inBytes(inhalt.data() + qsizetype(i) * 717);
         for (int nummer : fremde)
             Buchungssatz(buchung(9, 40000)).inBytes(inhalt.data() + qsizetype(nummer - 1) * 717);

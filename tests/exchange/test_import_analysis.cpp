@@ -231,7 +231,7 @@ private slots:
                      "Buchungstag\tValuta\tAuftraggeber/Empf\xe4nger\tBuchungstext\tVerwendungszweck\tBetrag\tW\xe4hrung\r\n"
                      "03.11.2026\t03.11.2026\tStadtwerke\tLastschrift\tStrom November\t-84,00\tEUR\r\n"
                      "02.11.2026\t02.11.2026\tArbeitgeber GmbH\tGutschrift\tGehalt\t2.450,00\tEUR\r\n"
-                     "01.11.2026\t01.11.2026\tB\xe4ckerei\tKartenzahlung\tBr\xf6tchen\t-3,20\tEUR\r\n"
+                     "01.11.2026\t01.11.2026\tB\xe4""ckerei\tKartenzahlung\tBr\xf6tchen\t-3,20\tEUR\r\n"
                      "\r\nAlter Kontostand:\t1.237,76 EUR\r\nNeuer Kontostand:\t3.600,56 EUR\r\n")
             << 4
             << QStringList{"Buchungstag", "Valuta", "Auftraggeber/Empfänger", "Buchungstext", "Verwendungszweck",

@@ -852,9 +852,11 @@ private slots:
         beenden();
         const QByteArray zurückgeholt = lesen(QStringLiteral("Hausopt1.dat")), buchungen = lesen(hausdatei);
 
-        // The first opening of the same book, from the same old files.
+        // The first opening of the same book, from the same old files: never opened, it has no copies.
         for (const char* endung : {"_db.dat", "opt1.dat"})
-            QVERIFY(QFile::remove(datei(QStringLiteral("Haus") + endung)));
+            for (const char* ordner : {"", "start/", "ende/"})
+                QFile::remove(datei(QLatin1String(ordner) + QStringLiteral("Haus") + endung));
+        QVERIFY(!QFileInfo::exists(datei(hausdatei)));
         buchlisteSchreiben(datei(QStringLiteral("db.dat")), {QStringLiteral("Haus"), {"_Beispiel_", offen, "Haus"}});
         fakes().messageBox.shown.clear();
         if (ohneOptionen) {
@@ -1812,6 +1814,91 @@ private slots:
         fakes().messageBox.whileOpen = {};
     }
 
+    // A booking file damaged from outside, of the open book or of a listed one not open, with the
+    // old booking file its conversion left beside it: two runs (every box answered "Nein"), and a whole
+    // copy of its bookings still lies in the data folder; the old file is never converted again, and
+    // opening the book names the damage, with a copy that holds the bookings. A cut on a record boundary
+    // looks like a book of one booking: it is no damage to name, and its copies lie kept aside.
+    void aDamagedBookingFileNeverCostsItsWholeCopies_data()
+    {
+        QTest::addColumn<QString>("schaden");
+        QTest::addColumn<bool>("offen");
+        for (const char* schaden : {"emptied", "removed", "overwritten", "zeroed", "boundary"})
+            for (const bool offen : {false, true})
+                QTest::addRow("%s, %s", schaden, offen ? "the open book" : "listed, not open")
+                    << QString::fromLatin1(schaden) << offen;
+    }
+    void aDamagedBookingFileNeverCostsItsWholeCopies()
+    {
+        QFETCH(QString, schaden);
+        QFETCH(bool, offen);
+        const QByteArray ganz = buchungsdateiBytes(112);
+        schreiben(hausdatei, ganz);
+        const QByteArray altdatei = zerrisseneAlteBuchungsdatei(QStringLiteral("Miete"), 5, 0);
+        schreiben(QStringLiteral("Haus.dat"), altdatei);
+        const QString beispiel = QStringLiteral("_Beispiel_"), haus = QStringLiteral("Haus");
+        buchlisteSchreiben(datei(QStringLiteral("db.dat")), {offen ? haus : beispiel, {beispiel, haus}});
+        QVERIFY(starten());
+        beenden();
+        QCOMPARE(lesen(QStringLiteral("start/") + hausdatei), ganz);
+        QCOMPARE(lesen(QStringLiteral("ende/") + hausdatei), ganz);
+
+        QByteArray beschädigt;
+        if (schaden == QLatin1String("overwritten")) beschädigt = QByteArray(ganz.size(), 'x');
+        if (schaden == QLatin1String("zeroed")) beschädigt = ganz.first(300) + QByteArray(ganz.size() - 300, '\0');
+        if (schaden == QLatin1String("boundary")) beschädigt = ganz.first(Buchungssatz::länge);
+        if (schaden == QLatin1String("removed")) QVERIFY(QFile::remove(datei(hausdatei)));
+        else schreiben(hausdatei, beschädigt);
+        const bool benannt = schaden != QLatin1String("boundary");
+        // A missing file is made empty when its book is opened without it: from then on it is empty.
+        bool fehlt = schaden == QLatin1String("removed");
+        const auto titel = [&] {
+            return fehlt ? QStringLiteral("Buchungsdatei fehlt") : QStringLiteral("Buchungsdatei beschädigt");
+        };
+        fakes().messageBox.whileOpen = [this] {
+            if ((fakes().messageBox.shown.last().style & 7) == platform::vbYesNo)
+                fakes().messageBox.setNextAnswer(platform::vbNo);
+        };
+        const auto ganzeKopien = [&] {
+            QStringList kopien;
+            const QMap<QString, QByteArray> alles = ordnerinhalt(daten());
+            for (auto it = alles.cbegin(); it != alles.cend(); ++it)
+                if (it.value() == ganz) kopien << it.key();
+            return kopien;
+        };
+        for (int lauf = 1; lauf <= 2; ++lauf) {
+            fakes().messageBox.shown.clear();
+            QVERIFY(starten());
+            QCOMPARE(zustand().buchname, offen ? haus : beispiel);
+            QVERIFY2(boxTitel() == (offen && benannt ? QStringList{titel()} : QStringList()),
+                     qPrintable(fakes().messageBox.prompts().join(QLatin1Char('|'))));
+            if (offen) fehlt = false;
+            beenden();
+            QCOMPARE(fakes().messageBox.unexpected, QStringList());
+            QCOMPARE(lesen(QStringLiteral("Haus.dat")), altdatei);
+            if (benannt) QCOMPARE(lesen(hausdatei), beschädigt);
+            QVERIFY2(!ganzeKopien().isEmpty(), qPrintable(QStringLiteral("run %1").arg(lauf)));
+        }
+        if (!benannt) {
+            QVERIFY2(ganzeKopien().join(' ').contains(QStringLiteral("aufbewahrt/")), qPrintable(ganzeKopien().join(' ')));
+            fakes().messageBox.whileOpen = {};
+            return;
+        }
+        // Opened, the book names the damage and a folder that holds its bookings.
+        fakes().messageBox.shown.clear();
+        QVERIFY(starten());
+        if (!offen) inDerBuchlisteÖffnen(haus);
+        fakes().messageBox.whileOpen = {};
+        QCOMPARE(zustand().buchname, haus);
+        QCOMPARE(boxTitel(), QStringList{titel()});
+        const QString prompt = fakes().messageBox.shown.first().prompt;
+        const QString ordnerMitKopie = aufbewahrtIn(prompt);
+        QVERIFY2(!ordnerMitKopie.isEmpty(), qPrintable(prompt));
+        QCOMPARE(dateiLesen(QDir(QDir::fromNativeSeparators(ordnerMitKopie)).filePath(hausdatei)), ganz);
+        QCOMPARE(lesen(QStringLiteral("Haus.dat")), altdatei);
+        beenden();
+    }
+
     // A lost old book whose old booking file is gone or no regular file: "Neues Haushaltsbuch" takes
     // its old settings over as a first opening does and names the bookings that are not there, as the
     // opening does; no empty booking file takes their place while the user is asked, and the box says
@@ -2205,7 +2292,9 @@ private:
         qToLittleEndian<quint64>(0x40e3430000000000ULL, alt.data() + 2);
         qToLittleEndian<qint64>(125000, alt.data() + 173);
         qToLittleEndian<qint32>(0, alt.data() + 181); // a single booking, its mode as the old program left it
-        for (const QString& d : Buchdateien(QStringLiteral("Haus"))) QFile::remove(datei(d));
+        // Never opened in the new format: no copy of a booking file of its name either.
+        for (const QString& d : Buchdateien(QStringLiteral("Haus")))
+            for (const char* ordner : {"", "start/", "ende/"}) QFile::remove(datei(QLatin1String(ordner) + d));
         schreiben(QStringLiteral("Haus.dat"), alt);
         schreiben(QStringLiteral("Hausopt.dat"), alteEinstellungen(optionszeilen));
         if (optionszeilen == 0) QVERIFY(QFile::remove(datei(QStringLiteral("Hausopt.dat"))));

@@ -8,6 +8,7 @@
 #include "main_window/main_window.h"
 #include "startup/splash_window.h"
 #include "startup/start_window.h"
+#include "support/bookings.h"
 #include "support/book_files.h"
 #include "support/full_disk.h"
 #include "support/test_environment.h"
@@ -119,8 +120,7 @@ private slots:
         zustand().datenpfad = platte->pfad();
         buchdateienSchreiben();
         QFile::remove(platte->pfad() + QStringLiteral("/Testopt1.dat"));
-        QByteArray alt(3 * 215, ' ');
-        for (int i = 0; i < 3; ++i) qToLittleEndian<qint16>(1, alt.data() + i * 215);
+        const QByteArray alt = zerrisseneAlteBuchungsdatei(QStringLiteral("Test"), 3, 0);
         QFile altdatei(platte->pfad() + QStringLiteral("/Test.dat"));
         QVERIFY(altdatei.open(QIODevice::WriteOnly) && altdatei.write(alt) == alt.size());
         altdatei.close();

@@ -328,6 +328,7 @@ private slots:
             std::memcpy(p + 100, "Tanken", 6);
             qToLittleEndian<qint64>(125000, p + 173);
             qToLittleEndian<qint16>(20, p + 181);
+            qToLittleEndian<qint16>(0, p + 183); // the recurrence mode
         }
         QVERIFY(ordner().write(QStringLiteral("Test.dat"), alt + "xyz")); // a torn tail is ignored
         QVERIFY(ordner().write(QStringLiteral("Testopt.dat"), QByteArray()));

@@ -306,7 +306,7 @@ class MeetingBookNamesTest : public QObject {
         QCOMPARE(fakes().messageBox.shown.last().prompt, QStringLiteral("Das gewählte Haushaltsbuch wurde umbenannt."));
         fakes().messageBox.shown.clear();
         inDerBuchliste(neuerName, &Form6::vbu1, &Form1::mnuöffnen);
-        QCOMPARE(boxTitel(), QStringList());
+        QVERIFY2(boxTitel().isEmpty(), qPrintable(fakes().messageBox.prompts().join(QLatin1Char('|'))));
         QCOMPARE(zustand().buchname, neuerName);
         unberührt(anderer, "renamed one opened");
         if (!gelistet(anderer)) {

@@ -22,10 +22,13 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 const char* const kindWurzel = "ZLV_START_KIND";     // the installation the child starts in
 const char* const kindSchritt = "ZLV_START_SCHRITT"; // the step before which it ends
+const char* const kindAufbewahren = "ZLV_START_AUFBEWAHREN"; // a plain start, no box: it keeps copies aside
 
 const QString neuerName = QStringLiteral("Winter");
 
@@ -46,6 +49,14 @@ int startenBisZumSchritt()
     FakeServices fakes;
     fakes.allow(FakeServices::UnusedAnswers | FakeServices::OpenWindows);
     installationEinrichten(fakes, qEnvironmentVariable(kindWurzel));
+    if (qEnvironmentVariableIsSet(kindAufbewahren)) {
+        schritteBisZumAbbruch = qEnvironmentVariableIntValue(kindSchritt);
+        const bool gestartet = starten();
+        schritteBisZumAbbruch = 0;
+        std::printf(gestartet ? "U 1\n" : "E 1\n");
+        std::fflush(stdout);
+        return 0;
+    }
     fakes.messageBox.setNextAnswer(platform::vbOK);
     fakes.messageBox.setNextInput(neuerName);
     fakes.modal.onModal<Form6>([](Form6& f) {
@@ -145,6 +156,72 @@ private slots:
             }
             QCOMPARE(buch.ordner.read(QStringLiteral("home/Zelvora-Haushaltsbuch/Kopt1.dat")),
                      alteBuchungsdateiVon("Kopt1"));
+            QCOMPARE(buch.fakes.messageBox.unexpected, QStringList());
+        }
+    }
+
+    // A listed book not open whose booking file was zeroed from outside: the start keeps its sound copy
+    // aside and guards it. Killed before any step of that, every later run keeps a whole copy of the
+    // bookings in the data folder, through a delete of the book too.
+    void killedWhileKeepingACopyAsideLeavesItKept()
+    {
+        TestBook buch;
+        installationEinrichten(buch.fakes, buch.ordner);
+        QVERIFY(starten());
+        QVERIFY(platform::entladen<Form1>());
+        const QString daten = buch.ordner.filePath(QStringLiteral("home/Zelvora-Haushaltsbuch"));
+        const auto datei = [&](const QString& name) { return daten + QLatin1Char('/') + name; };
+        const QByteArray ganz = buchungsdateiBytes(112);
+        QVERIFY(buch.ordner.write(QStringLiteral("home/Zelvora-Haushaltsbuch/Haus_db.dat"), ganz));
+        for (const char* endung : {"k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})
+            QVERIFY(QFile::copy(datei(QStringLiteral("_Beispiel_") + endung), datei(QStringLiteral("Haus") + endung)));
+        const QString beispiel = QStringLiteral("_Beispiel_");
+        buchlisteSchreiben(datei(QStringLiteral("db.dat")), {beispiel, {beispiel, QStringLiteral("Haus")}});
+        QVERIFY(starten());
+        QVERIFY(platform::entladen<Form1>());
+        QCOMPARE(buch.ordner.read(QStringLiteral("home/Zelvora-Haushaltsbuch/ende/Haus_db.dat")), ganz);
+        QVERIFY(buch.ordner.write(QStringLiteral("home/Zelvora-Haushaltsbuch/Haus_db.dat"),
+                                  ganz.first(300) + QByteArray(ganz.size() - 300, '\0')));
+        const QString vorher = buch.ordner.filePath(QStringLiteral("vorher"));
+        ordnerKopieren(daten, vorher);
+        const auto ganzeKopie = [&] {
+            const QMap<QString, QByteArray> alles = ordnerinhalt(daten);
+            return std::any_of(alles.cbegin(), alles.cend(), [&](const QByteArray& inhalt) { return inhalt == ganz; });
+        };
+
+        bool fertig = false;
+        for (int schritt = 1; !fertig; ++schritt) {
+            const QString wo = QStringLiteral("step %1").arg(schritt);
+            ordnerKopieren(vorher, daten);
+            QProcess kind;
+            QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+            umgebung.insert(QLatin1String(kindWurzel), buch.ordner.path());
+            umgebung.insert(QLatin1String(kindSchritt), QString::number(schritt));
+            umgebung.insert(QLatin1String(kindAufbewahren), QStringLiteral("1"));
+            kind.setProcessEnvironment(umgebung);
+            kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            kind.start(QCoreApplication::applicationFilePath(), {});
+            QVERIFY(kind.waitForFinished(60000));
+            fertig = kind.readAllStandardOutput().contains("U 1");
+            QVERIFY2(schritt < 400, "the start never returned");
+
+            // Two runs, the book deleted in the list between them.
+            buch.fakes.messageBox.shown.clear();
+            QVERIFY(starten());
+            QVERIFY2(ganzeKopie(), qPrintable(wo));
+            buch.fakes.messageBox.setNextInput(QStringLiteral("JA"));
+            buch.fakes.modal.onModal<Form6>([&](Form6& f) {
+                for (int zeile = 0; zeile < f.tab1.Rows(); ++zeile)
+                    if (f.tab1.TextMatrix(zeile, 0) == QLatin1String("Haus")) f.tab1.setRow(zeile);
+                f.vbu4.click();
+                f.vbu2.click();
+            });
+            platform::fenster<Form1>().mnulöschen.action()->trigger();
+            QVERIFY(!QFileInfo::exists(datei(QStringLiteral("Haus_db.dat"))));
+            QVERIFY(platform::entladen<Form1>());
+            QVERIFY(starten());
+            QVERIFY(platform::entladen<Form1>());
+            QVERIFY2(ganzeKopie(), qPrintable(wo + QStringLiteral(", the book deleted")));
             QCOMPARE(buch.fakes.messageBox.unexpected, QStringList());
         }
     }
