@@ -1,5 +1,5 @@
 # The two set-up commands of README.md: `make run` and `make test`.
-PACKAGES := cmake g++ make qt6-base-dev qt6-charts-dev libgl-dev fonts-dejavu-core fonts-liberation qt6-translations-l10n poppler-utils
+PACKAGES := cmake g++ make qt6-base-dev qt6-base-private-dev qt6-charts-dev libgl-dev fonts-dejavu-core fonts-liberation qt6-translations-l10n poppler-utils
 BUILD_DIR := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -81,6 +81,16 @@ QString spokenName(const QString& caption)
     return name;
 }
 
+void nameShownWithoutPadding(QWidget& control, const QString& before, const QString& shown)
+{
+    const auto unpadded = [](const QString& text) {
+        const QString name = text.simplified();
+        return name == text ? QString() : name;
+    };
+    if (control.accessibleName() != unpadded(before)) return; // named by a label or by code
+    control.setAccessibleName(unpadded(shown));
+}
+
 void nameShownChanged(QWidget& control)
 {
     if (!QAccessible::isActive()) return; // no reader listens; asking would build interfaces for nothing

@@ -19,6 +19,12 @@ void nameControlsByLabels(QWidget& window);
 // A caption as it is spoken: no shortcut marks, no run of blanks, no closing colon.
 QString spokenName(const QString& caption);
 
+// Names `control`, which the toolkit names by the text it shows, by `shown` without
+// padding (a blank at either end, a run of blanks: a caption indented or spread to
+// make room for a control over it), and drops that name again once `shown` has none.
+// A name given otherwise stays. `before` is the text it showed until now.
+void nameShownWithoutPadding(QWidget& control, const QString& before, const QString& shown);
+
 // Tells screen readers that `control` now shows another text. Needed where the
 // toolkit reads the name from what is shown but sends no notice when it changes
 // (a window's title, the chosen tab, a drop-down's entry): a reader keeps the

@@ -156,9 +156,10 @@ void Form::Show(int modal)
 
 void Form::setCaption(const QString& caption)
 {
-    const bool changed = caption != windowTitle();
+    const QString before = windowTitle();
     setWindowTitle(caption);
-    if (changed) nameShownChanged(*this); // the title is the window's name
+    nameShownWithoutPadding(*this, before, caption);
+    if (caption != before) nameShownChanged(*this); // the title is the window's name
 }
 
 void Form::centerOnScreen()

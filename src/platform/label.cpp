@@ -19,7 +19,9 @@ Label::Label(QWidget* parent) : QLabel(parent), VbControl(this)
 
 void Label::setCaption(const QString& caption)
 {
+    const QString before = text();
     setText(caption);
+    nameShownWithoutPadding(*this, before, caption);
     nameDescribed();
 }
 

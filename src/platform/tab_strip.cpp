@@ -167,6 +167,8 @@ void TabStrip::setTabCaption(int index, const QString& caption)
 {
     const bool changed = caption != m_bar->tabText(index);
     m_bar->setTabText(index, caption);
+    // The row of tabs and each tab are named by the caption, heard without its indent.
+    m_bar->setAccessibleTabName(index, spokenName(caption));
     if (changed && index == Tab()) nameShownChanged(*m_bar);
 }
 bool TabStrip::TabVisible(int index) const { return m_bar->isTabVisible(index); }

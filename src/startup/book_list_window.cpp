@@ -90,7 +90,7 @@ void Form6::Form_Load()
 void Form6::Form_Activate()
 {
     const int zeile = listeFüllen();
-    tab1.setRow(zeile >= 0 ? zeile : 0);
+    buchWählen(zeile >= 0 ? zeile : 0);
     switch (buchaktion) {
     case öffnen: vbu1.SetFocus(); break;
     case umbenennen: vbu5.SetFocus(); break;
@@ -111,6 +111,13 @@ int Form6::listeFüllen()
         if (liste.bücher[i] == zustand().buchname) offen = i;
     }
     return offen;
+}
+
+void Form6::buchWählen(int zeile)
+{
+    // Shown selected, not just framed, so the user sees which book the buttons act on.
+    tab1.setRow(zeile);
+    for (int r = 0; r < tab1.Rows(); ++r) tab1.setRowMarked(r, r == zeile);
 }
 
 QStringList Form6::zeilen() const
@@ -217,7 +224,7 @@ void Form6::vbu5_Click()
         tab1.setTextMatrix(zeile, 0, neu);
         MsgBox(QStringLiteral("Das gewählte Haushaltsbuch wurde umbenannt."), vbInformation | vbOKOnly,
                umbenennenTitel);
-        tab1.setRow(zeile);
+        buchWählen(zeile);
         return;
     }
 }
@@ -253,14 +260,14 @@ void Form6::vbu4_Click()
         listeFüllen();
         if (zeilen().contains(name)) throw;
         MsgBox(halbGelöschtText(z.datenpfad, name, andere, fehler), vbExclamation | vbOKOnly, löschenTitel);
-        tab1.setRow(0);
+        buchWählen(0);
         return;
     }
     if (zwilling.isEmpty())
         MsgBox(QStringLiteral("Das gewählte Haushaltsbuch wurde gelöscht."), vbInformation | vbOKOnly, löschenTitel);
     else MsgBox(zwillingEntferntText(z.datenpfad, name, zwilling), vbExclamation | vbOKOnly, löschenTitel);
     listeFüllen();
-    tab1.setRow(0);
+    buchWählen(0);
 }
 
 void Form6::vbu2_Click() { Hide(); }

@@ -42,6 +42,8 @@ private:
     Buchaktion buchaktion = ansehen;
     // Fills the grid from db.dat; returns the row of the open book (-1: none).
     int listeFüllen();
+    // Makes the book of row `zeile` the chosen one: the current row, selected alone.
+    void buchWählen(int zeile);
     QStringList zeilen() const;
     // "" when the list is empty.
     QString gewähltesBuch() const;

@@ -11,6 +11,8 @@
 #include "support/screen_reader.h"
 #include "support/window_checks.h"
 
+#include <QAccessible>
+#include <QComboBox>
 #include <QTabBar>
 #include <QtTest>
 
@@ -34,6 +36,122 @@ private slots:
         QFETCH(int, index);
         const QStringList misnamed = problemsInExampleWindow(index, misnamedControls);
         QVERIFY2(misnamed.isEmpty(), qPrintable(misnamed.join(QLatin1Char('\n'))));
+    }
+
+    // Names carry no padding: no blank at either end and no run of blanks (a tab caption
+    // indented, a caption spread to make room for a drop-down lying over it).
+    void namesCarryNoPadding_data()
+    {
+        QTest::addColumn<int>("index");
+        const auto windows = exampleBookWindows();
+        for (int i = 0; i < int(windows.size()); ++i) {
+            const QString& name = windows[std::size_t(i)].name;
+            if (name.startsWith(QLatin1String("main window")) || name.startsWith(QLatin1String("book list")))
+                QTest::newRow(qPrintable(name)) << i;
+        }
+    }
+    void namesCarryNoPadding()
+    {
+        QFETCH(int, index);
+        const QStringList padded = problemsInExampleWindow(index, paddedNames);
+        QVERIFY2(padded.isEmpty(), qPrintable(padded.join(QLatin1Char('\n'))));
+    }
+
+    // A drop-down is named by its entry here: a reader hears its label through the
+    // labelled-by relation and the entry as its value.
+    void dropDownsAreLabelledByTheirLabels_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("expense, category") << 1 << "kategorie" << "Kategorie";
+        QTest::newRow("expense, account") << 1 << "konto" << "Konto";
+        QTest::newRow("expense, keyword") << 1 << "stichwort" << "Stichwort (Unterkategorie)";
+        QTest::newRow("expense, person") << 1 << "person" << "Person";
+        QTest::newRow("expense, luxury class") << 1 << "luxus" << "Luxusklasse";
+        QTest::newRow("income, category") << 2 << "kategorie" << "Kategorie";
+        QTest::newRow("income, account") << 2 << "konto" << "Konto";
+        QTest::newRow("income, keyword") << 2 << "stichwort" << "Stichwort (Unterkategorie)";
+        QTest::newRow("transfer, from account") << 3 << "konto" << "Von Konto";
+        QTest::newRow("transfer, to account") << 3 << "zu konto" << "Zu Konto";
+        QTest::newRow("transfer, keyword") << 3 << "stichwort" << "Stichwort (Unterkategorie)";
+    }
+    void dropDownsAreLabelledByTheirLabels()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, box);
+        QFETCH(QString, label);
+        ExampleBook book;
+        QVERIFY(book.isValid());
+        Form1& f = fenster<Form1>();
+        f.show();
+        f.kartei.setTab(tab);
+        QApplication::processEvents();
+        const int k = tab - 1;
+        QComboBox* combo = box == QLatin1String("kategorie") ? static_cast<QComboBox*>(&f.kategoriecombo[k])
+            : box == QLatin1String("konto")                  ? &f.kontocombo[k]
+            : box == QLatin1String("zu konto")               ? &f.kontocombo[3]
+            : box == QLatin1String("stichwort")              ? &f.stichwortcombo[k]
+            : box == QLatin1String("person")                 ? &f.personcombo[k]
+                                                             : &f.luxuscombo[0];
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(combo);
+        QVERIFY(iface);
+        QStringList labels;
+        for (const auto& [other, relation] : iface->relations(QAccessible::Label))
+            labels << QAccessible::queryAccessibleInterface(other->object())->text(QAccessible::Name);
+        QCOMPARE(labels, QStringList{label});
+        QCOMPARE(iface->text(QAccessible::Value), combo->currentText());
+        entladenAlle();
+    }
+
+    // Shift+Tab from the buttons into the book list selects the book that "Umbenennen"
+    // or "Löschen" acts on, as the arrow keys do: more than a dotted frame shows it.
+    void theBookListReachedByShiftTabSelectsItsBook_data()
+    {
+        QTest::addColumn<int>("aktion");
+        QTest::newRow("rename") << int(Form6::umbenennen);
+        QTest::newRow("delete") << int(Form6::löschen);
+    }
+    void theBookListReachedByShiftTabSelectsItsBook()
+    {
+        QFETCH(int, aktion);
+        ExampleBook book;
+        QVERIFY(book.isValid());
+        for (const QString endung : {"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})
+            QVERIFY(QFile::copy(book.buch.ordner.filePath(QStringLiteral("_Beispiel_") + endung),
+                                book.buch.ordner.filePath(QStringLiteral("Zweitbuch") + endung)));
+        buchlisteSchreiben(book.buch.ordner.filePath(QStringLiteral("db.dat")),
+                           {QStringLiteral("_Beispiel_"), {QStringLiteral("Zweitbuch"), QStringLiteral("_Beispiel_")}});
+        bool inDerListe = false, markiert = false, nurSie = false;
+        QString buch;
+        book.buch.fakes.modal.onModal<Form6>([&](Form6& liste) {
+            QApplication::setActiveWindow(&liste);
+            QApplication::processEvents();
+            QWidget* knopf = QApplication::focusWidget();
+            QVERIFY(knopf == &liste.vbu5 || knopf == &liste.vbu4);
+            while (QApplication::focusWidget() != &liste.tab1 && QApplication::focusWidget() != &liste.vbu1)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            if (QApplication::focusWidget() == &liste.vbu1)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QApplication::processEvents();
+            inDerListe = QApplication::focusWidget() == &liste.tab1;
+            markiert = liste.tab1.RowIsMarked(liste.tab1.Row());
+            nurSie = true;
+            for (int r = 0; r < liste.tab1.Rows(); ++r)
+                if (r != liste.tab1.Row() && liste.tab1.RowIsMarked(r)) nurSie = false;
+            buch = liste.tab1.TextMatrix(liste.tab1.Row(), 0);
+            liste.vbu2.click();
+        });
+        Form1& f = fenster<Form1>();
+        f.show();
+        QApplication::processEvents();
+        if (aktion == Form6::umbenennen) f.mnuumbenennen_Click();
+        else f.mnulöschen_Click();
+        QVERIFY(inDerListe);
+        QCOMPARE(buch, QStringLiteral("_Beispiel_"));
+        QVERIFY(markiert);
+        QVERIFY(nurSie);
+        entladenAlle();
     }
 
     // A reader that stays with the main window while the user opens another book,

@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <functional>
+#include <map>
 
 using namespace platform;
 
@@ -169,6 +170,60 @@ private slots:
         const QString jetzt = QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
         QVERIFY(jetzt != vorher);
         QCOMPARE(reader.heard(widget), jetzt);
+    }
+
+    // A text shown with padding (a tab caption indented, a caption spread with blanks to make
+    // room for a drop-down over it) names its control without it, also after a change; a
+    // name given by code stays.
+    void shownTextsNameWithoutPadding_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("window title") << "window";
+        QTest::newRow("row of tabs") << "tabs";
+        QTest::newRow("tab") << "tab";
+        QTest::newRow("label") << "label";
+    }
+    void shownTextsNameWithoutPadding()
+    {
+        QFETCH(QString, control);
+        ScreenReader reader;
+        Form window;
+        window.setCaption(QStringLiteral("Zelvora-Haushaltsbuch 8   •   Haushaltsbuch: \"A\""));
+        TabStrip kartei(&window, 2);
+        kartei.setTabCaption(0, QStringLiteral("   &Übersicht"));
+        kartei.setTabCaption(1, QStringLiteral("   &Ausgabe"));
+        Label satz(&window);
+        satz.setCaption(QStringLiteral("Monats") + QString(37, QLatin1Char(' ')) + QStringLiteral("eintragen. "));
+        window.show();
+        auto* reiter = kartei.findChild<QTabBar*>();
+        QAccessibleInterface* reiterIface = QAccessible::queryAccessibleInterface(reiter);
+        const std::map<QString, std::function<QString()>> namen{
+            {"window", [&] { return reader.heard(&window); }},
+            {"tabs", [&] { return reader.heard(reiter); }},
+            {"tab", [&] { return reiterIface->child(0)->text(QAccessible::Name); }},
+            {"label", [&] { return reader.heard(&satz); }},
+        };
+        const std::map<QString, QString> vorher{{"window", "Zelvora-Haushaltsbuch 8 • Haushaltsbuch: \"A\""},
+                                               {"tabs", "Übersicht"},
+                                               {"tab", "Übersicht"},
+                                               {"label", "Monats eintragen."}};
+        QCOMPARE(namen.at(control)(), vorher.at(control));
+
+        window.setCaption(QStringLiteral("  Konten  "));
+        kartei.setTabCaption(0, QStringLiteral("  Suche  "));
+        satz.setCaption(QStringLiteral("  Monats  eintragen. Letzte Buchung: 01.12.2026"));
+        const std::map<QString, QString> nachher{{"window", "Konten"},
+                                                {"tabs", "Suche"},
+                                                {"tab", "Suche"},
+                                                {"label", "Monats eintragen. Letzte Buchung: 01.12.2026"}};
+        QCOMPARE(namen.at(control)(), nachher.at(control));
+
+        // Without padding the shown text is the name again; a name given by code is kept.
+        satz.setCaption(QStringLiteral("Kategorie"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&satz)->text(QAccessible::Name), QStringLiteral("Kategorie"));
+        satz.setAccessibleName(QStringLiteral("Gewählte Kategorie"));
+        satz.setCaption(QStringLiteral("  Konto  "));
+        QCOMPARE(satz.accessibleName(), QStringLiteral("Gewählte Kategorie"));
     }
 
     // A window is announced as a window with its title, not as an anonymous filler.

@@ -3,20 +3,9 @@
 
 #include <QAccessible>
 #include <QWidget>
-
-// Qt's private entry to the platform's accessibility, declared as Qt 6 exports it.
-class QPlatformAccessibility {
-public:
-    void setActive(bool active);
-};
-class QPlatformIntegration {
-public:
-    QPlatformAccessibility* accessibility() const;
-};
-class QGuiApplicationPrivate {
-public:
-    static QPlatformIntegration* platform_integration;
-};
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 namespace {
 
@@ -28,26 +17,27 @@ QString nameNow(QObject* object)
     return iface ? iface->text(QAccessible::Name) : QString();
 }
 
+// The platform's own accessibility (offscreen: Qt's plain one; X11: its AT-SPI bridge) is
+// what QAccessible::isActive() asks; switching it tells Qt's activation observers too.
 void setAccessibilityActive(bool active)
 {
-    if (QGuiApplicationPrivate::platform_integration)
-        if (QPlatformAccessibility* a = QGuiApplicationPrivate::platform_integration->accessibility())
-            a->setActive(active);
+    if (QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration())
+        if (QPlatformAccessibility* accessibility = platform->accessibility()) accessibility->setActive(active);
 }
 
 } // namespace
 
-ScreenReader::ScreenReader()
+ScreenReader::ScreenReader() : m_wasActive(QAccessible::isActive())
 {
     attached = this;
+    m_otherHandler = QAccessible::installUpdateHandler(&ScreenReader::notice);
     setAccessibilityActive(true);
-    QAccessible::installUpdateHandler(&ScreenReader::notice);
 }
 
 ScreenReader::~ScreenReader()
 {
-    QAccessible::installUpdateHandler(nullptr);
-    setAccessibilityActive(false);
+    setAccessibilityActive(m_wasActive);
+    QAccessible::installUpdateHandler(m_otherHandler);
     for (const auto& watch : std::as_const(m_goneWatch)) QObject::disconnect(watch);
     attached = nullptr;
 }

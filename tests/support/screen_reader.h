@@ -3,9 +3,10 @@
 // first meets it and afterwards only from the name-change notices the program
 // sends. A name whose shown text changed without a notice is heard stale.
 //
-// Qt sends notices only while a reader is attached; the offscreen platform has
-// none, so the reader switches the platform's accessibility on itself, as Qt's
-// own accessibility tests do.
+// Qt sends notices only while the platform's accessibility is active, which a
+// reader attached to it makes it; the reader switches it on itself, on any
+// platform, as Qt's own accessibility tests do, and takes the notices through
+// Qt's update handler.
 
 #include <QHash>
 #include <QObject>
@@ -30,6 +31,8 @@ public:
 
 private:
     static void notice(QAccessibleEvent* event);
+    const bool m_wasActive;
+    void (*m_otherHandler)(QAccessibleEvent*) = nullptr;
     QHash<QObject*, QString> m_names;
     QHash<QObject*, QMetaObject::Connection> m_goneWatch;
 };

@@ -29,6 +29,7 @@
 #include <QTabBar>
 #include <QToolButton>
 
+#include <functional>
 #include <numeric>
 
 namespace {
@@ -591,6 +592,26 @@ QStringList misnamedControls(const QWidget& window)
                                QStringLiteral("is named otherwise than its label \"%1\"").arg(caption));
         }
     }
+    return out;
+}
+
+QStringList paddedNames(QWidget& window)
+{
+    QStringList out;
+    const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* iface) {
+        if (!iface || !iface->isValid()) return;
+        const QString name = iface->text(QAccessible::Name);
+        if (name != name.simplified()) {
+            const auto* w = qobject_cast<const QWidget*>(iface->object());
+            out << QStringLiteral("%1 (%2) is named \"%3\"")
+                       .arg(w && w != &window ? describeControl(*w) : QStringLiteral("window"))
+                       .arg(int(iface->role()))
+                       .arg(name);
+        }
+        if (qobject_cast<const QAbstractItemView*>(iface->object())) return; // cells hold data, laid out in columns
+        for (int i = 0; i < iface->childCount(); ++i) walk(iface->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(&window));
     return out;
 }
 

@@ -61,5 +61,9 @@ QStringList unnamedControls(const QWidget& window);
 // named by a label that is hidden, empty or says something else.
 QStringList misnamedControls(const QWidget& window);
 
+// Names a screen reader hears in `window` (the window, its controls, their labels and tabs;
+// not the cells of lists and grids) that carry padding: a blank at either end or a run of blanks.
+QStringList paddedNames(QWidget& window);
+
 // Short description of a control for messages: object name or class, and parent chain.
 QString describeControl(const QWidget& widget);
