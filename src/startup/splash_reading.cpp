@@ -101,11 +101,12 @@ QString startbuchGrund(const QString& datenpfad, const Startbuchersatz& abgelehn
 {
     if (abgelehnt.fremd) return fremdeDateiGrund(datenpfad, abgelehnt.buch, *abgelehnt.fremd);
     if (!abgelehnt.zwilling.isEmpty())
-        return QStringLiteral("Das Haushaltsbuch '%1', mit dem das Programm starten soll, wird nicht geöffnet: Seine "
-                              "Einstellungsdatei\r\n%2\r\nfehlt. Die Liste der Haushaltsbücher nennt auch '%3', dessen "
-                              "Name sich nur in Groß- und Kleinschreibung unterscheidet: Die Dateien beider Namen lassen sich "
-                              "nicht auseinanderhalten. Löschen Sie den Eintrag '%1' in der Liste der Haushaltsbücher (Knopf "
-                              "'Löschen'): Dabei bleiben alle Dateien erhalten.")
+        return QStringLiteral(
+                   "Das Haushaltsbuch '%1', mit dem das Programm starten soll, wird nicht geöffnet: Seine "
+                   "Einstellungsdatei\r\n%2\r\nfehlt. Die Liste der Haushaltsbücher nennt auch '%3', dessen "
+                   "Name sich nur in Groß- und Kleinschreibung unterscheidet: Die Dateien beider Namen lassen sich "
+                   "nicht auseinanderhalten. Löschen Sie den Eintrag '%1' in der Liste der Haushaltsbücher (Knopf "
+                   "'Löschen'): Dabei bleiben alle Dateien erhalten.")
             .arg(abgelehnt.buch, QDir::toNativeSeparators(abgelehnt.einstellungen), abgelehnt.zwilling);
     if (abgelehnt.buch.isEmpty())
         return QStringLiteral("Die Liste der Haushaltsbücher nennt kein Haushaltsbuch, mit dem das Programm starten "

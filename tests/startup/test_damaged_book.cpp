@@ -1657,8 +1657,8 @@ private slots:
         zeile("an empty start line", "", {"_Beispiel_", "Haushalt"}, "Haushalt");
         zeile("a start book the list does not name", "Weg", {"_Beispiel_", "Haushalt"}, "Haushalt");
         // A data folder from a file system that ignores letter case: the files are spelled as the twin's.
-        zeile("a start book whose files are spelled as its twin's", "kasse", {"_Beispiel_", "Haushalt", "Kasse", "kasse"},
-              "Haushalt");
+        zeile("a start book whose files are spelled as its twin's", "kasse",
+              {"_Beispiel_", "Haushalt", "Kasse", "kasse"}, "Haushalt");
         const QStringList mitX{"_Beispiel_", "X", "Haushalt", "K"};
         zeile("a listed book without its expense categories", "K", mitX, "Haushalt", "k_a.dat");
         zeile("a listed book without its income categories", "K", mitX, "Haushalt", "k_e.dat");
