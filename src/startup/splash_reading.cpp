@@ -8,7 +8,9 @@
 #include "common/settings_file.h"
 #include "common/shared_state.h"
 #include "startup/old_book_conversion.h"
+#include "startup/twin_book_names.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -87,9 +89,25 @@ std::optional<Startbuchersatz> startbuchAbgelehnt(const QString& datenpfad, cons
 
 } // namespace
 
+bool buchÖffnetSich(const QString& datenpfad, const QString& buch, const QStringList& gelistete)
+{
+    const GemeinsamerZustand vorher = zustand();
+    const bool öffnet = alsErsatzÖffnen(datenpfad, buch, gelistete);
+    zustand() = vorher;
+    return öffnet;
+}
+
 QString startbuchGrund(const QString& datenpfad, const Startbuchersatz& abgelehnt)
 {
     if (abgelehnt.fremd) return fremdeDateiGrund(datenpfad, abgelehnt.buch, *abgelehnt.fremd);
+    if (!abgelehnt.zwilling.isEmpty())
+        return QStringLiteral(
+                   "Das Haushaltsbuch '%1', mit dem das Programm starten soll, wird nicht geöffnet: Seine "
+                   "Einstellungsdatei\r\n%2\r\nfehlt. Die Liste der Haushaltsbücher nennt auch '%3', dessen "
+                   "Name sich nur in Groß- und Kleinschreibung unterscheidet: Die Dateien beider Namen lassen sich "
+                   "nicht auseinanderhalten. Löschen Sie den Eintrag '%1' in der Liste der Haushaltsbücher (Knopf "
+                   "'Löschen'): Dabei bleiben alle Dateien erhalten.")
+            .arg(abgelehnt.buch, QDir::toNativeSeparators(abgelehnt.einstellungen), abgelehnt.zwilling);
     if (abgelehnt.buch.isEmpty())
         return QStringLiteral("Die Liste der Haushaltsbücher nennt kein Haushaltsbuch, mit dem das Programm starten "
                               "soll.");
@@ -140,9 +158,16 @@ Startdaten startdatenLesen()
         const QStringList gelistete = buchlisteAusInhalt(inhalt).bücher;
         daten.ersatz = startbuchAbgelehnt(z.datenpfad, name, gelistete);
         if (!daten.ersatz) {
+            const GemeinsamerZustand vorher = z;
             z.buchname = name;
             daten.fehler = einstellungenLesen();
-            return daten;
+            // A folder from a file system that ignores letter case: the twin's files are the ones there.
+            const QString zwilling = buchInAndererSchreibweise(name, gelistete);
+            if (zwilling.isEmpty() || !daten.fehler || daten.fehler->nummer != Laufzeitfehler::DateiNichtGefunden)
+                return daten;
+            daten.ersatz = Startbuchersatz{name, std::nullopt, {}, zwilling, daten.fehler->pfad};
+            daten.fehler.reset();
+            z = vorher;
         }
         // The user's own books before the example book, which takes no bookings of theirs.
         QStringList reihenfolge = gelistete;

@@ -15,12 +15,15 @@ struct Startlesefehler {
 };
 
 // The start book the list names ("" for none), not opened as the list does not name it among its
-// books or as `fremd`, a file of it, is another book's; `ersatz` is the listed book opened
-// instead, "" when no listed book can be opened.
+// books, as `fremd`, a file of it, is another book's, or as its settings `einstellungen` are
+// missing as spelled while the list names it also as `zwilling`, in other letters; `ersatz` is the
+// listed book opened instead, "" when no listed book can be opened.
 struct Startbuchersatz {
     QString buch;
     std::optional<FremdeBuchdatei> fremd;
     QString ersatz;
+    QString zwilling;
+    QString einstellungen;
 };
 
 // Why the start book is not opened, for the box that says so.
@@ -46,5 +49,12 @@ struct Startdaten {
 // name among its books, or one of whose files is another book's, gives way to the first
 // listed book that can be opened (none of its files another's, every file its opening reads
 // there and read as the opening reads it, nothing written; the example book last); where
-// none can, `buchname` stays empty and nothing is read.
+// none can, `buchname` stays empty and nothing is read. So does a start book listed also in other
+// letters whose settings are missing as its name spells them: its files lie there in the other
+// spelling, and a restore would not bring them.
 Startdaten startdatenLesen();
+
+// Whether the listed book `buch` opens as judged for a book opened in place of the start book: none
+// of its files another's, its settings read as a start reads them, every file its opening reads
+// there and read as the opening reads it. Asked without writing; the shared state stays as it was.
+bool buchÖffnetSich(const QString& datenpfad, const QString& buch, const QStringList& gelistete);

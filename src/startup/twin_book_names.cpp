@@ -1,6 +1,7 @@
 #include "startup/twin_book_names.h"
 
 #include "common/book_file_owner.h"
+#include "startup/splash_reading.h"
 
 #include <QDir>
 
@@ -57,10 +58,11 @@ QString zwillingNichtUmbenennenText(const QString& ordner, const QString& name, 
                        "sich daher nicht auseinanderhalten, und keine von ihnen erhielte den neuen Namen.\r\n\r\n")
             .arg(name, zwilling);
     if (offen == name || offen == zwilling) {
-        // The open book is neither deleted nor renamed.
+        // The open book is neither deleted nor renamed; the one advised must open.
         QString anderes;
         for (const QString& buch : gelistete)
-            if (buch != name && buch != zwilling && anderes.isEmpty()) anderes = buch;
+            if (buch != name && buch != zwilling && anderes.isEmpty() && buchÖffnetSich(ordner, buch, gelistete))
+                anderes = buch;
         text += anderes.isEmpty()
             ? QStringLiteral("'%1' ist geöffnet. Legen Sie bitte zuerst mit 'Neues Haushaltsbuch' (Menü 'Datei') ein "
                              "weiteres Haushaltsbuch an; es wird dabei geöffnet. ")

@@ -17,6 +17,7 @@ QString zwillingEntferntText(const QString& ordner, const QString& name, const Q
 // to delete first (its files stay), so that the other is renamed with its files. The one kept is
 // the one whose files lie there spelled as its name, `name` where both or neither have them. Where
 // one of the two is the open book `offen`, which is neither deleted nor renamed, the way starts with
-// opening another of the books `gelistete`, or with making one where there is none.
+// opening another of the books `gelistete`, the first that opens (buchÖffnetSich), or with making
+// one where none does.
 QString zwillingNichtUmbenennenText(const QString& ordner, const QString& name, const QString& zwilling,
                                     const QString& offen, const QStringList& gelistete);

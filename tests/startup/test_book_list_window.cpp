@@ -528,6 +528,17 @@ private slots:
         QTest::newRow("one of the two open, no other book") << ohneTest << "kasse"
                                                             << "Kasse" << QStringList{"Kasse", "kasse"} << "kasse"
                                                             << "Kasse";
+        // The book advised is one that opens, not merely the first other listed one: Weg has no files,
+        // Kaputt's settings are cut, K's keyword file is a lost old book's booking file.
+        for (const char* erstes : {"Weg", "Kaputt", "K"})
+            QTest::addRow("one of the two open, the first other book %s does not open", erstes)
+                << QStringList{erstes, "Test", "Kasse", "kasse"} << "kasse"
+                << "Kasse" << QStringList{"Kasse", "kasse"} << "kasse"
+                << "Kasse";
+        QTest::newRow("one of the two open, no other book opens")
+            << QStringList{"Weg", "Kaputt", "K", "Kasse", "kasse"} << "kasse"
+            << "Kasse" << QStringList{"Kasse", "kasse"} << "kasse"
+            << "Kasse";
     }
     void renameOfOneOfTwoNamesInOtherLettersIsRefused()
     {
@@ -542,6 +553,16 @@ private slots:
             buchungen[name] = 3 + int(buchungen.size());
             buchAnlegen(name);
             QVERIFY(ordner().write(name + QStringLiteral("_db.dat"), buchungsdateiBytes(buchungen[name])));
+        }
+        if (bücher.contains(QStringLiteral("Kaputt"))) {
+            buchAnlegen(QStringLiteral("Kaputt"));
+            QVERIFY(ordner().write(QStringLiteral("Kaputtopt1.dat"),
+                                   ordner().read(QStringLiteral("Testopt1.dat")).left(40)));
+        }
+        if (bücher.contains(QStringLiteral("K"))) {
+            buchAnlegen(QStringLiteral("K"));
+            QVERIFY(ordner().write(QStringLiteral("Kst.dat"), alteBuchungsdateiVon(QStringLiteral("Kst"))));
+            QVERIFY(fremdeDateiBeimÖffnen(ordner().path(), QStringLiteral("K"), bücher));
         }
         listeSchreiben(bücher, offen);
         zustand().buchname = offen;

@@ -1658,6 +1658,9 @@ private slots:
         zeile("none of the user's books opens", "K", {"_Beispiel_", "Verwaist", "Kaputt", "K"}, "_Beispiel_");
         zeile("an empty start line", "", {"_Beispiel_", "Haushalt"}, "Haushalt");
         zeile("a start book the list does not name", "Weg", {"_Beispiel_", "Haushalt"}, "Haushalt");
+        // A data folder from a file system that ignores letter case: the files are spelled as the twin's.
+        zeile("a start book whose files are spelled as its twin's", "kasse",
+              {"_Beispiel_", "Haushalt", "Kasse", "kasse"}, "Haushalt");
         const QStringList mitX{"_Beispiel_", "X", "Haushalt", "K"};
         zeile("a listed book without its expense categories", "K", mitX, "Haushalt", "k_a.dat");
         zeile("a listed book without its income categories", "K", mitX, "Haushalt", "k_e.dat");
@@ -1689,9 +1692,10 @@ private slots:
             altesBuchAnlegen(64);
             hausUmbenennen(QStringLiteral("X"));
         }
-        for (const QString& buch : {QStringLiteral("Haushalt"), QStringLiteral("Kaputt"), QStringLiteral("X")})
+        for (const QString& buch :
+             {QStringLiteral("Haushalt"), QStringLiteral("Kaputt"), QStringLiteral("X"), QStringLiteral("Kasse")})
             for (const char* endung : {"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})
-                if (buch != QLatin1String("X") || !xAlt)
+                if ((buch != QLatin1String("X") || !xAlt) && (buch != QLatin1String("Kasse") || bücher.contains(buch)))
                     QVERIFY(QFile::copy(datei(QStringLiteral("_Beispiel_") + endung), datei(buch + endung)));
         schreiben(QStringLiteral("Kaputtopt1.dat"), lesen(QStringLiteral("Kaputtopt1.dat")).left(40));
         TestDataFolder außen;
@@ -1725,8 +1729,28 @@ private slots:
                 qPrintable(meldung));
             if (startbuch == QLatin1String("K"))
                 QVERIFY2(meldung.contains(datei(QStringLiteral("Kopt1.dat"))), qPrintable(meldung));
+            if (startbuch == QLatin1String("kasse"))
+                QVERIFY2(meldung.contains(datei(QStringLiteral("kasseopt1.dat"))) && meldung.contains("'Kasse'"),
+                         qPrintable(meldung));
             QCOMPARE(zustand().buchname, geöffnet);
             QCOMPARE(fakes().messageBox.unexpected, QStringList());
+            beenden();
+        }
+        if (startbuch == QLatin1String("kasse")) {
+            // Its advice followed: the entry deleted, the files stay and open as the twin's.
+            for (const QString& d : Buchdateien(QStringLiteral("Kasse"))) QCOMPARE(lesen(d), vorher.value(d));
+            QVERIFY(starten());
+            inDerBuchliste(startbuch, true, {QStringLiteral("JA")});
+            QCOMPARE(boxTitel(), (QStringList{"Warnung", "Haushaltsbuch löschen"}));
+            inDerBuchlisteÖffnen(QStringLiteral("Kasse"));
+            QCOMPARE(zustand().buchname, QStringLiteral("Kasse"));
+            beenden();
+            fakes().messageBox.shown.clear();
+            QVERIFY(starten());
+            QCOMPARE(boxTitel(), QStringList());
+            QCOMPARE(zustand().buchname, QStringLiteral("Kasse"));
+            QCOMPARE(buchungsdatei::anzahl(datei(QStringLiteral("Kasse_db.dat"))),
+                     buchungsdatei::anzahl(datei(QStringLiteral("_Beispiel__db.dat"))));
             beenden();
         }
         for (const QString& d : {"Kopt1.dat", "Kaputtopt1.dat", "K.dat", "Kopt.dat"})
