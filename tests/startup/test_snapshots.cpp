@@ -515,6 +515,57 @@ private slots:
         QVERIFY(fakes().messageBox.shown.isEmpty());
     }
 
+    // Fewer bookings than a copy holds (an older backup loaded) replace it only once it lies kept
+    // aside; a damaged file keeps the copy until the user saves into the book, and then the copies
+    // follow it. Either costs one folder below "aufbewahrt", however many runs and saves follow.
+    void aCopyOfMoreBookingsIsKeptAsideOnce_data()
+    {
+        QTest::addColumn<QString>("schaden");
+        QTest::newRow("an older backup loaded") << "older";
+        QTest::newRow("zeroed, then saved into") << "zeroed";
+        QTest::newRow("overwritten, then saved into") << "overwritten";
+    }
+    void aCopyOfMoreBookingsIsKeptAsideOnce()
+    {
+        QFETCH(QString, schaden);
+        const QByteArray ganz = buchungsdateiBytes(112);
+        const QString datei = QStringLiteral("Test_db.dat");
+        for (const QString& ort : {QStringLiteral("start/"), QStringLiteral("ende/")}) daten().write(ort + datei, ganz);
+        QByteArray jetzt = ganz.first(50 * Buchungssatz::länge);
+        if (schaden == QLatin1String("zeroed")) jetzt = ganz.first(300) + QByteArray(ganz.size() - 300, '\0');
+        if (schaden == QLatin1String("overwritten")) jetzt = QByteArray(ganz.size(), 'x');
+        daten().write(datei, jetzt);
+        const auto aufbewahrt = [&] {
+            QStringList ordner;
+            const QDir oben(daten().filePath(QStringLiteral("aufbewahrt")));
+            for (const QString& name : oben.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+                if (lesen(oben.filePath(name + QLatin1Char('/') + datei)) == ganz) ordner << name;
+            return ordner;
+        };
+        const bool beschädigt = schaden != QLatin1String("older");
+        for (int lauf = 1; lauf <= 3; ++lauf) {
+            neuerLauf();
+            sichstart();
+            sichende();
+            QVERIFY2(fakes().messageBox.shown.isEmpty(), qPrintable(fakes().messageBox.prompts().join('|')));
+            QCOMPARE(aufbewahrt().size(), 1);
+            const QByteArray kopie = beschädigt ? ganz : jetzt;
+            QCOMPARE(daten().read(QStringLiteral("start/") + datei), kopie);
+            QCOMPARE(daten().read(QStringLiteral("ende/") + datei), kopie);
+        }
+        if (!beschädigt) return;
+        // The user opened it anyway and saves, run after run: the copies follow the file now.
+        for (int lauf = 1; lauf <= 3; ++lauf) {
+            neuerLauf();
+            sichstart();
+            buchungsdatei::anhängen(daten().filePath(datei), buchung(Ausgabe, 46000 + lauf));
+            sichende();
+            QCOMPARE(daten().read(QStringLiteral("ende/") + datei), daten().read(datei));
+            QCOMPARE(aufbewahrt().size(), 1);
+        }
+        QVERIFY(fakes().messageBox.shown.isEmpty());
+    }
+
     // A save into a book lifts the guard of its own files only: a file its name also gives that
     // the folder shows to be another book's (its old booking file) keeps its good copies.
     void aSaveLiftsTheGuardOfTheBooksOwnFilesOnly_data()
