@@ -184,8 +184,10 @@ void sichstart()
         if (!z.dateienBeimStart.contains(name)) z.dateienBeimStart << name;
 
     QStringList fehler;
-    for (const QString& ordner : {start, QDir(datenpfad).filePath(QStringLiteral("ende"))})
-        bewachteKopienAufbewahren(datenpfad, ordner, datFileNames(ordner), fehler);
+    const QStringList geschützt = kopienschutz::gemerkt(datenpfad);
+    if (!geschützt.isEmpty())
+        for (const QString& ordner : {start, QDir(datenpfad).filePath(QStringLiteral("ende"))})
+            bewachteKopienAufbewahren(datenpfad, ordner, geschützt, fehler);
     fehler += schnappschuss(datenpfad, namen, start, true, QDir(datenpfad).filePath(QStringLiteral("ende")));
     // A copy whose file is gone goes only once the exit snapshot dropped it too;
     // until then the file may be missing by damage, and this copy the one to restore.
