@@ -187,9 +187,16 @@ void Form1::mnuneu_Click()
         throw;
     }
 
-    // Bookings that are not there are named as the opening names them, with the way to a backup.
+    // A book taken back gets its booking file judged as every opening judges it, with the way to a
+    // backup. Bookings that are not there are named by the file it reads: an old book's old one.
     const QString fehlt = neueDateien.fehlendeBuchungsdatei();
-    if (!fehlt.isEmpty()) ladebefundMelden({Buchungsdateibefund::fehlt}, fehlt, geschrieben);
+    const Ladebefund befund = !fehlt.isEmpty() ? Ladebefund{{Buchungsdateibefund::fehlt}, true}
+        : neueDateien.zurückgeholt()           ? buchungsdateiVorDemLaden(z.datenpfad, name)
+                                               : Ladebefund{};
+    if (befund.melden)
+        ladebefundMelden(befund.datei,
+                         fehlt.isEmpty() ? z.datenpfad + QLatin1Char('/') + name + QStringLiteral("_db.dat") : fehlt,
+                         geschrieben);
 
     {
         Neuladen neuladen;

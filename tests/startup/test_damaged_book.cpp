@@ -1923,6 +1923,98 @@ private slots:
         beenden();
     }
 
+    // A book made since the last start, its bookings copied only at the exit: its entry lost and its
+    // booking file cut by damage from outside, it is taken back with "Neues Haushaltsbuch" as the
+    // list's box advises. The take-back shows the box the list's opening shows, naming what it wrote
+    // already; after "Nein", a saved expense, an exit and another run, a whole copy of the bookings
+    // still lies in the data folder.
+    void aBookTakenBackIsJudgedAsEveryOpeningJudgesIt_data()
+    {
+        QTest::addColumn<int>("länge");
+        QTest::addColumn<QString>("befund");
+        QTest::newRow("cut to 300 bytes") << 300 << "ist beschädigt: Sie endet mitten in Buchung 1.";
+        QTest::newRow("cut to 1000 bytes") << 1000 << "ist beschädigt: Sie endet mitten in Buchung 2.";
+    }
+    void aBookTakenBackIsJudgedAsEveryOpeningJudgesIt()
+    {
+        QFETCH(int, länge);
+        QFETCH(QString, befund);
+        const QString haushalt = QStringLiteral("Haushalt"), name = haushalt + QStringLiteral("_db.dat");
+        QVERIFY(starten());
+        fakes().messageBox.shown.clear();
+        fakes().messageBox.setNextInput(haushalt);
+        fakes().messageBox.setNextAnswer(platform::vbYes); // with all data of the open book
+        platform::fenster<Form1>().mnuneu.action()->trigger();
+        QCOMPARE(zustand().buchname, haushalt);
+        std::vector<Buchungssatz> sätze;
+        for (int i = 0; i < 110; ++i)
+            sätze.push_back(buchung(Ausgabe, 46000 + i).konto1(QStringLiteral("Girokonto")).cent(100 + i));
+        QVERIFY(!buchungsdatei::alleAnhängen(datei(name), sätze));
+        const QByteArray ganz = lesen(name);
+        beenden();
+        QCOMPARE(lesen(QStringLiteral("ende/") + name), ganz);
+        QVERIFY(!QFileInfo::exists(datei(QStringLiteral("start/") + name)));
+
+        buchlisteSchreiben(datei(QStringLiteral("db.dat")), {QStringLiteral("Haus"), {"_Beispiel_", "Haus"}});
+        schreiben(name, ganz.first(länge));
+        fakes().messageBox.shown.clear();
+        QVERIFY(starten());
+        QCOMPARE(boxTitel(), QStringList());
+        const QMap<QString, QByteArray> vorDemZurückholen = datendateien(daten());
+        QStringList geschrieben;
+        fakes().messageBox.whileOpen = [&] {
+            if (fakes().messageBox.shown.last().title != QStringLiteral("Buchungsdatei beschädigt")) return;
+            const QMap<QString, QByteArray> jetzt = datendateien(daten());
+            for (auto it = jetzt.cbegin(); it != jetzt.cend(); ++it)
+                if (vorDemZurückholen.value(it.key()) != it.value()) geschrieben << it.key();
+        };
+        fakes().messageBox.setNextInput(haushalt);
+        fakes().messageBox.setNextAnswer(platform::vbNo);
+        platform::fenster<Form1>().mnuneu.action()->trigger();
+        fakes().messageBox.whileOpen = {};
+        QCOMPARE(boxTitel(),
+                 (QStringList{"Neues Haushaltsbuch", "Buchungsdatei beschädigt", "Haushaltsbuch zurückgeholt"}));
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+        QCOMPARE(zustand().buchname, haushalt);
+        // The list's opening words it so, with the copy kept aside and the files written already.
+        const QString meldung = fakes().messageBox.shown.at(1).prompt;
+        QVERIFY2(meldung.startsWith(QStringLiteral("Die Buchungsdatei des Haushaltsbuchs \"Haushalt\" ") + befund
+                                    + QStringLiteral("\r\n") + QDir::toNativeSeparators(datei(name))),
+                 qPrintable(meldung));
+        QCOMPARE(geschrieben, QStringList{QStringLiteral("db.dat")});
+        QVERIFY2(meldung.contains(QStringLiteral("Bereits geschrieben wurden:\r\n")
+                                  + QDir::toNativeSeparators(datei(QStringLiteral("db.dat")))),
+                 qPrintable(meldung));
+        const QString aufbewahrt = aufbewahrtIn(meldung);
+        QVERIFY2(aufbewahrt.startsWith(datei(QStringLiteral("aufbewahrt/"))), qPrintable(meldung));
+        QCOMPARE(dateiLesen(aufbewahrt + QLatin1Char('/') + name), ganz);
+
+        // One expense saved into it: written over the cut record.
+        Form1& haupt = platform::fenster<Form1>();
+        haupt.kartei.setTab(1);
+        haupt.kategoriecombo[0].setListIndex(0);
+        haupt.kontocombo[0].setListIndex(0);
+        haupt.Text3[0].setText(QStringLiteral("12,50"));
+        haupt.vbu10_Click();
+        QCOMPARE(buchungsdatei::anzahl(datei(name)), qint64(länge / Buchungssatz::länge + 1));
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+        beenden();
+        for (int lauf = 1; lauf <= 2; ++lauf) {
+            QStringList ganzeKopien;
+            const QMap<QString, QByteArray> alles = ordnerinhalt(daten());
+            for (auto it = alles.cbegin(); it != alles.cend(); ++it)
+                if (it.value() == ganz) ganzeKopien << it.key();
+            QVERIFY2(!ganzeKopien.isEmpty(),
+                     qPrintable(QStringLiteral("run %1: %2").arg(lauf).arg(alles.keys().join(' '))));
+            if (lauf == 2) break;
+            fakes().messageBox.shown.clear();
+            QVERIFY(starten());
+            QCOMPARE(boxTitel(), QStringList());
+            QCOMPARE(zustand().buchname, haushalt);
+            beenden();
+        }
+    }
+
     // A lost old book whose old booking file is gone or no regular file: "Neues Haushaltsbuch" takes
     // its old settings over as a first opening does and names the bookings that are not there, as the
     // opening does; no empty booking file takes their place while the user is asked, and the box says
@@ -1974,6 +2066,8 @@ private slots:
         // "Ja" ends the program, but what the take-back wrote before the box stays written: the box names it.
         QCOMPARE(geschrieben, (QStringList{"Hausopt1.dat", "db.dat"}));
         QVERIFY2(!meldung.contains(QStringLiteral("ohne etwas zu schreiben")), qPrintable(meldung));
+        // The list of what was written stands apart from the next answer.
+        QVERIFY2(meldung.contains(QStringLiteral(" (die Liste der Haushaltsbücher)\r\n\r\n[Nein]")), qPrintable(meldung));
         for (const QString& d : geschrieben)
             QVERIFY2(meldung.contains(QDir::toNativeSeparators(datei(d))), qPrintable(meldung));
         QVERIFY2(!fakes().messageBox.shown.last().prompt.contains(QStringLiteral("zurückgeholt")),
