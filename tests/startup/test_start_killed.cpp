@@ -84,6 +84,21 @@ void ordnerKopieren(const QString& von, const QString& nach)
     }
 }
 
+// The child started in the installation `wurzel`, ending before `schritt`; what it printed.
+QByteArray kindStarten(const QString& wurzel, int schritt, bool aufbewahren)
+{
+    QProcess kind;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QLatin1String(kindWurzel), wurzel);
+    umgebung.insert(QLatin1String(kindSchritt), QString::number(schritt));
+    if (aufbewahren) umgebung.insert(QLatin1String(kindAufbewahren), QStringLiteral("1"));
+    kind.setProcessEnvironment(umgebung);
+    kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    kind.start(QCoreApplication::applicationFilePath(), {});
+    if (!kind.waitForFinished(60000)) return {};
+    return kind.readAllStandardOutput();
+}
+
 } // namespace
 
 class StartKilledTest : public QObject {
@@ -115,15 +130,7 @@ private slots:
         for (int schritt = 1; !fertig; ++schritt) {
             const QString wo = QStringLiteral("step %1").arg(schritt);
             ordnerKopieren(vorher, daten);
-            QProcess kind;
-            QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-            umgebung.insert(QLatin1String(kindWurzel), buch.ordner.path());
-            umgebung.insert(QLatin1String(kindSchritt), QString::number(schritt));
-            kind.setProcessEnvironment(umgebung);
-            kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            kind.start(QCoreApplication::applicationFilePath(), {});
-            QVERIFY(kind.waitForFinished(60000));
-            const QByteArray ausgabe = kind.readAllStandardOutput();
+            const QByteArray ausgabe = kindStarten(buch.ordner.path(), schritt, false);
             fertig = ausgabe.contains("U 1");
             QVERIFY2(!ausgabe.contains("E 1"), qPrintable(wo + QStringLiteral(": the start ended")));
             QVERIFY2(schritt < 400, "the start never returned");
@@ -193,16 +200,7 @@ private slots:
         for (int schritt = 1; !fertig; ++schritt) {
             const QString wo = QStringLiteral("step %1").arg(schritt);
             ordnerKopieren(vorher, daten);
-            QProcess kind;
-            QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-            umgebung.insert(QLatin1String(kindWurzel), buch.ordner.path());
-            umgebung.insert(QLatin1String(kindSchritt), QString::number(schritt));
-            umgebung.insert(QLatin1String(kindAufbewahren), QStringLiteral("1"));
-            kind.setProcessEnvironment(umgebung);
-            kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            kind.start(QCoreApplication::applicationFilePath(), {});
-            QVERIFY(kind.waitForFinished(60000));
-            fertig = kind.readAllStandardOutput().contains("U 1");
+            fertig = kindStarten(buch.ordner.path(), schritt, true).contains("U 1");
             QVERIFY2(schritt < 400, "the start never returned");
 
             // Two runs, the book deleted in the list between them.
