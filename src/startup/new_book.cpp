@@ -5,6 +5,7 @@
 #include "common/restore_start.h"
 #include "common/settings_file.h"
 #include "common/shared_state.h"
+#include "platform/handler_scope.h"
 #include "platform/services.h"
 #include "lists/list_editors.h"
 #include "startup/book_list.h"
@@ -193,9 +194,17 @@ void Form1::mnuneu_Click()
     // A book taken back gets its booking file judged as every opening judges it, with the way to a
     // backup. Bookings that are not there are named by the file it reads: an old book's old one.
     const QString fehlt = neueDateien.fehlendeBuchungsdatei();
-    const Ladebefund befund = !fehlt.isEmpty() ? Ladebefund{{Buchungsdateibefund::fehlt}, true}
-        : neueDateien.zurückgeholt()           ? buchungsdateiVorDemLaden(z.datenpfad, name)
-                                               : Ladebefund{};
+    Ladebefund befund;
+    if (!fehlt.isEmpty()) {
+        befund = {{Buchungsdateibefund::fehlt}, true};
+    } else if (neueDateien.zurückgeholt()) {
+        try {
+            befund = buchungsdateiVorDemLaden(z.datenpfad, name);
+        } catch (const Laufzeitfehler& fehler) {
+            // Listed already, with no file to read: it ends as an opening of it ends.
+            endAfterFailure(fehler);
+        }
+    }
     if (befund.melden)
         ladebefundMelden(befund.datei,
                          fehlt.isEmpty() ? z.datenpfad + QLatin1Char('/') + name + QStringLiteral("_db.dat") : fehlt,
