@@ -17,7 +17,7 @@ QByteArray altbuchungenLesen(const QString& altPfad)
     return alt.readAll();
 }
 
-void altesBuchungsformatUmwandeln(const QString& altPfad, const QString& neuPfad)
+Buchungsdateibefund altesBuchungsformatUmwandeln(const QString& altPfad, const QString& neuPfad)
 {
     const QByteArray altBytes = altbuchungenLesen(altPfad);
     qsizetype anzahl = altBytes.size() / BuchungssatzAlt::länge;
@@ -52,4 +52,7 @@ void altesBuchungsformatUmwandeln(const QString& altPfad, const QString& neuPfad
     buchungsdatei::sätzeAnfügen(neu, sätze);
     // The new file appears whole or not at all, so a failed conversion is tried again next start.
     dateiErsetzen(neuPfad, neu);
+    Buchungsdateibefund befund{Buchungsdateibefund::heil, anzahl};
+    if (altBytes.size() % BuchungssatzAlt::länge != 0) befund.art = Buchungsdateibefund::abgeschnitten;
+    return befund;
 }

@@ -5,6 +5,7 @@
 #include "common/restore_start.h"
 #include "common/settings_file.h"
 #include "common/shared_state.h"
+#include "platform/handler_scope.h"
 #include "platform/services.h"
 #include "lists/list_editors.h"
 #include "startup/book_list.h"
@@ -106,8 +107,9 @@ void Form1::mnuneu_Click()
     const auto pfad = [&](const QString& endung) {
         return QDir::toNativeSeparators(z.datenpfad + QLatin1Char('/') + name + endung);
     };
-    // What a book taken back lacked and got anew, for its last box; and every file written, for a box
-    // shown before the book opens.
+    // What a book taken back lacked and got anew, for its last box; and every file written, with what
+    // it holds where that is worth a word, for a box shown before the book opens and the box of a book
+    // opened without its bookings.
     QStringList angelegt, geschrieben;
     const auto anzulegende = [&](const QStringList& endungen) {
         QStringList fehlende;
@@ -118,7 +120,7 @@ void Form1::mnuneu_Click()
     const auto gemacht = [&](const QString& endung, const QString& inhalt) {
         if (!QFileInfo::exists(pfad(endung))) return;
         angelegt << pfad(endung) + QStringLiteral(" (") + inhalt + QLatin1Char(')');
-        geschrieben << pfad(endung);
+        geschrieben << angelegt.last();
     };
     const QString einstellungen = QStringLiteral("opt1.dat"), stichwörter = QStringLiteral("st.dat");
     const bool einstellungenAnlegen = neueDateien.anlegen(einstellungen);
@@ -172,7 +174,9 @@ void Form1::mnuneu_Click()
         z.buchname = name;
         // One still in the old format is converted as at its first opening.
         if (neueDateien.altesFormat()) {
-            if (altoptionenUmwandeln(z.datenpfad, name)) geschrieben << pfad(einstellungen);
+            if (altoptionenUmwandeln(z.datenpfad, name))
+                geschrieben << pfad(einstellungen)
+                        + QStringLiteral(" (die Einstellungen aus %1)").arg(pfad(QStringLiteral("opt.dat")));
             altesBuchUmwandeln();
         }
 
@@ -190,9 +194,17 @@ void Form1::mnuneu_Click()
     // A book taken back gets its booking file judged as every opening judges it, with the way to a
     // backup. Bookings that are not there are named by the file it reads: an old book's old one.
     const QString fehlt = neueDateien.fehlendeBuchungsdatei();
-    const Ladebefund befund = !fehlt.isEmpty() ? Ladebefund{{Buchungsdateibefund::fehlt}, true}
-        : neueDateien.zurückgeholt()           ? buchungsdateiVorDemLaden(z.datenpfad, name)
-                                               : Ladebefund{};
+    Ladebefund befund;
+    if (!fehlt.isEmpty()) {
+        befund = {{Buchungsdateibefund::fehlt}, true};
+    } else if (neueDateien.zurückgeholt()) {
+        try {
+            befund = buchungsdateiVorDemLaden(z.datenpfad, name);
+        } catch (const Laufzeitfehler& fehler) {
+            // Listed already, with no file to read: it ends as an opening of it ends.
+            endAfterFailure(fehler);
+        }
+    }
     if (befund.melden)
         ladebefundMelden(befund.datei,
                          fehlt.isEmpty() ? z.datenpfad + QLatin1Char('/') + name + QStringLiteral("_db.dat") : fehlt,
@@ -202,6 +214,9 @@ void Form1::mnuneu_Click()
         Neuladen neuladen;
         dbeinlesen();
     }
+    // Opened without its bookings, the book has an empty booking file now.
+    if (const QFileInfo leer(pfad(QStringLiteral("_db.dat"))); !fehlt.isEmpty() && leer.isFile() && leer.size() == 0)
+        geschrieben.prepend(pfad(QStringLiteral("_db.dat")) + QStringLiteral(" (leer)"));
 
     kartei.setTab(0);
 
@@ -213,17 +228,20 @@ void Form1::mnuneu_Click()
         if (fehlt.isEmpty()) {
             erstellt = QStringLiteral("Das Haushaltsbuch '%1', das im Datenordner lag, wurde zurückgeholt.").arg(name);
             titel = QStringLiteral("Haushaltsbuch zurückgeholt");
+            if (!angelegt.isEmpty())
+                erstellt += QStringLiteral("\r\n\r\nDiese Dateien fehlten und wurden neu angelegt:\r\n")
+                    + angelegt.join(QStringLiteral("\r\n"));
         } else {
             erstellt =
                 QStringLiteral("Das Haushaltsbuch '%1', das im Datenordner lag, steht wieder in der Liste der "
-                               "Haushaltsbücher. Es ist ohne Buchungen geöffnet, da seine Buchungsdatei\r\n%2\r\n"
-                               "nicht gelesen werden kann.")
-                    .arg(name, QDir::toNativeSeparators(fehlt));
+                               "Haushaltsbücher. Es ist ohne Buchungen geöffnet, da seine Buchungsdatei\r\n%2\r\n%3")
+                    .arg(name, QDir::toNativeSeparators(fehlt),
+                         dateiLiegtDort(fehlt) ? QStringLiteral("nicht gelesen werden kann.")
+                                               : QStringLiteral("fehlt."));
             titel = QStringLiteral("Haushaltsbuch wieder in der Liste");
+            // What was made in place of the missing files is among them.
+            erstellt += QStringLiteral("\r\n\r\nGeschrieben wurden:\r\n") + geschrieben.join(QStringLiteral("\r\n"));
         }
-        if (!angelegt.isEmpty())
-            erstellt += QStringLiteral("\r\n\r\nDiese Dateien fehlten und wurden neu angelegt:\r\n")
-                + angelegt.join(QStringLiteral("\r\n"));
     }
     if (kontenEingeben) {
         MsgBox(erstellt

@@ -8,6 +8,7 @@
 #include "common/snapshot_guard.h"
 #include "platform/services.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -15,6 +16,22 @@ namespace {
 QString buchdatei(const QString& endung)
 {
     return zustand().datenpfad + QLatin1Char('/') + zustand().buchname + endung;
+}
+
+// Names the torn tail as the check of a booking file names it, what was converted, and where the
+// whole old file lies.
+QString umgewandeltAusZerrissenerDatei(const Buchungsdateibefund& befund, const QString& alt, const QString& neu)
+{
+    const qint64 ganze = befund.sätze;
+    const QString übernommen = ganze == 0 ? QStringLiteral("wurde keine Buchung übernommen.")
+        : ganze == 1                      ? QStringLiteral("wurde die ganze Buchung 1 übernommen.")
+                     : QStringLiteral("wurden die ganzen Buchungen 1 bis %1 übernommen.").arg(ganze);
+    return QStringLiteral("Die alte Buchungsdatei des Haushaltsbuchs \"%1\" %2.\r\n\r\nIn die Buchungsdatei\r\n%3\r\n")
+               .arg(zustand().buchname, befundText(befund), QDir::toNativeSeparators(neu))
+        + übernommen
+        + QStringLiteral(" Die alte Buchungsdatei liegt unverändert, mit dem Rest von Buchung %1, unter\r\n%2")
+              .arg(ganze + 1)
+              .arg(QDir::toNativeSeparators(alt));
 }
 
 } // namespace
@@ -58,5 +75,11 @@ void altesBuchUmwandeln()
     // again from the old files, which are never changed. Bookings that are not there
     // get no empty file in their place; the opening names the missing one.
     const QString alt = buchdatei(QStringLiteral(".dat"));
-    if (QFileInfo(alt).isFile()) altesBuchungsformatUmwandeln(alt, buchdatei(QStringLiteral("_db.dat")));
+    if (!QFileInfo(alt).isFile()) return;
+    const QString neu = buchdatei(QStringLiteral("_db.dat"));
+    const Buchungsdateibefund befund = altesBuchungsformatUmwandeln(alt, neu);
+    // The torn tail is not converted; the old file keeps it, unchanged.
+    if (befund.art == Buchungsdateibefund::abgeschnitten)
+        platform::MsgBox(umgewandeltAusZerrissenerDatei(befund, alt, neu), platform::vbExclamation | platform::vbOKOnly,
+                         QStringLiteral("Alte Buchungsdatei beschädigt"));
 }

@@ -2018,7 +2018,8 @@ private slots:
     // A lost old book whose old booking file is gone or no regular file: "Neues Haushaltsbuch" takes
     // its old settings over as a first opening does and names the bookings that are not there, as the
     // opening does; no empty booking file takes their place while the user is asked, and the box says
-    // what is written already. Opened without them, the book gets an empty booking file; its old
+    // what is written already; the last box says whether the old file is missing or cannot be read, and
+    // names every file written. Opened without them, the book gets an empty booking file; its old
     // bookings brought back later (a backup loaded) are converted at the next start, or where the
     // book was lost again, when it is taken back again; the settings made since stay.
     void aLostOldBookWithoutItsBookingsIsNamed_data()
@@ -2048,13 +2049,17 @@ private slots:
         fakes().messageBox.setNextAnswer(platform::vbNo); // open it without bookings
         const QMap<QString, QByteArray> vorDemZurückholen = datendateien(daten());
         bool gemacht = false;
-        QStringList geschrieben;
+        QStringList geschrieben, amEnde; // the files written when the box is shown, and when the last one is
         fakes().messageBox.whileOpen = [&] {
-            if (fakes().messageBox.shown.last().title != QLatin1String("Buchungsdatei fehlt")) return;
-            gemacht = dateiLiegtDort(datei(QStringLiteral("Haus_db.dat")));
+            const QString titel = fakes().messageBox.shown.last().title;
+            const bool fehlt = titel == QLatin1String("Buchungsdatei fehlt");
+            if (!fehlt && titel != QLatin1String("Haushaltsbuch wieder in der Liste")) return;
+            if (fehlt) gemacht = dateiLiegtDort(datei(QStringLiteral("Haus_db.dat")));
+            QStringList& dateien = fehlt ? geschrieben : amEnde;
             const QMap<QString, QByteArray> jetzt = datendateien(daten());
             for (auto it = jetzt.cbegin(); it != jetzt.cend(); ++it)
-                if (vorDemZurückholen.value(it.key()) != it.value()) geschrieben << it.key();
+                if (!vorDemZurückholen.contains(it.key()) || vorDemZurückholen.value(it.key()) != it.value())
+                    dateien << it.key();
         };
         platform::fenster<Form1>().mnuneu.action()->trigger();
         fakes().messageBox.whileOpen = {};
@@ -2070,8 +2075,16 @@ private slots:
         QVERIFY2(meldung.contains(QStringLiteral(" (die Liste der Haushaltsbücher)\r\n\r\n[Nein]")), qPrintable(meldung));
         for (const QString& d : geschrieben)
             QVERIFY2(meldung.contains(QDir::toNativeSeparators(datei(d))), qPrintable(meldung));
-        QVERIFY2(!fakes().messageBox.shown.last().prompt.contains(QStringLiteral("zurückgeholt")),
-                 qPrintable(fakes().messageBox.shown.last().prompt));
+        // After "Nein", the last box says why the book has no bookings and names every file written.
+        const QString zuletzt = fakes().messageBox.shown.last().prompt;
+        QVERIFY2(!zuletzt.contains(QStringLiteral("zurückgeholt")), qPrintable(zuletzt));
+        QVERIFY2(zuletzt.contains(QDir::toNativeSeparators(alt) + QStringLiteral("\r\n")
+                                  + (schaden == QLatin1String("fehlt") ? QStringLiteral("fehlt.")
+                                                                       : QStringLiteral("nicht gelesen werden kann."))),
+                 qPrintable(zuletzt));
+        QCOMPARE(amEnde, (QStringList{"Haus_db.dat", "Hausopt1.dat", "db.dat"}));
+        for (const QString& d : amEnde)
+            QVERIFY2(zuletzt.contains(QDir::toNativeSeparators(datei(d))), qPrintable(zuletzt));
         // Its old settings, as a first opening takes them over: the account and the currency.
         QCOMPARE(zustand().buchname, QStringLiteral("Haus"));
         QVERIFY(std::find(zustand().konten.begin(), zustand().konten.end(), QStringLiteral("Kasse"))

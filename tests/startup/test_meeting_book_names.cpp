@@ -259,6 +259,27 @@ class MeetingBookNamesTest : public QObject {
         return fehlt ? datei : QString();
     }
 
+    // The boxes of opening `b` (its files named `als`) that converts it from its own torn old booking
+    // file: one naming the torn tail and where the whole old file lies. None for any other opening.
+    QStringList umwandlungsboxen(const QString& b, const QString& als) const
+    {
+        const bool zerrissen = fall.schaden == Schaden::zerrissen && schreiber.value(b + QStringLiteral(".dat")) == b
+            && geöffneteDateien(form(b), fall.endung).contains(QStringLiteral(".dat"));
+        if (!zerrissen) return {};
+        const QString titel = QStringLiteral("Alte Buchungsdatei beschädigt");
+        for (const auto& box : fakes().messageBox.shown) {
+            if (box.title != titel) continue;
+            for (const QString& genannt :
+                 {QStringLiteral("\"%1\" ist beschädigt: Sie endet mitten in Buchung 5.").arg(als),
+                  QStringLiteral("Buchungen 1 bis 4 übernommen"),
+                  QDir::toNativeSeparators(datei(als + QStringLiteral("_db.dat"))),
+                  QStringLiteral("unverändert, mit dem Rest von Buchung 5, unter\r\n")
+                      + QDir::toNativeSeparators(datei(als + QStringLiteral(".dat")))})
+                if (!box.prompt.contains(genannt)) return {box.prompt};
+        }
+        return {titel};
+    }
+
     void öffnen(const QString& b)
     {
         aufbauen();
@@ -288,6 +309,7 @@ class MeetingBookNamesTest : public QObject {
         inDerBuchliste(b, &Form6::vbu1, &Form1::mnuöffnen);
         if (fremd.isEmpty()) {
             QVERIFY2(!boxTitel().contains(QStringLiteral("Haushaltsbuch öffnen")), qPrintable(boxTitel().join(',')));
+            QCOMPARE(QStringList(boxTitel()).filter(QStringLiteral("Alte Buchungsdatei")), umwandlungsboxen(b, b));
             QCOMPARE(zustand().buchname, b);
             beenden();
             unberührt(anderer, "opened");
@@ -306,15 +328,16 @@ class MeetingBookNamesTest : public QObject {
         QCOMPARE(fakes().messageBox.shown.last().prompt, QStringLiteral("Das gewählte Haushaltsbuch wurde umbenannt."));
         fakes().messageBox.shown.clear();
         inDerBuchliste(neuerName, &Form6::vbu1, &Form1::mnuöffnen);
-        QVERIFY2(boxTitel().isEmpty(), qPrintable(fakes().messageBox.prompts().join(QLatin1Char('|'))));
+        QVERIFY2(boxTitel() == umwandlungsboxen(b, neuerName), qPrintable(fakes().messageBox.prompts().join(QLatin1Char('|'))));
         QCOMPARE(zustand().buchname, neuerName);
         unberührt(anderer, "renamed one opened");
         if (!gelistet(anderer)) {
             QVERIFY2(meldung.contains(QStringLiteral("'Neues Haushaltsbuch'")), qPrintable(meldung));
             zurückgeholt(anderer);
         } else {
+            fakes().messageBox.shown.clear();
             inDerBuchliste(anderer, &Form6::vbu1, &Form1::mnuöffnen);
-            QCOMPARE(boxTitel(), QStringList());
+            QCOMPARE(boxTitel(), umwandlungsboxen(anderer, anderer));
         }
         QCOMPARE(zustand().buchname, anderer);
         beenden();
@@ -419,6 +442,11 @@ class MeetingBookNamesTest : public QObject {
                      qPrintable(fakes().messageBox.prompts().join('|')));
         } else {
             QVERIFY2(wurdeZurückgeholt(b), qPrintable(fakes().messageBox.prompts().join(QLatin1Char('|'))));
+            const QStringList umwandlung = umwandlungsboxen(b, b);
+            QCOMPARE(QStringList(boxTitel()).filter(QStringLiteral("Alte Buchungsdatei")), umwandlung);
+            // Its own booking file cut by damage is named as the opening names it.
+            const bool gekürzt = fall.schaden == Schaden::neuGekürzt && schreiber.value(buchungsdatei) == b;
+            QCOMPARE(boxTitel().contains(QStringLiteral("Buchungsdatei beschädigt")), gekürzt);
         }
         QVERIFY(buchlisteLesen(datei(QStringLiteral("db.dat"))).bücher.contains(b));
     }
