@@ -4,11 +4,13 @@
 #include "common/book_file_owner.h"
 #include "common/booking_file.h"
 #include "common/booking_file_check.h"
+#include "common/booking_file_scan.h"
 #include "common/booking_record.h"
 #include "common/bookkeeping_file.h"
 #include "common/file_identity.h"
 #include "common/folder_copy.h"
 #include "common/item_writer.h"
+#include "common/old_booking_file.h"
 #include "common/runtime_error.h"
 
 #include <QDateTime>
@@ -16,7 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cstring>
+#include <vector>
 
 namespace kopienschutz {
 
@@ -209,10 +211,6 @@ qint64 satzlänge(Dateiinhalt inhalt)
     return 0;
 }
 
-} // namespace
-
-namespace {
-
 // What a file read as records of one kind holds.
 struct Satzzählung {
     qint64 sichere = 0; // records as the program writes them
@@ -221,46 +219,33 @@ struct Satzzählung {
 
 Satzzählung sätzeZählen(const QString& pfad, qint64 satz)
 {
-    Satzzählung zählung;
-    if (satz == Buchungssatz::länge) {
-        // The booking file's own check, read in parts side by side; only damage needs a count.
-        try {
+    if (!QFileInfo::exists(pfad)) return {};
+    try {
+        if (satz == Buchungssatz::länge) {
+            // The booking file's own check; past a foreign record the rest is counted on.
             const Buchungsdateibefund befund = buchungsdateiPrüfen(pfad);
-            if (!befund.beschädigt()) {
-                zählung.sichere = befund.sätze;
-                return zählung;
-            }
-        } catch (const Laufzeitfehler&) {
-            zählung.heil = false;
+            if (befund.art != Buchungsdateibefund::fremderSatz) return {befund.sätze, !befund.beschädigt()};
+            Satzzählung zählung{befund.fremd - 1, false};
+            std::vector<char> puffer(buchungsdatei::Blockleser::sätzeJeBlock * Buchungssatz::länge);
+            buchungsdatei::bereichDurchlaufen(pfad, befund.fremd, QFileInfo(pfad).size() / Buchungssatz::länge,
+                                              puffer.data(), buchungsdatei::Blockleser::sätzeJeBlock,
+                                              [&](qint64, Satzansicht s) {
+                                                  if (buchungssatzSicher(s.daten())) ++zählung.sichere;
+                                                  return true;
+                                              });
             return zählung;
         }
-    }
-    const auto sicher = satz == Buchungssatz::länge ? buchungssatzSicher : alterBuchungssatzSicher;
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        zählung.heil = !datei.exists();
-        return zählung;
-    }
-    QByteArray block(satz * 256, Qt::Uninitialized);
-    qint64 gefüllt = 0;
-    for (;;) {
-        const qint64 gelesen = datei.read(block.data() + gefüllt, block.size() - gefüllt);
-        if (gelesen < 0) {
-            zählung.heil = false;
-            return zählung;
-        }
-        gefüllt += gelesen;
-        const qint64 ganze = gefüllt / satz * satz;
-        for (qint64 anfang = 0; anfang < ganze; anfang += satz) {
-            if (sicher(block.constData() + anfang)) ++zählung.sichere;
+        // Old booking files are small and read whole, as their conversion reads them.
+        const QByteArray bytes = altbuchungenLesen(pfad);
+        Satzzählung zählung{0, bytes.size() % satz == 0};
+        for (qsizetype anfang = 0; anfang + satz <= bytes.size(); anfang += satz) {
+            if (alterBuchungssatzSicher(bytes.constData() + anfang)) ++zählung.sichere;
             else zählung.heil = false;
         }
-        std::memmove(block.data(), block.constData() + ganze, gefüllt - ganze);
-        gefüllt -= ganze;
-        if (gelesen == 0) break;
+        return zählung;
+    } catch (const Laufzeitfehler&) {
+        return {0, false}; // no regular file, or one that cannot be read: nothing sound in it
     }
-    if (gefüllt > 0) zählung.heil = false; // a torn tail
-    return zählung;
 }
 
 // The length of the records `quelle` and its copy are judged by; 0 for no booking file.
@@ -294,9 +279,6 @@ QString aufbewahrungsordner(const QString& datenpfad)
     return QDir(datenpfad).filePath(QStringLiteral("aufbewahrt"));
 }
 
-namespace {
-
-// The folders of earlier keepings, oldest first.
 QStringList aufbewahrteOrdner(const QString& datenpfad)
 {
     const QDir oben(aufbewahrungsordner(datenpfad));
@@ -305,6 +287,8 @@ QStringList aufbewahrteOrdner(const QString& datenpfad)
         ordner << oben.filePath(name);
     return ordner;
 }
+
+namespace {
 
 // One file under two names (a kept copy linked from its snapshot), or two of the same bytes.
 bool gleicheDatei(const QString& a, const QString& b)

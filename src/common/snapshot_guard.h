@@ -61,13 +61,15 @@ enum class Buchungsvergleich {
     schadhaft,  // the file holds a record that is not sound (cut, zeroed, overwritten) where the copy holds only sound ones
     weniger,    // the file holds fewer sound records than the copy
 };
-// Only a file as long as its copy or shorter, or one not sound, is read to its end; the copy only
-// where the file is.
+// The file is read to its end; its copy only where the file is not sound or holds fewer records
+// than the copy's length.
 Buchungsvergleich buchungenVergleichen(const QString& quelle, const QString& kopie);
 
 // The folder below the data folder where the copies kept after an alarm lie, each
 // alarm's in a folder of its own, apart from every snapshot; none is ever replaced.
 QString aufbewahrungsordner(const QString& datenpfad);
+// The folders of earlier keepings below it, oldest first.
+QStringList aufbewahrteOrdner(const QString& datenpfad);
 // Where an alarm at `zeit` keeps the snapshot folder `quelle`: the kept folder that
 // holds its bookings already (the same damage again, whatever else the program wrote
 // since), else a new folder named by the date and time. Writes nothing.

@@ -52,13 +52,11 @@ QString guteKopie(const QString& datenpfad, const QString& name)
 // Where start and exit hold no sound copy: the newest folder kept aside that holds one with bookings.
 QString aufbewahrteGuteKopie(const QString& datenpfad, const QString& name)
 {
-    const QDir oben(kopienschutz::aufbewahrungsordner(datenpfad));
-    QStringList ordner = oben.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+    QStringList ordner = kopienschutz::aufbewahrteOrdner(datenpfad);
     std::reverse(ordner.begin(), ordner.end());
     for (const QString& o : ordner) {
-        const QString kopie = QDir(oben.filePath(o)).filePath(name);
-        if (buchungsdatei::anzahl(kopie) > 0 && buchungsdateiPrüfen(kopie).art == Buchungsdateibefund::heil)
-            return oben.filePath(o);
+        const QString kopie = QDir(o).filePath(name);
+        if (buchungsdatei::anzahl(kopie) > 0 && buchungsdateiPrüfen(kopie).art == Buchungsdateibefund::heil) return o;
     }
     return {};
 }

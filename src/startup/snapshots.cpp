@@ -121,8 +121,8 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
         // Bookings lost from outside never cost their copy: a damaged file keeps it (until the user
         // saves into its book, when the kept copy lets it follow), fewer bookings take its place
         // only once it lies kept aside. A file as `gleicheKopien` holds it was judged when copied there.
-        const bool schonBeurteilt = gleich && gleich(quelle, QDir(gleicheKopien).filePath(name));
-        switch (schonBeurteilt ? kopienschutz::Buchungsvergleich::folgen
+        const bool wieInGleichenKopien = gleich && gleich(quelle, QDir(gleicheKopien).filePath(name));
+        switch (wieInGleichenKopien ? kopienschutz::Buchungsvergleich::folgen
                                : kopienschutz::buchungenVergleichen(quelle, kopie)) {
         case kopienschutz::Buchungsvergleich::folgen: break;
         case kopienschutz::Buchungsvergleich::schadhaft:
@@ -135,7 +135,11 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
         }
         const auto quelleVorher = dateikennung(quelle);
         try {
-            copyFilesThenSwitch(datenpfad, ziel, {{name, name}}, gleicheKopien, gleich);
+            // Compared once: the copy there is linked where it holds the file's bytes.
+            const SameContent schonVerglichen = [wieInGleichenKopien](const QString&, const QString&) {
+                return wieInGleichenKopien;
+            };
+            copyFilesThenSwitch(datenpfad, ziel, {{name, name}}, gleicheKopien, gleich ? schonVerglichen : gleich);
             if (vermerk) vermerk->kopieVermerken(quelle, kopie, quelleVorher);
         } catch (const Laufzeitfehler& f) {
             fehler << f.meldung();

@@ -2015,6 +2015,68 @@ private slots:
         }
     }
 
+    // A zeroed booking file of the open book, opened anyway and saved into: the exit copy follows it,
+    // its whole copy lying kept aside, and every later start names the damage and a kept folder that
+    // holds the bookings.
+    void aBookSavedIntoAfterTheAlarmNamesTheKeptFolder()
+    {
+        const QByteArray ganz = buchungsdateiBytes(112);
+        schreiben(hausdatei, ganz);
+        QVERIFY(starten());
+        beenden();
+        schreiben(hausdatei, ganz.first(300) + QByteArray(ganz.size() - 300, '\0'));
+        fakes().messageBox.whileOpen = [this] {
+            if ((fakes().messageBox.shown.last().style & 7) == platform::vbYesNo)
+                fakes().messageBox.setNextAnswer(platform::vbNo);
+        };
+        fakes().messageBox.shown.clear();
+        QVERIFY(starten());
+        QCOMPARE(boxTitel(), QStringList{QStringLiteral("Buchungsdatei beschädigt")});
+        Form1& haupt = platform::fenster<Form1>();
+        haupt.kartei.setTab(1);
+        haupt.kategoriecombo[0].setListIndex(0);
+        haupt.kontocombo[0].setListIndex(0);
+        haupt.Text3[0].setText(QStringLiteral("12,50"));
+        haupt.vbu10_Click();
+        beenden();
+        const QByteArray gespeichert = lesen(hausdatei);
+        QCOMPARE(gespeichert.size(), ganz.size() + Buchungssatz::länge);
+
+        for (int lauf = 1; lauf <= 2; ++lauf) {
+            fakes().messageBox.shown.clear();
+            QVERIFY(starten());
+            beenden();
+            QCOMPARE(boxTitel(), QStringList{QStringLiteral("Buchungsdatei beschädigt")});
+            QCOMPARE(lesen(QStringLiteral("ende/") + hausdatei), gespeichert);
+            const QString prompt = fakes().messageBox.shown.first().prompt;
+            const QString ordnerMitKopie = QDir::fromNativeSeparators(aufbewahrtIn(prompt));
+            QVERIFY2(ordnerMitKopie.startsWith(datei(QStringLiteral("aufbewahrt/"))), qPrintable(prompt));
+            QCOMPARE(dateiLesen(ordnerMitKopie + QLatin1Char('/') + hausdatei), ganz);
+        }
+        fakes().messageBox.whileOpen = {};
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+    }
+
+    // Start and exit hold the damaged file already (an older version copied it over them), and only a
+    // folder kept aside holds the bookings: the box names that folder.
+    void whereNoSnapshotHoldsTheBookingsTheBoxNamesTheKeptFolder()
+    {
+        const QByteArray ganz = buchungsdateiBytes(112);
+        const QByteArray genullt = ganz.first(300) + QByteArray(ganz.size() - 300, '\0');
+        for (const char* ort : {"", "start/", "ende/"}) schreiben(QLatin1String(ort) + hausdatei, genullt);
+        const QString aufbewahrt = QStringLiteral("aufbewahrt/2026-11-30_20-15-00/");
+        QVERIFY(QDir().mkpath(datei(aufbewahrt)));
+        schreiben(aufbewahrt + hausdatei, ganz);
+        fakes().messageBox.shown.clear();
+        fakes().messageBox.setNextAnswer(platform::vbNo);
+        QVERIFY(starten());
+        beenden();
+        QCOMPARE(boxTitel(), QStringList{QStringLiteral("Buchungsdatei beschädigt")});
+        const QString prompt = fakes().messageBox.shown.first().prompt;
+        QCOMPARE(QDir::fromNativeSeparators(aufbewahrtIn(prompt)) + QLatin1Char('/'), datei(aufbewahrt));
+        QCOMPARE(lesen(aufbewahrt + hausdatei), ganz);
+    }
+
     // A lost old book whose old booking file is gone or no regular file: "Neues Haushaltsbuch" takes
     // its old settings over as a first opening does and names the bookings that are not there, as the
     // opening does; no empty booking file takes their place while the user is asked, and the box says
