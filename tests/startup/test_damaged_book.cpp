@@ -2077,6 +2077,74 @@ private slots:
         QCOMPARE(lesen(aufbewahrt + hausdatei), ganz);
     }
 
+    // The take-back and the list's opening judge one damaged booking file alike: the same box, naming
+    // the same finding, and a kept folder that holds the bookings.
+    void theTakeBackJudgesAsTheListsOpening_data()
+    {
+        QTest::addColumn<QString>("schaden");
+        for (const char* schaden : {"emptied", "removed", "overwritten", "zeroed", "cut"})
+            QTest::newRow(schaden) << QString::fromLatin1(schaden);
+    }
+    void theTakeBackJudgesAsTheListsOpening()
+    {
+        QFETCH(QString, schaden);
+        const QByteArray ganz = buchungsdateiBytes(112);
+        schreiben(hausdatei, ganz);
+        QVERIFY(starten());
+        beenden();
+        if (schaden == QLatin1String("removed")) QVERIFY(QFile::remove(datei(hausdatei)));
+        if (schaden == QLatin1String("emptied")) schreiben(hausdatei, {});
+        if (schaden == QLatin1String("overwritten")) schreiben(hausdatei, QByteArray(ganz.size(), 'x'));
+        if (schaden == QLatin1String("zeroed")) schreiben(hausdatei, ganz.first(300) + QByteArray(ganz.size() - 300, '\0'));
+        if (schaden == QLatin1String("cut")) schreiben(hausdatei, ganz.first(300));
+        const QString beispiel = QStringLiteral("_Beispiel_"), haus = QStringLiteral("Haus");
+        buchlisteSchreiben(datei(QStringLiteral("db.dat")), {beispiel, {beispiel, haus}});
+        const QMap<QString, QByteArray> vorher = ordnerinhalt(daten());
+        const auto zurücksetzen = [&] {
+            QDir(daten()).removeRecursively();
+            for (auto it = vorher.cbegin(); it != vorher.cend(); ++it) {
+                QVERIFY(QDir().mkpath(QFileInfo(datei(it.key())).absolutePath()));
+                if (!it.key().endsWith(QLatin1Char('/'))) schreiben(it.key(), it.value());
+            }
+        };
+        fakes().messageBox.whileOpen = [this] {
+            if ((fakes().messageBox.shown.last().style & 7) == platform::vbYesNo)
+                fakes().messageBox.setNextAnswer(platform::vbNo);
+        };
+        // The box about the booking file: its title and its finding, and the folder that keeps the bookings.
+        const auto befund = [&] {
+            for (const auto& box : fakes().messageBox.shown)
+                if (box.title.startsWith(QStringLiteral("Buchungsdatei"))) {
+                    const QString ordner = QDir::fromNativeSeparators(aufbewahrtIn(box.prompt));
+                    const bool behalten = dateiLesen(ordner + QLatin1Char('/') + hausdatei) == ganz;
+                    return box.title + QLatin1Char('|') + box.prompt.section(QStringLiteral("\r\n\r\n"), 0, 0)
+                        + (behalten ? QStringLiteral("|kept") : QStringLiteral("|not kept"));
+                }
+            return QString();
+        };
+
+        QVERIFY(starten());
+        fakes().messageBox.shown.clear();
+        inDerBuchlisteÖffnen(haus);
+        QCOMPARE(zustand().buchname, haus);
+        const QString beimÖffnen = befund();
+        beenden();
+
+        zurücksetzen();
+        buchlisteSchreiben(datei(QStringLiteral("db.dat")), {beispiel, {beispiel}});
+        QVERIFY(starten());
+        fakes().messageBox.shown.clear();
+        fakes().messageBox.setNextInput(haus);
+        platform::fenster<Form1>().mnuneu.action()->trigger();
+        QCOMPARE(zustand().buchname, haus);
+        const QString beimZurückholen = befund();
+        beenden();
+        fakes().messageBox.whileOpen = {};
+        QVERIFY2(beimÖffnen.endsWith(QStringLiteral("|kept")), qPrintable(beimÖffnen));
+        QCOMPARE(beimZurückholen, beimÖffnen);
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+    }
+
     // A lost old book whose old booking file is gone or no regular file: "Neues Haushaltsbuch" takes
     // its old settings over as a first opening does and names the bookings that are not there, as the
     // opening does; no empty booking file takes their place while the user is asked, and the box says
