@@ -1,5 +1,8 @@
 # The two set-up commands of README.md: `make run` and `make test`.
-PACKAGES := cmake g++ make qt6-base-dev qt6-base-private-dev qt6-charts-dev libgl-dev fonts-dejavu-core fonts-liberation qt6-translations-l10n poppler-utils
+# The programs' own packages; the tests also need Qt's private GUI headers (the screen reader
+# fixture) and poppler-utils (the PDF printout's check).
+PACKAGES := cmake g++ make qt6-base-dev qt6-charts-dev libgl-dev fonts-dejavu-core fonts-liberation qt6-translations-l10n
+TEST_PACKAGES := $(PACKAGES) qt6-base-private-dev poppler-utils
 BUILD_DIR := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -11,15 +14,19 @@ SANITIZE_DIR := build-sanitize
 # Jobs of the instrumented builds (fuzz, sanitize): they take much memory.
 SANITIZE_JOBS ?= 2
 
-.PHONY: run test build packages bench clean fuzz sanitize
+.PHONY: run test build packages test-packages bench clean fuzz sanitize
 
-run: build
+# Builds the two programs only, then starts the household book.
+run: packages
+	cmake -S . -B $(BUILD_DIR)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target programme
 	$(BUILD_DIR)/lib/Zelvora-Haushaltsbuch/zlv8
 
 test: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-build: packages
+# Everything: the programs, the tests, the benchmarks.
+build: test-packages
 	cmake -S . -B $(BUILD_DIR)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
@@ -27,6 +34,12 @@ packages:
 	@if ! dpkg -s $(PACKAGES) >/dev/null 2>&1; then \
 	  $(SUDO) apt-get update && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y $(PACKAGES); \
+	fi
+
+test-packages:
+	@if ! dpkg -s $(TEST_PACKAGES) >/dev/null 2>&1; then \
+	  $(SUDO) apt-get update && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y $(TEST_PACKAGES); \
 	fi
 
 # For `make bench` only: the ledger tools the balance benchmark compares with, and the
@@ -40,7 +53,7 @@ bench: build
 	bench/run.sh $(BUILD_DIR)
 
 # Every fuzz target for FUZZ_SECONDS each (clang with libFuzzer); findings in $(FUZZ_DIR)/fuzz-findings/.
-fuzz: packages
+fuzz: test-packages
 	@if ! dpkg -s $(FUZZ_PACKAGES) >/dev/null 2>&1; then \
 	  $(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y $(FUZZ_PACKAGES); \
 	fi
@@ -49,7 +62,7 @@ fuzz: packages
 	FUZZ_SECONDS=$(FUZZ_SECONDS) fuzz/run.sh $(FUZZ_DIR)
 
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
-sanitize: packages
+sanitize: test-packages
 	cmake -S . -B $(SANITIZE_DIR) -DZLV_SANITIZE=ON
 	cmake --build $(SANITIZE_DIR) -j $(SANITIZE_JOBS)
 	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(SANITIZE_JOBS)

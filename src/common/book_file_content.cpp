@@ -1,8 +1,8 @@
 #include "common/book_file_content.h"
 
-#include "common/booking_file_check.h"
 #include "common/booking_record.h"
 #include "common/bookkeeping_file.h"
+#include "common/ole_date.h"
 
 #include <QFileInfo>
 
@@ -24,11 +24,11 @@ bool nurNullbytes(QByteArrayView bytes)
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '\0'; });
 }
 
-// Type and date, which lie at the same place in the old and the new record.
+// Type and date as the program writes them, which lie at the same place in the old and the new record.
 bool anfangWieEinSatz(const char* satz)
 {
     const Satzansicht ansicht(satz);
-    return ansicht.art() != 0 && satzMöglich(ansicht);
+    return ansicht.art() >= Ausgabe && ansicht.art() <= Gelöscht && oledate::isDate(ansicht.datum());
 }
 
 // Whether every field of fixed form reads as the program writes it: type and date, an amount a

@@ -5,19 +5,11 @@
 #include "common/booking_file.h"
 #include "common/booking_file_scan.h"
 #include "common/parallel_parts.h"
-#include "common/ole_date.h"
 
 #include <QFileInfo>
 #include <algorithm>
 #include <atomic>
 #include <limits>
-
-bool satzMöglich(Satzansicht satz)
-{
-    const qint16 art = satz.art();
-    if (art == 0) return satz.datum() == 0; // a gap left by writing past the end
-    return art >= Ausgabe && art <= Gelöscht && oledate::isDate(satz.datum());
-}
 
 namespace {
 

@@ -19,9 +19,6 @@ struct Buchungsdateibefund {
     bool unbrauchbar() const { return art != heil; }
 };
 
-// Type and date as the program writes them, or a record of zero bytes.
-bool satzMöglich(Satzansicht satz);
-
 // Raises error 75 when something lies at `pfad` that is no regular file.
 Buchungsdateibefund buchungsdateiPrüfen(const QString& pfad);
 // The same, unread while the file keeps the identity it had when found sound; a sound

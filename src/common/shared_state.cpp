@@ -31,6 +31,14 @@ void alsNeuAngelegtMerken(const QString& pfad)
     }
 }
 
+void alsVomProgrammEntferntMerken(const QString& pfad)
+{
+    const QFileInfo datei(pfad);
+    auto& entfernt = zustand().vomProgrammEntfernt;
+    if (!entfernt.contains(datei.fileName())) entfernt << datei.fileName();
+    kopienschutz::wenigerVergessen(datei.absolutePath(), datei.fileName());
+}
+
 void buchGespeichertMerken(const QString& pfad)
 {
     const QString buch = kopienschutz::buchungsdateiGeschrieben(pfad);

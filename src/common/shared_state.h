@@ -79,10 +79,10 @@ struct GemeinsamerZustand {
 
     // Snapshots: data files this run rebuilt or created because they were missing or
     // damaged (their snapshot copies are kept; later runs find them guarded in the
-    // data folder), the data files seen at each start of
-    // the main window, and whether a snapshot failure was reported in this run.
+    // data folder), the data files this run removed or renamed itself (only their copies
+    // go), and whether a snapshot failure was reported in this run.
     QStringList neuAngelegteDateien;
-    QStringList dateienBeimStart;
+    QStringList vomProgrammEntfernt;
     bool sicherungsfehlerGemeldet = false;
 };
 
@@ -90,6 +90,9 @@ GemeinsamerZustand& zustand();
 // Notes a data file that this run rebuilt or created in place of a missing one, or
 // found damaged; its snapshot copies stay guarded until the user saves into the book again.
 void alsNeuAngelegtMerken(const QString& pfad);
+// The program itself removed the data file `pfad` or gave it another name (a book deleted or
+// renamed): the snapshots may drop its copies.
+void alsVomProgrammEntferntMerken(const QString& pfad);
 // A booking was written into the booking file `pfad`: its book's files may
 // replace their snapshot copies again.
 void buchGespeichertMerken(const QString& pfad);

@@ -1,24 +1,18 @@
 #include "common/snapshot_guard.h"
 
-#include "common/book_file_content.h"
 #include "common/book_file_owner.h"
 #include "common/booking_file.h"
-#include "common/booking_file_check.h"
-#include "common/booking_file_scan.h"
-#include "common/booking_record.h"
 #include "common/bookkeeping_file.h"
 #include "common/file_identity.h"
 #include "common/folder_copy.h"
 #include "common/item_writer.h"
-#include "common/old_booking_file.h"
 #include "common/runtime_error.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <vector>
+#include <QMap>
 
 namespace kopienschutz {
 
@@ -189,91 +183,6 @@ bool kopieMitBuchungen(const QString& datenpfad, const QString& name)
     return false;
 }
 
-bool kopieErneuern(const QString& quelle, const QString& kopie, bool geschützt, bool vomProgrammGeleert)
-{
-    const QFileInfo alt(kopie);
-    if (!alt.exists() || alt.size() == 0) return true;
-    if (geschützt) return false;
-    return vomProgrammGeleert || QFileInfo(quelle).size() > 0;
-}
-
-namespace {
-
-// The length of the records a file of this content holds; 0 for none.
-qint64 satzlänge(Dateiinhalt inhalt)
-{
-    switch (inhalt) {
-    case Dateiinhalt::alteBuchungen: return BuchungssatzAlt::länge;
-    case Dateiinhalt::Buchungen: return Buchungssatz::länge;
-    case Dateiinhalt::Text:
-    case Dateiinhalt::unbestimmt: break;
-    }
-    return 0;
-}
-
-// What a file read as records of one kind holds.
-struct Satzzählung {
-    qint64 sichere = 0; // records as the program writes them
-    bool heil = true;   // and nothing else: no other record, no torn tail
-};
-
-Satzzählung sätzeZählen(const QString& pfad, qint64 satz)
-{
-    if (!QFileInfo::exists(pfad)) return {};
-    try {
-        if (satz == Buchungssatz::länge) {
-            // The booking file's own check; past a foreign record the rest is counted on.
-            const Buchungsdateibefund befund = buchungsdateiPrüfen(pfad);
-            if (befund.art != Buchungsdateibefund::fremderSatz) return {befund.sätze, !befund.beschädigt()};
-            Satzzählung zählung{befund.fremd - 1, false};
-            std::vector<char> puffer(buchungsdatei::Blockleser::sätzeJeBlock * Buchungssatz::länge);
-            buchungsdatei::bereichDurchlaufen(pfad, befund.fremd, QFileInfo(pfad).size() / Buchungssatz::länge,
-                                              puffer.data(), buchungsdatei::Blockleser::sätzeJeBlock,
-                                              [&](qint64, Satzansicht s) {
-                                                  if (buchungssatzSicher(s.daten())) ++zählung.sichere;
-                                                  return true;
-                                              });
-            return zählung;
-        }
-        // Old booking files are small and read whole, as their conversion reads them.
-        const QByteArray bytes = altbuchungenLesen(pfad);
-        Satzzählung zählung{0, bytes.size() % satz == 0};
-        for (qsizetype anfang = 0; anfang + satz <= bytes.size(); anfang += satz) {
-            if (alterBuchungssatzSicher(bytes.constData() + anfang)) ++zählung.sichere;
-            else zählung.heil = false;
-        }
-        return zählung;
-    } catch (const Laufzeitfehler&) {
-        return {0, false}; // no regular file, or one that cannot be read: nothing sound in it
-    }
-}
-
-// The length of the records `quelle` and its copy are judged by; 0 for no booking file.
-qint64 vergleichssatzlänge(const QString& quelle, const QString& kopie)
-{
-    const Dateiinhalt alt = dateiinhalt(kopie);
-    if (alt == Dateiinhalt::Text) return 0;
-    qint64 satz = satzlänge(alt);
-    if (satz == 0) satz = satzlänge(dateiinhalt(quelle));
-    if (satz == 0 && QFileInfo(quelle).fileName().endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive))
-        satz = Buchungssatz::länge;
-    return satz;
-}
-
-} // namespace
-
-Buchungsvergleich buchungenVergleichen(const QString& quelle, const QString& kopie)
-{
-    const qint64 satz = vergleichssatzlänge(quelle, kopie);
-    if (satz == 0) return Buchungsvergleich::folgen;
-    const Satzzählung datei = sätzeZählen(quelle, satz);
-    // The program only appends and changes in place: a sound file as long as its copy holds as many.
-    if (datei.heil && datei.sichere >= QFileInfo(kopie).size() / satz) return Buchungsvergleich::folgen;
-    const Satzzählung alt = sätzeZählen(kopie, satz);
-    if (!datei.heil && alt.heil && alt.sichere > 0) return Buchungsvergleich::schadhaft;
-    return datei.sichere < alt.sichere ? Buchungsvergleich::weniger : Buchungsvergleich::folgen;
-}
-
 QString aufbewahrungsordner(const QString& datenpfad)
 {
     return QDir(datenpfad).filePath(QStringLiteral("aufbewahrt"));
@@ -379,12 +288,70 @@ bool liegtAufbewahrt(const QString& datenpfad, const QString& kopie)
     return false;
 }
 
-void kopieEinmalAufbewahren(const QString& datenpfad, const QString& ordner, const QString& name,
-                            const QDateTime& zeit)
+namespace {
+
+QString wenigerlistenpfad(const QString& datenpfad)
 {
-    const QString kopie = QDir(ordner).filePath(name);
-    if (QFileInfo(kopie).size() == 0 || liegtAufbewahrt(datenpfad, kopie)) return;
-    kopienAufbewahren(ordner, aufbewahrungFür(datenpfad, ordner, zeit));
+    return QDir(datenpfad).filePath(QStringLiteral("weniger-buchungen.txt"));
+}
+
+// Name → note; a line that does not read as one is no note.
+QMap<QString, Wenigervermerk> wenigervermerke(const QString& datenpfad)
+{
+    QMap<QString, Wenigervermerk> vermerke;
+    const std::optional<QByteArray> inhalt = verwaltungsdateiLesen(wenigerlistenpfad(datenpfad), 64 * 1024);
+    if (!inhalt) return vermerke;
+    for (const QByteArray& zeile : inhalt->split('\n')) {
+        const QList<QByteArray> teile = zeile.trimmed().split('\t');
+        bool zahl = false;
+        const qint64 buchungen = teile.value(0).toLongLong(&zahl);
+        if (teile.size() != 3 || !zahl || teile[1].isEmpty() || teile[2].isEmpty()) continue;
+        vermerke.insert(QString::fromUtf8(teile[2]), {QString::fromUtf8(teile[1]), buchungen});
+    }
+    return vermerke;
+}
+
+void wenigervermerkeSchreiben(const QString& datenpfad, const QMap<QString, Wenigervermerk>& vermerke)
+{
+    if (vermerke.isEmpty()) {
+        QFile::remove(wenigerlistenpfad(datenpfad));
+        return;
+    }
+    QByteArray inhalt;
+    for (auto it = vermerke.cbegin(); it != vermerke.cend(); ++it)
+        inhalt += QByteArray::number(it->buchungen) + '\t' + it->ordner.toUtf8() + '\t' + it.key().toUtf8() + "\r\n";
+    verwaltungsdateiSchreiben(wenigerlistenpfad(datenpfad), inhalt);
+}
+
+} // namespace
+
+void wenigerVermerken(const QString& datenpfad, const QString& name, const QString& ordner, qint64 buchungen)
+{
+    QMap<QString, Wenigervermerk> vermerke = wenigervermerke(datenpfad);
+    if (vermerke.contains(name) && vermerke[name].buchungen >= buchungen) return;
+    vermerke.insert(name, {ordner, buchungen});
+    try {
+        wenigervermerkeSchreiben(datenpfad, vermerke);
+    } catch (const Laufzeitfehler&) {
+    }
+}
+
+std::optional<Wenigervermerk> wenigerVermerkt(const QString& datenpfad, const QString& name)
+{
+    const QMap<QString, Wenigervermerk> vermerke = wenigervermerke(datenpfad);
+    if (!vermerke.contains(name)) return std::nullopt;
+    return vermerke.value(name);
+}
+
+void wenigerVergessen(const QString& datenpfad, const QString& name)
+{
+    if (!QFileInfo::exists(wenigerlistenpfad(datenpfad))) return;
+    QMap<QString, Wenigervermerk> vermerke = wenigervermerke(datenpfad);
+    if (vermerke.remove(name) == 0) return;
+    try {
+        wenigervermerkeSchreiben(datenpfad, vermerke);
+    } catch (const Laufzeitfehler&) {
+    }
 }
 
 void aufbewahrungAufräumen(const QString& datenpfad)

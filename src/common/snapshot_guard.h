@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace kopienschutz {
 
 // The list of guarded file names in `datenpfad` (no *.dat: never copied or restored).
@@ -47,24 +49,6 @@ QStringList vomProgrammGeleert(const QString& datenpfad);
 // there lost them, unless the program itself made it empty and no damage found before guards it.
 bool kopieMitBuchungen(const QString& datenpfad, const QString& name);
 
-// The one rule every snapshot follows for each file: may `kopie` be replaced by
-// `quelle` now? A missing or empty copy always may; a guarded source never
-// replaces a copy with content, and an empty source does only when the program
-// emptied it.
-bool kopieErneuern(const QString& quelle, const QString& kopie, bool geschützt, bool vomProgrammGeleert = false);
-
-// What the booking file `quelle`, changed since its copy `kopie`, would do to the copy, judged by
-// their records (buchungssatzSicher), not their lengths. The copy tells the kind of records, else the
-// file, else a "_db.dat" holds records of 717 bytes; a file of no booking kind is not judged.
-enum class Buchungsvergleich {
-    folgen,     // the copy may follow the file
-    schadhaft,  // the file holds a record that is not sound (cut, zeroed, overwritten) where the copy holds only sound ones
-    weniger,    // the file holds fewer sound records than the copy
-};
-// The file is read to its end; its copy only where the file is not sound or holds fewer records
-// than the copy's length.
-Buchungsvergleich buchungenVergleichen(const QString& quelle, const QString& kopie);
-
 // The folder below the data folder where the copies kept after an alarm lie, each
 // alarm's in a folder of its own, apart from every snapshot; none is ever replaced.
 QString aufbewahrungsordner(const QString& datenpfad);
@@ -85,10 +69,19 @@ QString dateiAufbewahren(const QString& datenpfad, const QString& pfad, const QD
 void kopienAufbewahren(const QString& quelle, const QString& ziel);
 // Whether a folder below aufbewahrungsordner holds the bytes of the copy `kopie` under its name.
 bool liegtAufbewahrt(const QString& datenpfad, const QString& kopie);
-// Keeps the snapshot folder `ordner` (as kopienAufbewahren into aufbewahrungFür at `zeit`) where
-// its copy of `name` holds bookings and does not lie kept yet. Raises a Laufzeitfehler.
-void kopieEinmalAufbewahren(const QString& datenpfad, const QString& ordner, const QString& name,
-                            const QDateTime& zeit);
+// Fewer bookings from outside (a cut file, an older version put back, a backup loaded): the copy
+// that held more was set aside, and the next opening of its book tells where it lies, once. The
+// notes lie in the data folder beside the guarded names.
+struct Wenigervermerk {
+    QString ordner;       // the kept folder
+    qint64 buchungen = 0; // the bookings of the copy kept there
+};
+// Notes that the copy of the booking file `name` kept in `ordner` holds `buchungen`; of two notes on
+// one name the one of more bookings stays. A failure is passed over: the copy is kept all the same.
+void wenigerVermerken(const QString& datenpfad, const QString& name, const QString& ordner, qint64 buchungen);
+std::optional<Wenigervermerk> wenigerVermerkt(const QString& datenpfad, const QString& name);
+void wenigerVergessen(const QString& datenpfad, const QString& name);
+
 // At the start: finishes or undoes a keeping that a crash interrupted and removes
 // the folder it left empty.
 void aufbewahrungAufräumen(const QString& datenpfad);

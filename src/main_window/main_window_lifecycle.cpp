@@ -98,6 +98,7 @@ try {
     tippsLaden();
     z.startphase = 0;
     sichstart();
+    wenigerBuchungenMelden();
     tabellefüllen();
     Text12.forEach([this](int n, TextBox& text) { text.setToolTipText(VBUSoftButton1[n].ToolTipText()); });
     kartei_Click(0);

@@ -332,6 +332,7 @@ void buchdateienUmbenennen(const QString& ordner, const QString& von, const QStr
                         }});
     try {
         umbenennenUndEinsetzen(ordner, umbenennungen, inhalte, umbenenner);
+        for (const Umbenennung& u : umbenennungen) alsVomProgrammEntferntMerken(inOrdner(ordner, u.von));
     } catch (const Laufzeitfehler& fehler) {
         throw Laufzeitfehler(Laufzeitfehler::PfadDateiZugriffsfehler,
                              fehler.meldung() + QStringLiteral("\r\n\r\nDas Haushaltsbuch wurde nicht umbenannt."));
@@ -345,6 +346,7 @@ QStringList buchdateienLöschen(const QString& ordner, const QString& name, cons
         QFile f(inOrdner(ordner, datei));
         if (!f.exists()) continue;
         if (!f.remove()) throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(f.fileName()), f);
+        alsVomProgrammEntferntMerken(f.fileName());
         gelöscht.append(datei);
     }
     return gelöscht;

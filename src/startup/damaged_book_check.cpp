@@ -1,6 +1,8 @@
 #include "startup/damaged_book_check.h"
 
+#include "common/book_file_owner.h"
 #include "common/booking_file.h"
+#include "common/copy_rule.h"
 #include "common/restore_start.h"
 #include "common/runtime_error.h"
 #include "common/shared_state.h"
@@ -35,18 +37,14 @@ bool gelistet(const QString& datenpfad, const QString& buchname)
     }
 }
 
-// The snapshot whose copy of the booking file is sound and holds bookings (the exit
-// snapshot first): the one to keep aside. "" when there is none; a damaged copy
-// never takes the place of the one kept before.
-QString guteKopie(const QString& datenpfad, const QString& name)
+// The snapshot folders whose copy of the booking file is sound and holds bookings, the exit snapshot
+// first: the first is the one to keep aside. A damaged copy never takes the place of the one kept before.
+QStringList guteKopien(const QString& datenpfad, const QString& name)
 {
-    for (const char* ordner : {"ende", "start"}) {
-        const QString pfad = QDir(datenpfad).filePath(QLatin1String(ordner));
-        const QString kopie = QDir(pfad).filePath(name);
-        if (buchungsdatei::anzahl(kopie) > 0 && buchungsdateiPrüfen(kopie).art == Buchungsdateibefund::heil)
-            return pfad;
-    }
-    return {};
+    QStringList ordner;
+    for (const QString& o : {QStringLiteral("ende"), QStringLiteral("start")})
+        if (kopienschutz::kopieHeil(QDir(datenpfad).filePath(o + QLatin1Char('/') + name))) ordner << o;
+    return ordner;
 }
 
 // Where start and exit hold no sound copy: the newest folder kept aside that holds one with bookings.
@@ -55,10 +53,23 @@ QString aufbewahrteGuteKopie(const QString& datenpfad, const QString& name)
     QStringList ordner = kopienschutz::aufbewahrteOrdner(datenpfad);
     std::reverse(ordner.begin(), ordner.end());
     for (const QString& o : ordner) {
-        const QString kopie = QDir(o).filePath(name);
-        if (buchungsdatei::anzahl(kopie) > 0 && buchungsdateiPrüfen(kopie).art == Buchungsdateibefund::heil) return o;
+        if (kopienschutz::kopieHeil(QDir(o).filePath(name))) return o;
     }
     return {};
+}
+
+// How the restore program loads a folder kept aside.
+QString vomAufbewahrtenOrdnerLaden()
+{
+    return QStringLiteral("Von dort lädt sie das Programm '%1' mit \"Laden einer selbst erstellten "
+                          "Sicherheitskopie\".")
+        .arg(sicherheitskopieProgramm());
+}
+
+QString buchungenZahl(qint64 anzahl)
+{
+    if (anzahl == 0) return QStringLiteral("keine Buchungen");
+    return anzahl == 1 ? QStringLiteral("1 Buchung") : QStringLiteral("%1 Buchungen").arg(anzahl);
 }
 
 } // namespace
@@ -80,7 +91,8 @@ Ladebefund buchungsdateiVorDemLaden(const QString& datenpfad, const QString& buc
 }
 
 QString ladebefundText(const QString& pfad, const QString& buchname, const Buchungsdateibefund& befund,
-                       const QString& aufbewahrung, const QStringList& geschrieben)
+                       const std::optional<QStringList>& schnappschüsse, const QString& aufbewahrung,
+                       const QStringList& geschrieben)
 {
     QString befundtext = befundText(befund);
     if (befund.art == Buchungsdateibefund::leer)
@@ -89,19 +101,31 @@ QString ladebefundText(const QString& pfad, const QString& buchname, const Buchu
         befundtext = QStringLiteral("ist keine gewöhnliche Datei und kann nicht gelesen werden");
     QString text = QStringLiteral("Die Buchungsdatei des Haushaltsbuchs \"%1\" %2.\r\n%3")
                        .arg(buchname, befundtext, QDir::toNativeSeparators(pfad));
-    text += QStringLiteral("\r\n\r\nMit dem Programm 'Sicherheitskopie' können Sie die Sicherheitskopie vom letzten "
-                           "Programmstart, vom letzten Beenden oder eine selbst erstellte laden.");
     // A folder an earlier alarm kept is there whatever the answer; a new one only "Nein" makes.
     const bool schonAufbewahrt = !aufbewahrung.isEmpty() && QFileInfo(aufbewahrung).isDir();
     const QString ordner = QDir::toNativeSeparators(aufbewahrung);
-    const QString vonDort = QStringLiteral("Von dort lädt sie das Programm '%1' mit \"Laden einer selbst erstellten "
-                                           "Sicherheitskopie\".")
-                                .arg(sicherheitskopieProgramm());
-    if (schonAufbewahrt)
-        text += QStringLiteral(" Die Sicherheitskopie mit den bisherigen Daten ist außerdem im Ordner \"%1\" "
-                               "aufbewahrt, wo keine spätere Sicherheitskopie sie ersetzt. ")
-                    .arg(ordner)
-            + vonDort;
+    const QString vonDort = vomAufbewahrtenOrdnerLaden();
+    // Only snapshots that hold the bookings are named; the kept folder first where it is the only one.
+    QStringList vonWann;
+    if (!schnappschüsse || schnappschüsse->contains(QStringLiteral("start")))
+        vonWann << QStringLiteral("vom letzten Programmstart");
+    if (!schnappschüsse || schnappschüsse->contains(QStringLiteral("ende")))
+        vonWann << QStringLiteral("vom letzten Beenden");
+    const QString aufbewahrtText =
+        QStringLiteral("Die Sicherheitskopie mit den bisherigen Daten ist %1im Ordner \"%2\" aufbewahrt, wo keine "
+                       "spätere Sicherheitskopie sie ersetzt. ");
+    text += QStringLiteral("\r\n\r\n");
+    if (!vonWann.isEmpty()) {
+        text += QStringLiteral("Mit dem Programm 'Sicherheitskopie' können Sie die Sicherheitskopie %1 oder eine selbst "
+                               "erstellte laden.")
+                    .arg(vonWann.join(QStringLiteral(", ")));
+        if (schonAufbewahrt) text += QLatin1Char(' ') + aufbewahrtText.arg(QStringLiteral("außerdem "), ordner) + vonDort;
+    } else if (schonAufbewahrt) {
+        text += aufbewahrtText.arg(QString(), ordner) + vonDort;
+    } else {
+        text += QStringLiteral("Mit dem Programm 'Sicherheitskopie' können Sie eine selbst erstellte Sicherheitskopie "
+                               "laden.");
+    }
     text += QStringLiteral(" Soll es jetzt aufgerufen werden?\r\n\r\n"
                            "[Ja] ruft die Sicherheitskopie auf und beendet das Haushaltsbuch, ohne ");
     text += geschrieben.isEmpty() ? QStringLiteral("etwas zu schreiben.")
@@ -117,6 +141,29 @@ QString ladebefundText(const QString& pfad, const QString& buchname, const Buchu
     text += QStringLiteral(" Die vorhandenen Sicherheitskopien werden nicht überschrieben, bis Sie in diesem "
                            "Haushaltsbuch wieder eine Buchung speichern.");
     return text;
+}
+
+Meldungstext neuesBuchText(const QString& name, bool zurückgeholt, const QString& fehlt, const QStringList& angelegt,
+                           const QStringList& geschrieben)
+{
+    if (!zurückgeholt)
+        return {QStringLiteral("Neues Haushaltsbuch erstellt"),
+                QStringLiteral("Das neue Haushaltsbuch '%1' wurde erfolgreich erstellt.").arg(name)};
+    if (fehlt.isEmpty()) {
+        QString text = QStringLiteral("Das Haushaltsbuch '%1', das im Datenordner lag, wurde zurückgeholt.").arg(name);
+        if (!angelegt.isEmpty())
+            text += QStringLiteral("\r\n\r\nDiese Dateien fehlten und wurden neu angelegt:\r\n")
+                + angelegt.join(QStringLiteral("\r\n"));
+        return {QStringLiteral("Haushaltsbuch zurückgeholt"), text};
+    }
+    // What was made in place of the missing files is among those written.
+    return {QStringLiteral("Haushaltsbuch wieder in der Liste"),
+            QStringLiteral("Das Haushaltsbuch '%1', das im Datenordner lag, steht wieder in der Liste der "
+                           "Haushaltsbücher. Es ist ohne Buchungen geöffnet, da seine Buchungsdatei\r\n%2\r\n%3")
+                    .arg(name, QDir::toNativeSeparators(fehlt),
+                         dateiLiegtDort(fehlt) ? QStringLiteral("nicht gelesen werden kann.")
+                                               : QStringLiteral("fehlt."))
+                + QStringLiteral("\r\n\r\nGeschrieben wurden:\r\n") + geschrieben.join(QStringLiteral("\r\n"))};
 }
 
 void buchungsdateiPrüfenVorDemLaden()
@@ -136,11 +183,15 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
     // Each alarm keeps its copy beside those of earlier alarms. Only a booking file of the new form is judged
     // as a copy to keep; an old one is left to the backups the box names.
     const bool eigeneDatei = QFileInfo(pfad).fileName() == name;
-    const QString kopie = eigeneDatei ? guteKopie(z.datenpfad, name) : QString();
+    std::optional<QStringList> schnappschüsse;
+    if (eigeneDatei) schnappschüsse = guteKopien(z.datenpfad, name);
+    const QString kopie =
+        schnappschüsse && !schnappschüsse->isEmpty() ? QDir(z.datenpfad).filePath(schnappschüsse->first()) : QString();
     QString aufbewahrung;
     if (!kopie.isEmpty()) aufbewahrung = kopienschutz::aufbewahrungFür(z.datenpfad, kopie, services().clock->now());
     else if (eigeneDatei) aufbewahrung = aufbewahrteGuteKopie(z.datenpfad, name);
-    if (MsgBox(ladebefundText(pfad, z.buchname, befund, aufbewahrung, geschrieben), vbExclamation | vbYesNo, titel)
+    if (MsgBox(ladebefundText(pfad, z.buchname, befund, schnappschüsse, aufbewahrung, geschrieben),
+               vbExclamation | vbYesNo, titel)
         == vbYes)
         sicherheitskopieStartenUndBeenden();
     try {
@@ -150,6 +201,35 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
         MsgBox(fehler.meldung(), vbExclamation | vbOKOnly, QStringLiteral("Sicherheitskopie"));
     }
     alsNeuAngelegtMerken(QDir(z.datenpfad).filePath(name));
+}
+
+QString wenigerBuchungenText(const QString& pfad, const QString& buchname, qint64 buchungen,
+                            const kopienschutz::Wenigervermerk& vermerk)
+{
+    return QStringLiteral("Die Buchungsdatei des Haushaltsbuchs \"%1\" enthält nur noch %2, ihre Sicherheitskopie "
+                          "enthielt %3.\r\n%4\r\n\r\nDie Sicherheitskopie mit %3 ist im Ordner \"%5\" "
+                          "aufbewahrt, wo keine spätere Sicherheitskopie sie ersetzt. ")
+               .arg(buchname, buchungenZahl(buchungen), buchungenZahl(vermerk.buchungen),
+                    QDir::toNativeSeparators(pfad), QDir::toNativeSeparators(vermerk.ordner))
+        + vomAufbewahrtenOrdnerLaden();
+}
+
+void wenigerBuchungenMelden()
+{
+    const auto& z = zustand();
+    if (z.buchname.isEmpty() || z.datenpfad.isEmpty()) return;
+    const QString name = buchungsdateiname(z.buchname);
+    const std::optional<kopienschutz::Wenigervermerk> vermerk = kopienschutz::wenigerVermerkt(z.datenpfad, name);
+    if (!vermerk) return;
+    kopienschutz::wenigerVergessen(z.datenpfad, name);
+    // Told once, and only while it holds: the kept copy is there and still holds more.
+    const QString pfad = QDir(z.datenpfad).filePath(name);
+    const qint64 buchungen = buchungsdatei::anzahl(pfad);
+    if (buchungsdatei::anzahl(QDir(vermerk->ordner).filePath(name)) != vermerk->buchungen
+        || buchungen >= vermerk->buchungen)
+        return;
+    MsgBox(wenigerBuchungenText(pfad, z.buchname, buchungen, *vermerk), vbExclamation | vbOKOnly,
+           QStringLiteral("Weniger Buchungen"));
 }
 
 void buchungsdateiFürDenNächstenStartPrüfen()

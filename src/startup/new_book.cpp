@@ -220,36 +220,15 @@ void Form1::mnuneu_Click()
 
     kartei.setTab(0);
 
-    // Nothing new was made of a book lying in the data folder but what it lacked.
-    QString erstellt =
-        QStringLiteral("Das neue Haushaltsbuch '") + name + QStringLiteral("' wurde erfolgreich erstellt.");
-    QString titel = QStringLiteral("Neues Haushaltsbuch erstellt");
-    if (neueDateien.zurückgeholt()) {
-        if (fehlt.isEmpty()) {
-            erstellt = QStringLiteral("Das Haushaltsbuch '%1', das im Datenordner lag, wurde zurückgeholt.").arg(name);
-            titel = QStringLiteral("Haushaltsbuch zurückgeholt");
-            if (!angelegt.isEmpty())
-                erstellt += QStringLiteral("\r\n\r\nDiese Dateien fehlten und wurden neu angelegt:\r\n")
-                    + angelegt.join(QStringLiteral("\r\n"));
-        } else {
-            erstellt =
-                QStringLiteral("Das Haushaltsbuch '%1', das im Datenordner lag, steht wieder in der Liste der "
-                               "Haushaltsbücher. Es ist ohne Buchungen geöffnet, da seine Buchungsdatei\r\n%2\r\n%3")
-                    .arg(name, QDir::toNativeSeparators(fehlt),
-                         dateiLiegtDort(fehlt) ? QStringLiteral("nicht gelesen werden kann.")
-                                               : QStringLiteral("fehlt."));
-            titel = QStringLiteral("Haushaltsbuch wieder in der Liste");
-            // What was made in place of the missing files is among them.
-            erstellt += QStringLiteral("\r\n\r\nGeschrieben wurden:\r\n") + geschrieben.join(QStringLiteral("\r\n"));
-        }
-    }
+    const Meldungstext erstellt =
+        neuesBuchText(name, neueDateien.zurückgeholt(), fehlt, angelegt, geschrieben);
     if (kontenEingeben) {
-        MsgBox(erstellt
+        MsgBox(erstellt.text
                    + QStringLiteral("\r\n\r\nNun können Sie die Eingabe der Konten vornehmen. Erfassen Sie hier am "
                                     "besten auch Ihr Bargeld als ein Extra-Konto 'Bargeld'."),
-               vbInformation | vbOKOnly, titel);
+               vbInformation | vbOKOnly, erstellt.titel);
         konteneditorZeigen();
     } else {
-        MsgBox(erstellt, vbInformation | vbOKOnly, titel);
+        MsgBox(erstellt.text, vbInformation | vbOKOnly, erstellt.titel);
     }
 }

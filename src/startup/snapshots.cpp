@@ -1,12 +1,12 @@
 #include "startup/snapshots.h"
 
+#include "common/booking_file.h"
+#include "common/copy_rule.h"
 #include "common/runtime_error.h"
 #include "common/same_content_note.h"
-#include "common/settings_file.h"
 #include "common/shared_state.h"
 #include "common/snapshot_guard.h"
 #include "platform/services.h"
-#include "startup/book_list.h"
 #include "startup/data_copy.h"
 
 #include <QDir>
@@ -28,40 +28,20 @@ QStringList datendateien(const QString& ordner)
     return namen;
 }
 
-// A settings file a start would report as damaged (a lost book's is judged only when it is
-// taken back, after this run's first copy) keeps a sound copy: the way back the box names.
-bool beschädigteEinstellungenÜberGuterKopie(const QString& datenpfad, const QString& name, const QString& quelle,
-                                            const QString& kopie)
-{
-    // Whose file it is asks the list: only for a file named as settings.
-    const QString einstellungen = QStringLiteral("opt1.dat");
-    if (!name.endsWith(einstellungen, Qt::CaseInsensitive)) return false;
-    QString endung;
-    if (buchDerDatei(datenpfad, name, gelisteteBücher(datenpfad), &endung).isEmpty() || endung != einstellungen)
-        return false;
-    return einstellungenBeschädigt(quelle) && !einstellungenBeschädigt(kopie);
-}
-
-// A booking file that holds a record that is not sound keeps its sound copies, whatever book it is
-// of: the snapshot folder that holds the copy is kept aside first, as an alarm keeps one, and then
-// the copies are guarded until the user saves into its book or loads a backup over it. A kill in
-// between leaves at worst a keeping to do again, never a guard without its kept copy.
-void ganzeKopieBehalten(const QString& datenpfad, const QString& ordner, const QString& name, QStringList& fehler)
+// The copy of `name` in `ordner`, which holds bookings lost from the file, is set aside. Fewer
+// bookings are noted, so that the next opening of the book tells where they went; not where the
+// program itself removed the file this run and wrote its new one under the name.
+// False where the keeping failed: the copy then stays.
+bool kopieAufbewahren(const QString& datenpfad, const QString& ordner, const QString& name, bool weniger,
+                      QStringList& fehler)
 {
     try {
-        kopienschutz::kopienAufbewahren(ordner,
-                                        kopienschutz::aufbewahrungFür(datenpfad, ordner, services().clock->now()));
-        kopienschutz::merken(datenpfad, name);
-    } catch (const Laufzeitfehler& f) {
-        fehler << f.meldung();
-    }
-}
-
-// Whether the copy of `name` in `ordner` may be replaced by fewer bookings: once it lies kept aside.
-bool kopieAufbewahrt(const QString& datenpfad, const QString& ordner, const QString& name, QStringList& fehler)
-{
-    try {
-        kopienschutz::kopieEinmalAufbewahren(datenpfad, ordner, name, services().clock->now());
+        const QString ziel = kopienschutz::aufbewahrungFür(datenpfad, ordner, services().clock->now());
+        kopienschutz::kopienAufbewahren(ordner, ziel);
+        const QString kopie = QDir(ordner).filePath(name);
+        if (weniger && name.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive)
+            && !zustand().vomProgrammEntfernt.contains(name))
+            kopienschutz::wenigerVermerken(datenpfad, name, ziel, buchungsdatei::anzahl(kopie));
         return true;
     } catch (const Laufzeitfehler& f) {
         fehler << f.meldung();
@@ -69,16 +49,15 @@ bool kopieAufbewahrt(const QString& datenpfad, const QString& ordner, const QStr
     }
 }
 
-// The copies in `ordner` of the guarded booking files among `namen` are kept aside where they are not
-// yet: a keeping a kill cut short is done again, and copies about to go with a renamed or deleted book
-// stay.
+// The copies in `ordner` of the guarded booking files among `namen` that are to be set aside
+// (kopienschutz::bewachteKopieAufzubewahren).
 void bewachteKopienAufbewahren(const QString& datenpfad, const QString& ordner, const QStringList& namen,
                                QStringList& fehler)
 {
     const QStringList geschützt = kopienschutz::gemerkt(datenpfad) + zustand().neuAngelegteDateien;
     for (const QString& name : namen)
-        if (geschützt.contains(name) && name.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive))
-            kopieAufbewahrt(datenpfad, ordner, name, fehler);
+        if (kopienschutz::bewachteKopieAufzubewahren(datenpfad, ordner, name, geschützt))
+            kopieAufbewahren(datenpfad, ordner, name, false, fehler);
 }
 
 // Copies each data file on its own, so one that fails keeps its previous copy and
@@ -115,23 +94,27 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
     for (const QString& name : namen) {
         const QString quelle = QDir(datenpfad).filePath(name);
         const QString kopie = QDir(ziel).filePath(name);
-        if (!kopienschutz::kopieErneuern(quelle, kopie, geschützt.contains(name), geleert.contains(name))) continue;
         if (vermerk ? vermerk->gleicherInhalt(quelle, kopie) : sameFileContent(quelle, kopie)) continue;
-        if (beschädigteEinstellungenÜberGuterKopie(datenpfad, name, quelle, kopie)) continue;
-        // Bookings lost from outside never cost their copy: a damaged file keeps it (until the user
-        // saves into its book, when the kept copy lets it follow), fewer bookings take its place
-        // only once it lies kept aside. A file as `gleicheKopien` holds it was judged when copied there.
+        // A file as `gleicheKopien` holds it was judged when copied there.
         const bool wieInGleichenKopien = gleich && gleich(quelle, QDir(gleicheKopien).filePath(name));
-        switch (wieInGleichenKopien ? kopienschutz::Buchungsvergleich::folgen
-                               : kopienschutz::buchungenVergleichen(quelle, kopie)) {
-        case kopienschutz::Buchungsvergleich::folgen: break;
-        case kopienschutz::Buchungsvergleich::schadhaft:
-            if (kopienschutz::liegtAufbewahrt(datenpfad, kopie)) break;
-            ganzeKopieBehalten(datenpfad, ziel, name, fehler);
-            continue;
-        case kopienschutz::Buchungsvergleich::weniger:
-            if (!kopieAufbewahrt(datenpfad, ziel, name, fehler)) continue;
+        switch (kopienschutz::kopienschritt(
+            {datenpfad, name, ziel, geschützt.contains(name), geleert.contains(name), wieInGleichenKopien})) {
+        case kopienschutz::Kopienschritt::behalten: continue;
+        case kopienschutz::Kopienschritt::folgen: break;
+        case kopienschutz::Kopienschritt::aufbewahrenUndFolgen:
+            if (!kopieAufbewahren(datenpfad, ziel, name, true, fehler)) continue;
             break;
+        case kopienschutz::Kopienschritt::aufbewahrenUndBewachen:
+            // Kept aside first, then guarded: a kill in between leaves a keeping to do again, never a
+            // guard without its kept copy.
+            if (kopieAufbewahren(datenpfad, ziel, name, false, fehler)) {
+                try {
+                    kopienschutz::merken(datenpfad, name);
+                } catch (const Laufzeitfehler& f) {
+                    fehler << f.meldung();
+                }
+            }
+            continue;
         }
         const auto quelleVorher = dateikennung(quelle);
         try {
@@ -179,23 +162,21 @@ bool sicherungsordnerBrauchbar(const QString& ordner, const QString& datenpfad)
 
 void sichstart()
 {
-    auto& z = zustand();
+    const auto& z = zustand();
     const QString datenpfad = z.datenpfad;
     if (datenpfad.isEmpty()) return;
     const QString start = QDir(datenpfad).filePath(QStringLiteral("start"));
+    const QString ende = QDir(datenpfad).filePath(QStringLiteral("ende"));
     const QStringList namen = datendateien(datenpfad);
-    for (const QString& name : namen)
-        if (!z.dateienBeimStart.contains(name)) z.dateienBeimStart << name;
 
     QStringList fehler;
     const QStringList geschützt = kopienschutz::gemerkt(datenpfad);
     if (!geschützt.isEmpty())
-        for (const QString& ordner : {start, QDir(datenpfad).filePath(QStringLiteral("ende"))})
-            bewachteKopienAufbewahren(datenpfad, ordner, geschützt, fehler);
-    fehler += schnappschuss(datenpfad, namen, start, true, QDir(datenpfad).filePath(QStringLiteral("ende")));
+        for (const QString& ordner : {start, ende}) bewachteKopienAufbewahren(datenpfad, ordner, geschützt, fehler);
+    fehler += schnappschuss(datenpfad, namen, start, true, ende);
     // A copy whose file is gone goes only once the exit snapshot dropped it too;
     // until then the file may be missing by damage, and this copy the one to restore.
-    const QStringList inEnde = datFileNames(QDir(datenpfad).filePath(QStringLiteral("ende")));
+    const QStringList inEnde = datFileNames(ende);
     const QStringList veraltet = namenNichtIn(namenNichtIn(datFileNames(start), namen), inEnde);
     dateienLöschen(start, veraltet);
     schnappschussfehlerMelden(fehler);
@@ -208,13 +189,9 @@ void sichende()
     if (datenpfad.isEmpty()) return;
     const QString ende = QDir(datenpfad).filePath(QStringLiteral("ende"));
     const QStringList namen = datendateien(datenpfad);
-    // Only files that were there when this run started and are gone now were
-    // removed on purpose (a deleted or renamed book); a copy of any other missing
-    // file stays. The backup folder holds the files of the previous exit under
-    // the names `ende` lists; only those may be removed there.
-    QStringList veraltet;
-    for (const QString& name : namenNichtIn(datFileNames(ende), namen))
-        if (z.dateienBeimStart.contains(name)) veraltet << name;
+    // The backup folder holds the files of the previous exit under the names `ende` lists; only
+    // those may be removed there.
+    const QStringList veraltet = kopienschutz::entfallendeKopien(datFileNames(ende), namen, z.vomProgrammEntfernt);
 
     QStringList fehler = schnappschuss(datenpfad, namen, ende, true);
     bewachteKopienAufbewahren(datenpfad, ende, veraltet, fehler);

@@ -1842,7 +1842,8 @@ private slots:
     // old booking file its conversion left beside it: two runs (every box answered "Nein"), and a whole
     // copy of its bookings still lies in the data folder; the old file is never converted again, and
     // opening the book names the damage, with a copy that holds the bookings. A cut on a record boundary
-    // looks like a book of one booking: it is no damage to name, and its copies lie kept aside.
+    // looks like a book of one booking: it is no damage to name; its copies lie kept aside, and the
+    // first opening tells that once.
     void aDamagedBookingFileNeverCostsItsWholeCopies_data()
     {
         QTest::addColumn<QString>("schaden");
@@ -1894,8 +1895,11 @@ private slots:
             fakes().messageBox.shown.clear();
             QVERIFY(starten());
             QCOMPARE(zustand().buchname, offen ? haus : beispiel);
-            QVERIFY2(boxTitel() == (offen && benannt ? QStringList{titel()} : QStringList()),
-                     qPrintable(fakes().messageBox.prompts().join(QLatin1Char('|'))));
+            // Fewer bookings are told once, after the start snapshot kept the copy of more aside.
+            QStringList erwartet;
+            if (offen && benannt) erwartet << titel();
+            if (offen && !benannt && lauf == 1) erwartet << QStringLiteral("Weniger Buchungen");
+            QVERIFY2(boxTitel() == erwartet, qPrintable(fakes().messageBox.prompts().join(QLatin1Char('|'))));
             if (offen) fehlt = false;
             beenden();
             QCOMPARE(fakes().messageBox.unexpected, QStringList());
@@ -1990,12 +1994,7 @@ private slots:
         QCOMPARE(dateiLesen(aufbewahrt + QLatin1Char('/') + name), ganz);
 
         // One expense saved into it: written over the cut record.
-        Form1& haupt = platform::fenster<Form1>();
-        haupt.kartei.setTab(1);
-        haupt.kategoriecombo[0].setListIndex(0);
-        haupt.kontocombo[0].setListIndex(0);
-        haupt.Text3[0].setText(QStringLiteral("12,50"));
-        haupt.vbu10_Click();
+        ausgabeSpeichern();
         QCOMPARE(buchungsdatei::anzahl(datei(name)), qint64(länge / Buchungssatz::länge + 1));
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
         beenden();
@@ -2006,6 +2005,7 @@ private slots:
                 if (it.value() == ganz) ganzeKopien << it.key();
             QVERIFY2(!ganzeKopien.isEmpty(),
                      qPrintable(QStringLiteral("run %1: %2").arg(lauf).arg(alles.keys().join(' '))));
+            QCOMPARE(aufbewahrteOrdner().size(), 1);
             if (lauf == 2) break;
             fakes().messageBox.shown.clear();
             QVERIFY(starten());
@@ -2015,43 +2015,42 @@ private slots:
         }
     }
 
-    // A zeroed booking file of the open book, opened anyway and saved into: the exit copy follows it,
-    // its whole copy lying kept aside, and every later start names the damage and a kept folder that
-    // holds the bookings.
+    // A damaged booking file of the open book, opened anyway and saved into, run after run: its whole
+    // copy is kept aside once, the copies follow the file, and every start names the damage and the
+    // one kept folder that holds the bookings. No run adds a folder of damaged copies.
+    void aBookSavedIntoAfterTheAlarmNamesTheKeptFolder_data()
+    {
+        QTest::addColumn<QString>("schaden");
+        QTest::newRow("zeroed from byte 300") << "zeroed";
+        QTest::newRow("overwritten at the same length") << "overwritten";
+    }
     void aBookSavedIntoAfterTheAlarmNamesTheKeptFolder()
     {
-        const QByteArray ganz = buchungsdateiBytes(112);
+        QFETCH(QString, schaden);
+        const QByteArray ganz = buchungsdateiBytes(110);
         schreiben(hausdatei, ganz);
         QVERIFY(starten());
         beenden();
-        schreiben(hausdatei, ganz.first(300) + QByteArray(ganz.size() - 300, '\0'));
+        schreiben(hausdatei, schaden == QLatin1String("zeroed") ? ganz.first(300) + QByteArray(ganz.size() - 300, '\0')
+                                                               : QByteArray(ganz.size(), 'x'));
         fakes().messageBox.whileOpen = [this] {
             if ((fakes().messageBox.shown.last().style & 7) == platform::vbYesNo)
                 fakes().messageBox.setNextAnswer(platform::vbNo);
         };
-        fakes().messageBox.shown.clear();
-        QVERIFY(starten());
-        QCOMPARE(boxTitel(), QStringList{QStringLiteral("Buchungsdatei beschädigt")});
-        Form1& haupt = platform::fenster<Form1>();
-        haupt.kartei.setTab(1);
-        haupt.kategoriecombo[0].setListIndex(0);
-        haupt.kontocombo[0].setListIndex(0);
-        haupt.Text3[0].setText(QStringLiteral("12,50"));
-        haupt.vbu10_Click();
-        beenden();
-        const QByteArray gespeichert = lesen(hausdatei);
-        QCOMPARE(gespeichert.size(), ganz.size() + Buchungssatz::länge);
-
-        for (int lauf = 1; lauf <= 2; ++lauf) {
+        for (int lauf = 1; lauf <= 5; ++lauf) {
             fakes().messageBox.shown.clear();
             QVERIFY(starten());
-            beenden();
             QCOMPARE(boxTitel(), QStringList{QStringLiteral("Buchungsdatei beschädigt")});
+            ausgabeSpeichern();
+            beenden();
+            const QByteArray gespeichert = lesen(hausdatei);
+            QCOMPARE(gespeichert.size(), ganz.size() + lauf * Buchungssatz::länge);
             QCOMPARE(lesen(QStringLiteral("ende/") + hausdatei), gespeichert);
+            const QStringList ordner = aufbewahrteOrdner();
+            QVERIFY2(ordner.size() == 1, qPrintable(QStringLiteral("run %1: %2").arg(lauf).arg(ordner.join(' '))));
+            QCOMPARE(dateiLesen(ordner.first() + QLatin1Char('/') + hausdatei), ganz);
             const QString prompt = fakes().messageBox.shown.first().prompt;
-            const QString ordnerMitKopie = QDir::fromNativeSeparators(aufbewahrtIn(prompt));
-            QVERIFY2(ordnerMitKopie.startsWith(datei(QStringLiteral("aufbewahrt/"))), qPrintable(prompt));
-            QCOMPARE(dateiLesen(ordnerMitKopie + QLatin1Char('/') + hausdatei), ganz);
+            QCOMPARE(QDir::fromNativeSeparators(aufbewahrtIn(prompt)), ordner.first());
         }
         fakes().messageBox.whileOpen = {};
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
@@ -2075,6 +2074,130 @@ private slots:
         const QString prompt = fakes().messageBox.shown.first().prompt;
         QCOMPARE(QDir::fromNativeSeparators(aufbewahrtIn(prompt)) + QLatin1Char('/'), datei(aufbewahrt));
         QCOMPARE(lesen(aufbewahrt + hausdatei), ganz);
+        // The kept folder is the way back, not the snapshots that hold only the damaged file.
+        for (const char* nichtDort : {"vom letzten Programmstart", "vom letzten Beenden", "außerdem"})
+            QVERIFY2(!prompt.contains(QString::fromUtf8(nichtDort)), qPrintable(prompt));
+        QVERIFY2(prompt.contains(QStringLiteral("Die Sicherheitskopie mit den bisherigen Daten ist im Ordner")),
+                 qPrintable(prompt));
+    }
+
+    // A listed book's booking file removed from outside while the program runs (a sync tool, a file
+    // manager) keeps every copy, the automatic backup's too: no exit or later start drops one, and its
+    // opening names the missing file instead of converting its old booking file again. A book deleted
+    // in the program loses its copies at the exit.
+    void aBookingFileGoneDuringARunKeepsItsCopies_data()
+    {
+        QTest::addColumn<bool>("imProgramm");
+        QTest::newRow("removed from outside") << false;
+        QTest::newRow("deleted in the program") << true;
+    }
+    void aBookingFileGoneDuringARunKeepsItsCopies()
+    {
+        QFETCH(bool, imProgramm);
+        const QString alt = QStringLiteral("Alt"), altdatei = QStringLiteral("Alt_db.dat");
+        const QString sicherung = ordner().filePath(QStringLiteral("stick"));
+        QVERIFY(QDir().mkpath(sicherung));
+        einstellungenÄndern(QStringLiteral("Haus"), [&](GemeinsamerZustand& z) {
+            z.autosicherung = 1;
+            z.sicherungsordner = sicherung;
+        });
+        // Alt was converted from the old format: its old booking file of 5 bookings lies beside it.
+        const QByteArray altbuchungen = zerrisseneAlteBuchungsdatei(QStringLiteral("Miete"), 5, 0);
+        schreiben(QStringLiteral("Alt.dat"), altbuchungen);
+        const QByteArray ganz = buchungsdateiBytes(7);
+        buchNebenHausAnlegen(alt, ganz);
+        const QStringList kopien{datei(QStringLiteral("start/") + altdatei), datei(QStringLiteral("ende/") + altdatei),
+                                 sicherung + QLatin1Char('/') + altdatei};
+        for (const QString& kopie : kopien) QCOMPARE(dateiLesen(kopie), ganz);
+
+        QVERIFY(starten());
+        if (imProgramm) inDerBuchliste(alt, true, {QStringLiteral("JA")});
+        else QVERIFY(QFile::remove(datei(altdatei)));
+        beenden();
+        for (int lauf = 1; lauf <= 2; ++lauf) {
+            QVERIFY(starten());
+            beenden();
+        }
+        for (const QString& kopie : kopien) {
+            if (imProgramm) QVERIFY2(!QFileInfo::exists(kopie), qPrintable(kopie));
+            else QCOMPARE(dateiLesen(kopie), ganz);
+        }
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+        if (imProgramm) return;
+
+        fakes().messageBox.shown.clear();
+        fakes().messageBox.whileOpen = [this] {
+            if ((fakes().messageBox.shown.last().style & 7) == platform::vbYesNo)
+                fakes().messageBox.setNextAnswer(platform::vbNo);
+        };
+        QVERIFY(starten());
+        inDerBuchlisteÖffnen(alt);
+        fakes().messageBox.whileOpen = {};
+        QCOMPARE(zustand().buchname, alt);
+        QCOMPARE(boxTitel(), QStringList{QStringLiteral("Buchungsdatei fehlt")});
+        QCOMPARE(buchungsdatei::anzahl(datei(altdatei)), 0);
+        QCOMPARE(lesen(QStringLiteral("Alt.dat")), altbuchungen);
+        beenden();
+        QCOMPARE(lesen(QStringLiteral("ende/") + altdatei), ganz);
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+    }
+
+    // Fewer bookings from outside (the booking file cut on a record boundary, an older version put
+    // back) are told at the book's first opening, once: the copy with more bookings lies in the kept
+    // folder the box names. A new book made under a deleted book's name holds fewer bookings by the
+    // program's own doing: no box.
+    void fewerBookingsFromOutsideAreToldOnce_data()
+    {
+        QTest::addColumn<QString>("weniger");
+        QTest::addColumn<int>("buchungen");
+        QTest::newRow("cut on a record boundary") << "cut" << 1;
+        QTest::newRow("an older version put back") << "older" << 100;
+        QTest::newRow("a new book under a deleted book's name") << "new" << 0;
+    }
+    void fewerBookingsFromOutsideAreToldOnce()
+    {
+        QFETCH(QString, weniger);
+        QFETCH(int, buchungen);
+        const QString urlaub = QStringLiteral("Urlaub"), urlaubdatei = QStringLiteral("Urlaub_db.dat");
+        const QByteArray ganz = buchungsdateiBytes(112);
+        buchNebenHausAnlegen(urlaub, ganz);
+        QCOMPARE(lesen(QStringLiteral("ende/") + urlaubdatei), ganz);
+
+        if (weniger == QLatin1String("new")) {
+            QVERIFY(starten());
+            inDerBuchliste(urlaub, true, {QStringLiteral("JA")});
+            fakes().messageBox.setNextInput(urlaub);
+            fakes().messageBox.setNextAnswer(platform::vbYes);
+            platform::fenster<Form1>().mnuneu.action()->trigger();
+            QCOMPARE(zustand().buchname, urlaub);
+            beenden();
+        } else {
+            schreiben(urlaubdatei, ganz.first(buchungen * Buchungssatz::länge));
+        }
+        QCOMPARE(buchungsdatei::anzahl(datei(urlaubdatei)), buchungen);
+        for (int öffnung = 1; öffnung <= 2; ++öffnung) {
+            fakes().messageBox.shown.clear();
+            QVERIFY(starten());
+            if (zustand().buchname != urlaub) inDerBuchlisteÖffnen(urlaub);
+            QCOMPARE(zustand().buchname, urlaub);
+            beenden();
+            if (öffnung == 2 || weniger == QLatin1String("new")) {
+                QCOMPARE(boxTitel(), QStringList());
+                continue;
+            }
+            QCOMPARE(boxTitel(), QStringList{QStringLiteral("Weniger Buchungen")});
+            const QString prompt = fakes().messageBox.shown.first().prompt;
+            QVERIFY2(prompt.startsWith(QStringLiteral("Die Buchungsdatei des Haushaltsbuchs \"Urlaub\" enthält nur "
+                                                      "noch %1, ihre Sicherheitskopie enthielt 112 Buchungen.")
+                                           .arg(buchungen == 1 ? QStringLiteral("1 Buchung")
+                                                               : QStringLiteral("%1 Buchungen").arg(buchungen))),
+                     qPrintable(prompt));
+            const QString ordnerMitKopie = QDir::fromNativeSeparators(aufbewahrtIn(prompt));
+            QVERIFY2(ordnerMitKopie.startsWith(datei(QStringLiteral("aufbewahrt/"))), qPrintable(prompt));
+            QCOMPARE(dateiLesen(ordnerMitKopie + QLatin1Char('/') + urlaubdatei), ganz);
+        }
+        QCOMPARE(aufbewahrteOrdner().size(), 1);
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
     }
 
     // The take-back and the list's opening judge one damaged booking file alike: the same box, naming
@@ -2562,6 +2685,27 @@ private:
         for (const char* endung : {"k_a.dat", "k_e.dat", "st.dat"})
             QVERIFY(QFile::copy(datei(QStringLiteral("_Beispiel_") + QLatin1String(endung)),
                                 datei(QStringLiteral("Haus") + QLatin1String(endung))));
+    }
+    // An expense of 12,50 entered on its tab and saved into the open book.
+    void ausgabeSpeichern()
+    {
+        Form1& haupt = platform::fenster<Form1>();
+        haupt.kartei.setTab(1);
+        haupt.kategoriecombo[0].setListIndex(0);
+        haupt.kontocombo[0].setListIndex(0);
+        haupt.Text3[0].setText(QStringLiteral("12,50"));
+        haupt.vbu10_Click();
+    }
+    // The book `name` with Haus's lists and settings and the booking file `buchungen`, listed after Haus,
+    // which stays open; one run leaves its copies in both snapshots.
+    void buchNebenHausAnlegen(const QString& name, const QByteArray& buchungen)
+    {
+        for (const char* endung : {"k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})
+            QVERIFY(QFile::copy(datei(QStringLiteral("Haus") + endung), datei(name + endung)));
+        schreiben(name + QStringLiteral("_db.dat"), buchungen);
+        buchlisteSchreiben(datei(QStringLiteral("db.dat")), {QStringLiteral("Haus"), {"_Beispiel_", "Haus", name}});
+        QVERIFY(starten());
+        beenden();
     }
     // The kept folders below "aufbewahrt", oldest first.
     QStringList aufbewahrteOrdner() const

@@ -7,6 +7,7 @@
 #include "common/shared_state.h"
 #include "common/snapshot_guard.h"
 #include "startup/backup_path_file.h"
+#include "startup/book_list.h"
 #include "startup/damaged_book_check.h"
 #include "startup/data_copy.h"
 #include "startup/snapshots.h"
@@ -275,30 +276,37 @@ private slots:
         QFETCH(int, autosicherung);
         zustand().autosicherung = autosicherung;
         zustand().sicherungsordner = aussen->filePath(QStringLiteral("stick"));
-        // The previous exit had a book that is gone now.
+        // The previous exit had two books that are gone now: one deleted in the program, one whose
+        // file a sync tool removed.
+        const QByteArray weg = buchungsdateiVon(QStringLiteral("Weg")), fort = buchungsdateiVon(QStringLiteral("Fort"));
         for (const QString& ort : {QStringLiteral("ende/"), QStringLiteral("stick/")}) {
             TestDataFolder const& wo = ort == QLatin1String("ende/") ? daten() : *aussen;
-            wo.write(ort + QStringLiteral("Weg_db.dat"), "gelöschtes Buch");
+            wo.write(ort + QStringLiteral("Weg_db.dat"), weg);
+            wo.write(ort + QStringLiteral("Fort_db.dat"), fort);
             wo.write(ort + QStringLiteral("Test_db.dat"), "buchungen alt");
         }
         aussen->write(QStringLiteral("stick/eigene.dat"), "gehört dem Anwender"); // never in ende
-        // The book was deleted during this run.
-        daten().write(QStringLiteral("Weg_db.dat"), "gelöschtes Buch");
+        daten().write(QStringLiteral("Weg_db.dat"), weg);
+        daten().write(QStringLiteral("Fort_db.dat"), fort);
         sichstart();
-        QVERIFY(QFile::remove(daten().filePath(QStringLiteral("Weg_db.dat"))));
+        QCOMPARE(buchdateienLöschen(daten().path(), QStringLiteral("Weg"), {QStringLiteral("Test")}),
+                 QStringList{QStringLiteral("Weg_db.dat")});
+        QVERIFY(QFile::remove(daten().filePath(QStringLiteral("Fort_db.dat"))));
 
         sichende();
 
         QStringList inEnde = QDir(daten().filePath(QStringLiteral("ende"))).entryList(QDir::Files);
         inEnde.sort();
-        QCOMPARE(inEnde, erwartet());
+        QCOMPARE(inEnde, QStringList{QStringLiteral("Fort_db.dat")} + erwartet());
+        QCOMPARE(daten().read(QStringLiteral("ende/Fort_db.dat")), fort);
         QCOMPARE(daten().read(QStringLiteral("ende/Test_db.dat")), QByteArray("buchungen neu"));
 
         QStringList imStick = QDir(aussen->filePath(QStringLiteral("stick"))).entryList(QDir::Files);
         imStick.sort();
         QStringList imStickErwartet = autosicherung
-            ? erwartet() << QStringLiteral("eigene.dat")
-            : QStringList{QStringLiteral("Test_db.dat"), QStringLiteral("Weg_db.dat"), QStringLiteral("eigene.dat")};
+            ? erwartet() << QStringLiteral("Fort_db.dat") << QStringLiteral("eigene.dat")
+            : QStringList{QStringLiteral("Fort_db.dat"), QStringLiteral("Test_db.dat"), QStringLiteral("Weg_db.dat"),
+                          QStringLiteral("eigene.dat")};
         imStickErwartet.sort();
         QCOMPARE(imStick, imStickErwartet);
         QCOMPARE(aussen->read(QStringLiteral("stick/Test_db.dat")),
@@ -349,6 +357,11 @@ private slots:
                     if (it.value() == ganz) ganzeKopien << it.key();
             }
             QVERIFY2(!ganzeKopien.isEmpty(), qPrintable(QStringLiteral("run %1").arg(n)));
+            // Kept aside once: a torn copy in a snapshot is never kept.
+            QCOMPARE(QDir(daten().filePath(QStringLiteral("aufbewahrt")))
+                         .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                         .size(),
+                     1);
         }
         QCOMPARE(daten().read(datei), ganz.first(länge));
         QVERIFY(fakes().messageBox.shown.isEmpty());

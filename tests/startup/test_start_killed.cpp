@@ -29,6 +29,7 @@ namespace {
 const char* const kindWurzel = "ZLV_START_KIND";     // the installation the child starts in
 const char* const kindSchritt = "ZLV_START_SCHRITT"; // the step before which it ends
 const char* const kindAufbewahren = "ZLV_START_AUFBEWAHREN"; // a plain start, no box: it keeps copies aside
+const char* const kindBeenden = "ZLV_START_BEENDEN"; // a run that deletes a book, its steps counted at the exit
 
 const QString neuerName = QStringLiteral("Winter");
 
@@ -49,6 +50,26 @@ int startenBisZumSchritt()
     FakeServices fakes;
     fakes.allow(FakeServices::UnusedAnswers | FakeServices::OpenWindows);
     installationEinrichten(fakes, qEnvironmentVariable(kindWurzel));
+    if (qEnvironmentVariableIsSet(kindBeenden)) {
+        // While it runs, a sync tool removes Haus's booking file; the user deletes Weg in the list.
+        if (!starten()) return 1;
+        const QString daten = qEnvironmentVariable(kindWurzel) + QStringLiteral("/home/Zelvora-Haushaltsbuch");
+        QFile::remove(daten + QStringLiteral("/Haus_db.dat"));
+        fakes.messageBox.setNextInput(QStringLiteral("JA"));
+        fakes.modal.onModal<Form6>([](Form6& f) {
+            for (int zeile = 0; zeile < f.tab1.Rows(); ++zeile)
+                if (f.tab1.TextMatrix(zeile, 0) == QLatin1String("Weg")) f.tab1.setRow(zeile);
+            f.vbu4.click();
+            f.vbu2.click();
+        });
+        platform::fenster<Form1>().mnulöschen.action()->trigger();
+        schritteBisZumAbbruch = qEnvironmentVariableIntValue(kindSchritt);
+        platform::entladen<Form1>();
+        schritteBisZumAbbruch = 0;
+        std::printf("U 1\n");
+        std::fflush(stdout);
+        return 0;
+    }
     if (qEnvironmentVariableIsSet(kindAufbewahren)) {
         schritteBisZumAbbruch = qEnvironmentVariableIntValue(kindSchritt);
         const bool gestartet = starten();
@@ -84,19 +105,41 @@ void ordnerKopieren(const QString& von, const QString& nach)
     }
 }
 
-// The child started in the installation `wurzel`, ending before `schritt`; what it printed.
-QByteArray kindStarten(const QString& wurzel, int schritt, bool aufbewahren)
+// The child started in the installation `wurzel`, ending before `schritt`, in the mode `art` (one of
+// the names above, or none); what it printed.
+QByteArray kindStarten(const QString& wurzel, int schritt, const char* art = nullptr)
 {
     QProcess kind;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QLatin1String(kindWurzel), wurzel);
     umgebung.insert(QLatin1String(kindSchritt), QString::number(schritt));
-    if (aufbewahren) umgebung.insert(QLatin1String(kindAufbewahren), QStringLiteral("1"));
+    if (art) umgebung.insert(QLatin1String(art), QStringLiteral("1"));
     kind.setProcessEnvironment(umgebung);
     kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     kind.start(QCoreApplication::applicationFilePath(), {});
     if (!kind.waitForFinished(60000)) return {};
     return kind.readAllStandardOutput();
+}
+
+// An installation whose data folder holds the books `bücher` beside the example book, each with the
+// example's lists and settings and the booking file `buchungen`; the example book opens first. Two
+// runs leave their copies in both snapshots. Returns the data folder.
+QString bücherAnlegen(TestBook& buch, const QStringList& bücher, const QByteArray& buchungen)
+{
+    installationEinrichten(buch.fakes, buch.ordner);
+    starten();
+    platform::entladen<Form1>();
+    const QString daten = buch.ordner.filePath(QStringLiteral("home/Zelvora-Haushaltsbuch"));
+    const QString beispiel = QStringLiteral("_Beispiel_");
+    for (const QString& b : bücher) {
+        buch.ordner.write(QStringLiteral("home/Zelvora-Haushaltsbuch/") + b + QStringLiteral("_db.dat"), buchungen);
+        for (const char* endung : {"k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})
+            QFile::copy(daten + QLatin1Char('/') + beispiel + endung, daten + QLatin1Char('/') + b + endung);
+    }
+    buchlisteSchreiben(daten + QStringLiteral("/db.dat"), {beispiel, QStringList{beispiel} + bücher});
+    starten();
+    platform::entladen<Form1>();
+    return daten;
 }
 
 } // namespace
@@ -130,7 +173,7 @@ private slots:
         for (int schritt = 1; !fertig; ++schritt) {
             const QString wo = QStringLiteral("step %1").arg(schritt);
             ordnerKopieren(vorher, daten);
-            const QByteArray ausgabe = kindStarten(buch.ordner.path(), schritt, false);
+            const QByteArray ausgabe = kindStarten(buch.ordner.path(), schritt);
             fertig = ausgabe.contains("U 1");
             QVERIFY2(!ausgabe.contains("E 1"), qPrintable(wo + QStringLiteral(": the start ended")));
             QVERIFY2(schritt < 400, "the start never returned");
@@ -173,19 +216,9 @@ private slots:
     void killedWhileKeepingACopyAsideLeavesItKept()
     {
         TestBook buch;
-        installationEinrichten(buch.fakes, buch.ordner);
-        QVERIFY(starten());
-        QVERIFY(platform::entladen<Form1>());
-        const QString daten = buch.ordner.filePath(QStringLiteral("home/Zelvora-Haushaltsbuch"));
-        const auto datei = [&](const QString& name) { return daten + QLatin1Char('/') + name; };
         const QByteArray ganz = buchungsdateiBytes(112);
-        QVERIFY(buch.ordner.write(QStringLiteral("home/Zelvora-Haushaltsbuch/Haus_db.dat"), ganz));
-        for (const char* endung : {"k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})
-            QVERIFY(QFile::copy(datei(QStringLiteral("_Beispiel_") + endung), datei(QStringLiteral("Haus") + endung)));
-        const QString beispiel = QStringLiteral("_Beispiel_");
-        buchlisteSchreiben(datei(QStringLiteral("db.dat")), {beispiel, {beispiel, QStringLiteral("Haus")}});
-        QVERIFY(starten());
-        QVERIFY(platform::entladen<Form1>());
+        const QString daten = bücherAnlegen(buch, {QStringLiteral("Haus")}, ganz);
+        const auto datei = [&](const QString& name) { return daten + QLatin1Char('/') + name; };
         QCOMPARE(buch.ordner.read(QStringLiteral("home/Zelvora-Haushaltsbuch/ende/Haus_db.dat")), ganz);
         QVERIFY(buch.ordner.write(QStringLiteral("home/Zelvora-Haushaltsbuch/Haus_db.dat"),
                                   ganz.first(300) + QByteArray(ganz.size() - 300, '\0')));
@@ -200,7 +233,7 @@ private slots:
         for (int schritt = 1; !fertig; ++schritt) {
             const QString wo = QStringLiteral("step %1").arg(schritt);
             ordnerKopieren(vorher, daten);
-            fertig = kindStarten(buch.ordner.path(), schritt, true).contains("U 1");
+            fertig = kindStarten(buch.ordner.path(), schritt, kindAufbewahren).contains("U 1");
             QVERIFY2(schritt < 400, "the start never returned");
 
             // Two runs, the book deleted in the list between them.
@@ -220,6 +253,40 @@ private slots:
             QVERIFY(starten());
             QVERIFY(platform::entladen<Form1>());
             QVERIFY2(ganzeKopie(), qPrintable(wo + QStringLiteral(", the book deleted")));
+            // Kept aside once: the damaged copies that followed are never kept.
+            QCOMPARE(QDir(datei(QStringLiteral("aufbewahrt"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+            QCOMPARE(buch.fakes.messageBox.unexpected, QStringList());
+        }
+    }
+
+    // A run in which a sync tool removed a listed book's booking file and the user deleted another
+    // book, killed before any step of its exit: no exit, whole or cut short, nor any later start drops
+    // a copy of the removed file. The deleted book's copies go once an exit runs to its end.
+    void killedAtTheExitKeepsTheCopiesOfAFileGoneFromOutside()
+    {
+        TestBook buch;
+        const QByteArray ganz = buchungsdateiBytes(7);
+        const QString daten = bücherAnlegen(buch, {QStringLiteral("Haus"), QStringLiteral("Weg")}, ganz);
+        const auto datei = [&](const QString& name) { return daten + QLatin1Char('/') + name; };
+        const QString vorher = buch.ordner.filePath(QStringLiteral("vorher"));
+        ordnerKopieren(daten, vorher);
+
+        bool fertig = false;
+        for (int schritt = 1; !fertig; ++schritt) {
+            const QString wo = QStringLiteral("step %1").arg(schritt);
+            ordnerKopieren(vorher, daten);
+            fertig = kindStarten(buch.ordner.path(), schritt, kindBeenden).contains("U 1");
+            QVERIFY2(schritt < 400, "the exit never returned");
+            for (int lauf = 1; lauf <= 2; ++lauf) {
+                QVERIFY(starten());
+                QVERIFY(platform::entladen<Form1>());
+            }
+            for (const char* kopie : {"start/Haus_db.dat", "ende/Haus_db.dat"})
+                QVERIFY2(buch.ordner.read(QStringLiteral("home/Zelvora-Haushaltsbuch/") + kopie) == ganz,
+                         qPrintable(wo + QLatin1Char(' ') + kopie));
+            if (fertig)
+                for (const char* kopie : {"start/Weg_db.dat", "ende/Weg_db.dat"})
+                    QVERIFY2(!QFileInfo::exists(datei(QLatin1String(kopie))), kopie);
             QCOMPARE(buch.fakes.messageBox.unexpected, QStringList());
         }
     }

@@ -1,0 +1,66 @@
+#pragma once
+// The one rule of the snapshots (start/, ende/, the automatic backup): which copy follows its
+// data file, which is set aside first, which stays, and which goes. The snapshots only do the
+// file work it asks for. Bookings lost behind the program's back never cost their last sound
+// copy, and below aufbewahrt/ lies at most one folder for each real loss. QtCore only.
+
+#include <QString>
+#include <QStringList>
+
+namespace kopienschutz {
+
+// May `kopie` be replaced by `quelle` at all? A missing or empty copy always may; a guarded
+// source never replaces a copy with content, and an empty source does only when the program
+// emptied it.
+bool kopieErneuern(const QString& quelle, const QString& kopie, bool geschützt, bool vomProgrammGeleert = false);
+
+// What the booking file `quelle`, changed since its copy `kopie`, would do to the copy, judged by
+// their records (buchungssatzSicher), not their lengths. The copy tells the kind of records, else the
+// file, else a "_db.dat" holds records of 717 bytes; a file of no booking kind is not judged.
+enum class Buchungsvergleich {
+    folgen,     // the copy may follow the file
+    schadhaft,  // the file holds a record that is not sound (cut, zeroed, overwritten) where the copy holds only sound ones
+    weniger,    // the file holds fewer sound records than the copy
+};
+// The file is read to its end; its copy only where the file is not sound or holds fewer records
+// than the copy's length.
+Buchungsvergleich buchungenVergleichen(const QString& quelle, const QString& kopie);
+
+// Whether the copy `kopie` of a booking file holds bookings, every record sound and whole: the only
+// kind of copy ever set aside. A damaged copy holds nothing beyond the kept folder that is not in
+// its file still.
+bool kopieHeil(const QString& kopie);
+
+// What a snapshot does with the copy of the data file `name` (in `datenpfad`) in the folder `ziel`,
+// where the file differs from the copy.
+enum class Kopienschritt {
+    behalten,              // the copy stays as it is
+    folgen,                // the copy takes the file's bytes
+    aufbewahrenUndFolgen,  // the copy's folder is set aside, then the copy follows
+    aufbewahrenUndBewachen // the copy's folder is set aside, then the file guarded; the copy stays
+};
+struct Kopienlage {
+    QString datenpfad;
+    QString name;
+    QString ziel;
+    bool geschützt = false;          // the file is guarded (gemerkt, or made anew in this run)
+    bool vomProgrammGeleert = false; // the program itself emptied the file
+    bool schonGeprüft = false;       // the file is noted equal to a copy judged when it was made
+};
+// Asks the copy's and the file's content only where the cheaper steps leave it open.
+Kopienschritt kopienschritt(const Kopienlage& lage);
+
+// The copies in a snapshot folder that go: those whose file the program itself removed or renamed
+// in this run (`vomProgrammEntfernt`). A file gone in any other way keeps every copy.
+QStringList entfallendeKopien(const QStringList& kopien, const QStringList& dateien,
+                              const QStringList& vomProgrammEntfernt);
+
+// Whether the copy `kopie` is to be set aside now: sound (kopieHeil) and not lying aside yet.
+bool kopieAufzubewahren(const QString& datenpfad, const QString& kopie);
+// Whether the copy of `name` in the snapshot folder `ordner` is to be set aside now because its file
+// is guarded (`geschützt`): a keeping a kill cut short is done again, and copies about to go with a
+// removed book stay. Only sound copies of booking files are.
+bool bewachteKopieAufzubewahren(const QString& datenpfad, const QString& ordner, const QString& name,
+                                const QStringList& geschützt);
+
+} // namespace kopienschutz
