@@ -128,7 +128,13 @@ Buchungsvergleich buchungenVergleichen(const QString& quelle, const QString& kop
 bool kopieHeil(const QString& kopie)
 {
     const qint64 satz = kopiensatzlänge(kopie);
-    if (satz == 0) return false;
+    if (satz == 0 || !QFileInfo(kopie).isFile()) return false;
+    try {
+        // The booking file's own check ends at the first record that is not sound.
+        if (satz == Buchungssatz::länge) return buchungsdateiPrüfen(kopie).art == Buchungsdateibefund::heil;
+    } catch (const Laufzeitfehler&) {
+        return false;
+    }
     const Satzzählung zählung = sätzeZählen(kopie, satz);
     return zählung.heil && zählung.sichere > 0;
 }
@@ -137,10 +143,10 @@ Kopienschritt kopienschritt(const Kopienlage& lage)
 {
     const QString quelle = QDir(lage.datenpfad).filePath(lage.name);
     const QString kopie = QDir(lage.ziel).filePath(lage.name);
-    if (!kopieErneuern(quelle, kopie, lage.geschützt, lage.vomProgrammGeleert)) return Kopienschritt::behalten;
-    if (beschädigteEinstellungenÜberGuterKopie(lage.datenpfad, lage.name, quelle, kopie))
+    if (!kopieErneuern(quelle, kopie, lage.geschützt, lage.vomProgrammGeleert) || lage.gleich()
+        || beschädigteEinstellungenÜberGuterKopie(lage.datenpfad, lage.name, quelle, kopie))
         return Kopienschritt::behalten;
-    if (lage.schonGeprüft) return Kopienschritt::folgen;
+    if (lage.schonGeprüft()) return Kopienschritt::folgen;
     // Bookings lost from outside never cost their copy: a damaged file keeps it (until the user saves
     // into its book, when the kept copy lets it follow), fewer bookings take its place only once it
     // lies kept aside. A damaged copy is never kept aside, so fewer bookings do not replace it.

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace kopienschutz {
 
 // May `kopie` be replaced by `quelle` at all? A missing or empty copy always may; a guarded
@@ -31,10 +33,9 @@ Buchungsvergleich buchungenVergleichen(const QString& quelle, const QString& kop
 // its file still.
 bool kopieHeil(const QString& kopie);
 
-// What a snapshot does with the copy of the data file `name` (in `datenpfad`) in the folder `ziel`,
-// where the file differs from the copy.
+// What a snapshot does with the copy of the data file `name` (in `datenpfad`) in the folder `ziel`.
 enum class Kopienschritt {
-    behalten,              // the copy stays as it is
+    behalten,              // the copy stays as it is (or holds the file's bytes already)
     folgen,                // the copy takes the file's bytes
     aufbewahrenUndFolgen,  // the copy's folder is set aside, then the copy follows
     aufbewahrenUndBewachen // the copy's folder is set aside, then the file guarded; the copy stays
@@ -45,9 +46,11 @@ struct Kopienlage {
     QString ziel;
     bool geschützt = false;          // the file is guarded (gemerkt, or made anew in this run)
     bool vomProgrammGeleert = false; // the program itself emptied the file
-    bool schonGeprüft = false;       // the file is noted equal to a copy judged when it was made
+    std::function<bool()> gleich;       // whether the copy holds the file's bytes
+    std::function<bool()> schonGeprüft; // whether the file equals a copy judged when it was made
 };
-// Asks the copy's and the file's content only where the cheaper steps leave it open.
+// Asks the copy's and the file's content only where the cheaper steps leave it open: a guarded
+// file is not read.
 Kopienschritt kopienschritt(const Kopienlage& lage);
 
 // The copies in a snapshot folder that go: those whose file the program itself removed or renamed

@@ -94,11 +94,17 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
     for (const QString& name : namen) {
         const QString quelle = QDir(datenpfad).filePath(name);
         const QString kopie = QDir(ziel).filePath(name);
-        if (vermerk ? vermerk->gleicherInhalt(quelle, kopie) : sameFileContent(quelle, kopie)) continue;
         // A file as `gleicheKopien` holds it was judged when copied there.
-        const bool wieInGleichenKopien = gleich && gleich(quelle, QDir(gleicheKopien).filePath(name));
+        bool wieInGleichenKopien = false;
+        const auto schonGeprüft = [&] {
+            wieInGleichenKopien = gleich && gleich(quelle, QDir(gleicheKopien).filePath(name));
+            return wieInGleichenKopien;
+        };
+        const auto gleicheKopie = [&] {
+            return vermerk ? vermerk->gleicherInhalt(quelle, kopie) : sameFileContent(quelle, kopie);
+        };
         switch (kopienschutz::kopienschritt(
-            {datenpfad, name, ziel, geschützt.contains(name), geleert.contains(name), wieInGleichenKopien})) {
+            {datenpfad, name, ziel, geschützt.contains(name), geleert.contains(name), gleicheKopie, schonGeprüft})) {
         case kopienschutz::Kopienschritt::behalten: continue;
         case kopienschutz::Kopienschritt::folgen: break;
         case kopienschutz::Kopienschritt::aufbewahrenUndFolgen:
