@@ -10,9 +10,13 @@
 #include "platform/services.h"
 #include "startup/book_list.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+
+#include <algorithm>
 
 using platform::services;
 
@@ -41,24 +45,31 @@ namespace {
 
 const QString buchlistenname = QStringLiteral("db.dat");
 
-// Books in the data folder that the template's list does not name: a list put in
-// from the template would lose them.
-bool bücherOhneListe(const QString& datenpfad, const QString& vorlagenordner, bool listeUnbrauchbar)
+// The books in the data folder that the template's list does not name, in the order of their names:
+// a list put in from the template would lose them. None where a usable list is there.
+QStringList bücherOhneListe(const QString& datenpfad, const QString& vorlagenordner, bool listeUnbrauchbar)
 {
-    if (!listeUnbrauchbar && QFileInfo::exists(QDir(datenpfad).filePath(buchlistenname))) return false;
+    if (!listeUnbrauchbar && QFileInfo::exists(QDir(datenpfad).filePath(buchlistenname))) return {};
     QStringList vorlage;
     try {
         Buchliste liste = buchlisteLesen(vorlagenordner + buchlistenname);
         vorlage = liste.bücher << liste.aktuell;
     } catch (const Laufzeitfehler&) {
     }
+    QStringList bücher;
     for (const QString& name : datFileNames(datenpfad)) {
         QString endung;
         const QString buch = buchDerDatei(datenpfad, name, vorlage, &endung);
-        if ((endung == QLatin1String("_db.dat") || endung == QLatin1String("opt.dat")) && !vorlage.contains(buch))
-            return true;
+        if ((endung == QLatin1String("_db.dat") || endung == QLatin1String("opt.dat")) && !vorlage.contains(buch)
+            && !bücher.contains(buch))
+            bücher << buch;
     }
-    return false;
+    // As a reader looks for a name: letter case aside, "Buch 2" before "Buch 10".
+    QCollator folge(QLocale(QLocale::German, QLocale::Germany));
+    folge.setCaseSensitivity(Qt::CaseInsensitive);
+    folge.setNumericMode(true);
+    std::stable_sort(bücher.begin(), bücher.end(), folge);
+    return bücher;
 }
 
 // A list there that reads as one but names no book.
@@ -72,11 +83,59 @@ bool nenntKeinBuch(const QString& liste)
     }
 }
 
+// A name as a box shows it: a box breaks lines only between words, and no wider than the screen, so a
+// long name may break after every 40 characters, where an invisible break (U+200B) lies, which
+// nobody types.
+QString umbrechbar(const QString& name)
+{
+    constexpr qsizetype stück = 40;
+    QString text;
+    qsizetype seitBruch = 0;
+    for (const QChar zeichen : name) {
+        if (seitBruch >= stück && !zeichen.isLowSurrogate()) {
+            text += QChar(0x200B);
+            seitBruch = 0;
+        }
+        text += zeichen;
+        seitBruch = zeichen.isSpace() ? 0 : seitBruch + 1;
+    }
+    return text;
+}
+
+// The books `bücher` one a line, for a box; a long list names the first ones, how many more there
+// are and where their names are found. The box must fit on a screen of 800 by 600 pixels, where its
+// text is as wide as about 40 characters: the names shown take up to 12 such lines, the line on the
+// rest two of them.
+QString bücherzeilen(const QStringList& bücher)
+{
+    constexpr qsizetype zeilenHöchstens = 12, zeilenFürDenRest = 2, zeichenJeZeile = 40;
+    const auto zeilenFür = [&](const QString& buch) {
+        return std::max<qsizetype>(1, (buch.size() + 2 + zeichenJeZeile - 1) / zeichenJeZeile);
+    };
+    qsizetype alle = 0;
+    for (const QString& buch : bücher) alle += zeilenFür(buch);
+    const qsizetype verfügbar = alle <= zeilenHöchstens ? zeilenHöchstens : zeilenHöchstens - zeilenFürDenRest;
+    QStringList zeilen;
+    qsizetype belegt = 0;
+    for (const QString& buch : bücher) {
+        belegt += zeilenFür(buch);
+        if (belegt > verfügbar) break;
+        // In quotes, as the program's boxes name a book: a name broken over lines is seen as one.
+        zeilen << QLatin1Char('\'') + umbrechbar(buch) + QLatin1Char('\'');
+    }
+    if (zeilen.size() < bücher.size())
+        zeilen << QStringLiteral("… und %1 weitere: Der Name eines Haushaltsbuchs ist der Anfang der Namen seiner "
+                                 "Dateien im Datenordner, etwa vor '_db.dat'.")
+                      .arg(bücher.size() - zeilen.size());
+    return zeilen.join(QStringLiteral("\r\n"));
+}
+
 // Told as a lost booking file is: "Ja" starts the restore program before anything
 // is written, "Nein" goes on with the template's list, and the copies of the lost
 // list stay until the user saves a booking again. A list that is there but names no book (its
-// last book deleted) is told as such: a backup loaded brings back what it named.
-void verloreneBuchlisteMelden(const QString& datenpfad, bool nenntKeinBuch)
+// last book deleted) is told as such: a backup loaded brings back what it named. The box names the
+// books `bücher` lying there, as 'Neues Haushaltsbuch' takes them back.
+void verloreneBuchlisteMelden(const QString& datenpfad, bool nenntKeinBuch, const QStringList& bücher)
 {
     const QString liste = QDir::toNativeSeparators(QDir(datenpfad).filePath(buchlistenname));
     const QString laden = QStringLiteral("Mit dem Programm '%1' können Sie die Sicherheitskopie vom letzten "
@@ -84,17 +143,18 @@ void verloreneBuchlisteMelden(const QString& datenpfad, bool nenntKeinBuch)
                                          "jetzt aufgerufen werden?\r\n\r\n[Ja] ruft die Sicherheitskopie auf und "
                                          "beendet das Haushaltsbuch, ohne etwas zu schreiben.")
                               .arg(sicherheitskopieProgramm());
+    const QString genannt = QStringLiteral(":\r\n") + bücherzeilen(bücher) + QStringLiteral("\r\n\r\n");
     QString text = nenntKeinBuch
         ? QStringLiteral("Die Liste der Haushaltsbücher\r\n%1\r\nnennt kein Haushaltsbuch mehr. Im Datenordner "
-                         "liegen aber Haushaltsbücher, die sie nicht nennt. ")
+                         "liegen aber Haushaltsbücher, die sie nicht nennt")
                 .arg(liste)
-            + laden
+            + genannt + laden
             + QStringLiteral(" Eine Sicherheitskopie bringt die Liste und die Haushaltsbücher auf ihren Stand zurück: "
                              "Ein Haushaltsbuch, das Sie seitdem gelöscht haben, ist dann wieder da.")
         : QStringLiteral("Die Liste der Haushaltsbücher fehlt:\r\n%1\r\n\r\nIm Datenordner liegen aber "
-                         "Haushaltsbücher. ")
+                         "Haushaltsbücher")
                 .arg(liste)
-            + laden;
+            + genannt + laden;
     text += QStringLiteral("\r\n[Nein] legt eine neue Liste an, die nur das Beispiel-Haushaltsbuch nennt. Die "
                            "vorhandenen Sicherheitskopien der Liste werden nicht überschrieben, bis Sie wieder eine "
                            "Buchung speichern. Ein Haushaltsbuch, das die Liste nicht mehr nennt, holen Sie mit 'Neues "
@@ -169,8 +229,8 @@ void datenordnerEinrichten()
     // A list that names no book is taken as missing too: the start could open none of it.
     const bool ohneBuch = unbrauchbar.isEmpty() && nenntKeinBuch(liste);
     const bool fehlend = !unbrauchbar.isEmpty() || ohneBuch;
-    if (bücherOhneListe(z.datenpfad, z.vorlagenordner, fehlend)) {
-        verloreneBuchlisteMelden(z.datenpfad, ohneBuch);
+    if (const QStringList bücher = bücherOhneListe(z.datenpfad, z.vorlagenordner, fehlend); !bücher.isEmpty()) {
+        verloreneBuchlisteMelden(z.datenpfad, ohneBuch, bücher);
         // Guarded before the template's list is put in: a start killed in between
         // must not let the snapshots replace the copies of the lost list.
         alsNeuAngelegtMerken(QDir(z.datenpfad).filePath(buchlistenname));

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <functional>
+
 namespace {
 
 const QString beispielbuch = QStringLiteral("_Beispiel_");
@@ -42,27 +44,81 @@ std::optional<Startlesefehler> einstellungenLesen()
     return std::nullopt;
 }
 
-// Whether the opening of the book `zustand().buchname` reads each file it reads without a failure
-// that ends the program, asked without writing: the category and keyword lists, the settings
-// read whole (unless a conversion writes them anew from the old ones), the old booking file a
-// conversion reads, and the booking file as checked before the loading, which must be there
-// unless the conversion writes it.
-bool öffnungGelingt(const QString& datenpfad, const QString& buch)
+// A file the opening of a book reads: where, what a box calls it, and whether the opening reads it
+// as it lies there without a failure that ends the program (raising where it fails likewise).
+struct Öffnungsdatei {
+    QString pfad;
+    QString art;
+    std::function<bool()> gelingt;
+};
+
+// The files the opening of the book `zustand().buchname` (`buch` in `datenpfad`) reads, in the order
+// a start reads them, each with how the opening reads it, asked without writing: the settings read
+// whole (unless a conversion writes them anew from the old ones), the old booking file a conversion
+// reads, the booking file as checked before the loading, which must be there unless the conversion
+// writes it, the category lists and the keyword list.
+QList<Öffnungsdatei> öffnungsdateien(const QString& datenpfad, const QString& buch)
 {
     const QString stamm = datenpfad + QLatin1Char('/') + buch;
     const bool alt = altesBuchformat(datenpfad, buch);
+    QList<Öffnungsdatei> dateien;
+    if (!(alt && altoptionenUmwandeln(datenpfad, buch))) {
+        const QString pfad = optionsdateiPfad();
+        dateien.append({pfad, QStringLiteral("Einstellungsdatei"), [pfad] { return !einstellungenBeschädigt(pfad); }});
+    }
+    if (alt) {
+        const QString pfad = stamm + QStringLiteral(".dat");
+        dateien.append({pfad, QStringLiteral("alte Buchungsdatei"), [pfad] {
+                            altbuchungenLesen(pfad);
+                            return true;
+                        }});
+    }
+    // Raises where anything but a regular file lies under the name.
+    const QString buchungen = stamm + QStringLiteral("_db.dat");
+    dateien.append({buchungen, QStringLiteral("Buchungsdatei"), [buchungen, alt] {
+                        return buchungsdateiPrüfen(buchungen).art != Buchungsdateibefund::fehlt || alt;
+                    }});
+    const QString kategorien[] = {QStringLiteral("Liste der Ausgabenkategorien"),
+                                  QStringLiteral("Liste der Einnahmenkategorien")};
+    for (int spalte = 0; spalte <= 1; ++spalte) {
+        const QString pfad = kategoriedateiPfad(spalte);
+        dateien.append({pfad, kategorien[spalte], [pfad] {
+                            kategoriedateiAlleLesen(pfad);
+                            return true;
+                        }});
+    }
+    const QString stichwörter = stichwortdateiPfad();
+    dateien.append({stichwörter, QStringLiteral("Stichwortliste"), [stichwörter] {
+                        stichwortdateiLesen(stichwörter);
+                        return true;
+                    }});
+    return dateien;
+}
+
+bool gelingt(const Öffnungsdatei& datei)
+{
     try {
-        for (int spalte = 0; spalte <= 1; ++spalte) kategoriedateiAlleLesen(kategoriedateiPfad(spalte));
-        stichwortdateiLesen(stichwortdateiPfad());
-        if (!(alt && altoptionenUmwandeln(datenpfad, buch)) && einstellungenBeschädigt(optionsdateiPfad()))
-            return false;
-        if (alt) altbuchungenLesen(stamm + QStringLiteral(".dat"));
-        // Raises where anything but a regular file lies under the name.
-        const Buchungsdateibefund buchungen = buchungsdateiPrüfen(stamm + QStringLiteral("_db.dat"));
-        return alt || buchungen.art != Buchungsdateibefund::fehlt;
+        return datei.gelingt();
     } catch (const Laufzeitfehler&) {
         return false;
     }
+}
+
+// Whether the opening of the book `zustand().buchname` reads each file it reads (öffnungsdateien).
+bool öffnungGelingt(const QString& datenpfad, const QString& buch)
+{
+    for (const Öffnungsdatei& datei : öffnungsdateien(datenpfad, buch))
+        if (!gelingt(datei)) return false;
+    return true;
+}
+
+// The first file the opening of the book `zustand().buchname` reads (öffnungsdateien) that fails as
+// nothing lies under its name as spelled; none where every such file is there or not needed.
+std::optional<Öffnungsdatei> fehlendeÖffnungsdatei(const QString& datenpfad, const QString& buch)
+{
+    for (const Öffnungsdatei& datei : öffnungsdateien(datenpfad, buch))
+        if (!dateiLiegtDort(datei.pfad) && !gelingt(datei)) return datei;
+    return std::nullopt;
 }
 
 // Opens the listed book `buch` in place of the start book where it can be opened: no file of
@@ -103,11 +159,11 @@ QString startbuchGrund(const QString& datenpfad, const Startbuchersatz& abgelehn
     if (!abgelehnt.zwilling.isEmpty())
         return QStringLiteral(
                    "Das Haushaltsbuch '%1', mit dem das Programm starten soll, wird nicht geöffnet: Seine "
-                   "Einstellungsdatei\r\n%2\r\nfehlt. Die Liste der Haushaltsbücher nennt auch '%3', dessen "
+                   "%4\r\n%2\r\nfehlt. Die Liste der Haushaltsbücher nennt auch '%3', dessen "
                    "Name sich nur in Groß- und Kleinschreibung unterscheidet: Die Dateien beider Namen lassen sich "
                    "nicht auseinanderhalten. Löschen Sie den Eintrag '%1' in der Liste der Haushaltsbücher (Knopf "
                    "'Löschen'): Dabei bleiben alle Dateien erhalten.")
-            .arg(abgelehnt.buch, QDir::toNativeSeparators(abgelehnt.einstellungen), abgelehnt.zwilling);
+            .arg(abgelehnt.buch, QDir::toNativeSeparators(abgelehnt.fehlend), abgelehnt.zwilling, abgelehnt.fehlendArt);
     if (abgelehnt.buch.isEmpty())
         return QStringLiteral("Die Liste der Haushaltsbücher nennt kein Haushaltsbuch, mit dem das Programm starten "
                               "soll.");
@@ -161,11 +217,16 @@ Startdaten startdatenLesen()
             const GemeinsamerZustand vorher = z;
             z.buchname = name;
             daten.fehler = einstellungenLesen();
-            // A folder from a file system that ignores letter case: the twin's files are the ones there.
+            // A folder from a file system that ignores letter case: the twin's files are the ones there,
+            // and any file the opening reads may be missing as its name spells it.
             const QString zwilling = buchInAndererSchreibweise(name, gelistete);
-            if (zwilling.isEmpty() || !daten.fehler || daten.fehler->nummer != Laufzeitfehler::DateiNichtGefunden)
+            if (zwilling.isEmpty() || (daten.fehler && daten.fehler->nummer != Laufzeitfehler::DateiNichtGefunden))
                 return daten;
-            daten.ersatz = Startbuchersatz{name, std::nullopt, {}, zwilling, daten.fehler->pfad};
+            std::optional<Öffnungsdatei> fehlt = fehlendeÖffnungsdatei(z.datenpfad, name);
+            if (!fehlt && daten.fehler)
+                fehlt = Öffnungsdatei{daten.fehler->pfad, QStringLiteral("Einstellungsdatei"), {}};
+            if (!fehlt) return daten;
+            daten.ersatz = Startbuchersatz{name, std::nullopt, {}, zwilling, fehlt->pfad, fehlt->art};
             daten.fehler.reset();
             z = vorher;
         }

@@ -15,15 +15,17 @@ struct Startlesefehler {
 };
 
 // The start book the list names ("" for none), not opened as the list does not name it among its
-// books, as `fremd`, a file of it, is another book's, or as its settings `einstellungen` are
-// missing as spelled while the list names it also as `zwilling`, in other letters; `ersatz` is the
-// listed book opened instead, "" when no listed book can be opened.
+// books, as `fremd`, a file of it, is another book's, or as a file its opening reads, `fehlend`
+// (what a box calls it: `fehlendArt`, such as "Buchungsdatei"), is missing as spelled while the
+// list names it also as `zwilling`, in other letters; `ersatz` is the listed book opened instead,
+// "" when no listed book can be opened.
 struct Startbuchersatz {
     QString buch;
     std::optional<FremdeBuchdatei> fremd;
     QString ersatz;
     QString zwilling;
-    QString einstellungen;
+    QString fehlend;
+    QString fehlendArt;
 };
 
 // Why the start book is not opened, for the box that says so.
@@ -50,8 +52,9 @@ struct Startdaten {
 // listed book that can be opened (none of its files another's, every file its opening reads
 // there and read as the opening reads it, nothing written; the example book last); where
 // none can, `buchname` stays empty and nothing is read. So does a start book listed also in other
-// letters whose settings are missing as its name spells them: its files lie there in the other
-// spelling, and a restore would not bring them.
+// letters where any file its opening reads (its settings, booking file, category or keyword lists)
+// is missing as its name spells it: its files lie there in the other spelling, and a restore would
+// not bring them.
 Startdaten startdatenLesen();
 
 // Whether the listed book `buch` opens as judged for a book opened in place of the start book: none

@@ -753,6 +753,96 @@ private slots:
         }
     }
 
+    // The box of a list lost, or naming no book, names the books lying in the data folder one a line,
+    // in quotes, as their files spell them, without the example book the new list names; a long name
+    // may break where it shows an invisible break, and a long list names the first books and how many
+    // more lie there. Its advice followed: "Nein", and each book taken back with 'Neues Haushaltsbuch'
+    // under the name as shown comes back with its bookings, one of the old format converted.
+    void theLostListsBoxNamesTheBooksLyingThere_data()
+    {
+        QTest::addColumn<bool>("leer");  // the list names no book; else it is missing
+        QTest::addColumn<bool>("viele"); // twelve books more
+        QTest::newRow("list missing") << false << false;
+        QTest::newRow("list naming no book") << true << false;
+        QTest::newRow("list missing, many books") << false << true;
+    }
+    void theLostListsBoxNamesTheBooksLyingThere()
+    {
+        QFETCH(bool, leer);
+        QFETCH(bool, viele);
+        altesBuchAnlegen(64);
+        hausUmbenennen(QStringLiteral("Altbuch"));
+        const QString ferien = QStringLiteral("ferienwohnung Müritz 2024");
+        const QString lang = QStringLiteral("Haushaltsbuch_") + QString(60, QLatin1Char('W'));
+        QStringList neue{QStringLiteral("Haus"), ferien, lang};
+        for (int i = 1; viele && i <= 12; ++i) neue << QStringLiteral("Buch %1").arg(i);
+        for (const QString& b : neue)
+            for (const char* endung : {"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})
+                QVERIFY(QFile::copy(datei(QStringLiteral("_Beispiel_") + endung), datei(b + endung)));
+        schreiben(ferien + QStringLiteral("_db.dat"), buchungsdateiBytes(7));
+        QMap<QString, QByteArray> buchungen;
+        for (const QString& b : neue) buchungen[b] = lesen(b + QStringLiteral("_db.dat"));
+        if (leer) buchlisteSchreiben(datei(QStringLiteral("db.dat")), {QStringLiteral("Haus"), {}});
+        else QVERIFY(QFile::remove(datei(QStringLiteral("db.dat"))));
+
+        fakes().messageBox.shown.clear();
+        fakes().messageBox.setNextAnswer(platform::vbNo);
+        QVERIFY(starten());
+        QCOMPARE(boxTitel(), QStringList{leer ? "Haushaltsbuch-Liste leer" : "Haushaltsbuch-Liste fehlt"});
+        QCOMPARE(zustand().buchname, QStringLiteral("_Beispiel_"));
+        const QString meldung = fakes().messageBox.shown.first().prompt;
+        const QString vor = leer
+            ? QStringLiteral("Im Datenordner liegen aber Haushaltsbücher, die sie nicht nennt:\r\n")
+            : QStringLiteral("Im Datenordner liegen aber Haushaltsbücher:\r\n");
+        const qsizetype anfang = meldung.indexOf(vor);
+        QVERIFY2(anfang >= 0, qPrintable(meldung));
+        const qsizetype ende = meldung.indexOf(QStringLiteral("\r\n\r\n"), anfang);
+        QStringList zeilen = meldung.mid(anfang + vor.size(), ende - anfang - vor.size()).split(QStringLiteral("\r\n"));
+        // A name as the user reads it: in quotes, an invisible break where it may break.
+        QStringList genannt;
+        for (const QString& zeile : zeilen)
+            if (zeile.startsWith(QLatin1Char('\'')) && zeile.endsWith(QLatin1Char('\'')))
+                genannt << zeile.mid(1, zeile.size() - 2).remove(QChar(0x200B));
+        QVERIFY2(meldung.contains(lang.left(40) + QChar(0x200B) + lang.mid(40)) || viele, qPrintable(meldung));
+        const QStringList alle = viele
+            ? QStringList{"Altbuch", "Buch 1", "Buch 2",  "Buch 3",  "Buch 4",  "Buch 5", "Buch 6", "Buch 7",
+                          "Buch 8",  "Buch 9", "Buch 10", "Buch 11", "Buch 12", ferien,   "Haus",   lang}
+            : QStringList{"Altbuch", ferien, "Haus", lang};
+        // The lines for 800 by 600 pixels: twelve, or ten and two for the rest.
+        const QStringList gezeigt = viele ? alle.first(10) : alle;
+        QCOMPARE(genannt, gezeigt);
+        if (viele)
+            QCOMPARE(zeilen.last(),
+                     QStringLiteral("… und 6 weitere: Der Name eines Haushaltsbuchs ist der Anfang der "
+                                    "Namen seiner Dateien im Datenordner, etwa vor '_db.dat'."));
+        else QCOMPARE(zeilen.size(), genannt.size());
+        QVERIFY2(!meldung.contains(QStringLiteral("_Beispiel_")), qPrintable(meldung));
+        // The wording around the names stays.
+        QVERIFY2(meldung.contains(QStringLiteral("'Neues Haushaltsbuch' unter seinem bisherigen Namen zurück")),
+                 qPrintable(meldung));
+
+        // Each taken back under the name as shown; one not shown under the name its files begin with.
+        QStringList zurück = genannt;
+        if (viele) zurück << QStringLiteral("Haus");
+        for (const QString& b : zurück) {
+            fakes().messageBox.shown.clear();
+            fakes().messageBox.setNextInput(b);
+            platform::fenster<Form1>().mnuneu.action()->trigger();
+            QCOMPARE(fakes().messageBox.unexpected, QStringList());
+            QCOMPARE(boxTitel(), (QStringList{"Neues Haushaltsbuch", "Haushaltsbuch zurückgeholt"}));
+            QCOMPARE(zustand().buchname, b);
+            if (b == QLatin1String("Altbuch")) QCOMPARE(buchungsdatei::anzahl(datei(b + QStringLiteral("_db.dat"))), 1);
+            else QCOMPARE(lesen(b + QStringLiteral("_db.dat")), buchungen.value(b));
+        }
+        QCOMPARE(buchlisteLesen(datei(QStringLiteral("db.dat"))).bücher, QStringList{"_Beispiel_"} + zurück);
+        beenden();
+        fakes().messageBox.shown.clear();
+        QVERIFY(starten());
+        QCOMPARE(boxTitel(), QStringList());
+        QCOMPARE(zustand().buchname, zurück.last());
+        beenden();
+    }
+
     // A book still in the old format, its list lost: made anew under its old name as the box
     // advises, it is converted as at its first opening, with its bookings and accounts; the
     // old files stay as they were.
@@ -1648,9 +1738,12 @@ private slots:
         // What lies there instead (keineDateiLegen); "verweis": a link to its bytes outside the data folder,
         // "spät": settings whose line 215 is no number, "alt": old settings beside, the new ones removed.
         QTest::addColumn<QString>("schaden");
+        // The endings of kasse's own files lying there as its name spells them.
+        QTest::addColumn<QStringList>("kasseEigene");
         const auto zeile = [](const char* name, const QString& startbuch, const QStringList& bücher,
-                              const QString& geöffnet, const QString& xDatei = {}, const QString& schaden = {}) {
-            QTest::newRow(name) << startbuch << bücher << geöffnet << xDatei << schaden;
+                              const QString& geöffnet, const QString& xDatei = {}, const QString& schaden = {},
+                              const QStringList& kasseEigene = {}) {
+            QTest::newRow(name) << startbuch << bücher << geöffnet << xDatei << schaden << kasseEigene;
         };
         zeile("a listed book whose files are gone", "K", {"_Beispiel_", "Verwaist", "Haushalt", "K"}, "Haushalt");
         zeile("a listed book whose settings are cut", "K", {"_Beispiel_", "Kaputt", "Haushalt", "K"}, "Haushalt");
@@ -1659,8 +1752,15 @@ private slots:
         zeile("an empty start line", "", {"_Beispiel_", "Haushalt"}, "Haushalt");
         zeile("a start book the list does not name", "Weg", {"_Beispiel_", "Haushalt"}, "Haushalt");
         // A data folder from a file system that ignores letter case: the files are spelled as the twin's.
-        zeile("a start book whose files are spelled as its twin's", "kasse",
-              {"_Beispiel_", "Haushalt", "Kasse", "kasse"}, "Haushalt");
+        const QStringList mitZwilling{"_Beispiel_", "Haushalt", "Kasse", "kasse"};
+        zeile("a start book whose files are spelled as its twin's", "kasse", mitZwilling, "Haushalt");
+        // Some of its own files lie there spelled as its name: any other its opening reads is missing.
+        zeile("a start book whose settings alone are spelled as its name", "kasse", mitZwilling, "Haushalt", {}, {},
+              {"opt1.dat"});
+        zeile("a start book whose expense categories alone are missing as its name spells them", "kasse", mitZwilling,
+              "Haushalt", {}, {}, {"_db.dat", "k_e.dat", "opt1.dat", "st.dat"});
+        zeile("a start book whose keywords alone are missing as its name spells them", "kasse", mitZwilling, "Haushalt",
+              {}, {}, {"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat"});
         const QStringList mitX{"_Beispiel_", "X", "Haushalt", "K"};
         zeile("a listed book without its expense categories", "K", mitX, "Haushalt", "k_a.dat");
         zeile("a listed book without its income categories", "K", mitX, "Haushalt", "k_e.dat");
@@ -1681,6 +1781,7 @@ private slots:
         QFETCH(QString, geöffnet);
         QFETCH(QString, xDatei);
         QFETCH(QString, schaden);
+        QFETCH(QStringList, kasseEigene);
         // K is old, and its settings' name is a lost Kopt1's old booking file.
         altesBuchAnlegen(64);
         hausUmbenennen(QStringLiteral("Kopt1"));
@@ -1697,6 +1798,19 @@ private slots:
             for (const char* endung : {"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})
                 if ((buch != QLatin1String("X") || !xAlt) && (buch != QLatin1String("Kasse") || bücher.contains(buch)))
                     QVERIFY(QFile::copy(datei(QStringLiteral("_Beispiel_") + endung), datei(buch + endung)));
+        for (const QString& endung : kasseEigene)
+            QVERIFY(QFile::copy(datei(QStringLiteral("_Beispiel_") + endung), datei(QStringLiteral("kasse") + endung)));
+        // The first file a start of kasse reads that is missing, and what the box calls it.
+        QString kasseFehlt, kasseFehltArt;
+        for (const auto& [endung, art] : QList<QPair<QString, QString>>{{"opt1.dat", "Einstellungsdatei"},
+                                                                        {"_db.dat", "Buchungsdatei"},
+                                                                        {"k_a.dat", "Liste der Ausgabenkategorien"},
+                                                                        {"k_e.dat", "Liste der Einnahmenkategorien"},
+                                                                        {"st.dat", "Stichwortliste"}})
+            if (kasseFehlt.isEmpty() && !kasseEigene.contains(endung)) {
+                kasseFehlt = QStringLiteral("kasse") + endung;
+                kasseFehltArt = art;
+            }
         schreiben(QStringLiteral("Kaputtopt1.dat"), lesen(QStringLiteral("Kaputtopt1.dat")).left(40));
         TestDataFolder außen;
         Rohrwache wache;
@@ -1729,9 +1843,15 @@ private slots:
                 qPrintable(meldung));
             if (startbuch == QLatin1String("K"))
                 QVERIFY2(meldung.contains(datei(QStringLiteral("Kopt1.dat"))), qPrintable(meldung));
-            if (startbuch == QLatin1String("kasse"))
-                QVERIFY2(meldung.contains(datei(QStringLiteral("kasseopt1.dat"))) && meldung.contains("'Kasse'"),
+            if (startbuch == QLatin1String("kasse")) {
+                // The file named is the one missing, never one that lies there.
+                QVERIFY2(meldung.contains(QStringLiteral("Seine %1\r\n%2\r\nfehlt.")
+                                              .arg(kasseFehltArt, QDir::toNativeSeparators(datei(kasseFehlt))))
+                             && meldung.contains("'Kasse'"),
                          qPrintable(meldung));
+                for (const QString& endung : kasseEigene)
+                    QVERIFY2(!meldung.contains(QStringLiteral("kasse") + endung), qPrintable(meldung));
+            }
             QCOMPARE(zustand().buchname, geöffnet);
             QCOMPARE(fakes().messageBox.unexpected, QStringList());
             beenden();
@@ -1742,6 +1862,9 @@ private slots:
             QVERIFY(starten());
             inDerBuchliste(startbuch, true, {QStringLiteral("JA")});
             QCOMPARE(boxTitel(), (QStringList{"Warnung", "Haushaltsbuch löschen"}));
+            QVERIFY(!buchlisteLesen(datei(QStringLiteral("db.dat"))).bücher.contains(startbuch));
+            for (const QString& endung : kasseEigene)
+                QCOMPARE(lesen(QStringLiteral("kasse") + endung), vorher.value(QStringLiteral("kasse") + endung));
             inDerBuchlisteÖffnen(QStringLiteral("Kasse"));
             QCOMPARE(zustand().buchname, QStringLiteral("Kasse"));
             beenden();
@@ -1769,6 +1892,38 @@ private slots:
             QCOMPARE(buchungsdatei::anzahl(buchungen), xAlt ? 1 : xInhalt.size() / Buchungssatz::länge);
             QVERIFY(buchungsdatei::anzahl(buchungen) > 0);
         }
+    }
+
+    // Without a twin in other letters in the list, a start book whose files lie there in other letters
+    // only is opened as any start book: what its opening misses is named, error 53 offers the restore
+    // program, and the program ends.
+    void aStartBookWithoutItsFilesAndNoTwinOffersTheRestore_data()
+    {
+        QTest::addColumn<bool>("einstellungen"); // its own settings lie there as its name spells them
+        QTest::newRow("no file of its own") << false;
+        QTest::newRow("its settings alone") << true;
+    }
+    void aStartBookWithoutItsFilesAndNoTwinOffersTheRestore()
+    {
+        QFETCH(bool, einstellungen);
+        for (const char* endung : {"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})
+            QVERIFY(QFile::copy(datei(QStringLiteral("_Beispiel_") + endung), datei(QStringLiteral("Kasse") + endung)));
+        if (einstellungen)
+            QVERIFY(QFile::copy(datei(QStringLiteral("_Beispiel_opt1.dat")), datei(QStringLiteral("kasseopt1.dat"))));
+        buchlisteSchreiben(datei(QStringLiteral("db.dat")), {QStringLiteral("kasse"), {"_Beispiel_", "Haus", "kasse"}});
+        fakes().messageBox.shown.clear();
+        if (einstellungen) fakes().messageBox.setNextAnswer(platform::vbNo); // "Buchungsdatei fehlt": opened anyway
+        fakes().messageBox.setNextAnswer(platform::vbYes);                   // the restore program
+        QVERIFY(!starten());
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+        const QString fehler = QStringLiteral("Laufzeitfehler 53 für Datei ")
+            + datei(einstellungen ? QStringLiteral("kassek_a.dat") : QStringLiteral("kasseopt1.dat"));
+        QStringList titel{fehler, fehler};
+        if (einstellungen) titel.prepend(QStringLiteral("Buchungsdatei fehlt"));
+        QCOMPARE(boxTitel(), titel);
+        QCOMPARE(fakes().shell.programs,
+                 QStringList{ordner().filePath(QStringLiteral("lib/Zelvora-Haushaltsbuch/Sicherheitskopie"))});
+        platform::entladenAlle();
     }
 
     // A booking file cut inside its records by damage from outside, of a book that is not the one
