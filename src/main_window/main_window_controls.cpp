@@ -498,8 +498,11 @@ void Form1::namenFürVorleser()
         Text2[k].setAccessibleName(QStringLiteral("Buchungsdatum"));
         Text8[k].setAccessibleName(QStringLiteral("Statuszeile"));
         Combo2[k].setAccessibleName(QStringLiteral("Monatsintervall"));
-        Combo6[k].setAccessibleName(QStringLiteral("Zeitpunkt der Eintragung"));
         HScroll1[k].setAccessibleName(QStringLiteral("Anzahl der Wiederholungen"));
+        // The repeat boxes stand in a sentence: the interval box continues the check box's caption
+        // ("Diese Ausgabe am 21. jedes"), the mode box lies in the gap of the label after it.
+        Combo2[k].setCaptionedBy(&Check1[k]);
+        Label1[k].describes(&Combo6[k]);
     }
 }
 

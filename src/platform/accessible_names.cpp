@@ -98,6 +98,33 @@ void nameShownChanged(QWidget& control)
     QAccessible::updateAccessibility(&notice);
 }
 
+void nameKeyboardPart(QWidget& control)
+{
+    QWidget* part = nullptr;
+    if (auto* box = qobject_cast<QComboBox*>(&control)) part = box->lineEdit();
+    else if (qobject_cast<QCalendarWidget*>(&control)) part = control.focusProxy();
+    if (part && part->accessibleName() != control.accessibleName()) part->setAccessibleName(control.accessibleName());
+}
+
+void announceCurrentEntry(QAbstractItemView& list)
+{
+    if (!QAccessible::isActive()) return; // no reader listens
+    QMetaObject::invokeMethod(
+        &list,
+        [view = &list] {
+            const QModelIndex current = view->currentIndex();
+            if (!view->hasFocus() || !current.isValid() || view->visualRect(current).isEmpty()) return;
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(view);
+            QAccessibleTableInterface* table = iface ? iface->tableInterface() : nullptr;
+            QAccessibleInterface* entry = table ? table->cellAt(current.row(), current.column()) : nullptr;
+            if (!entry) return;
+            QAccessibleEvent notice(view, QAccessible::Focus);
+            notice.setChild(iface->indexOfChild(entry));
+            QAccessible::updateAccessibility(&notice);
+        },
+        Qt::QueuedConnection);
+}
+
 bool namedByItsCaption(const QWidget& control)
 {
     const auto* button = qobject_cast<const QAbstractButton*>(&control);
@@ -116,6 +143,7 @@ void nameControlsByLabels(QWidget& window)
         else if (const Frame* frame = soleControlOf(*w)) w->setAccessibleName(spokenName(frame->Caption()));
         else if (!w->toolTip().isEmpty()) w->setAccessibleName(w->toolTip());
     }
+    for (QWidget* w : widgets) nameKeyboardPart(*w);
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QAbstractItemView;
 class QWidget;
 
 namespace platform {
@@ -13,7 +14,8 @@ namespace platform {
 // the label's caption; else the title of the frame it is the only control of;
 // else its tool tip. Buttons with a caption of more than one character are
 // named by it already. Run again (as each activation does), it first drops the
-// labels' names from buttons that have got a caption since.
+// labels' names from buttons that have got a caption since. The parts that take
+// the keys for a control get the control's name (nameKeyboardPart).
 void nameControlsByLabels(QWidget& window);
 
 // A caption as it is spoken: no shortcut marks, no run of blanks, no closing colon.
@@ -30,6 +32,15 @@ void nameShownWithoutPadding(QWidget& control, const QString& before, const QStr
 // (a window's title, the chosen tab, a drop-down's entry): a reader keeps the
 // name it learned until told.
 void nameShownChanged(QWidget& control);
+
+// Gives the part of `control` that takes the keys for it (a box's edit field, the calendar's
+// day table), which a reader announces by itself when the keyboard arrives, the control's name.
+void nameKeyboardPart(QWidget& control);
+
+// Tells screen readers, after the toolkit's own notice that `list` got the keyboard, that the
+// keyboard stands on its current entry, so a reader speaks the entry (and that it is chosen),
+// not only the list's name. For a list that has just got the focus.
+void announceCurrentEntry(QAbstractItemView& list);
 
 // Whether `control` is a button showing a caption of more than one character,
 // which names it: no label beside it does, whenever the caption came.

@@ -8,10 +8,13 @@
 #include <utility>
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProxyStyle>
@@ -40,6 +43,84 @@ QStyle* listBelowStyle()
         style->setParent(qApp);
     }
     return style;
+}
+
+// What a screen reader is told of a box, as Qt's own interface tells it, but for its name:
+// Qt names every box by its text on Linux, also a box the user types into, whose name would
+// change with every key (namedByItsText), and knows no caption but a label's (captionedBy).
+class BoxAccessible : public QAccessibleWidget {
+public:
+    explicit BoxAccessible(ComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    // The list, then a box's edit field.
+    int childCount() const override { return box().lineEdit() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == 0) return QAccessible::queryAccessibleInterface(box().view());
+        if (index == 1 && box().lineEdit()) return QAccessible::queryAccessibleInterface(box().lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child) return -1;
+        if (child->object() == box().view()) return 0;
+        if (box().lineEdit() && child->object() == box().lineEdit()) return 1;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        QAccessibleInterface* feld = child(1);
+        return feld && feld->rect().contains(x, y) ? feld : nullptr;
+    }
+    // The box keeps the focus for its edit field, which takes the keys.
+    QAccessibleInterface* focusChild() const override { return child(1); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString shown = box().lineEdit() ? box().lineEdit()->text() : box().currentText();
+        switch (t) {
+        case QAccessible::Name: return box().namedByItsText() && !shown.isEmpty() ? shown : QAccessibleWidget::text(t);
+        case QAccessible::Value: return shown;
+        case QAccessible::Accelerator: return QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = box().listOpen();
+        s.editable = box().isEditable();
+        return s;
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        auto out = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Label) && box().captionedBy())
+            if (QAccessibleInterface* caption =
+                    QAccessible::queryAccessibleInterface(const_cast<QWidget*>(box().captionedBy())))
+                out.append({caption, QAccessible::Label});
+        return out;
+    }
+
+    // Pressing the box opens or closes its list.
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action != showMenuAction() && action != pressAction()) return;
+        if (box().listOpen()) box().hidePopup();
+        else box().showPopup();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    ComboBox& box() const { return *static_cast<ComboBox*>(widget()); }
+};
+
+QAccessibleInterface* boxAccessible(const QString&, QObject* object)
+{
+    auto* box = dynamic_cast<ComboBox*>(object);
+    return box ? new BoxAccessible(box) : nullptr;
 }
 
 QStringView ohneFührendeLeerzeichen(const QString& text)
@@ -71,6 +152,8 @@ QStringView begonnen(const QString& eintrag, const QString& text)
 
 ComboBox::ComboBox(QWidget* parent, int style) : QComboBox(parent), VbControl(this, FirstFont::ByControl)
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(boxAccessible), true);
+    Q_UNUSED(factoryInstalled);
     setStyle(listBelowStyle());
     applyFont(); // through changeEvent below
     setInsertPolicy(QComboBox::NoInsert);
@@ -78,8 +161,10 @@ ComboBox::ComboBox(QWidget* parent, int style) : QComboBox(parent), VbControl(th
     // Every choice from the list raises Click, also of the entry already chosen; code raises it
     // through setListIndex.
     connect(this, &QComboBox::activated, this, [this] { chosen(); });
-    // Where the toolkit names a drop-down by its entry (Linux), a new entry sends no name notice of its own.
-    connect(this, &QComboBox::currentTextChanged, this, [this] { nameShownChanged(*this); });
+    // A box named by the text it shows gets no name notice from the toolkit when the text changes.
+    connect(this, &QComboBox::currentTextChanged, this, [this] {
+        if (namedByItsText()) nameShownChanged(*this);
+    });
     setComboStyle(style);
 }
 
@@ -377,6 +462,8 @@ bool keyOfTheList(const QKeyEvent* key)
 }
 
 } // namespace
+
+bool ComboBox::namedByItsText() const { return !lineEdit() || accessibleName().isEmpty(); }
 
 bool ComboBox::listOpen() const
 {

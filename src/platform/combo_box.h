@@ -28,6 +28,7 @@
 #include "platform/vb_control.h"
 
 #include <QComboBox>
+#include <QPointer>
 
 namespace platform {
 
@@ -68,6 +69,18 @@ public:
     // so its text names only the entry written so.
     void setCompletes(bool completes) { m_completes = completes; }
 
+    // What a screen reader hears: a drop-down list is named by its entry, its label reached
+    // through the labelled-by relation (as the toolkit does it on Linux); a box with an edit
+    // field by its own name (its label's), the text in the field being its value, so typing
+    // does not rename it. Whether the name heard is the text the box shows.
+    bool namedByItsText() const;
+    // The control whose caption a box continues in a sentence (a check box's "... jedes" before
+    // "1."): it labels the box for screen readers as a label beside it would.
+    void setCaptionedBy(const QWidget* caption) { m_captionedBy = caption; }
+    const QWidget* captionedBy() const { return m_captionedBy; }
+    // Whether the box's list is open.
+    bool listOpen() const;
+
     std::function<void()> Click;
     std::function<void()> Change;
     // Typed text of no entry, left as it stands (on leaving the box, or Enter with the list shut).
@@ -84,7 +97,6 @@ protected:
 private:
     void connectEditor();
     void userEdited(const QString& text);
-    bool listOpen() const;
     bool keyInOpenList(const QKeyEvent* event);
     void keyToTheBox(const QKeyEvent* event);
     void markShownEntry();
@@ -105,6 +117,7 @@ private:
     bool m_typedSinceTaken = false; // the user typed since the last choice or kept text
     QString m_lastChoice;
     QMetaObject::Connection m_focusWatch;
+    QPointer<const QWidget> m_captionedBy;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/flex_grid.h"
 
+#include "platform/accessible_names.h"
 #include "platform/flex_grid_sort.h"
 #include "platform/fonts.h"
 #include "platform/handler_scope.h"
@@ -7,6 +8,7 @@
 #include "platform/vb_keys.h"
 
 #include <QAbstractItemDelegate>
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -193,6 +195,8 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), m_model(new FlexGridMo
         if (!frozen() && isVisible()) m_topRow = clampTop(std::min(m_topRow, maximum + FixedRows()));
     });
 
+    connect(m_model, &FlexGridModel::marksChanged, this, [this] { scheduleSelectionSync(); });
+
     applyFont();
 }
 
@@ -269,6 +273,37 @@ void FlexGrid::syncCurrentIndex()
     if (frozen() || !selectionModel()) return;
     const QModelIndex index = m_model->index(m_row, m_col);
     if (index != currentIndex()) selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+}
+
+// ---- marks as the selection screen readers read ---------------------------------------
+
+void FlexGrid::scheduleSelectionSync()
+{
+    // Only a listening reader needs the selection; it follows the marks once, when control
+    // returns to the event loop, however many rows a handler marked.
+    if (m_selectionSyncPending || !QAccessible::isActive()) return;
+    m_selectionSyncPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_selectionSyncPending = false;
+            syncSelection();
+        },
+        Qt::QueuedConnection);
+}
+
+void FlexGrid::syncSelection()
+{
+    if (frozen() || !selectionModel() || !QAccessible::isActive()) return;
+    QItemSelection marked;
+    for (int r = 0; r < Rows(); ++r) {
+        if (!m_model->isMarked(r)) continue;
+        int last = r;
+        while (last + 1 < Rows() && m_model->isMarked(last + 1)) ++last;
+        marked.select(m_model->index(r, 0), m_model->index(last, Cols() - 1));
+        r = last;
+    }
+    selectionModel()->select(marked, QItemSelectionModel::ClearAndSelect);
 }
 
 // ---- cells ----------------------------------------------------------------------
@@ -406,6 +441,7 @@ void FlexGrid::restoreViewState()
     if (Rows() > 0) setRowHidden(0, FixedRows() > 0);
     for (int c = 0; c < Cols(); ++c) applyColWidth(c);
     syncCurrentIndex();
+    syncSelection();
 }
 
 void FlexGrid::setVisible(bool visible)
@@ -732,6 +768,13 @@ void FlexGrid::keyReleaseEvent(QKeyEvent* event)
     int code = vbKeyCode(event);
     if (code != 0) fire(KeyUp, code, vbShiftState(event->modifiers()));
     event->accept();
+}
+
+void FlexGrid::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    syncSelection(); // a reader that came after the marks learns them here
+    announceCurrentEntry(*this);
 }
 
 void FlexGrid::focusOutEvent(QFocusEvent* event)

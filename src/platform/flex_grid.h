@@ -24,6 +24,9 @@
 // The context-menu key and Shift+F10 press the right button on the current
 // cell (brought into view): MouseDown and MouseUp with button 2 at its middle,
 // so a window that opens its menu on a right click opens it there.
+//
+// Screen readers are told the marks as the selection of the rows' cells, and the
+// cell the keyboard stands on when the grid gets the focus.
 
 #include "platform/flex_grid_model.h"
 
@@ -182,6 +185,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -191,6 +195,8 @@ private:
     void moveCurrent(int row, int col);
     void scheduleCurrentSync();
     void syncCurrentIndex();
+    void scheduleSelectionSync();
+    void syncSelection();
     void publish();
     void restoreViewState();
     void applyColWidth(int col);
@@ -231,6 +237,7 @@ private:
     bool m_hidden = false;
     bool m_redraw = true;
     bool m_currentSyncPending = false;
+    bool m_selectionSyncPending = false;
 };
 
 } // namespace platform

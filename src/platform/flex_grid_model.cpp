@@ -260,9 +260,11 @@ void FlexGridModel::clearCells()
     m_sourceRow.clear();
     m_source.reset();
     std::fill(m_cells.begin(), m_cells.end(), Cell());
+    const bool hadMarks = std::find(m_marked.begin(), m_marked.end(), 1) != m_marked.end();
     std::fill(m_marked.begin(), m_marked.end(), 0);
     rowsChanged(0, m_rows - 1);
     if (!m_frozen && m_fixedRows > 0 && m_cols > 0) emit headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
+    if (hadMarks) emit marksChanged();
 }
 
 void FlexGridModel::setMarked(int row, bool marked)
@@ -270,6 +272,7 @@ void FlexGridModel::setMarked(int row, bool marked)
     if (row < 0 || row >= m_rows || bool(m_marked[size_t(row)]) == marked) return;
     m_marked[size_t(row)] = marked ? 1 : 0;
     rowsChanged(row, row);
+    emit marksChanged();
 }
 
 void FlexGridModel::markOnly(int first, int last)
@@ -285,6 +288,7 @@ void FlexGridModel::markOnly(int first, int last)
         }
     }
     rowsChanged(changedFirst, changedLast);
+    if (changedLast >= 0) emit marksChanged();
 }
 
 int FlexGridModel::colAlignment(int col) const
@@ -360,6 +364,7 @@ void FlexGridModel::sortRows(int first, int keyFirst, int keyLast, int code)
     } else {
         m_dirty = true;
     }
+    if (std::find(marks.begin(), marks.end(), 1) != marks.end()) emit marksChanged();
 }
 
 void FlexGridModel::setMarkColors(int backBgr, int foreBgr)

@@ -105,6 +105,10 @@ public:
 
     static Qt::Alignment qtAlignment(int code, bool numericText);
 
+signals:
+    // Rows were marked or unmarked, or marks moved with their rows (also while frozen).
+    void marksChanged();
+
 private:
     void makeCell(int row, int col) const;
     void makeAllCells();

@@ -36,8 +36,11 @@ void Label::describes(QWidget* control)
 void Label::nameDescribed()
 {
     const QString name = spokenName(text());
-    for (const auto& control : m_described)
-        if (control) control->setAccessibleName(namedByItsCaption(*control) ? QString() : name);
+    for (const auto& control : m_described) {
+        if (!control) continue;
+        control->setAccessibleName(namedByItsCaption(*control) ? QString() : name);
+        nameKeyboardPart(*control);
+    }
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event)

@@ -2,6 +2,7 @@
 
 #include <QScrollBar>
 
+#include "platform/accessible_names.h"
 #include "platform/handler_scope.h"
 
 namespace platform {
@@ -133,6 +134,7 @@ void ListBox::focusInEvent(QFocusEvent* event)
     // the first entry at once, ticking nothing.
     if (before < 0 && currentRow() >= 0 && !MultiSelect())
         quietly([&] { setCurrentRow(-1, QItemSelectionModel::NoUpdate); });
+    announceCurrentEntry(*this);
 }
 
 } // namespace platform

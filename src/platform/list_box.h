@@ -2,7 +2,8 @@
 // List box, single or multiple choice. Click follows every change of the
 // choice, by the user or by setListIndex/setSelected; AddItem, RemoveItem and
 // Clear raise nothing, and focusing an unchosen list chooses nothing (a
-// multiple-choice list shows its focus on the first entry).
+// multiple-choice list shows its focus on the first entry). A screen reader
+// entering the list hears the entry its focus stands on.
 
 #include "platform/vb_control.h"
 

@@ -57,8 +57,10 @@ private slots:
         QVERIFY2(padded.isEmpty(), qPrintable(padded.join(QLatin1Char('\n'))));
     }
 
-    // A drop-down is named by its entry here: a reader hears its label through the
-    // labelled-by relation and the entry as its value.
+    // A drop-down list is named by its entry here: a reader hears its label through the
+    // labelled-by relation and the entry as its value. A box with an edit field keeps its
+    // label as its name while the user types, and its text field carries the same name; the
+    // repeat boxes are labelled by the sentence they stand in.
     void dropDownsAreLabelledByTheirLabels_data()
     {
         QTest::addColumn<int>("tab");
@@ -75,6 +77,12 @@ private slots:
         QTest::newRow("transfer, from account") << 3 << "konto" << "Von Konto";
         QTest::newRow("transfer, to account") << 3 << "zu konto" << "Zu Konto";
         QTest::newRow("transfer, keyword") << 3 << "stichwort" << "Stichwort (Unterkategorie)";
+        QTest::newRow("expense, interval") << 1 << "intervall" << "Diese Ausgabe am 1. jedes";
+        QTest::newRow("expense, repeat mode") << 1 << "modus" << "Monats eintragen. Letzte Buchung: 01.12.2026";
+        QTest::newRow("income, interval") << 2 << "intervall" << "Diese Einnahme am 1. jedes";
+        QTest::newRow("income, repeat mode") << 2 << "modus" << "Monats eintragen. Letzte Buchung: 01.12.2026";
+        QTest::newRow("transfer, interval") << 3 << "intervall" << "Diesen Transfer am 1. jedes";
+        QTest::newRow("transfer, repeat mode") << 3 << "modus" << "Monats eintragen. Letzte Buchung: 01.12.2026";
     }
     void dropDownsAreLabelledByTheirLabels()
     {
@@ -93,6 +101,8 @@ private slots:
             : box == QLatin1String("zu konto")               ? &f.kontocombo[3]
             : box == QLatin1String("stichwort")              ? &f.stichwortcombo[k]
             : box == QLatin1String("person")                 ? &f.personcombo[k]
+            : box == QLatin1String("intervall")              ? &f.Combo2[k]
+            : box == QLatin1String("modus")                  ? &f.Combo6[k]
                                                              : &f.luxuscombo[0];
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(combo);
         QVERIFY(iface);
@@ -101,11 +111,18 @@ private slots:
             labels << QAccessible::queryAccessibleInterface(other->object())->text(QAccessible::Name);
         QCOMPARE(labels, QStringList{label});
         QCOMPARE(iface->text(QAccessible::Value), combo->currentText());
+        if (combo->isEditable()) {
+            combo->setEditText(QStringLiteral("Su"));
+            QCOMPARE(iface->text(QAccessible::Name), label);
+            QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("Su"));
+            QCOMPARE(QAccessible::queryAccessibleInterface(combo->lineEdit())->text(QAccessible::Name), label);
+        }
         entladenAlle();
     }
 
     // Shift+Tab from the buttons into the book list selects the book that "Umbenennen"
-    // or "Löschen" acts on, as the arrow keys do: more than a dotted frame shows it.
+    // or "Löschen" acts on, as the arrow keys do: more than a dotted frame shows it, and a
+    // screen reader hears that book, selected, as the list gets the keyboard.
     void theBookListReachedByShiftTabSelectsItsBook_data()
     {
         QTest::addColumn<int>("aktion");
@@ -115,6 +132,7 @@ private slots:
     void theBookListReachedByShiftTabSelectsItsBook()
     {
         QFETCH(int, aktion);
+        ScreenReader reader; // hears the book when the list gets the keyboard
         ExampleBook book;
         QVERIFY(book.isValid());
         for (const QString endung : {"_db.dat", "k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})
@@ -124,6 +142,7 @@ private slots:
                            {QStringLiteral("_Beispiel_"), {QStringLiteral("Zweitbuch"), QStringLiteral("_Beispiel_")}});
         bool inDerListe = false, markiert = false, nurSie = false;
         QString buch;
+        QStringList gesagt;
         book.buch.fakes.modal.onModal<Form6>([&](Form6& liste) {
             QApplication::setActiveWindow(&liste);
             QApplication::processEvents();
@@ -131,9 +150,11 @@ private slots:
             QVERIFY(knopf == &liste.vbu5 || knopf == &liste.vbu4);
             while (QApplication::focusWidget() != &liste.tab1 && QApplication::focusWidget() != &liste.vbu1)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            reader.spoken();
             if (QApplication::focusWidget() == &liste.vbu1)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
             QApplication::processEvents();
+            gesagt = reader.spoken();
             inDerListe = QApplication::focusWidget() == &liste.tab1;
             markiert = liste.tab1.RowIsMarked(liste.tab1.Row());
             nurSie = true;
@@ -151,6 +172,8 @@ private slots:
         QCOMPARE(buch, QStringLiteral("_Beispiel_"));
         QVERIFY(markiert);
         QVERIFY(nurSie);
+        QVERIFY2(!gesagt.isEmpty() && gesagt.last() == QStringLiteral("focus: _Beispiel_ (selected)"),
+                 qPrintable(gesagt.join(QStringLiteral(" | "))));
         entladenAlle();
     }
 

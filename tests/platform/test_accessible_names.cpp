@@ -1,22 +1,32 @@
 // Which text names a control for screen readers: the label left of or just
 // above it (the nearest), the title of a frame it is alone in, its tool tip;
-// and a label's later caption renames what it describes.
+// and a label's later caption renames what it describes. The parts that take
+// the keys carry their control's name, and a list tells which entry is chosen
+// and which one the keyboard arrives at.
 
 #include "platform/accessible_names.h"
+#include "platform/calendar.h"
+#include "platform/check_box.h"
 #include "platform/combo_box.h"
+#include "platform/flex_grid.h"
 #include "platform/form.h"
 #include "platform/frame.h"
 #include "platform/label.h"
+#include "platform/list_box.h"
 #include "platform/soft_button.h"
 #include "platform/tab_strip.h"
 #include "platform/text_box.h"
 #include "support/screen_reader.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
 #include <functional>
 #include <map>
+#include <memory>
 
 using namespace platform;
 
@@ -224,6 +234,157 @@ private slots:
         satz.setAccessibleName(QStringLiteral("Gewählte Kategorie"));
         satz.setCaption(QStringLiteral("  Konto  "));
         QCOMPARE(satz.accessibleName(), QStringLiteral("Gewählte Kategorie"));
+    }
+
+    // A list shows which entry the buttons act on by more than a dotted frame, and a reader is
+    // told as well: the chosen entry is selected, with a notice as it is chosen, and the keyboard
+    // arriving in the list speaks that entry, not only the list's name.
+    void aListIsEnteredAtItsChosenEntry_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("grid") << "grid";
+        QTest::newRow("list box") << "list box";
+    }
+    void aListIsEnteredAtItsChosenEntry()
+    {
+        QFETCH(QString, control);
+        ScreenReader reader;
+        Form window;
+        SoftButton öffnen(&window);
+        öffnen.setCaption(QStringLiteral("Öffnen"));
+        öffnen.setGeometry(10, 150, 80, 24);
+        const QStringList bücher{QStringLiteral("Haushalt"), QStringLiteral("Zweitbuch"), QStringLiteral("Urlaub")};
+        std::unique_ptr<QAbstractItemView> ansicht;
+        std::function<void()> wählen;
+        if (control == QLatin1String("grid")) {
+            auto* grid = new FlexGrid(&window);
+            ansicht.reset(grid);
+            grid->setFixedRows(0);
+            grid->setCols(1);
+            grid->setRows(int(bücher.size()));
+            for (int r = 0; r < bücher.size(); ++r) grid->setTextMatrix(r, 0, bücher[r]);
+            // The book list's way: the row current and marked alone.
+            wählen = [grid] {
+                grid->setRow(1);
+                for (int r = 0; r < grid->Rows(); ++r) grid->setRowMarked(r, r == 1);
+            };
+        } else {
+            auto* liste = new ListBox(&window);
+            ansicht.reset(liste);
+            for (const QString& buch : bücher) liste->AddItem(buch);
+            wählen = [liste] { liste->setListIndex(1); };
+        }
+        ansicht->setGeometry(10, 10, 200, 120);
+        ansicht->setAccessibleName(QStringLiteral("Haushaltsbücher"));
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        öffnen.setFocus();
+        QApplication::processEvents();
+        reader.spoken();
+
+        wählen();
+        QApplication::processEvents();
+        QCOMPARE(reader.spoken().filter(QRegularExpression(QStringLiteral("^(de)?selected: "))),
+                 QStringList{QStringLiteral("selected: Zweitbuch")});
+
+        QTest::keyClick(&öffnen, Qt::Key_Backtab, Qt::ShiftModifier);
+        QApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), ansicht.get());
+        const QStringList gesagt = reader.spoken();
+        QVERIFY2(!gesagt.isEmpty() && gesagt.last() == QStringLiteral("focus: Zweitbuch (selected)"),
+                 qPrintable(gesagt.join(QStringLiteral(" | "))));
+    }
+
+    // A box with an edit field is named by its label while the user types into it: the text
+    // typed is its value, and its text field, which takes the keys, carries the same name. A
+    // drop-down list is still named by its entry, its label reached through the relation.
+    void anEditableBoxKeepsItsLabelWhileTyping()
+    {
+        ScreenReader reader;
+        Form window;
+        Label stichwort(&window);
+        stichwort.setCaption(QStringLiteral("Stichwort"));
+        stichwort.setGeometry(10, 10, 120, 16);
+        ComboBox eingabe(&window);
+        eingabe.setGeometry(10, 28, 120, 22);
+        eingabe.AddItems({QStringLiteral("Supermarkt"), QStringLiteral("Wochenmarkt")});
+        Label konto(&window);
+        konto.setCaption(QStringLiteral("Konto"));
+        konto.setGeometry(150, 10, 120, 16);
+        ComboBox liste(&window, ComboBox::DropdownList);
+        liste.setGeometry(150, 28, 120, 22);
+        liste.AddItems({QStringLiteral("Bargeld"), QStringLiteral("Girokonto")});
+        liste.setListIndex(1);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto text = [](QWidget* w, QAccessible::Text t) {
+            return QAccessible::queryAccessibleInterface(w)->text(t);
+        };
+        QCOMPARE(reader.heard(&eingabe), QStringLiteral("Stichwort"));
+        QCOMPARE(text(eingabe.lineEdit(), QAccessible::Name), QStringLiteral("Stichwort"));
+
+        eingabe.setFocus();
+        QTest::keyClicks(&eingabe, QStringLiteral("Su"));
+        QCOMPARE(eingabe.Text(), QStringLiteral("Supermarkt"));
+        QCOMPARE(reader.heard(&eingabe), QStringLiteral("Stichwort"));
+        QCOMPARE(text(&eingabe, QAccessible::Name), QStringLiteral("Stichwort"));
+        QCOMPARE(text(&eingabe, QAccessible::Value), QStringLiteral("Supermarkt"));
+        QCOMPARE(text(eingabe.lineEdit(), QAccessible::Name), QStringLiteral("Stichwort"));
+        QCOMPARE(text(eingabe.lineEdit(), QAccessible::Value), QStringLiteral("Supermarkt"));
+
+        QCOMPARE(text(&liste, QAccessible::Name), QStringLiteral("Girokonto"));
+        QCOMPARE(text(&liste, QAccessible::Value), QStringLiteral("Girokonto"));
+        const auto labels = QAccessible::queryAccessibleInterface(&liste)->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Konto"));
+        QVERIFY2(reader.staleNames(window).isEmpty(), qPrintable(reader.staleNames(window).join(u'\n')));
+    }
+
+    // The calendar's day table takes the keys for the calendar: it is announced by the
+    // calendar's name, also by one a label beside the calendar gives it.
+    void theCalendarsDayTableCarriesItsName()
+    {
+        Form window;
+        Calendar benannt(&window);
+        benannt.setGeometry(0, 40, 280, 190);
+        benannt.setAccessibleName(QStringLiteral("Kalender"));
+        Label datum(&window);
+        datum.setCaption(QStringLiteral("Stichtag:"));
+        datum.setGeometry(300, 20, 100, 16);
+        Calendar beschriftet(&window);
+        beschriftet.setGeometry(300, 40, 280, 190);
+        window.show();
+        const auto name = [](Calendar& kalender) {
+            QWidget* tage = kalender.focusProxy();
+            return tage ? QAccessible::queryAccessibleInterface(tage)->text(QAccessible::Name) : QString();
+        };
+        QCOMPARE(name(benannt), QStringLiteral("Kalender"));
+        QCOMPARE(name(beschriftet), QStringLiteral("Stichtag"));
+    }
+
+    // A drop-down in a sentence that a check box's caption begins is labelled by that caption,
+    // and follows it when the caption changes.
+    void aBoxContinuingACheckBoxCaptionIsLabelledByIt()
+    {
+        Form window;
+        CheckBox wiederkehrend(&window);
+        wiederkehrend.setCaption(QStringLiteral("Diese Ausgabe am 21. jedes"));
+        ComboBox intervall(&window, ComboBox::DropdownList);
+        intervall.AddItems({QStringLiteral("1."), QStringLiteral("2.")});
+        intervall.setListIndex(0);
+        intervall.setCaptionedBy(&wiederkehrend);
+        const auto beschriftung = [&] {
+            QStringList namen;
+            for (const auto& [other, relation] :
+                 QAccessible::queryAccessibleInterface(&intervall)->relations(QAccessible::Label))
+                namen << other->text(QAccessible::Name);
+            return namen;
+        };
+        QCOMPARE(beschriftung(), QStringList{QStringLiteral("Diese Ausgabe am 21. jedes")});
+        wiederkehrend.setCaption(QStringLiteral("Diese Ausgabe am 3. jedes"));
+        QCOMPARE(beschriftung(), QStringList{QStringLiteral("Diese Ausgabe am 3. jedes")});
     }
 
     // A window is announced as a window with its title, not as an anonymous filler.

@@ -6,6 +6,7 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <utility>
 
 namespace {
 
@@ -42,13 +43,36 @@ ScreenReader::~ScreenReader()
     attached = nullptr;
 }
 
-// A name-change notice carries the new name, as the platform's bridge sends it on.
+// A name-change notice carries the new name, as the platform's bridge sends it on; a focus or
+// selection notice names what it is about (an entry of a list as its child), read as it arrives.
 void ScreenReader::notice(QAccessibleEvent* event)
 {
-    if (!attached || event->type() != QAccessible::NameChanged || !event->object()) return;
-    if (attached->m_names.contains(event->object()))
-        attached->m_names[event->object()] = nameNow(event->object());
+    if (!attached || !event->object()) return;
+    switch (event->type()) {
+    case QAccessible::NameChanged:
+        if (attached->m_names.contains(event->object())) attached->m_names[event->object()] = nameNow(event->object());
+        break;
+    case QAccessible::Focus:
+    case QAccessible::Selection:
+    case QAccessible::SelectionAdd:
+    case QAccessible::SelectionRemove: {
+        QAccessibleInterface* iface = event->accessibleInterface();
+        if (!iface) break;
+        const bool focus = event->type() == QAccessible::Focus;
+        const bool selected = iface->state().selected;
+        const QString art = focus ? QStringLiteral("focus")
+            : selected            ? QStringLiteral("selected")
+                                  : QStringLiteral("deselected");
+        attached->m_spoken << QStringLiteral("%1: %2%3")
+                                  .arg(art, iface->text(QAccessible::Name),
+                                       focus && selected ? QStringLiteral(" (selected)") : QString());
+        break;
+    }
+    default: break;
+    }
 }
+
+QStringList ScreenReader::spoken() { return std::exchange(m_spoken, {}); }
 
 QString ScreenReader::heard(QObject* object)
 {

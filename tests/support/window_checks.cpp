@@ -625,6 +625,13 @@ QStringList unnamedControls(const QWidget& window)
             ? !w->accessibleName().trimmed().isEmpty() || (iface && !iface->relations(QAccessible::Label).isEmpty())
             : iface && !iface->text(QAccessible::Name).trimmed().isEmpty();
         if (!named) out << describeControl(*w);
+        // The part that takes the keys for its control is announced on its own when the keyboard
+        // arrives: a box's edit field, the calendar's day table.
+        QWidget* teil = nullptr;
+        if (auto* box = qobject_cast<QComboBox*>(w)) teil = box->lineEdit();
+        else if (qobject_cast<QCalendarWidget*>(w)) teil = w->focusProxy();
+        QAccessibleInterface* teilIface = teil ? QAccessible::queryAccessibleInterface(teil) : nullptr;
+        if (teilIface && teilIface->text(QAccessible::Name).trimmed().isEmpty()) out << describeControl(*teil);
     }
     return out;
 }

@@ -53,7 +53,8 @@ QStringList coveredButtons(const QWidget& window);
 QList<QWidget*> announcedControls(const QWidget& window);
 
 // Controls the user can focus or click that a screen reader would announce
-// without a name.
+// without a name, and the parts that take the keys for such a control (a box's
+// edit field, the calendar's day table) when they have none.
 QStringList unnamedControls(const QWidget& window);
 
 // Controls announced with a name other than what a sighted user reads on or
