@@ -68,8 +68,21 @@ QString vomAufbewahrtenOrdnerLaden()
 
 QString buchungenZahl(qint64 anzahl)
 {
-    if (anzahl == 0) return QStringLiteral("keine Buchungen");
     return anzahl == 1 ? QStringLiteral("1 Buchung") : QStringLiteral("%1 Buchungen").arg(anzahl);
+}
+
+// The box of fewer bookings: how many the file holds now, how many its kept copy, and where that lies.
+QString wenigerBuchungenText(const QString& pfad, const QString& buchname, qint64 buchungen,
+                            const kopienschutz::Wenigervermerk& vermerk)
+{
+    const QString enthält = buchungen == 0 ? QStringLiteral("enthält keine Buchungen mehr")
+                                           : QStringLiteral("enthält nur noch ") + buchungenZahl(buchungen);
+    return QStringLiteral("Die Buchungsdatei des Haushaltsbuchs \"%1\" %2, ihre Sicherheitskopie "
+                          "enthielt %3.\r\n%4\r\n\r\nDie Sicherheitskopie mit %3 ist im Ordner \"%5\" "
+                          "aufbewahrt, wo keine spätere Sicherheitskopie sie ersetzt. ")
+               .arg(buchname, enthält, buchungenZahl(vermerk.buchungen),
+                    QDir::toNativeSeparators(pfad), QDir::toNativeSeparators(vermerk.ordner))
+        + vomAufbewahrtenOrdnerLaden();
 }
 
 } // namespace
@@ -201,17 +214,6 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
         MsgBox(fehler.meldung(), vbExclamation | vbOKOnly, QStringLiteral("Sicherheitskopie"));
     }
     alsNeuAngelegtMerken(QDir(z.datenpfad).filePath(name));
-}
-
-QString wenigerBuchungenText(const QString& pfad, const QString& buchname, qint64 buchungen,
-                            const kopienschutz::Wenigervermerk& vermerk)
-{
-    return QStringLiteral("Die Buchungsdatei des Haushaltsbuchs \"%1\" enthält nur noch %2, ihre Sicherheitskopie "
-                          "enthielt %3.\r\n%4\r\n\r\nDie Sicherheitskopie mit %3 ist im Ordner \"%5\" "
-                          "aufbewahrt, wo keine spätere Sicherheitskopie sie ersetzt. ")
-               .arg(buchname, buchungenZahl(buchungen), buchungenZahl(vermerk.buchungen),
-                    QDir::toNativeSeparators(pfad), QDir::toNativeSeparators(vermerk.ordner))
-        + vomAufbewahrtenOrdnerLaden();
 }
 
 void wenigerBuchungenMelden()

@@ -2,7 +2,6 @@
 // The open book's booking file checked before anything of the book is written.
 
 #include "common/booking_file_check.h"
-#include "common/snapshot_guard.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,10 +44,7 @@ void buchungsdateiPrüfenVorDemLaden();
 void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, const QStringList& geschrieben = {});
 
 // Where a snapshot set aside a copy of more bookings than the open book's booking file holds now
-// (cut from outside, an older version or backup put back), the box that tells where that copy
-// lies, once.
-QString wenigerBuchungenText(const QString& pfad, const QString& buchname, qint64 buchungen,
-                            const kopienschutz::Wenigervermerk& vermerk);
+// (cut from outside, an older version or backup put back), a box tells where that copy lies, once.
 void wenigerBuchungenMelden();
 
 // When the book is closed: its booking file, if it changed, is checked now and noted
