@@ -91,7 +91,7 @@ GemeinsamerZustand& zustand();
 // found damaged; its snapshot copies stay guarded until the user saves into the book again.
 void alsNeuAngelegtMerken(const QString& pfad);
 // The program itself removed the data file `pfad` or gave it another name (a book deleted or
-// renamed): the snapshots may drop its copies.
+// renamed, an import profile deleted or put aside): the snapshots may drop its copies.
 void alsVomProgrammEntferntMerken(const QString& pfad);
 // A booking was written into the booking file `pfad`: its book's files may
 // replace their snapshot copies again.

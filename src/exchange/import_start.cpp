@@ -51,7 +51,7 @@ void beiseitelegen(const QString& name)
 {
     const QString ziel = zustand().datenpfad + QLatin1Char('/') + name + gelöschtendung;
     QFile::remove(ziel);
-    QFile::rename(profilpfad(name), ziel);
+    if (QFile::rename(profilpfad(name), ziel)) alsVomProgrammEntferntMerken(profilpfad(name));
 }
 
 } // namespace

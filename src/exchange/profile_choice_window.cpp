@@ -73,6 +73,8 @@ void Form29::VBUSoftButton3_Click()
         Combo1.SetFocus();
         return;
     }
+    // Gone by the user's choice: its snapshot copies may go too.
+    alsVomProgrammEntferntMerken(datei.fileName());
     MsgBox(QStringLiteral("Das Profil '") + name + QStringLiteral("' wurde endgültig gelöscht"), vbInformation,
            QStringLiteral("Profil gelöscht"));
     Combo1.RemoveItem(Combo1.ListIndex());

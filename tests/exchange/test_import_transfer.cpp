@@ -8,6 +8,7 @@
 #include "exchange/import_options_window.h"
 #include "exchange/import_profile.h"
 #include "exchange/profile_choice_window.h"
+#include "startup/snapshots.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -425,6 +426,7 @@ private slots:
     void theOnlyDamagedProfileIsPutAside()
     {
         QVERIFY(ordner().write(QStringLiteral("Bank_yy.dat"), profil(bankpfad(), 12)));
+        QVERIFY(ordner().write(QStringLiteral("ende/Bank_yy.dat"), profil(bankpfad(), 12)));
         QVERIFY(ordner().write(QStringLiteral("Bank_yy_gelöscht.dat"), "alt"));
         f().mnuimport1_Click();
         QCOMPARE(fakes().messageBox.prompts(),
@@ -436,6 +438,10 @@ private slots:
         QCOMPARE(ordner().read(QStringLiteral("Bank_yy_gelöscht.dat")), profil(bankpfad(), 12));
         QCOMPARE(importzustand().profilname, QString());
         QCOMPARE(importzustand().profilanzahl, 0);
+        // Put aside by the program: the exit snapshot lets its copy go.
+        sichende();
+        QVERIFY(!ordner().exists(QStringLiteral("ende/Bank_yy.dat")));
+        QCOMPARE(ordner().read(QStringLiteral("ende/Bank_yy_gelöscht.dat")), profil(bankpfad(), 12));
     }
 
     void choiceAmongSeveralProfiles()
@@ -488,6 +494,7 @@ private slots:
     {
         QVERIFY(ordner().write(QStringLiteral("A_yy.dat"), profil(bankpfad())));
         QVERIFY(ordner().write(QStringLiteral("B_yy.dat"), profil(bankpfad())));
+        QVERIFY(ordner().write(QStringLiteral("ende/B_yy.dat"), profil(bankpfad())));
         fakes().modal.onModal<Form29>([&](Form29& wahl) {
             wahl.Combo1.setListIndex(0);
             wahl.VBUSoftButton3.click(); // nothing for the new-format entry
@@ -515,6 +522,10 @@ private slots:
         QCOMPARE(fakes().messageBox.shown[0].prompt, QStringLiteral("Soll das Profil 'B'endgültig gelöscht werden?"));
         QCOMPARE(importzustand().profilname, QString());
         QCOMPARE(fakes().fileDialogs.calls.size(), 1);
+        // Deleted by the user in the program: the exit snapshot lets its copy go.
+        sichende();
+        QVERIFY(!ordner().exists(QStringLiteral("ende/B_yy.dat")));
+        QVERIFY(ordner().exists(QStringLiteral("ende/A_yy.dat")));
     }
 
     void closeOfferRefusesNamesThatLeaveTheFolder()
