@@ -111,8 +111,17 @@ qint64 vergleichssatzlänge(const QString& quelle, const QString& kopie)
     return satz;
 }
 
-} // namespace
-
+// What the booking file `quelle`, changed since its copy `kopie`, would do to the copy, judged by
+// their records (buchungssatzSicher), not their lengths. The copy tells the kind of records, else the
+// file, else a "_db.dat" holds records of 717 bytes; a file of no booking kind is not judged.
+enum class Buchungsvergleich {
+    folgen,              // the copy may follow the file
+    schadhaft,           // the file holds a record that is not sound where the copy holds only sound ones
+    weniger,             // the file holds fewer sound records than the sound copy
+    wenigerAlsSchadhafte // ... than the copy, which holds a record that is not sound itself
+};
+// The file is read to its end; its copy only where the file is not sound or holds fewer records
+// than the copy's length.
 Buchungsvergleich buchungenVergleichen(const QString& quelle, const QString& kopie)
 {
     const qint64 satz = vergleichssatzlänge(quelle, kopie);
@@ -122,8 +131,11 @@ Buchungsvergleich buchungenVergleichen(const QString& quelle, const QString& kop
     if (datei.heil && datei.sichere >= QFileInfo(kopie).size() / satz) return Buchungsvergleich::folgen;
     const Satzzählung alt = sätzeZählen(kopie, satz);
     if (!datei.heil && alt.heil && alt.sichere > 0) return Buchungsvergleich::schadhaft;
-    return datei.sichere < alt.sichere ? Buchungsvergleich::weniger : Buchungsvergleich::folgen;
+    if (datei.sichere >= alt.sichere) return Buchungsvergleich::folgen;
+    return alt.heil ? Buchungsvergleich::weniger : Buchungsvergleich::wenigerAlsSchadhafte;
 }
+
+} // namespace
 
 bool kopieHeil(const QString& kopie)
 {
@@ -155,7 +167,8 @@ Kopienschritt kopienschritt(const Kopienlage& lage)
     case Buchungsvergleich::schadhaft:
         return liegtAufbewahrt(lage.datenpfad, kopie) ? Kopienschritt::folgen : Kopienschritt::aufbewahrenUndBewachen;
     case Buchungsvergleich::weniger:
-        if (kopieAufzubewahren(lage.datenpfad, kopie)) return Kopienschritt::aufbewahrenUndFolgen;
+        return liegtAufbewahrt(lage.datenpfad, kopie) ? Kopienschritt::folgen : Kopienschritt::aufbewahrenUndFolgen;
+    case Buchungsvergleich::wenigerAlsSchadhafte:
         return liegtAufbewahrt(lage.datenpfad, kopie) ? Kopienschritt::folgen : Kopienschritt::behalten;
     }
     return Kopienschritt::behalten;

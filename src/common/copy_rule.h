@@ -16,18 +16,6 @@ namespace kopienschutz {
 // emptied it.
 bool kopieErneuern(const QString& quelle, const QString& kopie, bool geschützt, bool vomProgrammGeleert = false);
 
-// What the booking file `quelle`, changed since its copy `kopie`, would do to the copy, judged by
-// their records (buchungssatzSicher), not their lengths. The copy tells the kind of records, else the
-// file, else a "_db.dat" holds records of 717 bytes; a file of no booking kind is not judged.
-enum class Buchungsvergleich {
-    folgen,     // the copy may follow the file
-    schadhaft,  // the file holds a record that is not sound (cut, zeroed, overwritten) where the copy holds only sound ones
-    weniger,    // the file holds fewer sound records than the copy
-};
-// The file is read to its end; its copy only where the file is not sound or holds fewer records
-// than the copy's length.
-Buchungsvergleich buchungenVergleichen(const QString& quelle, const QString& kopie);
-
 // Whether the copy `kopie` of a booking file holds bookings, every record sound and whole: the only
 // kind of copy ever set aside. A damaged copy holds nothing beyond the kept folder that is not in
 // its file still.
