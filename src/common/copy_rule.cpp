@@ -18,6 +18,11 @@
 
 namespace kopienschutz {
 
+namespace {
+
+// May `kopie` be replaced by `quelle` at all? A missing or empty copy always may; a guarded
+// source never replaces a copy with content, and an empty source does only when the program
+// emptied it.
 bool kopieErneuern(const QString& quelle, const QString& kopie, bool geschützt, bool vomProgrammGeleert)
 {
     const QFileInfo alt(kopie);
@@ -25,8 +30,6 @@ bool kopieErneuern(const QString& quelle, const QString& kopie, bool geschützt,
     if (geschützt) return false;
     return vomProgrammGeleert || QFileInfo(quelle).size() > 0;
 }
-
-namespace {
 
 // The length of the records a file of this content holds; 0 for none.
 qint64 satzlänge(Dateiinhalt inhalt)
@@ -184,10 +187,15 @@ QStringList entfallendeKopien(const QStringList& kopien, const QStringList& date
     return entfallen;
 }
 
+namespace {
+
+// Whether the copy `kopie` is to be set aside now: sound and not lying aside yet.
 bool kopieAufzubewahren(const QString& datenpfad, const QString& kopie)
 {
     return QFileInfo(kopie).size() > 0 && !liegtAufbewahrt(datenpfad, kopie) && kopieHeil(kopie);
 }
+
+} // namespace
 
 bool bewachteKopieAufzubewahren(const QString& datenpfad, const QString& ordner, const QString& name,
                                 const QStringList& geschützt)

@@ -11,11 +11,6 @@
 
 namespace kopienschutz {
 
-// May `kopie` be replaced by `quelle` at all? A missing or empty copy always may; a guarded
-// source never replaces a copy with content, and an empty source does only when the program
-// emptied it.
-bool kopieErneuern(const QString& quelle, const QString& kopie, bool geschützt, bool vomProgrammGeleert = false);
-
 // Whether the copy `kopie` of a booking file holds bookings, every record sound and whole: the only
 // kind of copy ever set aside. A damaged copy holds nothing beyond the kept folder that is not in
 // its file still.
@@ -46,8 +41,6 @@ Kopienschritt kopienschritt(const Kopienlage& lage);
 QStringList entfallendeKopien(const QStringList& kopien, const QStringList& dateien,
                               const QStringList& vomProgrammEntfernt);
 
-// Whether the copy `kopie` is to be set aside now: sound (kopieHeil) and not lying aside yet.
-bool kopieAufzubewahren(const QString& datenpfad, const QString& kopie);
 // Whether the copy of `name` in the snapshot folder `ordner` is to be set aside now because its file
 // is guarded (`geschützt`): a keeping a kill cut short is done again, and copies about to go with a
 // removed book stay. Only sound copies of booking files are.
