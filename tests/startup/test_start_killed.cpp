@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -121,6 +122,24 @@ QByteArray kindStarten(const QString& wurzel, int schritt, const char* art = nul
     return kind.readAllStandardOutput();
 }
 
+// The child in the mode `art` killed before step 1, 2, … until it runs to its end, the data folder
+// `daten` put back before each step as it is now; `prüfen` checks each step (its place, the child's
+// output) and is the test's own to fail.
+void beiJedemSchritt(TestBook& buch, const QString& daten, const char* art,
+                     const std::function<void(const QString& wo, const QByteArray& ausgabe)>& prüfen)
+{
+    const QString vorher = buch.ordner.filePath(QStringLiteral("vorher"));
+    ordnerKopieren(daten, vorher);
+    bool fertig = false;
+    for (int schritt = 1; !fertig && !QTest::currentTestFailed(); ++schritt) {
+        QVERIFY2(schritt < 400, "the child never returned");
+        ordnerKopieren(vorher, daten);
+        const QByteArray ausgabe = kindStarten(buch.ordner.path(), schritt, art);
+        fertig = ausgabe.contains("U 1");
+        prüfen(QStringLiteral("step %1").arg(schritt), ausgabe);
+    }
+}
+
 // An installation whose data folder holds the books `bücher` beside the example book, each with the
 // example's lists and settings and the booking file `buchungen`; the example book opens first. Two
 // runs leave their copies in both snapshots. Returns the data folder.
@@ -166,17 +185,8 @@ private slots:
         for (const char* endung : {"k_a.dat", "k_e.dat", "st.dat"})
             QVERIFY(QFile::copy(datei(QStringLiteral("_Beispiel_") + endung), datei(QStringLiteral("K") + endung)));
         buchlisteSchreiben(datei(QStringLiteral("db.dat")), {QStringLiteral("K"), {QStringLiteral("K")}});
-        const QString vorher = buch.ordner.filePath(QStringLiteral("vorher"));
-        ordnerKopieren(daten, vorher);
-
-        bool fertig = false;
-        for (int schritt = 1; !fertig; ++schritt) {
-            const QString wo = QStringLiteral("step %1").arg(schritt);
-            ordnerKopieren(vorher, daten);
-            const QByteArray ausgabe = kindStarten(buch.ordner.path(), schritt);
-            fertig = ausgabe.contains("U 1");
+        beiJedemSchritt(buch, daten, nullptr, [&](const QString& wo, const QByteArray& ausgabe) {
             QVERIFY2(!ausgabe.contains("E 1"), qPrintable(wo + QStringLiteral(": the start ended")));
-            QVERIFY2(schritt < 400, "the start never returned");
 
             // The next start cleans up what the kill left, then goes on: it opens the renamed book,
             // or finds K refused again and shows its box, which is answered "Abbrechen".
@@ -207,7 +217,7 @@ private slots:
             QCOMPARE(buch.ordner.read(QStringLiteral("home/Zelvora-Haushaltsbuch/Kopt1.dat")),
                      alteBuchungsdateiVon("Kopt1"));
             QCOMPARE(buch.fakes.messageBox.unexpected, QStringList());
-        }
+        });
     }
 
     // A listed book not open whose booking file was zeroed from outside: the start keeps its sound copy
@@ -222,20 +232,12 @@ private slots:
         QCOMPARE(buch.ordner.read(QStringLiteral("home/Zelvora-Haushaltsbuch/ende/Haus_db.dat")), ganz);
         QVERIFY(buch.ordner.write(QStringLiteral("home/Zelvora-Haushaltsbuch/Haus_db.dat"),
                                   ganz.first(300) + QByteArray(ganz.size() - 300, '\0')));
-        const QString vorher = buch.ordner.filePath(QStringLiteral("vorher"));
-        ordnerKopieren(daten, vorher);
         const auto ganzeKopie = [&] {
             const QMap<QString, QByteArray> alles = ordnerinhalt(daten);
             return std::any_of(alles.cbegin(), alles.cend(), [&](const QByteArray& inhalt) { return inhalt == ganz; });
         };
 
-        bool fertig = false;
-        for (int schritt = 1; !fertig; ++schritt) {
-            const QString wo = QStringLiteral("step %1").arg(schritt);
-            ordnerKopieren(vorher, daten);
-            fertig = kindStarten(buch.ordner.path(), schritt, kindAufbewahren).contains("U 1");
-            QVERIFY2(schritt < 400, "the start never returned");
-
+        beiJedemSchritt(buch, daten, kindAufbewahren, [&](const QString& wo, const QByteArray&) {
             // Two runs, the book deleted in the list between them.
             buch.fakes.messageBox.shown.clear();
             QVERIFY(starten());
@@ -256,7 +258,7 @@ private slots:
             // Kept aside once: the damaged copies that followed are never kept.
             QCOMPARE(QDir(datei(QStringLiteral("aufbewahrt"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
             QCOMPARE(buch.fakes.messageBox.unexpected, QStringList());
-        }
+        });
     }
 
     // A run in which a sync tool removed a listed book's booking file and the user deleted another
@@ -268,15 +270,7 @@ private slots:
         const QByteArray ganz = buchungsdateiBytes(7);
         const QString daten = bücherAnlegen(buch, {QStringLiteral("Haus"), QStringLiteral("Weg")}, ganz);
         const auto datei = [&](const QString& name) { return daten + QLatin1Char('/') + name; };
-        const QString vorher = buch.ordner.filePath(QStringLiteral("vorher"));
-        ordnerKopieren(daten, vorher);
-
-        bool fertig = false;
-        for (int schritt = 1; !fertig; ++schritt) {
-            const QString wo = QStringLiteral("step %1").arg(schritt);
-            ordnerKopieren(vorher, daten);
-            fertig = kindStarten(buch.ordner.path(), schritt, kindBeenden).contains("U 1");
-            QVERIFY2(schritt < 400, "the exit never returned");
+        beiJedemSchritt(buch, daten, kindBeenden, [&](const QString& wo, const QByteArray& ausgabe) {
             for (int lauf = 1; lauf <= 2; ++lauf) {
                 QVERIFY(starten());
                 QVERIFY(platform::entladen<Form1>());
@@ -284,11 +278,11 @@ private slots:
             for (const char* kopie : {"start/Haus_db.dat", "ende/Haus_db.dat"})
                 QVERIFY2(buch.ordner.read(QStringLiteral("home/Zelvora-Haushaltsbuch/") + kopie) == ganz,
                          qPrintable(wo + QLatin1Char(' ') + kopie));
-            if (fertig)
+            if (ausgabe.contains("U 1"))
                 for (const char* kopie : {"start/Weg_db.dat", "ende/Weg_db.dat"})
                     QVERIFY2(!QFileInfo::exists(datei(QLatin1String(kopie))), kopie);
             QCOMPARE(buch.fakes.messageBox.unexpected, QStringList());
-        }
+        });
     }
 };
 
