@@ -64,6 +64,7 @@ void schreiben(const QString& pfad, qint64 nummer, const Buchungssatz& satz)
     const qint64 alteLänge = datei.size();
     char bytes[Buchungssatz::länge];
     satz.inBytes(bytes);
+    vorDemSchreibenPrüfen(pfad);
     if (!datei.seek((nummer - 1) * Buchungssatz::länge)
         || datei.write(bytes, Buchungssatz::länge) != Buchungssatz::länge) {
         const Laufzeitfehler fehler = Laufzeitfehler::zugriffsfehler(pfad, datei);
@@ -95,6 +96,7 @@ QByteArray inhalt(const QString& pfad)
 void ersetzen(const QString& pfad, const QByteArray& bytes)
 {
     dateiartPrüfen(pfad);
+    vorDemSchreibenPrüfen(pfad);
     dateiErsetzen(pfad, bytes);
     buchGespeichertMerken(pfad);
 }
@@ -201,6 +203,7 @@ std::optional<Laufzeitfehler> alleAnhängen(const QString& pfad, const std::vect
 {
     if (sätze.empty()) return std::nullopt;
     dateiartPrüfen(pfad);
+    vorDemSchreibenPrüfen(pfad);
     const qint64 alt = anzahl(pfad) * Buchungssatz::länge;
     QByteArray bytes;
     sätzeAnfügen(bytes, sätze);
@@ -285,7 +288,7 @@ void alleUmschreiben(const QString& pfad, const std::function<void(Buchungssatz&
 {
     QByteArray bytes = inhalt(pfad);
     bytes.truncate(bytes.size() - bytes.size() % Buchungssatz::länge);
-    if (sätzeÄndern(bytes.data(), bytes.size() / Buchungssatz::länge, {}, ändern) > 0) dateiErsetzen(pfad, bytes);
+    if (sätzeÄndern(bytes.data(), bytes.size() / Buchungssatz::länge, {}, ändern) > 0) ersetzen(pfad, bytes);
 }
 
 void rückwärtsDurchlaufen(const QString& pfad, qint64 höchstens,

@@ -6,6 +6,7 @@
 #include "common/booking_file_scan.h"
 #include "common/booking_record.h"
 #include "common/folder_copy.h"
+#include "common/kept_books.h"
 #include "common/old_booking_file.h"
 #include "common/runtime_error.h"
 #include "common/settings_file.h"
@@ -161,6 +162,16 @@ Kopienschritt kopienschritt(const Kopienlage& lage)
     if (!kopieErneuern(quelle, kopie, lage.geschützt, lage.vomProgrammGeleert) || lage.gleich()
         || beschädigteEinstellungenÜberGuterKopie(lage.datenpfad, lage.name, quelle, kopie))
         return Kopienschritt::behalten;
+    switch (lage.hinterlassen) {
+    case hinterlassen::Lage::wieHinterlassen: return Kopienschritt::folgen;
+    case hinterlassen::Lage::vonAußen: return Kopienschritt::behalten;
+    case hinterlassen::Lage::schonGesehen:
+        // Its lost bookings lie kept. A damaged file keeps the snapshots' copies for the box's advice
+        // until the user saves into its book.
+        return buchungenVergleichen(quelle, kopie) == Buchungsvergleich::schadhaft ? Kopienschritt::bewachen
+                                                                                    : Kopienschritt::folgen;
+    case hinterlassen::Lage::unbekannt: break;
+    }
     if (lage.schonGeprüft()) return Kopienschritt::folgen;
     // Bookings lost from outside never cost their copy: a damaged file keeps it (until the user saves
     // into its book, when the kept copy lets it follow), fewer bookings take its place only once it
@@ -200,7 +211,7 @@ bool kopieAufzubewahren(const QString& datenpfad, const QString& kopie)
 bool bewachteKopieAufzubewahren(const QString& datenpfad, const QString& ordner, const QString& name,
                                 const QStringList& geschützt)
 {
-    return geschützt.contains(name) && name.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive)
+    return geschützt.contains(name, fileNameCase) && name.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive)
         && kopieAufzubewahren(datenpfad, QDir(ordner).filePath(name));
 }
 

@@ -3,6 +3,7 @@
 #include "common/booking_file.h"
 #include "common/booking_record.h"
 #include "common/item_writer.h"
+#include "common/left_behind.h"
 #include "common/runtime_error.h"
 
 #include <QFile>
@@ -52,6 +53,7 @@ Buchungsdateibefund altesBuchungsformatUmwandeln(const QString& altPfad, const Q
     buchungsdatei::sätzeAnfügen(neu, sätze);
     // The new file appears whole or not at all, so a failed conversion is tried again next start.
     dateiErsetzen(neuPfad, neu);
+    hinterlassen::geschrieben(neuPfad);
     Buchungsdateibefund befund{Buchungsdateibefund::heil, anzahl};
     if (altBytes.size() % BuchungssatzAlt::länge != 0) befund.art = Buchungsdateibefund::abgeschnitten;
     return befund;

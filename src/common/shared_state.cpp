@@ -1,7 +1,11 @@
 #include "common/shared_state.h"
 
+#include "common/kept_books.h"
+#include "common/left_behind.h"
+#include "common/outside_change.h"
 #include "common/runtime_error.h"
 #include "common/snapshot_guard.h"
+#include "platform/services.h"
 
 #include <QFileInfo>
 
@@ -36,11 +40,24 @@ void alsVomProgrammEntferntMerken(const QString& pfad)
     const QFileInfo datei(pfad);
     auto& entfernt = zustand().vomProgrammEntfernt;
     if (!entfernt.contains(datei.fileName())) entfernt << datei.fileName();
-    kopienschutz::wenigerVergessen(datei.absolutePath(), datei.fileName());
+    // Kept beside the book too: copies go after an exit a kill cut short as well.
+    hinterlassen::entfernt(datei.absolutePath(), datei.fileName());
+}
+
+namespace {
+bool istBuchungsdatei(const QString& pfad) { return pfad.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive); }
+} // namespace
+
+void vorDemSchreibenPrüfen(const QString& pfad)
+{
+    if (!istBuchungsdatei(pfad)) return;
+    const QFileInfo datei(pfad);
+    kopienschutz::verlustSichern(datei.absolutePath(), datei.fileName(), platform::services().clock->now());
 }
 
 void buchGespeichertMerken(const QString& pfad)
 {
+    if (istBuchungsdatei(pfad)) hinterlassen::geschrieben(pfad);
     const QString buch = kopienschutz::buchungsdateiGeschrieben(pfad);
     auto& neu = zustand().neuAngelegteDateien;
     if (buch.isEmpty() || neu.isEmpty()) return;

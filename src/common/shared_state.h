@@ -93,8 +93,11 @@ void alsNeuAngelegtMerken(const QString& pfad);
 // The program itself removed the data file `pfad` or gave it another name (a book deleted or
 // renamed, an import profile deleted or put aside): the snapshots may drop its copies.
 void alsVomProgrammEntferntMerken(const QString& pfad);
-// A booking was written into the booking file `pfad`: its book's files may
-// replace their snapshot copies again.
+// The booking file `pfad` is about to be written: a change from outside since the program left it is
+// kept aside first (kopienschutz::verlustSichern), so the write does not make it the program's own.
+void vorDemSchreibenPrüfen(const QString& pfad);
+// A booking was written into the booking file `pfad`: it is what the program left, and its book's
+// files may replace their snapshot copies again.
 void buchGespeichertMerken(const QString& pfad);
 // Back to the start values (for tests).
 void zustandZurücksetzen();

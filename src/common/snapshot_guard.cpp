@@ -6,13 +6,13 @@
 #include "common/file_identity.h"
 #include "common/folder_copy.h"
 #include "common/item_writer.h"
+#include "common/kept_books.h"
 #include "common/runtime_error.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMap>
 
 namespace kopienschutz {
 
@@ -197,39 +197,6 @@ QStringList aufbewahrteOrdner(const QString& datenpfad)
     return ordner;
 }
 
-namespace {
-
-// One file under two names (a kept copy linked from its snapshot), or two of the same bytes.
-bool gleicheDatei(const QString& a, const QString& b)
-{
-    const auto kennungA = dateikennung(a), kennungB = dateikennung(b);
-    if (kennungA && kennungB && kennungA->gerät == kennungB->gerät && kennungA->knoten == kennungB->knoten)
-        return true;
-    return sameFileContent(a, b);
-}
-
-// The booking files of a folder.
-QStringList buchungsdateinamen(const QString& ordner)
-{
-    QStringList namen = datFileNames(ordner);
-    namen.removeIf([](const QString& name) { return !name.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive); });
-    return namen;
-}
-
-// A folder kept for the same damage: it holds the bookings of the snapshot folder
-// `quelle`, every booking file the same. The other files do not count: the program
-// writes some of them at every run (the window layout at exit, the settings with the
-// day of the start), and that is no new damage.
-bool hältDieBuchungen(const QString& ordner, const QString& quelle)
-{
-    const QStringList namen = buchungsdateinamen(quelle);
-    if (buchungsdateinamen(ordner) != namen) return false;
-    for (const QString& name : namen)
-        if (!gleicheDatei(QDir(quelle).filePath(name), QDir(ordner).filePath(name))) return false;
-    return true;
-}
-
-// A folder below the keeping folder that is not there yet, named by the date and time.
 QString neuerAufbewahrungsordner(const QString& datenpfad, const QDateTime& zeit)
 {
     const QString stamm = QDir(aufbewahrungsordner(datenpfad)).filePath(zeit.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")));
@@ -237,15 +204,6 @@ QString neuerAufbewahrungsordner(const QString& datenpfad, const QDateTime& zeit
     for (int n = 2; QFileInfo::exists(ordner) || QFileInfo(ordner).isSymLink(); ++n)
         ordner = stamm + QLatin1Char('_') + QString::number(n);
     return ordner;
-}
-
-} // namespace
-
-QString aufbewahrungFür(const QString& datenpfad, const QString& quelle, const QDateTime& zeit)
-{
-    for (const QString& ordner : aufbewahrteOrdner(datenpfad))
-        if (hältDieBuchungen(ordner, quelle)) return ordner;
-    return neuerAufbewahrungsordner(datenpfad, zeit);
 }
 
 QString dateiAufbewahren(const QString& datenpfad, const QString& pfad, const QDateTime& zeit)
@@ -262,102 +220,19 @@ QString dateiAufbewahren(const QString& datenpfad, const QString& pfad, const QD
     return ordner;
 }
 
-void kopienAufbewahren(const QString& quelle, const QString& ziel)
-{
-    if (QFileInfo(ziel).isDir() && hältDieBuchungen(ziel, quelle)) return;
-    if (QFileInfo::exists(ziel) || QFileInfo(ziel).isSymLink() || !QDir().mkpath(ziel))
-        throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(ziel),
-                                             QStringLiteral("Der Ordner kann nicht angelegt werden."));
-    QList<FileCopy> dateien;
-    for (const QString& n : datFileNames(quelle)) dateien.append({n, n});
-    // The snapshot's copies are only ever replaced by a rename, never written in place:
-    // each is kept as a second name of its own file.
-    copyFilesThenSwitch(quelle, ziel, dateien, quelle, [](const QString& datei, const QString& kopie) {
-        const QFileInfo info(datei);
-        return datei == kopie && info.isFile() && !info.isSymLink();
-    });
-}
-
 bool liegtAufbewahrt(const QString& datenpfad, const QString& kopie)
 {
-    const QString name = QFileInfo(kopie).fileName();
-    for (const QString& ordner : aufbewahrteOrdner(datenpfad)) {
-        const QString aufbewahrt = QDir(ordner).filePath(name);
-        if (QFileInfo(aufbewahrt).isFile() && gleicheDatei(aufbewahrt, kopie)) return true;
-    }
-    return false;
-}
-
-namespace {
-
-QString wenigerlistenpfad(const QString& datenpfad)
-{
-    return QDir(datenpfad).filePath(QStringLiteral("weniger-buchungen.txt"));
-}
-
-// Name → note; a line that does not read as one is no note.
-QMap<QString, Wenigervermerk> wenigervermerke(const QString& datenpfad)
-{
-    QMap<QString, Wenigervermerk> vermerke;
-    const std::optional<QByteArray> inhalt = verwaltungsdateiLesen(wenigerlistenpfad(datenpfad), 64 * 1024);
-    if (!inhalt) return vermerke;
-    for (const QByteArray& zeile : inhalt->split('\n')) {
-        const QList<QByteArray> teile = zeile.trimmed().split('\t');
-        bool zahl = false;
-        const qint64 buchungen = teile.value(0).toLongLong(&zahl);
-        if (teile.size() != 3 || !zahl || teile[1].isEmpty() || teile[2].isEmpty()) continue;
-        vermerke.insert(QString::fromUtf8(teile[2]), {QString::fromUtf8(teile[1]), buchungen});
-    }
-    return vermerke;
-}
-
-void wenigervermerkeSchreiben(const QString& datenpfad, const QMap<QString, Wenigervermerk>& vermerke)
-{
-    if (vermerke.isEmpty()) {
-        QFile::remove(wenigerlistenpfad(datenpfad));
-        return;
-    }
-    QByteArray inhalt;
-    for (auto it = vermerke.cbegin(); it != vermerke.cend(); ++it)
-        inhalt += QByteArray::number(it->buchungen) + '\t' + it->ordner.toUtf8() + '\t' + it.key().toUtf8() + "\r\n";
-    verwaltungsdateiSchreiben(wenigerlistenpfad(datenpfad), inhalt);
-}
-
-} // namespace
-
-void wenigerVermerken(const QString& datenpfad, const QString& name, const QString& ordner, qint64 buchungen)
-{
-    QMap<QString, Wenigervermerk> vermerke = wenigervermerke(datenpfad);
-    if (vermerke.contains(name) && vermerke[name].buchungen >= buchungen) return;
-    vermerke.insert(name, {ordner, buchungen});
-    try {
-        wenigervermerkeSchreiben(datenpfad, vermerke);
-    } catch (const Laufzeitfehler&) {
-    }
-}
-
-std::optional<Wenigervermerk> wenigerVermerkt(const QString& datenpfad, const QString& name)
-{
-    const QMap<QString, Wenigervermerk> vermerke = wenigervermerke(datenpfad);
-    if (!vermerke.contains(name)) return std::nullopt;
-    return vermerke.value(name);
-}
-
-void wenigerVergessen(const QString& datenpfad, const QString& name)
-{
-    if (!QFileInfo::exists(wenigerlistenpfad(datenpfad))) return;
-    QMap<QString, Wenigervermerk> vermerke = wenigervermerke(datenpfad);
-    if (vermerke.remove(name) == 0) return;
-    try {
-        wenigervermerkeSchreiben(datenpfad, vermerke);
-    } catch (const Laufzeitfehler&) {
-    }
+    return !ordnerMitDenBuchungen(datenpfad, kopie).isEmpty();
 }
 
 void aufbewahrungAufräumen(const QString& datenpfad)
 {
     // Copies kept in the keeping folder itself by an earlier version stay there.
     unterbrocheneUmschaltungBeenden(aufbewahrungsordner(datenpfad));
+    // A keeping a kill cut short never reached its place: it holds nothing that is not elsewhere.
+    const QDir oben(aufbewahrungsordner(datenpfad));
+    for (const QString& name : oben.entryList({QStringLiteral(".*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+        QDir(oben.filePath(name)).removeRecursively();
     for (const QString& ordner : aufbewahrteOrdner(datenpfad)) {
         unterbrocheneUmschaltungBeenden(ordner);
         QDir().rmdir(ordner); // only when a keeping left it empty

@@ -10,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
 
 namespace kopienschutz {
 
@@ -54,34 +53,14 @@ bool kopieMitBuchungen(const QString& datenpfad, const QString& name);
 QString aufbewahrungsordner(const QString& datenpfad);
 // The folders of earlier keepings below it, oldest first.
 QStringList aufbewahrteOrdner(const QString& datenpfad);
-// Where an alarm at `zeit` keeps the snapshot folder `quelle`: the kept folder that
-// holds its bookings already (the same damage again, whatever else the program wrote
-// since), else a new folder named by the date and time. Writes nothing.
-QString aufbewahrungFür(const QString& datenpfad, const QString& quelle, const QDateTime& zeit);
+// A folder below aufbewahrungsordner that is not there yet, named by the date and time `zeit`.
+QString neuerAufbewahrungsordner(const QString& datenpfad, const QDateTime& zeit);
 // Keeps the data file `pfad`, which the program will not read, in a new folder that
-// aufbewahrungFür would name at `zeit`, moved there under its own name. Returns the
+// neuerAufbewahrungsordner names at `zeit`, moved there under its own name. Returns the
 // folder. Raises a Laufzeitfehler; the file then stays where it was.
 QString dateiAufbewahren(const QString& datenpfad, const QString& pfad, const QDateTime& zeit);
-// Keeps all data files of the snapshot folder `quelle` in the folder `ziel` that
-// aufbewahrungFür chose, beside every copy kept before, before the guard on a file is
-// lifted and the snapshots follow it: hard links of the snapshot's files where the file
-// system has them, else copies. Raises a Laufzeitfehler.
-void kopienAufbewahren(const QString& quelle, const QString& ziel);
-// Whether a folder below aufbewahrungsordner holds the bytes of the copy `kopie` under its name.
+// Whether a folder kept for the copy `kopie`'s book holds its bytes (kept_books.h).
 bool liegtAufbewahrt(const QString& datenpfad, const QString& kopie);
-// Fewer bookings from outside (a cut file, an older version put back, a backup loaded): the copy
-// that held more was set aside, and the next opening of its book tells where it lies, once. The
-// notes lie in the data folder beside the guarded names.
-struct Wenigervermerk {
-    QString ordner;       // the kept folder
-    qint64 buchungen = 0; // the bookings of the copy kept there
-};
-// Notes that the copy of the booking file `name` kept in `ordner` holds `buchungen`; of two notes on
-// one name the one of more bookings stays. A failure is passed over: the copy is kept all the same.
-void wenigerVermerken(const QString& datenpfad, const QString& name, const QString& ordner, qint64 buchungen);
-std::optional<Wenigervermerk> wenigerVermerkt(const QString& datenpfad, const QString& name);
-void wenigerVergessen(const QString& datenpfad, const QString& name);
-
 // At the start: finishes or undoes a keeping that a crash interrupted and removes
 // the folder it left empty.
 void aufbewahrungAufräumen(const QString& datenpfad);

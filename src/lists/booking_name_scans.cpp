@@ -46,6 +46,7 @@ qint64 umschreiben(const QString& pfad, const Filter& passt, const std::function
     }
     buchungsdatei::dateiartPrüfen(pfad);
     const bool buchungenÄndern = anhang || irgendeiner(pfad, passt);
+    if (buchungenÄndern) vorDemSchreibenPrüfen(pfad);
     buchungsdatei::Blockleser leser(pfad);
     qint64 geändert = 0;
     bool angehängt = false;

@@ -3,6 +3,7 @@
 // rows and balances into the grid and the labels.
 
 #include "common/booking_file.h"
+#include "common/left_behind.h"
 #include "common/ole_date.h"
 #include "common/runtime_error.h"
 #include "common/shared_procedures.h"
@@ -119,6 +120,7 @@ void einmalFüllen(Form1& f)
         QFile datei(anfrage.pfad);
         alsNeuAngelegtMerken(anfrage.pfad);
         if (!datei.open(QIODevice::ReadWrite)) throw Laufzeitfehler::zugriffsfehler(anfrage.pfad, datei);
+        hinterlassen::geschrieben(anfrage.pfad);
     }
     anfrage.beginn = oledate::dayNumber(z.zeitraumbeginn);
     anfrage.ende = oledate::dayNumber(z.zeitraumende);

@@ -6,6 +6,8 @@
 #include "common/booking_record.h"
 #include "common/folder_copy.h"
 #include "common/item_writer.h"
+#include "common/kept_books.h"
+#include "common/left_behind.h"
 #include "common/runtime_error.h"
 #include "common/settings_file.h"
 #include "common/shared_state.h"
@@ -330,9 +332,15 @@ void buchdateienUmbenennen(const QString& ordner, const QString& von, const QStr
                             return std::exchange(fehlendeGegeben[i], true) ? QByteArrayView()
                                                                             : QByteArrayView(fehlende[i].inhalt);
                         }});
+    // Bookings lost from outside are kept under the old name before the book takes the new one.
+    vorDemSchreibenPrüfen(inOrdner(ordner, von + QStringLiteral("_db.dat")));
     try {
         umbenennenUndEinsetzen(ordner, umbenennungen, inhalte, umbenenner);
-        for (const Umbenennung& u : umbenennungen) alsVomProgrammEntferntMerken(inOrdner(ordner, u.von));
+        for (const Umbenennung& u : umbenennungen) {
+            hinterlassen::umbenannt(ordner, u.von, u.nach);
+            alsVomProgrammEntferntMerken(inOrdner(ordner, u.von));
+        }
+        kopienschutz::meldungenUmbenennen(ordner, von, nach);
     } catch (const Laufzeitfehler& fehler) {
         throw Laufzeitfehler(Laufzeitfehler::PfadDateiZugriffsfehler,
                              fehler.meldung() + QStringLiteral("\r\n\r\nDas Haushaltsbuch wurde nicht umbenannt."));
@@ -344,11 +352,13 @@ QStringList buchdateienLöschen(const QString& ordner, const QString& name, cons
     QStringList gelöscht;
     for (const QString& datei : eigeneBuchdateien(ordner, name, andereBücher)) {
         QFile f(inOrdner(ordner, datei));
-        if (!f.exists()) continue;
-        if (!f.remove()) throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(f.fileName()), f);
+        const bool da = f.exists();
+        if (da && !f.remove()) throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(f.fileName()), f);
+        // A file already gone from outside loses its copies with its book too.
         alsVomProgrammEntferntMerken(f.fileName());
-        gelöscht.append(datei);
+        if (da) gelöscht.append(datei);
     }
+    kopienschutz::meldungenVergessen(ordner, name);
     return gelöscht;
 }
 
@@ -380,7 +390,9 @@ void buchungsdateiAnlegen(const QString& ordner, const QString& name)
 {
     const QString pfad = inOrdner(ordner, name + QStringLiteral("_db.dat"));
     // Written as every emptied file is, so the copies learn that the program made it empty.
-    if (!QFileInfo::exists(pfad) && !QFileInfo(pfad).isSymLink()) dateiErsetzen(pfad, {});
+    if (QFileInfo::exists(pfad) || QFileInfo(pfad).isSymLink()) return;
+    dateiErsetzen(pfad, {});
+    hinterlassen::geschrieben(pfad);
 }
 
 namespace {

@@ -3,6 +3,8 @@
 #include "common/book_file_owner.h"
 #include "common/booking_file.h"
 #include "common/copy_rule.h"
+#include "common/kept_books.h"
+#include "common/outside_change.h"
 #include "common/restore_start.h"
 #include "common/runtime_error.h"
 #include "common/shared_state.h"
@@ -47,14 +49,32 @@ QStringList guteKopien(const QString& datenpfad, const QString& name)
     return ordner;
 }
 
-// Where start and exit hold no sound copy: the newest folder kept aside that holds one with bookings.
-QString aufbewahrteGuteKopie(const QString& datenpfad, const QString& name)
+// The folders kept for the book's losses not told yet, the one of most bookings first.
+QList<kopienschutz::AufbewahrtesBuch> zuMeldendeVerluste(const QString& datenpfad, const QString& buchname)
 {
-    QStringList ordner = kopienschutz::aufbewahrteOrdner(datenpfad);
-    std::reverse(ordner.begin(), ordner.end());
-    for (const QString& o : ordner) {
-        if (kopienschutz::kopieHeil(QDir(o).filePath(name))) return o;
-    }
+    QList<kopienschutz::AufbewahrtesBuch> verluste = kopienschutz::aufbewahrteBücher(datenpfad, buchname);
+    verluste.removeIf([](const kopienschutz::AufbewahrtesBuch& b) { return !b.zuMelden; });
+    std::stable_sort(verluste.begin(), verluste.end(), [](const auto& a, const auto& b) {
+        return a.buchungen > b.buchungen || (a.buchungen == b.buchungen && a.zeit > b.zeit);
+    });
+    return verluste;
+}
+
+// The losses a box told.
+void gemeldet(const QList<kopienschutz::AufbewahrtesBuch>& verluste)
+{
+    for (const auto& verlust : verluste) kopienschutz::gemeldet(verlust.ordner);
+}
+
+// Where start and exit hold no sound copy: the folder kept for the book's loss not told yet that holds
+// most bookings, else the newest folder kept for it that holds a sound copy.
+QString aufbewahrteGuteKopie(const QString& datenpfad, const QString& buchname, const QString& name)
+{
+    if (const auto verluste = zuMeldendeVerluste(datenpfad, buchname); !verluste.isEmpty())
+        return verluste.first().ordner;
+    QList<kopienschutz::AufbewahrtesBuch> bücher = kopienschutz::aufbewahrteBücher(datenpfad, buchname);
+    for (auto it = bücher.crbegin(); it != bücher.crend(); ++it)
+        if (kopienschutz::kopieHeil(QDir(it->ordner).filePath(name))) return it->ordner;
     return {};
 }
 
@@ -71,17 +91,20 @@ QString buchungenZahl(qint64 anzahl)
     return anzahl == 1 ? QStringLiteral("1 Buchung") : QStringLiteral("%1 Buchungen").arg(anzahl);
 }
 
-// The box of fewer bookings: how many the file holds now, how many its kept copy, and where that lies.
-QString wenigerBuchungenText(const QString& pfad, const QString& buchname, qint64 buchungen,
-                            const kopienschutz::Wenigervermerk& vermerk)
+// The box of bookings lost from outside: how many the file holds now, how many its kept copy, and where
+// that lies.
+QString verloreneBuchungenText(const QString& pfad, const QString& buchname, qint64 buchungen,
+                               const kopienschutz::AufbewahrtesBuch& verlust)
 {
-    const QString enthält = buchungen == 0 ? QStringLiteral("enthält keine Buchungen mehr")
-                                           : QStringLiteral("enthält nur noch ") + buchungenZahl(buchungen);
+    QString enthält;
+    if (buchungen == 0) enthält = QStringLiteral("enthält keine Buchungen mehr");
+    else if (buchungen < verlust.buchungen) enthält = QStringLiteral("enthält nur noch ") + buchungenZahl(buchungen);
+    else enthält = QStringLiteral("wurde außerhalb des Programms verändert und enthält ") + buchungenZahl(buchungen);
     return QStringLiteral("Die Buchungsdatei des Haushaltsbuchs \"%1\" %2, ihre Sicherheitskopie "
                           "enthielt %3.\r\n%4\r\n\r\nDie Sicherheitskopie mit %3 ist im Ordner \"%5\" "
                           "aufbewahrt, wo keine spätere Sicherheitskopie sie ersetzt. ")
-               .arg(buchname, enthält, buchungenZahl(vermerk.buchungen),
-                    QDir::toNativeSeparators(pfad), QDir::toNativeSeparators(vermerk.ordner))
+               .arg(buchname, enthält, buchungenZahl(verlust.buchungen), QDir::toNativeSeparators(pfad),
+                    QDir::toNativeSeparators(verlust.ordner))
         + vomAufbewahrtenOrdnerLaden();
 }
 
@@ -90,6 +113,8 @@ QString wenigerBuchungenText(const QString& pfad, const QString& buchname, qint6
 Ladebefund buchungsdateiVorDemLaden(const QString& datenpfad, const QString& buchname)
 {
     const QString name = buchungsdateiname(buchname);
+    // Bookings lost from outside are kept aside before the opening reads or writes anything.
+    kopienschutz::verlustSichern(datenpfad, name, services().clock->now());
     Kennungsvermerke geprüft = geprüftVermerke(datenpfad);
     Ladebefund befund{buchungsdateiPrüfen(QDir(datenpfad).filePath(name), geprüft)};
     geprüft.speichern();
@@ -200,15 +225,27 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
     if (eigeneDatei) schnappschüsse = guteKopien(z.datenpfad, name);
     const QString kopie =
         schnappschüsse && !schnappschüsse->isEmpty() ? QDir(z.datenpfad).filePath(schnappschüsse->first()) : QString();
+    // The box tells the book's losses not told yet; the folder it names holds the most bookings.
+    const QList<kopienschutz::AufbewahrtesBuch> verluste = zuMeldendeVerluste(z.datenpfad, z.buchname);
+    const QDateTime zeit = services().clock->now();
     QString aufbewahrung;
-    if (!kopie.isEmpty()) aufbewahrung = kopienschutz::aufbewahrungFür(z.datenpfad, kopie, services().clock->now());
-    else if (eigeneDatei) aufbewahrung = aufbewahrteGuteKopie(z.datenpfad, name);
+    if (!verluste.isEmpty()) aufbewahrung = verluste.first().ordner;
+    else if (!kopie.isEmpty()) {
+        aufbewahrung = kopienschutz::ordnerMitDenBuchungen(z.datenpfad, QDir(kopie).filePath(name));
+        if (aufbewahrung.isEmpty()) aufbewahrung = kopienschutz::neuerAufbewahrungsordner(z.datenpfad, zeit);
+    } else if (eigeneDatei) aufbewahrung = aufbewahrteGuteKopie(z.datenpfad, z.buchname, name);
     if (MsgBox(ladebefundText(pfad, z.buchname, befund, schnappschüsse, aufbewahrung, geschrieben),
                vbExclamation | vbYesNo, titel)
         == vbYes)
         sicherheitskopieStartenUndBeenden();
+    gemeldet(verluste);
     try {
-        if (!kopie.isEmpty()) kopienschutz::kopienAufbewahren(kopie, aufbewahrung);
+        if (!kopie.isEmpty() && !QFileInfo(aufbewahrung).isDir())
+            kopienschutz::gemeldet(kopienschutz::buchAufbewahren(
+                z.datenpfad, kopie, name,
+                befund.art == Buchungsdateibefund::fehlt ? kopienschutz::Verlustgrund::entfernt
+                                                         : kopienschutz::Verlustgrund::beschädigt,
+                zeit));
     } catch (const Laufzeitfehler& fehler) {
         // The snapshots still keep the copy until the user saves into the book.
         MsgBox(fehler.meldung(), vbExclamation | vbOKOnly, QStringLiteral("Sicherheitskopie"));
@@ -220,18 +257,15 @@ void wenigerBuchungenMelden()
 {
     const auto& z = zustand();
     if (z.buchname.isEmpty() || z.datenpfad.isEmpty()) return;
-    const QString name = buchungsdateiname(z.buchname);
-    const std::optional<kopienschutz::Wenigervermerk> vermerk = kopienschutz::wenigerVermerkt(z.datenpfad, name);
-    if (!vermerk) return;
-    kopienschutz::wenigerVergessen(z.datenpfad, name);
-    // Told once, and only while it holds: the kept copy is there and still holds more.
-    const QString pfad = QDir(z.datenpfad).filePath(name);
-    const qint64 buchungen = buchungsdatei::anzahl(pfad);
-    if (buchungsdatei::anzahl(QDir(vermerk->ordner).filePath(name)) != vermerk->buchungen
-        || buchungen >= vermerk->buchungen)
-        return;
-    MsgBox(wenigerBuchungenText(pfad, z.buchname, buchungen, *vermerk), vbExclamation | vbOKOnly,
-           QStringLiteral("Weniger Buchungen"));
+    const QList<kopienschutz::AufbewahrtesBuch> verluste = zuMeldendeVerluste(z.datenpfad, z.buchname);
+    if (verluste.isEmpty()) return;
+    // Told once: one box for every loss not told yet, naming the folder of most bookings.
+    gemeldet(verluste);
+    const QString pfad = QDir(z.datenpfad).filePath(buchungsdateiname(z.buchname));
+    const qint64 buchungen = kopienschutz::buchungenZählen(pfad);
+    MsgBox(verloreneBuchungenText(pfad, z.buchname, buchungen, verluste.first()), vbExclamation | vbOKOnly,
+           buchungen < verluste.first().buchungen ? QStringLiteral("Weniger Buchungen")
+                                                  : QStringLiteral("Buchungsdatei verändert"));
 }
 
 void buchungsdateiFürDenNächstenStartPrüfen()

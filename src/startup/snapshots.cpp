@@ -2,6 +2,8 @@
 
 #include "common/booking_file.h"
 #include "common/copy_rule.h"
+#include "common/kept_books.h"
+#include "common/outside_change.h"
 #include "common/runtime_error.h"
 #include "common/same_content_note.h"
 #include "common/shared_state.h"
@@ -11,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 
 #include <optional>
 
@@ -28,24 +31,27 @@ QStringList datendateien(const QString& ordner)
     return namen;
 }
 
-// The copy of `name` in `ordner`, which holds bookings lost from the file, is set aside. Fewer
-// bookings are noted, so that the next opening of the book tells where they went; not where the
-// program itself removed the file this run and wrote its new one under the name.
-// False where the keeping failed: the copy then stays.
-bool kopieAufbewahren(const QString& datenpfad, const QString& ordner, const QString& name, bool weniger,
-                      QStringList& fehler)
+// The copy of the booking file `name` in `ordner`, which holds bookings lost from the file, is set aside
+// with its book's files and told at the book's next opening. False where the keeping failed: the copy
+// then stays.
+bool kopieAufbewahren(const QString& datenpfad, const QString& ordner, const QString& name,
+                      kopienschutz::Verlustgrund grund, QStringList& fehler)
 {
     try {
-        const QString ziel = kopienschutz::aufbewahrungFür(datenpfad, ordner, services().clock->now());
-        kopienschutz::kopienAufbewahren(ordner, ziel);
-        const QString kopie = QDir(ordner).filePath(name);
-        if (weniger && name.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive)
-            && !zustand().vomProgrammEntfernt.contains(name))
-            kopienschutz::wenigerVermerken(datenpfad, name, ziel, buchungsdatei::anzahl(kopie));
+        kopienschutz::buchAufbewahren(datenpfad, ordner, name, grund, services().clock->now());
         return true;
     } catch (const Laufzeitfehler& f) {
         fehler << f.meldung();
         return false;
+    }
+}
+
+void bewachen(const QString& datenpfad, const QString& name, QStringList& fehler)
+{
+    try {
+        kopienschutz::merken(datenpfad, name);
+    } catch (const Laufzeitfehler& f) {
+        fehler << f.meldung();
     }
 }
 
@@ -57,7 +63,7 @@ void bewachteKopienAufbewahren(const QString& datenpfad, const QString& ordner, 
     const QStringList geschützt = kopienschutz::gemerkt(datenpfad) + zustand().neuAngelegteDateien;
     for (const QString& name : namen)
         if (kopienschutz::bewachteKopieAufzubewahren(datenpfad, ordner, name, geschützt))
-            kopieAufbewahren(datenpfad, ordner, name, false, fehler);
+            kopieAufbewahren(datenpfad, ordner, name, kopienschutz::Verlustgrund::beschädigt, fehler);
 }
 
 // Copies each data file on its own, so one that fails keeps its previous copy and
@@ -70,8 +76,10 @@ void bewachteKopienAufbewahren(const QString& datenpfad, const QString& ordner, 
 // the folder (Gleichheitsvermerk), and so is the finding on `gleicheKopien`: an
 // unchanged book is not read again next time. The user's own backup folder gets no
 // file of ours.
+using Verlustbefunde = QMap<QString, kopienschutz::Verlustbefund>;
+
 QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, const QString& ziel, bool vermerken,
-                          const QString& gleicheKopien = QString())
+                          const Verlustbefunde& befunde, const QString& gleicheKopien = QString())
 {
     QStringList fehler;
     if (!QDir().mkpath(ziel) || !QFileInfo(ziel).isDir()) {
@@ -103,24 +111,21 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
         const auto gleicheKopie = [&] {
             return vermerk ? vermerk->gleicherInhalt(quelle, kopie) : sameFileContent(quelle, kopie);
         };
-        switch (kopienschutz::kopienschritt(
-            {datenpfad, name, ziel, geschützt.contains(name), geleert.contains(name), gleicheKopie, schonGeprüft})) {
+        switch (kopienschutz::kopienschritt({datenpfad, name, ziel, geschützt.contains(name, fileNameCase),
+                                             geleert.contains(name, fileNameCase), gleicheKopie, schonGeprüft,
+                                             befunde.value(name).lage})) {
         case kopienschutz::Kopienschritt::behalten: continue;
         case kopienschutz::Kopienschritt::folgen: break;
         case kopienschutz::Kopienschritt::aufbewahrenUndFolgen:
-            if (!kopieAufbewahren(datenpfad, ziel, name, true, fehler)) continue;
+            if (!kopieAufbewahren(datenpfad, ziel, name, kopienschutz::Verlustgrund::weniger, fehler)) continue;
             break;
         case kopienschutz::Kopienschritt::aufbewahrenUndBewachen:
             // Kept aside first, then guarded: a kill in between leaves a keeping to do again, never a
             // guard without its kept copy.
-            if (kopieAufbewahren(datenpfad, ziel, name, false, fehler)) {
-                try {
-                    kopienschutz::merken(datenpfad, name);
-                } catch (const Laufzeitfehler& f) {
-                    fehler << f.meldung();
-                }
-            }
+            if (kopieAufbewahren(datenpfad, ziel, name, kopienschutz::Verlustgrund::beschädigt, fehler))
+                bewachen(datenpfad, name, fehler);
             continue;
+        case kopienschutz::Kopienschritt::bewachen: bewachen(datenpfad, name, fehler); continue;
         }
         const auto quelleVorher = dateikennung(quelle);
         try {
@@ -179,7 +184,12 @@ void sichstart()
     const QStringList geschützt = kopienschutz::gemerkt(datenpfad);
     if (!geschützt.isEmpty())
         for (const QString& ordner : {start, ende}) bewachteKopienAufbewahren(datenpfad, ordner, geschützt, fehler);
-    fehler += schnappschuss(datenpfad, namen, start, true, ende);
+    const Verlustbefunde befunde = kopienschutz::verlusteSichern(datenpfad, services().clock->now());
+    fehler += schnappschuss(datenpfad, namen, start, true, befunde, ende);
+    // What the start found of a booking file nothing was known of is what the program leaves from now on.
+    for (auto it = befunde.cbegin(); it != befunde.cend(); ++it)
+        if (it->lage == hinterlassen::Lage::unbekannt && QFileInfo(QDir(datenpfad).filePath(it.key())).isFile())
+            hinterlassen::geschrieben(QDir(datenpfad).filePath(it.key()));
     // A copy whose file is gone goes only once the exit snapshot dropped it too;
     // until then the file may be missing by damage, and this copy the one to restore.
     const QStringList inEnde = datFileNames(ende);
@@ -197,9 +207,11 @@ void sichende()
     const QStringList namen = datendateien(datenpfad);
     // The backup folder holds the files of the previous exit under the names `ende` lists; only
     // those may be removed there.
-    const QStringList veraltet = kopienschutz::entfallendeKopien(datFileNames(ende), namen, z.vomProgrammEntfernt);
+    const QStringList veraltet = kopienschutz::entfallendeKopien(
+        datFileNames(ende), namen, z.vomProgrammEntfernt + hinterlassen::vomProgrammEntfernt(datenpfad));
 
-    QStringList fehler = schnappschuss(datenpfad, namen, ende, true);
+    const Verlustbefunde befunde = kopienschutz::verlusteSichern(datenpfad, services().clock->now());
+    QStringList fehler = schnappschuss(datenpfad, namen, ende, true, befunde);
     bewachteKopienAufbewahren(datenpfad, ende, veraltet, fehler);
     if (QFileInfo(ende).isDir()) dateienLöschen(ende, veraltet);
     if (z.autosicherung == 1) {
@@ -207,7 +219,7 @@ void sichende()
         if (!sicherungsordnerBrauchbar(z.sicherungsordner, datenpfad) || !QFileInfo(z.sicherungsordner).isDir()) {
             fehlgeschlagen = true;
         } else {
-            fehlgeschlagen |= !schnappschuss(datenpfad, namen, z.sicherungsordner, false).isEmpty();
+            fehlgeschlagen |= !schnappschuss(datenpfad, namen, z.sicherungsordner, false, befunde).isEmpty();
             dateienLöschen(z.sicherungsordner, veraltet);
         }
         if (fehlgeschlagen) {

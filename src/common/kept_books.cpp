@@ -1,0 +1,212 @@
+#include "common/kept_books.h"
+
+#include "common/book_file_owner.h"
+#include "common/booking_file.h"
+#include "common/booking_file_check.h"
+#include "common/bookkeeping_file.h"
+#include "common/file_identity.h"
+#include "common/folder_copy.h"
+#include "common/runtime_error.h"
+#include "common/snapshot_guard.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace kopienschutz {
+
+namespace {
+
+const QString meldemarke = QStringLiteral("zu-melden.txt");
+const char* const buchendungen[] = {"_db.dat", "opt1.dat", "opt.dat", "st.dat", "k_a.dat", "k_e.dat"};
+
+QString grundText(Verlustgrund grund)
+{
+    switch (grund) {
+    case Verlustgrund::weniger: return QStringLiteral("weniger Buchungen");
+    case Verlustgrund::beschädigt: return QStringLiteral("beschädigt");
+    case Verlustgrund::entfernt: return QStringLiteral("entfernt");
+    case Verlustgrund::verändert: break;
+    }
+    return QStringLiteral("verändert");
+}
+
+Verlustgrund grundAus(const QString& text)
+{
+    for (Verlustgrund g : {Verlustgrund::weniger, Verlustgrund::beschädigt, Verlustgrund::entfernt})
+        if (text == grundText(g)) return g;
+    return Verlustgrund::verändert;
+}
+
+const QString zeitformat = QStringLiteral("dd.MM.yyyy HH:mm:ss");
+
+QByteArray notizText(const AufbewahrtesBuch& buch)
+{
+    return (QStringLiteral("Haushaltsbuch: %1\r\nBuchungen: %2\r\nAufbewahrt: %3\r\nGrund: %4\r\n")
+                .arg(buch.buchname)
+                .arg(buch.buchungen)
+                .arg(buch.zeit.toString(zeitformat), grundText(buch.grund)))
+        .toUtf8();
+}
+
+// One file under two names (a kept copy linked from its snapshot), or two of the same bytes.
+bool gleicheDatei(const QString& a, const QString& b)
+{
+    const auto kennungA = dateikennung(a), kennungB = dateikennung(b);
+    if (kennungA && kennungB && kennungA->gerät == kennungB->gerät && kennungA->knoten == kennungB->knoten)
+        return true;
+    return sameFileContent(a, b);
+}
+
+bool gleicherName(const QString& a, const QString& b) { return a.compare(b, fileNameCase) == 0; }
+
+} // namespace
+
+QString aufbewahrungsnotiz() { return QStringLiteral("aufbewahrt.txt"); }
+
+std::optional<AufbewahrtesBuch> aufbewahrtesBuch(const QString& ordner)
+{
+    const std::optional<QByteArray> text = verwaltungsdateiLesen(QDir(ordner).filePath(aufbewahrungsnotiz()), 64 * 1024);
+    if (!text) return std::nullopt;
+    AufbewahrtesBuch buch;
+    buch.ordner = ordner;
+    for (const QByteArray& zeile : text->split('\n')) {
+        const QString z = QString::fromUtf8(zeile).trimmed();
+        const qsizetype doppelpunkt = z.indexOf(QLatin1String(": "));
+        if (doppelpunkt < 0) continue;
+        const QString schlüssel = z.left(doppelpunkt), wert = z.mid(doppelpunkt + 2);
+        if (schlüssel == QLatin1String("Haushaltsbuch")) buch.buchname = wert;
+        else if (schlüssel == QLatin1String("Buchungen")) buch.buchungen = wert.toLongLong();
+        else if (schlüssel == QLatin1String("Aufbewahrt")) buch.zeit = QDateTime::fromString(wert, zeitformat);
+        else if (schlüssel == QLatin1String("Grund")) buch.grund = grundAus(wert);
+    }
+    if (buch.buchname.isEmpty()) return std::nullopt;
+    buch.zuMelden = QFileInfo(QDir(ordner).filePath(meldemarke)).isFile();
+    return buch;
+}
+
+QList<AufbewahrtesBuch> aufbewahrteBücher(const QString& datenpfad, const QString& buchname)
+{
+    QList<AufbewahrtesBuch> bücher;
+    for (const QString& ordner : aufbewahrteOrdner(datenpfad))
+        if (const auto buch = aufbewahrtesBuch(ordner); buch && gleicherName(buch->buchname, buchname))
+            bücher << *buch;
+    return bücher;
+}
+
+QStringList buchdateienIn(const QString& datenpfad, const QString& ordner, const QString& buchname)
+{
+    QStringList gelistete = gelisteteBücher(datenpfad);
+    if (!gelistete.contains(buchname)) gelistete << buchname;
+    const QStringList vorhanden = datFileNames(ordner);
+    QStringList namen;
+    for (const char* endung : buchendungen) {
+        const QString name = buchname + QLatin1String(endung);
+        for (const QString& da : vorhanden)
+            if (gleicherName(da, name) && buchDerDatei(datenpfad, name, gelistete) == buchname) namen << da;
+    }
+    return namen;
+}
+
+QString buchDerBuchungsdatei(const QString& buchungsdatei)
+{
+    const QString name = QFileInfo(buchungsdatei).fileName();
+    const QString endung = QStringLiteral("_db.dat");
+    return name.endsWith(endung, Qt::CaseInsensitive) ? name.chopped(endung.size()) : name.chopped(4);
+}
+
+QString ordnerMitDenBuchungen(const QString& datenpfad, const QString& kopie)
+{
+    const QString name = QFileInfo(kopie).fileName();
+    for (const AufbewahrtesBuch& buch : aufbewahrteBücher(datenpfad, buchDerBuchungsdatei(name))) {
+        const QString aufbewahrt = QDir(buch.ordner).filePath(name);
+        if (QFileInfo(aufbewahrt).isFile() && gleicheDatei(aufbewahrt, kopie)) return buch.ordner;
+    }
+    return {};
+}
+
+QString buchAufbewahren(const QString& datenpfad, const QString& quelle, const QString& buchungsdatei,
+                        Verlustgrund grund, const QDateTime& zeit)
+{
+    const QString buchname = buchDerBuchungsdatei(buchungsdatei);
+    const QString kopie = QDir(quelle).filePath(buchungsdatei);
+    if (const QString schon = ordnerMitDenBuchungen(datenpfad, kopie); !schon.isEmpty()) {
+        // The same bookings lost again: told again, from the folder that holds them.
+        verwaltungsdateiSchreiben(QDir(schon).filePath(meldemarke), buchname.toUtf8());
+        return schon;
+    }
+    const QString ordner = neuerAufbewahrungsordner(datenpfad, zeit);
+    // Built beside the kept folders under a name they never list, then put in place in one rename.
+    const QString werdend = QDir(aufbewahrungsordner(datenpfad)).filePath(QLatin1Char('.') + QFileInfo(ordner).fileName());
+    QDir(werdend).removeRecursively();
+    if (!QDir().mkpath(werdend))
+        throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(werdend),
+                                             QStringLiteral("Der Ordner kann nicht angelegt werden."));
+    try {
+        QStringList namen = buchdateienIn(datenpfad, quelle, buchname);
+        if (!namen.contains(buchungsdatei, fileNameCase)) namen.prepend(buchungsdatei);
+        QList<FileCopy> dateien;
+        for (const QString& n : namen) dateien.append({n, n});
+        // A snapshot's copies are only ever replaced by a rename: each is kept as a second name of its file.
+        copyFilesThenSwitch(quelle, werdend, dateien, quelle, [](const QString& datei, const QString& kopie) {
+            const QFileInfo info(datei);
+            return datei == kopie && info.isFile() && !info.isSymLink();
+        });
+        const AufbewahrtesBuch buch{ordner, buchname, buchungenZählen(kopie), zeit, grund, true};
+        verwaltungsdateiSchreiben(QDir(werdend).filePath(aufbewahrungsnotiz()), notizText(buch));
+        verwaltungsdateiSchreiben(QDir(werdend).filePath(meldemarke), buchname.toUtf8());
+        ordnernamenFestschreiben(werdend);
+        if (!QDir().rename(werdend, ordner))
+            throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(ordner),
+                                                 QStringLiteral("Der Ordner kann nicht angelegt werden."));
+        ordnernamenFestschreiben(aufbewahrungsordner(datenpfad));
+    } catch (const Laufzeitfehler&) {
+        QDir(werdend).removeRecursively();
+        throw;
+    }
+    return ordner;
+}
+
+void gemeldet(const QString& ordner) { QFile::remove(QDir(ordner).filePath(meldemarke)); }
+
+void meldungenUmbenennen(const QString& datenpfad, const QString& von, const QString& nach)
+{
+    for (const AufbewahrtesBuch& buch : aufbewahrteBücher(datenpfad, von)) {
+        // The kept files take the book's new name, so that loading them brings back the book as it is called.
+        const QDir ordner(buch.ordner);
+        for (const QString& name : datFileNames(buch.ordner))
+            if (name.startsWith(von, fileNameCase))
+                QFile::rename(ordner.filePath(name), ordner.filePath(nach + name.mid(von.size())));
+        AufbewahrtesBuch neu = buch;
+        neu.buchname = nach;
+        try {
+            verwaltungsdateiSchreiben(ordner.filePath(aufbewahrungsnotiz()), notizText(neu));
+            if (buch.zuMelden) verwaltungsdateiSchreiben(ordner.filePath(meldemarke), nach.toUtf8());
+        } catch (const Laufzeitfehler&) {
+            // The files keep what they hold; the note names the old name.
+        }
+    }
+}
+
+void meldungenVergessen(const QString& datenpfad, const QString& buchname)
+{
+    for (const AufbewahrtesBuch& buch : aufbewahrteBücher(datenpfad, buchname))
+        if (buch.zuMelden) gemeldet(buch.ordner);
+}
+
+qint64 buchungenZählen(const QString& pfad)
+{
+    if (!QFileInfo(pfad).isFile()) return 0;
+    qint64 anzahl = 0;
+    try {
+        buchungsdatei::durchlaufenSchnell(pfad, [&](qint64, Satzansicht satz) {
+            if (satz.art() != Gelöscht && buchungssatzSicher(satz.daten())) ++anzahl;
+            return true;
+        });
+    } catch (const Laufzeitfehler&) {
+        return 0;
+    }
+    return anzahl;
+}
+
+} // namespace kopienschutz

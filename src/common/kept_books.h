@@ -1,0 +1,63 @@
+#pragma once
+// The copies kept aside after bookings were lost from outside. Each loss gets a folder of its own
+// below aufbewahrt/, holding the files of the one book whose bookings were at stake and a note of
+// which book, how many bookings, when and why. A mark in the folder says that its loss is still to
+// be told at the book's next opening. Folder, note and mark appear together: they are made under a
+// temporary name and then renamed into place, so a kill leaves all or nothing. QtCore only.
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace kopienschutz {
+
+// Why the bookings were kept.
+enum class Verlustgrund { weniger, beschädigt, entfernt, verändert };
+
+struct AufbewahrtesBuch {
+    QString ordner;
+    QString buchname;
+    qint64 buchungen = 0; // as the overview counts them
+    QDateTime zeit;
+    Verlustgrund grund = Verlustgrund::verändert;
+    bool zuMelden = false; // the loss is not told yet
+};
+
+// The note in a kept folder; the restore program loads such a folder as one book's copy.
+QString aufbewahrungsnotiz();
+// The book a folder holds; nothing for a folder without a note (an earlier version kept whole
+// snapshots).
+std::optional<AufbewahrtesBuch> aufbewahrtesBuch(const QString& ordner);
+// The kept folders of `buchname` (file names compared as the file system does), oldest first.
+QList<AufbewahrtesBuch> aufbewahrteBücher(const QString& datenpfad, const QString& buchname);
+
+// The names of the book `buchname`'s files in `ordner`: its booking file and the lists and
+// settings that belong to it (whose file a file is asks the data folder's book list).
+QStringList buchdateienIn(const QString& datenpfad, const QString& ordner, const QString& buchname);
+
+// The book whose booking file (of the new form, or an old one) is `buchungsdatei`.
+QString buchDerBuchungsdatei(const QString& buchungsdatei);
+// Keeps the booking file `buchungsdatei` of the snapshot folder `quelle` aside with the other files of
+// its book there, and marks the loss to be told. Where a kept folder of the book holds the same
+// booking file already, that folder is marked again and named, and nothing new is made. A new folder
+// is the one neuerAufbewahrungsordner names at `zeit`. Returns the folder. Raises a Laufzeitfehler;
+// nothing is left half made.
+QString buchAufbewahren(const QString& datenpfad, const QString& quelle, const QString& buchungsdatei,
+                        Verlustgrund grund, const QDateTime& zeit);
+// The kept folder that holds the bytes of `kopie` as its book's booking file; empty for none.
+QString ordnerMitDenBuchungen(const QString& datenpfad, const QString& kopie);
+
+// The loss of a kept folder is told; its mark goes.
+void gemeldet(const QString& ordner);
+// A book the program renames carries its untold losses to the new name.
+void meldungenUmbenennen(const QString& datenpfad, const QString& von, const QString& nach);
+// A book the program deletes has no loss left to tell.
+void meldungenVergessen(const QString& datenpfad, const QString& buchname);
+
+// The bookings of a booking file as the overview counts them: deleted ones are no bookings.
+qint64 buchungenZählen(const QString& pfad);
+
+} // namespace kopienschutz

@@ -1,0 +1,304 @@
+#include "common/left_behind.h"
+
+#include "common/bookkeeping_file.h"
+#include "common/folder_copy.h"
+#include "common/runtime_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+
+#include <cstring>
+#include <vector>
+
+namespace hinterlassen {
+
+namespace {
+
+QString listenpfad(const QString& datenpfad) { return QDir(datenpfad).filePath(QStringLiteral("hinterlassen.txt")); }
+
+constexpr quint64 faktor = 0x9E3779B97F4A7C15ull;
+
+quint64 mischen(quint64 h, quint64 wort)
+{
+    h ^= wort * 0xC2B2AE3D27D4EB4Full;
+    h = (h << 31) | (h >> 33);
+    return h * faktor;
+}
+
+// Four independent lanes over the file's 8-byte words, so the loop is not bound by one multiply's latency.
+struct Summierer {
+    quint64 spur[4] = {1, 2, 3, 4};
+    qint64 länge = 0;
+
+    void hinzu(const char* daten, qint64 n)
+    {
+        // Whole blocks of 32 bytes; the caller hands over a block size that is a multiple of 32 until the end.
+        qint64 i = 0;
+        for (; i + 32 <= n; i += 32) {
+            quint64 w[4];
+            std::memcpy(w, daten + i, 32);
+            for (int s = 0; s < 4; ++s) spur[s] = mischen(spur[s], w[s]);
+        }
+        for (; i < n; ++i) spur[i % 4] = mischen(spur[i % 4], quint8(daten[i]) | 0x100ull);
+        länge += n;
+    }
+    quint64 ende() const
+    {
+        quint64 h = quint64(länge);
+        for (quint64 s : spur) h = mischen(h, s);
+        return h;
+    }
+};
+
+QString stand(const Stand& s) { return QString::number(s.länge) + QLatin1Char(' ') + QString::number(s.prüfsumme, 16); }
+
+std::optional<Stand> standAus(const QString& text)
+{
+    const QStringList teile = text.split(QLatin1Char(' '));
+    if (teile.size() != 2) return std::nullopt;
+    bool gut[2] = {};
+    Stand s{teile[0].toLongLong(&gut[0]), teile[1].toULongLong(&gut[1], 16)};
+    if (!gut[0] || !gut[1] || s.länge < -1) return std::nullopt;
+    return s;
+}
+
+QString kennungText(const Eintrag& e)
+{
+    if (!e.kennung) return QStringLiteral("-");
+    const Dateikennung& k = *e.kennung;
+    return QStringLiteral("%1 %2 %3 %4 %5 %6")
+        .arg(k.gerät)
+        .arg(k.knoten)
+        .arg(k.größe)
+        .arg(k.geschriebenNs)
+        .arg(k.geändertNs)
+        .arg(e.kennungSicher ? 1 : 0);
+}
+
+void kennungAus(const QString& text, Eintrag& e)
+{
+    const QStringList teile = text.split(QLatin1Char(' '));
+    if (teile.size() != 6) return;
+    qint64 zahlen[6];
+    for (int i = 0; i < 6; ++i) {
+        bool gut = false;
+        zahlen[i] = teile[i].toLongLong(&gut);
+        if (!gut) return;
+    }
+    e.kennung = Dateikennung{zahlen[0], zahlen[1], zahlen[2], zahlen[3], zahlen[4]};
+    e.kennungSicher = zahlen[5] == 1;
+}
+
+// Name → entry. A line is: name, what was left, what was seen ("-": nothing), the identity, "entfernt" or "".
+QMap<QString, Eintrag> lesen(const QString& datenpfad)
+{
+    QMap<QString, Eintrag> einträge;
+    const std::optional<QByteArray> inhalt = verwaltungsdateiLesen(listenpfad(datenpfad), 16 * 1024 * 1024);
+    if (!inhalt) return einträge;
+    for (const QByteArray& zeile : inhalt->split('\n')) {
+        const QStringList teile = QString::fromUtf8(zeile).remove(QLatin1Char('\r')).split(QLatin1Char('\t'));
+        if (teile.size() != 5 || teile[0].isEmpty()) continue;
+        const std::optional<Stand> links = standAus(teile[1]);
+        if (!links) continue;
+        Eintrag e;
+        e.hinterlassen = *links;
+        e.gesehen = standAus(teile[2]);
+        kennungAus(teile[3], e);
+        e.entfernt = teile[4] == QLatin1String("entfernt");
+        einträge.insert(teile[0], e);
+    }
+    return einträge;
+}
+
+void schreiben(const QString& datenpfad, const QMap<QString, Eintrag>& einträge)
+{
+    QByteArray inhalt;
+    for (auto it = einträge.cbegin(); it != einträge.cend(); ++it) {
+        const Eintrag& e = *it;
+        inhalt += QStringList{it.key(), stand(e.hinterlassen), e.gesehen ? stand(*e.gesehen) : QStringLiteral("-"),
+                              kennungText(e), e.entfernt ? QStringLiteral("entfernt") : QString()}
+                      .join(QLatin1Char('\t'))
+                      .toUtf8()
+            + "\r\n";
+    }
+    verwaltungsdateiSchreiben(listenpfad(datenpfad), inhalt);
+}
+
+bool schreibbarerName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('\t')) && !name.contains(QLatin1Char('\n'))
+        && !name.contains(QLatin1Char('\r')) && !name.contains(QLatin1Char('/'));
+}
+
+// The entry of `name` under the spelling it is kept in.
+QMap<QString, Eintrag>::iterator finden(QMap<QString, Eintrag>& einträge, const QString& name)
+{
+    for (auto it = einträge.begin(); it != einträge.end(); ++it)
+        if (it.key().compare(name, fileNameCase) == 0) return it;
+    return einträge.end();
+}
+
+// Notes the file's identity now, as found to hold `stand`.
+void kennungMerken(Eintrag& e, const QString& pfad)
+{
+    e.kennung = dateikennung(pfad);
+    e.kennungSicher = e.kennung && unverwechselbar(*e.kennung);
+}
+
+} // namespace
+
+Stand standVon(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    if (!info.isFile() || info.isSymLink()) return {};
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) return {};
+    Summierer summe;
+    std::vector<char> puffer(4 << 20);
+    for (;;) {
+        const qint64 gelesen = datei.read(puffer.data(), qint64(puffer.size()));
+        if (gelesen < 0) return {};
+        if (gelesen == 0) break;
+        summe.hinzu(puffer.data(), gelesen);
+    }
+    return {summe.länge, summe.ende()};
+}
+
+std::optional<Eintrag> eintrag(const QString& datenpfad, const QString& name)
+{
+    QMap<QString, Eintrag> einträge = lesen(datenpfad);
+    const auto it = finden(einträge, name);
+    if (it == einträge.end()) return std::nullopt;
+    return *it;
+}
+
+QStringList bekannte(const QString& datenpfad)
+{
+    QStringList namen;
+    const QMap<QString, Eintrag> einträge = lesen(datenpfad);
+    for (auto it = einträge.cbegin(); it != einträge.cend(); ++it)
+        if (!it->entfernt) namen << it.key();
+    return namen;
+}
+
+Befund prüfen(const QString& datenpfad, const QString& name)
+{
+    Befund befund;
+    QMap<QString, Eintrag> einträge = lesen(datenpfad);
+    const auto it = finden(einträge, name);
+    if (it == einträge.end() || it->entfernt) return befund;
+    befund.eintrag = *it;
+    const QString pfad = QDir(datenpfad).filePath(name);
+    const std::optional<Dateikennung> kennung = dateikennung(pfad);
+    const bool fehlt = !kennung && !QFileInfo(pfad).isFile();
+    Eintrag& e = *it;
+    const Stand* bekannt = e.gesehen ? &*e.gesehen : &e.hinterlassen;
+    // The identity tells only where it was noted so that a later write must change it.
+    if (kennung && e.kennung && e.kennungSicher && *kennung == *e.kennung) {
+        befund.jetzt = *bekannt;
+    } else if (fehlt) {
+        befund.jetzt = Stand{};
+    } else {
+        befund.jetzt = standVon(pfad);
+    }
+    bool ändern = false;
+    if (befund.jetzt == e.hinterlassen) {
+        befund.lage = Lage::wieHinterlassen;
+        // A copy loaded back: a later loss of the same bookings is a loss again.
+        ändern = e.gesehen.has_value();
+        e.gesehen.reset();
+    } else if (e.gesehen && befund.jetzt == *e.gesehen) {
+        befund.lage = Lage::schonGesehen;
+    } else {
+        befund.lage = Lage::vonAußen;
+    }
+    if (befund.lage != Lage::vonAußen && (!e.kennung || !kennung || *e.kennung != *kennung || !e.kennungSicher)) {
+        kennungMerken(e, pfad);
+        ändern = true;
+    }
+    if (ändern) {
+        befund.eintrag = e;
+        try {
+            schreiben(datenpfad, einträge);
+        } catch (const Laufzeitfehler&) {
+            // Judged again next time.
+        }
+    }
+    return befund;
+}
+
+void geschrieben(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    const QString name = info.fileName();
+    if (!schreibbarerName(name)) return;
+    const QString datenpfad = info.absolutePath();
+    QMap<QString, Eintrag> einträge = lesen(datenpfad);
+    auto it = finden(einträge, name);
+    if (it == einträge.end()) it = einträge.insert(name, Eintrag{});
+    Eintrag& e = *it;
+    e = Eintrag{};
+    e.hinterlassen = standVon(pfad);
+    kennungMerken(e, pfad);
+    try {
+        schreiben(datenpfad, einträge);
+    } catch (const Laufzeitfehler&) {
+        // The next look reads the file; a change it finds then is judged against the copies.
+    }
+}
+
+void gesehen(const QString& datenpfad, const QString& name, const Stand& jetzt)
+{
+    QMap<QString, Eintrag> einträge = lesen(datenpfad);
+    const auto it = finden(einträge, name);
+    if (it == einträge.end()) return;
+    it->gesehen = jetzt;
+    kennungMerken(*it, QDir(datenpfad).filePath(name));
+    schreiben(datenpfad, einträge);
+}
+
+void entfernt(const QString& datenpfad, const QString& name)
+{
+    if (!schreibbarerName(name)) return;
+    QMap<QString, Eintrag> einträge = lesen(datenpfad);
+    auto it = finden(einträge, name);
+    if (it == einträge.end()) it = einträge.insert(name, Eintrag{});
+    *it = Eintrag{};
+    it->entfernt = true;
+    try {
+        schreiben(datenpfad, einträge);
+    } catch (const Laufzeitfehler&) {
+    }
+}
+
+void umbenannt(const QString& datenpfad, const QString& von, const QString& nach)
+{
+    if (!schreibbarerName(nach)) return;
+    QMap<QString, Eintrag> einträge = lesen(datenpfad);
+    const auto alt = finden(einträge, von);
+    if (alt == einträge.end() || alt->entfernt) return;
+    Eintrag e = *alt;
+    *alt = Eintrag{};
+    alt->entfernt = true;
+    auto neu = finden(einträge, nach);
+    if (neu == einträge.end()) neu = einträge.insert(nach, Eintrag{});
+    *neu = e;
+    neu->kennung.reset(); // the next look reads the file under its new name
+    try {
+        schreiben(datenpfad, einträge);
+    } catch (const Laufzeitfehler&) {
+    }
+}
+
+QStringList vomProgrammEntfernt(const QString& datenpfad)
+{
+    QStringList namen;
+    const QMap<QString, Eintrag> einträge = lesen(datenpfad);
+    for (auto it = einträge.cbegin(); it != einträge.cend(); ++it)
+        if (it->entfernt) namen << it.key();
+    return namen;
+}
+
+} // namespace hinterlassen

@@ -1,0 +1,64 @@
+#pragma once
+// What the program last left in each booking file of a data folder. Kept in the data folder itself
+// (hinterlassen.txt: no *.dat, so never copied, restored or kept aside), so that a file changed from
+// outside is told apart from the program's own work even where the snapshot folders are gone.
+// A file is read only where its identity cannot tell: a remembered length and checksum serve.
+// QtCore only.
+
+#include "common/file_identity.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace hinterlassen {
+
+// A file's content in two figures. A file that is not there (or no regular file) has length -1.
+struct Stand {
+    qint64 länge = -1;
+    quint64 prüfsumme = 0;
+    bool operator==(const Stand&) const = default;
+};
+// Reads the file once, in large blocks.
+Stand standVon(const QString& pfad);
+
+// What is known of one booking file.
+struct Eintrag {
+    Stand hinterlassen;            // what the program last left in it
+    std::optional<Stand> gesehen;  // a content from outside whose loss was judged already
+    std::optional<Dateikennung> kennung; // the file's identity when last found as one of those two
+    bool kennungSicher = false;    // a later write must change that identity (unverwechselbar)
+    bool entfernt = false;         // the program removed the file itself
+};
+std::optional<Eintrag> eintrag(const QString& datenpfad, const QString& name);
+// The booking files of the folder known here, also those no longer there.
+QStringList bekannte(const QString& datenpfad);
+
+enum class Lage {
+    unbekannt,       // nothing known (a folder of an earlier version, a file the program removed)
+    wieHinterlassen, // as the program left it
+    schonGesehen,    // changed from outside, its loss judged already
+    vonAußen         // changed from outside since
+};
+struct Befund {
+    Lage lage = Lage::unbekannt;
+    Stand jetzt; // the file as it lies now (read only where the identity could not tell)
+    std::optional<Eintrag> eintrag;
+};
+// Judges the booking file `name` of `datenpfad`. A file found as left again after a change from
+// outside (a copy loaded back) forgets that change.
+Befund prüfen(const QString& datenpfad, const QString& name);
+
+// The program wrote the booking file `pfad` (or found it at the start with nothing known of it):
+// it is what the program left.
+void geschrieben(const QString& pfad);
+// A change from outside was judged: its content `jetzt` is not judged again.
+void gesehen(const QString& datenpfad, const QString& name, const Stand& jetzt);
+// The program removed the file, or gave it another name.
+void entfernt(const QString& datenpfad, const QString& name);
+void umbenannt(const QString& datenpfad, const QString& von, const QString& nach);
+// The files the program itself removed, in this run or an earlier one that ended before its exit.
+QStringList vomProgrammEntfernt(const QString& datenpfad);
+
+} // namespace hinterlassen

@@ -1,0 +1,26 @@
+#pragma once
+// A booking file changed from outside since the program last left it costs no bookings: before any
+// copy follows it, the newest copy holding what the program left is kept aside for its book
+// (kept_books.h), unless the file still holds every booking of that copy, and the change is noted as
+// judged, so that it is kept and told once. QtCore only.
+
+#include "common/left_behind.h"
+
+#include <QDateTime>
+#include <QMap>
+#include <QString>
+
+namespace kopienschutz {
+
+struct Verlustbefund {
+    hinterlassen::Lage lage = hinterlassen::Lage::unbekannt; // after the judgement
+    QString ordner;        // the kept folder that holds the bookings lost by this change
+    bool gesichert = true; // false: the keeping failed, the copies must stay as they are
+};
+// Judges the booking file `name` of `datenpfad`, keeping aside what a change from outside lost.
+// `zeit` names a new kept folder.
+Verlustbefund verlustSichern(const QString& datenpfad, const QString& name, const QDateTime& zeit);
+// The same for every booking file lying in the folder or known to have lain there.
+QMap<QString, Verlustbefund> verlusteSichern(const QString& datenpfad, const QDateTime& zeit);
+
+} // namespace kopienschutz
