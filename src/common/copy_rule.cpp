@@ -162,17 +162,10 @@ Kopienschritt kopienschritt(const Kopienlage& lage)
     if (!kopieErneuern(quelle, kopie, lage.geschützt, lage.vomProgrammGeleert) || lage.gleich()
         || beschädigteEinstellungenÜberGuterKopie(lage.datenpfad, lage.name, quelle, kopie))
         return Kopienschritt::behalten;
-    switch (lage.hinterlassen) {
-    case hinterlassen::Lage::wieHinterlassen: return Kopienschritt::folgen;
-    case hinterlassen::Lage::vonAußen: return Kopienschritt::behalten;
-    case hinterlassen::Lage::schonGesehen:
-        // Its lost bookings lie kept. A damaged file keeps the snapshots' copies for the box's advice
-        // until the user saves into its book.
-        return buchungenVergleichen(quelle, kopie) == Buchungsvergleich::schadhaft ? Kopienschritt::bewachen
-                                                                                    : Kopienschritt::folgen;
-    case hinterlassen::Lage::unbekannt: break;
-    }
-    if (lage.schonGeprüft()) return Kopienschritt::folgen;
+    // A change from outside whose loss could not be kept aside moves no copy.
+    if (lage.hinterlassen == hinterlassen::Lage::vonAußen) return Kopienschritt::behalten;
+    // A file as the program left it, or one whose lost bookings lie kept, is followed.
+    if (lage.schonGeprüft() || lage.hinterlassen != hinterlassen::Lage::unbekannt) return Kopienschritt::folgen;
     // Bookings lost from outside never cost their copy: a damaged file keeps it (until the user saves
     // into its book, when the kept copy lets it follow), fewer bookings take its place only once it
     // lies kept aside. A damaged copy is never kept aside, so fewer bookings do not replace it.

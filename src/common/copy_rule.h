@@ -23,8 +23,7 @@ enum class Kopienschritt {
     behalten,              // the copy stays as it is (or holds the file's bytes already)
     folgen,                // the copy takes the file's bytes
     aufbewahrenUndFolgen,  // the copy's folder is set aside, then the copy follows
-    aufbewahrenUndBewachen, // the copy is set aside, then the file guarded; the copy stays
-    bewachen                // the file is guarded; the copy stays
+    aufbewahrenUndBewachen // the copy is set aside, then the file guarded; the copy stays
 };
 struct Kopienlage {
     QString datenpfad;
@@ -32,11 +31,11 @@ struct Kopienlage {
     QString ziel;
     bool geschützt = false;          // the file is guarded (gemerkt, or made anew in this run)
     bool vomProgrammGeleert = false; // the program itself emptied the file
+    std::function<bool()> gleich;       // whether the copy holds the file's bytes
+    std::function<bool()> schonGeprüft; // whether the file equals a copy judged when it was made
     // What the file is against what the program left in it; a booking file changed from outside has
     // had its loss kept aside already (verlustSichern), or is `vonAußen` where that failed.
     hinterlassen::Lage hinterlassen = hinterlassen::Lage::unbekannt;
-    std::function<bool()> gleich;       // whether the copy holds the file's bytes
-    std::function<bool()> schonGeprüft; // whether the file equals a copy judged when it was made
 };
 // Asks the copy's and the file's content only where the cheaper steps leave it open: a guarded
 // file is not read.

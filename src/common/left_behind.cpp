@@ -183,7 +183,7 @@ QStringList bekannte(const QString& datenpfad)
     return namen;
 }
 
-Befund prüfen(const QString& datenpfad, const QString& name)
+Befund prüfen(const QString& datenpfad, const QString& name, bool auffrischen)
 {
     Befund befund;
     QMap<QString, Eintrag> einträge = lesen(datenpfad);
@@ -214,7 +214,8 @@ Befund prüfen(const QString& datenpfad, const QString& name)
     } else {
         befund.lage = Lage::vonAußen;
     }
-    if (befund.lage != Lage::vonAußen && (!e.kennung || !kennung || *e.kennung != *kennung || !e.kennungSicher)) {
+    if (auffrischen && befund.lage != Lage::vonAußen
+        && (!e.kennung || !kennung || *e.kennung != *kennung || !e.kennungSicher)) {
         kennungMerken(e, pfad);
         ändern = true;
     }

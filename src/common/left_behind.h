@@ -47,8 +47,10 @@ struct Befund {
     std::optional<Eintrag> eintrag;
 };
 // Judges the booking file `name` of `datenpfad`. A file found as left again after a change from
-// outside (a copy loaded back) forgets that change.
-Befund prüfen(const QString& datenpfad, const QString& name);
+// outside (a copy loaded back) forgets that change. With `auffrischen`, an identity read anew is
+// noted, so that the next look need not read the file; a look just before a write leaves that to
+// the write.
+Befund prüfen(const QString& datenpfad, const QString& name, bool auffrischen = true);
 
 // The program wrote the booking file `pfad` (or found it at the start with nothing known of it):
 // it is what the program left.

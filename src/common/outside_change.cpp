@@ -101,9 +101,9 @@ Verlustgrund grundDesVerlusts(const QString& pfad, const QString& kopie)
 
 } // namespace
 
-Verlustbefund verlustSichern(const QString& datenpfad, const QString& name, const QDateTime& zeit)
+Verlustbefund verlustSichern(const QString& datenpfad, const QString& name, const QDateTime& zeit, bool auffrischen)
 {
-    const hinterlassen::Befund befund = hinterlassen::prüfen(datenpfad, name);
+    const hinterlassen::Befund befund = hinterlassen::prüfen(datenpfad, name, auffrischen);
     Verlustbefund ergebnis{befund.lage, {}, true};
     if (befund.lage != hinterlassen::Lage::vonAußen) return ergebnis;
     const QString pfad = QDir(datenpfad).filePath(name);
@@ -112,9 +112,11 @@ Verlustbefund verlustSichern(const QString& datenpfad, const QString& name, cons
     try {
         // Only a copy holding bookings the file lost is kept: a copy loaded back, or bookings added
         // from outside, lose nothing.
-        if (!kopie.isEmpty() && fehlendeBuchungen(kopie, datei) > 0)
-            ergebnis.ordner =
-                buchAufbewahren(datenpfad, QFileInfo(kopie).absolutePath(), name, grundDesVerlusts(pfad, kopie), zeit);
+        if (!kopie.isEmpty() && fehlendeBuchungen(kopie, datei) > 0) {
+            const Verlustgrund grund = grundDesVerlusts(pfad, kopie);
+            ergebnis.ordner = buchAufbewahren(datenpfad, QFileInfo(kopie).absolutePath(), name, grund, zeit);
+            if (grund == Verlustgrund::beschädigt) merken(datenpfad, name);
+        }
         hinterlassen::gesehen(datenpfad, name, befund.jetzt);
     } catch (const Laufzeitfehler&) {
         ergebnis.gesichert = false;

@@ -17,9 +17,11 @@ struct Verlustbefund {
     QString ordner;        // the kept folder that holds the bookings lost by this change
     bool gesichert = true; // false: the keeping failed, the copies must stay as they are
 };
-// Judges the booking file `name` of `datenpfad`, keeping aside what a change from outside lost.
-// `zeit` names a new kept folder.
-Verlustbefund verlustSichern(const QString& datenpfad, const QString& name, const QDateTime& zeit);
+// Judges the booking file `name` of `datenpfad`, keeping aside what a change from outside lost; a
+// damaged file is guarded as well, so the snapshots keep their copies for the box's advice until the
+// user saves into its book. `zeit` names a new kept folder; `auffrischen` as for hinterlassen::prüfen.
+Verlustbefund verlustSichern(const QString& datenpfad, const QString& name, const QDateTime& zeit,
+                             bool auffrischen = true);
 // The same for every booking file lying in the folder or known to have lain there.
 QMap<QString, Verlustbefund> verlusteSichern(const QString& datenpfad, const QDateTime& zeit);
 

@@ -1,6 +1,6 @@
 #include "common/shared_state.h"
 
-#include "common/kept_books.h"
+#include "common/folder_copy.h"
 #include "common/left_behind.h"
 #include "common/outside_change.h"
 #include "common/runtime_error.h"
@@ -45,19 +45,26 @@ void alsVomProgrammEntferntMerken(const QString& pfad)
 }
 
 namespace {
-bool istBuchungsdatei(const QString& pfad) { return pfad.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive); }
+// A booking file of the data folder: what the program leaves there is remembered (a generator writing
+// the template folder leaves nothing of the sort).
+bool buchungsdateiImDatenordner(const QString& pfad)
+{
+    const QString& datenpfad = zustand().datenpfad;
+    return pfad.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive) && !datenpfad.isEmpty()
+        && isSameFolder(QFileInfo(pfad).absolutePath(), datenpfad);
+}
 } // namespace
 
 void vorDemSchreibenPrüfen(const QString& pfad)
 {
-    if (!istBuchungsdatei(pfad)) return;
+    if (!buchungsdateiImDatenordner(pfad)) return;
     const QFileInfo datei(pfad);
-    kopienschutz::verlustSichern(datei.absolutePath(), datei.fileName(), platform::services().clock->now());
+    kopienschutz::verlustSichern(datei.absolutePath(), datei.fileName(), platform::services().clock->now(), false);
 }
 
 void buchGespeichertMerken(const QString& pfad)
 {
-    if (istBuchungsdatei(pfad)) hinterlassen::geschrieben(pfad);
+    if (buchungsdateiImDatenordner(pfad)) hinterlassen::geschrieben(pfad);
     const QString buch = kopienschutz::buchungsdateiGeschrieben(pfad);
     auto& neu = zustand().neuAngelegteDateien;
     if (buch.isEmpty() || neu.isEmpty()) return;

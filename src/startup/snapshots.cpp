@@ -1,6 +1,7 @@
 #include "startup/snapshots.h"
 
 #include "common/booking_file.h"
+#include "common/booking_file_check.h"
 #include "common/copy_rule.h"
 #include "common/kept_books.h"
 #include "common/outside_change.h"
@@ -125,7 +126,6 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
             if (kopieAufbewahren(datenpfad, ziel, name, kopienschutz::Verlustgrund::beschädigt, fehler))
                 bewachen(datenpfad, name, fehler);
             continue;
-        case kopienschutz::Kopienschritt::bewachen: bewachen(datenpfad, name, fehler); continue;
         }
         const auto quelleVorher = dateikennung(quelle);
         try {
@@ -186,10 +186,17 @@ void sichstart()
         for (const QString& ordner : {start, ende}) bewachteKopienAufbewahren(datenpfad, ordner, geschützt, fehler);
     const Verlustbefunde befunde = kopienschutz::verlusteSichern(datenpfad, services().clock->now());
     fehler += schnappschuss(datenpfad, namen, start, true, befunde, ende);
-    // What the start found of a booking file nothing was known of is what the program leaves from now on.
-    for (auto it = befunde.cbegin(); it != befunde.cend(); ++it)
-        if (it->lage == hinterlassen::Lage::unbekannt && QFileInfo(QDir(datenpfad).filePath(it.key())).isFile())
-            hinterlassen::geschrieben(QDir(datenpfad).filePath(it.key()));
+    // A sound booking file nothing was known of is what the program leaves from now on; a damaged one is
+    // left to the copies' guard until the user saves into its book.
+    for (auto it = befunde.cbegin(); it != befunde.cend(); ++it) {
+        const QString pfad = QDir(datenpfad).filePath(it.key());
+        try {
+            if (it->lage == hinterlassen::Lage::unbekannt && QFileInfo(pfad).isFile()
+                && !buchungsdateiPrüfen(pfad).beschädigt())
+                hinterlassen::geschrieben(pfad);
+        } catch (const Laufzeitfehler&) {
+        }
+    }
     // A copy whose file is gone goes only once the exit snapshot dropped it too;
     // until then the file may be missing by damage, and this copy the one to restore.
     const QStringList inEnde = datFileNames(ende);

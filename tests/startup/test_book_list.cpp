@@ -46,9 +46,11 @@ class BookListTest : public QObject {
         const QString alt = QStringLiteral("alt:");
         for (const QString& d : dateien) dateiAnlegen(d.startsWith(alt) ? d.mid(alt.size()) : d, d.startsWith(alt));
     }
+    // The data files, without the program's record of what it left in them.
     QStringList dateienImOrdner() const
     {
         QStringList namen = QDir(ordner().path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        namen.removeAll(QStringLiteral("hinterlassen.txt"));
         namen.sort();
         return namen;
     }

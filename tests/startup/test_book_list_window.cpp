@@ -257,8 +257,10 @@ private slots:
         }
         QVERIFY(!ordner().exists(neuerName + ".dat"));
         QVERIFY(!ordner().exists(neuerName + "opt.dat"));
+        // The list and the program's record of what it left in A's files change with the name.
         for (const QString& datei : vorher.keys())
-            if (!datei.startsWith(QLatin1Char('A')) && datei != QLatin1String("db.dat"))
+            if (!datei.startsWith(QLatin1Char('A')) && datei != QLatin1String("db.dat")
+                && datei != QLatin1String("hinterlassen.txt"))
                 QCOMPARE(ordner().read(datei), vorher.value(datei));
     }
 
@@ -330,8 +332,10 @@ private slots:
         auto erwartet = vorher;
         for (const QString& datei : Buchdateien(QStringLiteral("B"))) erwartet.remove(datei);
         erwartet.remove(QStringLiteral("db.dat"));
+        erwartet.remove(QStringLiteral("hinterlassen.txt"));
         auto danach = stand();
         danach.remove(QStringLiteral("db.dat"));
+        danach.remove(QStringLiteral("hinterlassen.txt"));
         QCOMPARE(danach, erwartet);
     }
 

@@ -1,6 +1,7 @@
 #include "support/bookings.h"
 
 #include "common/booking_file.h"
+#include "common/left_behind.h"
 #include "common/ole_date.h"
 #include "common/windows1252.h"
 
@@ -149,4 +150,7 @@ void buchungsdateiSchreiben(const QList<Buchungssatz>& sätze, const QByteArray&
     QFile datei(buchungsdatei::pfad());
     QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(datei.write(bytes + schwanz), bytes.size() + schwanz.size());
+    datei.close();
+    // Whole records are what the program itself would have left there.
+    if (schwanz.isEmpty()) hinterlassen::geschrieben(datei.fileName());
 }

@@ -52,6 +52,6 @@ QByteArray alteBuchungsdateiVon(const QString& wer);
 // crash of the old program left it.
 QByteArray zerrisseneAlteBuchungsdatei(const QString& wer, int anzahl, int schwanz);
 
-// Writes the records as the whole booking file of the open book, then `schwanz`
-// (bytes of a torn last record, when given).
+// Writes the records as the whole booking file of the open book, as the program leaves it, or
+// followed by `schwanz` (bytes of a torn last record, as a crash leaves it).
 void buchungsdateiSchreiben(const QList<Buchungssatz>& sätze, const QByteArray& schwanz = QByteArray());
