@@ -500,9 +500,10 @@ void Form1::namenFürVorleser()
         Combo2[k].setAccessibleName(QStringLiteral("Monatsintervall"));
         HScroll1[k].setAccessibleName(QStringLiteral("Anzahl der Wiederholungen"));
         // The repeat boxes stand in a sentence: the interval box continues the check box's caption
-        // ("Diese Ausgabe am 21. jedes"), the mode box lies in the gap of the label after it.
+        // ("Diese Ausgabe am 21. jedes"); the mode box, lying in the gap of the label after it
+        // ("Monats ... eintragen."), is named by the word read beside it, not the whole sentence.
         Combo2[k].setCaptionedBy(&Check1[k]);
-        Label1[k].describes(&Combo6[k]);
+        Combo6[k].setOwnName(QStringLiteral("Eintragen"));
     }
 }
 

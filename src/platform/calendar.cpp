@@ -1,7 +1,11 @@
 #include "platform/calendar.h"
 
+#include "platform/accessible_names.h"
+#include "platform/day_table_accessible.h"
 #include "platform/handler_scope.h"
 
+#include <QAbstractItemView>
+#include <QEvent>
 #include <QPainter>
 
 namespace platform {
@@ -17,6 +21,17 @@ Calendar::Calendar(QWidget* parent) : QCalendarWidget(parent), VbControl(this), 
         fire(DateChange);
     });
     connect(this, &QCalendarWidget::clicked, this, [this] { fire(Click); });
+    // The day table takes the keys for the calendar.
+    focusProxy()->installEventFilter(this);
+    nameDaysByDate(*this);
+}
+
+bool Calendar::eventFilter(QObject* watched, QEvent* event)
+{
+    // Arriving, a reader hears the table's name only; the day the keyboard stands on follows.
+    if (watched == focusProxy() && event->type() == QEvent::FocusIn)
+        if (auto* tage = qobject_cast<QAbstractItemView*>(focusProxy())) announceCurrentEntry(*tage);
+    return QCalendarWidget::eventFilter(watched, event);
 }
 
 void Calendar::setValue(const QDate& date)

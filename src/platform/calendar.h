@@ -2,7 +2,8 @@
 // Month calendar, weeks from Monday. DateChange follows every change of
 // Value (by the user or by setValue); Click follows the user's click on a day.
 // The arrow keys move the day, Page Up and Page Down the month; while the
-// calendar has the keyboard a dotted frame marks its day.
+// calendar has the keyboard a dotted frame marks its day. A screen reader hears
+// the day by its date in words, also as the keyboard arrives in the calendar.
 
 #include "platform/vb_control.h"
 
@@ -24,6 +25,7 @@ public:
     std::function<void()> Click;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
 
 private:

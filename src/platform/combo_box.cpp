@@ -463,7 +463,13 @@ bool keyOfTheList(const QKeyEvent* key)
 
 } // namespace
 
-bool ComboBox::namedByItsText() const { return !lineEdit() || accessibleName().isEmpty(); }
+bool ComboBox::namedByItsText() const { return !m_ownName && (!lineEdit() || accessibleName().isEmpty()); }
+
+void ComboBox::setOwnName(const QString& name)
+{
+    m_ownName = true;
+    setAccessibleName(name);
+}
 
 bool ComboBox::listOpen() const
 {

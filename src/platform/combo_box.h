@@ -74,6 +74,9 @@ public:
     // field by its own name (its label's), the text in the field being its value, so typing
     // does not rename it. Whether the name heard is the text the box shows.
     bool namedByItsText() const;
+    // A drop-down list standing in a sentence with no label of its own ("Monats [sofort]
+    // eintragen.") is named by a short name of its own, its entry being its value.
+    void setOwnName(const QString& name);
     // The control whose caption a box continues in a sentence (a check box's "... jedes" before
     // "1."): it labels the box for screen readers as a label beside it would.
     void setCaptionedBy(const QWidget* caption) { m_captionedBy = caption; }
@@ -118,6 +121,7 @@ private:
     QString m_lastChoice;
     QMetaObject::Connection m_focusWatch;
     QPointer<const QWidget> m_captionedBy;
+    bool m_ownName = false;
 };
 
 } // namespace platform

@@ -60,7 +60,7 @@ private slots:
     // A drop-down list is named by its entry here: a reader hears its label through the
     // labelled-by relation and the entry as its value. A box with an edit field keeps its
     // label as its name while the user types, and its text field carries the same name; the
-    // repeat boxes are labelled by the sentence they stand in.
+    // repeat interval box is labelled by the check box's caption it continues.
     void dropDownsAreLabelledByTheirLabels_data()
     {
         QTest::addColumn<int>("tab");
@@ -78,11 +78,8 @@ private slots:
         QTest::newRow("transfer, to account") << 3 << "zu konto" << "Zu Konto";
         QTest::newRow("transfer, keyword") << 3 << "stichwort" << "Stichwort (Unterkategorie)";
         QTest::newRow("expense, interval") << 1 << "intervall" << "Diese Ausgabe am 1. jedes";
-        QTest::newRow("expense, repeat mode") << 1 << "modus" << "Monats eintragen. Letzte Buchung: 01.12.2026";
         QTest::newRow("income, interval") << 2 << "intervall" << "Diese Einnahme am 1. jedes";
-        QTest::newRow("income, repeat mode") << 2 << "modus" << "Monats eintragen. Letzte Buchung: 01.12.2026";
         QTest::newRow("transfer, interval") << 3 << "intervall" << "Diesen Transfer am 1. jedes";
-        QTest::newRow("transfer, repeat mode") << 3 << "modus" << "Monats eintragen. Letzte Buchung: 01.12.2026";
     }
     void dropDownsAreLabelledByTheirLabels()
     {
@@ -102,7 +99,6 @@ private slots:
             : box == QLatin1String("stichwort")              ? &f.stichwortcombo[k]
             : box == QLatin1String("person")                 ? &f.personcombo[k]
             : box == QLatin1String("intervall")              ? &f.Combo2[k]
-            : box == QLatin1String("modus")                  ? &f.Combo6[k]
                                                              : &f.luxuscombo[0];
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(combo);
         QVERIFY(iface);
@@ -117,6 +113,51 @@ private slots:
             QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("Su"));
             QCOMPARE(QAccessible::queryAccessibleInterface(combo->lineEdit())->text(QAccessible::Name), label);
         }
+        entladenAlle();
+    }
+
+    // The repeat mode box lies in the gap of the sentence "Monats ... eintragen. Letzte Buchung: ...",
+    // with no label of its own: a reader hears it by the word beside it, not by the whole
+    // sentence, as the keyboard arrives and after another mode is chosen; the mode is its value.
+    void theRepeatModeBoxIsHeardByItsOwnName_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("expense") << 1;
+        QTest::newRow("income") << 2;
+        QTest::newRow("transfer") << 3;
+    }
+    void theRepeatModeBoxIsHeardByItsOwnName()
+    {
+        QFETCH(int, tab);
+        ScreenReader reader;
+        ExampleBook book;
+        QVERIFY(book.isValid());
+        Form1& f = fenster<Form1>();
+        f.show();
+        QApplication::setActiveWindow(&f);
+        f.kartei.setTab(tab);
+        QApplication::processEvents();
+        const int k = tab - 1;
+        ComboBox& modus = f.Combo6[k];
+        SoftButton* zusatzfelder[] = {f.VBU13.get(), f.vbu18.get(), f.vbu23.get()};
+        if (!modus.isVisible()) zusatzfelder[k]->click(); // the extra fields hold the repeat row
+        QVERIFY(modus.isVisible());
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&modus);
+        QCOMPARE(reader.heard(&modus), QStringLiteral("Eintragen"));
+        QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("sofort"));
+        QVERIFY(iface->relations(QAccessible::Label).isEmpty());
+
+        reader.spoken();
+        modus.setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const QStringList gesagt = reader.spoken();
+        QVERIFY2(!gesagt.isEmpty() && gesagt.last() == QStringLiteral("focus: Eintragen"),
+                 qPrintable(gesagt.join(QStringLiteral(" | "))));
+        QTest::keyClick(&modus, Qt::Key_Up);
+        QCOMPARE(modus.Text(), QStringLiteral("am Buchungstag"));
+        QCOMPARE(reader.heard(&modus), QStringLiteral("Eintragen"));
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Eintragen"));
+        QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("am Buchungstag"));
         entladenAlle();
     }
 

@@ -2,7 +2,7 @@
 // above it (the nearest), the title of a frame it is alone in, its tool tip;
 // and a label's later caption renames what it describes. The parts that take
 // the keys carry their control's name, and a list tells which entry is chosen
-// and which one the keyboard arrives at.
+// and which one the keyboard arrives at; the calendar, which day.
 
 #include "platform/accessible_names.h"
 #include "platform/calendar.h"
@@ -16,6 +16,7 @@
 #include "platform/soft_button.h"
 #include "platform/tab_strip.h"
 #include "platform/text_box.h"
+#include "support/fake_services.h"
 #include "support/screen_reader.h"
 
 #include <QAccessible>
@@ -29,6 +30,22 @@
 #include <memory>
 
 using namespace platform;
+
+namespace {
+
+// Shows `window` active with the keyboard on `start`; what the reader spoke on the way is dropped.
+bool aktivMitFokus(Form& window, QWidget& start, ScreenReader& reader)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowActive(&window)) return false;
+    start.setFocus();
+    QApplication::processEvents();
+    reader.spoken();
+    return true;
+}
+
+} // namespace
 
 class AccessibleNamesTest : public QObject {
     Q_OBJECT
@@ -276,12 +293,7 @@ private slots:
         }
         ansicht->setGeometry(10, 10, 200, 120);
         ansicht->setAccessibleName(QStringLiteral("Haushaltsbücher"));
-        window.show();
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        öffnen.setFocus();
-        QApplication::processEvents();
-        reader.spoken();
+        QVERIFY(aktivMitFokus(window, öffnen, reader));
 
         wählen();
         QApplication::processEvents();
@@ -362,6 +374,91 @@ private slots:
         };
         QCOMPARE(name(benannt), QStringLiteral("Kalender"));
         QCOMPARE(name(beschriftet), QStringLiteral("Stichtag"));
+    }
+
+    // The calendar's day table is heard by the day the keyboard stands on, with weekday, month and
+    // year, as the keyboard arrives (after the table's name) and as the keys move the day, also
+    // into another month.
+    void theDayTableSpeaksTheChosenDay_data()
+    {
+        QTest::addColumn<QDate>("tag");
+        QTest::addColumn<int>("taste"); // 0: only the Tab into the calendar
+        QTest::addColumn<QString>("gehört");
+        QTest::newRow("keyboard arrives") << QDate(2026, 12, 16) << 0 << "Mittwoch, 16. Dezember 2026";
+        QTest::newRow("right") << QDate(2026, 12, 16) << int(Qt::Key_Right) << "Donnerstag, 17. Dezember 2026";
+        QTest::newRow("up a week") << QDate(2026, 12, 16) << int(Qt::Key_Up) << "Mittwoch, 9. Dezember 2026";
+        QTest::newRow("right into the next month")
+            << QDate(2026, 12, 31) << int(Qt::Key_Right) << "Freitag, 1. Januar 2027";
+        QTest::newRow("left into the month before")
+            << QDate(2027, 2, 1) << int(Qt::Key_Left) << "Sonntag, 31. Januar 2027";
+        QTest::newRow("page up") << QDate(2026, 12, 16) << int(Qt::Key_PageUp) << "Montag, 16. November 2026";
+    }
+    void theDayTableSpeaksTheChosenDay()
+    {
+        QFETCH(QDate, tag);
+        QFETCH(int, taste);
+        QFETCH(QString, gehört);
+        FakeServices fakes; // the German long date
+        ScreenReader reader;
+        Form window;
+        SoftButton heute(&window);
+        heute.setCaption(QStringLiteral("heute"));
+        heute.setGeometry(10, 10, 80, 24);
+        Calendar kalender(&window);
+        kalender.setGeometry(10, 40, 280, 190);
+        kalender.setAccessibleName(QStringLiteral("Kalender"));
+        kalender.setValue(tag);
+        QVERIFY(aktivMitFokus(window, heute, reader));
+
+        QTest::keyClick(&heute, Qt::Key_Tab);
+        QApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), kalender.focusProxy());
+        QStringList gesagt = reader.spoken();
+        if (taste) {
+            QVERIFY2(gesagt.contains(QStringLiteral("focus: Kalender")),
+                     qPrintable(gesagt.join(QStringLiteral(" | "))));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(taste));
+            QApplication::processEvents();
+            gesagt = reader.spoken();
+        } else {
+            QCOMPARE(gesagt.filter(QStringLiteral("focus: ")).first(), QStringLiteral("focus: Kalender"));
+        }
+        QVERIFY2(!gesagt.isEmpty() && gesagt.last() == QStringLiteral("focus: %1 (selected)").arg(gehört),
+                 qPrintable(gesagt.join(QStringLiteral(" | "))));
+        QCOMPARE(QAccessible::queryAccessibleInterface(kalender.focusProxy())->text(QAccessible::Name),
+                 QStringLiteral("Kalender"));
+    }
+
+    // Every day the table shows is named by its own date, also the days of the months before
+    // and after, which fill the first and last weeks.
+    void everyDayOfTheTableIsNamedByItsDate_data()
+    {
+        QTest::addColumn<QDate>("tag");
+        QTest::addColumn<QDate>("erster"); // the first day the table shows
+        QTest::newRow("month from a Tuesday") << QDate(2026, 12, 16) << QDate(2026, 11, 30);
+        QTest::newRow("month from a Monday, a week before it") << QDate(2027, 2, 10) << QDate(2027, 1, 25);
+        QTest::newRow("month from a Sunday") << QDate(2026, 11, 5) << QDate(2026, 10, 26);
+    }
+    void everyDayOfTheTableIsNamedByItsDate()
+    {
+        QFETCH(QDate, tag);
+        QFETCH(QDate, erster);
+        FakeServices fakes;
+        Form window;
+        Calendar kalender(&window);
+        kalender.setGeometry(10, 40, 280, 190);
+        kalender.setValue(tag);
+        window.show();
+        QAccessibleTableInterface* tabelle =
+            QAccessible::queryAccessibleInterface(kalender.focusProxy())->tableInterface();
+        QVERIFY(tabelle);
+        QCOMPARE(tabelle->rowCount(), 7); // the weekday names, then six weeks
+        const QLocale deutsch(QLocale::German, QLocale::Germany);
+        QCOMPARE(tabelle->cellAt(0, 2)->text(QAccessible::Name), deutsch.dayName(Qt::Wednesday, QLocale::ShortFormat));
+        for (int woche = 0; woche < 6; ++woche)
+            for (int spalte = 0; spalte < 7; ++spalte)
+                QCOMPARE(tabelle->cellAt(woche + 1, spalte)->text(QAccessible::Name),
+                         deutsch.toString(erster.addDays(7 * woche + spalte), QStringLiteral("dddd, d. MMMM yyyy")));
     }
 
     // A drop-down in a sentence that a check box's caption begins is labelled by that caption,
