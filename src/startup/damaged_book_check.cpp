@@ -113,8 +113,6 @@ QString verloreneBuchungenText(const QString& pfad, const QString& buchname, qin
 Ladebefund buchungsdateiVorDemLaden(const QString& datenpfad, const QString& buchname)
 {
     const QString name = buchungsdateiname(buchname);
-    // Bookings lost from outside are kept aside before the opening reads or writes anything.
-    kopienschutz::verlustSichern(datenpfad, name, services().clock->now());
     Kennungsvermerke geprüft = geprüftVermerke(datenpfad);
     Ladebefund befund{buchungsdateiPrüfen(QDir(datenpfad).filePath(name), geprüft)};
     geprüft.speichern();
@@ -125,6 +123,9 @@ Ladebefund buchungsdateiVorDemLaden(const QString& datenpfad, const QString& buc
     case Buchungsdateibefund::abgeschnitten:
     case Buchungsdateibefund::fremderSatz: befund.melden = true; break;
     }
+    // Bookings lost from outside are kept aside before the opening writes anything; a finding worth a box
+    // keeps them once the user chose to open the book anyway (ladebefundMelden), so "Ja" writes nothing.
+    if (!befund.melden) kopienschutz::verlustSichern(datenpfad, name, services().clock->now());
     return befund;
 }
 
@@ -238,14 +239,17 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
                vbExclamation | vbYesNo, titel)
         == vbYes)
         sicherheitskopieStartenUndBeenden();
-    gemeldet(verluste);
     try {
+        // The folder the box named first, then what the program left, where another copy holds it.
         if (!kopie.isEmpty() && !QFileInfo(aufbewahrung).isDir())
-            kopienschutz::gemeldet(kopienschutz::buchAufbewahren(
-                z.datenpfad, kopie, name,
-                befund.art == Buchungsdateibefund::fehlt ? kopienschutz::Verlustgrund::entfernt
-                                                         : kopienschutz::Verlustgrund::beschädigt,
-                zeit));
+            kopienschutz::buchAufbewahren(z.datenpfad, kopie, name,
+                                          befund.art == Buchungsdateibefund::fehlt
+                                              ? kopienschutz::Verlustgrund::entfernt
+                                              : kopienschutz::Verlustgrund::beschädigt,
+                                          zeit);
+        if (eigeneDatei) kopienschutz::verlustSichern(z.datenpfad, name, zeit);
+        // This box told them.
+        gemeldet(zuMeldendeVerluste(z.datenpfad, z.buchname));
     } catch (const Laufzeitfehler& fehler) {
         // The snapshots still keep the copy until the user saves into the book.
         MsgBox(fehler.meldung(), vbExclamation | vbOKOnly, QStringLiteral("Sicherheitskopie"));

@@ -370,11 +370,15 @@ int arbeitenBisZumAbbruch(int argc, char** argv)
 
 // The files a killed write may leave beside the data files.
 // What the folder holds besides `erwartet` once the next start has cleaned it up.
+// The program's record of what it left in the booking files: bookkeeping beside the data.
+const QString hinterlassenliste = QStringLiteral("hinterlassen.txt");
+
 QStringList fremdeDateien(const QString& ordner, const QStringList& erwartet)
 {
     datenordnerAufräumen(ordner);
     QStringList fremd = QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : erwartet) fremd.removeAll(name);
+    fremd.removeAll(hinterlassenliste); // what the program left in its booking files
     return fremd;
 }
 
@@ -712,10 +716,12 @@ private slots:
                 ganzerImport(QDir(ordner).filePath(datei), name);
             }
             QVERIFY(ungelistet <= runde + 1);
-            // Besides the data files only the record of the lists the program wrote empty.
+            // Besides the data files only the records of the lists the program wrote empty and of what it
+            // left in the booking files.
             QStringList übrig = QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(
                 QRegularExpression(QStringLiteral("^(?!.*\\.dat$)")));
             übrig.removeAll(QFileInfo(kopienschutz::leerlistenpfad(ordner)).fileName());
+            übrig.removeAll(hinterlassenliste);
             QVERIFY2(übrig.isEmpty(), qPrintable(übrig.join(QLatin1Char(' '))));
         }
         QVERIFY(!QFileInfo::exists(QDir(ordner).filePath(QStringLiteral("verwaist"))));
@@ -748,6 +754,7 @@ private slots:
             }
             erwartet.sort();
             QStringList da = QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System);
+            da.removeAll(hinterlassenliste);
             da.sort();
             QCOMPARE(da, erwartet);
         }

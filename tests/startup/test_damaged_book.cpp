@@ -256,8 +256,9 @@ private slots:
         QCOMPARE(boxTitel(), nochBeschädigt ? QStringList{titel} : QStringList());
         if (!nochBeschädigt) QCOMPARE(lesen(QStringLiteral("start/") + hausdatei), lesen(hausdatei));
         QCOMPARE(dateiLesen(ersterOrdner + QLatin1Char('/') + hausdatei), gut);
+        // The folder holds the book's own files, no other book's.
         QCOMPARE(QDir(ersterOrdner).entryList({"*.dat"}, QDir::Files),
-                 QDir(datei(QStringLiteral("ende"))).entryList({"*.dat"}, QDir::Files));
+                 QDir(datei(QStringLiteral("ende"))).entryList({"Haus*.dat"}, QDir::Files));
     }
 
     // Each alarm keeps its copy in a folder of its own, the one its box names: after a
@@ -311,7 +312,10 @@ private slots:
         QVERIFY2(zweiter != erster, qPrintable(zweiter));
         QCOMPARE(dateiLesen(zweiter + QLatin1Char('/') + name), zweitGut);
         QCOMPARE(dateiLesen(erster + QLatin1Char('/') + hausdatei), gut);
-        QCOMPARE(QDir(erster).entryList({"*.dat"}, QDir::Files), QDir(zweiter).entryList({"*.dat"}, QDir::Files));
+        // Each folder holds its own book's files only.
+        QCOMPARE(QDir(erster).entryList({"*.dat"}, QDir::Files), QDir(erster).entryList({"Haus*.dat"}, QDir::Files));
+        QCOMPARE(QDir(zweiter).entryList({"*.dat"}, QDir::Files),
+                 QDir(zweiter).entryList({zweitesBuch + QStringLiteral("*.dat")}, QDir::Files));
     }
 
     // A file the program itself empties or creates empty is no damage: the next
@@ -2831,9 +2835,11 @@ private:
         qToLittleEndian<quint64>(0x40e3430000000000ULL, alt.data() + 2);
         qToLittleEndian<qint64>(125000, alt.data() + 173);
         qToLittleEndian<qint32>(0, alt.data() + 181); // a single booking, its mode as the old program left it
-        // Never opened in the new format: no copy of a booking file of its name either.
+        // Never opened in the new format: no copy of a booking file of its name either, and nothing the
+        // program remembers having left in one.
         for (const QString& d : Buchdateien(QStringLiteral("Haus")))
             for (const char* ordner : {"", "start/", "ende/"}) QFile::remove(datei(QLatin1String(ordner) + d));
+        QFile::remove(datei(QStringLiteral("hinterlassen.txt")));
         schreiben(QStringLiteral("Haus.dat"), alt);
         schreiben(QStringLiteral("Hausopt.dat"), alteEinstellungen(optionszeilen));
         if (optionszeilen == 0) QVERIFY(QFile::remove(datei(QStringLiteral("Hausopt.dat"))));
