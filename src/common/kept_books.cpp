@@ -25,18 +25,18 @@ QString grundText(Verlustgrund grund)
 {
     switch (grund) {
     case Verlustgrund::weniger: return QStringLiteral("weniger Buchungen");
-    case Verlustgrund::beschädigt: return QStringLiteral("beschädigt");
+    case Verlustgrund::schadhaft: return QStringLiteral("beschädigt");
     case Verlustgrund::entfernt: return QStringLiteral("entfernt");
-    case Verlustgrund::verändert: break;
+    case Verlustgrund::anders: break;
     }
     return QStringLiteral("verändert");
 }
 
 Verlustgrund grundAus(const QString& text)
 {
-    for (Verlustgrund g : {Verlustgrund::weniger, Verlustgrund::beschädigt, Verlustgrund::entfernt})
+    for (Verlustgrund g : {Verlustgrund::weniger, Verlustgrund::schadhaft, Verlustgrund::entfernt})
         if (text == grundText(g)) return g;
-    return Verlustgrund::verändert;
+    return Verlustgrund::anders;
 }
 
 const QString zeitformat = QStringLiteral("dd.MM.yyyy HH:mm:ss");

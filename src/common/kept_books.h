@@ -15,14 +15,14 @@
 namespace kopienschutz {
 
 // Why the bookings were kept.
-enum class Verlustgrund { weniger, beschädigt, entfernt, verändert };
+enum class Verlustgrund { weniger, schadhaft, entfernt, anders }; // moc reads no umlaut in an enum
 
 struct AufbewahrtesBuch {
     QString ordner;
     QString buchname;
     qint64 buchungen = 0; // as the overview counts them
     QDateTime zeit;
-    Verlustgrund grund = Verlustgrund::verändert;
+    Verlustgrund grund = Verlustgrund::anders;
     bool zuMelden = false; // the loss is not told yet
 };
 

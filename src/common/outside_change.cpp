@@ -92,11 +92,11 @@ Verlustgrund grundDesVerlusts(const QString& pfad, const QString& kopie)
 {
     if (!QFileInfo(pfad).isFile()) return Verlustgrund::entfernt;
     try {
-        if (buchungsdateiPrüfen(pfad).beschädigt()) return Verlustgrund::beschädigt;
+        if (buchungsdateiPrüfen(pfad).beschädigt()) return Verlustgrund::schadhaft;
     } catch (const Laufzeitfehler&) {
         return Verlustgrund::entfernt;
     }
-    return buchungenZählen(pfad) < buchungenZählen(kopie) ? Verlustgrund::weniger : Verlustgrund::verändert;
+    return buchungenZählen(pfad) < buchungenZählen(kopie) ? Verlustgrund::weniger : Verlustgrund::anders;
 }
 
 } // namespace
@@ -115,7 +115,7 @@ Verlustbefund verlustSichern(const QString& datenpfad, const QString& name, cons
         if (!kopie.isEmpty() && fehlendeBuchungen(kopie, datei) > 0) {
             const Verlustgrund grund = grundDesVerlusts(pfad, kopie);
             ergebnis.ordner = buchAufbewahren(datenpfad, QFileInfo(kopie).absolutePath(), name, grund, zeit);
-            if (grund == Verlustgrund::beschädigt) merken(datenpfad, name);
+            if (grund == Verlustgrund::schadhaft) merken(datenpfad, name);
         }
         hinterlassen::gesehen(datenpfad, name, befund.jetzt);
     } catch (const Laufzeitfehler&) {

@@ -245,7 +245,7 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
             kopienschutz::buchAufbewahren(z.datenpfad, kopie, name,
                                           befund.art == Buchungsdateibefund::fehlt
                                               ? kopienschutz::Verlustgrund::entfernt
-                                              : kopienschutz::Verlustgrund::beschädigt,
+                                              : kopienschutz::Verlustgrund::schadhaft,
                                           zeit);
         if (eigeneDatei) kopienschutz::verlustSichern(z.datenpfad, name, zeit);
         // This box told them.

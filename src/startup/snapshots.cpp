@@ -64,7 +64,7 @@ void bewachteKopienAufbewahren(const QString& datenpfad, const QString& ordner, 
     const QStringList geschützt = kopienschutz::gemerkt(datenpfad) + zustand().neuAngelegteDateien;
     for (const QString& name : namen)
         if (kopienschutz::bewachteKopieAufzubewahren(datenpfad, ordner, name, geschützt))
-            kopieAufbewahren(datenpfad, ordner, name, kopienschutz::Verlustgrund::beschädigt, fehler);
+            kopieAufbewahren(datenpfad, ordner, name, kopienschutz::Verlustgrund::schadhaft, fehler);
 }
 
 // Copies each data file on its own, so one that fails keeps its previous copy and
@@ -123,7 +123,7 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
         case kopienschutz::Kopienschritt::aufbewahrenUndBewachen:
             // Kept aside first, then guarded: a kill in between leaves a keeping to do again, never a
             // guard without its kept copy.
-            if (kopieAufbewahren(datenpfad, ziel, name, kopienschutz::Verlustgrund::beschädigt, fehler))
+            if (kopieAufbewahren(datenpfad, ziel, name, kopienschutz::Verlustgrund::schadhaft, fehler))
                 bewachen(datenpfad, name, fehler);
             continue;
         }

@@ -4,6 +4,7 @@
 
 #include "common/booking_file.h"
 #include "common/item_writer.h"
+#include "common/kept_books.h"
 #include "common/password_storage.h"
 #include "common/settings_file.h"
 #include "common/shared_state.h"
@@ -3044,6 +3045,236 @@ private slots:
         QCOMPARE(außen.read(QStringLiteral("fremd.txt")), fremd);
         QVERIFY(!QFileInfo(datei(name)).isSymLink());
         QCOMPARE(QFileInfo(datei(name)).isFile(), bleibt);
+    }
+
+private:
+    // The folders kept for the book `buch` below "aufbewahrt", oldest first.
+    QStringList aufbewahrtFür(const QString& buch) const
+    {
+        QStringList ordner;
+        for (const auto& b : kopienschutz::aufbewahrteBücher(daten(), buch)) ordner << b.ordner;
+        return ordner;
+    }
+    // One run: started, the book `buch` opened where the start did not, `während` done, ended. The boxes'
+    // titles; a box asking is answered "Nein".
+    QStringList lauf(const QString& buch, const std::function<void()>& während = {})
+    {
+        fakes().messageBox.shown.clear();
+        fakes().messageBox.whileOpen = [this] {
+            if ((fakes().messageBox.shown.last().style & 7) == platform::vbYesNo)
+                fakes().messageBox.setNextAnswer(platform::vbNo);
+        };
+        [&] {
+            QVERIFY(starten());
+            if (zustand().buchname != buch) inDerBuchlisteÖffnen(buch);
+            QCOMPARE(zustand().buchname, buch);
+            if (während) während();
+            beenden();
+        }();
+        fakes().messageBox.whileOpen = {};
+        return boxTitel();
+    }
+    // The folder the last box names and the bookings it says that folder's copy holds.
+    std::pair<QString, QString> genannt() const
+    {
+        const QString prompt = buch->fakes.messageBox.shown.last().prompt;
+        const QString vor = QStringLiteral("ihre Sicherheitskopie enthielt ");
+        const qsizetype anfang = prompt.indexOf(vor);
+        const QString zahl = anfang < 0 ? QString() : prompt.mid(anfang + vor.size()).section(QLatin1Char('.'), 0, 0);
+        return {QDir::fromNativeSeparators(aufbewahrtIn(prompt)), zahl};
+    }
+    static QByteArray abgeschnitten(const QByteArray& bytes, int buchungen)
+    {
+        return bytes.first(qsizetype(buchungen) * Buchungssatz::länge);
+    }
+
+private slots:
+    // A loss from outside keeps that one book's files once, in a folder of its own, and the book's next
+    // opening tells it once, naming that folder and its bookings as the overview counts them. Work in
+    // other books, saves after the loss, a rename before the opening, or a copy loaded back and lost
+    // again neither add a folder nor lose the box.
+    void aLossFromOutsideIsKeptOnceForItsBookAndToldAtItsOpening_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::newRow("damaged, opened again after saves into another book") << "damaged";
+        QTest::newRow("another book cut while this one's loss lies kept") << "other";
+        QTest::newRow("cut, then as many saved") << "sameCount";
+        QTest::newRow("loaded back, then cut again") << "again";
+        QTest::newRow("cut, then renamed before its opening") << "renamed";
+        QTest::newRow("deleted bookings are no bookings") << "deleted";
+    }
+    void aLossFromOutsideIsKeptOnceForItsBookAndToldAtItsOpening()
+    {
+        QFETCH(QString, fall);
+        const QString urlaub = QStringLiteral("Urlaub"), urlaubdatei = QStringLiteral("Urlaub_db.dat");
+        QByteArray ganz = buchungsdateiBytes(112);
+        if (fall == QLatin1String("deleted"))
+            for (int i = 0; i < 5; ++i) {
+                Buchungssatz satz;
+                satz.ausBytes(ganz.data() + i * Buchungssatz::länge);
+                satz.art = Gelöscht;
+                satz.inBytes(ganz.data() + i * Buchungssatz::länge);
+            }
+        buchNebenHausAnlegen(urlaub, ganz);
+        const qint64 gezählt = fall == QLatin1String("deleted") ? 107 : 112;
+        QString buch = urlaub;
+
+        if (fall == QLatin1String("damaged")) {
+            schreiben(urlaubdatei, ganz.first(300) + QByteArray(ganz.size() - 300, '\0'));
+            for (int n = 1; n <= 3; ++n) {
+                lauf(QStringLiteral("Haus"), [&] { ausgabeSpeichern(); });
+                QCOMPARE(lauf(urlaub), QStringList{QStringLiteral("Buchungsdatei beschädigt")});
+                QCOMPARE(aufbewahrtFür(urlaub).size(), 1);
+            }
+        } else if (fall == QLatin1String("other")) {
+            schreiben(urlaubdatei, abgeschnitten(ganz, 1));
+            QCOMPARE(lauf(urlaub), QStringList{QStringLiteral("Weniger Buchungen")});
+            const QByteArray haus = lesen(hausdatei);
+            const qint64 hausBuchungen = kopienschutz::buchungenZählen(datei(hausdatei));
+            schreiben(hausdatei, abgeschnitten(haus, 2));
+            QCOMPARE(lauf(QStringLiteral("Haus")), QStringList{QStringLiteral("Weniger Buchungen")});
+            const auto [ordner, zahl] = genannt();
+            QCOMPARE(aufbewahrtFür(QStringLiteral("Haus")), QStringList{ordner});
+            QCOMPARE(dateiLesen(ordner + QLatin1Char('/') + hausdatei), haus);
+            QCOMPARE(zahl, QStringLiteral("%1 Buchungen").arg(hausBuchungen));
+            QCOMPARE(aufbewahrtFür(urlaub).size(), 1);
+            QCOMPARE(QDir(ordner).entryList({QStringLiteral("*.dat")}, QDir::Files),
+                     QDir(ordner).entryList({QStringLiteral("Haus*.dat")}, QDir::Files));
+            return;
+        } else if (fall == QLatin1String("sameCount")) {
+            // Cut between runs, before any opening; then as many bookings saved as were cut.
+            schreiben(urlaubdatei, abgeschnitten(ganz, 108));
+            QCOMPARE(lauf(urlaub, [&] {
+                         for (int i = 0; i < 4; ++i) ausgabeSpeichern();
+                     }),
+                     QStringList{QStringLiteral("Weniger Buchungen")});
+            QCOMPARE(buchungsdatei::anzahl(datei(urlaubdatei)), 112);
+            QCOMPARE(lauf(urlaub), QStringList());
+        } else if (fall == QLatin1String("again")) {
+            schreiben(urlaubdatei, abgeschnitten(ganz, 1));
+            QCOMPARE(lauf(urlaub), QStringList{QStringLiteral("Weniger Buchungen")});
+            const QString ordner = genannt().first;
+            // The advice followed: the kept file loaded back.
+            schreiben(urlaubdatei, dateiLesen(ordner + QLatin1Char('/') + urlaubdatei));
+            QCOMPARE(lauf(urlaub), QStringList());
+            schreiben(urlaubdatei, abgeschnitten(ganz, 1));
+        } else if (fall == QLatin1String("renamed")) {
+            schreiben(urlaubdatei, abgeschnitten(ganz, 1));
+            // The start keeps the loss before the rename; the rename carries it to the new name.
+            QVERIFY(!lauf(QStringLiteral("Haus"), [&] {
+                         inDerBuchliste(urlaub, false, {QStringLiteral("Reise")});
+                     }).contains(QStringLiteral("Weniger Buchungen")));
+            buch = QStringLiteral("Reise");
+        } else if (fall == QLatin1String("deleted")) {
+            schreiben(urlaubdatei, abgeschnitten(ganz, 110));
+        }
+        if (fall != QLatin1String("damaged") && fall != QLatin1String("sameCount")) {
+            QCOMPARE(lauf(buch), QStringList{QStringLiteral("Weniger Buchungen")});
+            const auto [ordner, zahl] = genannt();
+            QCOMPARE(dateiLesen(ordner + QLatin1Char('/') + buch + QStringLiteral("_db.dat")), ganz);
+            QCOMPARE(zahl, QStringLiteral("%1 Buchungen").arg(gezählt));
+            if (fall == QLatin1String("deleted"))
+                QVERIFY2(fakes().messageBox.shown.last().prompt.contains(QStringLiteral("enthält nur noch 105 Buchungen")),
+                         qPrintable(fakes().messageBox.shown.last().prompt));
+            QCOMPARE(lauf(buch), QStringList());
+        }
+        const QStringList ordner = aufbewahrtFür(buch);
+        QCOMPARE(ordner.size(), 1);
+        QCOMPARE(dateiLesen(ordner.first() + QLatin1Char('/') + buch + QStringLiteral("_db.dat")), ganz);
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+    }
+
+    // A booking file zeroed from outside during a run in which its book is renamed: the new name's opening
+    // names a folder holding the whole bookings, and no exit or start lets every copy follow the damage.
+    void aBookDamagedAndRenamedInOneRunKeepsItsWholeCopy()
+    {
+        const QByteArray ganz = buchungsdateiBytes(112);
+        buchNebenHausAnlegen(QStringLiteral("Urlaub"), ganz);
+        lauf(QStringLiteral("Haus"), [&] {
+            schreiben(QStringLiteral("Urlaub_db.dat"), ganz.first(300) + QByteArray(ganz.size() - 300, '\0'));
+            inDerBuchliste(QStringLiteral("Urlaub"), false, {QStringLiteral("Reise")});
+        });
+        for (int n = 1; n <= 2; ++n) lauf(QStringLiteral("Haus"));
+        QCOMPARE(lauf(QStringLiteral("Reise")), QStringList{QStringLiteral("Buchungsdatei beschädigt")});
+        const QString ordner = genannt().first;
+        QCOMPARE(dateiLesen(ordner + QStringLiteral("/Reise_db.dat")), ganz);
+        QCOMPARE(aufbewahrtFür(QStringLiteral("Reise")), QStringList{ordner});
+    }
+
+    // A converted book that the program wrote in the new format is never converted again from its old
+    // file, whatever its snapshot folders hold: emptied it opens empty, removed it is named as missing.
+    void aConvertedBookIsNeverConvertedAgain_data()
+    {
+        QTest::addColumn<bool>("entfernt");
+        QTest::newRow("emptied") << false;
+        QTest::newRow("removed") << true;
+    }
+    void aConvertedBookIsNeverConvertedAgain()
+    {
+        QFETCH(bool, entfernt);
+        altesBuchAnlegen();
+        QVERIFY(starten()); // converts
+        beenden();
+        QCOMPARE(buchungsdatei::anzahl(datei(hausdatei)), 1);
+        for (const char* ordner : {"start", "ende"}) QVERIFY(QDir(datei(QLatin1String(ordner))).removeRecursively());
+        if (entfernt) QVERIFY(QFile::remove(datei(hausdatei)));
+        else schreiben(hausdatei, QByteArray());
+        const QStringList titel = lauf(QStringLiteral("Haus"));
+        QCOMPARE(titel, entfernt ? QStringList{QStringLiteral("Buchungsdatei fehlt")} : QStringList());
+        QCOMPARE(buchungsdatei::anzahl(datei(hausdatei)), 0);
+    }
+
+    // An older backup loaded over the data folder is one loss: one box, naming the folder of most bookings.
+    void anOlderBackupLoadedIsToldOnceByItsNewestCopy()
+    {
+        const QMap<QString, QByteArray> sicherung = datendateien(daten());
+        lauf(QStringLiteral("Haus"), [&] { ausgabeSpeichern(); });
+        lauf(QStringLiteral("Haus"), [&] { ausgabeSpeichern(); });
+        const QByteArray neueste = lesen(hausdatei);
+        for (auto it = sicherung.cbegin(); it != sicherung.cend(); ++it) schreiben(it.key(), it.value());
+        QCOMPARE(lauf(QStringLiteral("Haus")), QStringList{QStringLiteral("Weniger Buchungen")});
+        const auto [ordner, zahl] = genannt();
+        QCOMPARE(dateiLesen(ordner + QLatin1Char('/') + hausdatei), neueste);
+        QCOMPARE(zahl, QStringLiteral("%1 Buchungen").arg(neueste.size() / Buchungssatz::länge));
+        QCOMPARE(lauf(QStringLiteral("Haus")), QStringList());
+    }
+
+    // The program's own acts set nothing aside and show no box: a book deleted whose file was gone from
+    // outside, a book deleted and made anew under its name in one run, and a new book under the name of
+    // a book deleted in an earlier run.
+    void theProgramsOwnActsKeepNothingAside_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::newRow("deleted after its file was removed from outside") << "goneThenDeleted";
+        QTest::newRow("deleted and made anew in one run") << "sameRun";
+        QTest::newRow("made anew a run after its deletion") << "nextRun";
+    }
+    void theProgramsOwnActsKeepNothingAside()
+    {
+        QFETCH(QString, fall);
+        const QString urlaub = QStringLiteral("Urlaub");
+        buchNebenHausAnlegen(urlaub, buchungsdateiBytes(112));
+        const auto neuAnlegen = [&] {
+            fakes().messageBox.setNextInput(urlaub);
+            fakes().messageBox.setNextAnswer(platform::vbYes);
+            platform::fenster<Form1>().mnuneu.action()->trigger();
+            QCOMPARE(zustand().buchname, urlaub);
+        };
+        // Removed from outside, the file's loss is kept at the start; deleting its book tells it no more.
+        const bool wegVonAußen = fall == QLatin1String("goneThenDeleted");
+        if (wegVonAußen) QVERIFY(QFile::remove(datei(QStringLiteral("Urlaub_db.dat"))));
+        QVERIFY(starten());
+        inDerBuchliste(urlaub, true, {QStringLiteral("JA")});
+        if (fall == QLatin1String("sameRun")) neuAnlegen();
+        beenden();
+        if (fall != QLatin1String("sameRun")) {
+            QVERIFY(starten());
+            neuAnlegen();
+            beenden();
+        }
+        for (int n = 1; n <= 2; ++n) QCOMPARE(lauf(urlaub), QStringList());
+        QCOMPARE(aufbewahrteOrdner().size(), wegVonAußen ? 1 : 0);
+        QCOMPARE(buchungsdatei::anzahl(datei(QStringLiteral("Urlaub_db.dat"))), 0);
     }
 };
 
