@@ -163,7 +163,7 @@ Kopienschritt kopienschritt(const Kopienlage& lage)
         || beschädigteEinstellungenÜberGuterKopie(lage.datenpfad, lage.name, quelle, kopie))
         return Kopienschritt::behalten;
     // A change from outside whose loss could not be kept aside moves no copy.
-    if (lage.hinterlassen == hinterlassen::Lage::vonAußen) return Kopienschritt::behalten;
+    if (lage.hinterlassen == hinterlassen::Lage::fremd) return Kopienschritt::behalten;
     // A file as the program left it, or one whose lost bookings lie kept, is followed.
     if (lage.schonGeprüft() || lage.hinterlassen != hinterlassen::Lage::unbekannt) return Kopienschritt::folgen;
     // Bookings lost from outside never cost their copy: a damaged file keeps it (until the user saves

@@ -34,7 +34,7 @@ struct Kopienlage {
     std::function<bool()> gleich;       // whether the copy holds the file's bytes
     std::function<bool()> schonGeprüft; // whether the file equals a copy judged when it was made
     // What the file is against what the program left in it; a booking file changed from outside has
-    // had its loss kept aside already (verlustSichern), or is `vonAußen` where that failed.
+    // had its loss kept aside already (verlustSichern), or is `fremd` where that failed.
     hinterlassen::Lage hinterlassen = hinterlassen::Lage::unbekannt;
 };
 // Asks the copy's and the file's content only where the cheaper steps leave it open: a guarded

@@ -212,9 +212,9 @@ Befund prüfen(const QString& datenpfad, const QString& name, bool auffrischen)
     } else if (e.gesehen && befund.jetzt == *e.gesehen) {
         befund.lage = Lage::schonGesehen;
     } else {
-        befund.lage = Lage::vonAußen;
+        befund.lage = Lage::fremd;
     }
-    if (auffrischen && befund.lage != Lage::vonAußen
+    if (auffrischen && befund.lage != Lage::fremd
         && (!e.kennung || !kennung || *e.kennung != *kennung || !e.kennungSicher)) {
         kennungMerken(e, pfad);
         ändern = true;

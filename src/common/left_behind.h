@@ -39,7 +39,7 @@ enum class Lage {
     unbekannt,       // nothing known (a folder of an earlier version, a file the program removed)
     wieHinterlassen, // as the program left it
     schonGesehen,    // changed from outside, its loss judged already
-    vonAußen         // changed from outside since
+    fremd            // changed from outside since (moc reads no umlaut in an enum)
 };
 struct Befund {
     Lage lage = Lage::unbekannt;

@@ -105,7 +105,7 @@ Verlustbefund verlustSichern(const QString& datenpfad, const QString& name, cons
 {
     const hinterlassen::Befund befund = hinterlassen::prüfen(datenpfad, name, auffrischen);
     Verlustbefund ergebnis{befund.lage, {}, true};
-    if (befund.lage != hinterlassen::Lage::vonAußen) return ergebnis;
+    if (befund.lage != hinterlassen::Lage::fremd) return ergebnis;
     const QString pfad = QDir(datenpfad).filePath(name);
     const std::unordered_set<quint64> datei = buchungenVon(pfad);
     const QString kopie = verloreneKopie(datenpfad, name, befund.eintrag->hinterlassen, datei);

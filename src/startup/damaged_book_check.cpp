@@ -3,6 +3,7 @@
 #include "common/book_file_owner.h"
 #include "common/booking_file.h"
 #include "common/copy_rule.h"
+#include "common/folder_copy.h"
 #include "common/kept_books.h"
 #include "common/outside_change.h"
 #include "common/restore_start.h"
@@ -72,9 +73,14 @@ QString aufbewahrteGuteKopie(const QString& datenpfad, const QString& buchname, 
 {
     if (const auto verluste = zuMeldendeVerluste(datenpfad, buchname); !verluste.isEmpty())
         return verluste.first().ordner;
-    QList<kopienschutz::AufbewahrtesBuch> bücher = kopienschutz::aufbewahrteBücher(datenpfad, buchname);
-    for (auto it = bücher.crbegin(); it != bücher.crend(); ++it)
-        if (kopienschutz::kopieHeil(QDir(it->ordner).filePath(name))) return it->ordner;
+    // Folders kept by an earlier version hold whole snapshots, without a note.
+    QStringList ordner = kopienschutz::aufbewahrteOrdner(datenpfad);
+    ordner.removeIf([&](const QString& o) {
+        const auto buch = kopienschutz::aufbewahrtesBuch(o);
+        return buch && buch->buchname.compare(buchname, fileNameCase) != 0;
+    });
+    for (auto it = ordner.crbegin(); it != ordner.crend(); ++it)
+        if (kopienschutz::kopieHeil(QDir(*it).filePath(name))) return *it;
     return {};
 }
 

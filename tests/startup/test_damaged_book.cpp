@@ -5,6 +5,7 @@
 #include "common/booking_file.h"
 #include "common/item_writer.h"
 #include "common/kept_books.h"
+#include "common/left_behind.h"
 #include "common/password_storage.h"
 #include "common/settings_file.h"
 #include "common/shared_state.h"
@@ -58,6 +59,12 @@ class DamagedBookTest : public QObject {
         QFile f(datei(name));
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
+    }
+    // The booking file `name` holding `bytes` as the program's own saves left it.
+    void alsGespeichertSchreiben(const QString& name, const QByteArray& bytes) const
+    {
+        schreiben(name, bytes);
+        hinterlassen::geschrieben(datei(name));
     }
 
     // One run of the program as a new process would make it: start, open the book.
@@ -1953,7 +1960,7 @@ private slots:
         QFETCH(bool, mitListe);
         // Bookings of its own, whole in both snapshots.
         const QByteArray ganz = buchungsdateiBytes(110);
-        schreiben(hausdatei, ganz);
+        alsGespeichertSchreiben(hausdatei, ganz);
         QVERIFY(starten());
         beenden();
         QCOMPARE(lesen(QStringLiteral("ende/") + hausdatei), ganz);
@@ -2018,7 +2025,7 @@ private slots:
         QFETCH(QString, schaden);
         QFETCH(bool, offen);
         const QByteArray ganz = buchungsdateiBytes(112);
-        schreiben(hausdatei, ganz);
+        alsGespeichertSchreiben(hausdatei, ganz);
         const QByteArray altdatei = zerrisseneAlteBuchungsdatei(QStringLiteral("Miete"), 5, 0);
         schreiben(QStringLiteral("Haus.dat"), altdatei);
         const QString beispiel = QStringLiteral("_Beispiel_"), haus = QStringLiteral("Haus");
@@ -2188,7 +2195,7 @@ private slots:
     {
         QFETCH(QString, schaden);
         const QByteArray ganz = buchungsdateiBytes(110);
-        schreiben(hausdatei, ganz);
+        alsGespeichertSchreiben(hausdatei, ganz);
         QVERIFY(starten());
         beenden();
         schreiben(hausdatei, schaden == QLatin1String("zeroed") ? ganz.first(300) + QByteArray(ganz.size() - 300, '\0')
@@ -2356,7 +2363,8 @@ private slots:
             QVERIFY2(ordnerMitKopie.startsWith(datei(QStringLiteral("aufbewahrt/"))), qPrintable(prompt));
             QCOMPARE(dateiLesen(ordnerMitKopie + QLatin1Char('/') + urlaubdatei), ganz);
         }
-        QCOMPARE(aufbewahrteOrdner().size(), 1);
+        // The program's own deletion and new book keep nothing aside.
+        QCOMPARE(aufbewahrteOrdner().size(), weniger == QLatin1String("new") ? 0 : 1);
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
     }
 
@@ -2372,7 +2380,7 @@ private slots:
     {
         QFETCH(QString, schaden);
         const QByteArray ganz = buchungsdateiBytes(112);
-        schreiben(hausdatei, ganz);
+        alsGespeichertSchreiben(hausdatei, ganz);
         QVERIFY(starten());
         beenden();
         if (schaden == QLatin1String("removed")) QVERIFY(QFile::remove(datei(hausdatei)));
@@ -2966,8 +2974,9 @@ private slots:
         const QString ordner = aufbewahrtIn(alarmBeantworten(platform::vbNo));
         QVERIFY(!ordner.isEmpty());
         const QStringList namen = QDir(ordner).entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name);
+        // The book's own files, each linked from the snapshot.
         QCOMPARE(namen,
-                 QDir(datei(QStringLiteral("ende"))).entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name));
+                 QDir(datei(QStringLiteral("ende"))).entryList({QStringLiteral("Haus*.dat")}, QDir::Files, QDir::Name));
         if (verknüpfbar) {
             for (const QString& name : namen) {
                 struct stat kopie {
