@@ -954,10 +954,12 @@ private slots:
         beenden();
         const QByteArray zurückgeholt = lesen(QStringLiteral("Hausopt1.dat")), buchungen = lesen(hausdatei);
 
-        // The first opening of the same book, from the same old files: never opened, it has no copies.
+        // The first opening of the same book, from the same old files: never opened, it has no copies, and
+        // the program remembers leaving nothing in its booking file.
         for (const char* endung : {"_db.dat", "opt1.dat"})
             for (const char* ordner : {"", "start/", "ende/"})
                 QFile::remove(datei(QLatin1String(ordner) + QStringLiteral("Haus") + endung));
+        QFile::remove(datei(QStringLiteral("hinterlassen.txt")));
         QVERIFY(!QFileInfo::exists(datei(hausdatei)));
         buchlisteSchreiben(datei(QStringLiteral("db.dat")), {QStringLiteral("Haus"), {"_Beispiel_", offen, "Haus"}});
         fakes().messageBox.shown.clear();
