@@ -191,6 +191,14 @@ QStringList entfallendeKopien(const QStringList& kopien, const QStringList& date
     return entfallen;
 }
 
+QStringList entfallendeStartkopien(const QStringList& kopien, const QStringList& dateien, const QStringList& inEnde)
+{
+    QStringList entfallen;
+    for (const QString& name : kopien)
+        if (!dateien.contains(name, fileNameCase) && !inEnde.contains(name, fileNameCase)) entfallen << name;
+    return entfallen;
+}
+
 namespace {
 
 // Whether the copy `kopie` is to be set aside now: sound and not lying aside yet.

@@ -46,6 +46,10 @@ Kopienschritt kopienschritt(const Kopienlage& lage);
 QStringList entfallendeKopien(const QStringList& kopien, const QStringList& dateien,
                               const QStringList& vomProgrammEntfernt);
 
+// The copies in the start snapshot that go: those whose file is gone and whose exit copy the exit
+// dropped already (until then the file may be missing by damage, and this copy the one to restore).
+QStringList entfallendeStartkopien(const QStringList& kopien, const QStringList& dateien, const QStringList& inEnde);
+
 // Whether the copy of `name` in the snapshot folder `ordner` is to be set aside now because its file
 // is guarded (`geschützt`): a keeping a kill cut short is done again, and copies about to go with a
 // removed book stay. Only sound copies of booking files are.

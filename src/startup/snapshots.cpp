@@ -197,11 +197,7 @@ void sichstart()
         } catch (const Laufzeitfehler&) {
         }
     }
-    // A copy whose file is gone goes only once the exit snapshot dropped it too;
-    // until then the file may be missing by damage, and this copy the one to restore.
-    const QStringList inEnde = datFileNames(ende);
-    const QStringList veraltet = namenNichtIn(namenNichtIn(datFileNames(start), namen), inEnde);
-    dateienLöschen(start, veraltet);
+    dateienLöschen(start, kopienschutz::entfallendeStartkopien(datFileNames(start), namen, datFileNames(ende)));
     schnappschussfehlerMelden(fehler);
 }
 
