@@ -940,9 +940,9 @@ private slots:
         {
             const auto& z = zustand();
             QCOMPARE(z.buchname, QStringLiteral("Haus"));
-            for (const QString& fremd : {"Depot", "Tagesgeld"})
+            for (const QString fremd : {"Depot", "Tagesgeld"})
                 QVERIFY(std::find(z.kontenalle.begin(), z.kontenalle.end(), fremd) == z.kontenalle.end());
-            for (const QString& fremd : {"Neffe", "Nichte"})
+            for (const QString fremd : {"Neffe", "Nichte"})
                 QVERIFY(std::find(z.personen.begin(), z.personen.end(), fremd) == z.personen.end());
             QCOMPARE(QFileInfo(datei(hausdatei)).size(), qint64(Buchungssatz::länge));
             if (!ohneOptionen) {
@@ -1004,7 +1004,7 @@ private slots:
         QCOMPARE(zustand().buchname, QStringLiteral("_Beispiel_"));
         QCOMPARE(lesen(QStringLiteral("db.dat")), liste);
         beenden();
-        for (const QString& name : {"Haus_db.dat", "Hausk_a.dat", "Hausk_e.dat", "Hausopt1.dat", "Hausst.dat"})
+        for (const QString name : {"Haus_db.dat", "Hausk_a.dat", "Hausk_e.dat", "Hausopt1.dat", "Hausst.dat"})
             QVERIFY2(lesen(name) == vorher.value(name), qPrintable(name));
 
         fakes().messageBox.shown.clear();
@@ -1890,7 +1890,7 @@ private slots:
                      buchungsdatei::anzahl(datei(QStringLiteral("_Beispiel__db.dat"))));
             beenden();
         }
-        for (const QString& d : {"Kopt1.dat", "Kaputtopt1.dat", "K.dat", "Kopt.dat"})
+        for (const QString d : {"Kopt1.dat", "Kaputtopt1.dat", "K.dat", "Kopt.dat"})
             QCOMPARE(lesen(d), vorher.value(d));
         QVERIFY(!QFileInfo::exists(datei(QStringLiteral("Verwaist_db.dat"))));
         // X passed over keeps its files as they were; opened through the link, its bookings stay where it points.
@@ -2771,7 +2771,7 @@ private slots:
         QCOMPARE(boxTitel(), QStringList());
         beenden();
         QVERIFY(!QFileInfo::exists(datei(QStringLiteral("verwaist"))));
-        for (const QString& wo : {"", "start/", "ende/"})
+        for (const QString wo : {"", "start/", "ende/"})
             for (const QString& name : hausdateien)
                 QVERIFY2(lesen(wo + name) == vorher.value(name), qPrintable(wo + name));
     }

@@ -1,0 +1,28 @@
+# A test run in parts must run each of its functions once: fails when a function the test
+# lists is in no part or in two, or when a part names a function the test lacks.
+# cmake -DTEST=<test program> -DFUNCTIONS=<the parts' functions, comma-separated> -P ...
+execute_process(COMMAND "${TEST}" -functions OUTPUT_VARIABLE output RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "${TEST} -functions failed: ${failed}")
+endif()
+string(REGEX MATCHALL "[^\n()]+\\(\\)" listed "${output}")
+list(TRANSFORM listed REPLACE "\\(\\)$" "")
+string(REPLACE "," ";" parted "${FUNCTIONS}")
+
+foreach(function ${listed})
+  set(found ${parted})
+  list(FILTER found INCLUDE REGEX "^${function}$")
+  list(LENGTH found count)
+  if(NOT count EQUAL 1)
+    string(APPEND faults "${function} is in ${count} parts\n")
+  endif()
+endforeach()
+foreach(function ${parted})
+  list(FIND listed "${function}" at)
+  if(at EQUAL -1)
+    string(APPEND faults "${function} is no test function\n")
+  endif()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "${faults}")
+endif()
