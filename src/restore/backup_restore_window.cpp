@@ -51,15 +51,17 @@ void Form7::Form_Activate()
 void Form7::VBUSoftButton1_Click()
 {
     mitFehlermeldung([this] {
-        const int geladen = sicherheitskopieLaden(Dir1.Path(), fenster<Form1>().datenpfad);
-        if (geladen == ladenAbgelehnt) return;
-        if (geladen < mindestdateienEinerSicherung) {
+        const Ladung ladung = sicherheitskopieLaden(Dir1.Path(), fenster<Form1>().datenpfad);
+        if (ladung.dateien == ladenAbgelehnt) return;
+        if (!ladung.geladen()) {
             MsgBox(QStringLiteral("Im gewählten Verzeichnis sind keine oder nicht genügend *.dat-Dateien vorhanden."),
                    vbExclamation, QStringLiteral("Sicherheitskopie"));
             return;
         }
-        if (neustartanbieten(QStringLiteral("Sicherheitskopie"), QStringLiteral("Die Sicherheitskopie wurde geladen.")))
-            entladen<Form1>();
+        const QString geladen = ladung.aufbewahrtesBuch.isEmpty()
+            ? QStringLiteral("Die Sicherheitskopie wurde geladen.")
+            : aufbewahrteSicherheitskopie(ladung.aufbewahrtesBuch, ladung.ordner) + QStringLiteral(" wurde geladen.");
+        if (neustartanbieten(QStringLiteral("Sicherheitskopie"), geladen)) entladen<Form1>();
     });
 }
 

@@ -3,6 +3,7 @@
 #include "common/book_file_content.h"
 #include "common/book_file_owner.h"
 #include "common/booking_file_check.h"
+#include "common/kept_books.h"
 #include "common/last_backup_folder.h"
 #include "common/runtime_error.h"
 #include "common/shared_procedures.h"
@@ -10,6 +11,7 @@
 #include "platform/services.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 
 namespace Sicherheitskopie {
@@ -34,16 +36,58 @@ QString desBuchs(const QString& ordner, const QString& datei)
     return buch.isEmpty() ? QString() : QStringLiteral(" des Haushaltsbuchs '%1'").arg(buch);
 }
 
-bool schlechtereTrotzdemLaden(const QStringList& schlechter)
+bool schlechtereTrotzdemLaden(const QStringList& schlechter, const kopienschutz::AufbewahrtesBuch* buch)
 {
     using namespace platform;
-    const QString text =
-        QStringLiteral("Achtung: Die gewählte Sicherheitskopie würde Buchungsdateien, die im Datenordner Buchungen "
-                       "enthalten und in Ordnung sind, durch Dateien ohne diese Buchungen ersetzen:\r\n\r\n")
+    const QString text = (buch ? QStringLiteral("Achtung: ") + aufbewahrteSicherheitskopie(buch->buchname, buch->ordner)
+                                  + QStringLiteral(" würde dessen Buchungsdatei, die im Datenordner Buchungen "
+                                                   "enthält und in Ordnung ist, durch eine Datei ohne diese "
+                                                   "Buchungen ersetzen:\r\n\r\n")
+                               : QStringLiteral("Achtung: Die gewählte Sicherheitskopie würde Buchungsdateien, die im "
+                                                "Datenordner Buchungen enthalten und in Ordnung sind, durch Dateien "
+                                                "ohne diese Buchungen ersetzen:\r\n\r\n"))
         + schlechter.join(QStringLiteral("\r\n"))
-        + QStringLiteral("\r\n\r\nWird diese Sicherheitskopie geladen, gehen die Buchungen dieser Haushaltsbücher "
-                         "verloren. Soll sie trotzdem geladen werden?");
+        + (buch ? QStringLiteral("\r\n\r\nWird diese Sicherheitskopie geladen, gehen die Buchungen dieses "
+                                 "Haushaltsbuchs verloren. Soll sie trotzdem geladen werden?")
+                : QStringLiteral("\r\n\r\nWird diese Sicherheitskopie geladen, gehen die Buchungen dieser "
+                                 "Haushaltsbücher verloren. Soll sie trotzdem geladen werden?"));
     return MsgBox(text, vbExclamation | vbYesNo | vbDefaultButton2, QStringLiteral("Sicherheitskopie")) == vbYes;
+}
+
+// Copies `plan` from `quelle` unless the user keeps the data folder's better booking files (the
+// warning names `buch` where one book's kept copy is loaded); lifts the guard of the names replaced.
+int planKopieren(const QString& quelle, const QString& datenpfad, const QList<FileCopy>& plan,
+                 const kopienschutz::AufbewahrtesBuch* buch)
+{
+    if (!QDir(datenpfad).exists())
+        throw Laufzeitfehler(Laufzeitfehler::PfadNichtGefunden,
+                             QStringLiteral("Pfad nicht gefunden: %1").arg(QDir::toNativeSeparators(datenpfad)));
+    const QStringList schlechter = schlechtereBuchungsdateien(quelle, datenpfad, plan);
+    if (!schlechter.isEmpty() && !schlechtereTrotzdemLaden(schlechter, buch)) return ladenAbgelehnt;
+    copyFilesThenSwitch(quelle, datenpfad, plan);
+    QStringList namen;
+    for (const FileCopy& datei : plan) namen << datei.targetName;
+    kopienschutz::freigeben(datenpfad, namen);
+    return int(plan.size());
+}
+
+// A folder kept aside for one book lies directly below the data folder's aufbewahrt/ and holds its
+// note; a kept folder of an earlier version has none.
+std::optional<kopienschutz::AufbewahrtesBuch> aufbewahrtesBuchIn(const QString& ordner, const QString& datenpfad)
+{
+    if (!isSameFolder(QFileInfo(canonicalFolder(ordner)).path(), kopienschutz::aufbewahrungsordner(datenpfad)))
+        return std::nullopt;
+    return kopienschutz::aufbewahrtesBuch(ordner);
+}
+
+// A kept folder holds the one book's files; anything else lying there is no part of it.
+int buchZurückholen(const kopienschutz::AufbewahrtesBuch& buch, const QString& datenpfad)
+{
+    const QStringList eigene = kopienschutz::buchdateienIn(datenpfad, buch.ordner, buch.buchname);
+    QList<FileCopy> plan = wiederherstellungsplan(buch.ordner, datenpfad);
+    plan.removeIf([&](const FileCopy& datei) { return !eigene.contains(datei.sourceName); });
+    if (plan.isEmpty()) return 0;
+    return planKopieren(buch.ordner, datenpfad, plan, &buch);
 }
 
 } // namespace
@@ -102,26 +146,26 @@ int ordnerkopieren(const QString& quelle, const QString& datenpfad, int mindeste
     nichtDerDatenordner(quelle, datenpfad);
     const QList<FileCopy> plan = wiederherstellungsplan(quelle, datenpfad);
     if (plan.size() < mindestens) return int(plan.size());
-    if (!QDir(datenpfad).exists())
-        throw Laufzeitfehler(Laufzeitfehler::PfadNichtGefunden,
-                             QStringLiteral("Pfad nicht gefunden: %1").arg(QDir::toNativeSeparators(datenpfad)));
-    const QStringList schlechter = schlechtereBuchungsdateien(quelle, datenpfad, plan);
-    if (!schlechter.isEmpty() && !schlechtereTrotzdemLaden(schlechter)) return ladenAbgelehnt;
-    copyFilesThenSwitch(quelle, datenpfad, plan);
-    QStringList namen;
-    for (const FileCopy& datei : plan) namen << datei.targetName;
-    kopienschutz::freigeben(datenpfad, namen);
-    return int(plan.size());
+    return planKopieren(quelle, datenpfad, plan, nullptr);
 }
 
-int sicherheitskopieLaden(const QString& ordner, const QString& datenpfad)
+QString aufbewahrteSicherheitskopie(const QString& buchname, const QString& ordner)
+{
+    return QStringLiteral("Die im Ordner '%1' aufbewahrte Sicherheitskopie des Haushaltsbuchs '%2'")
+        .arg(QDir::toNativeSeparators(ordner), buchname);
+}
+
+Ladung sicherheitskopieLaden(const QString& ordner, const QString& datenpfad)
 {
     if (ordner.isEmpty())
         throw Laufzeitfehler(Laufzeitfehler::PfadNichtGefunden, QStringLiteral("Es wurde kein Ordner gewählt."));
     nichtDerDatenordner(ordner, datenpfad);
+    // sich.dat names where the user's own backups go, never a kept folder.
+    if (const auto buch = aufbewahrtesBuchIn(ordner, datenpfad))
+        return {buchZurückholen(*buch, datenpfad), buch->buchname, ordner};
     if (!dateifehlt(sicherheitskopiepfadDatei(datenpfad)))
         sicherheitskopiepfadSpeichern(datenpfad, QDir::toNativeSeparators(ordner));
-    return ordnerkopieren(ordner, datenpfad, mindestdateienEinerSicherung);
+    return {ordnerkopieren(ordner, datenpfad, mindestdateienEinerSicherung), QString(), ordner};
 }
 
 } // namespace Sicherheitskopie

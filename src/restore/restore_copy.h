@@ -1,6 +1,7 @@
 #pragma once
 // The one copy step of every restore: the *.dat files lying directly in a
-// source folder go into the data folder, all of them or none. QtCore only.
+// source folder (of a folder kept aside for one book, that book's alone) go into
+// the data folder, all of them or none. QtCore only.
 
 #include "common/folder_copy.h"
 
@@ -34,10 +35,27 @@ QStringList schlechtereBuchungsdateien(const QString& quelle, const QString& dat
 // copy fails; the data folder is then as it was.
 int ordnerkopieren(const QString& quelle, const QString& datenpfad, int mindestens = 1);
 
+// What loading a chosen folder did.
+struct Ladung {
+    int dateien = 0; // the data files found (of the kept book alone), or ladenAbgelehnt
+    // The book whose copy the household book kept aside in the folder (kept_books.h), loaded alone;
+    // "" for a whole backup.
+    QString aufbewahrtesBuch;
+    QString ordner;
+    // A whole backup is copied from mindestdateienEinerSicherung files on, a kept book from one.
+    bool geladen() const { return dateien >= (aufbewahrtesBuch.isEmpty() ? mindestdateienEinerSicherung : 1); }
+};
+
+// "Die im Ordner '…' aufbewahrte Sicherheitskopie des Haushaltsbuchs '…'": how the boxes name a kept book's copy.
+QString aufbewahrteSicherheitskopie(const QString& buchname, const QString& ordner);
+
 // Restores a manual backup: refuses the data folder itself, names `ordner` in
 // the data folder's `sich.dat` when that file exists (it is never created
 // here), then copies at least `mindestdateienEinerSicherung` files or none.
-// Returns the number of data files found in `ordner`.
-int sicherheitskopieLaden(const QString& ordner, const QString& datenpfad);
+// A folder kept aside for one book, lying directly below the data folder's
+// aufbewahrt/ with its note, brings back that book's files alone, all or none,
+// and leaves every other file, `sich.dat` too, as it is; a kept folder of an
+// earlier version (no note) holds a whole snapshot and is a whole backup.
+Ladung sicherheitskopieLaden(const QString& ordner, const QString& datenpfad);
 
 } // namespace Sicherheitskopie

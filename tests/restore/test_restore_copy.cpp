@@ -122,7 +122,7 @@ private slots:
         const auto vorher = daten->contents();
         if (antwort) fakes.messageBox.setNextAnswer(antwort);
 
-        const int geladen = sicherheitskopieLaden(sicherung->path(), daten->path());
+        const int geladen = sicherheitskopieLaden(sicherung->path(), daten->path()).dateien;
 
         if (antwort) {
             QCOMPARE(fakes.messageBox.shown.size(), 1);
@@ -205,7 +205,7 @@ private slots:
         QVERIFY(daten->write(QStringLiteral("db.dat"), "Haushalt\r\nHaushalt\r\n"));
         QVERIFY(daten->write(QStringLiteral("Haushalt_db.dat"), buchungen(110)));
         fakes.messageBox.setNextAnswer(platform::vbNo);
-        QCOMPARE(sicherheitskopieLaden(sicherung->path(), daten->path()), ladenAbgelehnt);
+        QCOMPARE(sicherheitskopieLaden(sicherung->path(), daten->path()).dateien, ladenAbgelehnt);
         QCOMPARE(fakes.messageBox.shown.size(), 1);
         const QString meldung = fakes.messageBox.shown.first().prompt;
         QVERIFY2(meldung.contains(QStringLiteral("\r\nHaushalt_db.dat ist beschädigt: Sie endet mitten in Buchung "
@@ -214,6 +214,61 @@ private slots:
                  qPrintable(meldung));
         QVERIFY2(!meldung.contains(QStringLiteral("alten Format")), qPrintable(meldung));
         QCOMPARE(daten->read(QStringLiteral("Haushalt_db.dat")), buchungen(110));
+    }
+
+    // A folder the household book kept aside for book A is checked for A's booking file alone, and
+    // the warning names the book and the folder.
+    void aKeptBookIsWarnedAboutByItsOwnBookingFile_data()
+    {
+        QTest::addColumn<QByteArray>("kopieA");
+        QTest::addColumn<bool>("fremdeDatei"); // B's empty booking file beside A's in the kept folder
+        QTest::addColumn<int>("antwort");      // 0: no box expected
+        QTest::newRow("its booking file empty, kept") << QByteArray() << false << int(platform::vbNo);
+        QTest::newRow("its booking file empty, loaded anyway") << QByteArray() << false << int(platform::vbYes);
+        QTest::newRow("another book's empty file beside it") << buchungen(2) << true << 0;
+    }
+    void aKeptBookIsWarnedAboutByItsOwnBookingFile()
+    {
+        QFETCH(QByteArray, kopieA);
+        QFETCH(bool, fremdeDatei);
+        QFETCH(int, antwort);
+        FakeServices fakes;
+        QVERIFY(daten->write(QStringLiteral("db.dat"), "A\r\nA\r\nB\r\n"));
+        QVERIFY(daten->write(QStringLiteral("A_db.dat"), buchungen(3)));
+        QVERIFY(daten->write(QStringLiteral("B_db.dat"), buchungen(3)));
+        const QString ordner = daten->filePath(QStringLiteral("aufbewahrt/2026-05-15_10-00-00"));
+        QVERIFY(daten->write(QStringLiteral("aufbewahrt/2026-05-15_10-00-00/aufbewahrt.txt"),
+                             "Haushaltsbuch: A\r\nBuchungen: 3\r\nAufbewahrt: 15.05.2026 10:00:00\r\n"
+                             "Grund: weniger Buchungen\r\n"));
+        QVERIFY(daten->write(QStringLiteral("aufbewahrt/2026-05-15_10-00-00/A_db.dat"), kopieA));
+        if (fremdeDatei) QVERIFY(daten->write(QStringLiteral("aufbewahrt/2026-05-15_10-00-00/B_db.dat"), ""));
+        const auto vorher = daten->contents();
+        if (antwort) fakes.messageBox.setNextAnswer(antwort);
+
+        const Ladung ladung = sicherheitskopieLaden(ordner, daten->path());
+
+        QCOMPARE(fakes.messageBox.shown.size(), antwort ? 1 : 0);
+        QCOMPARE(daten->read(QStringLiteral("B_db.dat")), buchungen(3));
+        if (antwort == platform::vbNo) {
+            QCOMPARE(ladung.dateien, ladenAbgelehnt);
+            QCOMPARE(daten->contents(), vorher);
+        } else {
+            QCOMPARE(ladung.dateien, 1);
+            QCOMPARE(daten->read(QStringLiteral("A_db.dat")), kopieA);
+        }
+        if (!antwort) return;
+        const QString meldung = fakes.messageBox.shown.first().prompt;
+        QVERIFY2(meldung.startsWith(QStringLiteral("Achtung: Die im Ordner '%1' aufbewahrte Sicherheitskopie des "
+                                                   "Haushaltsbuchs 'A' würde dessen Buchungsdatei, die im Datenordner "
+                                                   "Buchungen enthält und in Ordnung ist, durch eine Datei ohne diese "
+                                                   "Buchungen ersetzen:\r\n\r\nA_db.dat ")
+                                        .arg(QDir::toNativeSeparators(ordner))),
+                 qPrintable(meldung));
+        QVERIFY2(
+            meldung.endsWith(QStringLiteral(" (im Datenordner: 3 Buchungen)\r\n\r\nWird diese Sicherheitskopie "
+                                            "geladen, gehen die Buchungen dieses Haushaltsbuchs verloren. Soll sie "
+                                            "trotzdem geladen werden?")),
+            qPrintable(meldung));
     }
 
     // A link to a pipe blocked the restore for ever: only regular files lying in
@@ -229,7 +284,7 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(sicherung->filePath(QStringLiteral("z.dat"))).constData(), 0600), 0);
         QVERIFY(QDir(sicherung->path()).mkdir(QStringLiteral("w.dat")));
 
-        QCOMPARE(sicherheitskopieLaden(sicherung->path(), daten->path()), 7);
+        QCOMPARE(sicherheitskopieLaden(sicherung->path(), daten->path()).dateien, 7);
         QStringList namen = daten->contents().keys();
         QCOMPARE(namen.size(), 7);
         for (const QString& name : namen) QVERIFY2(name.startsWith(QStringLiteral("datei")), qPrintable(name));
@@ -336,7 +391,7 @@ private slots:
         sicherungMit(dateien);
         if (!sichDat.isEmpty()) QVERIFY(daten->write(QStringLiteral("sich.dat"), sichDat));
 
-        QCOMPARE(sicherheitskopieLaden(sicherung->path(), daten->path()), dateien);
+        QCOMPARE(sicherheitskopieLaden(sicherung->path(), daten->path()).dateien, dateien);
 
         QCOMPARE(daten->exists(QStringLiteral("sich.dat")), !sichDat.isEmpty());
         if (!sichDat.isEmpty())

@@ -2,13 +2,19 @@
 // the manual backup dialog Form7 and the earlier-installation dialog Form8.
 
 #include "common/last_backup_folder.h"
+#include "common/snapshot_guard.h"
 #include "platform/window_registry.h"
 #include "restore/backup_restore_window.h"
 #include "restore/earlier_data_window.h"
 #include "restore/start_window.h"
+#include "support/bookings.h"
 #include "support/pipe_watch.h"
 #include "support/test_environment.h"
 #include "support/window_checks.h"
+
+#ifndef Q_MOC_RUN // moc stops at the umlauts of the reasons for keeping
+#include "common/kept_books.h"
+#endif
 
 #include <QDir>
 #include <QApplication>
@@ -251,6 +257,98 @@ private slots:
             QVERIFY(formgeladen<Form7>()); // hidden by "Abbrechen", still loaded
             QVERIFY(fakes().shell.programs.isEmpty());
         }
+    }
+
+    // A folder the household book kept aside for book A, loaded as its boxes advise, brings back A's
+    // files alone: book B, the book list and every other file stay as they are. Any other folder, a
+    // kept folder of an earlier version too (no note: a whole snapshot), is a whole backup.
+    void aKeptFolderBringsBackItsBookAlone_data()
+    {
+        QTest::addColumn<QString>("ordner"); // "aufbewahrt", "woanders" (moved out), "ohne Notiz"
+        QTest::addColumn<QStringList>("dateien");
+        QTest::addColumn<QString>("geladen"); // "A": A's files alone, "alle": the whole folder, "": nothing
+        const QStringList ganzesBuch{"A_db.dat", "Aopt1.dat", "Aopt.dat", "Ast.dat", "Ak_a.dat", "Ak_e.dat"};
+        QTest::newRow("kept: all of A's six files")
+            << QStringLiteral("aufbewahrt") << ganzesBuch << QStringLiteral("A");
+        QTest::newRow("kept: the booking file alone")
+            << QStringLiteral("aufbewahrt") << QStringList{"A_db.dat"} << QStringLiteral("A");
+        QTest::newRow("kept folder moved elsewhere")
+            << QStringLiteral("woanders") << QStringList{"A_db.dat", "Aopt1.dat"} << QString();
+        QTest::newRow("no note, too few for a backup")
+            << QStringLiteral("ohne Notiz") << QStringList{"A_db.dat", "Aopt1.dat"} << QString();
+        QTest::newRow("no note: an earlier version's whole snapshot")
+            << QStringLiteral("ohne Notiz")
+            << QStringList{"A_db.dat", "Aopt1.dat", "Ak_a.dat", "B_db.dat", "Bopt1.dat", "db.dat", "tips.dat"}
+            << QStringLiteral("alle");
+    }
+    void aKeptFolderBringsBackItsBookAlone()
+    {
+        QFETCH(QString, ordner);
+        QFETCH(QStringList, dateien);
+        QFETCH(QString, geladen);
+        const auto inhalt = [](const QString& name, const char* stand) {
+            const QString wer = name + QLatin1Char(' ') + QLatin1String(stand);
+            return name.endsWith(QLatin1String("_db.dat")) ? buchungsdateiVon(wer) : wer.toUtf8();
+        };
+        for (const char* name : {"A_db.dat", "Aopt1.dat", "Aopt.dat", "Ast.dat", "Ak_a.dat", "Ak_e.dat", "B_db.dat",
+                                 "Bopt1.dat", "tips.dat"})
+            QVERIFY(wurzel->write(daten(QLatin1String(name)), inhalt(QLatin1String(name), "jetzt")));
+        QVERIFY(wurzel->write(daten(QStringLiteral("db.dat")), "A\r\nA\r\nB\r\n"));
+        QVERIFY(QDir().mkpath(wurzel->filePath(QStringLiteral("stick"))));
+        sicherheitskopiepfadSpeichern(datenpfad(), QDir::toNativeSeparators(wurzel->filePath(QStringLiteral("stick"))));
+        kopienschutz::merken(datenpfad(), QStringLiteral("A_db.dat"));
+        kopienschutz::merken(datenpfad(), QStringLiteral("B_db.dat"));
+        QString quelle;
+        if (ordner == QLatin1String("ohne Notiz")) {
+            quelle = datenpfad() + QStringLiteral("/aufbewahrt/2019-01-01_00-00-00");
+            for (const QString& name : dateien)
+                QVERIFY(wurzel->write(daten(QStringLiteral("aufbewahrt/2019-01-01_00-00-00/") + name),
+                                      inhalt(name, "gesichert")));
+        } else {
+            for (const QString& name : dateien)
+                QVERIFY(wurzel->write(daten(QStringLiteral("start/") + name), inhalt(name, "gesichert")));
+            quelle = kopienschutz::buchAufbewahren(datenpfad(), datenpfad() + QStringLiteral("/start"),
+                                                   QStringLiteral("A_db.dat"), kopienschutz::Verlustgrund::weniger,
+                                                   QDateTime(QDate(2026, 5, 15), QTime(10, 0)));
+            if (ordner == QLatin1String("woanders")) {
+                QVERIFY(QDir().rename(quelle, wurzel->filePath(QStringLiteral("kopie"))));
+                quelle = wurzel->filePath(QStringLiteral("kopie"));
+            }
+        }
+        Form1& f = fenster<Form1>();
+        auto erwartet = ordnerinhalt(datenpfad());
+        if (!geladen.isEmpty())
+            for (const QString& name : dateien) erwartet[name] = inhalt(name, "gesichert");
+        ladenAus<Form7>(quelle);
+        if (!geladen.isEmpty()) fakes().messageBox.setNextAnswer(vbNo);
+
+        f.VBUSoftButton3.click();
+
+        // sich.dat names where the user's own backups go: a whole backup's folder, never a kept one.
+        const bool buchAllein = geladen == QLatin1String("A");
+        QCOMPARE(sicherheitskopiepfadLesen(datenpfad()),
+                 QDir::toNativeSeparators(buchAllein ? wurzel->filePath(QStringLiteral("stick")) : quelle));
+        QStringList bewacht{"A_db.dat", "B_db.dat"};
+        if (buchAllein) bewacht = QStringList{"B_db.dat"};
+        if (geladen == QLatin1String("alle")) bewacht.clear();
+        QCOMPARE(kopienschutz::gemerkt(datenpfad()), bewacht);
+        auto nachher = ordnerinhalt(datenpfad());
+        for (const char* verwaltung : {"kopienschutz.txt", "sich.dat"}) {
+            erwartet.remove(QLatin1String(verwaltung));
+            nachher.remove(QLatin1String(verwaltung));
+        }
+        QCOMPARE(nachher, erwartet);
+        QCOMPARE(titel(), QStringList{"Sicherheitskopie"});
+        const QString meldung = fakes().messageBox.shown.first().prompt;
+        if (buchAllein)
+            QCOMPARE(meldung,
+                     QStringLiteral("Die im Ordner '%1' aufbewahrte Sicherheitskopie des Haushaltsbuchs 'A' "
+                                    "wurde geladen.")
+                             .arg(QDir::toNativeSeparators(quelle))
+                         + neustartfrage);
+        else if (geladen == QLatin1String("alle"))
+            QCOMPARE(meldung, QStringLiteral("Die Sicherheitskopie wurde geladen.") + neustartfrage);
+        else QCOMPARE(meldung, zuWenige);
     }
 
     // The folder list the dialog's text speaks of: a click only highlights a
