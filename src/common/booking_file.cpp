@@ -65,6 +65,11 @@ void schreiben(const QString& pfad, qint64 nummer, const Buchungssatz& satz)
     char bytes[Buchungssatz::länge];
     satz.inBytes(bytes);
     vorDemSchreibenPrüfen(pfad);
+    // What the record held, so that what the program left follows this write without reading the file.
+    const std::optional<Dateikennung> vorher = dateikennung(datei.handle());
+    char alt[Buchungssatz::länge];
+    const bool ersetzt = nummer * Buchungssatz::länge <= alteLänge && datei.seek((nummer - 1) * Buchungssatz::länge)
+        && datei.read(alt, Buchungssatz::länge) == Buchungssatz::länge;
     if (!datei.seek((nummer - 1) * Buchungssatz::länge)
         || datei.write(bytes, Buchungssatz::länge) != Buchungssatz::länge) {
         const Laufzeitfehler fehler = Laufzeitfehler::zugriffsfehler(pfad, datei);
@@ -72,7 +77,7 @@ void schreiben(const QString& pfad, qint64 nummer, const Buchungssatz& satz)
         if (datei.size() > alteLänge) datei.resize(alteLänge);
         throw fehler;
     }
-    buchGespeichertMerken(pfad);
+    satzGespeichertMerken(pfad, vorher, nummer, ersetzt ? alt : nullptr, bytes);
 }
 
 qint64 anhängen(const QString& pfad, const Buchungssatz& satz)

@@ -1,5 +1,6 @@
 #include "common/left_behind.h"
 
+#include "common/booking_record.h"
 #include "common/bookkeeping_file.h"
 #include "common/folder_copy.h"
 #include "common/runtime_error.h"
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QMap>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -27,30 +29,20 @@ quint64 mischen(quint64 h, quint64 wort)
     return h * faktor;
 }
 
-// Four independent lanes over the file's 8-byte words, so the loop is not bound by one multiply's latency.
-struct Summierer {
-    quint64 spur[4] = {1, 2, 3, 4};
-    qint64 länge = 0;
-
-    void hinzu(const char* daten, qint64 n)
-    {
-        // Whole blocks of 32 bytes; the caller hands over a block size that is a multiple of 32 until the end.
-        qint64 i = 0;
-        for (; i + 32 <= n; i += 32) {
-            quint64 w[4];
-            std::memcpy(w, daten + i, 32);
-            for (int s = 0; s < 4; ++s) spur[s] = mischen(spur[s], w[s]);
-        }
-        for (; i < n; ++i) spur[i % 4] = mischen(spur[i % 4], quint8(daten[i]) | 0x100ull);
-        länge += n;
+// One record's part of the checksum: its bytes and its place. The checksum is the sum of the parts
+// (with a torn tail as one more), so a write of one record changes it without reading the rest.
+quint64 satzteil(qint64 nummer, const char* daten, qint64 länge)
+{
+    quint64 h = mischen(quint64(nummer), quint64(länge));
+    qint64 i = 0;
+    for (; i + 8 <= länge; i += 8) {
+        quint64 wort;
+        std::memcpy(&wort, daten + i, 8);
+        h = mischen(h, wort);
     }
-    quint64 ende() const
-    {
-        quint64 h = quint64(länge);
-        for (quint64 s : spur) h = mischen(h, s);
-        return h;
-    }
-};
+    for (; i < länge; ++i) h = mischen(h, quint8(daten[i]) | 0x100ull);
+    return h;
+}
 
 QString stand(const Stand& s) { return QString::number(s.länge) + QLatin1Char(' ') + QString::number(s.prüfsumme, 16); }
 
@@ -155,15 +147,20 @@ Stand standVon(const QString& pfad)
     if (!info.isFile() || info.isSymLink()) return {};
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) return {};
-    Summierer summe;
-    std::vector<char> puffer(4 << 20);
+    constexpr qint64 satz = Buchungssatz::länge;
+    std::vector<char> puffer(6000 * satz);
+    Stand stand{0, 0};
+    qint64 nummer = 0;
     for (;;) {
         const qint64 gelesen = datei.read(puffer.data(), qint64(puffer.size()));
         if (gelesen < 0) return {};
         if (gelesen == 0) break;
-        summe.hinzu(puffer.data(), gelesen);
+        // Blocks of whole records; only the file's end leaves a torn tail.
+        for (qint64 anfang = 0; anfang < gelesen; anfang += satz)
+            stand.prüfsumme += satzteil(++nummer, puffer.data() + anfang, std::min(satz, gelesen - anfang));
+        stand.länge += gelesen;
     }
-    return {summe.länge, summe.ende()};
+    return stand;
 }
 
 std::optional<Eintrag> eintrag(const QString& datenpfad, const QString& name)
@@ -195,8 +192,10 @@ Befund prüfen(const QString& datenpfad, const QString& name, bool auffrischen)
     const bool fehlt = !kennung && !QFileInfo(pfad).isFile();
     Eintrag& e = *it;
     const Stand* bekannt = e.gesehen ? &*e.gesehen : &e.hinterlassen;
-    // The identity tells only where it was noted so that a later write must change it.
-    if (kennung && e.kennung && e.kennungSicher && *kennung == *e.kennung) {
+    // The identity tells only where it was noted so that a later write must change it. Just before a
+    // write, the identity the program's own last write left serves: only a write in the same step of
+    // the clock could hide behind it, and the next start, opening and exit read the file.
+    if (kennung && e.kennung && (e.kennungSicher || !auffrischen) && *kennung == *e.kennung) {
         befund.jetzt = *bekannt;
     } else if (fehlt) {
         befund.jetzt = Stand{};
@@ -247,6 +246,32 @@ void geschrieben(const QString& pfad)
         schreiben(datenpfad, einträge);
     } catch (const Laufzeitfehler&) {
         // The next look reads the file; a change it finds then is judged against the copies.
+    }
+}
+
+void satzGeschrieben(const QString& pfad, const std::optional<Dateikennung>& vorher, qint64 nummer, const char* alt,
+                     const char* neu)
+{
+    const QFileInfo info(pfad);
+    const QString datenpfad = info.absolutePath();
+    QMap<QString, Eintrag> einträge = lesen(datenpfad);
+    const auto it = finden(einträge, info.fileName());
+    constexpr qint64 satz = Buchungssatz::länge;
+    const bool bekannt = it != einträge.end() && !it->entfernt && !it->gesehen && it->kennung && vorher
+        && *it->kennung == *vorher && it->hinterlassen.länge >= 0 && it->hinterlassen.länge % satz == 0
+        && (alt ? nummer * satz <= it->hinterlassen.länge : (nummer - 1) * satz == it->hinterlassen.länge);
+    if (!bekannt) {
+        geschrieben(pfad);
+        return;
+    }
+    Stand& stand = it->hinterlassen;
+    if (alt) stand.prüfsumme -= satzteil(nummer, alt, satz);
+    else stand.länge += satz;
+    stand.prüfsumme += satzteil(nummer, neu, satz);
+    kennungMerken(*it, pfad);
+    try {
+        schreiben(datenpfad, einträge);
+    } catch (const Laufzeitfehler&) {
     }
 }
 

@@ -55,6 +55,12 @@ Befund prüfen(const QString& datenpfad, const QString& name, bool auffrischen =
 // The program wrote the booking file `pfad` (or found it at the start with nothing known of it):
 // it is what the program left.
 void geschrieben(const QString& pfad);
+// The same for the one record `nummer` the program wrote into the booking file `pfad`, whose identity
+// was `vorher` just before, `alt` its bytes before (nullptr for a record appended) and `neu` after:
+// where what the program left before is known to have lain there, the checksum follows the record
+// without reading the file.
+void satzGeschrieben(const QString& pfad, const std::optional<Dateikennung>& vorher, qint64 nummer, const char* alt,
+                     const char* neu);
 // A change from outside was judged: its content `jetzt` is not judged again.
 void gesehen(const QString& datenpfad, const QString& name, const Stand& jetzt);
 // The program removed the file, or gave it another name.

@@ -62,12 +62,27 @@ void vorDemSchreibenPrüfen(const QString& pfad)
     kopienschutz::verlustSichern(datei.absolutePath(), datei.fileName(), platform::services().clock->now(), false);
 }
 
-void buchGespeichertMerken(const QString& pfad)
+namespace {
+// The guards a save lifts, for the book of the booking file `pfad`.
+void gespeichert(const QString& pfad)
 {
-    if (buchungsdateiImDatenordner(pfad)) hinterlassen::geschrieben(pfad);
     const QString buch = kopienschutz::buchungsdateiGeschrieben(pfad);
     auto& neu = zustand().neuAngelegteDateien;
     if (buch.isEmpty() || neu.isEmpty()) return;
     const QStringList namen = kopienschutz::buchdateien(QFileInfo(pfad).absolutePath(), buch);
     neu.removeIf([&](const QString& name) { return namen.contains(name); });
+}
+} // namespace
+
+void buchGespeichertMerken(const QString& pfad)
+{
+    if (buchungsdateiImDatenordner(pfad)) hinterlassen::geschrieben(pfad);
+    gespeichert(pfad);
+}
+
+void satzGespeichertMerken(const QString& pfad, const std::optional<Dateikennung>& vorher, qint64 nummer,
+                           const char* alt, const char* neu)
+{
+    if (buchungsdateiImDatenordner(pfad)) hinterlassen::satzGeschrieben(pfad, vorher, nummer, alt, neu);
+    gespeichert(pfad);
 }

@@ -4,10 +4,12 @@
 // Everything starts as 0, "" or date zero.
 
 #include "common/booking_record.h"
+#include "common/file_identity.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 struct GemeinsamerZustand {
     // Data location and the open book
@@ -99,6 +101,9 @@ void vorDemSchreibenPrüfen(const QString& pfad);
 // A booking was written into the booking file `pfad`: it is what the program left, and its book's
 // files may replace their snapshot copies again.
 void buchGespeichertMerken(const QString& pfad);
+// The same for one record `nummer` written (see hinterlassen::satzGeschrieben).
+void satzGespeichertMerken(const QString& pfad, const std::optional<Dateikennung>& vorher, qint64 nummer,
+                           const char* alt, const char* neu);
 // Back to the start values (for tests).
 void zustandZurücksetzen();
 

@@ -12,9 +12,7 @@
 #include "support/test_environment.h"
 #include "support/window_checks.h"
 
-#ifndef Q_MOC_RUN // moc stops at the umlauts of the reasons for keeping
 #include "common/kept_books.h"
-#endif
 
 #include <QDir>
 #include <QApplication>
