@@ -1,5 +1,6 @@
 #include "common/kept_books.h"
 
+#include "common/book_file_content.h"
 #include "common/book_file_owner.h"
 #include "common/booking_file.h"
 #include "common/booking_file_check.h"

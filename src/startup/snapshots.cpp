@@ -112,8 +112,8 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
             return vermerk ? vermerk->gleicherInhalt(quelle, kopie) : sameFileContent(quelle, kopie);
         };
         switch (kopienschutz::kopienschritt({datenpfad, name, ziel, geschützt.contains(name, fileNameCase),
-                                             geleert.contains(name, fileNameCase), gleicheKopie, schonGeprüft,
-                                             befunde.value(name).lage})) {
+                                             geleert.contains(name, fileNameCase), befunde.value(name).lage,
+                                             gleicheKopie, schonGeprüft})) {
         case kopienschutz::Kopienschritt::behalten: continue;
         case kopienschutz::Kopienschritt::folgen: break;
         case kopienschutz::Kopienschritt::aufbewahrenUndFolgen:
