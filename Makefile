@@ -53,13 +53,22 @@ bench: build
 	bench/run.sh $(BUILD_DIR)
 
 # Every fuzz target for FUZZ_SECONDS each (clang with libFuzzer); findings in $(FUZZ_DIR)/fuzz-findings/.
+# Then the safety net's random walks for FUZZ_SECONDS, built as the tests are; they print the shortest
+# sequence of steps for each rule they find broken.
+WALK := $(BUILD_DIR)/tests/startup_test_safety_net_walk
 fuzz: test-packages
 	@if ! dpkg -s $(FUZZ_PACKAGES) >/dev/null 2>&1; then \
 	  $(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y $(FUZZ_PACKAGES); \
 	fi
 	cmake -S . -B $(FUZZ_DIR) -DZLV_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(FUZZ_DIR) -j $(SANITIZE_JOBS) --target fuzz_all
-	FUZZ_SECONDS=$(FUZZ_SECONDS) fuzz/run.sh $(FUZZ_DIR)
+	cmake -S . -B $(BUILD_DIR)
+	@found=0; \
+	FUZZ_SECONDS=$(FUZZ_SECONDS) fuzz/run.sh $(FUZZ_DIR) || found=1; \
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target zlv_templates startup_test_safety_net_walk || exit 1; \
+	echo "== safety net walks: $(FUZZ_SECONDS)s"; \
+	QT_QPA_PLATFORM=offscreen $(WALK) --seeds-for $(FUZZ_SECONDS) || found=1; \
+	exit $$found
 
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: test-packages

@@ -1,0 +1,1034 @@
+// Random walks of the program's own acts and of acts from outside on its booking files, against a
+// small model of which bookings must still exist. After every step:
+//  1. every booking the program left at an exit lies in its book's file, a snapshot copy (start/,
+//     ende/, the automatic backup) or a kept folder below aufbewahrt/, unless the user deleted it or
+//     its book in the program;
+//  2. below aufbewahrt/ lies at most one folder for each act from outside that lost bookings, per book;
+//  3. each such loss is told by one box at the book's next opening, naming a folder that holds the
+//     lost bookings, with that folder's count of bookings as the overview counts them;
+//  4. loading that folder brings those bookings back and changes no other book's file;
+//  5. the program's own acts alone keep nothing aside and show no such box.
+// CTest walks fixed seeds (`--part i/n` walks every n-th); `--seeds-for <seconds>` walks random seeds
+// for that long and prints the shortest sequence of each distinct fault, found by dropping steps;
+// `--skip-rule <rule>` (as the report names it) lets the walks pass a fault known already.
+
+#include "common/book_list_file.h"
+#include "common/runtime_error.h"
+#include "restore/restore_copy.h"
+#include "startup/book_list.h"
+#include "support/disk_step_kill.h"
+#include "support/test_environment.h"
+#include "support/walk_model.h"
+#include "support/walk_program.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace {
+
+enum class Art {
+    // The program's acts.
+    starten,
+    beenden,
+    sichernUndBeenden, // the exit with the automatic backup on
+    buchen,
+    ändern,
+    löschen,
+    neuesBuch,
+    umbenennen,
+    buchLöschen,
+    öffnen,
+    abbruch, // a run killed before a step on the disk, then started again
+    // From outside, between them.
+    grenzeAbschneiden,
+    mittenAbschneiden,
+    nullen,
+    verfälschen,
+    entfernen,
+    älterZurück,
+    startLaden,
+    endeLaden,
+    aufbewahrtLaden,
+    eigeneSichern,
+    eigeneLaden,
+    ratBefolgen // the folder the book's last box named loaded
+};
+
+bool vonAußen(Art art) { return art >= Art::grenzeAbschneiden; }
+
+struct Akt {
+    Art art = Art::starten;
+    QString buch;            // the book acted on
+    QString notiz;           // a booking's note, or a book's new name
+    QString neu;             // the note a changed booking gets
+    int ort = 0;             // where in the file, or which of several: in thousandths
+    int versatz = 0;         // bytes into a record
+    bool ja = false;         // the answer to a box about a damaged or missing booking file
+    int schritt = 0;         // a kill: the step on the disk before which the run ends
+    Art imKind = Art::beenden; // a kill: the act of the killed run between its start and its exit
+};
+
+QString beschreibung(const Akt& a)
+{
+    const QString antwort = a.ja ? QStringLiteral(", answering Ja") : QString();
+    switch (a.art) {
+    case Art::starten: return QStringLiteral("start") + antwort;
+    case Art::beenden: return QStringLiteral("exit");
+    case Art::sichernUndBeenden: return QStringLiteral("exit with the automatic backup on");
+    case Art::buchen: return QStringLiteral("save booking %1").arg(a.notiz);
+    case Art::ändern: return QStringLiteral("change booking %1 into %2").arg(a.notiz, a.neu);
+    case Art::löschen: return QStringLiteral("delete booking %1").arg(a.notiz);
+    case Art::neuesBuch: return QStringLiteral("new book %1").arg(a.notiz);
+    case Art::umbenennen: return QStringLiteral("rename book %1 to %2").arg(a.buch, a.notiz);
+    case Art::buchLöschen: return QStringLiteral("delete book %1").arg(a.buch);
+    case Art::öffnen: return QStringLiteral("open book %1").arg(a.buch) + antwort;
+    case Art::abbruch: {
+        Akt innen = a;
+        innen.art = a.imKind;
+        return QStringLiteral("killed before disk step %1 of [start, %2, exit], then start")
+            .arg(a.schritt)
+            .arg(a.imKind == Art::beenden ? QStringLiteral("nothing") : beschreibung(innen));
+    }
+    case Art::grenzeAbschneiden: return QStringLiteral("outside: cut %1 on a record boundary (%2‰)").arg(a.buch).arg(a.ort);
+    case Art::mittenAbschneiden:
+        return QStringLiteral("outside: cut %1 inside a record (%2‰, +%3 bytes)").arg(a.buch).arg(a.ort).arg(a.versatz);
+    case Art::nullen: return QStringLiteral("outside: zero %1 from %2‰ on").arg(a.buch).arg(a.ort);
+    case Art::verfälschen:
+        return QStringLiteral("outside: change 8 bytes of %1 (record at %2‰, byte %3)").arg(a.buch).arg(a.ort).arg(a.versatz);
+    case Art::entfernen: return QStringLiteral("outside: remove the booking file of %1").arg(a.buch);
+    case Art::älterZurück: return QStringLiteral("outside: put an older version of %1 back (%2‰)").arg(a.buch).arg(a.ort);
+    case Art::startLaden: return QStringLiteral("restore program loads start/");
+    case Art::endeLaden: return QStringLiteral("restore program loads ende/");
+    case Art::aufbewahrtLaden: return QStringLiteral("restore program loads a kept folder (%1‰)").arg(a.ort);
+    case Art::eigeneSichern: return QStringLiteral("outside: the user copies the data folder as a backup");
+    case Art::eigeneLaden: return QStringLiteral("restore program loads a backup the user made (%1‰)").arg(a.ort);
+    case Art::ratBefolgen: return QStringLiteral("restore program loads the folder the last box of %1 named").arg(a.buch);
+    }
+    return {};
+}
+
+const QString beispielbuch = QStringLiteral("_Beispiel_");
+const QStringList buchnamen{QStringLiteral("Haus"), QStringLiteral("Auto"), QStringLiteral("Reise"),
+                            QStringLiteral("Garten")};
+const QStringList verlusttitel{QStringLiteral("Weniger Buchungen"), QStringLiteral("Buchungsdatei verändert"),
+                               QStringLiteral("Buchungsdatei beschädigt"), QStringLiteral("Buchungsdatei fehlt")};
+// Boxes of the program that say a copy failed.
+const QStringList fehlertitel{QStringLiteral("Sicherheitskopie"), QStringLiteral("Automatische Sicherheitskopie")};
+
+// A broken rule: `regel` groups the faults, `text` tells this one.
+struct Verstoß {
+    QString regel;
+    QString text;
+};
+
+QString aufgezählt(const QSet<QString>& menge)
+{
+    QStringList liste(menge.cbegin(), menge.cend());
+    liste.sort();
+    return liste.join(QLatin1Char(' '));
+}
+
+QByteArray dateiLesen(const QString& pfad)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+bool dateiSchreiben(const QString& pfad, const QByteArray& bytes)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::WriteOnly | QIODevice::Truncate) && datei.write(bytes) == bytes.size();
+}
+
+// The *.dat files lying in `ordner` copied over those of the data folder, as a plain copy would.
+void datDateienKopieren(const QString& ordner, const QString& daten)
+{
+    for (const QString& name : QDir(ordner).entryList({QStringLiteral("*.dat")}, QDir::Files))
+        dateiSchreiben(QDir(daten).filePath(name), dateiLesen(QDir(ordner).filePath(name)));
+}
+
+// The child process of a kill: its installation, the disk step, its act, the time.
+const char* const kindWurzel = "ZLV_WALK_WURZEL";
+const char* const kindSchritt = "ZLV_WALK_SCHRITT";
+const char* const kindAkt = "ZLV_WALK_AKT";
+const char* const kindZeit = "ZLV_WALK_ZEIT";
+
+QString zeileSicher(QString text)
+{
+    return text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('\n'), QStringLiteral("\\n"))
+        .replace(QLatin1Char('\r'), QStringLiteral("\\r"))
+        .replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+}
+
+QString zeileZurück(const QString& zeile)
+{
+    QString text;
+    for (qsizetype i = 0; i < zeile.size(); ++i) {
+        if (zeile[i] != QLatin1Char('\\') || i + 1 == zeile.size()) {
+            text += zeile[i];
+            continue;
+        }
+        const QChar c = zeile[++i];
+        text += c == QLatin1Char('n') ? QChar('\n') : c == QLatin1Char('r') ? QChar('\r') : c == QLatin1Char('t') ? QChar('\t') : c;
+    }
+    return text;
+}
+
+// One walk: an installation whose data folder holds two books of the user's own, "Haus" and "Auto",
+// of three bookings each, left by two runs of the program; then the steps given to `ausführen`.
+class Walk {
+public:
+    explicit Walk(const QSet<QString>& übergangeneRegeln = {});
+
+    // Runs the act where it applies now (false: passed over). A broken rule ends the walk.
+    bool ausführen(const Akt& akt);
+    std::optional<Verstoß> verstoß;
+    // The step's description and the boxes it showed.
+    QString letzterSchritt;
+
+    // An act that fits the walk's state now; a kill only where `abbruchErlaubt`.
+    Akt wählen(QRandomGenerator& zufall, bool abbruchErlaubt);
+
+private:
+    std::unique_ptr<TestBook> m_test;
+    Programmlauf m_programm;
+    Walkordner m_ordner;
+    QList<Modellbuch> m_bücher;
+    QMap<QString, int> m_verlustakte; // acts from outside that lost bookings, by the name kept folders name
+    QMap<QString, QList<QByteArray>> m_fassungen; // each book's booking file as it was, by name
+    int m_außenakte = 0;
+    int m_eigeneSicherungen = 0;
+    int m_schritt = 0;
+    int m_nächsteNotiz = 7;
+    QSet<QString> m_übergangen;
+
+    void brechen(const QString& regel, const QString& text);
+    Modellbuch* lebendesBuch(const QString& name);
+    Modellbuch& buchAnlegen(const QString& name, bool vonAußen);
+    QStringList gelistet() const;
+    QStringList eigeneGelistete() const;
+    QSet<QString> buchungen(const Modellbuch& buch) const { return buchungenIn(m_ordner.buchungsdatei(buch.name())); }
+
+    bool programmakt(const Akt& akt);
+    bool außenakt(const Akt& akt);
+    bool dateiVerändern(const Akt& akt);
+    bool abbrechen(const Akt& akt);
+
+    // What the program's writes into the open book leave.
+    void geschrieben(Modellbuch& buch, const QSet<QString>& entfernt);
+    // The exit: what the program left and still lies in each booking file was left at an exit.
+    void beendet();
+    // The opening of `name` showed `boxen`; `vollständig` where it ran to its end.
+    void geöffnet(const QString& name, const QList<Programmlauf::Box>& boxen, bool vollständig);
+    // Boxes of a step that opened no book.
+    void keineÖffnung(const QList<Programmlauf::Box>& boxen);
+    void regelnPrüfen();
+};
+
+Walk::Walk(const QSet<QString>& übergangeneRegeln)
+    : m_test(std::make_unique<TestBook>()), m_programm(m_test->fakes), m_übergangen(übergangeneRegeln)
+{
+    m_ordner.wurzel = m_test->ordner.path();
+    installationEinrichten(m_test->fakes, m_test->ordner);
+    m_test->fakes.clock.setNow(QDateTime(QDate(2026, 5, 15), QTime(8, 0)));
+    m_programm.starten();
+    m_programm.beenden();
+    const QStringList bücher{QStringLiteral("Haus"), QStringLiteral("Auto")};
+    for (int b = 0; b < bücher.size(); ++b) {
+        for (const char* endung : {"k_a.dat", "k_e.dat", "opt1.dat", "st.dat"})
+            QFile::copy(m_ordner.datei(beispielbuch + QLatin1String(endung)), m_ordner.datei(bücher[b] + QLatin1String(endung)));
+        QByteArray bytes;
+        Modellbuch& buch = buchAnlegen(bücher[b], false);
+        for (int n = 1; n <= 3; ++n) {
+            const QString notiz = QStringLiteral("W%1").arg(3 * b + n);
+            char satz[Buchungssatz::länge];
+            satzFür(notiz).inBytes(satz);
+            bytes.append(satz, Buchungssatz::länge);
+            buch.gesichert.insert(notiz);
+        }
+        dateiSchreiben(m_ordner.buchungsdatei(bücher[b]), bytes);
+        buch.hinterlassen = buch.gesichert;
+    }
+    buchlisteSchreiben(m_ordner.datei(QStringLiteral("db.dat")), {bücher[0], QStringList{beispielbuch} + bücher});
+    // Two runs leave both snapshots of them.
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        m_programm.starten();
+        m_programm.beenden();
+    }
+    QDir().mkpath(m_ordner.sicherung());
+    const QList<Programmlauf::Box> boxen = m_programm.boxenNehmen();
+    if (!boxen.isEmpty()) brechen(QStringLiteral("set-up"), QStringLiteral("the set-up showed ") + boxen.first().titel);
+}
+
+void Walk::brechen(const QString& regel, const QString& text)
+{
+    if (verstoß || m_übergangen.contains(regel)) return;
+    verstoß = Verstoß{regel, text};
+}
+
+Modellbuch* Walk::lebendesBuch(const QString& name)
+{
+    for (Modellbuch& buch : m_bücher)
+        if (!buch.gelöscht && buch.name() == name) return &buch;
+    return nullptr;
+}
+
+Modellbuch& Walk::buchAnlegen(const QString& name, bool vonAußen)
+{
+    Modellbuch buch;
+    buch.namen << name;
+    buch.hinterlassen = buchungenIn(m_ordner.buchungsdatei(name));
+    buch.berührt = vonAußen;
+    m_bücher << buch;
+    return m_bücher.last();
+}
+
+QStringList Walk::gelistet() const
+{
+    const QString pfad = m_ordner.datei(QStringLiteral("db.dat"));
+    return QFileInfo(pfad).isFile() ? buchlisteAusInhalt(dateiLesen(pfad)).bücher : QStringList();
+}
+
+QStringList Walk::eigeneGelistete() const
+{
+    QStringList bücher = gelistet();
+    bücher.removeAll(beispielbuch);
+    return bücher;
+}
+
+bool Walk::ausführen(const Akt& akt)
+{
+    ++m_schritt;
+    m_test->fakes.clock.setNow(QDateTime(QDate(2026, 5, 15), QTime(9, 0)).addSecs(60 * m_schritt));
+    letzterSchritt = beschreibung(akt);
+    const bool getan = vonAußen(akt.art) ? außenakt(akt) : programmakt(akt);
+    if (!getan) return false;
+    if (!verstoß) regelnPrüfen();
+    for (const Modellbuch& buch : m_bücher) {
+        if (buch.gelöscht) continue;
+        const QByteArray jetzt = dateiLesen(m_ordner.buchungsdatei(buch.name()));
+        QList<QByteArray>& fassungen = m_fassungen[buch.name()];
+        if (!jetzt.isEmpty() && (fassungen.isEmpty() || fassungen.last() != jetzt)) fassungen << jetzt;
+    }
+    return true;
+}
+
+// --- The program's acts
+
+bool Walk::programmakt(const Akt& akt)
+{
+    const bool läuft = m_programm.läuft();
+    const QString offen = m_programm.offenesBuch();
+    Modellbuch* offenes = lebendesBuch(offen);
+    const QStringList liste = gelistet();
+    m_programm.boxenNehmen();
+    switch (akt.art) {
+    case Art::starten: {
+        if (läuft) return false;
+        m_programm.jaZumSchaden = akt.ja;
+        const QString startbuch = buchlisteAusInhalt(dateiLesen(m_ordner.datei(QStringLiteral("db.dat")))).aktuell;
+        m_programm.starten();
+        geöffnet(m_programm.läuft() ? m_programm.offenesBuch() : startbuch, m_programm.boxenNehmen(), true);
+        return true;
+    }
+    case Art::beenden:
+    case Art::sichernUndBeenden:
+        if (!läuft) return false;
+        m_programm.beenden(akt.art == Art::sichernUndBeenden ? m_ordner.sicherung() : QString());
+        beendet();
+        keineÖffnung(m_programm.boxenNehmen());
+        return true;
+    case Art::buchen:
+        if (!läuft || !offenes) return false;
+        m_programm.buchen(akt.notiz);
+        geschrieben(*offenes, {});
+        if (!buchungen(*offenes).contains(akt.notiz))
+            brechen(QStringLiteral("own save"), QStringLiteral("booking %1 is not in the file it was saved into").arg(akt.notiz));
+        keineÖffnung(m_programm.boxenNehmen());
+        return true;
+    case Art::ändern:
+        if (!läuft || !offenes || !m_programm.ändern(akt.notiz, akt.neu)) return false;
+        geschrieben(*offenes, {akt.notiz});
+        keineÖffnung(m_programm.boxenNehmen());
+        return true;
+    case Art::löschen:
+        if (!läuft || !offenes || !m_programm.löschen(akt.notiz)) return false;
+        geschrieben(*offenes, {akt.notiz});
+        keineÖffnung(m_programm.boxenNehmen());
+        return true;
+    case Art::neuesBuch: {
+        if (!läuft || akt.notiz.isEmpty() || liste.contains(akt.notiz) || akt.notiz == beispielbuch) return false;
+        // A book lying there under the name is taken back: its booking file is from outside.
+        const bool lag = QFileInfo::exists(m_ordner.buchungsdatei(akt.notiz));
+        m_programm.neuesBuch(akt.notiz);
+        if (gelistet().contains(akt.notiz) && !lebendesBuch(akt.notiz)) buchAnlegen(akt.notiz, lag);
+        geöffnet(akt.notiz, m_programm.boxenNehmen(), false);
+        return true;
+    }
+    case Art::umbenennen: {
+        if (!läuft || !liste.contains(akt.buch) || akt.buch == offen || akt.buch == beispielbuch
+            || akt.notiz.isEmpty() || liste.contains(akt.notiz))
+            return false;
+        m_programm.umbenennen(akt.buch, akt.notiz);
+        const QStringList danach = gelistet();
+        if (danach.contains(akt.notiz) && !danach.contains(akt.buch)) {
+            if (Modellbuch* buch = lebendesBuch(akt.buch)) buch->namen << akt.notiz;
+            else buchAnlegen(akt.notiz, true);
+            // The kept folders' notes take the new name.
+            m_verlustakte[akt.notiz] += m_verlustakte.take(akt.buch);
+        }
+        keineÖffnung(m_programm.boxenNehmen());
+        return true;
+    }
+    case Art::buchLöschen:
+        if (!läuft || !liste.contains(akt.buch) || akt.buch == offen || akt.buch == beispielbuch) return false;
+        m_programm.buchLöschen(akt.buch);
+        if (!gelistet().contains(akt.buch))
+            if (Modellbuch* buch = lebendesBuch(akt.buch)) buch->gelöscht = true;
+        keineÖffnung(m_programm.boxenNehmen());
+        return true;
+    case Art::öffnen:
+        // A book one of whose files is another's is not opened: no exit either.
+        if (!läuft || !liste.contains(akt.buch) || fremdeDateiBeimÖffnen(m_ordner.daten(), akt.buch, liste)) return false;
+        m_programm.jaZumSchaden = akt.ja;
+        m_programm.öffnen(akt.buch);
+        beendet();
+        geöffnet(akt.buch, m_programm.boxenNehmen(), true);
+        return true;
+    case Art::abbruch: return !läuft && abbrechen(akt);
+    default: break;
+    }
+    return false;
+}
+
+void Walk::geschrieben(Modellbuch& buch, const QSet<QString>& entfernt)
+{
+    buch.hinterlassen = buchungen(buch);
+    for (const QString& notiz : entfernt) {
+        if (buch.hinterlassen.contains(notiz)) continue;
+        buch.gesichert.remove(notiz);
+        buch.unerzählt.remove(notiz);
+    }
+}
+
+void Walk::beendet()
+{
+    for (Modellbuch& buch : m_bücher)
+        if (!buch.gelöscht) buch.gesichert += buch.hinterlassen & buchungen(buch);
+}
+
+// Finds `im Ordner "…" aufbewahrt` and `Die Sicherheitskopie mit N Buchung…` in a box.
+QString genannterOrdner(const QString& text)
+{
+    static const QRegularExpression ordner(QStringLiteral("im Ordner \"([^\"]+)\" aufbewahrt"));
+    return ordner.match(text).captured(1);
+}
+
+int genannteZahl(const QString& text)
+{
+    static const QRegularExpression zahl(QStringLiteral("Die Sicherheitskopie mit (\\d+) Buchung"));
+    const QRegularExpressionMatch treffer = zahl.match(text);
+    return treffer.hasMatch() ? treffer.captured(1).toInt() : -1;
+}
+
+void Walk::keineÖffnung(const QList<Programmlauf::Box>& boxen)
+{
+    for (const Programmlauf::Box& box : boxen) {
+        letzterSchritt += QStringLiteral(" [box: %1]").arg(box.titel);
+        if (verlusttitel.contains(box.titel))
+            brechen(QStringLiteral("3: loss box outside an opening"),
+                    QStringLiteral("'%1' shown by a step that opened no book: %2").arg(box.titel, box.text));
+        if (fehlertitel.contains(box.titel) || box.titel.startsWith(QStringLiteral("Laufzeitfehler")))
+            brechen(QStringLiteral("copy failed: ") + box.titel, box.text);
+    }
+}
+
+void Walk::geöffnet(const QString& name, const QList<Programmlauf::Box>& boxen, bool vollständig)
+{
+    QList<Programmlauf::Box> verlustboxen, andere;
+    for (const Programmlauf::Box& box : boxen) (verlusttitel.contains(box.titel) ? verlustboxen : andere) << box;
+    keineÖffnung(andere);
+    for (const Programmlauf::Box& box : verlustboxen) letzterSchritt += QStringLiteral(" [box: %1]").arg(box.titel);
+    Modellbuch* buch = lebendesBuch(name);
+    // A book listed again by a list loaded from outside is the walk's from now on.
+    if (!buch && name != beispielbuch && gelistet().contains(name)) buch = &buchAnlegen(name, true);
+    if (!buch) return;
+    const QString datei = m_ordner.buchungsdatei(name);
+    const QSet<QString> fehlend = buch->unerzählt - buchungenIn(datei);
+    const QString ohneAußen = m_außenakte == 0 ? QStringLiteral(" (no act from outside so far)") : QString();
+    if (verlustboxen.size() > 1)
+        brechen(QStringLiteral("3: more than one box at an opening"),
+                QStringLiteral("the opening of %1 showed %2 boxes").arg(name).arg(verlustboxen.size()));
+    if (verlustboxen.isEmpty()) {
+        if (!fehlend.isEmpty() && vollständig)
+            brechen(QStringLiteral("3: loss not told"),
+                    QStringLiteral("the opening of %1 showed no box, but bookings %2 were lost from outside")
+                        .arg(name, aufgezählt(fehlend)));
+        if (vollständig) buch->unerzählt.clear();
+        return;
+    }
+    const Programmlauf::Box& box = verlustboxen.first();
+    const bool schaden = box.titel == verlusttitel[2] || box.titel == verlusttitel[3];
+    // A damaged or missing booking file is told at every opening until the user saves into it.
+    if (!buch->berührt && !(schaden && nichtHeil(datei)))
+        brechen(m_außenakte == 0 ? QStringLiteral("5: box after the program's own acts")
+                                 : QStringLiteral("3: box without a change from outside"),
+                QStringLiteral("the opening of %1 showed '%2'%3: %4").arg(name, box.titel, ohneAußen, box.text));
+    const QString ordner = genannterOrdner(box.text);
+    const QString kopie = QDir(ordner).filePath(name + QStringLiteral("_db.dat"));
+    if (!fehlend.isEmpty()) {
+        if (ordner.isEmpty())
+            brechen(QStringLiteral("3: box names no folder"),
+                    QStringLiteral("'%1' at the opening of %2 names no folder for the lost bookings %3: %4")
+                        .arg(box.titel, name, aufgezählt(fehlend), box.text));
+        else if (const QSet<QString> darin = buchungenIn(kopie); !darin.contains(fehlend))
+            brechen(QStringLiteral("3: named folder lacks the lost bookings"),
+                    QStringLiteral("'%1' at the opening of %2 names %3, which lacks %4 of the lost bookings %5")
+                        .arg(box.titel, name, ordner, aufgezählt(fehlend - darin), aufgezählt(fehlend)));
+        if (!ordner.isEmpty() && genannteZahl(box.text) < 0)
+            brechen(QStringLiteral("3: box names no count"),
+                    QStringLiteral("'%1' at the opening of %2 names %3 but not its count of bookings: %4")
+                        .arg(box.titel, name, ordner, box.text));
+    }
+    if (const int zahl = genannteZahl(box.text); zahl >= 0 && QFileInfo::exists(kopie) && zahl != nichtGelöschte(kopie))
+        brechen(QStringLiteral("3: count differs from the overview's"),
+                QStringLiteral("'%1' at the opening of %2 counts %3 bookings, %4 holds %5 that are not deleted")
+                    .arg(box.titel, name)
+                    .arg(zahl)
+                    .arg(kopie)
+                    .arg(nichtGelöschte(kopie)));
+    buch->erzählterOrdner = ordner;
+    buch->erzählt = fehlend;
+    buch->unerzählt.clear();
+    buch->berührt = false;
+}
+
+// A run in a child process, killed just before the disk step `akt.schritt`: a start, the act, the exit.
+// The child tells what it got to and the boxes it showed; then the program starts again here.
+bool Walk::abbrechen(const Akt& akt)
+{
+    const QString startbuch = buchlisteAusInhalt(dateiLesen(m_ordner.datei(QStringLiteral("db.dat")))).aktuell;
+    const bool lag = QFileInfo::exists(m_ordner.buchungsdatei(akt.notiz));
+    QProcess kind;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QLatin1String(kindWurzel), m_ordner.wurzel);
+    umgebung.insert(QLatin1String(kindSchritt), QString::number(akt.schritt));
+    umgebung.insert(QLatin1String(kindZeit), m_test->fakes.clock.now().toString(Qt::ISODate));
+    umgebung.insert(QLatin1String(kindAkt), QStringList{QString::number(int(akt.imKind)), akt.buch, akt.notiz, akt.neu}
+                                                 .join(QLatin1Char('\t')));
+    kind.setProcessEnvironment(umgebung);
+    kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    kind.start(QCoreApplication::applicationFilePath(), {});
+    if (!kind.waitForFinished(120000)) {
+        kind.kill();
+        kind.waitForFinished();
+        brechen(QStringLiteral("killed run hangs"), QStringLiteral("the killed run did not end"));
+        return true;
+    }
+    QList<Programmlauf::Box> startboxen, aktboxen;
+    QString offen, schritte;
+    bool getan = false, beendetImKind = false;
+    for (const QByteArray& roh : kind.readAllStandardOutput().split('\n')) {
+        const QStringList teile = QString::fromUtf8(roh).split(QLatin1Char('\t'));
+        if (teile[0] == QLatin1String("BOX") && teile.size() == 3)
+            (offen.isEmpty() ? startboxen : aktboxen) << Programmlauf::Box{zeileZurück(teile[1]), zeileZurück(teile[2])};
+        if (teile[0] == QLatin1String("GESTARTET") && teile.size() == 2) offen = teile[1];
+        if (teile[0] == QLatin1String("GETAN")) getan = true;
+        if (teile[0] == QLatin1String("BEENDET")) beendetImKind = true;
+        if (teile[0] == QLatin1String("SCHRITTE") && teile.size() == 2) schritte = teile[1];
+    }
+    letzterSchritt += !schritte.isEmpty() ? QStringLiteral(" (not killed: the run took %1 disk steps)").arg(schritte)
+        : getan                           ? QStringLiteral(" (killed in its exit)")
+        : !offen.isEmpty()                ? QStringLiteral(" (killed in its act)")
+                                          : QStringLiteral(" (killed in its start)");
+    geöffnet(offen.isEmpty() ? startbuch : offen, startboxen, !offen.isEmpty());
+    // What the act did lies on the disk; a kill in its middle leaves it done or not.
+    if (Modellbuch* buch = lebendesBuch(offen)) {
+        QSet<QString> entfernt;
+        if (akt.imKind == Art::ändern || akt.imKind == Art::löschen) entfernt << akt.notiz;
+        if (akt.imKind == Art::buchen || !entfernt.isEmpty()) geschrieben(*buch, entfernt);
+    }
+    // A new book opens as it is made; its list is written whole.
+    if (akt.imKind == Art::neuesBuch && gelistet().contains(akt.notiz)) {
+        if (!lebendesBuch(akt.notiz)) buchAnlegen(akt.notiz, lag);
+        geöffnet(akt.notiz, aktboxen, false);
+    } else {
+        keineÖffnung(aktboxen);
+    }
+    if (beendetImKind) beendet();
+
+    m_programm.jaZumSchaden = false;
+    m_programm.starten();
+    // A switch of a book list the kill cut short is completed or undone by this start.
+    const QStringList liste = gelistet();
+    if (akt.imKind == Art::umbenennen && liste.contains(akt.notiz) && !liste.contains(akt.buch)) {
+        if (Modellbuch* buch = lebendesBuch(akt.buch)) buch->namen << akt.notiz;
+        m_verlustakte[akt.notiz] += m_verlustakte.take(akt.buch);
+    }
+    if (akt.imKind == Art::buchLöschen && !liste.contains(akt.buch))
+        if (Modellbuch* buch = lebendesBuch(akt.buch)) buch->gelöscht = true;
+    const QString neuStartbuch = buchlisteAusInhalt(dateiLesen(m_ordner.datei(QStringLiteral("db.dat")))).aktuell;
+    geöffnet(m_programm.läuft() ? m_programm.offenesBuch() : neuStartbuch, m_programm.boxenNehmen(), true);
+    return true;
+}
+
+// --- Acts from outside
+
+bool Walk::dateiVerändern(const Akt& akt)
+{
+    const QString pfad = m_ordner.buchungsdatei(akt.buch);
+    QByteArray bytes = dateiLesen(pfad);
+    const qsizetype sätze = bytes.size() / Buchungssatz::länge;
+    const qsizetype satz = sätze * akt.ort / 1000;
+    switch (akt.art) {
+    case Art::grenzeAbschneiden:
+        if (sätze == 0) return false;
+        bytes.truncate(satz * Buchungssatz::länge);
+        break;
+    case Art::mittenAbschneiden:
+        if (sätze == 0) return false;
+        bytes.truncate(satz * Buchungssatz::länge + akt.versatz % Buchungssatz::länge);
+        break;
+    case Art::nullen: {
+        const qsizetype ab = bytes.size() * akt.ort / 1000;
+        if (ab >= bytes.size()) return false;
+        std::fill(bytes.begin() + ab, bytes.end(), '\0');
+        break;
+    }
+    case Art::verfälschen:
+        if (sätze == 0) return false;
+        for (qsizetype i = satz * Buchungssatz::länge + akt.versatz % Buchungssatz::länge, n = 0;
+             n < 8 && i < (satz + 1) * Buchungssatz::länge; ++i, ++n)
+            bytes[i] = char(bytes[i] ^ 0x5A);
+        break;
+    case Art::entfernen: return QFile::remove(pfad);
+    case Art::älterZurück: {
+        QList<QByteArray> fassungen = m_fassungen.value(akt.buch);
+        fassungen.removeAll(bytes);
+        if (fassungen.isEmpty()) return false;
+        bytes = fassungen[fassungen.size() * akt.ort / 1000];
+        break;
+    }
+    default: return false;
+    }
+    return QFileInfo::exists(pfad) && dateiSchreiben(pfad, bytes);
+}
+
+bool Walk::außenakt(const Akt& akt)
+{
+    const bool läuft = m_programm.läuft();
+    const auto ohneProgramm = [&](bool geht) { return geht && !läuft; }; // the restore program runs alone
+    QMap<QString, QByteArray> vorher;
+    QMap<QString, QSet<QString>> buchungenVorher;
+    for (const Modellbuch& buch : m_bücher) {
+        if (buch.gelöscht) continue;
+        vorher.insert(buch.name(), dateiLesen(m_ordner.buchungsdatei(buch.name())));
+        buchungenVorher.insert(buch.name(), buchungen(buch));
+    }
+    const QMap<QString, QByteArray> datenVorher = m_ordner.datendateien();
+    Modellbuch* beraten = nullptr;
+    bool getan = true;
+    try {
+        switch (akt.art) {
+        case Art::startLaden:
+        case Art::endeLaden: {
+            const QString ordner = m_ordner.datei(akt.art == Art::startLaden ? QStringLiteral("start") : QStringLiteral("ende"));
+            getan = ohneProgramm(QFileInfo(ordner).isDir()) && Sicherheitskopie::ordnerkopieren(ordner, m_ordner.daten()) > 0;
+            break;
+        }
+        case Art::aufbewahrtLaden: {
+            const QStringList ordner = m_ordner.aufbewahrte().keys();
+            getan = ohneProgramm(!ordner.isEmpty());
+            if (getan) datDateienKopieren(ordner[ordner.size() * akt.ort / 1000], m_ordner.daten());
+            break;
+        }
+        case Art::eigeneSichern:
+            QDir().mkpath(m_ordner.eigeneSicherung(m_eigeneSicherungen + 1));
+            datDateienKopieren(m_ordner.daten(), m_ordner.eigeneSicherung(++m_eigeneSicherungen));
+            m_programm.boxenNehmen();
+            return true; // nothing changes
+        case Art::eigeneLaden:
+            getan = ohneProgramm(m_eigeneSicherungen > 0)
+                && Sicherheitskopie::sicherheitskopieLaden(
+                       m_ordner.eigeneSicherung(1 + m_eigeneSicherungen * akt.ort / 1000), m_ordner.daten())
+                    > 0;
+            break;
+        case Art::ratBefolgen:
+            beraten = lebendesBuch(akt.buch);
+            getan = ohneProgramm(beraten && !beraten->erzählterOrdner.isEmpty()
+                                  && QFileInfo(beraten->erzählterOrdner).isDir());
+            if (getan) datDateienKopieren(beraten->erzählterOrdner, m_ordner.daten());
+            break;
+        default: getan = lebendesBuch(akt.buch) && dateiVerändern(akt); break;
+        }
+    } catch (const Laufzeitfehler&) {
+        getan = false;
+    }
+    m_programm.boxenNehmen(); // the restore program's own
+    if (!getan) return false;
+    ++m_außenakte;
+    for (Modellbuch& buch : m_bücher) {
+        if (buch.gelöscht) continue;
+        const QString pfad = m_ordner.buchungsdatei(buch.name());
+        if (!vorher.contains(buch.name()) || dateiLesen(pfad) == vorher.value(buch.name())) continue;
+        buch.berührt = true;
+        const QSet<QString> verloren = buchungenVorher.value(buch.name()) - buchungen(buch);
+        if (!verloren.isEmpty() || nichtHeil(pfad)) ++m_verlustakte[buch.name()];
+        // Told is a loss of what the program left there, not of what an earlier act from outside put back.
+        buch.unerzählt += verloren & buch.gesichert & buch.hinterlassen;
+    }
+    if (beraten) {
+        // Rule 4: the folder the box named brings those bookings back, and no other book's file changes.
+        const QString name = beraten->name();
+        if (const QSet<QString> fehlen = beraten->erzählt - buchungen(*beraten); !fehlen.isEmpty())
+            brechen(QStringLiteral("4: the named folder does not bring the bookings back"),
+                    QStringLiteral("loading %1 left %2 missing from %3").arg(beraten->erzählterOrdner, aufgezählt(fehlen), name));
+        const QMap<QString, QByteArray> danach = m_ordner.datendateien();
+        const QStringList eigene{name + QStringLiteral("_db.dat"), name + QStringLiteral("k_a.dat"),
+                                 name + QStringLiteral("k_e.dat"), name + QStringLiteral("opt1.dat"),
+                                 name + QStringLiteral("st.dat"), name + QStringLiteral("opt.dat"),
+                                 name + QStringLiteral(".dat")};
+        for (auto it = danach.cbegin(); it != danach.cend(); ++it)
+            if (!eigene.contains(it.key(), Qt::CaseInsensitive) && datenVorher.value(it.key()) != it.value())
+                brechen(QStringLiteral("4: the named folder changes another book's file"),
+                        QStringLiteral("loading %1 for %2 changed %3").arg(beraten->erzählterOrdner, name, it.key()));
+    }
+    return true;
+}
+
+// --- The rules checked after every step
+
+void Walk::regelnPrüfen()
+{
+    const QMap<QString, QString> aufbewahrt = m_ordner.aufbewahrte();
+    if (m_außenakte == 0 && !aufbewahrt.isEmpty())
+        brechen(QStringLiteral("5: kept aside after the program's own acts"),
+                QStringLiteral("%1 kept aside with no act from outside").arg(aufbewahrt.firstKey()));
+    // Rule 1.
+    QHash<QString, QSet<QString>> gelesen;
+    for (const Modellbuch& buch : m_bücher) {
+        if (buch.gelöscht) continue;
+        QSet<QString> irgendwo;
+        for (const QString& pfad : m_ordner.orte(buch.namen)) {
+            if (!gelesen.contains(pfad)) gelesen.insert(pfad, buchungenIn(pfad));
+            irgendwo += gelesen.value(pfad);
+        }
+        if (const QSet<QString> weg = buch.gesichert - irgendwo; !weg.isEmpty())
+            brechen(QStringLiteral("1: booking gone"),
+                    QStringLiteral("bookings %1 of %2, left at an exit, lie nowhere").arg(aufgezählt(weg), buch.name()));
+    }
+    // Rule 2.
+    QMap<QString, int> ordnerJeBuch;
+    for (const QString& buch : aufbewahrt) ++ordnerJeBuch[buch];
+    for (auto it = ordnerJeBuch.cbegin(); it != ordnerJeBuch.cend(); ++it)
+        if (!it.key().isEmpty() && it.value() > m_verlustakte.value(it.key()))
+            brechen(QStringLiteral("2: more kept folders than losses"),
+                    QStringLiteral("%1 folders kept for %2, which lost bookings from outside %3 times")
+                        .arg(it.value())
+                        .arg(it.key())
+                        .arg(m_verlustakte.value(it.key())));
+}
+
+// --- Choosing the next act
+
+Akt Walk::wählen(QRandomGenerator& zufall, bool abbruchErlaubt)
+{
+    const auto eines = [&](const QStringList& liste) { return liste.isEmpty() ? QString() : liste[zufall.bounded(int(liste.size()))]; };
+    const QStringList eigene = eigeneGelistete();
+    QStringList lebende;
+    for (const Modellbuch& buch : m_bücher)
+        if (!buch.gelöscht) lebende << buch.name();
+    QStringList freieNamen;
+    for (const QString& name : buchnamen)
+        if (!gelistet().contains(name)) freieNamen << name;
+    const auto neueNotiz = [&] { return QStringLiteral("W%1").arg(m_nächsteNotiz++); };
+
+    Akt akt;
+    akt.ort = zufall.bounded(1000);
+    akt.versatz = 1 + zufall.bounded(Buchungssatz::länge - 1);
+    akt.ja = zufall.bounded(5) == 0;
+    const int wurf = zufall.bounded(100);
+    const QList<Art> dateiakte{Art::grenzeAbschneiden, Art::mittenAbschneiden, Art::nullen,
+                               Art::verfälschen, Art::entfernen, Art::älterZurück};
+    const auto dateiakt = [&] {
+        akt.art = dateiakte[zufall.bounded(int(dateiakte.size()))];
+        akt.buch = eines(lebende);
+        return akt;
+    };
+    if (!m_programm.läuft()) {
+        if (wurf < 40) {
+            akt.art = Art::starten;
+        } else if (wurf < 50 && abbruchErlaubt) {
+            // The killed run opens the start book.
+            const QString startbuch = buchlisteAusInhalt(dateiLesen(m_ordner.datei(QStringLiteral("db.dat")))).aktuell;
+            const QList<Art> imKind{Art::beenden, Art::buchen, Art::ändern, Art::löschen, Art::neuesBuch, Art::umbenennen, Art::buchLöschen};
+            akt.art = Art::abbruch;
+            akt.imKind = imKind[zufall.bounded(int(imKind.size()))];
+            akt.schritt = 1 + zufall.bounded(120);
+            QStringList andere = eigene;
+            andere.removeAll(startbuch);
+            const QStringList darin = QStringList(buchungenIn(m_ordner.buchungsdatei(startbuch)).cbegin(),
+                                                  buchungenIn(m_ordner.buchungsdatei(startbuch)).cend());
+            switch (akt.imKind) {
+            case Art::buchen: akt.notiz = neueNotiz(); break;
+            case Art::ändern: akt.notiz = eines(darin); akt.neu = neueNotiz(); break;
+            case Art::löschen: akt.notiz = eines(darin); break;
+            case Art::neuesBuch: akt.notiz = eines(freieNamen); break;
+            case Art::umbenennen: akt.buch = eines(andere); akt.notiz = eines(freieNamen); break;
+            case Art::buchLöschen: akt.buch = eines(andere); akt.notiz = akt.buch; break;
+            default: break;
+            }
+            // Nothing there to act on: the killed run starts and ends only.
+            if (akt.imKind != Art::buchen && (akt.notiz.isEmpty() || (akt.imKind == Art::umbenennen && akt.buch.isEmpty())))
+                akt.imKind = Art::beenden;
+        } else if (wurf < 85) {
+            return dateiakt();
+        } else {
+            const QList<Art> laden{Art::startLaden, Art::endeLaden, Art::aufbewahrtLaden, Art::eigeneSichern,
+                                   Art::eigeneLaden, Art::ratBefolgen, Art::ratBefolgen};
+            akt.art = laden[zufall.bounded(int(laden.size()))];
+            QStringList beraten;
+            for (const Modellbuch& buch : m_bücher)
+                if (!buch.gelöscht && !buch.erzählterOrdner.isEmpty()) beraten << buch.name();
+            akt.buch = eines(beraten);
+        }
+        return akt;
+    }
+    const QString offen = m_programm.offenesBuch();
+    const QSet<QString> darin = buchungenIn(m_ordner.buchungsdatei(offen));
+    const QString vorhandene = eines(QStringList(darin.cbegin(), darin.cend()));
+    QStringList andere = eigene;
+    andere.removeAll(offen);
+    if (wurf < 30 || (wurf < 50 && vorhandene.isEmpty())) {
+        akt.art = Art::buchen;
+        akt.notiz = neueNotiz();
+    } else if (wurf < 40) {
+        akt.art = Art::ändern;
+        akt.notiz = vorhandene;
+        akt.neu = neueNotiz();
+    } else if (wurf < 50) {
+        akt.art = Art::löschen;
+        akt.notiz = vorhandene;
+    } else if (wurf < 55) {
+        akt.art = Art::neuesBuch;
+        akt.notiz = eines(freieNamen);
+    } else if (wurf < 59) {
+        akt.art = Art::umbenennen;
+        akt.buch = eines(andere);
+        akt.notiz = eines(freieNamen);
+    } else if (wurf < 63) {
+        akt.art = Art::buchLöschen;
+        akt.buch = eines(andere);
+    } else if (wurf < 71) {
+        akt.art = Art::öffnen;
+        akt.buch = eines(eigene);
+    } else if (wurf < 82) {
+        akt.art = zufall.bounded(3) == 0 ? Art::sichernUndBeenden : Art::beenden;
+    } else {
+        return dateiakt();
+    }
+    return akt;
+}
+
+// --- Walks, their shortest failing sequences, and the child of a kill
+
+struct Lauf {
+    QList<Akt> akte;        // the acts done, the last one broke a rule
+    QStringList protokoll;  // each done act with the boxes it showed
+    std::optional<Verstoß> verstoß;
+};
+
+Lauf zufallsweg(quint64 saat, int schritte, int abbrüche, const QSet<QString>& übergangen)
+{
+    QRandomGenerator zufall(saat);
+    Walk walk(übergangen);
+    Lauf lauf;
+    lauf.verstoß = walk.verstoß;
+    for (int i = 0; i < schritte && !lauf.verstoß; ++i) {
+        const Akt akt = walk.wählen(zufall, abbrüche > 0);
+        if (!walk.ausführen(akt)) continue;
+        if (akt.art == Art::abbruch) --abbrüche;
+        lauf.akte << akt;
+        lauf.protokoll << walk.letzterSchritt;
+        lauf.verstoß = walk.verstoß;
+    }
+    return lauf;
+}
+
+Lauf nachspielen(const QList<Akt>& akte, const QSet<QString>& übergangen)
+{
+    Walk walk(übergangen);
+    Lauf lauf;
+    lauf.verstoß = walk.verstoß;
+    for (const Akt& akt : akte) {
+        if (lauf.verstoß) break;
+        if (!walk.ausführen(akt)) continue;
+        lauf.akte << akt;
+        lauf.protokoll << walk.letzterSchritt;
+        lauf.verstoß = walk.verstoß;
+    }
+    return lauf;
+}
+
+// Drops steps, halves of the sequence first, then ever fewer at once, while the same rule breaks;
+// stops trying after `sekunden`.
+Lauf kürzen(Lauf lauf, const QSet<QString>& übergangen, int sekunden)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    const QString regel = lauf.verstoß->regel;
+    for (qsizetype stück = lauf.akte.size() / 2; stück >= 1 && uhr.elapsed() < sekunden * 1000LL; stück /= 2) {
+        for (qsizetype ab = 0; ab + stück <= lauf.akte.size() && uhr.elapsed() < sekunden * 1000LL;) {
+            QList<Akt> kürzer = lauf.akte;
+            kürzer.remove(ab, stück);
+            Lauf versuch = nachspielen(kürzer, übergangen);
+            if (versuch.verstoß && versuch.verstoß->regel == regel) lauf = versuch;
+            else ab += stück;
+        }
+    }
+    return lauf;
+}
+
+QString bericht(const Lauf& lauf)
+{
+    QString text = QStringLiteral("rule %1: %2\n").arg(lauf.verstoß->regel, QString(lauf.verstoß->text).remove(QLatin1Char('\r')));
+    for (qsizetype i = 0; i < lauf.protokoll.size(); ++i)
+        text += QStringLiteral("  %1. %2\n").arg(i + 1).arg(lauf.protokoll[i]);
+    return text;
+}
+
+// The run of a kill in the child: a start, the act, the exit, ended before the disk step it was given.
+int kindLaufen()
+{
+    FakeServices fakes;
+    Programmlauf programm(fakes);
+    installationEinrichten(fakes, qEnvironmentVariable(kindWurzel));
+    fakes.clock.setNow(QDateTime::fromString(qEnvironmentVariable(kindZeit), Qt::ISODate));
+    const auto sagen = [](const QString& zeile) {
+        std::fputs(qPrintable(zeile + QLatin1Char('\n')), stdout);
+        std::fflush(stdout);
+    };
+    programm.beiBox = [&](const Programmlauf::Box& box) {
+        sagen(QStringLiteral("BOX\t") + zeileSicher(box.titel) + QLatin1Char('\t') + zeileSicher(box.text));
+    };
+    const QStringList teile = qEnvironmentVariable(kindAkt).split(QLatin1Char('\t'));
+    const Art art = Art(teile.value(0).toInt());
+    const QString buch = teile.value(1), notiz = teile.value(2), neu = teile.value(3);
+    schritteBisZumAbbruch = qEnvironmentVariableIntValue(kindSchritt);
+    if (programm.starten()) {
+        sagen(QStringLiteral("GESTARTET\t") + programm.offenesBuch());
+        switch (art) {
+        case Art::buchen: programm.buchen(notiz); break;
+        case Art::ändern: programm.ändern(notiz, neu); break;
+        case Art::löschen: programm.löschen(notiz); break;
+        case Art::neuesBuch: programm.neuesBuch(notiz); break;
+        case Art::umbenennen: programm.umbenennen(buch, notiz); break;
+        case Art::buchLöschen: programm.buchLöschen(buch); break;
+        default: break;
+        }
+        sagen(QStringLiteral("GETAN"));
+        programm.beenden();
+        sagen(QStringLiteral("BEENDET"));
+    }
+    // A run that was not killed tells how many steps on the disk it took.
+    sagen(QStringLiteral("SCHRITTE\t%1").arg(qEnvironmentVariableIntValue(kindSchritt) - schritteBisZumAbbruch.load()));
+    schritteBisZumAbbruch = 0;
+    return 0;
+}
+
+// Which seeds CTest walks: every n-th of them from the i-th on, for `--part i/n`.
+int teil = 1, teile = 1;
+const int ctestSaaten = 24;
+const int schritteJeWeg = 40;
+
+} // namespace
+
+class SafetyNetWalkTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void walk_data()
+    {
+        QTest::addColumn<int>("saat");
+        for (int saat = teil; saat <= ctestSaaten; saat += teile) QTest::addRow("seed %d", saat) << saat;
+    }
+
+    // One kill a walk keeps the child processes few.
+    void walk()
+    {
+        QFETCH(int, saat);
+        const Lauf lauf = zufallsweg(quint64(saat), schritteJeWeg, 1, {});
+        if (lauf.verstoß) QFAIL(qPrintable(QStringLiteral("seed %1, ").arg(saat) + bericht(kürzen(lauf, {}, 20))));
+    }
+};
+
+// Walks random seeds for `sekunden`, and prints the shortest sequence of the first seed that broke
+// each rule; rules named in `übergangen` are not checked, so that the walks get past a known fault.
+int saatenLaufen(int sekunden, const QSet<QString>& übergangen)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    QMap<QString, Lauf> gefunden;
+    int wege = 0;
+    while (uhr.elapsed() < sekunden * 1000LL) {
+        const quint64 saat = QRandomGenerator::system()->generate64();
+        Lauf lauf = zufallsweg(saat, schritteJeWeg, 2, übergangen);
+        ++wege;
+        if (!lauf.verstoß || gefunden.contains(lauf.verstoß->regel)) continue;
+        lauf = kürzen(lauf, übergangen, 300);
+        std::printf("== seed %llu, %d steps\n%s", static_cast<unsigned long long>(saat), int(lauf.akte.size()),
+                    qPrintable(bericht(lauf)));
+        std::fflush(stdout);
+        gefunden.insert(lauf.verstoß->regel, lauf);
+    }
+    std::printf("%d walks of %d steps in %llds, %d distinct rules broken\n", wege, schritteJeWeg,
+                static_cast<long long>(uhr.elapsed() / 1000), int(gefunden.size()));
+    return gefunden.isEmpty() ? 0 : 1;
+}
+
+int main(int argc, char** argv)
+{
+    // The walks show no window; `make fuzz` runs them without a display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The offscreen platform's notes on every window would bury the walks' findings.
+    qInstallMessageHandler([](QtMsgType art, const QMessageLogContext&, const QString& text) {
+        if (art != QtDebugMsg && art != QtWarningMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
+    if (qEnvironmentVariableIsSet(kindWurzel)) return kindLaufen();
+    QStringList argumente = app.arguments();
+    QSet<QString> übergangen;
+    for (qsizetype i = 1; i + 1 < argumente.size();) {
+        if (argumente[i] == QLatin1String("--skip-rule")) {
+            übergangen.insert(argumente[i + 1]);
+            argumente.remove(i, 2);
+        } else {
+            ++i;
+        }
+    }
+    const qsizetype sekunden = argumente.indexOf(QStringLiteral("--seeds-for"));
+    if (sekunden > 0 && sekunden + 1 < argumente.size()) return saatenLaufen(argumente[sekunden + 1].toInt(), übergangen);
+    const qsizetype part = argumente.indexOf(QStringLiteral("--part"));
+    if (part > 0 && part + 1 < argumente.size()) {
+        const QStringList iVonN = argumente[part + 1].split(QLatin1Char('/'));
+        teil = iVonN.value(0).toInt();
+        teile = std::max(1, iVonN.value(1).toInt());
+        argumente.remove(part, 2);
+    }
+    SafetyNetWalkTest test;
+    return QTest::qExec(&test, argumente);
+}
+
+#include "test_safety_net_walk.moc"

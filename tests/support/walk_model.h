@@ -1,0 +1,52 @@
+#pragma once
+// The random walks' model of the safety net: for each book the bookings the program left in its
+// booking file, those it left there at an exit, and those lost from outside and not told yet; and
+// where on the disk a booking lies. A booking is known by its note, unique in a walk.
+
+#include "common/booking_record.h"
+
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+struct Modellbuch {
+    QStringList namen;          // every name it had, the current one last
+    QSet<QString> hinterlassen; // what the program last left in its booking file
+    QSet<QString> gesichert;    // left at an exit and not removed by the user since
+    QSet<QString> unerzählt;    // lost from outside from what the program left, not told yet
+    bool berührt = false;       // its booking file changed from outside since its last opening
+    bool gelöscht = false;      // the user deleted it
+    // What its last box told: the folder it named and the bookings lost then.
+    QString erzählterOrdner;
+    QSet<QString> erzählt;
+
+    QString name() const { return namen.last(); }
+};
+
+// The record a save of the booking with this note writes.
+Buchungssatz satzFür(const QString& notiz);
+// The notes of the bookings a file holds as they were saved: whole records of those bytes.
+QSet<QString> buchungenIn(const QString& pfad);
+// Its bookings as the overview counts them: whole records that are not deleted.
+qint64 nichtGelöschte(const QString& pfad);
+// Whether the booking file is missing, empty or not whole records the program writes.
+bool nichtHeil(const QString& pfad);
+
+// The folders of one walk's installation.
+struct Walkordner {
+    QString wurzel;
+
+    QString daten() const;
+    QString datei(const QString& name) const; // in the data folder
+    QString buchungsdatei(const QString& buch) const { return datei(buch + QStringLiteral("_db.dat")); }
+    QString sicherung() const;                // the automatic backup's folder
+    QString eigeneSicherung(int nummer) const; // a backup the user made by hand
+    // The folders kept aside below aufbewahrt/, oldest first, with the book each one's note names.
+    QMap<QString, QString> aufbewahrte() const;
+    // Every place a booking of a book that had these names may lie: its booking file, its copies at
+    // start, at exit and in the automatic backup, and in each kept folder.
+    QStringList orte(const QStringList& namen) const;
+    // The data folder's files by name, with their bytes.
+    QMap<QString, QByteArray> datendateien() const;
+};

@@ -1,0 +1,175 @@
+#include "support/walk_program.h"
+
+#include "common/booking_file.h"
+#include "common/runtime_error.h"
+#include "common/shared_state.h"
+#include "main_window/main_window.h"
+#include "main_window/main_window_operations.h"
+#include "platform/window_registry.h"
+#include "startup/book_list_window.h"
+#include "startup/splash_window.h"
+#include "startup/start_window.h"
+#include "support/walk_model.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+using namespace platform;
+
+Programmlauf::Programmlauf(FakeServices& fakes) : m_fakes(fakes)
+{
+    m_fakes.allow(FakeServices::UnscriptedBoxes | FakeServices::UnusedAnswers | FakeServices::OpenWindows);
+    m_fakes.messageBox.whileOpen = [this] {
+        const FakeMessageBox::Shown& box = m_fakes.messageBox.shown.last();
+        m_boxen << Box{box.title, box.prompt};
+        if (beiBox) beiBox(m_boxen.last());
+        switch (box.style & 7) {
+        case vbYesNo:
+        case vbYesNoCancel: {
+            const bool schaden = box.title == QStringLiteral("Buchungsdatei beschädigt")
+                || box.title == QStringLiteral("Buchungsdatei fehlt");
+            // The restore program's warning before it loads worse booking files: the user loads anyway.
+            const bool ja = schaden ? jaZumSchaden
+                                    : box.title == QStringLiteral("Einstellungen übernehmen")
+                    || box.title == QStringLiteral("Sicherheitskopie");
+            m_fakes.messageBox.setNextAnswer(ja ? vbYes : vbNo);
+            break;
+        }
+        case vbOKCancel:
+        case vbRetryCancel: m_fakes.messageBox.setNextAnswer(vbCancel); break;
+        case vbAbortRetryIgnore: m_fakes.messageBox.setNextAnswer(vbAbort); break;
+        default: break;
+        }
+    };
+}
+
+QList<Programmlauf::Box> Programmlauf::boxenNehmen() { return std::exchange(m_boxen, {}); }
+
+bool Programmlauf::läuft() const { return hauptfenster::geladen(); }
+
+QString Programmlauf::offenesBuch() const { return läuft() ? zustand().buchname : QString(); }
+
+QString Programmlauf::datenpfad() const { return zustand().datenpfad; }
+
+bool Programmlauf::mitEnde(const std::function<void()>& akt)
+{
+    const bool beendet = beendetProgramm(akt);
+    // Typed answers the act did not ask for go, so that no later box takes them.
+    while (m_fakes.messageBox.pendingAnswers() > 0) m_fakes.messageBox.inputBox({}, {}, {});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (beendet || !läuft()) {
+        entladenAlle();
+        return false;
+    }
+    return true;
+}
+
+bool Programmlauf::starten()
+{
+    zustandZurücksetzen();
+    // A start that shows the book list for want of a book to open: the list is closed.
+    m_fakes.modal.onModal<Form6>([](Form6& liste) { liste.vbu2.click(); });
+    return mitEnde([] {
+        fenster<Form19>();
+        fenster<Form18>().Timer5_Timer();
+    });
+}
+
+void Programmlauf::beenden(const QString& sicherungsordner)
+{
+    if (!läuft()) return;
+    if (!sicherungsordner.isEmpty()) {
+        zustand().autosicherung = 1;
+        zustand().sicherungsordner = sicherungsordner;
+    }
+    entladen<Form1>();
+    entladenAlle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+qint64 Programmlauf::satzMit(const QString& notiz) const
+{
+    const QString pfad = buchungsdatei::pfad();
+    for (qint64 nummer = 1; nummer <= buchungsdatei::anzahl(pfad); ++nummer) {
+        const Buchungssatz satz = buchungsdatei::lesen(pfad, nummer);
+        if (satz.art != Gelöscht && satz.zusatzfeld1.text() == notiz) return nummer;
+    }
+    return 0;
+}
+
+void Programmlauf::buchen(const QString& notiz)
+{
+    try {
+        buchungsdatei::anhängen(buchungsdatei::pfad(), satzFür(notiz));
+    } catch (const Laufzeitfehler& fehler) {
+        m_boxen << Box{QStringLiteral("Laufzeitfehler beim Speichern"), fehler.meldung()};
+    }
+}
+
+bool Programmlauf::ändern(const QString& alt, const QString& neu)
+{
+    try {
+        const qint64 nummer = satzMit(alt);
+        if (nummer == 0) return false;
+        buchungsdatei::schreiben(buchungsdatei::pfad(), nummer, satzFür(neu));
+    } catch (const Laufzeitfehler& fehler) {
+        m_boxen << Box{QStringLiteral("Laufzeitfehler beim Ändern"), fehler.meldung()};
+    }
+    return true;
+}
+
+bool Programmlauf::löschen(const QString& notiz)
+{
+    try {
+        const qint64 nummer = satzMit(notiz);
+        if (nummer == 0) return false;
+        // As the entry tab deletes: the record stays, marked deleted.
+        Buchungssatz satz = satzFür(notiz);
+        satz.art = Gelöscht;
+        buchungsdatei::schreiben(buchungsdatei::pfad(), nummer, satz);
+    } catch (const Laufzeitfehler& fehler) {
+        m_boxen << Box{QStringLiteral("Laufzeitfehler beim Löschen"), fehler.meldung()};
+    }
+    return true;
+}
+
+bool Programmlauf::neuesBuch(const QString& name)
+{
+    m_fakes.messageBox.setNextInput(name);
+    return mitEnde([] { klickenMitEnde(fenster<Form1>().mnuneu); });
+}
+
+void Programmlauf::inDerBuchliste(const QString& buch, int knopf, const QString& eingabe)
+{
+    m_fakes.modal.onModal<Form6>([this, buch, knopf, eingabe](Form6& liste) {
+        const QPointer<Form6> fenster(&liste);
+        int gewählt = -1;
+        for (int zeile = 0; zeile < liste.tab1.Rows(); ++zeile)
+            if (liste.tab1.TextMatrix(zeile, 0) == buch) gewählt = zeile;
+        if (gewählt >= 0) {
+            liste.tab1.setRow(gewählt);
+            if (!eingabe.isEmpty()) m_fakes.messageBox.setNextInput(eingabe);
+            if (knopf == 1) klickenMitEnde(liste.vbu1);
+            else (knopf == 4 ? liste.vbu4 : liste.vbu5).click();
+        }
+        if (fenster && fenster->isVisible()) fenster->vbu2.click();
+    });
+}
+
+void Programmlauf::umbenennen(const QString& von, const QString& nach)
+{
+    inDerBuchliste(von, 5, nach);
+    mitEnde([] { fenster<Form1>().mnuumbenennen.action()->trigger(); });
+}
+
+void Programmlauf::buchLöschen(const QString& name)
+{
+    inDerBuchliste(name, 4, QStringLiteral("JA"));
+    mitEnde([] { fenster<Form1>().mnulöschen.action()->trigger(); });
+}
+
+bool Programmlauf::öffnen(const QString& name)
+{
+    inDerBuchliste(name, 1, QString());
+    return mitEnde([] { klickenMitEnde(fenster<Form1>().mnuöffnen); });
+}

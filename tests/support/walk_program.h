@@ -1,0 +1,55 @@
+#pragma once
+// The program driven as its user drives it, for the random walks: a start, the exit, bookings saved,
+// changed and deleted in the open book, and the book list's acts. Every box it shows is kept and
+// answered as the walk says: a box about a damaged or missing booking file with "Ja" or "Nein",
+// the question what a new book takes over with "Ja", any other question with its refusal.
+
+#include "support/fake_services.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class Programmlauf {
+public:
+    struct Box {
+        QString titel;
+        QString text;
+    };
+
+    explicit Programmlauf(FakeServices& fakes);
+
+    bool jaZumSchaden = false;
+    std::function<void(const Box&)> beiBox; // each box as it opens
+    // The boxes shown since the last call.
+    QList<Box> boxenNehmen();
+
+    bool läuft() const;
+    QString offenesBuch() const;
+    QString datenpfad() const;
+
+    // Each act returns false where the program ended itself.
+    bool starten();
+    // The exit; `sicherungsordner` switches the automatic backup on for it.
+    void beenden(const QString& sicherungsordner = QString());
+    // Bookings of the open book, known by their notes: saved, changed into another, deleted; false
+    // where no booking holds the note.
+    void buchen(const QString& notiz);
+    bool ändern(const QString& alt, const QString& neu);
+    bool löschen(const QString& notiz);
+    bool neuesBuch(const QString& name);
+    void umbenennen(const QString& von, const QString& nach);
+    void buchLöschen(const QString& name);
+    bool öffnen(const QString& name);
+
+private:
+    FakeServices& m_fakes;
+    QList<Box> m_boxen;
+
+    // The record of the open book's booking file holding the booking, not deleted; 0 for none.
+    qint64 satzMit(const QString& notiz) const;
+    // The book list with `buch` chosen, then `knopf` of it clicked with `eingabe` to type.
+    void inDerBuchliste(const QString& buch, int knopf, const QString& eingabe);
+    bool mitEnde(const std::function<void()>& akt);
+};
