@@ -1,6 +1,5 @@
 #include "common/kept_books.h"
 
-#include "common/book_file_content.h"
 #include "common/book_file_owner.h"
 #include "common/booking_file.h"
 #include "common/booking_file_check.h"
@@ -200,8 +199,9 @@ qint64 buchungenZählen(const QString& pfad)
     if (!QFileInfo(pfad).isFile()) return 0;
     qint64 anzahl = 0;
     try {
+        // As the overview counts: every whole record that is no deleted booking.
         buchungsdatei::durchlaufenSchnell(pfad, [&](qint64, Satzansicht satz) {
-            if (satz.art() != Gelöscht && buchungssatzSicher(satz.daten())) ++anzahl;
+            if (satz.art() != Gelöscht) ++anzahl;
             return true;
         });
     } catch (const Laufzeitfehler&) {

@@ -57,7 +57,7 @@ void meldungenUmbenennen(const QString& datenpfad, const QString& von, const QSt
 // A book the program deletes has no loss left to tell.
 void meldungenVergessen(const QString& datenpfad, const QString& buchname);
 
-// The bookings of a booking file as the overview counts them: deleted ones are no bookings.
+// The bookings of a booking file as the overview counts them: every whole record but deleted bookings.
 qint64 buchungenZählen(const QString& pfad);
 
 } // namespace kopienschutz

@@ -65,8 +65,8 @@ QStringList kopienordner(const QString& datenpfad, const QString& buchname)
 }
 
 // The copy that holds what the program left, else the sound copy holding most of what the file lost.
-QString verloreneKopie(const QString& datenpfad, const QString& name, const hinterlassen::Stand& hinterlassen,
-                       const std::unordered_set<quint64>& datei)
+QString kopieDesHinterlassenen(const QString& datenpfad, const QString& name, const hinterlassen::Stand& hinterlassen,
+                               const std::unordered_set<quint64>& datei)
 {
     const QStringList ordner = kopienordner(datenpfad, buchDerBuchungsdatei(name));
     for (const QString& o : ordner) {
@@ -108,7 +108,7 @@ Verlustbefund verlustSichern(const QString& datenpfad, const QString& name, cons
     if (befund.lage != hinterlassen::Lage::fremd) return ergebnis;
     const QString pfad = QDir(datenpfad).filePath(name);
     const std::unordered_set<quint64> datei = buchungenVon(pfad);
-    const QString kopie = verloreneKopie(datenpfad, name, befund.eintrag->hinterlassen, datei);
+    const QString kopie = kopieDesHinterlassenen(datenpfad, name, befund.eintrag->hinterlassen, datei);
     try {
         // Only a copy holding bookings the file lost is kept: a copy loaded back, or bookings added
         // from outside, lose nothing.
@@ -124,6 +124,15 @@ Verlustbefund verlustSichern(const QString& datenpfad, const QString& name, cons
     }
     ergebnis.lage = hinterlassen::Lage::schonGesehen;
     return ergebnis;
+}
+
+QString verloreneKopie(const QString& datenpfad, const QString& name)
+{
+    const hinterlassen::Befund befund = hinterlassen::prüfen(datenpfad, name);
+    if (befund.lage != hinterlassen::Lage::fremd) return {};
+    const std::unordered_set<quint64> datei = buchungenVon(QDir(datenpfad).filePath(name));
+    const QString kopie = kopieDesHinterlassenen(datenpfad, name, befund.eintrag->hinterlassen, datei);
+    return !kopie.isEmpty() && fehlendeBuchungen(kopie, datei) > 0 ? kopie : QString();
 }
 
 QMap<QString, Verlustbefund> verlusteSichern(const QString& datenpfad, const QDateTime& zeit)

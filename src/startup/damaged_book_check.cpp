@@ -55,6 +55,9 @@ QList<kopienschutz::AufbewahrtesBuch> zuMeldendeVerluste(const QString& datenpfa
 {
     QList<kopienschutz::AufbewahrtesBuch> verluste = kopienschutz::aufbewahrteBücher(datenpfad, buchname);
     verluste.removeIf([](const kopienschutz::AufbewahrtesBuch& b) { return !b.zuMelden; });
+    // Counted as the box tells them, from the kept file itself.
+    for (auto& verlust : verluste)
+        verlust.buchungen = kopienschutz::buchungenZählen(QDir(verlust.ordner).filePath(buchname + QStringLiteral("_db.dat")));
     std::stable_sort(verluste.begin(), verluste.end(), [](const auto& a, const auto& b) {
         return a.buchungen > b.buchungen || (a.buchungen == b.buchungen && a.zeit > b.zeit);
     });
@@ -97,6 +100,17 @@ QString buchungenZahl(qint64 anzahl)
     return anzahl == 1 ? QStringLiteral("1 Buchung") : QStringLiteral("%1 Buchungen").arg(anzahl);
 }
 
+// The other losses of the book not told yet, each by its kept folder and its bookings.
+QString weitereVerlusteText(const QList<kopienschutz::AufbewahrtesBuch>& verluste, const QString& genannt)
+{
+    QString text;
+    for (const auto& verlust : verluste)
+        if (!isSameFolder(verlust.ordner, genannt))
+            text += QStringLiteral("\r\n\r\nEine frühere Sicherheitskopie mit %1 ist im Ordner \"%2\" aufbewahrt.")
+                        .arg(buchungenZahl(verlust.buchungen), QDir::toNativeSeparators(verlust.ordner));
+    return text;
+}
+
 // The box of bookings lost from outside: how many the file holds now, how many its kept copy, and where
 // that lies.
 QString verloreneBuchungenText(const QString& pfad, const QString& buchname, qint64 buchungen,
@@ -137,7 +151,7 @@ Ladebefund buchungsdateiVorDemLaden(const QString& datenpfad, const QString& buc
 
 QString ladebefundText(const QString& pfad, const QString& buchname, const Buchungsdateibefund& befund,
                        const std::optional<QStringList>& schnappschüsse, const QString& aufbewahrung,
-                       const QStringList& geschrieben)
+                       const QStringList& geschrieben, qint64 aufbewahrteBuchungen, const QString& weitere)
 {
     QString befundtext = befundText(befund);
     if (befund.art == Buchungsdateibefund::leer)
@@ -156,9 +170,12 @@ QString ladebefundText(const QString& pfad, const QString& buchname, const Buchu
         vonWann << QStringLiteral("vom letzten Programmstart");
     if (!schnappschüsse || schnappschüsse->contains(QStringLiteral("ende")))
         vonWann << QStringLiteral("vom letzten Beenden");
-    const QString aufbewahrtText =
-        QStringLiteral("Die Sicherheitskopie mit den bisherigen Daten ist %1im Ordner \"%2\" aufbewahrt, wo keine "
-                       "spätere Sicherheitskopie sie ersetzt. ");
+    // The kept copy by its bookings, as the overview counts them, where they are known.
+    const QString mit = aufbewahrteBuchungen < 0 ? QStringLiteral("mit den bisherigen Daten")
+                                                 : QStringLiteral("mit ") + buchungenZahl(aufbewahrteBuchungen);
+    const QString aufbewahrtText = QStringLiteral("Die Sicherheitskopie %1 ist %2im Ordner \"%3\" aufbewahrt, wo keine "
+                                                  "spätere Sicherheitskopie sie ersetzt. ")
+                                       .arg(mit);
     text += QStringLiteral("\r\n\r\n");
     if (!vonWann.isEmpty()) {
         text += QStringLiteral("Mit dem Programm 'Sicherheitskopie' können Sie die Sicherheitskopie %1 oder eine selbst "
@@ -171,6 +188,7 @@ QString ladebefundText(const QString& pfad, const QString& buchname, const Buchu
         text += QStringLiteral("Mit dem Programm 'Sicherheitskopie' können Sie eine selbst erstellte Sicherheitskopie "
                                "laden.");
     }
+    text += weitere;
     text += QStringLiteral(" Soll es jetzt aufgerufen werden?\r\n\r\n"
                            "[Ja] ruft die Sicherheitskopie auf und beendet das Haushaltsbuch, ohne ");
     text += geschrieben.isEmpty() ? QStringLiteral("etwas zu schreiben.")
@@ -178,9 +196,9 @@ QString ladebefundText(const QString& pfad, const QString& buchname, const Buchu
             + geschrieben.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     text += QStringLiteral("\r\n[Nein] öffnet das Haushaltsbuch trotzdem");
     if (!aufbewahrung.isEmpty() && !schonAufbewahrt)
-        text += QStringLiteral("; dabei wird die Sicherheitskopie mit den bisherigen Daten im Ordner \"%1\" "
+        text += QStringLiteral("; dabei wird die Sicherheitskopie %1 im Ordner \"%2\" "
                                "aufbewahrt, wo keine spätere Sicherheitskopie sie ersetzt. ")
-                    .arg(ordner)
+                    .arg(mit, ordner)
             + vonDort;
     else text += QLatin1Char('.');
     text += QStringLiteral(" Die vorhandenen Sicherheitskopien werden nicht überschrieben, bis Sie in diesem "
@@ -230,24 +248,34 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
     const bool eigeneDatei = QFileInfo(pfad).fileName() == name;
     std::optional<QStringList> schnappschüsse;
     if (eigeneDatei) schnappschüsse = guteKopien(z.datenpfad, name);
-    const QString kopie =
-        schnappschüsse && !schnappschüsse->isEmpty() ? QDir(z.datenpfad).filePath(schnappschüsse->first()) : QString();
+    // The copy the keeping will take: what the program left, where a change from outside lost it, else
+    // the newest sound snapshot copy.
+    const QString verloren = eigeneDatei ? kopienschutz::verloreneKopie(z.datenpfad, name) : QString();
+    const QString kopie = !verloren.isEmpty() ? QFileInfo(verloren).absolutePath()
+        : schnappschüsse && !schnappschüsse->isEmpty() ? QDir(z.datenpfad).filePath(schnappschüsse->first())
+                                                        : QString();
     // The box tells the book's losses not told yet; the folder it names holds the most bookings.
     const QList<kopienschutz::AufbewahrtesBuch> verluste = zuMeldendeVerluste(z.datenpfad, z.buchname);
     const QDateTime zeit = services().clock->now();
+    // What the program left last comes first: it holds what an earlier loss kept and what was saved since.
     QString aufbewahrung;
-    if (!verluste.isEmpty()) aufbewahrung = verluste.first().ordner;
+    if (!verluste.isEmpty() && verloren.isEmpty()) aufbewahrung = verluste.first().ordner;
     else if (!kopie.isEmpty()) {
         aufbewahrung = kopienschutz::ordnerMitDenBuchungen(z.datenpfad, QDir(kopie).filePath(name));
         if (aufbewahrung.isEmpty()) aufbewahrung = kopienschutz::neuerAufbewahrungsordner(z.datenpfad, zeit);
     } else if (eigeneDatei) aufbewahrung = aufbewahrteGuteKopie(z.datenpfad, z.buchname, name);
-    if (MsgBox(ladebefundText(pfad, z.buchname, befund, schnappschüsse, aufbewahrung, geschrieben),
+    const qint64 aufbewahrteBuchungen =
+        aufbewahrung.isEmpty() ? -1
+        : QFileInfo(aufbewahrung).isDir() ? kopienschutz::buchungenZählen(QDir(aufbewahrung).filePath(name))
+                                          : kopienschutz::buchungenZählen(QDir(kopie).filePath(name));
+    if (MsgBox(ladebefundText(pfad, z.buchname, befund, schnappschüsse, aufbewahrung, geschrieben,
+                              eigeneDatei ? aufbewahrteBuchungen : -1, weitereVerlusteText(verluste, aufbewahrung)),
                vbExclamation | vbYesNo, titel)
         == vbYes)
         sicherheitskopieStartenUndBeenden();
     try {
-        // The folder the box named first, then what the program left, where another copy holds it.
-        if (!kopie.isEmpty() && !QFileInfo(aufbewahrung).isDir())
+        // The folder the box named: what the program left, else the snapshot copy.
+        if (verloren.isEmpty() && !kopie.isEmpty() && !QFileInfo(aufbewahrung).isDir())
             kopienschutz::buchAufbewahren(z.datenpfad, kopie, name,
                                           befund.art == Buchungsdateibefund::fehlt
                                               ? kopienschutz::Verlustgrund::entfernt
@@ -273,7 +301,9 @@ void wenigerBuchungenMelden()
     gemeldet(verluste);
     const QString pfad = QDir(z.datenpfad).filePath(buchungsdateiname(z.buchname));
     const qint64 buchungen = kopienschutz::buchungenZählen(pfad);
-    MsgBox(verloreneBuchungenText(pfad, z.buchname, buchungen, verluste.first()), vbExclamation | vbOKOnly,
+    MsgBox(verloreneBuchungenText(pfad, z.buchname, buchungen, verluste.first())
+               + weitereVerlusteText(verluste, verluste.first().ordner),
+           vbExclamation | vbOKOnly,
            buchungen < verluste.first().buchungen ? QStringLiteral("Weniger Buchungen")
                                                   : QStringLiteral("Buchungsdatei verändert"));
 }

@@ -19,10 +19,12 @@ Ladebefund buchungsdateiVorDemLaden(const QString& datenpfad, const QString& buc
 // The box's text for a finding worth a word. It names the snapshots ("start", "ende") whose copy
 // holds the bookings, `schnappschüsse` (both where the copies were not judged), the folder
 // `aufbewahrung` where the copy with the bookings before is kept, when there is one, and the files
-// `geschrieben` already (a book taken back), which "Ja" leaves as they are.
+// `geschrieben` already (a book taken back), which "Ja" leaves as they are, the bookings of the
+// kept copy where known, and `weitere`: the book's earlier losses not told yet.
 QString ladebefundText(const QString& pfad, const QString& buchname, const Buchungsdateibefund& befund,
                        const std::optional<QStringList>& schnappschüsse, const QString& aufbewahrung = QString(),
-                       const QStringList& geschrieben = {});
+                       const QStringList& geschrieben = {}, qint64 aufbewahrteBuchungen = -1,
+                       const QString& weitere = QString());
 
 // The box after "Neues Haushaltsbuch": its title and text.
 struct Meldungstext {

@@ -4,6 +4,7 @@
 #include "common/booking_file_check.h"
 #include "common/copy_rule.h"
 #include "common/kept_books.h"
+#include "common/left_behind.h"
 #include "common/outside_change.h"
 #include "common/runtime_error.h"
 #include "common/same_content_note.h"
@@ -62,8 +63,10 @@ void bewachteKopienAufbewahren(const QString& datenpfad, const QString& ordner, 
                                QStringList& fehler)
 {
     const QStringList geschützt = kopienschutz::gemerkt(datenpfad) + zustand().neuAngelegteDateien;
+    // A file the program knows of has its losses kept by verlustSichern, its renames and deletes too.
     for (const QString& name : namen)
-        if (kopienschutz::bewachteKopieAufzubewahren(datenpfad, ordner, name, geschützt))
+        if (!hinterlassen::eintrag(datenpfad, name)
+            && kopienschutz::bewachteKopieAufzubewahren(datenpfad, ordner, name, geschützt))
             kopieAufbewahren(datenpfad, ordner, name, kopienschutz::Verlustgrund::schadhaft, fehler);
 }
 

@@ -2246,7 +2246,7 @@ private slots:
         // The kept folder is the way back, not the snapshots that hold only the damaged file.
         for (const char* nichtDort : {"vom letzten Programmstart", "vom letzten Beenden", "außerdem"})
             QVERIFY2(!prompt.contains(QString::fromUtf8(nichtDort)), qPrintable(prompt));
-        QVERIFY2(prompt.contains(QStringLiteral("Die Sicherheitskopie mit den bisherigen Daten ist im Ordner")),
+        QVERIFY2(prompt.contains(QStringLiteral("Die Sicherheitskopie mit 112 Buchungen ist im Ordner")),
                  qPrintable(prompt));
     }
 

@@ -436,9 +436,19 @@ QString genannterOrdner(const QString& text)
     return ordner.match(text).captured(1);
 }
 
+// Every folder a box names: one for each loss it tells, the first the one of most bookings.
+QStringList genannteOrdner(const QString& text)
+{
+    static const QRegularExpression ordner(QStringLiteral("im Ordner \"([^\"]+)\" aufbewahrt"));
+    QStringList alle;
+    for (auto it = ordner.globalMatch(text); it.hasNext();) alle << it.next().captured(1);
+    return alle;
+}
+
 int genannteZahl(const QString& text)
 {
-    static const QRegularExpression zahl(QStringLiteral("Die Sicherheitskopie mit (\\d+) Buchung"));
+    static const QRegularExpression zahl(QStringLiteral("die Sicherheitskopie mit (\\d+) Buchung"),
+                                         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch treffer = zahl.match(text);
     return treffer.hasMatch() ? treffer.captured(1).toInt() : -1;
 }
@@ -488,12 +498,22 @@ void Walk::geöffnet(const QString& name, const QList<Programmlauf::Box>& boxen,
                 QStringLiteral("the opening of %1 showed '%2'%3: %4").arg(name, box.titel, ohneAußen, box.text));
     const QString ordner = genannterOrdner(box.text);
     const QString kopie = QDir(ordner).filePath(name + QStringLiteral("_db.dat"));
+    // A folder the box keeps only for "Nein" is not there after "Ja": the loss is still to be told.
+    if (!ordner.isEmpty() && !QFileInfo(ordner).isDir()
+        && box.text.contains(QStringLiteral("[Nein] öffnet das Haushaltsbuch trotzdem; dabei wird")))
+        return;
     if (!fehlend.isEmpty()) {
         if (ordner.isEmpty())
             brechen(QStringLiteral("3: box names no folder"),
                     QStringLiteral("'%1' at the opening of %2 names no folder for the lost bookings %3: %4")
                         .arg(box.titel, name, aufgezählt(fehlend), box.text));
-        else if (const QSet<QString> darin = buchungenIn(kopie); !darin.contains(fehlend))
+        else if (const QSet<QString> darin = [&] {
+                     QSet<QString> alle;
+                     for (const QString& o : genannteOrdner(box.text))
+                         alle += buchungenIn(QDir(o).filePath(name + QStringLiteral("_db.dat")));
+                     return alle;
+                 }();
+                 !darin.contains(fehlend))
             brechen(QStringLiteral("3: named folder lacks the lost bookings"),
                     QStringLiteral("'%1' at the opening of %2 names %3, which lacks %4 of the lost bookings %5")
                         .arg(box.titel, name, ordner, aufgezählt(fehlend - darin), aufgezählt(fehlend)));
@@ -663,7 +683,7 @@ bool Walk::außenakt(const Akt& akt)
             getan = ohneProgramm(m_eigeneSicherungen > 0)
                 && Sicherheitskopie::sicherheitskopieLaden(
                        m_ordner.eigeneSicherung(1 + m_eigeneSicherungen * akt.ort / 1000), m_ordner.daten())
-                    > 0;
+                       .geladen();
             break;
         case Art::ratBefolgen:
             beraten = lebendesBuch(akt.buch);
