@@ -1022,11 +1022,11 @@ int main(int argc, char** argv)
 {
     // The walks show no window; `make fuzz` runs them without a display.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     // The offscreen platform's notes on every window would bury the walks' findings.
     qInstallMessageHandler([](QtMsgType art, const QMessageLogContext&, const QString& text) {
         if (art != QtDebugMsg && art != QtWarningMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
     });
+    QApplication app(argc, argv);
     if (qEnvironmentVariableIsSet(kindWurzel)) return kindLaufen();
     QStringList argumente = app.arguments();
     QSet<QString> übergangen;
