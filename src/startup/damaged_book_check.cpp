@@ -188,7 +188,6 @@ QString ladebefundText(const QString& pfad, const QString& buchname, const Buchu
         text += QStringLiteral("Mit dem Programm 'Sicherheitskopie' können Sie eine selbst erstellte Sicherheitskopie "
                                "laden.");
     }
-    text += weitere;
     text += QStringLiteral(" Soll es jetzt aufgerufen werden?\r\n\r\n"
                            "[Ja] ruft die Sicherheitskopie auf und beendet das Haushaltsbuch, ohne ");
     text += geschrieben.isEmpty() ? QStringLiteral("etwas zu schreiben.")
@@ -203,7 +202,7 @@ QString ladebefundText(const QString& pfad, const QString& buchname, const Buchu
     else text += QLatin1Char('.');
     text += QStringLiteral(" Die vorhandenen Sicherheitskopien werden nicht überschrieben, bis Sie in diesem "
                            "Haushaltsbuch wieder eine Buchung speichern.");
-    return text;
+    return text + weitere;
 }
 
 Meldungstext neuesBuchText(const QString& name, bool zurückgeholt, const QString& fehlt, const QStringList& angelegt,
