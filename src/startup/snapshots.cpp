@@ -70,6 +70,8 @@ void bewachteKopienAufbewahren(const QString& datenpfad, const QString& ordner, 
             kopieAufbewahren(datenpfad, ordner, name, kopienschutz::Verlustgrund::schadhaft, fehler);
 }
 
+using Verlustbefunde = QMap<QString, kopienschutz::Verlustbefund>;
+
 // Copies each data file on its own, so one that fails keeps its previous copy and
 // the others are still renewed. A file found missing, damaged or rebuilt keeps the
 // copies made before (see kopienschutz): they may be the last good ones, and so does a
@@ -80,8 +82,6 @@ void bewachteKopienAufbewahren(const QString& datenpfad, const QString& ordner, 
 // the folder (Gleichheitsvermerk), and so is the finding on `gleicheKopien`: an
 // unchanged book is not read again next time. The user's own backup folder gets no
 // file of ours.
-using Verlustbefunde = QMap<QString, kopienschutz::Verlustbefund>;
-
 QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, const QString& ziel, bool vermerken,
                           const Verlustbefunde& befunde, const QString& gleicheKopien = QString())
 {
