@@ -990,14 +990,15 @@ private slots:
     {
         QFETCH(int, saat);
         // Walks whose faults are known and not mended yet: bookings saved into a file damaged from outside
-        // in the same run, lost again before any copy held them (1, 22), a fourth folder for three losses
-        // after a kept folder was loaded back (13), and a box naming a folder without a booking an earlier
-        // rename or restore moved (3, 24). A walk that passes again is no longer expected to fail.
-        static const QSet<int> offen{1, 3, 13, 22, 24};
+        // in the same run, lost again before any copy held them (1, 22), and a box naming a folder without
+        // a booking an earlier rename or restore moved (3, 24). A walk that passes again is no longer
+        // expected to fail.
+        static const QSet<int> offen{1, 3, 22, 24};
         const Lauf lauf = zufallsweg(quint64(saat), schritteJeWeg, 1, {});
-        if (lauf.verstoß && offen.contains(saat)) QEXPECT_FAIL("", "a known fault", Abort);
-        QVERIFY2(!lauf.verstoß, qPrintable(lauf.verstoß ? QStringLiteral("seed %1, ").arg(saat) + bericht(kürzen(lauf, {}, 20))
-                                                        : QString()));
+        const QByteArray text =
+            lauf.verstoß ? (QStringLiteral("seed %1, ").arg(saat) + bericht(kürzen(lauf, {}, 20))).toUtf8() : QByteArray();
+        if (lauf.verstoß && offen.contains(saat)) QEXPECT_FAIL("", text.constData(), Abort);
+        QVERIFY2(!lauf.verstoß, text.constData());
     }
 };
 
