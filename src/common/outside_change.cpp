@@ -64,28 +64,40 @@ QStringList kopienordner(const QString& datenpfad, const QString& buchname)
     return ordner;
 }
 
-// The copy that holds what the program left, else the sound copy holding most of what the file lost.
-QString kopieDesHinterlassenen(const QString& datenpfad, const QString& name, const hinterlassen::Stand& hinterlassen,
-                               const std::unordered_set<quint64>& datei)
+// A change from outside judged: the file as it is now, and the copy holding bookings it lost ("" for none).
+struct Verlust {
+    hinterlassen::Befund befund;
+    QString kopie;
+};
+
+// The copy that holds what the program left, else the sound copy holding most of what the file lost; either
+// only where it holds a booking the file no longer holds. Each copy is read once.
+Verlust verlustFinden(const QString& datenpfad, const QString& name, bool auffrischen)
 {
+    Verlust verlust{hinterlassen::prüfen(datenpfad, name, auffrischen), {}};
+    if (verlust.befund.lage != hinterlassen::Lage::fremd) return verlust;
+    const hinterlassen::Stand& hinterlassen = verlust.befund.eintrag->hinterlassen;
+    const std::unordered_set<quint64> datei = buchungenVon(QDir(datenpfad).filePath(name));
     const QStringList ordner = kopienordner(datenpfad, buchDerBuchungsdatei(name));
     for (const QString& o : ordner) {
         const QString kopie = QDir(o).filePath(name);
         if (hinterlassen.länge > 0 && QFileInfo(kopie).size() == hinterlassen.länge
-            && hinterlassen::standVon(kopie) == hinterlassen)
-            return kopie;
+            && hinterlassen::standVon(kopie) == hinterlassen) {
+            // A copy loaded back, or bookings added from outside, lose nothing.
+            if (fehlendeBuchungen(kopie, datei) > 0) verlust.kopie = kopie;
+            return verlust;
+        }
     }
-    QString beste;
     qint64 meiste = 0;
     for (const QString& o : ordner) {
         const QString kopie = QDir(o).filePath(name);
         if (!kopieHeil(kopie)) continue;
         if (const qint64 fehlend = fehlendeBuchungen(kopie, datei); fehlend > meiste) {
             meiste = fehlend;
-            beste = kopie;
+            verlust.kopie = kopie;
         }
     }
-    return beste;
+    return verlust;
 }
 
 Verlustgrund grundDesVerlusts(const QString& pfad, const QString& kopie)
@@ -103,21 +115,17 @@ Verlustgrund grundDesVerlusts(const QString& pfad, const QString& kopie)
 
 Verlustbefund verlustSichern(const QString& datenpfad, const QString& name, const QDateTime& zeit, bool auffrischen)
 {
-    const hinterlassen::Befund befund = hinterlassen::prüfen(datenpfad, name, auffrischen);
-    Verlustbefund ergebnis{befund.lage, {}, true};
-    if (befund.lage != hinterlassen::Lage::fremd) return ergebnis;
-    const QString pfad = QDir(datenpfad).filePath(name);
-    const std::unordered_set<quint64> datei = buchungenVon(pfad);
-    const QString kopie = kopieDesHinterlassenen(datenpfad, name, befund.eintrag->hinterlassen, datei);
+    const Verlust verlust = verlustFinden(datenpfad, name, auffrischen);
+    Verlustbefund ergebnis{verlust.befund.lage, {}, true};
+    if (verlust.befund.lage != hinterlassen::Lage::fremd) return ergebnis;
     try {
-        // Only a copy holding bookings the file lost is kept: a copy loaded back, or bookings added
-        // from outside, lose nothing.
-        if (!kopie.isEmpty() && fehlendeBuchungen(kopie, datei) > 0) {
-            const Verlustgrund grund = grundDesVerlusts(pfad, kopie);
-            ergebnis.ordner = buchAufbewahren(datenpfad, QFileInfo(kopie).absolutePath(), name, grund, zeit);
+        if (!verlust.kopie.isEmpty()) {
+            const Verlustgrund grund = grundDesVerlusts(QDir(datenpfad).filePath(name), verlust.kopie);
+            ergebnis.ordner =
+                buchAufbewahren(datenpfad, QFileInfo(verlust.kopie).absolutePath(), name, grund, zeit);
             if (grund == Verlustgrund::schadhaft) merken(datenpfad, name);
         }
-        hinterlassen::gesehen(datenpfad, name, befund.jetzt);
+        hinterlassen::gesehen(datenpfad, name, verlust.befund.jetzt);
     } catch (const Laufzeitfehler&) {
         ergebnis.gesichert = false;
         return ergebnis;
@@ -128,11 +136,7 @@ Verlustbefund verlustSichern(const QString& datenpfad, const QString& name, cons
 
 QString verloreneKopie(const QString& datenpfad, const QString& name)
 {
-    const hinterlassen::Befund befund = hinterlassen::prüfen(datenpfad, name);
-    if (befund.lage != hinterlassen::Lage::fremd) return {};
-    const std::unordered_set<quint64> datei = buchungenVon(QDir(datenpfad).filePath(name));
-    const QString kopie = kopieDesHinterlassenen(datenpfad, name, befund.eintrag->hinterlassen, datei);
-    return !kopie.isEmpty() && fehlendeBuchungen(kopie, datei) > 0 ? kopie : QString();
+    return verlustFinden(datenpfad, name, true).kopie;
 }
 
 QMap<QString, Verlustbefund> verlusteSichern(const QString& datenpfad, const QDateTime& zeit)

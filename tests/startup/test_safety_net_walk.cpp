@@ -670,8 +670,9 @@ bool Walk::außenakt(const Akt& akt)
         }
         case Art::aufbewahrtLaden: {
             const QStringList ordner = m_ordner.aufbewahrte().keys();
-            getan = ohneProgramm(!ordner.isEmpty());
-            if (getan) datDateienKopieren(ordner[ordner.size() * akt.ort / 1000], m_ordner.daten());
+            getan = ohneProgramm(!ordner.isEmpty())
+                && Sicherheitskopie::sicherheitskopieLaden(ordner[ordner.size() * akt.ort / 1000], m_ordner.daten())
+                       .geladen();
             break;
         }
         case Art::eigeneSichern:
@@ -687,9 +688,10 @@ bool Walk::außenakt(const Akt& akt)
             break;
         case Art::ratBefolgen:
             beraten = lebendesBuch(akt.buch);
+            // As the box advises: the restore program's load of the folder it named.
             getan = ohneProgramm(beraten && !beraten->erzählterOrdner.isEmpty()
-                                  && QFileInfo(beraten->erzählterOrdner).isDir());
-            if (getan) datDateienKopieren(beraten->erzählterOrdner, m_ordner.daten());
+                                 && QFileInfo(beraten->erzählterOrdner).isDir())
+                && Sicherheitskopie::sicherheitskopieLaden(beraten->erzählterOrdner, m_ordner.daten()).geladen();
             break;
         default: getan = lebendesBuch(akt.buch) && dateiVerändern(akt); break;
         }
@@ -990,10 +992,10 @@ private slots:
     {
         QFETCH(int, saat);
         // Walks whose faults are known and not mended yet: bookings saved into a file damaged from outside
-        // in the same run, lost again before any copy held them (1, 22), and a box naming a folder without
-        // a booking an earlier rename or restore moved (3, 24). A walk that passes again is no longer
+        // in the same run, reported lost after later saves (1), and a box naming a folder without a
+        // booking an earlier rename or restore moved (3, 24). A walk that passes again is no longer
         // expected to fail.
-        static const QSet<int> offen{1, 3, 22, 24};
+        static const QSet<int> offen{1, 3, 24};
         const Lauf lauf = zufallsweg(quint64(saat), schritteJeWeg, 1, {});
         const QByteArray text =
             lauf.verstoß ? (QStringLiteral("seed %1, ").arg(saat) + bericht(kürzen(lauf, {}, 20))).toUtf8() : QByteArray();
