@@ -332,16 +332,17 @@ void buchdateienUmbenennen(const QString& ordner, const QString& von, const QStr
                             return std::exchange(fehlendeGegeben[i], true) ? QByteArrayView()
                                                                             : QByteArrayView(fehlende[i].inhalt);
                         }});
-    // Bookings lost from outside are kept under the old name before the book takes the new one.
+    // Bookings lost from outside are kept under the old name before the book takes the new one. What the
+    // program left moves to the new name before the switch: a kill in it leaves the file under either name
+    // judged as the program's own, never as a loss.
     vorDemSchreibenPrüfen(inOrdner(ordner, von + QStringLiteral("_db.dat")));
+    for (const Umbenennung& u : umbenennungen) hinterlassen::umbenannt(ordner, u.von, u.nach);
     try {
         umbenennenUndEinsetzen(ordner, umbenennungen, inhalte, umbenenner);
-        for (const Umbenennung& u : umbenennungen) {
-            hinterlassen::umbenannt(ordner, u.von, u.nach);
-            alsVomProgrammEntferntMerken(inOrdner(ordner, u.von));
-        }
+        for (const Umbenennung& u : umbenennungen) alsVomProgrammEntferntMerken(inOrdner(ordner, u.von));
         kopienschutz::meldungenUmbenennen(ordner, von, nach);
     } catch (const Laufzeitfehler& fehler) {
+        for (const Umbenennung& u : umbenennungen) hinterlassen::umbenannt(ordner, u.nach, u.von);
         throw Laufzeitfehler(Laufzeitfehler::PfadDateiZugriffsfehler,
                              fehler.meldung() + QStringLiteral("\r\n\r\nDas Haushaltsbuch wurde nicht umbenannt."));
     }
