@@ -139,6 +139,15 @@ Buchungsvergleich buchungenVergleichen(const QString& quelle, const QString& kop
     return alt.heil ? Buchungsvergleich::weniger : Buchungsvergleich::wenigerAlsSchadhafte;
 }
 
+// A guarded copy lying kept aside follows a file the program wrote into since the copy was made: what it
+// saved there would else lie in that file alone.
+bool bewachteKopieFolgt(const QString& datenpfad, const QString& name, const QString& kopie)
+{
+    const std::optional<hinterlassen::Eintrag> eintrag = hinterlassen::eintrag(datenpfad, name);
+    return eintrag && !eintrag->entfernt && eintrag->hinterlassen.länge > 0
+        && hinterlassen::standVon(kopie) != eintrag->hinterlassen && liegtAufbewahrt(datenpfad, kopie);
+}
+
 } // namespace
 
 bool kopieHeil(const QString& kopie)
@@ -159,7 +168,8 @@ Kopienschritt kopienschritt(const Kopienlage& lage)
 {
     const QString quelle = QDir(lage.datenpfad).filePath(lage.name);
     const QString kopie = QDir(lage.ziel).filePath(lage.name);
-    if (!kopieErneuern(quelle, kopie, lage.geschützt, lage.vomProgrammGeleert) || lage.gleich()
+    const bool bewacht = lage.geschützt && !bewachteKopieFolgt(lage.datenpfad, lage.name, kopie);
+    if (!kopieErneuern(quelle, kopie, bewacht, lage.vomProgrammGeleert) || lage.gleich()
         || beschädigteEinstellungenÜberGuterKopie(lage.datenpfad, lage.name, quelle, kopie))
         return Kopienschritt::behalten;
     // A change from outside whose loss could not be kept aside moves no copy.

@@ -115,9 +115,9 @@ QString buchDerBuchungsdatei(const QString& buchungsdatei)
     return name.endsWith(endung, Qt::CaseInsensitive) ? name.chopped(endung.size()) : name.chopped(4);
 }
 
-QString ordnerMitDenBuchungen(const QString& datenpfad, const QString& kopie)
+QString ordnerMitDenBuchungen(const QString& datenpfad, const QString& kopie, const QString& buchungsdatei)
 {
-    const QString name = QFileInfo(kopie).fileName();
+    const QString name = buchungsdatei.isEmpty() ? QFileInfo(kopie).fileName() : buchungsdatei;
     for (const AufbewahrtesBuch& buch : aufbewahrteBücher(datenpfad, buchDerBuchungsdatei(name))) {
         const QString aufbewahrt = QDir(buch.ordner).filePath(name);
         if (QFileInfo(aufbewahrt).isFile() && gleicheDatei(aufbewahrt, kopie)) return buch.ordner;
@@ -126,11 +126,13 @@ QString ordnerMitDenBuchungen(const QString& datenpfad, const QString& kopie)
 }
 
 QString buchAufbewahren(const QString& datenpfad, const QString& quelle, const QString& buchungsdatei,
-                        Verlustgrund grund, const QDateTime& zeit)
+                        Verlustgrund grund, const QDateTime& zeit, const QString& kopienname)
 {
     const QString buchname = buchDerBuchungsdatei(buchungsdatei);
-    const QString kopie = QDir(quelle).filePath(buchungsdatei);
-    if (const QString schon = ordnerMitDenBuchungen(datenpfad, kopie); !schon.isEmpty()) {
+    const QString quellname = kopienname.isEmpty() ? buchungsdatei : kopienname;
+    const QString quellbuch = buchDerBuchungsdatei(quellname);
+    const QString kopie = QDir(quelle).filePath(quellname);
+    if (const QString schon = ordnerMitDenBuchungen(datenpfad, kopie, buchungsdatei); !schon.isEmpty()) {
         // The same bookings lost again: told again, from the folder that holds them.
         verwaltungsdateiSchreiben(QDir(schon).filePath(meldemarke), buchname.toUtf8());
         return schon;
@@ -143,10 +145,10 @@ QString buchAufbewahren(const QString& datenpfad, const QString& quelle, const Q
         throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(werdend),
                                              QStringLiteral("Der Ordner kann nicht angelegt werden."));
     try {
-        QStringList namen = buchdateienIn(datenpfad, quelle, buchname);
-        if (!namen.contains(buchungsdatei, fileNameCase)) namen.prepend(buchungsdatei);
+        QStringList namen = buchdateienIn(datenpfad, quelle, quellbuch);
+        if (!namen.contains(quellname, fileNameCase)) namen.prepend(quellname);
         QList<FileCopy> dateien;
-        for (const QString& n : namen) dateien.append({n, n});
+        for (const QString& n : namen) dateien.append({n, buchname + n.mid(quellbuch.size())});
         // A snapshot's copies are only ever replaced by a rename: each is kept as a second name of its file.
         copyFilesThenSwitch(quelle, werdend, dateien, quelle, [](const QString& datei, const QString& kopie) {
             const QFileInfo info(datei);

@@ -44,11 +44,13 @@ QString buchDerBuchungsdatei(const QString& buchungsdatei);
 // its book there, and marks the loss to be told. Where a kept folder of the book holds the same
 // booking file already, that folder is marked again and named, and nothing new is made. A new folder
 // is the one neuerAufbewahrungsordner names at `zeit`. Returns the folder. Raises a Laufzeitfehler;
-// nothing is left half made.
+// nothing is left half made. `kopienname` is the booking file's name in `quelle` where the book was
+// renamed since: its files are kept under the book's name now.
 QString buchAufbewahren(const QString& datenpfad, const QString& quelle, const QString& buchungsdatei,
-                        Verlustgrund grund, const QDateTime& zeit);
-// The kept folder that holds the bytes of `kopie` as its book's booking file; empty for none.
-QString ordnerMitDenBuchungen(const QString& datenpfad, const QString& kopie);
+                        Verlustgrund grund, const QDateTime& zeit, const QString& kopienname = {});
+// The kept folder that holds the bytes of `kopie` as the booking file `buchungsdatei` (by default the
+// copy's own name); empty for none.
+QString ordnerMitDenBuchungen(const QString& datenpfad, const QString& kopie, const QString& buchungsdatei = {});
 
 // The loss of a kept folder is told; its mark goes.
 void gemeldet(const QString& ordner);

@@ -83,7 +83,8 @@ void kennungAus(const QString& text, Eintrag& e)
     e.kennungSicher = zahlen[5] == 1;
 }
 
-// Name → entry. A line is: name, what was left, what was seen ("-": nothing), the identity, "entfernt" or "".
+// Name → entry. A line is: name, what was left, what was seen ("-": nothing), the identity, "entfernt" or "",
+// and where it was renamed, the name its snapshot copies lie under.
 QMap<QString, Eintrag> lesen(const QString& datenpfad)
 {
     QMap<QString, Eintrag> einträge;
@@ -91,7 +92,7 @@ QMap<QString, Eintrag> lesen(const QString& datenpfad)
     if (!inhalt) return einträge;
     for (const QByteArray& zeile : inhalt->split('\n')) {
         const QStringList teile = QString::fromUtf8(zeile).remove(QLatin1Char('\r')).split(QLatin1Char('\t'));
-        if (teile.size() != 5 || teile[0].isEmpty()) continue;
+        if (teile.size() < 5 || teile.size() > 6 || teile[0].isEmpty()) continue;
         const std::optional<Stand> links = standAus(teile[1]);
         if (!links) continue;
         Eintrag e;
@@ -99,6 +100,7 @@ QMap<QString, Eintrag> lesen(const QString& datenpfad)
         e.gesehen = standAus(teile[2]);
         kennungAus(teile[3], e);
         e.entfernt = teile[4] == QLatin1String("entfernt");
+        e.kopienname = teile.value(5);
         einträge.insert(teile[0], e);
     }
     return einträge;
@@ -109,11 +111,10 @@ void schreiben(const QString& datenpfad, const QMap<QString, Eintrag>& einträge
     QByteArray inhalt;
     for (auto it = einträge.cbegin(); it != einträge.cend(); ++it) {
         const Eintrag& e = *it;
-        inhalt += QStringList{it.key(), stand(e.hinterlassen), e.gesehen ? stand(*e.gesehen) : QStringLiteral("-"),
-                              kennungText(e), e.entfernt ? QStringLiteral("entfernt") : QString()}
-                      .join(QLatin1Char('\t'))
-                      .toUtf8()
-            + "\r\n";
+        QStringList teile{it.key(), stand(e.hinterlassen), e.gesehen ? stand(*e.gesehen) : QStringLiteral("-"),
+                          kennungText(e), e.entfernt ? QStringLiteral("entfernt") : QString()};
+        if (!e.kopienname.isEmpty()) teile << e.kopienname;
+        inhalt += teile.join(QLatin1Char('\t')).toUtf8() + "\r\n";
     }
     verwaltungsdateiSchreiben(listenpfad(datenpfad), inhalt);
 }
@@ -239,7 +240,9 @@ void geschrieben(const QString& pfad)
     auto it = finden(einträge, name);
     if (it == einträge.end()) it = einträge.insert(name, Eintrag{});
     Eintrag& e = *it;
+    const QString kopienname = e.entfernt ? QString() : e.kopienname;
     e = Eintrag{};
+    e.kopienname = kopienname;
     e.hinterlassen = standVon(pfad);
     kennungMerken(e, pfad);
     try {
@@ -306,15 +309,36 @@ void umbenannt(const QString& datenpfad, const QString& von, const QString& nach
     const auto alt = finden(einträge, von);
     if (alt == einträge.end() || alt->entfernt) return;
     Eintrag e = *alt;
+    // The snapshots hold its copies under the name they were made under, until they follow it.
+    if (e.kopienname.isEmpty()) e.kopienname = alt.key();
     *alt = Eintrag{};
     alt->entfernt = true;
     auto neu = finden(einträge, nach);
     if (neu == einträge.end()) neu = einträge.insert(nach, Eintrag{});
     *neu = e;
     neu->kennung.reset(); // the next look reads the file under its new name
+    if (neu->kopienname.compare(nach, fileNameCase) == 0) neu->kopienname.clear();
     try {
         schreiben(datenpfad, einträge);
     } catch (const Laufzeitfehler&) {
+    }
+}
+
+void kopienGefolgt(const QString& datenpfad, const QStringList& namen)
+{
+    QMap<QString, Eintrag> einträge = lesen(datenpfad);
+    bool ändern = false;
+    for (const QString& name : namen) {
+        const auto it = finden(einträge, name);
+        if (it == einträge.end() || it->kopienname.isEmpty()) continue;
+        it->kopienname.clear();
+        ändern = true;
+    }
+    if (!ändern) return;
+    try {
+        schreiben(datenpfad, einträge);
+    } catch (const Laufzeitfehler&) {
+        // The copies under the former name stay candidates until the next snapshot.
     }
 }
 

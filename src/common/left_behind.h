@@ -30,6 +30,8 @@ struct Eintrag {
     std::optional<Dateikennung> kennung; // the file's identity when last found as one of those two
     bool kennungSicher = false;    // a later write must change that identity (unverwechselbar)
     bool entfernt = false;         // the program removed the file itself
+    // Where the book was renamed since the snapshots' copies were made: the name they lie under there.
+    QString kopienname;
 };
 std::optional<Eintrag> eintrag(const QString& datenpfad, const QString& name);
 // The booking files of the folder known here, also those no longer there.
@@ -66,6 +68,8 @@ void gesehen(const QString& datenpfad, const QString& name, const Stand& jetzt);
 // The program removed the file, or gave it another name.
 void entfernt(const QString& datenpfad, const QString& name);
 void umbenannt(const QString& datenpfad, const QString& von, const QString& nach);
+// Copies of the files `namen` were made under these names in the snapshot folders.
+void kopienGefolgt(const QString& datenpfad, const QStringList& namen);
 // The files the program itself removed, in this run or an earlier one that ended before its exit.
 QStringList vomProgrammEntfernt(const QString& datenpfad);
 

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace kopienschutz {
@@ -54,14 +55,18 @@ qint64 fehlendeBuchungen(const QString& kopie, const std::unordered_set<quint64>
     return fehlend;
 }
 
-// Where a copy of the booking file `name` may lie: the snapshots, the exit's first, then the folders kept
-// for its book, the newest first.
-QStringList kopienordner(const QString& datenpfad, const QString& buchname)
+// Where a copy of the booking file `name` may lie: the snapshots, the exit's first, under the name they
+// were made under (`kopienname`, where the book was renamed since), then the folders kept for its book,
+// the newest first.
+constexpr qsizetype snapshotzahl = 2;
+QStringList kopienpfade(const QString& datenpfad, const QString& name, const QString& kopienname)
 {
-    QStringList ordner{QDir(datenpfad).filePath(QStringLiteral("ende")), QDir(datenpfad).filePath(QStringLiteral("start"))};
-    const QList<AufbewahrtesBuch> bücher = aufbewahrteBücher(datenpfad, buchname);
-    for (auto it = bücher.crbegin(); it != bücher.crend(); ++it) ordner << it->ordner;
-    return ordner;
+    const QString snapshotname = kopienname.isEmpty() ? name : kopienname;
+    QStringList pfade{QDir(datenpfad).filePath(QStringLiteral("ende/") + snapshotname),
+                      QDir(datenpfad).filePath(QStringLiteral("start/") + snapshotname)};
+    const QList<AufbewahrtesBuch> bücher = aufbewahrteBücher(datenpfad, buchDerBuchungsdatei(name));
+    for (auto it = bücher.crbegin(); it != bücher.crend(); ++it) pfade << QDir(it->ordner).filePath(name);
+    return pfade;
 }
 
 // A change from outside judged: the file as it is now, and the copy holding bookings it lost ("" for none).
@@ -70,17 +75,49 @@ struct Verlust {
     QString kopie;
 };
 
-// The copy that holds what the program left, else the sound copy holding most of what the file lost; either
-// only where it holds a booking the file no longer holds. Each copy is read once.
+// Where no copy holds what the program left: the snapshot holding most of the lost bookings that no kept
+// folder holds yet, a damaged one too, for it is what the program left where the user went on with a
+// damaged book; else, where every lost booking lies kept already, the kept folder holding most of them, so
+// that the loss is told again. Of two holding as many, the sound one, then the exit's or the newer.
+QString kopieMitDenMeisten(const QStringList& kopien, qsizetype snapshots, const std::unordered_set<quint64>& datei)
+{
+    QList<std::unordered_set<quint64>> verloren;
+    std::unordered_set<quint64> aufbewahrt;
+    for (qsizetype i = 0; i < kopien.size(); ++i) {
+        verloren << buchungenVon(kopien[i]);
+        std::erase_if(verloren.last(), [&](quint64 satz) { return datei.count(satz) > 0; });
+        if (i >= snapshots) aufbewahrt.insert(verloren.last().cbegin(), verloren.last().cend());
+    }
+    const auto besteKopie = [&](qsizetype von, qsizetype bis, const std::unordered_set<quint64>& schonDa) {
+        QString beste;
+        qsizetype meiste = 0;
+        bool heil = false;
+        for (qsizetype i = von; i < bis; ++i) {
+            const qsizetype neu = std::count_if(verloren[i].cbegin(), verloren[i].cend(),
+                                                [&](quint64 satz) { return schonDa.count(satz) == 0; });
+            if (neu == 0 || neu < meiste || (neu == meiste && heil)) continue;
+            const bool kopieIstHeil = kopieHeil(kopien[i]);
+            if (neu == meiste && !kopieIstHeil) continue;
+            beste = kopien[i];
+            meiste = neu;
+            heil = kopieIstHeil;
+        }
+        return beste;
+    };
+    const QString snapshot = besteKopie(0, snapshots, aufbewahrt);
+    return !snapshot.isEmpty() ? snapshot : besteKopie(snapshots, kopien.size(), {});
+}
+
+// The copy that holds what the program left, else as kopieMitDenMeisten; either only where it holds a
+// booking the file no longer holds.
 Verlust verlustFinden(const QString& datenpfad, const QString& name, bool auffrischen)
 {
     Verlust verlust{hinterlassen::prüfen(datenpfad, name, auffrischen), {}};
     if (verlust.befund.lage != hinterlassen::Lage::fremd) return verlust;
     const hinterlassen::Stand& hinterlassen = verlust.befund.eintrag->hinterlassen;
     const std::unordered_set<quint64> datei = buchungenVon(QDir(datenpfad).filePath(name));
-    const QStringList ordner = kopienordner(datenpfad, buchDerBuchungsdatei(name));
-    for (const QString& o : ordner) {
-        const QString kopie = QDir(o).filePath(name);
+    const QStringList kopien = kopienpfade(datenpfad, name, verlust.befund.eintrag->kopienname);
+    for (const QString& kopie : kopien) {
         if (hinterlassen.länge > 0 && QFileInfo(kopie).size() == hinterlassen.länge
             && hinterlassen::standVon(kopie) == hinterlassen) {
             // A copy loaded back, or bookings added from outside, lose nothing.
@@ -88,15 +125,7 @@ Verlust verlustFinden(const QString& datenpfad, const QString& name, bool auffri
             return verlust;
         }
     }
-    qint64 meiste = 0;
-    for (const QString& o : ordner) {
-        const QString kopie = QDir(o).filePath(name);
-        if (!kopieHeil(kopie)) continue;
-        if (const qint64 fehlend = fehlendeBuchungen(kopie, datei); fehlend > meiste) {
-            meiste = fehlend;
-            verlust.kopie = kopie;
-        }
-    }
+    verlust.kopie = kopieMitDenMeisten(kopien, snapshotzahl, datei);
     return verlust;
 }
 
@@ -122,7 +151,8 @@ Verlustbefund verlustSichern(const QString& datenpfad, const QString& name, cons
         if (!verlust.kopie.isEmpty()) {
             const Verlustgrund grund = grundDesVerlusts(QDir(datenpfad).filePath(name), verlust.kopie);
             ergebnis.ordner =
-                buchAufbewahren(datenpfad, QFileInfo(verlust.kopie).absolutePath(), name, grund, zeit);
+                buchAufbewahren(datenpfad, QFileInfo(verlust.kopie).absolutePath(), name, grund, zeit,
+                                QFileInfo(verlust.kopie).fileName());
             if (grund == Verlustgrund::schadhaft) merken(datenpfad, name);
         }
         hinterlassen::gesehen(datenpfad, name, verlust.befund.jetzt);

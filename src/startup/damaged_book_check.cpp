@@ -250,9 +250,11 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
     // The copy the keeping will take: what the program left, where a change from outside lost it, else
     // the newest sound snapshot copy.
     const QString verloren = eigeneDatei ? kopienschutz::verloreneKopie(z.datenpfad, name) : QString();
-    const QString kopie = !verloren.isEmpty() ? QFileInfo(verloren).absolutePath()
-        : schnappschüsse && !schnappschüsse->isEmpty() ? QDir(z.datenpfad).filePath(schnappschüsse->first())
-                                                        : QString();
+    const QString kopiendatei = !verloren.isEmpty() ? verloren
+        : schnappschüsse && !schnappschüsse->isEmpty()
+        ? QDir(QDir(z.datenpfad).filePath(schnappschüsse->first())).filePath(name)
+        : QString();
+    const QString kopie = kopiendatei.isEmpty() ? QString() : QFileInfo(kopiendatei).absolutePath();
     // The box tells the book's losses not told yet; the folder it names holds the most bookings.
     const QList<kopienschutz::AufbewahrtesBuch> verluste = zuMeldendeVerluste(z.datenpfad, z.buchname);
     const QDateTime zeit = services().clock->now();
@@ -260,13 +262,13 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
     QString aufbewahrung;
     if (!verluste.isEmpty() && verloren.isEmpty()) aufbewahrung = verluste.first().ordner;
     else if (!kopie.isEmpty()) {
-        aufbewahrung = kopienschutz::ordnerMitDenBuchungen(z.datenpfad, QDir(kopie).filePath(name));
+        aufbewahrung = kopienschutz::ordnerMitDenBuchungen(z.datenpfad, kopiendatei, name);
         if (aufbewahrung.isEmpty()) aufbewahrung = kopienschutz::neuerAufbewahrungsordner(z.datenpfad, zeit);
     } else if (eigeneDatei) aufbewahrung = aufbewahrteGuteKopie(z.datenpfad, z.buchname, name);
     const qint64 aufbewahrteBuchungen =
         aufbewahrung.isEmpty() ? -1
         : QFileInfo(aufbewahrung).isDir() ? kopienschutz::buchungenZählen(QDir(aufbewahrung).filePath(name))
-                                          : kopienschutz::buchungenZählen(QDir(kopie).filePath(name));
+                                          : kopienschutz::buchungenZählen(kopiendatei);
     if (MsgBox(ladebefundText(pfad, z.buchname, befund, schnappschüsse, aufbewahrung, geschrieben,
                               eigeneDatei ? aufbewahrteBuchungen : -1, weitereVerlusteText(verluste, aufbewahrung)),
                vbExclamation | vbYesNo, titel)
@@ -279,7 +281,7 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
                                           befund.art == Buchungsdateibefund::fehlt
                                               ? kopienschutz::Verlustgrund::entfernt
                                               : kopienschutz::Verlustgrund::schadhaft,
-                                          zeit);
+                                          zeit, QFileInfo(kopiendatei).fileName());
         if (eigeneDatei) kopienschutz::verlustSichern(z.datenpfad, name, zeit);
         // This box told them.
         gemeldet(zuMeldendeVerluste(z.datenpfad, z.buchname));

@@ -93,6 +93,7 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
     const QStringList geschützt = kopienschutz::gemerkt(datenpfad) + zustand().neuAngelegteDateien;
     const QStringList geleert = kopienschutz::vomProgrammGeleert(datenpfad);
     std::optional<Gleichheitsvermerk> vermerk, gleicheVermerkt;
+    QStringList gefolgt;
     SameContent gleich;
     if (vermerken) {
         vermerk.emplace(ziel);
@@ -138,12 +139,15 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
             };
             copyFilesThenSwitch(datenpfad, ziel, {{name, name}}, gleicheKopien, gleich ? schonVerglichen : gleich);
             if (vermerk) vermerk->kopieVermerken(quelle, kopie, quelleVorher);
+            gefolgt << name;
         } catch (const Laufzeitfehler& f) {
             fehler << f.meldung();
         }
     }
     if (vermerk) vermerk->speichern();
     if (gleicheVermerkt) gleicheVermerkt->speichern();
+    // A book renamed since the snapshots were made has its copies under its name now.
+    if (vermerken) hinterlassen::kopienGefolgt(datenpfad, gefolgt);
     return fehler;
 }
 

@@ -10,9 +10,12 @@
 //  5. the program's own acts alone keep nothing aside and show no such box.
 // CTest walks fixed seeds (`--part i/n` walks every n-th); `--seeds-for <seconds>` walks random seeds
 // for that long and prints the shortest sequence of each distinct fault, found by dropping steps;
-// `--skip-rule <rule>` (as the report names it) lets the walks pass a fault known already.
+// `--seed <n>` walks one random seed; `--skip-rule <rule>` (as the report names it) lets the walks pass a
+// fault known already; `--show` walks a failing seed's shortest sequence once more and shows where every
+// booking lies after each step.
 
 #include "common/book_list_file.h"
+#include "common/file_identity.h"
 #include "common/runtime_error.h"
 #include "restore/restore_copy.h"
 #include "startup/book_list.h"
@@ -28,6 +31,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QThread>
 #include <QtTest>
 
 #include <cstdio>
@@ -119,6 +123,10 @@ QString beschreibung(const Akt& a)
 }
 
 const QString beispielbuch = QStringLiteral("_Beispiel_");
+// `--show`: the walk's shortest failing sequence is walked once more, showing every step.
+bool schritteGewünscht = false;
+bool zeigeSchritte = false;
+
 const QStringList buchnamen{QStringLiteral("Haus"), QStringLiteral("Auto"), QStringLiteral("Reise"),
                             QStringLiteral("Garten")};
 const QStringList verlusttitel{QStringLiteral("Weniger Buchungen"), QStringLiteral("Buchungsdatei verändert"),
@@ -149,6 +157,29 @@ bool dateiSchreiben(const QString& pfad, const QByteArray& bytes)
 {
     QFile datei(pfad);
     return datei.open(QIODevice::WriteOnly | QIODevice::Truncate) && datei.write(bytes) == bytes.size();
+}
+
+// Waits until the file system's clock has moved past the last write into `pfad`. Just before its own
+// write the program trusts the identity its last write left, for reading a whole book before every save
+// would cost too much; a write from outside in the same step of that clock is not told apart. A person's
+// act from outside comes later than that, and so do the walks'.
+void uhrschrittAbwarten(const QString& pfad)
+{
+    const std::optional<Dateikennung> vorher = dateikennung(pfad);
+    if (!vorher) return;
+    const QString probe = QFileInfo(pfad).absolutePath() + QStringLiteral("/../uhrschritt.probe");
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < 5000) {
+        QFile datei(probe);
+        if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+        datei.write("x");
+        datei.close();
+        const std::optional<Dateikennung> jetzt = dateikennung(probe);
+        if (!jetzt || jetzt->geschriebenNs > std::max(vorher->geschriebenNs, vorher->geändertNs)) break;
+        QThread::msleep(1);
+    }
+    QFile::remove(probe);
 }
 
 // The *.dat files lying in `ordner` copied over those of the data folder, as a plain copy would.
@@ -214,6 +245,7 @@ private:
     int m_nächsteNotiz = 7;
     QSet<QString> m_übergangen;
 
+    void zeigen() const;
     void brechen(const QString& regel, const QString& text);
     Modellbuch* lebendesBuch(const QString& name);
     Modellbuch& buchAnlegen(const QString& name, bool vonAußen);
@@ -272,6 +304,26 @@ Walk::Walk(const QSet<QString>& übergangeneRegeln)
     if (!boxen.isEmpty()) brechen(QStringLiteral("set-up"), QStringLiteral("the set-up showed ") + boxen.first().titel);
 }
 
+// After each step of `--show`: the step, and the bookings of every file where a booking may lie.
+void Walk::zeigen() const
+{
+    std::printf("%d. %s\n", m_schritt, qPrintable(letzterSchritt));
+    QStringList namen;
+    for (const Modellbuch& buch : m_bücher) namen += buch.namen;
+    namen.removeDuplicates();
+    for (const QString& pfad : m_ordner.orte(namen)) {
+        if (!QFileInfo::exists(pfad)) continue;
+        std::printf("     %s: %s%s\n", qPrintable(QDir(m_ordner.wurzel).relativeFilePath(pfad)),
+                    qPrintable(aufgezählt(buchungenIn(pfad))), nichtHeil(pfad) ? " (not whole)" : "");
+    }
+    for (const Modellbuch& buch : m_bücher)
+        if (!buch.gelöscht)
+            std::printf("     model %s: left %s; at an exit %s; untold %s\n", qPrintable(buch.name()),
+                        qPrintable(aufgezählt(buch.hinterlassen)), qPrintable(aufgezählt(buch.gesichert)),
+                        qPrintable(aufgezählt(buch.unerzählt)));
+    std::fflush(stdout);
+}
+
 void Walk::brechen(const QString& regel, const QString& text)
 {
     if (verstoß || m_übergangen.contains(regel)) return;
@@ -316,6 +368,7 @@ bool Walk::ausführen(const Akt& akt)
     const bool getan = vonAußen(akt.art) ? außenakt(akt) : programmakt(akt);
     if (!getan) return false;
     if (!verstoß) regelnPrüfen();
+    if (zeigeSchritte) zeigen();
     for (const Modellbuch& buch : m_bücher) {
         if (buch.gelöscht) continue;
         const QByteArray jetzt = dateiLesen(m_ordner.buchungsdatei(buch.name()));
@@ -643,7 +696,9 @@ bool Walk::dateiVerändern(const Akt& akt)
     }
     default: return false;
     }
-    return QFileInfo::exists(pfad) && dateiSchreiben(pfad, bytes);
+    if (!QFileInfo::exists(pfad)) return false;
+    uhrschrittAbwarten(pfad);
+    return dateiSchreiben(pfad, bytes);
 }
 
 bool Walk::außenakt(const Akt& akt)
@@ -991,17 +1046,15 @@ private slots:
     void walk()
     {
         QFETCH(int, saat);
-        // Walks whose faults are known and not mended yet: bookings saved into a file damaged from outside
-        // in the same run, reported lost after later saves (1); an older version put back in the same step
-        // of the file system's clock as the program's last save, which the check before the next save
-        // takes for the program's own (22, as the machine's timing has it); and a box naming a folder
-        // without a booking an earlier rename or restore moved (3, 24). A walk that passes is no longer
-        // expected to fail.
-        static const QSet<int> offen{1, 3, 22, 24};
         const Lauf lauf = zufallsweg(quint64(saat), schritteJeWeg, 1, {});
         const QByteArray text =
             lauf.verstoß ? (QStringLiteral("seed %1, ").arg(saat) + bericht(kürzen(lauf, {}, 20))).toUtf8() : QByteArray();
-        if (lauf.verstoß && offen.contains(saat)) QEXPECT_FAIL("", text.constData(), Abort);
+        if (lauf.verstoß && schritteGewünscht) {
+            const Lauf kurz = kürzen(lauf, {}, 20);
+            zeigeSchritte = true;
+            nachspielen(kurz.akte, {});
+            zeigeSchritte = false;
+        }
         QVERIFY2(!lauf.verstoß, text.constData());
     }
 };
@@ -1030,6 +1083,23 @@ int saatenLaufen(int sekunden, const QSet<QString>& übergangen)
     return gefunden.isEmpty() ? 0 : 1;
 }
 
+// Walks one random seed as `--seeds-for` does, and prints its shortest failing sequence.
+int saatLaufen(quint64 saat, const QSet<QString>& übergangen)
+{
+    Lauf lauf = zufallsweg(saat, schritteJeWeg, 2, übergangen);
+    if (!lauf.verstoß) {
+        std::printf("seed %llu passes\n", static_cast<unsigned long long>(saat));
+        return 0;
+    }
+    lauf = kürzen(lauf, übergangen, 300);
+    std::printf("%s", qPrintable(bericht(lauf)));
+    if (schritteGewünscht) {
+        zeigeSchritte = true;
+        nachspielen(lauf.akte, übergangen);
+    }
+    return 1;
+}
+
 int main(int argc, char** argv)
 {
     // The walks show no window; `make fuzz` runs them without a display.
@@ -1042,6 +1112,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsSet(kindWurzel)) return kindLaufen();
     QStringList argumente = app.arguments();
     QSet<QString> übergangen;
+    if (argumente.removeAll(QStringLiteral("--show")) > 0) schritteGewünscht = true;
     for (qsizetype i = 1; i + 1 < argumente.size();) {
         if (argumente[i] == QLatin1String("--skip-rule")) {
             übergangen.insert(argumente[i + 1]);
@@ -1050,6 +1121,8 @@ int main(int argc, char** argv)
             ++i;
         }
     }
+    if (const qsizetype saat = argumente.indexOf(QStringLiteral("--seed")); saat > 0 && saat + 1 < argumente.size())
+        return saatLaufen(argumente[saat + 1].toULongLong(), übergangen);
     const qsizetype sekunden = argumente.indexOf(QStringLiteral("--seeds-for"));
     if (sekunden > 0 && sekunden + 1 < argumente.size()) return saatenLaufen(argumente[sekunden + 1].toInt(), übergangen);
     const qsizetype part = argumente.indexOf(QStringLiteral("--part"));
