@@ -70,6 +70,7 @@ void schreiben(const QString& pfad, qint64 nummer, const Buchungssatz& satz)
     char alt[Buchungssatz::länge];
     const bool ersetzt = nummer * Buchungssatz::länge <= alteLänge && datei.seek((nummer - 1) * Buchungssatz::länge)
         && datei.read(alt, Buchungssatz::länge) == Buchungssatz::länge;
+    satzSchreibenVormerken(pfad, vorher, nummer, ersetzt ? alt : nullptr, bytes);
     if (!datei.seek((nummer - 1) * Buchungssatz::länge)
         || datei.write(bytes, Buchungssatz::länge) != Buchungssatz::länge) {
         const Laufzeitfehler fehler = Laufzeitfehler::zugriffsfehler(pfad, datei);

@@ -103,7 +103,8 @@ QStringList buchdateienIn(const QString& datenpfad, const QString& ordner, const
     for (const char* endung : buchendungen) {
         const QString name = buchname + QLatin1String(endung);
         for (const QString& da : vorhanden)
-            if (gleicherName(da, name) && buchDerDatei(datenpfad, name, gelistete) == buchname) namen << da;
+            // What the copy holds tells, not the file that may lie damaged in the data folder.
+            if (gleicherName(da, name) && buchDerDatei(ordner, da, gelistete) == buchname) namen << da;
     }
     return namen;
 }

@@ -84,7 +84,7 @@ void kennungAus(const QString& text, Eintrag& e)
 }
 
 // Name → entry. A line is: name, what was left, what was seen ("-": nothing), the identity, "entfernt" or "",
-// and where it was renamed, the name its snapshot copies lie under.
+// and where needed the name its snapshot copies lie under and what a write under way leaves.
 QMap<QString, Eintrag> lesen(const QString& datenpfad)
 {
     QMap<QString, Eintrag> einträge;
@@ -92,7 +92,7 @@ QMap<QString, Eintrag> lesen(const QString& datenpfad)
     if (!inhalt) return einträge;
     for (const QByteArray& zeile : inhalt->split('\n')) {
         const QStringList teile = QString::fromUtf8(zeile).remove(QLatin1Char('\r')).split(QLatin1Char('\t'));
-        if (teile.size() < 5 || teile.size() > 6 || teile[0].isEmpty()) continue;
+        if (teile.size() < 5 || teile.size() > 7 || teile[0].isEmpty()) continue;
         const std::optional<Stand> links = standAus(teile[1]);
         if (!links) continue;
         Eintrag e;
@@ -101,6 +101,7 @@ QMap<QString, Eintrag> lesen(const QString& datenpfad)
         kennungAus(teile[3], e);
         e.entfernt = teile[4] == QLatin1String("entfernt");
         e.kopienname = teile.value(5);
+        e.unterwegs = standAus(teile.value(6));
         einträge.insert(teile[0], e);
     }
     return einträge;
@@ -113,7 +114,8 @@ void schreiben(const QString& datenpfad, const QMap<QString, Eintrag>& einträge
         const Eintrag& e = *it;
         QStringList teile{it.key(), stand(e.hinterlassen), e.gesehen ? stand(*e.gesehen) : QStringLiteral("-"),
                           kennungText(e), e.entfernt ? QStringLiteral("entfernt") : QString()};
-        if (!e.kopienname.isEmpty()) teile << e.kopienname;
+        if (!e.kopienname.isEmpty() || e.unterwegs) teile << e.kopienname;
+        if (e.unterwegs) teile << stand(*e.unterwegs);
         inhalt += teile.join(QLatin1Char('\t')).toUtf8() + "\r\n";
     }
     verwaltungsdateiSchreiben(listenpfad(datenpfad), inhalt);
@@ -203,11 +205,13 @@ Befund prüfen(const QString& datenpfad, const QString& name, bool auffrischen)
     } else {
         befund.jetzt = standVon(pfad);
     }
-    bool ändern = false;
+    bool ändern = e.unterwegs.has_value();
+    if (e.unterwegs && befund.jetzt == *e.unterwegs) e.hinterlassen = *e.unterwegs; // written, not noted
+    e.unterwegs.reset();
     if (befund.jetzt == e.hinterlassen) {
         befund.lage = Lage::wieHinterlassen;
         // A copy loaded back: a later loss of the same bookings is a loss again.
-        ändern = e.gesehen.has_value();
+        ändern = ändern || e.gesehen.has_value();
         e.gesehen.reset();
     } else if (e.gesehen && befund.jetzt == *e.gesehen) {
         befund.lage = Lage::schonGesehen;
@@ -252,6 +256,28 @@ void geschrieben(const QString& pfad)
     }
 }
 
+namespace {
+
+// What the write of the one record `nummer` leaves in a file known to hold what the program left, as
+// `vorher` says; nothing where that is not known.
+std::optional<Stand> nachDemSatz(const QMap<QString, Eintrag>::iterator& it, const QMap<QString, Eintrag>& einträge,
+                                 const std::optional<Dateikennung>& vorher, qint64 nummer, const char* alt,
+                                 const char* neu)
+{
+    constexpr qint64 satz = Buchungssatz::länge;
+    const bool bekannt = it != einträge.end() && !it->entfernt && !it->gesehen && it->kennung && vorher
+        && *it->kennung == *vorher && it->hinterlassen.länge >= 0 && it->hinterlassen.länge % satz == 0
+        && (alt ? nummer * satz <= it->hinterlassen.länge : (nummer - 1) * satz == it->hinterlassen.länge);
+    if (!bekannt) return std::nullopt;
+    Stand stand = it->hinterlassen;
+    if (alt) stand.prüfsumme -= satzteil(nummer, alt, satz);
+    else stand.länge += satz;
+    stand.prüfsumme += satzteil(nummer, neu, satz);
+    return stand;
+}
+
+} // namespace
+
 void satzGeschrieben(const QString& pfad, const std::optional<Dateikennung>& vorher, qint64 nummer, const char* alt,
                      const char* neu)
 {
@@ -259,22 +285,34 @@ void satzGeschrieben(const QString& pfad, const std::optional<Dateikennung>& vor
     const QString datenpfad = info.absolutePath();
     QMap<QString, Eintrag> einträge = lesen(datenpfad);
     const auto it = finden(einträge, info.fileName());
-    constexpr qint64 satz = Buchungssatz::länge;
-    const bool bekannt = it != einträge.end() && !it->entfernt && !it->gesehen && it->kennung && vorher
-        && *it->kennung == *vorher && it->hinterlassen.länge >= 0 && it->hinterlassen.länge % satz == 0
-        && (alt ? nummer * satz <= it->hinterlassen.länge : (nummer - 1) * satz == it->hinterlassen.länge);
-    if (!bekannt) {
+    const std::optional<Stand> stand = nachDemSatz(it, einträge, vorher, nummer, alt, neu);
+    if (!stand) {
         geschrieben(pfad);
         return;
     }
-    Stand& stand = it->hinterlassen;
-    if (alt) stand.prüfsumme -= satzteil(nummer, alt, satz);
-    else stand.länge += satz;
-    stand.prüfsumme += satzteil(nummer, neu, satz);
+    it->hinterlassen = *stand;
+    it->unterwegs.reset();
     kennungMerken(*it, pfad);
     try {
         schreiben(datenpfad, einträge);
     } catch (const Laufzeitfehler&) {
+    }
+}
+
+void satzVorgemerkt(const QString& pfad, const std::optional<Dateikennung>& vorher, qint64 nummer, const char* alt,
+                    const char* neu)
+{
+    const QFileInfo info(pfad);
+    const QString datenpfad = info.absolutePath();
+    QMap<QString, Eintrag> einträge = lesen(datenpfad);
+    const auto it = finden(einträge, info.fileName());
+    const std::optional<Stand> stand = nachDemSatz(it, einträge, vorher, nummer, alt, neu);
+    if (!stand) return;
+    it->unterwegs = stand;
+    try {
+        schreiben(datenpfad, einträge);
+    } catch (const Laufzeitfehler&) {
+        // A kill in the write then leaves it judged as a change from outside, its copy kept aside.
     }
 }
 

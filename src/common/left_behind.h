@@ -32,6 +32,9 @@ struct Eintrag {
     bool entfernt = false;         // the program removed the file itself
     // Where the book was renamed since the snapshots' copies were made: the name they lie under there.
     QString kopienname;
+    // What a write of the program's under way leaves: a run killed before it noted the write finds
+    // the file as its own.
+    std::optional<Stand> unterwegs;
 };
 std::optional<Eintrag> eintrag(const QString& datenpfad, const QString& name);
 // The booking files of the folder known here, also those no longer there.
@@ -63,6 +66,9 @@ void geschrieben(const QString& pfad);
 // without reading the file.
 void satzGeschrieben(const QString& pfad, const std::optional<Dateikennung>& vorher, qint64 nummer, const char* alt,
                      const char* neu);
+// Just before that write: notes what it will leave, where that is known without reading the file.
+void satzVorgemerkt(const QString& pfad, const std::optional<Dateikennung>& vorher, qint64 nummer, const char* alt,
+                    const char* neu);
 // A change from outside was judged: its content `jetzt` is not judged again.
 void gesehen(const QString& datenpfad, const QString& name, const Stand& jetzt);
 // The program removed the file, or gave it another name.

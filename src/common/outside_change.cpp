@@ -75,6 +75,15 @@ struct Verlust {
     QString kopie;
 };
 
+// A rename a kill cut short before its switch leaves the file under its former name `kopienname`, which
+// the program no longer knows as its own: the copies under that name are that file's.
+bool umbenennungZurückgenommen(const QString& datenpfad, const QString& kopienname)
+{
+    if (kopienname.isEmpty() || !QFileInfo(QDir(datenpfad).filePath(kopienname)).isFile()) return false;
+    const std::optional<hinterlassen::Eintrag> früher = hinterlassen::eintrag(datenpfad, kopienname);
+    return !früher || früher->entfernt;
+}
+
 // Where no copy holds what the program left: the snapshot holding most of the lost bookings that no kept
 // folder holds yet, a damaged one too, for it is what the program left where the user went on with a
 // damaged book; else, where every lost booking lies kept already, the kept folder holding most of them, so
@@ -116,7 +125,9 @@ Verlust verlustFinden(const QString& datenpfad, const QString& name, bool auffri
     if (verlust.befund.lage != hinterlassen::Lage::fremd) return verlust;
     const hinterlassen::Stand& hinterlassen = verlust.befund.eintrag->hinterlassen;
     const std::unordered_set<quint64> datei = buchungenVon(QDir(datenpfad).filePath(name));
-    const QStringList kopien = kopienpfade(datenpfad, name, verlust.befund.eintrag->kopienname);
+    const QString& kopienname = verlust.befund.eintrag->kopienname;
+    if (umbenennungZurückgenommen(datenpfad, kopienname)) return verlust;
+    const QStringList kopien = kopienpfade(datenpfad, name, kopienname);
     for (const QString& kopie : kopien) {
         if (hinterlassen.länge > 0 && QFileInfo(kopie).size() == hinterlassen.länge
             && hinterlassen::standVon(kopie) == hinterlassen) {

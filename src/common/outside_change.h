@@ -25,7 +25,7 @@ Verlustbefund verlustSichern(const QString& datenpfad, const QString& name, cons
 // The copy verlustSichern would keep for the booking file `name` now: the copy holding bookings a change
 // from outside lost; empty where nothing was lost (or the loss lies kept already).
 QString verloreneKopie(const QString& datenpfad, const QString& name);
-// The same for every booking file lying in the folder or known to have lain there.
+// The same as verlustSichern for every booking file lying in the folder or known to have lain there.
 QMap<QString, Verlustbefund> verlusteSichern(const QString& datenpfad, const QDateTime& zeit);
 
 } // namespace kopienschutz

@@ -80,6 +80,12 @@ void buchGespeichertMerken(const QString& pfad)
     gespeichert(pfad);
 }
 
+void satzSchreibenVormerken(const QString& pfad, const std::optional<Dateikennung>& vorher, qint64 nummer,
+                            const char* alt, const char* neu)
+{
+    if (buchungsdateiImDatenordner(pfad)) hinterlassen::satzVorgemerkt(pfad, vorher, nummer, alt, neu);
+}
+
 void satzGespeichertMerken(const QString& pfad, const std::optional<Dateikennung>& vorher, qint64 nummer,
                            const char* alt, const char* neu)
 {

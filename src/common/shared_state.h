@@ -101,6 +101,9 @@ void vorDemSchreibenPrüfen(const QString& pfad);
 // A booking was written into the booking file `pfad`: it is what the program left, and its book's
 // files may replace their snapshot copies again.
 void buchGespeichertMerken(const QString& pfad);
+// Just before the one record `nummer` is written (see hinterlassen::satzVorgemerkt).
+void satzSchreibenVormerken(const QString& pfad, const std::optional<Dateikennung>& vorher, qint64 nummer,
+                            const char* alt, const char* neu);
 // The same for one record `nummer` written (see hinterlassen::satzGeschrieben).
 void satzGespeichertMerken(const QString& pfad, const std::optional<Dateikennung>& vorher, qint64 nummer,
                            const char* alt, const char* neu);

@@ -262,8 +262,10 @@ private:
     void geschrieben(Modellbuch& buch, const QSet<QString>& entfernt);
     // The exit: what the program left and still lies in each booking file was left at an exit.
     void beendet();
-    // The opening of `name` showed `boxen`; `vollständig` where it ran to its end.
-    void geöffnet(const QString& name, const QList<Programmlauf::Box>& boxen, bool vollständig);
+    // The opening of `name` showed `boxen`; `vollständig` where it ran to its end. `warNichtHeil`: whether
+    // its booking file was damaged or missing when it was opened, where later acts may have mended it.
+    void geöffnet(const QString& name, const QList<Programmlauf::Box>& boxen, bool vollständig,
+                  std::optional<bool> warNichtHeil = std::nullopt);
     // Boxes of a step that opened no book.
     void keineÖffnung(const QList<Programmlauf::Box>& boxen);
     void regelnPrüfen();
@@ -518,12 +520,18 @@ void Walk::keineÖffnung(const QList<Programmlauf::Box>& boxen)
     }
 }
 
-void Walk::geöffnet(const QString& name, const QList<Programmlauf::Box>& boxen, bool vollständig)
+void Walk::geöffnet(const QString& name, const QList<Programmlauf::Box>& boxen, bool vollständig,
+                    std::optional<bool> warNichtHeil)
 {
     QList<Programmlauf::Box> verlustboxen, andere;
     for (const Programmlauf::Box& box : boxen) (verlusttitel.contains(box.titel) ? verlustboxen : andere) << box;
     keineÖffnung(andere);
-    for (const Programmlauf::Box& box : verlustboxen) letzterSchritt += QStringLiteral(" [box: %1]").arg(box.titel);
+    for (const Programmlauf::Box& box : verlustboxen) {
+        letzterSchritt += QStringLiteral(" [box: %1]").arg(box.titel);
+        if (zeigeSchritte)
+            std::printf("     box of %s: %s\n", qPrintable(name),
+                        qPrintable(QString(box.text).replace(QLatin1String("\r\n"), QLatin1String(" / "))));
+    }
     Modellbuch* buch = lebendesBuch(name);
     // A book listed again by a list loaded from outside is the walk's from now on.
     if (!buch && name != beispielbuch && gelistet().contains(name)) buch = &buchAnlegen(name, true);
@@ -545,7 +553,7 @@ void Walk::geöffnet(const QString& name, const QList<Programmlauf::Box>& boxen,
     const Programmlauf::Box& box = verlustboxen.first();
     const bool schaden = box.titel == verlusttitel[2] || box.titel == verlusttitel[3];
     // A damaged or missing booking file is told at every opening until the user saves into it.
-    if (!buch->berührt && !(schaden && nichtHeil(datei)))
+    if (!buch->berührt && !(schaden && warNichtHeil.value_or(nichtHeil(datei))))
         brechen(m_außenakte == 0 ? QStringLiteral("5: box after the program's own acts")
                                  : QStringLiteral("3: box without a change from outside"),
                 QStringLiteral("the opening of %1 showed '%2'%3: %4").arg(name, box.titel, ohneAußen, box.text));
@@ -594,6 +602,7 @@ bool Walk::abbrechen(const Akt& akt)
 {
     const QString startbuch = buchlisteAusInhalt(dateiLesen(m_ordner.datei(QStringLiteral("db.dat")))).aktuell;
     const bool lag = QFileInfo::exists(m_ordner.buchungsdatei(akt.notiz));
+    const bool startbuchNichtHeil = nichtHeil(m_ordner.buchungsdatei(startbuch));
     QProcess kind;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QLatin1String(kindWurzel), m_ordner.wurzel);
@@ -626,7 +635,8 @@ bool Walk::abbrechen(const Akt& akt)
         : getan                           ? QStringLiteral(" (killed in its exit)")
         : !offen.isEmpty()                ? QStringLiteral(" (killed in its act)")
                                           : QStringLiteral(" (killed in its start)");
-    geöffnet(offen.isEmpty() ? startbuch : offen, startboxen, !offen.isEmpty());
+    // The killed run's act may have saved into the book its start opened.
+    geöffnet(offen.isEmpty() ? startbuch : offen, startboxen, !offen.isEmpty(), startbuchNichtHeil);
     // What the act did lies on the disk; a kill in its middle leaves it done or not.
     if (Modellbuch* buch = lebendesBuch(offen)) {
         QSet<QString> entfernt;
@@ -777,8 +787,18 @@ bool Walk::außenakt(const Akt& akt)
                                  name + QStringLiteral("k_e.dat"), name + QStringLiteral("opt1.dat"),
                                  name + QStringLiteral("st.dat"), name + QStringLiteral("opt.dat"),
                                  name + QStringLiteral(".dat")};
+        // The program's notes of every book's files change in the lines of this book's files only.
+        const auto andereZeilen = [&](const QByteArray& bytes) {
+            QList<QByteArray> zeilen = bytes.split('\n');
+            zeilen.removeIf([&](const QByteArray& zeile) {
+                return QString::fromUtf8(zeile).startsWith(name, Qt::CaseInsensitive);
+            });
+            return zeilen;
+        };
         for (auto it = danach.cbegin(); it != danach.cend(); ++it)
-            if (!eigene.contains(it.key(), Qt::CaseInsensitive) && datenVorher.value(it.key()) != it.value())
+            if (!eigene.contains(it.key(), Qt::CaseInsensitive) && datenVorher.value(it.key()) != it.value()
+                && !(it.key().endsWith(QLatin1String(".txt"))
+                     && andereZeilen(datenVorher.value(it.key())) == andereZeilen(it.value())))
                 brechen(QStringLiteral("4: the named folder changes another book's file"),
                         QStringLiteral("loading %1 for %2 changed %3").arg(beraten->erzählterOrdner, name, it.key()));
     }
