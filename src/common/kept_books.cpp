@@ -42,11 +42,21 @@ const QString zeitformat = QStringLiteral("dd.MM.yyyy HH:mm:ss");
 
 QByteArray notizText(const AufbewahrtesBuch& buch)
 {
-    return (QStringLiteral("Haushaltsbuch: %1\r\nBuchungen: %2\r\nAufbewahrt: %3\r\nGrund: %4\r\n")
-                .arg(buch.buchname)
-                .arg(buch.buchungen)
-                .arg(buch.zeit.toString(zeitformat), grundText(buch.grund)))
-        .toUtf8();
+    QString text = QStringLiteral("Haushaltsbuch: %1\r\nBuchungen: %2\r\nAufbewahrt: %3\r\nGrund: %4\r\n")
+                       .arg(buch.buchname)
+                       .arg(buch.buchungen)
+                       .arg(buch.zeit.toString(zeitformat), grundText(buch.grund));
+    if (!buch.umbenennungIn.isEmpty()) text += QStringLiteral("Umbenannt in: %1\r\n").arg(buch.umbenennungIn);
+    return text.toUtf8();
+}
+
+// Writes the folder's note anew; a failure leaves the note as it was.
+void notizSchreiben(const AufbewahrtesBuch& buch)
+{
+    try {
+        verwaltungsdateiSchreiben(QDir(buch.ordner).filePath(aufbewahrungsnotiz()), notizText(buch));
+    } catch (const Laufzeitfehler&) {
+    }
 }
 
 // One file under two names (a kept copy linked from its snapshot), or two of the same bytes.
@@ -79,6 +89,7 @@ std::optional<AufbewahrtesBuch> aufbewahrtesBuch(const QString& ordner)
         else if (schlüssel == QLatin1String("Buchungen")) buch.buchungen = wert.toLongLong();
         else if (schlüssel == QLatin1String("Aufbewahrt")) buch.zeit = QDateTime::fromString(wert, zeitformat);
         else if (schlüssel == QLatin1String("Grund")) buch.grund = grundAus(wert);
+        else if (schlüssel == QLatin1String("Umbenannt in")) buch.umbenennungIn = wert;
     }
     if (buch.buchname.isEmpty()) return std::nullopt;
     buch.zuMelden = QFileInfo(QDir(ordner).filePath(meldemarke)).isFile();
@@ -172,21 +183,63 @@ QString buchAufbewahren(const QString& datenpfad, const QString& quelle, const Q
 
 void gemeldet(const QString& ordner) { QFile::remove(QDir(ordner).filePath(meldemarke)); }
 
+void umbenennungVormerken(const QString& datenpfad, const QString& von, const QString& nach)
+{
+    for (AufbewahrtesBuch buch : aufbewahrteBücher(datenpfad, von)) {
+        buch.umbenennungIn = nach;
+        notizSchreiben(buch);
+    }
+}
+
+namespace {
+
+void ordnerUmbenennen(const AufbewahrtesBuch& buch, const QString& nach)
+{
+    // The kept files take the book's new name, so that loading them brings back the book as it is called.
+    const QString von = buch.buchname;
+    const QDir ordner(buch.ordner);
+    for (const QString& name : datFileNames(buch.ordner))
+        if (name.startsWith(von, fileNameCase))
+            QFile::rename(ordner.filePath(name), ordner.filePath(nach + name.mid(von.size())));
+    AufbewahrtesBuch neu = buch;
+    neu.buchname = nach;
+    neu.umbenennungIn.clear();
+    try {
+        verwaltungsdateiSchreiben(ordner.filePath(aufbewahrungsnotiz()), notizText(neu));
+        if (buch.zuMelden) verwaltungsdateiSchreiben(ordner.filePath(meldemarke), nach.toUtf8());
+    } catch (const Laufzeitfehler&) {
+        // The files keep what they hold; the note names the old name.
+    }
+}
+
+} // namespace
+
 void meldungenUmbenennen(const QString& datenpfad, const QString& von, const QString& nach)
 {
-    for (const AufbewahrtesBuch& buch : aufbewahrteBücher(datenpfad, von)) {
-        // The kept files take the book's new name, so that loading them brings back the book as it is called.
-        const QDir ordner(buch.ordner);
-        for (const QString& name : datFileNames(buch.ordner))
-            if (name.startsWith(von, fileNameCase))
-                QFile::rename(ordner.filePath(name), ordner.filePath(nach + name.mid(von.size())));
-        AufbewahrtesBuch neu = buch;
-        neu.buchname = nach;
-        try {
-            verwaltungsdateiSchreiben(ordner.filePath(aufbewahrungsnotiz()), notizText(neu));
-            if (buch.zuMelden) verwaltungsdateiSchreiben(ordner.filePath(meldemarke), nach.toUtf8());
-        } catch (const Laufzeitfehler&) {
-            // The files keep what they hold; the note names the old name.
+    for (const AufbewahrtesBuch& buch : aufbewahrteBücher(datenpfad, von)) ordnerUmbenennen(buch, nach);
+}
+
+void umbenennungVergessen(const QString& datenpfad, const QString& von)
+{
+    for (AufbewahrtesBuch buch : aufbewahrteBücher(datenpfad, von)) {
+        if (buch.umbenennungIn.isEmpty()) continue;
+        buch.umbenennungIn.clear();
+        notizSchreiben(buch);
+    }
+}
+
+void umbenennungenNachholen(const QString& datenpfad)
+{
+    const QStringList gelistete = gelisteteBücher(datenpfad);
+    for (const QString& ordner : aufbewahrteOrdner(datenpfad)) {
+        std::optional<AufbewahrtesBuch> buch = aufbewahrtesBuch(ordner);
+        if (!buch || buch->umbenennungIn.isEmpty()) continue;
+        // The switch of the book's files was done where the list names the book by its new name.
+        if (gelistete.contains(buch->umbenennungIn) && !gelistete.contains(buch->buchname)) {
+            ordnerUmbenennen(*buch, buch->umbenennungIn);
+        } else {
+            buch->umbenennungIn.clear();
+            notizSchreiben(*buch);
         }
     }
 }

@@ -24,6 +24,7 @@ struct AufbewahrtesBuch {
     QDateTime zeit;
     Verlustgrund grund = Verlustgrund::anders;
     bool zuMelden = false; // the loss is not told yet
+    QString umbenennungIn; // the name of a rename of the book under way (see umbenennungVormerken)
 };
 
 // The note in a kept folder; the restore program loads such a folder as one book's copy.
@@ -54,8 +55,13 @@ QString ordnerMitDenBuchungen(const QString& datenpfad, const QString& kopie, co
 
 // The loss of a kept folder is told; its mark goes.
 void gemeldet(const QString& ordner);
-// A book the program renames carries its untold losses to the new name.
+// A book the program renames carries its untold losses to the new name: noted in its kept folders
+// before the switch of its files, done after it, forgotten where the switch failed. A start completes a
+// rename a kill cut short as the book list has it (umbenennungenNachholen).
+void umbenennungVormerken(const QString& datenpfad, const QString& von, const QString& nach);
 void meldungenUmbenennen(const QString& datenpfad, const QString& von, const QString& nach);
+void umbenennungVergessen(const QString& datenpfad, const QString& von);
+void umbenennungenNachholen(const QString& datenpfad);
 // A book the program deletes has no loss left to tell.
 void meldungenVergessen(const QString& datenpfad, const QString& buchname);
 

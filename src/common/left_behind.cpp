@@ -258,22 +258,38 @@ void geschrieben(const QString& pfad)
 
 namespace {
 
-// What the write of the one record `nummer` leaves in a file known to hold what the program left, as
-// `vorher` says; nothing where that is not known.
-std::optional<Stand> nachDemSatz(const QMap<QString, Eintrag>::iterator& it, const QMap<QString, Eintrag>& einträge,
-                                 const std::optional<Dateikennung>& vorher, qint64 nummer, const char* alt,
-                                 const char* neu)
+// Notes the write of the one record `nummer` into a file known to hold what the program left, as `vorher`
+// says: before it (`geschrieben` false) what it will leave, after it what it left. False where that is
+// not known without reading the file.
+bool satzNotieren(const QString& pfad, const std::optional<Dateikennung>& vorher, qint64 nummer, const char* alt,
+                  const char* neu, bool geschrieben)
 {
+    const QFileInfo info(pfad);
+    const QString datenpfad = info.absolutePath();
+    QMap<QString, Eintrag> einträge = lesen(datenpfad);
+    const auto it = finden(einträge, info.fileName());
     constexpr qint64 satz = Buchungssatz::länge;
     const bool bekannt = it != einträge.end() && !it->entfernt && !it->gesehen && it->kennung && vorher
         && *it->kennung == *vorher && it->hinterlassen.länge >= 0 && it->hinterlassen.länge % satz == 0
         && (alt ? nummer * satz <= it->hinterlassen.länge : (nummer - 1) * satz == it->hinterlassen.länge);
-    if (!bekannt) return std::nullopt;
+    if (!bekannt) return false;
     Stand stand = it->hinterlassen;
     if (alt) stand.prüfsumme -= satzteil(nummer, alt, satz);
     else stand.länge += satz;
     stand.prüfsumme += satzteil(nummer, neu, satz);
-    return stand;
+    if (geschrieben) {
+        it->hinterlassen = stand;
+        it->unterwegs.reset();
+        kennungMerken(*it, pfad);
+    } else {
+        it->unterwegs = stand;
+    }
+    try {
+        schreiben(datenpfad, einträge);
+    } catch (const Laufzeitfehler&) {
+        // Before the write: a kill in it then leaves it judged as a change from outside, its copy kept.
+    }
+    return true;
 }
 
 } // namespace
@@ -281,39 +297,13 @@ std::optional<Stand> nachDemSatz(const QMap<QString, Eintrag>::iterator& it, con
 void satzGeschrieben(const QString& pfad, const std::optional<Dateikennung>& vorher, qint64 nummer, const char* alt,
                      const char* neu)
 {
-    const QFileInfo info(pfad);
-    const QString datenpfad = info.absolutePath();
-    QMap<QString, Eintrag> einträge = lesen(datenpfad);
-    const auto it = finden(einträge, info.fileName());
-    const std::optional<Stand> stand = nachDemSatz(it, einträge, vorher, nummer, alt, neu);
-    if (!stand) {
-        geschrieben(pfad);
-        return;
-    }
-    it->hinterlassen = *stand;
-    it->unterwegs.reset();
-    kennungMerken(*it, pfad);
-    try {
-        schreiben(datenpfad, einträge);
-    } catch (const Laufzeitfehler&) {
-    }
+    if (!satzNotieren(pfad, vorher, nummer, alt, neu, true)) geschrieben(pfad);
 }
 
 void satzVorgemerkt(const QString& pfad, const std::optional<Dateikennung>& vorher, qint64 nummer, const char* alt,
                     const char* neu)
 {
-    const QFileInfo info(pfad);
-    const QString datenpfad = info.absolutePath();
-    QMap<QString, Eintrag> einträge = lesen(datenpfad);
-    const auto it = finden(einträge, info.fileName());
-    const std::optional<Stand> stand = nachDemSatz(it, einträge, vorher, nummer, alt, neu);
-    if (!stand) return;
-    it->unterwegs = stand;
-    try {
-        schreiben(datenpfad, einträge);
-    } catch (const Laufzeitfehler&) {
-        // A kill in the write then leaves it judged as a change from outside, its copy kept aside.
-    }
+    satzNotieren(pfad, vorher, nummer, alt, neu, false);
 }
 
 void gesehen(const QString& datenpfad, const QString& name, const Stand& jetzt)

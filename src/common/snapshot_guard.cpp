@@ -237,6 +237,7 @@ void aufbewahrungAufräumen(const QString& datenpfad)
         unterbrocheneUmschaltungBeenden(ordner);
         QDir().rmdir(ordner); // only when a keeping left it empty
     }
+    umbenennungenNachholen(datenpfad);
 }
 
 } // namespace kopienschutz

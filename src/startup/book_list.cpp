@@ -337,11 +337,14 @@ void buchdateienUmbenennen(const QString& ordner, const QString& von, const QStr
     // judged as the program's own, never as a loss.
     vorDemSchreibenPrüfen(inOrdner(ordner, von + QStringLiteral("_db.dat")));
     for (const Umbenennung& u : umbenennungen) hinterlassen::umbenannt(ordner, u.von, u.nach);
+    // The kept folders note the rename first: a start after a kill completes it as the list has it.
+    kopienschutz::umbenennungVormerken(ordner, von, nach);
     try {
         umbenennenUndEinsetzen(ordner, umbenennungen, inhalte, umbenenner);
-        for (const Umbenennung& u : umbenennungen) alsVomProgrammEntferntMerken(inOrdner(ordner, u.von));
         kopienschutz::meldungenUmbenennen(ordner, von, nach);
+        for (const Umbenennung& u : umbenennungen) alsVomProgrammEntferntMerken(inOrdner(ordner, u.von));
     } catch (const Laufzeitfehler& fehler) {
+        kopienschutz::umbenennungVergessen(ordner, von);
         for (const Umbenennung& u : umbenennungen) hinterlassen::umbenannt(ordner, u.nach, u.von);
         throw Laufzeitfehler(Laufzeitfehler::PfadDateiZugriffsfehler,
                              fehler.meldung() + QStringLiteral("\r\n\r\nDas Haushaltsbuch wurde nicht umbenannt."));
