@@ -22,16 +22,20 @@ namespace {
 
 const QString buchungsendung = QStringLiteral("_db.dat");
 
-quint64 satzkennung(const char* satz) { return qHashBits(satz, Buchungssatz::länge, 0x5A17); }
+// A booking by its bytes but its type: the user's delete changes the type alone.
+constexpr qsizetype typlänge = 2;
+quint64 satzkennung(const char* satz) { return qHashBits(satz + typlänge, Buchungssatz::länge - typlänge, 0x5A17); }
 
-// The bookings of a file, each by its bytes: sound records that are no deleted bookings.
-std::unordered_set<quint64> buchungenVon(const QString& pfad)
+// The bookings of a file, each by its bytes: sound records that are no deleted bookings, and with
+// `gelöschte` deleted ones too.
+std::unordered_set<quint64> buchungenVon(const QString& pfad, bool gelöschte = false)
 {
     std::unordered_set<quint64> sätze;
     if (!QFileInfo(pfad).isFile()) return sätze;
     try {
         buchungsdatei::durchlaufenSchnell(pfad, [&](qint64, Satzansicht satz) {
-            if (satz.art() != Gelöscht && buchungssatzSicher(satz.daten())) sätze.insert(satzkennung(satz.daten()));
+            if ((gelöschte || satz.art() != Gelöscht) && buchungssatzSicher(satz.daten()))
+                sätze.insert(satzkennung(satz.daten()));
             return true;
         });
     } catch (const Laufzeitfehler&) {
@@ -56,14 +60,16 @@ qint64 fehlendeBuchungen(const QString& kopie, const std::unordered_set<quint64>
 }
 
 // Where a copy of the booking file `name` may lie: the snapshots, the exit's first, under the name they
-// were made under (`kopienname`, where the book was renamed since), then the folders kept for its book,
-// the newest first.
+// were made under (`kopienname`, where the book was renamed since), the newer first, then the folders kept
+// for its book, the newest first.
 constexpr qsizetype snapshotzahl = 2;
 QStringList kopienpfade(const QString& datenpfad, const QString& name, const QString& kopienname)
 {
     const QString snapshotname = kopienname.isEmpty() ? name : kopienname;
     QStringList pfade{QDir(datenpfad).filePath(QStringLiteral("ende/") + snapshotname),
                       QDir(datenpfad).filePath(QStringLiteral("start/") + snapshotname)};
+    // A start after a killed run copies what the run left; its exit did not.
+    if (QFileInfo(pfade[1]).lastModified() > QFileInfo(pfade[0]).lastModified()) pfade.swapItemsAt(0, 1);
     const QList<AufbewahrtesBuch> bücher = aufbewahrteBücher(datenpfad, buchDerBuchungsdatei(name));
     for (auto it = bücher.crbegin(); it != bücher.crend(); ++it) pfade << QDir(it->ordner).filePath(name);
     return pfade;
@@ -84,37 +90,53 @@ bool umbenennungZurückgenommen(const QString& datenpfad, const QString& kopienn
     return !früher || früher->entfernt;
 }
 
-// Where no copy holds what the program left: the snapshot holding most of the lost bookings that no kept
+// Where no copy holds what the program left: the newer snapshot, where it holds lost bookings that no kept
 // folder holds yet, a damaged one too, for it is what the program left where the user went on with a
-// damaged book; else, where every lost booking lies kept already, the kept folder holding most of them, so
-// that the loss is told again. Of two holding as many, the sound one, then the exit's or the newer.
+// damaged book. What the older one lacks besides, the user removed, or it was kept when it was lost. Else, where every lost booking lies kept already, the kept folder closest to the file as it
+// was, holding most of what it holds still, so that this loss is told again, not one told before. Of two
+// alike, the sound one, then the newer.
 QString kopieMitDenMeisten(const QStringList& kopien, qsizetype snapshots, const std::unordered_set<quint64>& datei)
 {
-    QList<std::unordered_set<quint64>> verloren;
+    struct Kopie {
+        std::unordered_set<quint64> verloren; // its bookings the file lacks
+        qsizetype gemeinsam = 0;              // its bookings the file holds
+    };
+    QList<Kopie> gelesen;
     std::unordered_set<quint64> aufbewahrt;
     for (qsizetype i = 0; i < kopien.size(); ++i) {
-        verloren << buchungenVon(kopien[i]);
-        std::erase_if(verloren.last(), [&](quint64 satz) { return datei.count(satz) > 0; });
-        if (i >= snapshots) aufbewahrt.insert(verloren.last().cbegin(), verloren.last().cend());
+        Kopie kopie{buchungenVon(kopien[i])};
+        kopie.gemeinsam = std::erase_if(kopie.verloren, [&](quint64 satz) { return datei.count(satz) > 0; });
+        if (i >= snapshots) aufbewahrt.insert(kopie.verloren.cbegin(), kopie.verloren.cend());
+        gelesen << std::move(kopie);
     }
-    const auto besteKopie = [&](qsizetype von, qsizetype bis, const std::unordered_set<quint64>& schonDa) {
+    // The copy of the greatest figures (`wertung`: 0 passes it over), of two alike the sound one.
+    const auto besteKopie = [&](qsizetype von, qsizetype bis, const auto& wertung) {
         QString beste;
-        qsizetype meiste = 0;
+        std::pair<qsizetype, qsizetype> höchste{0, 0};
         bool heil = false;
         for (qsizetype i = von; i < bis; ++i) {
-            const qsizetype neu = std::count_if(verloren[i].cbegin(), verloren[i].cend(),
-                                                [&](quint64 satz) { return schonDa.count(satz) == 0; });
-            if (neu == 0 || neu < meiste || (neu == meiste && heil)) continue;
+            const std::pair<qsizetype, qsizetype> w = wertung(gelesen[i]);
+            if (w.first == 0 || w < höchste || (w == höchste && heil)) continue;
             const bool kopieIstHeil = kopieHeil(kopien[i]);
-            if (neu == meiste && !kopieIstHeil) continue;
+            if (w == höchste && !kopieIstHeil) continue;
             beste = kopien[i];
-            meiste = neu;
+            höchste = w;
             heil = kopieIstHeil;
         }
         return beste;
     };
-    const QString snapshot = besteKopie(0, snapshots, aufbewahrt);
-    return !snapshot.isEmpty() ? snapshot : besteKopie(snapshots, kopien.size(), {});
+    qsizetype neuerer = 0;
+    while (neuerer + 1 < snapshots && !QFileInfo::exists(kopien[neuerer])) ++neuerer;
+    const QString snapshot = besteKopie(neuerer, neuerer + 1, [&](const Kopie& k) {
+        const qsizetype nirgends = std::count_if(k.verloren.cbegin(), k.verloren.cend(),
+                                                 [&](quint64 satz) { return aufbewahrt.count(satz) == 0; });
+        return std::pair<qsizetype, qsizetype>{nirgends, 0};
+    });
+    if (!snapshot.isEmpty()) return snapshot;
+    return besteKopie(snapshots, kopien.size(), [](const Kopie& k) {
+        return k.verloren.empty() ? std::pair<qsizetype, qsizetype>{0, 0}
+                                  : std::pair<qsizetype, qsizetype>{k.gemeinsam + 1, qsizetype(k.verloren.size())};
+    });
 }
 
 // The copy that holds what the program left, else as kopieMitDenMeisten; either only where it holds a
@@ -124,7 +146,8 @@ Verlust verlustFinden(const QString& datenpfad, const QString& name, bool auffri
     Verlust verlust{hinterlassen::prüfen(datenpfad, name, auffrischen), {}};
     if (verlust.befund.lage != hinterlassen::Lage::fremd) return verlust;
     const hinterlassen::Stand& hinterlassen = verlust.befund.eintrag->hinterlassen;
-    const std::unordered_set<quint64> datei = buchungenVon(QDir(datenpfad).filePath(name));
+    // A booking the user deleted since a copy was made is not lost.
+    const std::unordered_set<quint64> datei = buchungenVon(QDir(datenpfad).filePath(name), true);
     const QString& kopienname = verlust.befund.eintrag->kopienname;
     if (umbenennungZurückgenommen(datenpfad, kopienname)) return verlust;
     const QStringList kopien = kopienpfade(datenpfad, name, kopienname);

@@ -8,11 +8,11 @@
 //     lost bookings, with that folder's count of bookings as the overview counts them;
 //  4. loading that folder brings those bookings back and changes no other book's file;
 //  5. the program's own acts alone keep nothing aside and show no such box.
-// CTest walks fixed seeds (`--part i/n` walks every n-th); `--seeds-for <seconds>` walks random seeds
-// for that long and prints the shortest sequence of each distinct fault, found by dropping steps;
-// `--seed <n>` walks one random seed; `--skip-rule <rule>` (as the report names it) lets the walks pass a
-// fault known already; `--show` walks a failing seed's shortest sequence once more and shows where every
-// booking lies after each step.
+// CTest walks fixed seeds and the random seeds that once broke a rule (`--part i/n` walks every n-th).
+// `--seeds-for <seconds>` walks random seeds for that long and prints the shortest sequence of each
+// distinct fault, found by dropping steps; `--seed <n>` walks one random seed; `--skip-rule <rule>` (as
+// the report names it) lets the walks pass a fault known already; `--show` walks a failing seed's
+// shortest sequence once more and shows where every booking lies after each step.
 
 #include "common/book_list_file.h"
 #include "common/file_identity.h"
@@ -246,6 +246,9 @@ private:
     QSet<QString> m_übergangen;
 
     void zeigen() const;
+    // A start comes a step of the file system's clock after the last run's writes, as a person's does:
+    // the copies of a start are then told from those of the exit before by their times.
+    void nachDemLetztenLauf() const { uhrschrittAbwarten(m_ordner.datei(QStringLiteral("hinterlassen.txt"))); }
     void brechen(const QString& regel, const QString& text);
     Modellbuch* lebendesBuch(const QString& name);
     Modellbuch& buchAnlegen(const QString& name, bool vonAußen);
@@ -394,6 +397,7 @@ bool Walk::programmakt(const Akt& akt)
         if (läuft) return false;
         m_programm.jaZumSchaden = akt.ja;
         const QString startbuch = buchlisteAusInhalt(dateiLesen(m_ordner.datei(QStringLiteral("db.dat")))).aktuell;
+        nachDemLetztenLauf();
         m_programm.starten();
         geöffnet(m_programm.läuft() ? m_programm.offenesBuch() : startbuch, m_programm.boxenNehmen(), true);
         return true;
@@ -594,6 +598,8 @@ void Walk::geöffnet(const QString& name, const QList<Programmlauf::Box>& boxen,
     buch->erzählt = fehlend;
     buch->unerzählt.clear();
     buch->berührt = false;
+    // Told, the file is the program's own from now on: a later loss is judged against it.
+    buch->hinterlassen = buchungenIn(datei);
 }
 
 // A run in a child process, killed just before the disk step `akt.schritt`: a start, the act, the exit.
@@ -612,6 +618,7 @@ bool Walk::abbrechen(const Akt& akt)
                                                  .join(QLatin1Char('\t')));
     kind.setProcessEnvironment(umgebung);
     kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    nachDemLetztenLauf();
     kind.start(QCoreApplication::applicationFilePath(), {});
     if (!kind.waitForFinished(120000)) {
         kind.kill();
@@ -653,6 +660,7 @@ bool Walk::abbrechen(const Akt& akt)
     if (beendetImKind) beendet();
 
     m_programm.jaZumSchaden = false;
+    nachDemLetztenLauf();
     m_programm.starten();
     // A switch of a book list the kill cut short is completed or undone by this start.
     const QStringList liste = gelistet();
@@ -1048,6 +1056,18 @@ int kindLaufen()
 // Which seeds CTest walks: every n-th of them from the i-th on, for `--part i/n`.
 int teil = 1, teile = 1;
 const int ctestSaaten = 24;
+const quint64 gefundeneSaaten[] = {
+    16582236626775377589ull, // a box naming a folder without the bookings lost
+    15656493412570940943ull, // a kill between a booking's write and its note
+    11943726331479523966ull, // a kept folder loaded back
+    2797532924719426280ull,  // a killed run's save into a damaged book
+    17029496823350111951ull, // a kill inside a rename, the booking file removed from outside
+    7857969284754350559ull,  // a kill inside a rename after start/ was loaded back
+    6497762614933320471ull,  // a loss whose bookings lie kept already, told with an earlier one
+    244508133864277328ull,   // a kept folder and then start/ loaded back between two runs
+    11313761459079748572ull, // a killed exit after an edit, then a cut that lost no booking
+    12942243213290922943ull, // damage after a kept folder was loaded back
+};
 const int schritteJeWeg = 40;
 
 } // namespace
@@ -1058,15 +1078,21 @@ class SafetyNetWalkTest : public QObject {
 private slots:
     void walk_data()
     {
-        QTest::addColumn<int>("saat");
-        for (int saat = teil; saat <= ctestSaaten; saat += teile) QTest::addRow("seed %d", saat) << saat;
+        QTest::addColumn<quint64>("saat");
+        QTest::addColumn<int>("abbrüche");
+        for (int saat = teil; saat <= ctestSaaten; saat += teile) QTest::addRow("seed %d", saat) << quint64(saat) << 1;
+        // Random seeds that once broke a rule, walked as `--seeds-for` walks them.
+        for (qsizetype i = teil - 1; i < qsizetype(std::size(gefundeneSaaten)); i += teile)
+            QTest::addRow("found seed %llu", static_cast<unsigned long long>(gefundeneSaaten[i]))
+                << gefundeneSaaten[i] << 2;
     }
 
     // One kill a walk keeps the child processes few.
     void walk()
     {
-        QFETCH(int, saat);
-        const Lauf lauf = zufallsweg(quint64(saat), schritteJeWeg, 1, {});
+        QFETCH(quint64, saat);
+        QFETCH(int, abbrüche);
+        const Lauf lauf = zufallsweg(saat, schritteJeWeg, abbrüche, {});
         const QByteArray text =
             lauf.verstoß ? (QStringLiteral("seed %1, ").arg(saat) + bericht(kürzen(lauf, {}, 20))).toUtf8() : QByteArray();
         if (lauf.verstoß && schritteGewünscht) {
