@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <vector>
 
 namespace kopienschutz {
 
@@ -22,41 +23,52 @@ namespace {
 
 const QString buchungsendung = QStringLiteral("_db.dat");
 
-// A booking by its bytes but its type: the user's delete changes the type alone.
+// A record by its place: its bytes but its type, which the user's delete alone changes, and whether it is a
+// deleted booking.
+struct Stelle {
+    quint64 kennung = 0;
+    bool gelöscht = false;
+};
 constexpr qsizetype typlänge = 2;
 quint64 satzkennung(const char* satz) { return qHashBits(satz + typlänge, Buchungssatz::länge - typlänge, 0x5A17); }
 
-// The bookings of a file, each by its bytes: sound records that are no deleted bookings, and with
-// `gelöschte` deleted ones too.
-std::unordered_set<quint64> buchungenVon(const QString& pfad, bool gelöschte = false)
+// The whole records of a file by their places.
+std::vector<Stelle> stellenVon(const QString& pfad)
 {
-    std::unordered_set<quint64> sätze;
-    if (!QFileInfo(pfad).isFile()) return sätze;
+    std::vector<Stelle> stellen;
+    if (!QFileInfo(pfad).isFile()) return stellen;
     try {
-        buchungsdatei::durchlaufenSchnell(pfad, [&](qint64, Satzansicht satz) {
-            if ((gelöschte || satz.art() != Gelöscht) && buchungssatzSicher(satz.daten()))
-                sätze.insert(satzkennung(satz.daten()));
+        buchungsdatei::durchlaufenSchnell(pfad, [&](qint64 nummer, Satzansicht satz) {
+            if (qint64(stellen.size()) < nummer) stellen.resize(size_t(nummer));
+            stellen[size_t(nummer - 1)] = {satzkennung(satz.daten()), satz.art() == Gelöscht};
             return true;
         });
     } catch (const Laufzeitfehler&) {
     }
-    return sätze;
+    return stellen;
 }
 
-// The bookings of the copy `kopie` that the file no longer holds.
-qint64 fehlendeBuchungen(const QString& kopie, const std::unordered_set<quint64>& datei)
+// The bookings of the copy `kopie` the file lost, each by its bytes: its sound records that are no deleted
+// bookings and whose place in the file is gone or holds another record. The program only appends and
+// changes records in place: a record marked deleted there, the user deleted. `erhalten` counts the
+// bookings of the copy the file holds still.
+std::unordered_set<quint64> verloreneBuchungen(const QString& kopie, const std::vector<Stelle>& datei,
+                                               qsizetype* erhalten = nullptr)
 {
-    qint64 fehlend = 0;
+    std::unordered_set<quint64> verloren;
+    if (!QFileInfo(kopie).isFile()) return verloren;
     try {
-        buchungsdatei::durchlaufenSchnell(kopie, [&](qint64, Satzansicht satz) {
-            if (satz.art() != Gelöscht && buchungssatzSicher(satz.daten()) && !datei.count(satzkennung(satz.daten())))
-                ++fehlend;
+        buchungsdatei::durchlaufenSchnell(kopie, [&](qint64 nummer, Satzansicht satz) {
+            if (satz.art() == Gelöscht || !buchungssatzSicher(satz.daten())) return true;
+            const quint64 kennung = satzkennung(satz.daten());
+            const bool da = nummer <= qint64(datei.size()) && datei[size_t(nummer - 1)].kennung == kennung;
+            if (da && erhalten) ++*erhalten;
+            if (!da && !(nummer <= qint64(datei.size()) && datei[size_t(nummer - 1)].gelöscht)) verloren.insert(kennung);
             return true;
         });
     } catch (const Laufzeitfehler&) {
-        return 0;
     }
-    return fehlend;
+    return verloren;
 }
 
 // Where a copy of the booking file `name` may lie: the snapshots, the exit's first, under the name they
@@ -95,7 +107,7 @@ bool umbenennungZurückgenommen(const QString& datenpfad, const QString& kopienn
 // damaged book. What the older one lacks besides, the user removed, or it was kept when it was lost. Else, where every lost booking lies kept already, the kept folder closest to the file as it
 // was, holding most of what it holds still, so that this loss is told again, not one told before. Of two
 // alike, the sound one, then the newer.
-QString kopieMitDenMeisten(const QStringList& kopien, qsizetype snapshots, const std::unordered_set<quint64>& datei)
+QString kopieMitDenMeisten(const QStringList& kopien, qsizetype snapshots, const std::vector<Stelle>& datei)
 {
     struct Kopie {
         std::unordered_set<quint64> verloren; // its bookings the file lacks
@@ -104,8 +116,8 @@ QString kopieMitDenMeisten(const QStringList& kopien, qsizetype snapshots, const
     QList<Kopie> gelesen;
     std::unordered_set<quint64> aufbewahrt;
     for (qsizetype i = 0; i < kopien.size(); ++i) {
-        Kopie kopie{buchungenVon(kopien[i])};
-        kopie.gemeinsam = std::erase_if(kopie.verloren, [&](quint64 satz) { return datei.count(satz) > 0; });
+        Kopie kopie;
+        kopie.verloren = verloreneBuchungen(kopien[i], datei, &kopie.gemeinsam);
         if (i >= snapshots) aufbewahrt.insert(kopie.verloren.cbegin(), kopie.verloren.cend());
         gelesen << std::move(kopie);
     }
@@ -145,9 +157,10 @@ Verlust verlustFinden(const QString& datenpfad, const QString& name, bool auffri
 {
     Verlust verlust{hinterlassen::prüfen(datenpfad, name, auffrischen), {}};
     if (verlust.befund.lage != hinterlassen::Lage::fremd) return verlust;
-    const hinterlassen::Stand& hinterlassen = verlust.befund.eintrag->hinterlassen;
-    // A booking the user deleted since a copy was made is not lost.
-    const std::unordered_set<quint64> datei = buchungenVon(QDir(datenpfad).filePath(name), true);
+    // After a change judged already, the file as then judged is what the snapshots followed.
+    const hinterlassen::Eintrag& eintrag = *verlust.befund.eintrag;
+    const hinterlassen::Stand& hinterlassen = eintrag.gesehen ? *eintrag.gesehen : eintrag.hinterlassen;
+    const std::vector<Stelle> datei = stellenVon(QDir(datenpfad).filePath(name));
     const QString& kopienname = verlust.befund.eintrag->kopienname;
     if (umbenennungZurückgenommen(datenpfad, kopienname)) return verlust;
     const QStringList kopien = kopienpfade(datenpfad, name, kopienname);
@@ -155,7 +168,7 @@ Verlust verlustFinden(const QString& datenpfad, const QString& name, bool auffri
         if (hinterlassen.länge > 0 && QFileInfo(kopie).size() == hinterlassen.länge
             && hinterlassen::standVon(kopie) == hinterlassen) {
             // A copy loaded back, or bookings added from outside, lose nothing.
-            if (fehlendeBuchungen(kopie, datei) > 0) verlust.kopie = kopie;
+            if (!verloreneBuchungen(kopie, datei).empty()) verlust.kopie = kopie;
             return verlust;
         }
     }

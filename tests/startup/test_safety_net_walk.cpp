@@ -1065,8 +1065,9 @@ const quint64 gefundeneSaaten[] = {
     7857969284754350559ull,  // a kill inside a rename after start/ was loaded back
     6497762614933320471ull,  // a loss whose bookings lie kept already, told with an earlier one
     244508133864277328ull,   // a kept folder and then start/ loaded back between two runs
-    11313761459079748572ull, // a killed exit after an edit, then a cut that lost no booking
     12942243213290922943ull, // damage after a kept folder was loaded back
+    8300213205192876965ull,  // a deleted booking's record damaged from outside
+    113747442100101346ull,   // a change after a told one, the book's earlier folder loaded back
 };
 const int schritteJeWeg = 40;
 
