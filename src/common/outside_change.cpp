@@ -71,9 +71,9 @@ std::unordered_set<quint64> verloreneBuchungen(const QString& kopie, const std::
     return verloren;
 }
 
-// Where a copy of the booking file `name` may lie: the snapshots, the exit's first, under the name they
-// were made under (`kopienname`, where the book was renamed since), the newer first, then the folders kept
-// for its book, the newest first.
+// Where a copy of the booking file `name` may lie: the two snapshots, the newer first, under the name they
+// were made under (`kopienname`, where the book was renamed since), then the folders kept for its book, the
+// newest first.
 constexpr qsizetype snapshotzahl = 2;
 QStringList kopienpfade(const QString& datenpfad, const QString& name, const QString& kopienname)
 {
@@ -104,10 +104,10 @@ bool umbenennungZurückgenommen(const QString& datenpfad, const QString& kopienn
 
 // Where no copy holds what the program left: the newer snapshot, where it holds lost bookings that no kept
 // folder holds yet, a damaged one too, for it is what the program left where the user went on with a
-// damaged book. What the older one lacks besides, the user removed, or it was kept when it was lost. Else, where every lost booking lies kept already, the kept folder closest to the file as it
-// was, holding most of what it holds still, so that this loss is told again, not one told before. Of two
-// alike, the sound one, then the newer.
-QString kopieMitDenMeisten(const QStringList& kopien, qsizetype snapshots, const std::vector<Stelle>& datei)
+// damaged book; what the older one lacks besides, the user removed, or it was kept when it was lost.
+// Else, where every lost booking lies kept already, the kept folder closest to the file as it was, so that
+// this loss is told again, not one told before. Of two alike, the sound one, then the newer.
+QString kopieDesVerlusts(const QStringList& kopien, qsizetype snapshots, const std::vector<Stelle>& datei)
 {
     struct Kopie {
         std::unordered_set<quint64> verloren; // its bookings the file lacks
@@ -151,7 +151,7 @@ QString kopieMitDenMeisten(const QStringList& kopien, qsizetype snapshots, const
     });
 }
 
-// The copy that holds what the program left, else as kopieMitDenMeisten; either only where it holds a
+// The copy that holds what the program left, else as kopieDesVerlusts; either only where it holds a
 // booking the file no longer holds.
 Verlust verlustFinden(const QString& datenpfad, const QString& name, bool auffrischen)
 {
@@ -160,10 +160,9 @@ Verlust verlustFinden(const QString& datenpfad, const QString& name, bool auffri
     // After a change judged already, the file as then judged is what the snapshots followed.
     const hinterlassen::Eintrag& eintrag = *verlust.befund.eintrag;
     const hinterlassen::Stand& hinterlassen = eintrag.gesehen ? *eintrag.gesehen : eintrag.hinterlassen;
+    if (umbenennungZurückgenommen(datenpfad, eintrag.kopienname)) return verlust;
     const std::vector<Stelle> datei = stellenVon(QDir(datenpfad).filePath(name));
-    const QString& kopienname = verlust.befund.eintrag->kopienname;
-    if (umbenennungZurückgenommen(datenpfad, kopienname)) return verlust;
-    const QStringList kopien = kopienpfade(datenpfad, name, kopienname);
+    const QStringList kopien = kopienpfade(datenpfad, name, eintrag.kopienname);
     for (const QString& kopie : kopien) {
         if (hinterlassen.länge > 0 && QFileInfo(kopie).size() == hinterlassen.länge
             && hinterlassen::standVon(kopie) == hinterlassen) {
@@ -172,7 +171,7 @@ Verlust verlustFinden(const QString& datenpfad, const QString& name, bool auffri
             return verlust;
         }
     }
-    verlust.kopie = kopieMitDenMeisten(kopien, snapshotzahl, datei);
+    verlust.kopie = kopieDesVerlusts(kopien, snapshotzahl, datei);
     return verlust;
 }
 
