@@ -3,6 +3,7 @@
 #include "common/book_file_owner.h"
 #include "common/booking_file.h"
 #include "common/booking_file_check.h"
+#include "common/booking_places.h"
 #include "common/bookkeeping_file.h"
 #include "common/file_identity.h"
 #include "common/folder_copy.h"
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <limits>
 
 namespace kopienschutz {
 
@@ -130,11 +133,28 @@ QString buchDerBuchungsdatei(const QString& buchungsdatei)
 QString ordnerMitDenBuchungen(const QString& datenpfad, const QString& kopie, const QString& buchungsdatei)
 {
     const QString name = buchungsdatei.isEmpty() ? QFileInfo(kopie).fileName() : buchungsdatei;
-    for (const AufbewahrtesBuch& buch : aufbewahrteBücher(datenpfad, buchDerBuchungsdatei(name))) {
+    const QList<AufbewahrtesBuch> bücher = aufbewahrteBücher(datenpfad, buchDerBuchungsdatei(name));
+    for (const AufbewahrtesBuch& buch : bücher) {
         const QString aufbewahrt = QDir(buch.ordner).filePath(name);
         if (QFileInfo(aufbewahrt).isFile() && gleicheDatei(aufbewahrt, kopie)) return buch.ordner;
     }
-    return {};
+    // A copy of other bytes whose every booking a folder holds at its place: a later copy of the same
+    // file, with bookings saved since or a deleted booking's bytes changed. The closest such folder, of
+    // two alike the newer.
+    QString ordner;
+    qint64 wenigste = std::numeric_limits<qint64>::max();
+    for (const AufbewahrtesBuch& buch : bücher) {
+        const QString aufbewahrt = QDir(buch.ordner).filePath(name);
+        if (!QFileInfo(aufbewahrt).isFile()) continue;
+        qsizetype gehalten = 0;
+        if (!verloreneBuchungen(kopie, stellenVon(aufbewahrt), &gehalten, Löschung::fehlt).empty() || gehalten == 0)
+            continue;
+        if (buch.buchungen <= wenigste) {
+            wenigste = buch.buchungen;
+            ordner = buch.ordner;
+        }
+    }
+    return ordner;
 }
 
 QString buchAufbewahren(const QString& datenpfad, const QString& quelle, const QString& buchungsdatei,
@@ -166,7 +186,7 @@ QString buchAufbewahren(const QString& datenpfad, const QString& quelle, const Q
             const QFileInfo info(datei);
             return datei == kopie && info.isFile() && !info.isSymLink();
         });
-        const AufbewahrtesBuch buch{ordner, buchname, buchungenZählen(kopie), zeit, grund, true};
+        const AufbewahrtesBuch buch{ordner, buchname, buchungenZählen(kopie), zeit, grund, true, {}};
         verwaltungsdateiSchreiben(QDir(werdend).filePath(aufbewahrungsnotiz()), notizText(buch));
         verwaltungsdateiSchreiben(QDir(werdend).filePath(meldemarke), buchname.toUtf8());
         ordnernamenFestschreiben(werdend);

@@ -50,7 +50,8 @@ QString buchDerBuchungsdatei(const QString& buchungsdatei);
 QString buchAufbewahren(const QString& datenpfad, const QString& quelle, const QString& buchungsdatei,
                         Verlustgrund grund, const QDateTime& zeit, const QString& kopienname = {});
 // The kept folder that holds the bytes of `kopie` as the booking file `buchungsdatei` (by default the
-// copy's own name); empty for none.
+// copy's own name), else the one of fewest bookings that holds every booking of the copy at its place;
+// empty for none.
 QString ordnerMitDenBuchungen(const QString& datenpfad, const QString& kopie, const QString& buchungsdatei = {});
 
 // The loss of a kept folder is told; its mark goes.

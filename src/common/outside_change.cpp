@@ -1,8 +1,8 @@
 #include "common/outside_change.h"
 
 #include "common/book_file_content.h"
-#include "common/booking_file.h"
 #include "common/booking_file_check.h"
+#include "common/booking_places.h"
 #include "common/copy_rule.h"
 #include "common/folder_copy.h"
 #include "common/kept_books.h"
@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 
 #include <algorithm>
 #include <unordered_set>
@@ -22,54 +21,6 @@ namespace kopienschutz {
 namespace {
 
 const QString buchungsendung = QStringLiteral("_db.dat");
-
-// A record by its place: its bytes but its type, which the user's delete alone changes, and whether it is a
-// deleted booking.
-struct Stelle {
-    quint64 kennung = 0;
-    bool gelöscht = false;
-};
-constexpr qsizetype typlänge = 2;
-quint64 satzkennung(const char* satz) { return qHashBits(satz + typlänge, Buchungssatz::länge - typlänge, 0x5A17); }
-
-// The whole records of a file by their places.
-std::vector<Stelle> stellenVon(const QString& pfad)
-{
-    std::vector<Stelle> stellen;
-    if (!QFileInfo(pfad).isFile()) return stellen;
-    try {
-        buchungsdatei::durchlaufenSchnell(pfad, [&](qint64 nummer, Satzansicht satz) {
-            if (qint64(stellen.size()) < nummer) stellen.resize(size_t(nummer));
-            stellen[size_t(nummer - 1)] = {satzkennung(satz.daten()), satz.art() == Gelöscht};
-            return true;
-        });
-    } catch (const Laufzeitfehler&) {
-    }
-    return stellen;
-}
-
-// The bookings of the copy `kopie` the file lost, each by its bytes: its sound records that are no deleted
-// bookings and whose place in the file is gone or holds another record. The program only appends and
-// changes records in place: a record marked deleted there, the user deleted. `erhalten` counts the
-// bookings of the copy the file holds still.
-std::unordered_set<quint64> verloreneBuchungen(const QString& kopie, const std::vector<Stelle>& datei,
-                                               qsizetype* erhalten = nullptr)
-{
-    std::unordered_set<quint64> verloren;
-    if (!QFileInfo(kopie).isFile()) return verloren;
-    try {
-        buchungsdatei::durchlaufenSchnell(kopie, [&](qint64 nummer, Satzansicht satz) {
-            if (satz.art() == Gelöscht || !buchungssatzSicher(satz.daten())) return true;
-            const quint64 kennung = satzkennung(satz.daten());
-            const bool da = nummer <= qint64(datei.size()) && datei[size_t(nummer - 1)].kennung == kennung;
-            if (da && erhalten) ++*erhalten;
-            if (!da && !(nummer <= qint64(datei.size()) && datei[size_t(nummer - 1)].gelöscht)) verloren.insert(kennung);
-            return true;
-        });
-    } catch (const Laufzeitfehler&) {
-    }
-    return verloren;
-}
 
 // Where a copy of the booking file `name` may lie: the two snapshots, the newer first, under the name they
 // were made under (`kopienname`, where the book was renamed since), then the folders kept for its book, the

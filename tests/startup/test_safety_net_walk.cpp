@@ -141,12 +141,16 @@ struct Verstoß {
     QString text;
 };
 
-QString aufgezählt(const QSet<QString>& menge)
+// In a fixed order: a set's own order changes from process to process, and a seed must walk the same
+// steps in every run.
+QStringList sortiert(const QSet<QString>& menge)
 {
     QStringList liste(menge.cbegin(), menge.cend());
     liste.sort();
-    return liste.join(QLatin1Char(' '));
+    return liste;
 }
+
+QString aufgezählt(const QSet<QString>& menge) { return sortiert(menge).join(QLatin1Char(' ')); }
 
 QByteArray dateiLesen(const QString& pfad)
 {
@@ -885,8 +889,7 @@ Akt Walk::wählen(QRandomGenerator& zufall, bool abbruchErlaubt)
             akt.schritt = 1 + zufall.bounded(120);
             QStringList andere = eigene;
             andere.removeAll(startbuch);
-            const QStringList darin = QStringList(buchungenIn(m_ordner.buchungsdatei(startbuch)).cbegin(),
-                                                  buchungenIn(m_ordner.buchungsdatei(startbuch)).cend());
+            const QStringList darin = sortiert(buchungenIn(m_ordner.buchungsdatei(startbuch)));
             switch (akt.imKind) {
             case Art::buchen: akt.notiz = neueNotiz(); break;
             case Art::ändern: akt.notiz = eines(darin); akt.neu = neueNotiz(); break;
@@ -913,8 +916,7 @@ Akt Walk::wählen(QRandomGenerator& zufall, bool abbruchErlaubt)
         return akt;
     }
     const QString offen = m_programm.offenesBuch();
-    const QSet<QString> darin = buchungenIn(m_ordner.buchungsdatei(offen));
-    const QString vorhandene = eines(QStringList(darin.cbegin(), darin.cend()));
+    const QString vorhandene = eines(sortiert(buchungenIn(m_ordner.buchungsdatei(offen))));
     QStringList andere = eigene;
     andere.removeAll(offen);
     if (wurf < 30 || (wurf < 50 && vorhandene.isEmpty())) {
@@ -1105,10 +1107,6 @@ private slots:
             nachspielen(kurz.akte, {});
             zeigeSchritte = false;
         }
-        // A walk whose fault is known and not mended yet: seed 13 keeps a fourth folder for three losses
-        // now and then, as the machine's timing has it. It is reported, not counted, where it fails.
-        static const QSet<quint64> offen{13};
-        if (lauf.verstoß && offen.contains(saat)) QEXPECT_FAIL("", text.constData(), Abort);
         QVERIFY2(!lauf.verstoß, text.constData());
     }
 };

@@ -1,0 +1,55 @@
+#include "common/booking_places.h"
+
+#include "common/book_file_content.h"
+#include "common/booking_file.h"
+#include "common/runtime_error.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+namespace kopienschutz {
+
+namespace {
+
+constexpr qsizetype typlänge = 2;
+quint64 satzkennung(const char* satz) { return qHashBits(satz + typlänge, Buchungssatz::länge - typlänge, 0x5A17); }
+
+} // namespace
+
+std::vector<Stelle> stellenVon(const QString& pfad)
+{
+    std::vector<Stelle> stellen;
+    if (!QFileInfo(pfad).isFile()) return stellen;
+    try {
+        buchungsdatei::durchlaufenSchnell(pfad, [&](qint64 nummer, Satzansicht satz) {
+            if (qint64(stellen.size()) < nummer) stellen.resize(size_t(nummer));
+            stellen[size_t(nummer - 1)] = {satzkennung(satz.daten()), satz.art() == Gelöscht};
+            return true;
+        });
+    } catch (const Laufzeitfehler&) {
+    }
+    return stellen;
+}
+
+std::unordered_set<quint64> verloreneBuchungen(const QString& kopie, const std::vector<Stelle>& datei,
+                                               qsizetype* erhalten, Löschung löschung)
+{
+    std::unordered_set<quint64> verloren;
+    if (!QFileInfo(kopie).isFile()) return verloren;
+    try {
+        buchungsdatei::durchlaufenSchnell(kopie, [&](qint64 nummer, Satzansicht satz) {
+            if (satz.art() == Gelöscht || !buchungssatzSicher(satz.daten())) return true;
+            const quint64 kennung = satzkennung(satz.daten());
+            const bool dort = nummer <= qint64(datei.size());
+            const bool da = dort && datei[size_t(nummer - 1)].kennung == kennung;
+            if (da && erhalten) ++*erhalten;
+            const bool gelöscht = dort && datei[size_t(nummer - 1)].gelöscht && löschung == Löschung::giltAlsDa;
+            if (!da && !gelöscht) verloren.insert(kennung);
+            return true;
+        });
+    } catch (const Laufzeitfehler&) {
+    }
+    return verloren;
+}
+
+} // namespace kopienschutz

@@ -1,0 +1,33 @@
+#pragma once
+// A booking file's records by their places. The program only appends records and changes them in place,
+// so a booking of one version of the file lies at the same place in every later one it wrote. QtCore only.
+
+#include <QString>
+
+#include <unordered_set>
+#include <vector>
+
+namespace kopienschutz {
+
+// A record at its place: its bytes but its type, which the user's delete alone changes, and whether it is
+// a deleted booking.
+struct Stelle {
+    quint64 kennung = 0;
+    bool gelöscht = false;
+};
+
+// The whole records of the file at `pfad` by their places; none for a file that cannot be read.
+std::vector<Stelle> stellenVon(const QString& pfad);
+
+// Whether a deleted booking at a booking's place counts as the booking: yes where a change is judged, for
+// the user deleted it; no where a copy is to hold the booking itself.
+enum class Löschung { giltAlsDa, fehlt };
+
+// The bookings of the copy `kopie` that `datei` lacks, each by its bytes: its sound records that are no
+// deleted bookings and whose place in `datei` is gone or holds another record. `erhalten` counts the
+// bookings of the copy `datei` holds.
+std::unordered_set<quint64> verloreneBuchungen(const QString& kopie, const std::vector<Stelle>& datei,
+                                               qsizetype* erhalten = nullptr,
+                                               Löschung löschung = Löschung::giltAlsDa);
+
+} // namespace kopienschutz
