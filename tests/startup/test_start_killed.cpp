@@ -1,13 +1,16 @@
 // A start whose start book cannot be opened, and no other listed book either, shows the book
 // list; there the user renames the book and opens it. Killed before any of its steps on the
 // disk, the start leaves a book list that names a listed book to start with, the books whole,
-// and every later start goes on: it opens a book, or shows that list again.
+// and every later start goes on: it opens a book, or shows that list again. The same kills
+// around keeping a lost copy aside, the exit, and the restore program's load of a kept folder.
 
 #include "common/book_list_file.h"
 #include "common/booking_file.h"
 #include "common/shared_state.h"
+#include "common/snapshot_guard.h"
 #include "main_window/main_window.h"
 #include "platform/window_registry.h"
+#include "restore/restore_copy.h"
 #include "startup/book_list.h"
 #include "startup/book_list_window.h"
 #include "startup/splash_window.h"
@@ -31,6 +34,7 @@ const char* const kindWurzel = "ZLV_START_KIND";     // the installation the chi
 const char* const kindSchritt = "ZLV_START_SCHRITT"; // the step before which it ends
 const char* const kindAufbewahren = "ZLV_START_AUFBEWAHREN"; // a plain start, no box: it keeps copies aside
 const char* const kindBeenden = "ZLV_START_BEENDEN"; // a run that deletes a book, its steps counted at the exit
+const char* const kindLaden = "ZLV_START_LADEN"; // the restore program loads the one kept folder, no start
 
 const QString neuerName = QStringLiteral("Winter");
 
@@ -68,6 +72,17 @@ int startenBisZumSchritt()
         platform::entladen<Form1>();
         schritteBisZumAbbruch = 0;
         std::printf("U 1\n");
+        std::fflush(stdout);
+        return 0;
+    }
+    if (qEnvironmentVariableIsSet(kindLaden)) {
+        const QString daten = qEnvironmentVariable(kindWurzel) + QStringLiteral("/home/Zelvora-Haushaltsbuch");
+        const QStringList aufbewahrt = kopienschutz::aufbewahrteOrdner(daten);
+        if (aufbewahrt.size() != 1) return 1;
+        schritteBisZumAbbruch = qEnvironmentVariableIntValue(kindSchritt);
+        const bool geladen = Sicherheitskopie::sicherheitskopieLaden(aufbewahrt.first(), daten).geladen();
+        schritteBisZumAbbruch = 0;
+        std::printf(geladen ? "U 1\n" : "E 1\n");
         std::fflush(stdout);
         return 0;
     }
@@ -257,6 +272,51 @@ private slots:
             QVERIFY2(ganzeKopie(), qPrintable(wo + QStringLiteral(", the book deleted")));
             // Kept aside once: the damaged copies that followed are never kept.
             QCOMPARE(QDir(datei(QStringLiteral("aufbewahrt"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+            QCOMPARE(buch.fakes.messageBox.unexpected, QStringList());
+        });
+    }
+
+    // Haus cut from outside, its whole copy kept aside by the next start; the restore program loads
+    // that kept folder as the box advises. Killed before any step of the load, the next start leaves
+    // Haus's booking file as it was or as kept, every other file of the data folder and the kept folder
+    // as they were, and keeps nothing more aside.
+    void killedWhileLoadingAKeptFolderLeavesTheBookWholeAndTheOthersAsTheyWere()
+    {
+        TestBook buch;
+        const QByteArray ganz = buchungsdateiBytes(112);
+        const QString daten = bücherAnlegen(buch, {QStringLiteral("Haus"), QStringLiteral("Weg")}, ganz);
+        const QByteArray geschnitten = ganz.first(50 * Buchungssatz::länge);
+        QVERIFY(buch.ordner.write(QStringLiteral("home/Zelvora-Haushaltsbuch/Haus_db.dat"), geschnitten));
+        QVERIFY(starten());
+        QVERIFY(platform::entladen<Form1>());
+        const QStringList aufbewahrt = kopienschutz::aufbewahrteOrdner(daten);
+        QCOMPARE(aufbewahrt.size(), 1);
+        QCOMPARE(ordnerinhalt(aufbewahrt.first()).value(QStringLiteral("Haus_db.dat")), ganz);
+        // The data files themselves; the snapshots and the program's notes follow each start.
+        const auto datendateien = [&] {
+            QMap<QString, QByteArray> dateien = ordnerinhalt(daten);
+            dateien.removeIf([](const auto& datei) {
+                return datei.key().contains(QLatin1Char('/')) || !datei.key().endsWith(QLatin1String(".dat"));
+            });
+            return dateien;
+        };
+        const QMap<QString, QByteArray> vorher = datendateien();
+        const QMap<QString, QByteArray> keptVorher = ordnerinhalt(aufbewahrt.first());
+
+        beiJedemSchritt(buch, daten, kindLaden, [&](const QString& wo, const QByteArray& ausgabe) {
+            QVERIFY2(!ausgabe.contains("E 1"), qPrintable(wo + QStringLiteral(": the load failed")));
+            buch.fakes.messageBox.shown.clear();
+            QVERIFY(starten());
+            QVERIFY(platform::entladen<Form1>());
+            QMap<QString, QByteArray> nachher = datendateien();
+            const QByteArray haus = nachher.take(QStringLiteral("Haus_db.dat"));
+            QVERIFY2(haus == geschnitten || haus == ganz, qPrintable(wo + QStringLiteral(": Haus torn")));
+            if (ausgabe.contains("U 1")) QVERIFY2(haus == ganz, qPrintable(wo + QStringLiteral(": Haus not loaded")));
+            QMap<QString, QByteArray> andere = vorher;
+            andere.remove(QStringLiteral("Haus_db.dat"));
+            QVERIFY2(nachher == andere, qPrintable(wo + QStringLiteral(": another file changed")));
+            QCOMPARE(kopienschutz::aufbewahrteOrdner(daten), aufbewahrt);
+            QVERIFY2(ordnerinhalt(aufbewahrt.first()) == keptVorher, qPrintable(wo + QStringLiteral(": kept folder")));
             QCOMPARE(buch.fakes.messageBox.unexpected, QStringList());
         });
     }
