@@ -67,7 +67,6 @@ fuzz: test-packages
 	FUZZ_SECONDS=$(FUZZ_SECONDS) fuzz/run.sh $(FUZZ_DIR) || found=1; \
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target zlv_templates startup_test_safety_net_walk || exit 1; \
 	echo "== safety net walks: $(FUZZ_SECONDS)s"; \
-	QT_QPA_PLATFORM=offscreen $(WALK) --found-seeds || found=1; \
 	QT_QPA_PLATFORM=offscreen $(WALK) --seeds-for $(FUZZ_SECONDS) || found=1; \
 	exit $$found
 

@@ -138,8 +138,8 @@ bool alsErsatzÖffnen(const QString& datenpfad, const QString& buch, const QStri
 std::optional<Startbuchersatz> startbuchAbgelehnt(const QString& datenpfad, const QString& name,
                                                   const QStringList& gelistete)
 {
-    if (name.isEmpty() || !gelistete.contains(name)) return Startbuchersatz{name, std::nullopt, {}};
-    if (const auto fremd = fremdeDateiBeimÖffnen(datenpfad, name, gelistete)) return Startbuchersatz{name, *fremd, {}};
+    if (name.isEmpty() || !gelistete.contains(name)) return Startbuchersatz{name, std::nullopt, {}, {}, {}, {}};
+    if (const auto fremd = fremdeDateiBeimÖffnen(datenpfad, name, gelistete)) return Startbuchersatz{name, *fremd, {}, {}, {}, {}};
     return std::nullopt;
 }
 

@@ -159,10 +159,10 @@ private slots:
         QApplication::setActiveWindow(&f);
         f.Combo3.setListIndex(5);
         QApplication::processEvents();
-        for (const QString& taste : {"010824", "\r", "150824", "\r", "\r"}) {
+        for (const char* taste : {"010824", "\r", "150824", "\r", "\r"}) {
             QWidget* ziel = QApplication::focusWidget();
             QVERIFY2(ziel, "no widget has the keyboard");
-            if (taste == "\r") QTest::keyClick(ziel, Qt::Key_Return);
+            if (qstrcmp(taste, "\r") == 0) QTest::keyClick(ziel, Qt::Key_Return);
             else QTest::keyClicks(ziel, taste);
             QApplication::processEvents();
         }

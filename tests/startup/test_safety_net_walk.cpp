@@ -8,8 +8,7 @@
 //     lost bookings, with that folder's count of bookings as the overview counts them;
 //  4. loading that folder brings those bookings back and changes no other book's file;
 //  5. the program's own acts alone keep nothing aside and show no such box.
-// CTest walks fixed seeds (`--part i/n` walks every n-th); `--found-seeds` adds the random seeds that once
-// broke a rule.
+// CTest walks fixed seeds and the random seeds that once broke a rule (`--part i/n` walks every n-th).
 // `--seeds-for <seconds>` walks random seeds for that long and prints the shortest sequence of each
 // distinct fault, found by dropping steps; `--seed <n>` walks one random seed; `--skip-rule <rule>` (as
 // the report names it) lets the walks pass a fault known already; `--show` walks a failing seed's
@@ -1058,7 +1057,6 @@ int kindLaufen()
 
 // Which seeds CTest walks: every n-th of them from the i-th on, for `--part i/n`.
 int teil = 1, teile = 1;
-bool gefundeneWalken = false;
 const int ctestSaaten = 24;
 const quint64 gefundeneSaaten[] = {
     16582236626775377589ull, // a box naming a folder without the bookings lost
@@ -1086,9 +1084,8 @@ private slots:
         QTest::addColumn<quint64>("saat");
         QTest::addColumn<int>("abbrüche");
         for (int saat = teil; saat <= ctestSaaten; saat += teile) QTest::addRow("seed %d", saat) << quint64(saat) << 1;
-        // Random seeds that once broke a rule, walked as `--seeds-for` walks them: with `--found-seeds`, for
-        // some of them still break a rule now and then on a machine loaded by many tests at once.
-        for (qsizetype i = teil - 1; gefundeneWalken && i < qsizetype(std::size(gefundeneSaaten)); i += teile)
+        // Random seeds that once broke a rule, walked as `--seeds-for` walks them.
+        for (qsizetype i = teil - 1; i < qsizetype(std::size(gefundeneSaaten)); i += teile)
             QTest::addRow("found seed %llu", static_cast<unsigned long long>(gefundeneSaaten[i]))
                 << gefundeneSaaten[i] << 2;
     }
@@ -1165,7 +1162,6 @@ int main(int argc, char** argv)
     QStringList argumente = app.arguments();
     QSet<QString> übergangen;
     if (argumente.removeAll(QStringLiteral("--show")) > 0) schritteGewünscht = true;
-    if (argumente.removeAll(QStringLiteral("--found-seeds")) > 0) gefundeneWalken = true;
     for (qsizetype i = 1; i + 1 < argumente.size();) {
         if (argumente[i] == QLatin1String("--skip-rule")) {
             übergangen.insert(argumente[i + 1]);

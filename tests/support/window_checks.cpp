@@ -550,7 +550,7 @@ QList<QWidget*> announcedControls(const QWidget& window)
         const bool interactive = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w)
             || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w) || qobject_cast<QAbstractSlider*>(w)
             || qobject_cast<QCalendarWidget*>(w) || qobject_cast<QTabBar*>(w);
-        if (!interactive || w->focusPolicy() == Qt::NoFocus && !qobject_cast<QAbstractButton*>(w)) continue;
+        if (!interactive || (w->focusPolicy() == Qt::NoFocus && !qobject_cast<QAbstractButton*>(w))) continue;
         bool part = false;
         for (QWidget* p = w->parentWidget(); p && p != &window; p = p->parentWidget())
             if (qobject_cast<QAbstractItemView*>(p) || qobject_cast<QComboBox*>(p) || qobject_cast<QCalendarWidget*>(p)
