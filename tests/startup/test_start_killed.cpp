@@ -6,6 +6,7 @@
 
 #include "common/book_list_file.h"
 #include "common/booking_file.h"
+#include "common/kept_books.h"
 #include "common/shared_state.h"
 #include "common/snapshot_guard.h"
 #include "main_window/main_window.h"
@@ -257,6 +258,10 @@ private slots:
             buch.fakes.messageBox.shown.clear();
             QVERIFY(starten());
             QVERIFY2(ganzeKopie(), qPrintable(wo));
+            // Kept with its note and its mark, whatever step the kill cut: Haus's next opening tells it.
+            const QList<kopienschutz::AufbewahrtesBuch> gehalten =
+                kopienschutz::aufbewahrteBücher(daten, QStringLiteral("Haus"));
+            QVERIFY2(gehalten.size() == 1 && gehalten.first().zuMelden, qPrintable(wo));
             buch.fakes.messageBox.setNextInput(QStringLiteral("JA"));
             buch.fakes.modal.onModal<Form6>([&](Form6& f) {
                 for (int zeile = 0; zeile < f.tab1.Rows(); ++zeile)
