@@ -19,8 +19,9 @@ struct Stelle {
 // The whole records of the file at `pfad` by their places; none for a file that cannot be read.
 std::vector<Stelle> stellenVon(const QString& pfad);
 
-// Whether a deleted booking at a booking's place counts as the booking: yes where a change is judged, for
-// the user deleted it; no where a copy is to hold the booking itself.
+// Whether a deleted booking at a booking's place counts as the booking: yes where a change is judged
+// against an older copy, for the user may have deleted it since; no where the copy holds what the program
+// left, or is to hold the booking itself.
 enum class Löschung { giltAlsDa, fehlt };
 
 // The bookings of the copy `kopie` that `datei` lacks, each by its bytes: its sound records that are no

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <tuple>
 #include <unordered_set>
 #include <vector>
 
@@ -56,8 +57,9 @@ bool umbenennungZurückgenommen(const QString& datenpfad, const QString& kopienn
 // Where no copy holds what the program left: the newer snapshot, where it holds lost bookings that no kept
 // folder holds yet, a damaged one too, for it is what the program left where the user went on with a
 // damaged book; what the older one lacks besides, the user removed, or it was kept when it was lost.
-// Else, where every lost booking lies kept already, the kept folder closest to the file as it was, so that
-// this loss is told again, not one told before. Of two alike, the sound one, then the newer.
+// Else, where every lost booking lies kept already, the kept folder closest to the file as it was (holding
+// most of what the newer snapshot lost, then most of what the file holds still), so that this loss is told
+// again, not one told before. Of two alike, the sound one, then the newer.
 QString kopieDesVerlusts(const QStringList& kopien, qsizetype snapshots, const std::vector<Stelle>& datei)
 {
     struct Kopie {
@@ -72,14 +74,15 @@ QString kopieDesVerlusts(const QStringList& kopien, qsizetype snapshots, const s
         if (i >= snapshots) aufbewahrt.insert(kopie.verloren.cbegin(), kopie.verloren.cend());
         gelesen << std::move(kopie);
     }
-    // The copy of the greatest figures (`wertung`: 0 passes it over), of two alike the sound one.
+    // The copy of the greatest figures (`wertung`: a first figure 0 passes it over), of two alike the sound one.
+    using Wertung = std::tuple<qsizetype, qsizetype, qsizetype>;
     const auto besteKopie = [&](qsizetype von, qsizetype bis, const auto& wertung) {
         QString beste;
-        std::pair<qsizetype, qsizetype> höchste{0, 0};
+        Wertung höchste{0, 0, 0};
         bool heil = false;
         for (qsizetype i = von; i < bis; ++i) {
-            const std::pair<qsizetype, qsizetype> w = wertung(gelesen[i]);
-            if (w.first == 0 || w < höchste || (w == höchste && heil)) continue;
+            const Wertung w = wertung(gelesen[i]);
+            if (std::get<0>(w) == 0 || w < höchste || (w == höchste && heil)) continue;
             const bool kopieIstHeil = kopieHeil(kopien[i]);
             if (w == höchste && !kopieIstHeil) continue;
             beste = kopien[i];
@@ -93,12 +96,15 @@ QString kopieDesVerlusts(const QStringList& kopien, qsizetype snapshots, const s
     const QString snapshot = besteKopie(neuerer, neuerer + 1, [&](const Kopie& k) {
         const qsizetype nirgends = std::count_if(k.verloren.cbegin(), k.verloren.cend(),
                                                  [&](quint64 satz) { return aufbewahrt.count(satz) == 0; });
-        return std::pair<qsizetype, qsizetype>{nirgends, 0};
+        return Wertung{nirgends, 0, 0};
     });
     if (!snapshot.isEmpty()) return snapshot;
-    return besteKopie(snapshots, kopien.size(), [](const Kopie& k) {
-        return k.verloren.empty() ? std::pair<qsizetype, qsizetype>{0, 0}
-                                  : std::pair<qsizetype, qsizetype>{k.gemeinsam + 1, qsizetype(k.verloren.size())};
+    const std::unordered_set<quint64>& zuletzt = gelesen[neuerer].verloren;
+    return besteKopie(snapshots, kopien.size(), [&](const Kopie& k) {
+        if (k.verloren.empty()) return Wertung{0, 0, 0};
+        const qsizetype hält = std::count_if(zuletzt.cbegin(), zuletzt.cend(),
+                                             [&](quint64 satz) { return k.verloren.count(satz) > 0; });
+        return Wertung{hält + 1, k.gemeinsam + 1, qsizetype(k.verloren.size())};
     });
 }
 
@@ -111,14 +117,19 @@ Verlust verlustFinden(const QString& datenpfad, const QString& name, bool auffri
     // After a change judged already, the file as then judged is what the snapshots followed.
     const hinterlassen::Eintrag& eintrag = *verlust.befund.eintrag;
     const hinterlassen::Stand& hinterlassen = eintrag.gesehen ? *eintrag.gesehen : eintrag.hinterlassen;
+    // A file left empty, or none, holds no booking to lose: what older copies hold besides, the user's own
+    // acts removed (a book deleted and made anew), or an earlier loss kept.
+    if (hinterlassen.länge <= 0) return verlust;
     if (umbenennungZurückgenommen(datenpfad, eintrag.kopienname)) return verlust;
     const std::vector<Stelle> datei = stellenVon(QDir(datenpfad).filePath(name));
     const QStringList kopien = kopienpfade(datenpfad, name, eintrag.kopienname);
     for (const QString& kopie : kopien) {
-        if (hinterlassen.länge > 0 && QFileInfo(kopie).size() == hinterlassen.länge
+        if (QFileInfo(kopie).size() == hinterlassen.länge
             && hinterlassen::standVon(kopie) == hinterlassen) {
-            // A copy loaded back, or bookings added from outside, lose nothing.
-            if (!verloreneBuchungen(kopie, datei).empty()) verlust.kopie = kopie;
+            // A copy loaded back, or bookings added from outside, lose nothing. What the user deleted lies
+            // deleted in this copy, so a deleted record the file holds in a booking's place is another
+            // one, put there from outside.
+            if (!verloreneBuchungen(kopie, datei, nullptr, Löschung::fehlt).empty()) verlust.kopie = kopie;
             return verlust;
         }
     }

@@ -357,9 +357,10 @@ QStringList buchdateienLöschen(const QString& ordner, const QString& name, cons
     for (const QString& datei : eigeneBuchdateien(ordner, name, andereBücher)) {
         QFile f(inOrdner(ordner, datei));
         const bool da = f.exists();
-        if (da && !f.remove()) throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(f.fileName()), f);
-        // A file already gone from outside loses its copies with its book too.
+        // Noted before it goes, so that a kill between the two leaves no file gone from outside; a file
+        // already gone from outside loses its copies with its book too.
         alsVomProgrammEntferntMerken(f.fileName());
+        if (da && !f.remove()) throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(f.fileName()), f);
         if (da) gelöscht.append(datei);
     }
     kopienschutz::meldungenVergessen(ordner, name);

@@ -2,9 +2,11 @@
 
 #include "common/book_file_owner.h"
 #include "common/booking_file.h"
+#include "common/booking_places.h"
 #include "common/copy_rule.h"
 #include "common/folder_copy.h"
 #include "common/kept_books.h"
+#include "common/left_behind.h"
 #include "common/outside_change.h"
 #include "common/restore_start.h"
 #include "common/runtime_error.h"
@@ -15,6 +17,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -50,15 +53,26 @@ QStringList guteKopien(const QString& datenpfad, const QString& name)
     return ordner;
 }
 
-// The folders kept for the book's losses not told yet, the one of most bookings first.
+// The folders kept for the book's losses not told yet: first those holding bookings the book's file lacks
+// now (a folder loaded back since holds none), of these the one of most bookings, then the newer.
 QList<kopienschutz::AufbewahrtesBuch> zuMeldendeVerluste(const QString& datenpfad, const QString& buchname)
 {
     QList<kopienschutz::AufbewahrtesBuch> verluste = kopienschutz::aufbewahrteBücher(datenpfad, buchname);
     verluste.removeIf([](const kopienschutz::AufbewahrtesBuch& b) { return !b.zuMelden; });
-    // Counted as the box tells them, from the kept file itself.
-    for (auto& verlust : verluste)
-        verlust.buchungen = kopienschutz::buchungenZählen(QDir(verlust.ordner).filePath(buchname + QStringLiteral("_db.dat")));
-    std::stable_sort(verluste.begin(), verluste.end(), [](const auto& a, const auto& b) {
+    if (verluste.isEmpty()) return verluste;
+    const QString name = buchname + QStringLiteral("_db.dat");
+    const std::vector<kopienschutz::Stelle> datei = kopienschutz::stellenVon(QDir(datenpfad).filePath(name));
+    QSet<QString> fehlenDarin;
+    for (auto& verlust : verluste) {
+        const QString kopie = QDir(verlust.ordner).filePath(name);
+        // Counted as the box tells them, from the kept file itself.
+        verlust.buchungen = kopienschutz::buchungenZählen(kopie);
+        if (!kopienschutz::verloreneBuchungen(kopie, datei, nullptr, kopienschutz::Löschung::fehlt).empty())
+            fehlenDarin.insert(verlust.ordner);
+    }
+    std::stable_sort(verluste.begin(), verluste.end(), [&](const auto& a, const auto& b) {
+        const bool aFehlt = fehlenDarin.contains(a.ordner), bFehlt = fehlenDarin.contains(b.ordner);
+        if (aFehlt != bFehlt) return aFehlt;
         return a.buchungen > b.buchungen || (a.buchungen == b.buchungen && a.zeit > b.zeit);
     });
     return verluste;
@@ -250,8 +264,12 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
     // The copy the keeping will take: what the program left, where a change from outside lost it, else
     // the newest sound snapshot copy.
     const QString verloren = eigeneDatei ? kopienschutz::verloreneKopie(z.datenpfad, name) : QString();
+    // A damaged file the program saved into since the user went on with it is what the program left: its
+    // loss was kept when it was found, and no older snapshot copy is set aside now.
+    const bool vomProgramm = eigeneDatei && verloren.isEmpty()
+        && hinterlassen::prüfen(z.datenpfad, name, false).lage == hinterlassen::Lage::wieHinterlassen;
     const QString kopiendatei = !verloren.isEmpty() ? verloren
-        : schnappschüsse && !schnappschüsse->isEmpty()
+        : !vomProgramm && schnappschüsse && !schnappschüsse->isEmpty()
         ? QDir(QDir(z.datenpfad).filePath(schnappschüsse->first())).filePath(name)
         : QString();
     const QString kopie = kopiendatei.isEmpty() ? QString() : QFileInfo(kopiendatei).absolutePath();

@@ -259,6 +259,8 @@ private:
     QStringList gelistet() const;
     QStringList eigeneGelistete() const;
     QSet<QString> buchungen(const Modellbuch& buch) const { return buchungenIn(m_ordner.buchungsdatei(buch.name())); }
+    // Whether the book's booking file ever held all these bookings at once.
+    bool jeZusammen(const Modellbuch& buch, const QSet<QString>& notizen) const;
 
     bool programmakt(const Akt& akt);
     bool außenakt(const Akt& akt);
@@ -387,6 +389,14 @@ bool Walk::ausführen(const Akt& akt)
     return true;
 }
 
+bool Walk::jeZusammen(const Modellbuch& buch, const QSet<QString>& notizen) const
+{
+    for (const QString& name : buch.namen)
+        for (const QByteArray& fassung : m_fassungen.value(name))
+            if (buchungenInBytes(fassung).contains(notizen)) return true;
+    return false;
+}
+
 // --- The program's acts
 
 bool Walk::programmakt(const Akt& akt)
@@ -467,7 +477,9 @@ bool Walk::programmakt(const Akt& akt)
         if (!läuft || !liste.contains(akt.buch) || fremdeDateiBeimÖffnen(m_ordner.daten(), akt.buch, liste)) return false;
         m_programm.jaZumSchaden = akt.ja;
         m_programm.öffnen(akt.buch);
-        beendet();
+        // The snapshots follow the book it leaves, unless "Ja" to the box of the book it opens ended it
+        // without writing anything.
+        if (m_programm.läuft()) beendet();
         geöffnet(akt.buch, m_programm.boxenNehmen(), true);
         return true;
     case Art::abbruch: return !läuft && abbrechen(akt);
@@ -600,6 +612,12 @@ void Walk::geöffnet(const QString& name, const QList<Programmlauf::Box>& boxen,
                     .arg(nichtGelöschte(kopie)));
     buch->erzählterOrdner = ordner;
     buch->erzählt = fehlend;
+    // Losses whose bookings never lay in one file together are kept in a folder each, all of them named;
+    // the advice brings back those of the folder named first.
+    if (!jeZusammen(*buch, fehlend)) buch->erzählt &= buchungenIn(kopie);
+    // "Ja" ends the program before it writes anything, the note that the loss was told too: the next
+    // opening tells it again.
+    if (box.ja) return;
     buch->unerzählt.clear();
     buch->berührt = false;
     // Told, the file is the program's own from now on: a later loss is judged against it.
@@ -784,7 +802,8 @@ bool Walk::außenakt(const Akt& akt)
         if (!vorher.contains(buch.name()) || dateiLesen(pfad) == vorher.value(buch.name())) continue;
         buch.berührt = true;
         const QSet<QString> verloren = buchungenVorher.value(buch.name()) - buchungen(buch);
-        if (!verloren.isEmpty() || nichtHeil(pfad)) ++m_verlustakte[buch.name()];
+        if (!verloren.isEmpty() || nichtHeil(pfad) || gezeigteBuchungVerloren(vorher.value(buch.name()), dateiLesen(pfad)))
+            ++m_verlustakte[buch.name()];
         // Told is a loss of what the program left there, not of what an earlier act from outside put back.
         buch.unerzählt += verloren & buch.gesichert & buch.hinterlassen;
     }
@@ -1070,6 +1089,16 @@ const quint64 gefundeneSaaten[] = {
     12942243213290922943ull, // damage after a kept folder was loaded back
     8300213205192876965ull,  // a deleted booking's record damaged from outside
     113747442100101346ull,   // a change after a told one, the book's earlier folder loaded back
+    17672130287187631163ull, // a record changed from outside that still reads as a booking, then cut
+    15609382484682855871ull, // two losses whose bookings never lay in one file, told in one box
+    1456654029907960056ull,  // a killed save into a book emptied from outside, told once already
+    10042810544286000390ull, // an older file put back with a deleted record in a booking's place
+    15290497351047298276ull, // a kill inside a book's delete
+    14693345444454206501ull, // two losses told at once, one of them loaded back already
+    9906931857496886323ull,  // a damaged book opened again after a save into it
+    13562822993518256108ull, // "Ja" at an opening, which ends the program writing nothing
+    3787831096621351454ull,  // a loss told with "Ja", told again at the next opening
+    211852970576643123ull,   // a loss whose bookings lie in an older kept folder, not the newer one
 };
 const int schritteJeWeg = 40;
 

@@ -29,10 +29,11 @@ QByteArray lesen(const QString& pfad)
 
 } // namespace
 
-QSet<QString> buchungenIn(const QString& pfad)
+QSet<QString> buchungenIn(const QString& pfad) { return buchungenInBytes(lesen(pfad)); }
+
+QSet<QString> buchungenInBytes(const QByteArray& bytes)
 {
     QSet<QString> notizen;
-    const QByteArray bytes = lesen(pfad);
     char gespeichert[Buchungssatz::länge];
     for (qsizetype anfang = 0; anfang + Buchungssatz::länge <= bytes.size(); anfang += Buchungssatz::länge) {
         Buchungssatz satz;
@@ -52,6 +53,18 @@ qint64 nichtGelöschte(const QString& pfad)
     for (qsizetype anfang = 0; anfang + Buchungssatz::länge <= bytes.size(); anfang += Buchungssatz::länge)
         if (Satzansicht(bytes.constData() + anfang).art() != Gelöscht) ++anzahl;
     return anzahl;
+}
+
+bool gezeigteBuchungVerloren(const QByteArray& vorher, const QByteArray& nachher)
+{
+    for (qsizetype anfang = 0; anfang + Buchungssatz::länge <= vorher.size(); anfang += Buchungssatz::länge) {
+        const char* satz = vorher.constData() + anfang;
+        if (Satzansicht(satz).art() == Gelöscht || !buchungssatzSicher(satz)) continue;
+        if (anfang + Buchungssatz::länge > nachher.size()
+            || std::memcmp(satz, nachher.constData() + anfang, Buchungssatz::länge) != 0)
+            return true;
+    }
+    return false;
 }
 
 bool nichtHeil(const QString& pfad)

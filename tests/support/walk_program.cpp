@@ -33,6 +33,7 @@ Programmlauf::Programmlauf(FakeServices& fakes) : m_fakes(fakes)
                                     : box.title == QStringLiteral("Einstellungen übernehmen")
                     || box.title == QStringLiteral("Sicherheitskopie");
             m_fakes.messageBox.setNextAnswer(ja ? vbYes : vbNo);
+            m_boxen.last().ja = ja && schaden;
             break;
         }
         case vbOKCancel:

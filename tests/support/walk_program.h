@@ -16,6 +16,7 @@ public:
     struct Box {
         QString titel;
         QString text;
+        bool ja = false; // answered "Ja": the restore program starts, the program ends writing nothing
     };
 
     explicit Programmlauf(FakeServices& fakes);
