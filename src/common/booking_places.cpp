@@ -10,11 +10,10 @@
 namespace kopienschutz {
 
 namespace {
-
 constexpr qsizetype typlänge = 2;
-quint64 satzkennung(const char* satz) { return qHashBits(satz + typlänge, Buchungssatz::länge - typlänge, 0x5A17); }
-
 } // namespace
+
+quint64 satzkennung(const char* satz) { return qHashBits(satz + typlänge, Buchungssatz::länge - typlänge, 0x5A17); }
 
 std::vector<Stelle> stellenVon(const QString& pfad)
 {
@@ -32,7 +31,7 @@ std::vector<Stelle> stellenVon(const QString& pfad)
 }
 
 std::unordered_set<quint64> verloreneBuchungen(const QString& kopie, const std::vector<Stelle>& datei,
-                                               qsizetype* erhalten, Löschung löschung)
+                                               qsizetype* erhalten, Löschung löschung, const Ersetzte* ersetzte)
 {
     std::unordered_set<quint64> verloren;
     if (!QFileInfo(kopie).isFile()) return verloren;
@@ -44,7 +43,8 @@ std::unordered_set<quint64> verloreneBuchungen(const QString& kopie, const std::
             const bool da = dort && datei[size_t(nummer - 1)].kennung == kennung;
             if (da && erhalten) ++*erhalten;
             const bool gelöscht = dort && datei[size_t(nummer - 1)].gelöscht && löschung == Löschung::giltAlsDa;
-            if (!da && !gelöscht) verloren.insert(kennung);
+            const bool vomProgrammErsetzt = ersetzte && ersetzte->count({nummer, kennung}) > 0;
+            if (!da && !gelöscht && !vomProgrammErsetzt) verloren.insert(kennung);
             return true;
         });
     } catch (const Laufzeitfehler&) {

@@ -4,13 +4,20 @@
 
 #include <QString>
 
+#include <set>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace kopienschutz {
 
-// A record at its place: its bytes but its type, which the user's delete alone changes, and whether it is
-// a deleted booking.
+// A record's bytes but its type, which the user's delete alone changes.
+quint64 satzkennung(const char* satz);
+
+// Records the program itself replaced in place, each by its place and its identity before.
+using Ersetzte = std::set<std::pair<qint64, quint64>>;
+
+// A record at its place: its identity (satzkennung), and whether it is a deleted booking.
 struct Stelle {
     quint64 kennung = 0;
     bool gelöscht = false;
@@ -25,10 +32,11 @@ std::vector<Stelle> stellenVon(const QString& pfad);
 enum class Löschung { giltAlsDa, fehlt };
 
 // The bookings of the copy `kopie` that `datei` lacks, each by its bytes: its sound records that are no
-// deleted bookings and whose place in `datei` is gone or holds another record. `erhalten` counts the
-// bookings of the copy `datei` holds.
+// deleted bookings and whose place in `datei` is gone or holds another record, unless the program itself
+// replaced that record there (`ersetzte`). `erhalten` counts the bookings of the copy `datei` holds.
 std::unordered_set<quint64> verloreneBuchungen(const QString& kopie, const std::vector<Stelle>& datei,
                                                qsizetype* erhalten = nullptr,
-                                               Löschung löschung = Löschung::giltAlsDa);
+                                               Löschung löschung = Löschung::giltAlsDa,
+                                               const Ersetzte* ersetzte = nullptr);
 
 } // namespace kopienschutz

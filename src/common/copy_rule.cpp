@@ -4,6 +4,7 @@
 #include "common/book_file_owner.h"
 #include "common/booking_file_check.h"
 #include "common/booking_file_scan.h"
+#include "common/booking_places.h"
 #include "common/booking_record.h"
 #include "common/folder_copy.h"
 #include "common/kept_books.h"
@@ -140,12 +141,17 @@ Buchungsvergleich buchungenVergleichen(const QString& quelle, const QString& kop
 }
 
 // A guarded copy lying kept aside follows a file the program wrote into since the copy was made: what it
-// saved there would else lie in that file alone.
+// saved there would else lie in that file alone. So does a damaged copy whose every booking the file holds
+// still: following loses nothing.
 bool bewachteKopieFolgt(const QString& datenpfad, const QString& name, const QString& kopie)
 {
     const std::optional<hinterlassen::Eintrag> eintrag = hinterlassen::eintrag(datenpfad, name);
-    return eintrag && !eintrag->entfernt && eintrag->hinterlassen.länge > 0
-        && hinterlassen::standVon(kopie) != eintrag->hinterlassen && liegtAufbewahrt(datenpfad, kopie);
+    if (!eintrag || eintrag->entfernt || eintrag->hinterlassen.länge <= 0
+        || hinterlassen::standVon(kopie) == eintrag->hinterlassen)
+        return false;
+    if (liegtAufbewahrt(datenpfad, kopie)) return true;
+    return !kopieHeil(kopie)
+        && verloreneBuchungen(kopie, stellenVon(QDir(datenpfad).filePath(name)), nullptr, Löschung::fehlt).empty();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "common/left_behind.h"
 
+#include "common/booking_places.h"
 #include "common/booking_record.h"
 #include "common/bookkeeping_file.h"
 #include "common/folder_copy.h"
@@ -83,6 +84,28 @@ void kennungAus(const QString& text, Eintrag& e)
     e.kennungSicher = zahlen[5] == 1;
 }
 
+// "place:identity" in hex, separated by commas.
+QString ersetztText(const std::set<std::pair<qint64, quint64>>& ersetzt)
+{
+    QStringList teile;
+    for (const auto& [nummer, kennung] : ersetzt)
+        teile << QString::number(nummer) + QLatin1Char(':') + QString::number(kennung, 16);
+    return teile.join(QLatin1Char(','));
+}
+
+std::set<std::pair<qint64, quint64>> ersetztAus(const QString& text)
+{
+    std::set<std::pair<qint64, quint64>> ersetzt;
+    for (const QString& teil : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList paar = teil.split(QLatin1Char(':'));
+        bool gut[2] = {};
+        const qint64 nummer = paar.value(0).toLongLong(&gut[0]);
+        const quint64 kennung = paar.value(1).toULongLong(&gut[1], 16);
+        if (paar.size() == 2 && gut[0] && gut[1] && nummer > 0) ersetzt.insert({nummer, kennung});
+    }
+    return ersetzt;
+}
+
 // Name → entry. A line is: name, what was left, what was seen ("-": nothing), the identity, "entfernt" or "",
 // and where needed the name its snapshot copies lie under and what a write under way leaves.
 QMap<QString, Eintrag> lesen(const QString& datenpfad)
@@ -92,7 +115,7 @@ QMap<QString, Eintrag> lesen(const QString& datenpfad)
     if (!inhalt) return einträge;
     for (const QByteArray& zeile : inhalt->split('\n')) {
         const QStringList teile = QString::fromUtf8(zeile).remove(QLatin1Char('\r')).split(QLatin1Char('\t'));
-        if (teile.size() < 5 || teile.size() > 7 || teile[0].isEmpty()) continue;
+        if (teile.size() < 5 || teile.size() > 8 || teile[0].isEmpty()) continue;
         const std::optional<Stand> links = standAus(teile[1]);
         if (!links) continue;
         Eintrag e;
@@ -102,6 +125,7 @@ QMap<QString, Eintrag> lesen(const QString& datenpfad)
         e.entfernt = teile[4] == QLatin1String("entfernt");
         e.kopienname = teile.value(5);
         e.unterwegs = standAus(teile.value(6));
+        e.ersetzt = ersetztAus(teile.value(7));
         einträge.insert(teile[0], e);
     }
     return einträge;
@@ -114,8 +138,9 @@ void schreiben(const QString& datenpfad, const QMap<QString, Eintrag>& einträge
         const Eintrag& e = *it;
         QStringList teile{it.key(), stand(e.hinterlassen), e.gesehen ? stand(*e.gesehen) : QStringLiteral("-"),
                           kennungText(e), e.entfernt ? QStringLiteral("entfernt") : QString()};
-        if (!e.kopienname.isEmpty() || e.unterwegs) teile << e.kopienname;
-        if (e.unterwegs) teile << stand(*e.unterwegs);
+        if (!e.kopienname.isEmpty() || e.unterwegs || !e.ersetzt.empty()) teile << e.kopienname;
+        if (e.unterwegs || !e.ersetzt.empty()) teile << (e.unterwegs ? stand(*e.unterwegs) : QStringLiteral("-"));
+        if (!e.ersetzt.empty()) teile << ersetztText(e.ersetzt);
         inhalt += teile.join(QLatin1Char('\t')).toUtf8() + "\r\n";
     }
     verwaltungsdateiSchreiben(listenpfad(datenpfad), inhalt);
@@ -258,6 +283,18 @@ void geschrieben(const QString& pfad)
 
 namespace {
 
+// At most this many replaced records are remembered; a run that replaces more keeps their older copies
+// aside should a change from outside follow.
+constexpr std::size_t höchstensErsetzt = 500;
+
+void ersetztMerken(std::set<std::pair<qint64, quint64>>& ersetzt, qint64 nummer, const char* alt, const char* neu)
+{
+    const quint64 vorher = kopienschutz::satzkennung(alt), nachher = kopienschutz::satzkennung(neu);
+    if (vorher == nachher) return; // a delete changes the type alone
+    ersetzt.erase({nummer, nachher}); // that record lies there again
+    if (ersetzt.size() < höchstensErsetzt) ersetzt.insert({nummer, vorher});
+}
+
 // Notes the write of the one record `nummer` into a file known to hold what the program left, as `vorher`
 // says: before it (`geschrieben` false) what it will leave, after it what it left. False where that is
 // not known without reading the file.
@@ -277,6 +314,8 @@ bool satzNotieren(const QString& pfad, const std::optional<Dateikennung>& vorher
     if (alt) stand.prüfsumme -= satzteil(nummer, alt, satz);
     else stand.länge += satz;
     stand.prüfsumme += satzteil(nummer, neu, satz);
+    // Noted before the write too: a kill after it finds the file as the program's, with this record replaced.
+    if (alt) ersetztMerken(it->ersetzt, nummer, alt, neu);
     if (geschrieben) {
         it->hinterlassen = stand;
         it->unterwegs.reset();
@@ -312,6 +351,7 @@ void gesehen(const QString& datenpfad, const QString& name, const Stand& jetzt)
     const auto it = finden(einträge, name);
     if (it == einträge.end()) return;
     it->gesehen = jetzt;
+    it->ersetzt.clear(); // the file is no longer the program's alone
     kennungMerken(*it, QDir(datenpfad).filePath(name));
     schreiben(datenpfad, einträge);
 }
@@ -358,8 +398,9 @@ void kopienGefolgt(const QString& datenpfad, const QStringList& namen)
     bool ändern = false;
     for (const QString& name : namen) {
         const auto it = finden(einträge, name);
-        if (it == einträge.end() || it->kopienname.isEmpty()) continue;
+        if (it == einträge.end() || (it->kopienname.isEmpty() && it->ersetzt.empty())) continue;
         it->kopienname.clear();
+        it->ersetzt.clear();
         ändern = true;
     }
     if (!ändern) return;

@@ -11,6 +11,8 @@
 #include <QStringList>
 
 #include <optional>
+#include <set>
+#include <utility>
 
 namespace hinterlassen {
 
@@ -35,6 +37,10 @@ struct Eintrag {
     // What a write of the program's under way leaves: a run killed before it noted the write finds
     // the file as its own.
     std::optional<Stand> unterwegs;
+    // The records the program replaced in place since the snapshots' copies last followed, each by its
+    // place and its identity before (kopienschutz::satzkennung): an older copy's booking there is the
+    // user's own change, no loss. The most recent ones only; one more forgotten is kept needlessly.
+    std::set<std::pair<qint64, quint64>> ersetzt;
 };
 std::optional<Eintrag> eintrag(const QString& datenpfad, const QString& name);
 // The booking files of the folder known here, also those no longer there.

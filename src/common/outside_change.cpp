@@ -54,13 +54,15 @@ bool umbenennungZurückgenommen(const QString& datenpfad, const QString& kopienn
     return !früher || früher->entfernt;
 }
 
-// Where no copy holds what the program left: the newer snapshot, where it holds lost bookings that no kept
+// Where no copy holds what the program left (a booking the program itself replaced since is none lost): the
+// newer snapshot, where it holds lost bookings that no kept
 // folder holds yet, a damaged one too, for it is what the program left where the user went on with a
 // damaged book; what the older one lacks besides, the user removed, or it was kept when it was lost.
 // Else, where every lost booking lies kept already, the kept folder closest to the file as it was (holding
 // most of what the newer snapshot lost, then most of what the file holds still), so that this loss is told
 // again, not one told before. Of two alike, the sound one, then the newer.
-QString kopieDesVerlusts(const QStringList& kopien, qsizetype snapshots, const std::vector<Stelle>& datei)
+QString kopieDesVerlusts(const QStringList& kopien, qsizetype snapshots, const std::vector<Stelle>& datei,
+                         const Ersetzte& ersetzte)
 {
     struct Kopie {
         std::unordered_set<quint64> verloren; // its bookings the file lacks
@@ -70,7 +72,7 @@ QString kopieDesVerlusts(const QStringList& kopien, qsizetype snapshots, const s
     std::unordered_set<quint64> aufbewahrt;
     for (qsizetype i = 0; i < kopien.size(); ++i) {
         Kopie kopie;
-        kopie.verloren = verloreneBuchungen(kopien[i], datei, &kopie.gemeinsam);
+        kopie.verloren = verloreneBuchungen(kopien[i], datei, &kopie.gemeinsam, Löschung::giltAlsDa, &ersetzte);
         if (i >= snapshots) aufbewahrt.insert(kopie.verloren.cbegin(), kopie.verloren.cend());
         gelesen << std::move(kopie);
     }
@@ -133,7 +135,7 @@ Verlust verlustFinden(const QString& datenpfad, const QString& name, bool auffri
             return verlust;
         }
     }
-    verlust.kopie = kopieDesVerlusts(kopien, snapshotzahl, datei);
+    verlust.kopie = kopieDesVerlusts(kopien, snapshotzahl, datei, eintrag.ersetzt);
     return verlust;
 }
 

@@ -1099,6 +1099,8 @@ const quint64 gefundeneSaaten[] = {
     13562822993518256108ull, // "Ja" at an opening, which ends the program writing nothing
     3787831096621351454ull,  // a loss told with "Ja", told again at the next opening
     211852970576643123ull,   // a loss whose bookings lie in an older kept folder, not the newer one
+    2978924405898328524ull,  // a booking changed in the program, then a deleted record changed from outside
+    2672612069796368095ull,  // a damaged book saved into, then damaged again from outside
 };
 const int schritteJeWeg = 40;
 
