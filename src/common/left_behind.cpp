@@ -287,11 +287,13 @@ namespace {
 // aside should a change from outside follow.
 constexpr std::size_t höchstensErsetzt = 500;
 
+// A booking the user deleted counts as replaced: a copy made before holds it undeleted.
 void ersetztMerken(std::set<std::pair<qint64, quint64>>& ersetzt, qint64 nummer, const char* alt, const char* neu)
 {
     const quint64 vorher = kopienschutz::satzkennung(alt), nachher = kopienschutz::satzkennung(neu);
-    if (vorher == nachher) return; // a delete changes the type alone
-    ersetzt.erase({nummer, nachher}); // that record lies there again
+    const bool gelöscht = Satzansicht(neu).art() == Gelöscht;
+    if (vorher == nachher && !gelöscht) return;
+    if (!gelöscht) ersetzt.erase({nummer, nachher}); // that record lies there again
     if (ersetzt.size() < höchstensErsetzt) ersetzt.insert({nummer, vorher});
 }
 
@@ -314,9 +316,9 @@ bool satzNotieren(const QString& pfad, const std::optional<Dateikennung>& vorher
     if (alt) stand.prüfsumme -= satzteil(nummer, alt, satz);
     else stand.länge += satz;
     stand.prüfsumme += satzteil(nummer, neu, satz);
-    // Noted before the write too: a kill after it finds the file as the program's, with this record replaced.
-    if (alt) ersetztMerken(it->ersetzt, nummer, alt, neu);
     if (geschrieben) {
+        // Only once written: a record noted as replaced that still lay there would hide its loss.
+        if (alt) ersetztMerken(it->ersetzt, nummer, alt, neu);
         it->hinterlassen = stand;
         it->unterwegs.reset();
         kennungMerken(*it, pfad);

@@ -37,9 +37,10 @@ struct Eintrag {
     // What a write of the program's under way leaves: a run killed before it noted the write finds
     // the file as its own.
     std::optional<Stand> unterwegs;
-    // The records the program replaced in place since the snapshots' copies last followed, each by its
-    // place and its identity before (kopienschutz::satzkennung): an older copy's booking there is the
-    // user's own change, no loss. The most recent ones only; one more forgotten is kept needlessly.
+    // The records the program replaced or deleted in place since the snapshots' copies last followed and
+    // no change from outside was found, each by its place and its identity before
+    // (kopienschutz::satzkennung): an older copy's booking there is the user's own change, no loss. The
+    // first ones only: one forgotten is kept aside needlessly, never lost.
     std::set<std::pair<qint64, quint64>> ersetzt;
 };
 std::optional<Eintrag> eintrag(const QString& datenpfad, const QString& name);

@@ -54,10 +54,10 @@ bool umbenennungZurückgenommen(const QString& datenpfad, const QString& kopienn
     return !früher || früher->entfernt;
 }
 
-// Where no copy holds what the program left (a booking the program itself replaced since is none lost): the
-// newer snapshot, where it holds lost bookings that no kept
-// folder holds yet, a damaged one too, for it is what the program left where the user went on with a
-// damaged book; what the older one lacks besides, the user removed, or it was kept when it was lost.
+// Where no copy holds what the program left (a booking the program itself replaced since is none lost):
+// the newer snapshot, where it holds lost bookings that no kept folder holds yet, a damaged one too, for it
+// is what the program left where the user went on with a damaged book; what the older one lacks besides,
+// the user removed, or it was kept when it was lost.
 // Else, where every lost booking lies kept already, the kept folder closest to the file as it was (holding
 // most of what the newer snapshot lost, then most of what the file holds still), so that this loss is told
 // again, not one told before. Of two alike, the sound one, then the newer.
@@ -101,11 +101,14 @@ QString kopieDesVerlusts(const QStringList& kopien, qsizetype snapshots, const s
         return Wertung{nirgends, 0, 0};
     });
     if (!snapshot.isEmpty()) return snapshot;
+    // Where the newer snapshot lost nothing, the file lost only what no copy held: an older loss lying
+    // kept is none of this change.
     const std::unordered_set<quint64>& zuletzt = gelesen[neuerer].verloren;
+    const bool snapshotDa = QFileInfo::exists(kopien[neuerer]);
     return besteKopie(snapshots, kopien.size(), [&](const Kopie& k) {
-        if (k.verloren.empty()) return Wertung{0, 0, 0};
         const qsizetype hält = std::count_if(zuletzt.cbegin(), zuletzt.cend(),
                                              [&](quint64 satz) { return k.verloren.count(satz) > 0; });
+        if (k.verloren.empty() || (snapshotDa && hält == 0)) return Wertung{0, 0, 0};
         return Wertung{hält + 1, k.gemeinsam + 1, qsizetype(k.verloren.size())};
     });
 }

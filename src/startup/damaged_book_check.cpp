@@ -264,12 +264,13 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
     // The copy the keeping will take: what the program left, where a change from outside lost it, else
     // the newest sound snapshot copy.
     const QString verloren = eigeneDatei ? kopienschutz::verloreneKopie(z.datenpfad, name) : QString();
-    // A damaged file the program saved into since the user went on with it is what the program left: its
-    // loss was kept when it was found, and no older snapshot copy is set aside now.
-    const bool vomProgramm = eigeneDatei && verloren.isEmpty()
-        && hinterlassen::prüfen(z.datenpfad, name, false).lage == hinterlassen::Lage::wieHinterlassen;
+    // Where the program knows what it left and no copy holds a booking of that the file lost, an older
+    // snapshot copy holds only what the user changed since (a damaged file saved into, a book made anew
+    // under a renamed one's name) or what was kept when it was lost: nothing more is set aside.
+    const bool nichtsVerloren = eigeneDatei && verloren.isEmpty()
+        && hinterlassen::prüfen(z.datenpfad, name, false).lage != hinterlassen::Lage::unbekannt;
     const QString kopiendatei = !verloren.isEmpty() ? verloren
-        : !vomProgramm && schnappschüsse && !schnappschüsse->isEmpty()
+        : !nichtsVerloren && schnappschüsse && !schnappschüsse->isEmpty()
         ? QDir(QDir(z.datenpfad).filePath(schnappschüsse->first())).filePath(name)
         : QString();
     const QString kopie = kopiendatei.isEmpty() ? QString() : QFileInfo(kopiendatei).absolutePath();

@@ -1101,6 +1101,10 @@ const quint64 gefundeneSaaten[] = {
     211852970576643123ull,   // a loss whose bookings lie in an older kept folder, not the newer one
     2978924405898328524ull,  // a booking changed in the program, then a deleted record changed from outside
     2672612069796368095ull,  // a damaged book saved into, then damaged again from outside
+    15561356320040886145ull, // a torn file whose newer snapshot lost nothing, an old loss kept
+    8196778039059446064ull,  // a changed booking, then the file zeroed and removed from outside
+    8953439609995204892ull,  // a book made anew under a renamed one's name, its file removed from outside
+    1814044326987598492ull,  // a booking deleted in the program, then an older file put back
 };
 const int schritteJeWeg = 40;
 
