@@ -233,7 +233,12 @@ Befund prüfen(const QString& datenpfad, const QString& name, bool auffrischen)
     bool ändern = e.unterwegs.has_value();
     if (e.unterwegs && befund.jetzt == *e.unterwegs) e.hinterlassen = *e.unterwegs; // written, not noted
     e.unterwegs.reset();
-    if (befund.jetzt == e.hinterlassen) {
+    if (befund.jetzt == e.hinterlassen && e.gesehen && *e.gesehen != e.hinterlassen) {
+        // Back at what the program wrote after a change judged since, which the snapshots followed: a copy
+        // loaded back, judged against the file as then judged (it loses nothing, and is as left after),
+        // or an older file that drops what was seen since.
+        befund.lage = Lage::fremd;
+    } else if (befund.jetzt == e.hinterlassen) {
         befund.lage = Lage::wieHinterlassen;
         // A copy loaded back: a later loss of the same bookings is a loss again.
         ändern = ändern || e.gesehen.has_value();

@@ -1105,6 +1105,8 @@ const quint64 gefundeneSaaten[] = {
     8196778039059446064ull,  // a changed booking, then the file zeroed and removed from outside
     8953439609995204892ull,  // a book made anew under a renamed one's name, its file removed from outside
     1814044326987598492ull,  // a booking deleted in the program, then an older file put back
+    1537124863438683705ull,  // two kept folders loaded back in turn, as the boxes advise
+    10005163014720800993ull, // the same, the second loaded after an exit
 };
 const int schritteJeWeg = 40;
 

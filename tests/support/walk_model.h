@@ -28,6 +28,7 @@ struct Modellbuch {
 Buchungssatz satzFür(const QString& notiz);
 // The notes of the bookings a file holds as they were saved: whole records of those bytes.
 QSet<QString> buchungenIn(const QString& pfad);
+// The same of a file's bytes.
 QSet<QString> buchungenInBytes(const QByteArray& bytes);
 // Whether a booking the overview showed is lost: a sound record of `vorher`, not deleted, that no longer
 // lies at its place in `nachher`. A record changed from outside that still reads as a booking is one.
