@@ -1107,6 +1107,8 @@ const quint64 gefundeneSaaten[] = {
     1814044326987598492ull,  // a booking deleted in the program, then an older file put back
     1537124863438683705ull,  // two kept folders loaded back in turn, as the boxes advise
     10005163014720800993ull, // the same, the second loaded after an exit
+    11313761459079748572ull, // a cut removing a booking the user deleted
+    2116194602079185991ull,  // a half-zeroed record that still reads as sound
 };
 const int schritteJeWeg = 40;
 
