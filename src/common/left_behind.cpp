@@ -1,6 +1,5 @@
 #include "common/left_behind.h"
 
-#include "common/booking_places.h"
 #include "common/booking_record.h"
 #include "common/bookkeeping_file.h"
 #include "common/folder_copy.h"
@@ -85,7 +84,7 @@ void kennungAus(const QString& text, Eintrag& e)
 }
 
 // "place:identity" in hex, separated by commas.
-QString ersetztText(const std::set<std::pair<qint64, quint64>>& ersetzt)
+QString ersetztText(const kopienschutz::Ersetzte& ersetzt)
 {
     QStringList teile;
     for (const auto& [nummer, kennung] : ersetzt)
@@ -93,9 +92,9 @@ QString ersetztText(const std::set<std::pair<qint64, quint64>>& ersetzt)
     return teile.join(QLatin1Char(','));
 }
 
-std::set<std::pair<qint64, quint64>> ersetztAus(const QString& text)
+kopienschutz::Ersetzte ersetztAus(const QString& text)
 {
-    std::set<std::pair<qint64, quint64>> ersetzt;
+    kopienschutz::Ersetzte ersetzt;
     for (const QString& teil : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QStringList paar = teil.split(QLatin1Char(':'));
         bool gut[2] = {};
@@ -293,7 +292,7 @@ namespace {
 constexpr std::size_t höchstensErsetzt = 500;
 
 // A booking the user deleted counts as replaced: a copy made before holds it undeleted.
-void ersetztMerken(std::set<std::pair<qint64, quint64>>& ersetzt, qint64 nummer, const char* alt, const char* neu)
+void ersetztMerken(kopienschutz::Ersetzte& ersetzt, qint64 nummer, const char* alt, const char* neu)
 {
     const quint64 vorher = kopienschutz::satzkennung(alt), nachher = kopienschutz::satzkennung(neu);
     const bool gelöscht = Satzansicht(neu).art() == Gelöscht;

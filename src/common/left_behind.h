@@ -5,14 +5,13 @@
 // A file is read only where its identity cannot tell: a remembered length and checksum serve.
 // QtCore only.
 
+#include "common/booking_places.h"
 #include "common/file_identity.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <optional>
-#include <set>
-#include <utility>
 
 namespace hinterlassen {
 
@@ -41,7 +40,7 @@ struct Eintrag {
     // no change from outside was found, each by its place and its identity before
     // (kopienschutz::satzkennung): an older copy's booking there is the user's own change, no loss. The
     // first ones only: one forgotten is kept aside needlessly, never lost.
-    std::set<std::pair<qint64, quint64>> ersetzt;
+    kopienschutz::Ersetzte ersetzt;
 };
 std::optional<Eintrag> eintrag(const QString& datenpfad, const QString& name);
 // The booking files of the folder known here, also those no longer there.

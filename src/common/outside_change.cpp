@@ -177,9 +177,10 @@ Verlustbefund verlustSichern(const QString& datenpfad, const QString& name, cons
     return ergebnis;
 }
 
-QString verloreneKopie(const QString& datenpfad, const QString& name)
+VerloreneKopie verloreneKopie(const QString& datenpfad, const QString& name)
 {
-    return verlustFinden(datenpfad, name, true).kopie;
+    const Verlust verlust = verlustFinden(datenpfad, name, true);
+    return {verlust.kopie, verlust.befund.lage};
 }
 
 QMap<QString, Verlustbefund> verlusteSichern(const QString& datenpfad, const QDateTime& zeit)

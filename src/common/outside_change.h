@@ -23,8 +23,13 @@ struct Verlustbefund {
 Verlustbefund verlustSichern(const QString& datenpfad, const QString& name, const QDateTime& zeit,
                              bool auffrischen = true);
 // The copy verlustSichern would keep for the booking file `name` now: the copy holding bookings a change
-// from outside lost; empty where nothing was lost (or the loss lies kept already).
-QString verloreneKopie(const QString& datenpfad, const QString& name);
+// from outside lost; empty where nothing was lost (or the loss lies kept already). With what is known of
+// the file: `unbekannt` where the program knows nothing of what it left there.
+struct VerloreneKopie {
+    QString kopie;
+    hinterlassen::Lage lage = hinterlassen::Lage::unbekannt;
+};
+VerloreneKopie verloreneKopie(const QString& datenpfad, const QString& name);
 // The same as verlustSichern for every booking file lying in the folder or known to have lain there.
 QMap<QString, Verlustbefund> verlusteSichern(const QString& datenpfad, const QDateTime& zeit);
 

@@ -6,7 +6,6 @@
 #include "common/copy_rule.h"
 #include "common/folder_copy.h"
 #include "common/kept_books.h"
-#include "common/left_behind.h"
 #include "common/outside_change.h"
 #include "common/restore_start.h"
 #include "common/runtime_error.h"
@@ -263,12 +262,14 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
     if (eigeneDatei) schnappschüsse = guteKopien(z.datenpfad, name);
     // The copy the keeping will take: what the program left, where a change from outside lost it, else
     // the newest sound snapshot copy.
-    const QString verloren = eigeneDatei ? kopienschutz::verloreneKopie(z.datenpfad, name) : QString();
+    const kopienschutz::VerloreneKopie befundDerKopien =
+        eigeneDatei ? kopienschutz::verloreneKopie(z.datenpfad, name) : kopienschutz::VerloreneKopie{};
+    const QString& verloren = befundDerKopien.kopie;
     // Where the program knows what it left and no copy holds a booking of that the file lost, an older
     // snapshot copy holds only what the user changed since (a damaged file saved into, a book made anew
     // under a renamed one's name) or what was kept when it was lost: nothing more is set aside.
-    const bool nichtsVerloren = eigeneDatei && verloren.isEmpty()
-        && hinterlassen::prüfen(z.datenpfad, name, false).lage != hinterlassen::Lage::unbekannt;
+    const bool nichtsVerloren =
+        eigeneDatei && verloren.isEmpty() && befundDerKopien.lage != hinterlassen::Lage::unbekannt;
     const QString kopiendatei = !verloren.isEmpty() ? verloren
         : !nichtsVerloren && schnappschüsse && !schnappschüsse->isEmpty()
         ? QDir(QDir(z.datenpfad).filePath(schnappschüsse->first())).filePath(name)
