@@ -57,6 +57,8 @@ void schreiben(const QString& pfad, qint64 nummer, const Buchungssatz& satz)
 {
     Q_ASSERT(nummer >= 1);
     dateiartPrüfen(pfad);
+    // Judged before the open, which creates a missing file.
+    vorDemSchreibenPrüfen(pfad);
     QFile datei(pfad);
     // Unbuffered, so that nothing left in a buffer reaches the file after a failure.
     if (!datei.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
@@ -64,7 +66,6 @@ void schreiben(const QString& pfad, qint64 nummer, const Buchungssatz& satz)
     const qint64 alteLänge = datei.size();
     char bytes[Buchungssatz::länge];
     satz.inBytes(bytes);
-    vorDemSchreibenPrüfen(pfad);
     // What the record held, so that what the program left follows this write without reading the file.
     const std::optional<Dateikennung> vorher = dateikennung(datei.handle());
     char alt[Buchungssatz::länge];
@@ -103,8 +104,23 @@ void ersetzen(const QString& pfad, const QByteArray& bytes)
 {
     dateiartPrüfen(pfad);
     vorDemSchreibenPrüfen(pfad);
+    const hinterlassen::Stand neu = hinterlassen::standVonBytes(bytes.constData(), bytes.size());
+    schreibenVormerken(pfad, neu);
     dateiErsetzen(pfad, bytes);
-    buchGespeichertMerken(pfad);
+    buchGespeichertMerken(pfad, neu);
+}
+
+void anlegen(const QString& pfad)
+{
+    dateiartPrüfen(pfad);
+    if (QFileInfo::exists(pfad)) return;
+    vorDemSchreibenPrüfen(pfad);
+    // Its copies stay guarded: they may be the last to hold the bookings of the file gone missing.
+    alsNeuAngelegtMerken(pfad);
+    schreibenVormerken(pfad, hinterlassen::Stand{0, 0});
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadWrite)) throw Laufzeitfehler::zugriffsfehler(pfad, datei);
+    leerAngelegtMerken(pfad);
 }
 
 namespace {
@@ -219,6 +235,7 @@ std::optional<Laufzeitfehler> alleAnhängen(const QString& pfad, const std::vect
     if (!datei.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) throw Laufzeitfehler::zugriffsfehler(pfad, datei);
     const std::optional<Dateikennung> kennung = dateikennung(datei.handle());
     const qint64 gerät = kennung ? kennung->gerät : 0, knoten = kennung ? kennung->knoten : 0;
+    const std::optional<hinterlassen::Stand> nachher = hinterlassen::nachAnhang(pfad, kennung, alt / Buchungssatz::länge + 1, bytes);
     const QString journal = anhangsjournalPfad(pfad);
     // The journal first, its name on disk: from here a crash at any moment is taken back at the next start.
     try {
@@ -230,6 +247,7 @@ std::optional<Laufzeitfehler> alleAnhängen(const QString& pfad, const std::vect
         if (f.datenträgerVoll()) throw Laufzeitfehler::datenträgerVoll(pfad); // the user knows the book's file
         throw;
     }
+    if (nachher) schreibenVormerken(pfad, *nachher);
     try {
         if (!datei.resize(alt) || !datei.seek(alt) || !ganzSchreiben(datei, bytes))
             throw Laufzeitfehler::zugriffsfehler(pfad, datei);
@@ -242,7 +260,7 @@ std::optional<Laufzeitfehler> alleAnhängen(const QString& pfad, const std::vect
         throw;
     }
     datei.close();
-    buchGespeichertMerken(pfad);
+    buchGespeichertMerken(pfad, nachher);
     try {
         journalEntfernen(journal);
     } catch (const Laufzeitfehler& f) {

@@ -34,6 +34,8 @@ QByteArray inhalt(const QString& pfad);
 // Replaces the file at once through the one whole-file write: after a failure
 // (a full disk too) or a crash it holds either its old bytes or `bytes`, never a mix.
 void ersetzen(const QString& pfad, const QByteArray& bytes);
+// Creates the missing file empty, as opening it for random access does.
+void anlegen(const QString& pfad);
 // Appends all records or none; a torn tail is dropped. A missing file is created
 // only when there is something to append. While the records are written a journal
 // beside the file (`<book>_db.anhang.journal`), on disk before the file grows, names

@@ -5,7 +5,8 @@
 #include "common/runtime_error.h"
 
 #include <QFileInfo>
-#include <QHash>
+
+#include <cstring>
 
 namespace kopienschutz {
 
@@ -13,7 +14,25 @@ namespace {
 constexpr qsizetype typlänge = 2;
 } // namespace
 
-quint64 satzkennung(const char* satz) { return qHashBits(satz + typlänge, Buchungssatz::länge - typlänge, 0x5A17); }
+quint64 inhaltskennung(const char* daten, qint64 länge, quint64 anfang)
+{
+    const auto mischen = [](quint64 h, quint64 wort) {
+        h ^= wort * 0xC2B2AE3D27D4EB4Full;
+        h = (h << 31) | (h >> 33);
+        return h * 0x9E3779B97F4A7C15ull;
+    };
+    quint64 h = mischen(anfang, quint64(länge));
+    qint64 i = 0;
+    for (; i + 8 <= länge; i += 8) {
+        quint64 wort;
+        std::memcpy(&wort, daten + i, 8);
+        h = mischen(h, wort);
+    }
+    for (; i < länge; ++i) h = mischen(h, quint8(daten[i]) | 0x100ull);
+    return h;
+}
+
+quint64 satzkennung(const char* satz) { return inhaltskennung(satz + typlänge, Buchungssatz::länge - typlänge, 0x5A17); }
 
 std::vector<Stelle> stellenVon(const QString& pfad)
 {

@@ -11,6 +11,8 @@
 
 namespace kopienschutz {
 
+// A content's identity, the same in every process: it is kept in the program's notes.
+quint64 inhaltskennung(const char* daten, qint64 länge, quint64 anfang);
 // A record's bytes but its type, which the user's delete alone changes.
 quint64 satzkennung(const char* satz);
 

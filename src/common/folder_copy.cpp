@@ -444,11 +444,13 @@ void copyFilesThenSwitch(const QString& source, const QString& target, const QLi
     alleEinsetzen(ziel, zwischen);
 }
 
-void inhalteGemeinsamEinsetzen(const QString& folder, const QList<NeuerInhalt>& dateien)
+void inhalteGemeinsamEinsetzen(const QString& folder, const QList<NeuerInhalt>& dateien,
+                               const std::function<void()>& vorDemUmschalten)
 {
     const QDir ziel(folder);
     Zwischenkopien zwischen(ziel);
     for (const NeuerInhalt& datei : dateien) zwischen.schreiben(datei.name, datei.teile);
+    if (vorDemUmschalten) vorDemUmschalten();
     alleEinsetzen(ziel, zwischen);
 }
 

@@ -58,8 +58,10 @@ struct NeuerInhalt {
 // Replaces files of `folder` together, as copyFilesThenSwitch puts its copies in
 // place: each new content is written whole and flushed under a temporary name, then
 // all are switched at once. A failure leaves every file as it was; a crash leaves
-// all old or, after the next start's clean-up, all new.
-void inhalteGemeinsamEinsetzen(const QString& folder, const QList<NeuerInhalt>& dateien);
+// all old or, after the next start's clean-up, all new. `vorDemUmschalten` runs once every content
+// is written, just before the switch.
+void inhalteGemeinsamEinsetzen(const QString& folder, const QList<NeuerInhalt>& dateien,
+                               const std::function<void()>& vorDemUmschalten = {});
 
 // A file of a folder that gets another name in the same folder.
 struct Umbenennung {

@@ -1,9 +1,9 @@
 #include "common/kept_books.h"
 
 #include "common/book_file_owner.h"
+#include "common/booking_contents.h"
 #include "common/booking_file.h"
 #include "common/booking_file_check.h"
-#include "common/booking_places.h"
 #include "common/bookkeeping_file.h"
 #include "common/file_identity.h"
 #include "common/folder_copy.h"
@@ -138,17 +138,19 @@ QString ordnerMitDenBuchungen(const QString& datenpfad, const QString& kopie, co
         const QString aufbewahrt = QDir(buch.ordner).filePath(name);
         if (QFileInfo(aufbewahrt).isFile() && gleicheDatei(aufbewahrt, kopie)) return buch.ordner;
     }
-    // A copy of other bytes whose every booking a folder holds at its place: a later copy of the same
-    // file, with bookings saved since or a deleted booking's bytes changed. The closest such folder, of
-    // two alike the newer.
+    // A copy of other bytes whose every booking a folder holds live, by its bytes: a later copy of the
+    // same file, with bookings saved since or a deleted booking's bytes changed. The closest such folder,
+    // of two alike the newer.
+    const OffeneBuchungen buchungen = lebendeBuchungen(kopie);
+    if (buchungen.empty()) return {};
     QString ordner;
     qint64 wenigste = std::numeric_limits<qint64>::max();
     for (const AufbewahrtesBuch& buch : bücher) {
         const QString aufbewahrt = QDir(buch.ordner).filePath(name);
         if (!QFileInfo(aufbewahrt).isFile()) continue;
-        qsizetype gehalten = 0;
-        if (!verloreneBuchungen(kopie, stellenVon(aufbewahrt), &gehalten, Löschung::fehlt).empty() || gehalten == 0)
-            continue;
+        OffeneBuchungen offen = buchungen;
+        gehalteneStreichen(offen, aufbewahrt);
+        if (!offen.empty()) continue;
         if (buch.buchungen <= wenigste) {
             wenigste = buch.buchungen;
             ordner = buch.ordner;

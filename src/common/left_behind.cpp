@@ -11,7 +11,6 @@
 #include <QMap>
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 namespace hinterlassen {
@@ -20,28 +19,11 @@ namespace {
 
 QString listenpfad(const QString& datenpfad) { return QDir(datenpfad).filePath(QStringLiteral("hinterlassen.txt")); }
 
-constexpr quint64 faktor = 0x9E3779B97F4A7C15ull;
-
-quint64 mischen(quint64 h, quint64 wort)
-{
-    h ^= wort * 0xC2B2AE3D27D4EB4Full;
-    h = (h << 31) | (h >> 33);
-    return h * faktor;
-}
-
 // One record's part of the checksum: its bytes and its place. The checksum is the sum of the parts
 // (with a torn tail as one more), so a write of one record changes it without reading the rest.
 quint64 satzteil(qint64 nummer, const char* daten, qint64 länge)
 {
-    quint64 h = mischen(quint64(nummer), quint64(länge));
-    qint64 i = 0;
-    for (; i + 8 <= länge; i += 8) {
-        quint64 wort;
-        std::memcpy(&wort, daten + i, 8);
-        h = mischen(h, wort);
-    }
-    for (; i < länge; ++i) h = mischen(h, quint8(daten[i]) | 0x100ull);
-    return h;
+    return kopienschutz::inhaltskennung(daten, länge, quint64(nummer));
 }
 
 QString stand(const Stand& s) { return QString::number(s.länge) + QLatin1Char(' ') + QString::number(s.prüfsumme, 16); }
@@ -114,7 +96,7 @@ QMap<QString, Eintrag> lesen(const QString& datenpfad)
     if (!inhalt) return einträge;
     for (const QByteArray& zeile : inhalt->split('\n')) {
         const QStringList teile = QString::fromUtf8(zeile).remove(QLatin1Char('\r')).split(QLatin1Char('\t'));
-        if (teile.size() < 5 || teile.size() > 8 || teile[0].isEmpty()) continue;
+        if (teile.size() < 5 || teile.size() > 10 || teile[0].isEmpty()) continue;
         const std::optional<Stand> links = standAus(teile[1]);
         if (!links) continue;
         Eintrag e;
@@ -125,6 +107,18 @@ QMap<QString, Eintrag> lesen(const QString& datenpfad)
         e.kopienname = teile.value(5);
         e.unterwegs = standAus(teile.value(6));
         e.ersetzt = ersetztAus(teile.value(7));
+        for (const QString& früher : teile.value(8).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            if (früher.startsWith(QLatin1Char('x'))) {
+                if (const std::optional<Stand> s = standAus(früher.mid(1))) e.gelöscht << *s;
+            } else if (const std::optional<Stand> s = standAus(früher)) {
+                e.gedeckt << *s;
+            }
+        for (const QString& kennung : teile.value(9).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const bool wieder = kennung.startsWith(QLatin1Char('w'));
+            bool gut = false;
+            const quint64 k = kennung.mid(wieder ? 1 : 0).toULongLong(&gut, 16);
+            if (gut) (wieder ? e.wiederDa : e.selbstGeändert) << k;
+        }
         einträge.insert(teile[0], e);
     }
     return einträge;
@@ -137,9 +131,17 @@ void schreiben(const QString& datenpfad, const QMap<QString, Eintrag>& einträge
         const Eintrag& e = *it;
         QStringList teile{it.key(), stand(e.hinterlassen), e.gesehen ? stand(*e.gesehen) : QStringLiteral("-"),
                           kennungText(e), e.entfernt ? QStringLiteral("entfernt") : QString()};
-        if (!e.kopienname.isEmpty() || e.unterwegs || !e.ersetzt.empty()) teile << e.kopienname;
-        if (e.unterwegs || !e.ersetzt.empty()) teile << (e.unterwegs ? stand(*e.unterwegs) : QStringLiteral("-"));
-        if (!e.ersetzt.empty()) teile << ersetztText(e.ersetzt);
+        // Trailing columns only where one of them holds something.
+        QStringList gedeckt, geändert;
+        for (const Stand& s : e.gedeckt) gedeckt << stand(s);
+        for (const Stand& s : e.gelöscht) gedeckt << QLatin1Char('x') + stand(s);
+        for (const quint64 k : e.selbstGeändert) geändert << QString::number(k, 16);
+        for (const quint64 k : e.wiederDa) geändert << QLatin1Char('w') + QString::number(k, 16);
+        const QStringList spät{e.kopienname, e.unterwegs ? stand(*e.unterwegs) : QStringLiteral("-"),
+                               ersetztText(e.ersetzt), gedeckt.join(QLatin1Char(',')), geändert.join(QLatin1Char(','))};
+        qsizetype bis = spät.size();
+        while (bis > 0 && (spät[bis - 1].isEmpty() || (bis == 2 && !e.unterwegs))) --bis;
+        teile += spät.mid(0, bis);
         inhalt += teile.join(QLatin1Char('\t')).toUtf8() + "\r\n";
     }
     verwaltungsdateiSchreiben(listenpfad(datenpfad), inhalt);
@@ -168,26 +170,37 @@ void kennungMerken(Eintrag& e, const QString& pfad)
 
 } // namespace
 
+void Standrechnung::weiter(const char* daten, qint64 länge)
+{
+    constexpr qint64 satz = Buchungssatz::länge;
+    for (qint64 anfang = 0; anfang < länge; anfang += satz)
+        m_stand.prüfsumme += satzteil(++m_nummer, daten + anfang, std::min(satz, länge - anfang));
+    m_stand.länge += länge;
+}
+
+Stand standVonBytes(const char* daten, qint64 länge)
+{
+    Standrechnung rechnung;
+    rechnung.weiter(daten, länge);
+    return rechnung.stand();
+}
+
 Stand standVon(const QString& pfad)
 {
     const QFileInfo info(pfad);
     if (!info.isFile() || info.isSymLink()) return {};
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) return {};
-    constexpr qint64 satz = Buchungssatz::länge;
-    std::vector<char> puffer(6000 * satz);
-    Stand stand{0, 0};
-    qint64 nummer = 0;
+    std::vector<char> puffer(6000 * Buchungssatz::länge);
+    Standrechnung rechnung;
     for (;;) {
         const qint64 gelesen = datei.read(puffer.data(), qint64(puffer.size()));
         if (gelesen < 0) return {};
         if (gelesen == 0) break;
         // Blocks of whole records; only the file's end leaves a torn tail.
-        for (qint64 anfang = 0; anfang < gelesen; anfang += satz)
-            stand.prüfsumme += satzteil(++nummer, puffer.data() + anfang, std::min(satz, gelesen - anfang));
-        stand.länge += gelesen;
+        rechnung.weiter(puffer.data(), gelesen);
     }
-    return stand;
+    return rechnung.stand();
 }
 
 std::optional<Eintrag> eintrag(const QString& datenpfad, const QString& name)
@@ -197,6 +210,8 @@ std::optional<Eintrag> eintrag(const QString& datenpfad, const QString& name)
     if (it == einträge.end()) return std::nullopt;
     return *it;
 }
+
+QMap<QString, Eintrag> einträge(const QString& datenpfad) { return lesen(datenpfad); }
 
 QStringList bekannte(const QString& datenpfad)
 {
@@ -263,7 +278,49 @@ Befund prüfen(const QString& datenpfad, const QString& name, bool auffrischen)
     return befund;
 }
 
-void geschrieben(const QString& pfad)
+namespace {
+
+// At most this many contents are remembered as accounted for; a copy older than these is judged record by
+// record.
+constexpr qsizetype höchstensGedeckt = 1000;
+
+void gedecktDazu(Eintrag& e, const Stand& stand)
+{
+    if (stand.länge < 0 || e.gedeckt.contains(stand)) return;
+    e.gedeckt << stand;
+    if (e.gedeckt.size() > höchstensGedeckt) e.gedeckt.remove(0, e.gedeckt.size() - höchstensGedeckt);
+}
+
+// At most this many records the program replaced are remembered, the latest.
+constexpr qsizetype höchstensSelbstGeändert = 5000;
+
+// The record `alt` the program replaced with `neu`, or deleted: the user's own change.
+void selbstGeändertMerken(Eintrag& e, const char* alt, const char* neu)
+{
+    const quint64 vorher = kopienschutz::satzkennung(alt);
+    if (vorher == kopienschutz::satzkennung(neu) && Satzansicht(neu).art() != Gelöscht) return;
+    e.selbstGeändert.removeAll(vorher);
+    e.selbstGeändert << vorher;
+    if (e.selbstGeändert.size() > höchstensSelbstGeändert)
+        e.selbstGeändert.remove(0, e.selbstGeändert.size() - höchstensSelbstGeändert);
+}
+
+void gelöschtDazu(Eintrag& e, const Stand& stand)
+{
+    if (stand.länge < 0 || e.gelöscht.contains(stand)) return;
+    e.gelöscht << stand;
+    if (e.gelöscht.size() > höchstensGedeckt) e.gelöscht.remove(0, e.gelöscht.size() - höchstensGedeckt);
+}
+
+// What the program left in `e` before a write of its own follows it: the write started from there.
+void früherMerken(Eintrag& e)
+{
+    if (!e.entfernt) gedecktDazu(e, e.gesehen ? *e.gesehen : e.hinterlassen);
+}
+
+// `alt` and `neu`: the one record the write replaced, where it did.
+void geschriebenNotieren(const QString& pfad, const std::optional<Stand>& bekannt, const char* alt = nullptr,
+                         const char* neuerSatz = nullptr)
 {
     const QFileInfo info(pfad);
     const QString name = info.fileName();
@@ -273,15 +330,44 @@ void geschrieben(const QString& pfad)
     auto it = finden(einträge, name);
     if (it == einträge.end()) it = einträge.insert(name, Eintrag{});
     Eintrag& e = *it;
-    const QString kopienname = e.entfernt ? QString() : e.kopienname;
-    e = Eintrag{};
-    e.kopienname = kopienname;
-    e.hinterlassen = standVon(pfad);
+    Eintrag neu;
+    früherMerken(e);
+    // Copies of a file the program removed under this name hold what the user deleted with it.
+    neu.gedeckt = e.gedeckt;
+    neu.gelöscht = e.gelöscht;
+    neu.selbstGeändert = e.selbstGeändert;
+    neu.wiederDa = e.wiederDa;
+    if (!e.entfernt) neu.kopienname = e.kopienname;
+    if (alt) selbstGeändertMerken(neu, alt, neuerSatz);
+    e = neu;
+    e.hinterlassen = bekannt ? *bekannt : standVon(pfad);
     kennungMerken(e, pfad);
     try {
         schreiben(datenpfad, einträge);
     } catch (const Laufzeitfehler&) {
         // The next look reads the file; a change it finds then is judged against the copies.
+    }
+}
+
+} // namespace
+
+void geschrieben(const QString& pfad) { geschriebenNotieren(pfad, std::nullopt); }
+
+void geschrieben(const QString& pfad, const Stand& stand) { geschriebenNotieren(pfad, stand); }
+
+void vorgemerkt(const QString& pfad, const Stand& stand)
+{
+    const QFileInfo info(pfad);
+    const QString datenpfad = info.absolutePath();
+    QMap<QString, Eintrag> einträge = lesen(datenpfad);
+    const auto it = finden(einträge, info.fileName());
+    // A file nothing is known of is taken as left at the next start anyway.
+    if (it == einträge.end() || it->entfernt) return;
+    it->unterwegs = stand;
+    try {
+        schreiben(datenpfad, einträge);
+    } catch (const Laufzeitfehler&) {
+        // A kill in the write then leaves it judged as a change from outside, its copy kept.
     }
 }
 
@@ -322,7 +408,11 @@ bool satzNotieren(const QString& pfad, const std::optional<Dateikennung>& vorher
     stand.prüfsumme += satzteil(nummer, neu, satz);
     if (geschrieben) {
         // Only once written: a record noted as replaced that still lay there would hide its loss.
-        if (alt) ersetztMerken(it->ersetzt, nummer, alt, neu);
+        if (alt) {
+            ersetztMerken(it->ersetzt, nummer, alt, neu);
+            selbstGeändertMerken(*it, alt, neu);
+        }
+        früherMerken(*it);
         it->hinterlassen = stand;
         it->unterwegs.reset();
         kennungMerken(*it, pfad);
@@ -339,10 +429,28 @@ bool satzNotieren(const QString& pfad, const std::optional<Dateikennung>& vorher
 
 } // namespace
 
+std::optional<Stand> nachAnhang(const QString& pfad, const std::optional<Dateikennung>& vorher, qint64 nummer,
+                                const QByteArray& sätze)
+{
+    const QFileInfo info(pfad);
+    QMap<QString, Eintrag> einträge = lesen(info.absolutePath());
+    const auto it = finden(einträge, info.fileName());
+    if (it == einträge.end()) return std::nullopt;
+    const Eintrag& e = *it;
+    constexpr qint64 satz = Buchungssatz::länge;
+    if (e.entfernt || e.gesehen || !e.kennung || !vorher || *e.kennung != *vorher
+        || e.hinterlassen.länge != (nummer - 1) * satz || sätze.size() % satz != 0)
+        return std::nullopt;
+    Stand stand = e.hinterlassen;
+    for (qint64 i = 0; i < sätze.size(); i += satz) stand.prüfsumme += satzteil(nummer++, sätze.constData() + i, satz);
+    stand.länge += sätze.size();
+    return stand;
+}
+
 void satzGeschrieben(const QString& pfad, const std::optional<Dateikennung>& vorher, qint64 nummer, const char* alt,
                      const char* neu)
 {
-    if (!satzNotieren(pfad, vorher, nummer, alt, neu, true)) geschrieben(pfad);
+    if (!satzNotieren(pfad, vorher, nummer, alt, neu, true)) geschriebenNotieren(pfad, std::nullopt, alt, neu);
 }
 
 void satzVorgemerkt(const QString& pfad, const std::optional<Dateikennung>& vorher, qint64 nummer, const char* alt,
@@ -358,6 +466,13 @@ void gesehen(const QString& datenpfad, const QString& name, const Stand& jetzt)
     if (it == einträge.end()) return;
     it->gesehen = jetzt;
     it->ersetzt.clear(); // the file is no longer the program's alone
+    it->gedeckt.clear(); // nor are its contents before
+    // A booking the user changed or deleted once that lies live in the file again is the user's once the
+    // program leaves it so at an exit.
+    if (!it->selbstGeändert.isEmpty())
+        for (const kopienschutz::Stelle& stelle : kopienschutz::stellenVon(QDir(datenpfad).filePath(name)))
+            if (!stelle.gelöscht && it->selbstGeändert.contains(stelle.kennung) && !it->wiederDa.contains(stelle.kennung))
+                it->wiederDa << stelle.kennung;
     kennungMerken(*it, QDir(datenpfad).filePath(name));
     schreiben(datenpfad, einträge);
 }
@@ -368,7 +483,14 @@ void entfernt(const QString& datenpfad, const QString& name)
     QMap<QString, Eintrag> einträge = lesen(datenpfad);
     auto it = finden(einträge, name);
     if (it == einträge.end()) it = einträge.insert(name, Eintrag{});
-    *it = Eintrag{};
+    Eintrag weg;
+    weg.gelöscht = it->gelöscht;
+    if (!it->entfernt) {
+        früherMerken(*it);
+        for (const Stand& gedeckt : it->gedeckt) gelöschtDazu(weg, gedeckt);
+        weg.selbstGeändert = it->selbstGeändert;
+    }
+    *it = weg;
     it->entfernt = true;
     try {
         schreiben(datenpfad, einträge);
@@ -389,6 +511,12 @@ void umbenannt(const QString& datenpfad, const QString& von, const QString& nach
     alt->entfernt = true;
     auto neu = finden(einträge, nach);
     if (neu == einträge.end()) neu = einträge.insert(nach, Eintrag{});
+    // Copies under the new name may still hold a book the program removed there: the user's to delete.
+    if (neu->entfernt) {
+        for (const Stand& gelöscht : neu->gelöscht) gelöschtDazu(e, gelöscht);
+        for (const quint64 k : neu->selbstGeändert)
+            if (!e.selbstGeändert.contains(k)) e.selbstGeändert << k;
+    }
     *neu = e;
     neu->kennung.reset(); // the next look reads the file under its new name
     if (neu->kopienname.compare(nach, fileNameCase) == 0) neu->kopienname.clear();
@@ -414,6 +542,93 @@ void kopienGefolgt(const QString& datenpfad, const QStringList& namen)
         schreiben(datenpfad, einträge);
     } catch (const Laufzeitfehler&) {
         // The copies under the former name stay candidates until the next snapshot.
+    }
+}
+
+void gedecktMerken(const QString& datenpfad, const QString& name, const Stand& stand)
+{
+    QMap<QString, Eintrag> einträge = lesen(datenpfad);
+    const auto it = finden(einträge, name);
+    if (it == einträge.end() || it->entfernt || it->gedeckt.contains(stand)) return;
+    gedecktDazu(*it, stand);
+    try {
+        schreiben(datenpfad, einträge);
+    } catch (const Laufzeitfehler&) {
+        // The copy is read again next time.
+    }
+}
+
+namespace {
+
+QString kopienstandPfad(const QString& datenpfad) { return QDir(datenpfad).filePath(QStringLiteral("kopienstand.txt")); }
+
+QString kennungText(const Dateikennung& k)
+{
+    return QStringLiteral("%1 %2 %3 %4 %5").arg(k.gerät).arg(k.knoten).arg(k.größe).arg(k.geschriebenNs).arg(k.geändertNs);
+}
+
+// Copy path → its identity and what it holds, as noted.
+QMap<QString, QPair<QString, Stand>> kopienständeLesen(const QString& datenpfad)
+{
+    QMap<QString, QPair<QString, Stand>> stände;
+    const std::optional<QByteArray> inhalt = verwaltungsdateiLesen(kopienstandPfad(datenpfad), 1024 * 1024);
+    if (!inhalt) return stände;
+    for (const QByteArray& zeile : inhalt->split('\n')) {
+        const QStringList teile = QString::fromUtf8(zeile).remove(QLatin1Char('\r')).split(QLatin1Char('\t'));
+        if (teile.size() != 3 || teile[0].isEmpty()) continue;
+        if (const std::optional<Stand> stand = standAus(teile[2])) stände.insert(teile[0], {teile[1], *stand});
+    }
+    return stände;
+}
+
+} // namespace
+
+void kopieGemacht(const QString& datenpfad, const QString& kopie, const Stand& gehalten)
+{
+    const std::optional<Dateikennung> kennung = dateikennung(kopie);
+    if (!kennung || !schreibbarerName(QFileInfo(kopie).fileName())) return;
+    QMap<QString, QPair<QString, Stand>> stände = kopienständeLesen(datenpfad);
+    stände.insert(QFileInfo(kopie).absoluteFilePath(), {kennungText(*kennung), gehalten});
+    QByteArray inhalt;
+    for (auto it = stände.cbegin(); it != stände.cend(); ++it) {
+        // Notes of copies replaced since are of no use.
+        const std::optional<Dateikennung> jetzt = dateikennung(it.key());
+        if (!jetzt || kennungText(*jetzt) != it->first) continue;
+        inhalt += (it.key() + QLatin1Char('\t') + it->first + QLatin1Char('\t') + stand(it->second)).toUtf8() + "\r\n";
+    }
+    try {
+        verwaltungsdateiSchreiben(kopienstandPfad(datenpfad), inhalt);
+    } catch (const Laufzeitfehler&) {
+        // The copy is read when it is next judged.
+    }
+}
+
+std::optional<Stand> kopienstand(const QString& datenpfad, const QString& kopie)
+{
+    const QMap<QString, QPair<QString, Stand>> stände = kopienständeLesen(datenpfad);
+    const auto it = stände.constFind(QFileInfo(kopie).absoluteFilePath());
+    const std::optional<Dateikennung> kennung = dateikennung(kopie);
+    if (it == stände.cend() || !kennung || kennungText(*kennung) != it->first) return std::nullopt;
+    return it->second;
+}
+
+void amEndeGelassen(const QString& datenpfad)
+{
+    QMap<QString, Eintrag> einträge = lesen(datenpfad);
+    bool ändern = false;
+    for (auto it = einträge.begin(); it != einträge.end(); ++it) {
+        if (it->wiederDa.isEmpty()) continue;
+        if (!it->entfernt)
+            for (const kopienschutz::Stelle& stelle : kopienschutz::stellenVon(QDir(datenpfad).filePath(it.key())))
+                if (!stelle.gelöscht && it->wiederDa.contains(stelle.kennung)) it->selbstGeändert.removeAll(stelle.kennung);
+        it->wiederDa.clear();
+        ändern = true;
+    }
+    if (!ändern) return;
+    try {
+        schreiben(datenpfad, einträge);
+    } catch (const Laufzeitfehler&) {
+        // Judged so again at the next exit.
     }
 }
 

@@ -9,6 +9,8 @@
 #include "common/file_identity.h"
 
 #include <QString>
+#include <QList>
+#include <QMap>
 #include <QStringList>
 
 #include <optional>
@@ -23,6 +25,18 @@ struct Stand {
 };
 // Reads the file once, in large blocks.
 Stand standVon(const QString& pfad);
+// The same of bytes about to be written, fed in file order: a write knows what it leaves without
+// reading the file back. Every block but the last holds whole records.
+class Standrechnung {
+public:
+    void weiter(const char* daten, qint64 länge);
+    Stand stand() const { return m_stand; }
+
+private:
+    Stand m_stand{0, 0};
+    qint64 m_nummer = 0;
+};
+Stand standVonBytes(const char* daten, qint64 länge);
 
 // What is known of one booking file.
 struct Eintrag {
@@ -41,8 +55,22 @@ struct Eintrag {
     // (kopienschutz::satzkennung): an older copy's booking there is the user's own change, no loss. The
     // first ones only: one forgotten is kept aside needlessly, never lost.
     kopienschutz::Ersetzte ersetzt;
+    // Contents whose every booking is accounted for in the file as it is: the ones the program left before,
+    // changed since by its own writes alone, and copies found held by the file. A change from outside
+    // starts them anew.
+    QList<Stand> gedeckt;
+    // Contents of files the program removed under this name: their bookings were the user's to delete.
+    QList<Stand> gelöscht;
+    // The records the program itself replaced or deleted, by their identity (kopienschutz::satzkennung), the
+    // latest last, whatever happened to the file since: a copy's booking among them is the user's own
+    // change. One a change from outside brought back (`wiederDa`) is the user's once more when the program
+    // leaves it at an exit.
+    QList<quint64> selbstGeändert;
+    QList<quint64> wiederDa;
 };
 std::optional<Eintrag> eintrag(const QString& datenpfad, const QString& name);
+// What is known of every booking file of the folder, by name.
+QMap<QString, Eintrag> einträge(const QString& datenpfad);
 // The booking files of the folder known here, also those no longer there.
 QStringList bekannte(const QString& datenpfad);
 
@@ -66,6 +94,15 @@ Befund prüfen(const QString& datenpfad, const QString& name, bool auffrischen =
 // The program wrote the booking file `pfad` (or found it at the start with nothing known of it):
 // it is what the program left.
 void geschrieben(const QString& pfad);
+// The same where the write knows what it left.
+void geschrieben(const QString& pfad, const Stand& stand);
+// Just before a write that replaces the whole file or appends to it: what it will leave, so that a run
+// killed between the write and its note finds the file as its own.
+void vorgemerkt(const QString& pfad, const Stand& stand);
+// What the append of whole records `sätze` at record `nummer` of the booking file `pfad` (whose identity
+// was `vorher` just before) leaves, where what the program left there is known; else nothing.
+std::optional<Stand> nachAnhang(const QString& pfad, const std::optional<Dateikennung>& vorher, qint64 nummer,
+                                const QByteArray& sätze);
 // The same for the one record `nummer` the program wrote into the booking file `pfad`, whose identity
 // was `vorher` just before, `alt` its bytes before (nullptr for a record appended) and `neu` after:
 // where what the program left before is known to have lain there, the checksum follows the record
@@ -82,6 +119,15 @@ void entfernt(const QString& datenpfad, const QString& name);
 void umbenannt(const QString& datenpfad, const QString& von, const QString& nach);
 // Copies of the files `namen` were made under these names in the snapshot folders.
 void kopienGefolgt(const QString& datenpfad, const QStringList& namen);
+// Every booking of the content `stand` was found in the booking file `name` as it is (or the program
+// itself changed it since): a copy holding it may go.
+void gedecktMerken(const QString& datenpfad, const QString& name, const Stand& stand);
+// What a snapshot copy holds, noted where it was made from a file of known content and read from the note
+// while the copy keeps its identity (a copy is only ever replaced by a rename, which gives it another).
+void kopieGemacht(const QString& datenpfad, const QString& kopie, const Stand& gehalten);
+std::optional<Stand> kopienstand(const QString& datenpfad, const QString& kopie);
+// The exit left the booking files as they are: bookings a change from outside brought back are the user's.
+void amEndeGelassen(const QString& datenpfad);
 // The files the program itself removed, in this run or an earlier one that ended before its exit.
 QStringList vomProgrammEntfernt(const QString& datenpfad);
 

@@ -5,6 +5,7 @@
 #include "common/item_writer.h"
 #include "common/left_behind.h"
 #include "common/runtime_error.h"
+#include "common/shared_state.h"
 
 #include <QFile>
 
@@ -52,8 +53,11 @@ Buchungsdateibefund altesBuchungsformatUmwandeln(const QString& altPfad, const Q
     QByteArray neu;
     buchungsdatei::sätzeAnfügen(neu, sätze);
     // The new file appears whole or not at all, so a failed conversion is tried again next start.
+    vorDemSchreibenPrüfen(neuPfad);
+    const hinterlassen::Stand stand = hinterlassen::standVonBytes(neu.constData(), neu.size());
+    hinterlassen::vorgemerkt(neuPfad, stand);
     dateiErsetzen(neuPfad, neu);
-    hinterlassen::geschrieben(neuPfad);
+    hinterlassen::geschrieben(neuPfad, stand);
     Buchungsdateibefund befund{Buchungsdateibefund::heil, anzahl};
     if (altBytes.size() % BuchungssatzAlt::länge != 0) befund.art = Buchungsdateibefund::abgeschnitten;
     return befund;

@@ -142,6 +142,8 @@ Verlust verlustFinden(const QString& datenpfad, const QString& name, bool auffri
     return verlust;
 }
 
+} // namespace
+
 Verlustgrund grundDesVerlusts(const QString& pfad, const QString& kopie)
 {
     if (!QFileInfo(pfad).isFile()) return Verlustgrund::entfernt;
@@ -152,8 +154,6 @@ Verlustgrund grundDesVerlusts(const QString& pfad, const QString& kopie)
     }
     return buchungenZählen(pfad) < buchungenZählen(kopie) ? Verlustgrund::weniger : Verlustgrund::anders;
 }
-
-} // namespace
 
 Verlustbefund verlustSichern(const QString& datenpfad, const QString& name, const QDateTime& zeit, bool auffrischen)
 {

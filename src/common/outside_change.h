@@ -4,6 +4,7 @@
 // (kept_books.h), unless the file still holds every booking of that copy, and the change is noted as
 // judged, so that it is kept and told once. QtCore only.
 
+#include "common/kept_books.h"
 #include "common/left_behind.h"
 
 #include <QDateTime>
@@ -17,6 +18,8 @@ struct Verlustbefund {
     QString ordner;        // the kept folder that holds the bookings lost by this change
     bool gesichert = true; // false: the keeping failed, the copies must stay as they are
 };
+// Why the copy `kopie` holds bookings the booking file `pfad` lost.
+Verlustgrund grundDesVerlusts(const QString& pfad, const QString& kopie);
 // Judges the booking file `name` of `datenpfad`, keeping aside what a change from outside lost; a
 // damaged file is guarded as well, so the snapshots keep their copies for the box's advice until the
 // user saves into its book. `zeit` names a new kept folder; `auffrischen` as for hinterlassen::prüfen.

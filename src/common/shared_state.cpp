@@ -74,10 +74,23 @@ void gespeichert(const QString& pfad)
 }
 } // namespace
 
-void buchGespeichertMerken(const QString& pfad)
+void schreibenVormerken(const QString& pfad, const hinterlassen::Stand& stand)
 {
-    if (buchungsdateiImDatenordner(pfad)) hinterlassen::geschrieben(pfad);
+    if (buchungsdateiImDatenordner(pfad)) hinterlassen::vorgemerkt(pfad, stand);
+}
+
+void buchGespeichertMerken(const QString& pfad, const std::optional<hinterlassen::Stand>& stand)
+{
+    if (buchungsdateiImDatenordner(pfad)) {
+        if (stand) hinterlassen::geschrieben(pfad, *stand);
+        else hinterlassen::geschrieben(pfad);
+    }
     gespeichert(pfad);
+}
+
+void leerAngelegtMerken(const QString& pfad)
+{
+    if (buchungsdateiImDatenordner(pfad)) hinterlassen::geschrieben(pfad, hinterlassen::Stand{0, 0});
 }
 
 void satzSchreibenVormerken(const QString& pfad, const std::optional<Dateikennung>& vorher, qint64 nummer,

@@ -5,6 +5,7 @@
 
 #include "common/booking_record.h"
 #include "common/file_identity.h"
+#include "common/left_behind.h"
 
 #include <QString>
 #include <QStringList>
@@ -95,12 +96,18 @@ void alsNeuAngelegtMerken(const QString& pfad);
 // The program itself removed the data file `pfad` or gave it another name (a book deleted or
 // renamed, an import profile deleted or put aside): the snapshots may drop its copies.
 void alsVomProgrammEntferntMerken(const QString& pfad);
-// The booking file `pfad` is about to be written: a change from outside since the program left it is
-// kept aside first (kopienschutz::verlustSichern), so the write does not make it the program's own.
+// Every write of the program into a booking file passes these steps. The booking file `pfad` is about to
+// be written: a change from outside since the program left it is kept aside first
+// (kopienschutz::verlustSichern), so the write does not make it the program's own.
 void vorDemSchreibenPrüfen(const QString& pfad);
-// A booking was written into the booking file `pfad`: it is what the program left, and its book's
-// files may replace their snapshot copies again.
-void buchGespeichertMerken(const QString& pfad);
+// Just before a write replacing or extending the whole file lands: what it will leave.
+void schreibenVormerken(const QString& pfad, const hinterlassen::Stand& stand);
+// A booking was written into the booking file `pfad`: it is what the program left (`stand` where the
+// write knows it, else the file is read), and its book's files may replace their snapshot copies again.
+void buchGespeichertMerken(const QString& pfad, const std::optional<hinterlassen::Stand>& stand = std::nullopt);
+// The booking file `pfad` was created empty in place of a missing one: what the program left, its
+// copies still guarded (alsNeuAngelegtMerken).
+void leerAngelegtMerken(const QString& pfad);
 // Just before the one record `nummer` is written (see hinterlassen::satzVorgemerkt).
 void satzSchreibenVormerken(const QString& pfad, const std::optional<Dateikennung>& vorher, qint64 nummer,
                             const char* alt, const char* neu);

@@ -51,22 +51,30 @@ qint64 umschreiben(const QString& pfad, const Filter& passt, const std::function
     qint64 geändert = 0;
     bool angehängt = false;
     char neuerSatz[Buchungssatz::länge];
+    // What the new file holds, reckoned while it is written: the 72 MB of a large book are not read back.
+    hinterlassen::Standrechnung neu;
+    const auto weiter = [&neu](QByteArrayView teil) {
+        neu.weiter(teil.data(), teil.size());
+        return teil;
+    };
     if (buchungenÄndern)
         inhalte.prepend({info.fileName(), [&]() -> QByteArrayView {
                              if (const qint64 n = leser.nächsterBlock()) {
                                  geändert += buchungsdatei::sätzeÄndern(leser.blockZumÄndern(), n, passt, ändern);
-                                 return QByteArrayView(leser.block(), n * Buchungssatz::länge);
+                                 return weiter(QByteArrayView(leser.block(), n * Buchungssatz::länge));
                              }
                              if (anhang && !std::exchange(angehängt, true))
-                                 if (const std::optional<Buchungssatz> neu = anhang(geändert)) {
-                                     neu->inBytes(neuerSatz);
-                                     return QByteArrayView(neuerSatz, Buchungssatz::länge);
+                                 if (const std::optional<Buchungssatz> satz = anhang(geändert)) {
+                                     satz->inBytes(neuerSatz);
+                                     return weiter(QByteArrayView(neuerSatz, Buchungssatz::länge));
                                  }
                              return QByteArrayView();
                          }});
     if (inhalte.isEmpty()) return 0;
-    inhalteGemeinsamEinsetzen(info.absolutePath(), inhalte);
-    if (buchungenÄndern) buchGespeichertMerken(pfad);
+    inhalteGemeinsamEinsetzen(info.absolutePath(), inhalte, [&] {
+        if (buchungenÄndern) schreibenVormerken(pfad, neu.stand());
+    });
+    if (buchungenÄndern) buchGespeichertMerken(pfad, neu.stand());
     return geändert;
 }
 

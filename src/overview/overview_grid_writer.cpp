@@ -3,7 +3,6 @@
 // rows and balances into the grid and the labels.
 
 #include "common/booking_file.h"
-#include "common/left_behind.h"
 #include "common/ole_date.h"
 #include "common/runtime_error.h"
 #include "common/shared_procedures.h"
@@ -114,14 +113,8 @@ void einmalFüllen(Form1& f)
     auto& locale = *services().locale;
     übersicht::Anfrage anfrage;
     anfrage.pfad = buchungsdatei::pfad();
-    buchungsdatei::dateiartPrüfen(anfrage.pfad);
-    if (!QFileInfo::exists(anfrage.pfad)) {
-        // The fill opens the book's file as a random-access file, which leaves a missing one created empty.
-        QFile datei(anfrage.pfad);
-        alsNeuAngelegtMerken(anfrage.pfad);
-        if (!datei.open(QIODevice::ReadWrite)) throw Laufzeitfehler::zugriffsfehler(anfrage.pfad, datei);
-        hinterlassen::geschrieben(anfrage.pfad);
-    }
+    // The fill opens the book's file as a random-access file, which leaves a missing one created empty.
+    buchungsdatei::anlegen(anfrage.pfad);
     anfrage.beginn = oledate::dayNumber(z.zeitraumbeginn);
     anfrage.ende = oledate::dayNumber(z.zeitraumende);
     anfrage.filter = kontofilter(f);

@@ -396,8 +396,10 @@ void buchungsdateiAnlegen(const QString& ordner, const QString& name)
     const QString pfad = inOrdner(ordner, name + QStringLiteral("_db.dat"));
     // Written as every emptied file is, so the copies learn that the program made it empty.
     if (QFileInfo::exists(pfad) || QFileInfo(pfad).isSymLink()) return;
+    vorDemSchreibenPrüfen(pfad);
+    hinterlassen::vorgemerkt(pfad, hinterlassen::Stand{0, 0});
     dateiErsetzen(pfad, {});
-    hinterlassen::geschrieben(pfad);
+    hinterlassen::geschrieben(pfad, hinterlassen::Stand{0, 0});
 }
 
 namespace {

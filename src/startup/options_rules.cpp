@@ -1,7 +1,7 @@
 #include "startup/options_rules.h"
 
+#include "common/booking_file.h"
 #include "common/leading_number.h"
-
 #include "common/runtime_error.h"
 
 #include <QDir>
@@ -79,6 +79,8 @@ QString laufwerkVon(const QString& pfad)
 
 qint64 buchungsdateiLänge(const QString& pfad)
 {
+    // Opened for random access, which creates a missing file: as every write, through the booking file's gate.
+    buchungsdatei::anlegen(pfad);
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadWrite)) throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(pfad), datei);
     return datei.size();

@@ -2,6 +2,7 @@
 
 #include "common/booking_file.h"
 #include "common/booking_file_check.h"
+#include "common/copy_content_check.h"
 #include "common/copy_rule.h"
 #include "common/kept_books.h"
 #include "common/left_behind.h"
@@ -120,7 +121,17 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
                                              geleert.contains(name, fileNameCase), gleicheKopie, schonGeprüft,
                                              befunde.value(name).lage})) {
         case kopienschutz::Kopienschritt::behalten: continue;
-        case kopienschutz::Kopienschritt::folgen: break;
+        case kopienschutz::Kopienschritt::folgen: {
+            // Whatever was judged of the file: a copy holding a booking that lies nowhere else is kept first.
+            // A folder of an earlier version, which noted nothing of its files, is judged by counts as before.
+            QString grund;
+            if (befunde.value(name).lage != hinterlassen::Lage::unbekannt
+                && !kopienschutz::kopieDarfGehen(datenpfad, name, kopie, quelle, services().clock->now(), &grund)) {
+                fehler << grund;
+                continue;
+            }
+            break;
+        }
         case kopienschutz::Kopienschritt::aufbewahrenUndFolgen:
             if (!kopieAufbewahren(datenpfad, ziel, name, kopienschutz::Verlustgrund::weniger, fehler)) continue;
             break;
@@ -139,6 +150,7 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
             };
             copyFilesThenSwitch(datenpfad, ziel, {{name, name}}, gleicheKopien, gleich ? schonVerglichen : gleich);
             if (vermerk) vermerk->kopieVermerken(quelle, kopie, quelleVorher);
+            kopienschutz::kopieVermerken(datenpfad, name, kopie, quelleVorher);
             gefolgt << name;
         } catch (const Laufzeitfehler& f) {
             fehler << f.meldung();
@@ -192,9 +204,9 @@ void sichstart()
     if (!geschützt.isEmpty())
         for (const QString& ordner : {start, ende}) bewachteKopienAufbewahren(datenpfad, ordner, geschützt, fehler);
     const Verlustbefunde befunde = kopienschutz::verlusteSichern(datenpfad, services().clock->now());
-    fehler += schnappschuss(datenpfad, namen, start, true, befunde, ende);
     // A sound booking file nothing was known of is what the program leaves from now on; a damaged one is
-    // left to the copies' guard until the user saves into its book.
+    // left to the copies' guard until the user saves into its book. Noted before its copy is made, so that
+    // the copy is known by what it holds.
     for (auto it = befunde.cbegin(); it != befunde.cend(); ++it) {
         const QString pfad = QDir(datenpfad).filePath(it.key());
         try {
@@ -204,6 +216,7 @@ void sichstart()
         } catch (const Laufzeitfehler&) {
         }
     }
+    fehler += schnappschuss(datenpfad, namen, start, true, befunde, ende);
     dateienLöschen(start, kopienschutz::entfallendeStartkopien(datFileNames(start), namen, datFileNames(ende)));
     schnappschussfehlerMelden(fehler);
 }
@@ -222,6 +235,7 @@ void sichende()
 
     const Verlustbefunde befunde = kopienschutz::verlusteSichern(datenpfad, services().clock->now());
     QStringList fehler = schnappschuss(datenpfad, namen, ende, true, befunde);
+    hinterlassen::amEndeGelassen(datenpfad);
     bewachteKopienAufbewahren(datenpfad, ende, veraltet, fehler);
     if (QFileInfo(ende).isDir()) dateienLöschen(ende, veraltet);
     if (z.autosicherung == 1) {

@@ -1,0 +1,155 @@
+#include "common/copy_content_check.h"
+
+#include "common/book_file_content.h"
+#include "common/booking_contents.h"
+#include "common/booking_places.h"
+#include "common/booking_record.h"
+#include "common/kept_books.h"
+#include "common/left_behind.h"
+#include "common/outside_change.h"
+#include "common/runtime_error.h"
+#include "common/snapshot_guard.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstring>
+#include <memory>
+
+namespace kopienschutz {
+
+namespace {
+
+constexpr qint64 satz = Buchungssatz::länge;
+constexpr qint64 blocksätze = 6000;
+
+// The copy's sound, live bookings that `ersatz` does not hold at the same place with the same bytes: a
+// copy the file only grew from, the common case, is read once beside the file and found whole. `stand`
+// gets what the copy holds.
+OffeneBuchungen abweichende(const QString& kopie, const QString& ersatz, hinterlassen::Stand& stand)
+{
+    OffeneBuchungen offen;
+    QFile k(kopie), e(ersatz);
+    stand = {};
+    if (!k.open(QIODevice::ReadOnly)) return lebendeBuchungen(kopie);
+    const bool mitErsatz = !ersatz.isEmpty() && QFileInfo(ersatz).isFile() && e.open(QIODevice::ReadOnly);
+    const auto puffer = std::make_unique_for_overwrite<char[]>(size_t(2 * blocksätze * satz));
+    char* const kb = puffer.get();
+    char* const eb = kb + blocksätze * satz;
+    hinterlassen::Standrechnung rechnung;
+    for (;;) {
+        const qint64 gelesen = k.read(kb, blocksätze * satz);
+        if (gelesen < 0) return lebendeBuchungen(kopie);
+        if (gelesen == 0) break;
+        rechnung.weiter(kb, gelesen);
+        const qint64 sätze = gelesen / satz;
+        const qint64 daneben = mitErsatz ? std::max<qint64>(e.read(eb, sätze * satz), 0) / satz : 0;
+        for (qint64 i = 0; i < sätze; ++i) {
+            const char* s = kb + i * satz;
+            if (i < daneben && std::memcmp(s, eb + i * satz, satz) == 0) continue;
+            if (Satzansicht(s).art() != Gelöscht && buchungssatzSicher(s)) offen.emplace(satzinhalt(s), satzkennung(s));
+        }
+        if (gelesen % satz != 0) break; // a torn tail ends the copy's records
+    }
+    stand = rechnung.stand();
+    return offen;
+}
+
+// What the user did in the program, in any book: a book renamed, or deleted and made anew, leaves copies
+// under a name another book has now.
+struct Eigenes {
+    QList<hinterlassen::Stand> gelöscht;  // contents of files the program removed
+    std::unordered_set<quint64> geändert; // records the program replaced or deleted
+};
+Eigenes eigenes(const QString& datenpfad)
+{
+    Eigenes e;
+    for (const hinterlassen::Eintrag& eintrag : hinterlassen::einträge(datenpfad)) {
+        e.gelöscht += eintrag.gelöscht;
+        e.geändert.insert(eintrag.selbstGeändert.cbegin(), eintrag.selbstGeändert.cend());
+        for (const auto& [stelle, kennung] : eintrag.ersetzt) e.geändert.insert(kennung);
+    }
+    return e;
+}
+
+// Whether every booking of the content `stand` is accounted for in the file as `eintrag` knows it (`alsDa`:
+// the file is as judged), or was the user's to delete with a book the program removed.
+bool gedeckt(const hinterlassen::Eintrag& eintrag, const Eigenes& eigen, const hinterlassen::Stand& stand, bool alsDa)
+{
+    if (eigen.gelöscht.contains(stand)) return true;
+    return alsDa
+        && (stand == eintrag.hinterlassen || (eintrag.gesehen && stand == *eintrag.gesehen)
+            || eintrag.gedeckt.contains(stand));
+}
+
+// The bookings of `offen` that lie live in a booking file of the folder `ordner`.
+void imOrdnerStreichen(OffeneBuchungen& offen, const QString& ordner)
+{
+    for (const QString& datei : QDir(ordner).entryList({QStringLiteral("*_db.dat")}, QDir::Files)) {
+        if (offen.empty()) return;
+        gehalteneStreichen(offen, QDir(ordner).filePath(datei));
+    }
+}
+
+} // namespace
+
+qint64 nurInDerKopie(const QString& datenpfad, const QString& name, const QString& kopie, const QString& ersatz)
+{
+    if (!name.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive) || !QFileInfo(kopie).isFile()) return 0;
+    const std::optional<hinterlassen::Eintrag> bekannt = hinterlassen::eintrag(datenpfad, name);
+    if (!bekannt || bekannt->entfernt) return 0;
+    const QString datei = QDir(datenpfad).filePath(name);
+    const bool gegenDieDatei = ersatz.isEmpty() || QFileInfo(ersatz) == QFileInfo(datei);
+    // What is known of the file holds for the file as it is now only.
+    const hinterlassen::Befund befund = hinterlassen::prüfen(datenpfad, name, false);
+    const hinterlassen::Eintrag eintrag = befund.eintrag.value_or(*bekannt);
+    const bool alsDa = befund.lage != hinterlassen::Lage::fremd && gegenDieDatei;
+    const Eigenes eigen = eigenes(datenpfad);
+    if (const std::optional<hinterlassen::Stand> notiert = hinterlassen::kopienstand(datenpfad, kopie);
+        notiert && gedeckt(eintrag, eigen, *notiert, alsDa))
+        return 0;
+    hinterlassen::Stand stand;
+    OffeneBuchungen offen = abweichende(kopie, gegenDieDatei ? datei : ersatz, stand);
+    if (offen.empty() || gedeckt(eintrag, eigen, stand, alsDa)) {
+        if (alsDa) hinterlassen::gedecktMerken(datenpfad, name, stand);
+        return 0;
+    }
+    kennungenStreichen(offen, eigen.geändert);
+    if (!gegenDieDatei) gehalteneStreichen(offen, ersatz);
+    gehalteneStreichen(offen, datei);
+    // A book renamed, or deleted and made anew, leaves copies under a name another book has now: their
+    // bookings lie on in the renamed book's file, or in the folders kept under its former name.
+    imOrdnerStreichen(offen, datenpfad);
+    for (const QString& ordner : aufbewahrteOrdner(datenpfad)) imOrdnerStreichen(offen, ordner);
+    if (offen.empty() && alsDa) hinterlassen::gedecktMerken(datenpfad, name, stand);
+    return qint64(offen.size());
+}
+
+void kopieVermerken(const QString& datenpfad, const QString& name, const QString& kopie,
+                    const std::optional<Dateikennung>& quelleVorher)
+{
+    const std::optional<hinterlassen::Eintrag> eintrag = hinterlassen::eintrag(datenpfad, name);
+    const QString datei = QDir(datenpfad).filePath(name);
+    // Only where the file was as judged when it was copied, and still is.
+    if (!eintrag || eintrag->entfernt || !eintrag->kennung || !quelleVorher || *eintrag->kennung != *quelleVorher
+        || dateikennung(datei) != quelleVorher)
+        return;
+    hinterlassen::kopieGemacht(datenpfad, kopie, eintrag->gesehen ? *eintrag->gesehen : eintrag->hinterlassen);
+}
+
+bool kopieDarfGehen(const QString& datenpfad, const QString& name, const QString& kopie, const QString& ersatz,
+                    const QDateTime& zeit, QString* fehler)
+{
+    if (nurInDerKopie(datenpfad, name, kopie, ersatz) == 0) return true;
+    try {
+        const Verlustgrund grund = grundDesVerlusts(QDir(datenpfad).filePath(name), kopie);
+        buchAufbewahren(datenpfad, QFileInfo(kopie).absolutePath(), name, grund, zeit, QFileInfo(kopie).fileName());
+        return true;
+    } catch (const Laufzeitfehler& f) {
+        if (fehler) *fehler = f.meldung();
+        return false;
+    }
+}
+
+} // namespace kopienschutz

@@ -1,0 +1,30 @@
+#pragma once
+// The last word before a snapshot copy of a booking file (start/, ende/, the automatic backup) is
+// replaced or dropped: what the copy holds decides, whatever was judged of the file before. A copy that
+// holds a booking lying nowhere else is kept aside first, as a loss to be told. QtCore only.
+
+#include "common/file_identity.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace kopienschutz {
+
+// The bookings of the copy `kopie` of the booking file `name` of `datenpfad` that would be lost with it:
+// its sound, live bookings, by their whole bytes, that lie neither in `ersatz` (the file replacing it;
+// empty where the copy just goes), a booking file of the data folder nor a kept folder (a book renamed
+// or made anew leaves copies under a name another book has now), and that the program itself did not
+// replace or delete. Nothing is judged of a file the program knows nothing of.
+qint64 nurInDerKopie(const QString& datenpfad, const QString& name, const QString& kopie, const QString& ersatz);
+
+// Keeps the copy aside first where it holds such bookings. False where that failed: the copy must stay,
+// and `fehler` says why.
+bool kopieDarfGehen(const QString& datenpfad, const QString& name, const QString& kopie, const QString& ersatz,
+                    const QDateTime& zeit, QString* fehler = nullptr);
+
+// Notes what the copy `kopie` just made of the booking file `name` holds, where the file was as judged
+// (its identity `quelleVorher` before the copy): the next look at the copy need not read it.
+void kopieVermerken(const QString& datenpfad, const QString& name, const QString& kopie,
+                    const std::optional<Dateikennung>& quelleVorher);
+
+} // namespace kopienschutz
