@@ -71,4 +71,19 @@ std::unordered_set<quint64> verloreneBuchungen(const QString& kopie, const std::
     return verloren;
 }
 
+std::unordered_set<quint64> ganzeBuchungen(const QString& pfad)
+{
+    std::unordered_set<quint64> buchungen;
+    if (!QFileInfo(pfad).isFile()) return buchungen;
+    try {
+        buchungsdatei::durchlaufenSchnell(pfad, [&](qint64, Satzansicht satz) {
+            if (satz.art() != Gelöscht && buchungssatzSicher(satz.daten()))
+                buchungen.insert(qHashBits(satz.daten(), Buchungssatz::länge, 0x5A17));
+            return true;
+        });
+    } catch (const Laufzeitfehler&) {
+    }
+    return buchungen;
+}
+
 } // namespace kopienschutz

@@ -41,4 +41,8 @@ std::unordered_set<quint64> verloreneBuchungen(const QString& kopie, const std::
                                                Löschung löschung = Löschung::giltAlsDa,
                                                const Ersetzte* ersetzte = nullptr);
 
+// The whole, live bookings of the file at `pfad` by their bytes, wherever they lie: its sound records that
+// are no deleted bookings. A deleted record is never a copy of a live one.
+std::unordered_set<quint64> ganzeBuchungen(const QString& pfad);
+
 } // namespace kopienschutz

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <vector>
 
 namespace kopienschutz {
@@ -142,12 +143,26 @@ Buchungsvergleich buchungenVergleichen(const QString& quelle, const QString& kop
 
 // A guarded copy lying kept aside follows a file the program wrote into since the copy was made: what it
 // saved there would else lie in that file alone. So does a damaged copy whose every booking the file holds
-// still: following loses nothing.
+// still: following loses nothing. A change from outside judged since the program's last write, whose
+// content before lies in a copy, guards the copies again, as the box of that change tells, until the user
+// saves into the book.
+bool hinterlassenInEinerKopie(const QString& datenpfad, const QString& name, const hinterlassen::Stand& stand)
+{
+    QStringList kopien{QDir(datenpfad).filePath(QStringLiteral("ende/") + name),
+                       QDir(datenpfad).filePath(QStringLiteral("start/") + name)};
+    for (const AufbewahrtesBuch& buch : aufbewahrteBücher(datenpfad, buchDerBuchungsdatei(name)))
+        kopien << QDir(buch.ordner).filePath(name);
+    return std::any_of(kopien.cbegin(), kopien.cend(), [&](const QString& kopie) {
+        return QFileInfo(kopie).size() == stand.länge && hinterlassen::standVon(kopie) == stand;
+    });
+}
+
 bool bewachteKopieFolgt(const QString& datenpfad, const QString& name, const QString& kopie)
 {
     const std::optional<hinterlassen::Eintrag> eintrag = hinterlassen::eintrag(datenpfad, name);
     if (!eintrag || eintrag->entfernt || eintrag->hinterlassen.länge <= 0
-        || hinterlassen::standVon(kopie) == eintrag->hinterlassen)
+        || hinterlassen::standVon(kopie) == eintrag->hinterlassen
+        || (eintrag->gesehen && hinterlassenInEinerKopie(datenpfad, name, eintrag->hinterlassen)))
         return false;
     if (liegtAufbewahrt(datenpfad, kopie)) return true;
     return !kopieHeil(kopie)

@@ -1,5 +1,6 @@
 #include "common/kept_books.h"
 
+#include "common/book_file_content.h"
 #include "common/book_file_owner.h"
 #include "common/booking_contents.h"
 #include "common/booking_file.h"
@@ -73,6 +74,58 @@ bool gleicheDatei(const QString& a, const QString& b)
 
 bool gleicherName(const QString& a, const QString& b) { return a.compare(b, fileNameCase) == 0; }
 
+// Kept folders whose mark could not be removed (a folder that cannot be written), by name: told all the same.
+QString gemeldetListe(const QString& ordner)
+{
+    return QDir(QFileInfo(ordner).absolutePath()).filePath(QStringLiteral("gemeldet.txt"));
+}
+
+QStringList gemeldetTrotzMarke(const QString& ordner)
+{
+    const std::optional<QByteArray> text = verwaltungsdateiLesen(gemeldetListe(ordner), 64 * 1024);
+    if (!text) return {};
+    QStringList namen;
+    for (const QByteArray& zeile : text->split('\n'))
+        if (const QString name = QString::fromUtf8(zeile).trimmed(); !name.isEmpty()) namen << name;
+    return namen;
+}
+
+void gemeldetTrotzMarkeSchreiben(const QString& ordner, const QStringList& namen)
+{
+    const QString liste = gemeldetListe(ordner);
+    if (namen.isEmpty()) {
+        QFile::remove(liste);
+        return;
+    }
+    verwaltungsdateiSchreiben(liste, (namen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+}
+
+// Whatever lies under the mark's name marks the loss: a mark that is no file is still one.
+bool markeDa(const QString& ordner)
+{
+    const QFileInfo marke(QDir(ordner).filePath(meldemarke));
+    return marke.exists() || marke.isSymLink();
+}
+
+// The book of a folder whose note is spoiled or gone: the one its mark names, else the one whose booking
+// file alone lies there.
+QString buchOhneNotiz(const QString& ordner)
+{
+    const auto gültig = [](const QString& name) {
+        return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+            && name != QLatin1String(".") && name != QLatin1String("..");
+    };
+    if (const auto marke = verwaltungsdateiLesen(QDir(ordner).filePath(meldemarke), 1024)) {
+        const QString name = QString::fromUtf8(*marke).trimmed();
+        if (gültig(name) && QFileInfo(QDir(ordner).filePath(name + QStringLiteral("_db.dat"))).isFile()) return name;
+    }
+    const QStringList buchungsdateien =
+        QDir(ordner).entryList({QStringLiteral("*_db.dat")}, QDir::Files | QDir::NoSymLinks);
+    if (buchungsdateien.size() != 1) return {};
+    const QString name = buchungsdateien.first().chopped(7);
+    return gültig(name) ? name : QString();
+}
+
 } // namespace
 
 QString aufbewahrungsnotiz() { return QStringLiteral("aufbewahrt.txt"); }
@@ -80,10 +133,9 @@ QString aufbewahrungsnotiz() { return QStringLiteral("aufbewahrt.txt"); }
 std::optional<AufbewahrtesBuch> aufbewahrtesBuch(const QString& ordner)
 {
     const std::optional<QByteArray> text = verwaltungsdateiLesen(QDir(ordner).filePath(aufbewahrungsnotiz()), 64 * 1024);
-    if (!text) return std::nullopt;
     AufbewahrtesBuch buch;
     buch.ordner = ordner;
-    for (const QByteArray& zeile : text->split('\n')) {
+    for (const QByteArray& zeile : text.value_or(QByteArray()).split('\n')) {
         const QString z = QString::fromUtf8(zeile).trimmed();
         const qsizetype doppelpunkt = z.indexOf(QLatin1String(": "));
         if (doppelpunkt < 0) continue;
@@ -94,8 +146,16 @@ std::optional<AufbewahrtesBuch> aufbewahrtesBuch(const QString& ordner)
         else if (schlüssel == QLatin1String("Grund")) buch.grund = grundAus(wert);
         else if (schlüssel == QLatin1String("Umbenannt in")) buch.umbenennungIn = wert;
     }
+    // A loss still to be told keeps its box where its note was spoiled or removed; a folder of an earlier
+    // version, holding whole snapshots, has neither note nor mark.
+    const bool zuMelden = markeDa(ordner) && !gemeldetTrotzMarke(ordner).contains(QFileInfo(ordner).fileName());
+    if (buch.buchname.isEmpty() && zuMelden) {
+        buch.buchname = buchOhneNotiz(ordner);
+        buch.zeit = QDateTime::fromString(QFileInfo(ordner).fileName().left(19), QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+        buch.buchungen = buchungenZählen(QDir(ordner).filePath(buch.buchname + QStringLiteral("_db.dat")));
+    }
     if (buch.buchname.isEmpty()) return std::nullopt;
-    buch.zuMelden = QFileInfo(QDir(ordner).filePath(meldemarke)).isFile();
+    buch.zuMelden = zuMelden;
     return buch;
 }
 
@@ -168,7 +228,9 @@ QString buchAufbewahren(const QString& datenpfad, const QString& quelle, const Q
     const QString kopie = QDir(quelle).filePath(quellname);
     if (const QString schon = ordnerMitDenBuchungen(datenpfad, kopie, buchungsdatei); !schon.isEmpty()) {
         // The same bookings lost again: told again, from the folder that holds them.
-        verwaltungsdateiSchreiben(QDir(schon).filePath(meldemarke), buchname.toUtf8());
+        QStringList gemeldet = gemeldetTrotzMarke(schon);
+        if (gemeldet.removeAll(QFileInfo(schon).fileName()) > 0) gemeldetTrotzMarkeSchreiben(schon, gemeldet);
+        if (!markeDa(schon)) verwaltungsdateiSchreiben(QDir(schon).filePath(meldemarke), buchname.toUtf8());
         return schon;
     }
     const QString ordner = neuerAufbewahrungsordner(datenpfad, zeit);
@@ -203,7 +265,22 @@ QString buchAufbewahren(const QString& datenpfad, const QString& quelle, const Q
     return ordner;
 }
 
-void gemeldet(const QString& ordner) { QFile::remove(QDir(ordner).filePath(meldemarke)); }
+void gemeldet(const QString& ordner)
+{
+    // Only a file is removed: what else lies under the mark's name was put there from outside.
+    QFile::remove(QDir(ordner).filePath(meldemarke));
+    if (!markeDa(ordner)) return;
+    // A mark that cannot go (a folder, or a folder that cannot be written): the loss is noted as told beside
+    // the kept folders, so that it is told once.
+    QStringList gemeldet = gemeldetTrotzMarke(ordner);
+    if (gemeldet.contains(QFileInfo(ordner).fileName())) return;
+    gemeldet << QFileInfo(ordner).fileName();
+    try {
+        gemeldetTrotzMarkeSchreiben(ordner, gemeldet);
+    } catch (const Laufzeitfehler&) {
+        // Told again at the next opening.
+    }
+}
 
 void umbenennungVormerken(const QString& datenpfad, const QString& von, const QString& nach)
 {
@@ -277,9 +354,9 @@ qint64 buchungenZählen(const QString& pfad)
     if (!QFileInfo(pfad).isFile()) return 0;
     qint64 anzahl = 0;
     try {
-        // As the overview counts: every whole record that is no deleted booking.
+        // Whole bookings only: a damaged record is none, nor is a deleted booking.
         buchungsdatei::durchlaufenSchnell(pfad, [&](qint64, Satzansicht satz) {
-            if (satz.art() != Gelöscht) ++anzahl;
+            if (satz.art() != Gelöscht && buchungssatzSicher(satz.daten())) ++anzahl;
             return true;
         });
     } catch (const Laufzeitfehler&) {

@@ -20,7 +20,7 @@ enum class Verlustgrund { weniger, schadhaft, entfernt, anders }; // moc reads n
 struct AufbewahrtesBuch {
     QString ordner;
     QString buchname;
-    qint64 buchungen = 0; // as the overview counts them
+    qint64 buchungen = 0; // whole, live bookings (buchungenZählen)
     QDateTime zeit;
     Verlustgrund grund = Verlustgrund::anders;
     bool zuMelden = false; // the loss is not told yet
@@ -66,7 +66,7 @@ void umbenennungenNachholen(const QString& datenpfad);
 // A book the program deletes has no loss left to tell.
 void meldungenVergessen(const QString& datenpfad, const QString& buchname);
 
-// The bookings of a booking file as the overview counts them: every whole record but deleted bookings.
+// The whole, live bookings of a booking file: its sound records that are no deleted bookings.
 qint64 buchungenZählen(const QString& pfad);
 
 } // namespace kopienschutz

@@ -62,7 +62,7 @@ bool umbenennungZurückgenommen(const QString& datenpfad, const QString& kopienn
 // most of what the newer snapshot lost, then most of what the file holds still), so that this loss is told
 // again, not one told before. Of two alike, the sound one, then the newer.
 QString kopieDesVerlusts(const QStringList& kopien, qsizetype snapshots, const std::vector<Stelle>& datei,
-                         const Ersetzte& ersetzte)
+                         const Ersetzte& ersetzte, bool snapshotFolgte)
 {
     struct Kopie {
         std::unordered_set<quint64> verloren; // its bookings the file lacks
@@ -102,9 +102,10 @@ QString kopieDesVerlusts(const QStringList& kopien, qsizetype snapshots, const s
     });
     if (!snapshot.isEmpty()) return snapshot;
     // Where the newer snapshot lost nothing, the file lost only what no copy held: an older loss lying
-    // kept is none of this change.
+    // kept is none of this change. Not where the snapshots stayed behind a file seen since (guarded): that
+    // file may have held a kept loss's bookings again.
     const std::unordered_set<quint64>& zuletzt = gelesen[neuerer].verloren;
-    const bool snapshotDa = QFileInfo::exists(kopien[neuerer]);
+    const bool snapshotDa = snapshotFolgte && QFileInfo::exists(kopien[neuerer]);
     return besteKopie(snapshots, kopien.size(), [&](const Kopie& k) {
         const qsizetype hält = std::count_if(zuletzt.cbegin(), zuletzt.cend(),
                                              [&](quint64 satz) { return k.verloren.count(satz) > 0; });
@@ -138,7 +139,7 @@ Verlust verlustFinden(const QString& datenpfad, const QString& name, bool auffri
             return verlust;
         }
     }
-    verlust.kopie = kopieDesVerlusts(kopien, snapshotzahl, datei, eintrag.ersetzt);
+    verlust.kopie = kopieDesVerlusts(kopien, snapshotzahl, datei, eintrag.ersetzt, !eintrag.gesehen);
     return verlust;
 }
 

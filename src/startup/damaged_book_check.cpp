@@ -1,16 +1,20 @@
 #include "startup/damaged_book_check.h"
 
+#include "common/betrag.h"
+#include "common/book_file_content.h"
 #include "common/book_file_owner.h"
 #include "common/booking_file.h"
 #include "common/booking_places.h"
 #include "common/copy_rule.h"
 #include "common/folder_copy.h"
 #include "common/kept_books.h"
+#include "common/ole_date.h"
 #include "common/outside_change.h"
 #include "common/restore_start.h"
 #include "common/runtime_error.h"
 #include "common/shared_state.h"
 #include "common/snapshot_guard.h"
+#include "common/windows1252.h"
 #include "platform/services.h"
 #include "startup/book_list.h"
 
@@ -19,6 +23,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <unordered_set>
 
 using namespace platform;
 
@@ -52,29 +57,55 @@ QStringList guteKopien(const QString& datenpfad, const QString& name)
     return ordner;
 }
 
-// The folders kept for the book's losses not told yet: first those holding bookings the book's file lacks
-// now (a folder loaded back since holds none), of these the one of most bookings, then the newer.
-QList<kopienschutz::AufbewahrtesBuch> zuMeldendeVerluste(const QString& datenpfad, const QString& buchname)
+// A kept folder as a box names it: its whole bookings the book's file lacks, compared by their bytes.
+struct Verlustordner {
+    kopienschutz::AufbewahrtesBuch buch; // `buchungen` counted from the kept file itself
+    std::unordered_set<quint64> fehlend;
+};
+
+// What a copy of the booking file holds that the file `datei` (its whole bookings) lacks.
+std::unordered_set<quint64> fehlendIn(const QString& kopie, const std::unordered_set<quint64>& datei)
 {
-    QList<kopienschutz::AufbewahrtesBuch> verluste = kopienschutz::aufbewahrteBücher(datenpfad, buchname);
-    verluste.removeIf([](const kopienschutz::AufbewahrtesBuch& b) { return !b.zuMelden; });
-    if (verluste.isEmpty()) return verluste;
+    std::unordered_set<quint64> fehlend = kopienschutz::ganzeBuchungen(kopie);
+    std::erase_if(fehlend, [&](quint64 satz) { return datei.count(satz) > 0; });
+    return fehlend;
+}
+
+// The book's kept folders a box names: each holding whole bookings the file lacks that no folder named before
+// it holds, told before or not; first the one holding most of them, of two alike the one of more whole
+// bookings, then the newer. `zuMelden`: the losses not told yet; `fehlt`: whether one of them holds a whole
+// booking the file lacks (one loaded back holds none).
+struct Verlustordnerliste {
+    QList<Verlustordner> genannt;
+    QList<kopienschutz::AufbewahrtesBuch> zuMelden;
+    bool fehlt = false;
+};
+Verlustordnerliste zuNennendeVerluste(const QString& datenpfad, const QString& buchname,
+                                      const std::unordered_set<quint64>& datei)
+{
+    Verlustordnerliste liste;
+    QList<Verlustordner> alle;
     const QString name = buchname + QStringLiteral("_db.dat");
-    const std::vector<kopienschutz::Stelle> datei = kopienschutz::stellenVon(QDir(datenpfad).filePath(name));
-    QSet<QString> fehlenDarin;
-    for (auto& verlust : verluste) {
-        const QString kopie = QDir(verlust.ordner).filePath(name);
-        // Counted as the box tells them, from the kept file itself.
-        verlust.buchungen = kopienschutz::buchungenZählen(kopie);
-        if (!kopienschutz::verloreneBuchungen(kopie, datei, nullptr, kopienschutz::Löschung::fehlt).empty())
-            fehlenDarin.insert(verlust.ordner);
+    for (kopienschutz::AufbewahrtesBuch& buch : kopienschutz::aufbewahrteBücher(datenpfad, buchname)) {
+        if (buch.zuMelden) liste.zuMelden << buch;
+        const QString kopie = QDir(buch.ordner).filePath(name);
+        buch.buchungen = kopienschutz::buchungenZählen(kopie);
+        alle << Verlustordner{buch, fehlendIn(kopie, datei)};
+        if (buch.zuMelden && !alle.last().fehlend.empty()) liste.fehlt = true;
     }
-    std::stable_sort(verluste.begin(), verluste.end(), [&](const auto& a, const auto& b) {
-        const bool aFehlt = fehlenDarin.contains(a.ordner), bFehlt = fehlenDarin.contains(b.ordner);
-        if (aFehlt != bFehlt) return aFehlt;
-        return a.buchungen > b.buchungen || (a.buchungen == b.buchungen && a.zeit > b.zeit);
+    std::stable_sort(alle.begin(), alle.end(), [](const Verlustordner& a, const Verlustordner& b) {
+        if (a.fehlend.size() != b.fehlend.size()) return a.fehlend.size() > b.fehlend.size();
+        return a.buch.buchungen > b.buch.buchungen || (a.buch.buchungen == b.buch.buchungen && a.buch.zeit > b.buch.zeit);
     });
-    return verluste;
+    std::unordered_set<quint64> gedeckt;
+    for (const Verlustordner& ordner : alle) {
+        const bool neu = std::any_of(ordner.fehlend.cbegin(), ordner.fehlend.cend(),
+                                     [&](quint64 satz) { return gedeckt.count(satz) == 0; });
+        if (!neu) continue;
+        gedeckt.insert(ordner.fehlend.cbegin(), ordner.fehlend.cend());
+        liste.genannt << ordner;
+    }
+    return liste;
 }
 
 // The losses a box told.
@@ -87,8 +118,9 @@ void gemeldet(const QList<kopienschutz::AufbewahrtesBuch>& verluste)
 // most bookings, else the newest folder kept for it that holds a sound copy.
 QString aufbewahrteGuteKopie(const QString& datenpfad, const QString& buchname, const QString& name)
 {
-    if (const auto verluste = zuMeldendeVerluste(datenpfad, buchname); !verluste.isEmpty())
-        return verluste.first().ordner;
+    const auto verluste =
+        zuNennendeVerluste(datenpfad, buchname, kopienschutz::ganzeBuchungen(QDir(datenpfad).filePath(name)));
+    if (!verluste.genannt.isEmpty()) return verluste.genannt.first().buch.ordner;
     // Folders kept by an earlier version hold whole snapshots, without a note.
     QStringList ordner = kopienschutz::aufbewahrteOrdner(datenpfad);
     ordner.removeIf([&](const QString& o) {
@@ -113,32 +145,88 @@ QString buchungenZahl(qint64 anzahl)
     return anzahl == 1 ? QStringLiteral("1 Buchung") : QStringLiteral("%1 Buchungen").arg(anzahl);
 }
 
-// The other losses of the book not told yet, each by its kept folder and its bookings.
-QString weitereVerlusteText(const QList<kopienschutz::AufbewahrtesBuch>& verluste, const QString& genannt)
+// A booking as the overview shows it: day, kind, amount, category, account.
+QString buchungszeile(Satzansicht satz)
+{
+    QStringList teile{oledate::longText(satz.datum()),
+                      satz.art() == Ausgabe    ? QStringLiteral("Ausgabe")
+                      : satz.art() == Einnahme ? QStringLiteral("Einnahme")
+                                               : QStringLiteral("Transfer"),
+                      betragFormat(satz.betrag())};
+    for (const QByteArrayView feld : {satz.kategorie(), satz.konto1(), satz.konto2(), satz.stichwort()})
+        if (!feld.isEmpty()) teile << cp1252::decode(feld);
+    return teile.join(QStringLiteral(", "));
+}
+
+// In place of the advice to load a kept copy that holds fewer whole bookings than the file: loading it would
+// drop the rest, so the bookings of it that the file lacks (`fehlend`) are told, to be entered anew.
+QString nichtLadenText(const QString& kopie, const std::unordered_set<quint64>& fehlend)
+{
+    constexpr int höchstens = 10;
+    QStringList zeilen;
+    try {
+        buchungsdatei::durchlaufenSchnell(kopie, [&](qint64, Satzansicht satz) {
+            if (satz.art() != Gelöscht && buchungssatzSicher(satz.daten())
+                && fehlend.count(qHashBits(satz.daten(), Buchungssatz::länge, 0x5A17)) > 0)
+                zeilen << buchungszeile(satz);
+            return true;
+        });
+    } catch (const Laufzeitfehler&) {
+    }
+    const qsizetype anzahl = zeilen.size();
+    if (anzahl > höchstens) {
+        zeilen.resize(höchstens);
+        zeilen << QStringLiteral("und %1 weitere").arg(anzahl - höchstens);
+    }
+    return QStringLiteral("Sie enthält weniger Buchungen als die Buchungsdatei; laden Sie sie daher nicht. ")
+        + (anzahl == 1 ? QStringLiteral("Der Buchungsdatei fehlt daraus nur diese Buchung, die Sie neu eingeben "
+                                        "können:")
+                       : QStringLiteral("Der Buchungsdatei fehlen daraus nur diese %1 Buchungen, die Sie neu "
+                                        "eingeben können:")
+                             .arg(anzahl))
+        + QStringLiteral("\r\n") + zeilen.join(QStringLiteral("\r\n"));
+}
+
+// How a folder holding whole bookings the file lacks is loaded, or, where it holds fewer whole bookings than
+// the file (`dateiBuchungen`), which of its bookings the file lacks.
+QString ratZumOrdner(const QString& kopie, qint64 buchungen, const std::unordered_set<quint64>& fehlend,
+                     qint64 dateiBuchungen)
+{
+    return buchungen < dateiBuchungen && !fehlend.empty() ? nichtLadenText(kopie, fehlend) : vomAufbewahrtenOrdnerLaden();
+}
+
+// The other folders a box names, each by its kept folder and its whole bookings.
+QString weitereVerlusteText(const QList<Verlustordner>& verluste, const QString& genannt, const QString& buchname,
+                            qint64 dateiBuchungen)
 {
     QString text;
-    for (const auto& verlust : verluste)
-        if (!isSameFolder(verlust.ordner, genannt))
-            text += QStringLiteral("\r\n\r\nEine frühere Sicherheitskopie mit %1 ist im Ordner \"%2\" aufbewahrt.")
-                        .arg(buchungenZahl(verlust.buchungen), QDir::toNativeSeparators(verlust.ordner));
+    for (const auto& verlust : verluste) {
+        if (isSameFolder(verlust.buch.ordner, genannt)) continue;
+        text += QStringLiteral("\r\n\r\nEine frühere Sicherheitskopie mit %1 ist im Ordner \"%2\" aufbewahrt.")
+                    .arg(buchungenZahl(verlust.buch.buchungen), QDir::toNativeSeparators(verlust.buch.ordner));
+        if (verlust.buch.buchungen < dateiBuchungen)
+            text += QLatin1Char(' ')
+                + nichtLadenText(QDir(verlust.buch.ordner).filePath(buchname + QStringLiteral("_db.dat")), verlust.fehlend);
+    }
     return text;
 }
 
 // The box of bookings lost from outside: how many the file holds now, how many its kept copy, and where
 // that lies.
 QString verloreneBuchungenText(const QString& pfad, const QString& buchname, qint64 buchungen,
-                               const kopienschutz::AufbewahrtesBuch& verlust)
+                               const Verlustordner& verlust)
 {
     QString enthält;
     if (buchungen == 0) enthält = QStringLiteral("enthält keine Buchungen mehr");
-    else if (buchungen < verlust.buchungen) enthält = QStringLiteral("enthält nur noch ") + buchungenZahl(buchungen);
+    else if (buchungen < verlust.buch.buchungen) enthält = QStringLiteral("enthält nur noch ") + buchungenZahl(buchungen);
     else enthält = QStringLiteral("wurde außerhalb des Programms verändert und enthält ") + buchungenZahl(buchungen);
     return QStringLiteral("Die Buchungsdatei des Haushaltsbuchs \"%1\" %2, ihre Sicherheitskopie "
                           "enthielt %3.\r\n%4\r\n\r\nDie Sicherheitskopie mit %3 ist im Ordner \"%5\" "
                           "aufbewahrt, wo keine spätere Sicherheitskopie sie ersetzt. ")
-               .arg(buchname, enthält, buchungenZahl(verlust.buchungen), QDir::toNativeSeparators(pfad),
-                    QDir::toNativeSeparators(verlust.ordner))
-        + vomAufbewahrtenOrdnerLaden();
+               .arg(buchname, enthält, buchungenZahl(verlust.buch.buchungen), QDir::toNativeSeparators(pfad),
+                    QDir::toNativeSeparators(verlust.buch.ordner))
+        + ratZumOrdner(QDir(verlust.buch.ordner).filePath(buchname + QStringLiteral("_db.dat")), verlust.buch.buchungen,
+                       verlust.fehlend, buchungen);
 }
 
 } // namespace
@@ -164,7 +252,8 @@ Ladebefund buchungsdateiVorDemLaden(const QString& datenpfad, const QString& buc
 
 QString ladebefundText(const QString& pfad, const QString& buchname, const Buchungsdateibefund& befund,
                        const std::optional<QStringList>& schnappschüsse, const QString& aufbewahrung,
-                       const QStringList& geschrieben, qint64 aufbewahrteBuchungen, const QString& weitere)
+                       const QStringList& geschrieben, qint64 aufbewahrteBuchungen, const QString& weitere,
+                       const QString& rat, const QString& beiNein, qint64 beiNeinBuchungen)
 {
     QString befundtext = befundText(befund);
     if (befund.art == Buchungsdateibefund::leer)
@@ -176,7 +265,7 @@ QString ladebefundText(const QString& pfad, const QString& buchname, const Buchu
     // A folder an earlier alarm kept is there whatever the answer; a new one only "Nein" makes.
     const bool schonAufbewahrt = !aufbewahrung.isEmpty() && QFileInfo(aufbewahrung).isDir();
     const QString ordner = QDir::toNativeSeparators(aufbewahrung);
-    const QString vonDort = vomAufbewahrtenOrdnerLaden();
+    const QString vonDort = rat.isEmpty() ? vomAufbewahrtenOrdnerLaden() : rat;
     // Only snapshots that hold the bookings are named; the kept folder first where it is the only one.
     QStringList vonWann;
     if (!schnappschüsse || schnappschüsse->contains(QStringLiteral("start")))
@@ -212,6 +301,10 @@ QString ladebefundText(const QString& pfad, const QString& buchname, const Buchu
                                "aufbewahrt, wo keine spätere Sicherheitskopie sie ersetzt. ")
                     .arg(mit, ordner)
             + vonDort;
+    else if (!beiNein.isEmpty())
+        text += QStringLiteral("; dabei wird die Sicherheitskopie mit %1 im Ordner \"%2\" "
+                               "aufbewahrt, wo keine spätere Sicherheitskopie sie ersetzt.")
+                    .arg(buchungenZahl(beiNeinBuchungen), QDir::toNativeSeparators(beiNein));
     else text += QLatin1Char('.');
     text += QStringLiteral(" Die vorhandenen Sicherheitskopien werden nicht überschrieben, bis Sie in diesem "
                            "Haushaltsbuch wieder eine Buchung speichern.");
@@ -275,28 +368,74 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
         ? QDir(QDir(z.datenpfad).filePath(schnappschüsse->first())).filePath(name)
         : QString();
     const QString kopie = kopiendatei.isEmpty() ? QString() : QFileInfo(kopiendatei).absolutePath();
-    // The box tells the book's losses not told yet; the folder it names holds the most bookings.
-    const QList<kopienschutz::AufbewahrtesBuch> verluste = zuMeldendeVerluste(z.datenpfad, z.buchname);
+    const QString dateipfad = QDir(z.datenpfad).filePath(name);
+    const std::unordered_set<quint64> datei = kopienschutz::ganzeBuchungen(dateipfad);
+    const qint64 dateiBuchungen = kopienschutz::buchungenZählen(dateipfad);
+    // The box names the book's kept folders holding what the file lacks, and those of losses not told yet.
+    const Verlustordnerliste verluste = zuNennendeVerluste(z.datenpfad, z.buchname, datei);
     const QDateTime zeit = services().clock->now();
-    // What the program left last comes first: it holds what an earlier loss kept and what was saved since.
-    QString aufbewahrung;
-    if (!verluste.isEmpty() && verloren.isEmpty()) aufbewahrung = verluste.first().ordner;
-    else if (!kopie.isEmpty()) {
-        aufbewahrung = kopienschutz::ordnerMitDenBuchungen(z.datenpfad, kopiendatei, name);
-        if (aufbewahrung.isEmpty()) aufbewahrung = kopienschutz::neuerAufbewahrungsordner(z.datenpfad, zeit);
-    } else if (eigeneDatei) aufbewahrung = aufbewahrteGuteKopie(z.datenpfad, z.buchname, name);
-    const qint64 aufbewahrteBuchungen =
-        aufbewahrung.isEmpty() ? -1
-        : QFileInfo(aufbewahrung).isDir() ? kopienschutz::buchungenZählen(QDir(aufbewahrung).filePath(name))
-                                          : kopienschutz::buchungenZählen(kopiendatei);
-    if (MsgBox(ladebefundText(pfad, z.buchname, befund, schnappschüsse, aufbewahrung, geschrieben,
-                              eigeneDatei ? aufbewahrteBuchungen : -1, weitereVerlusteText(verluste, aufbewahrung)),
+    // The copy "Nein" keeps: what the program left, else the snapshot copy where no loss waits to be told, in
+    // a folder holding its bytes already or a new one.
+    QString neuerOrdner;
+    std::unordered_set<quint64> neuFehlend;
+    if (!kopie.isEmpty() && (!verloren.isEmpty() || verluste.zuMelden.isEmpty())) {
+        neuerOrdner = kopienschutz::ordnerMitDenBuchungen(z.datenpfad, kopiendatei, name);
+        if (neuerOrdner.isEmpty()) neuerOrdner = kopienschutz::neuerAufbewahrungsordner(z.datenpfad, zeit);
+        neuFehlend = fehlendIn(kopiendatei, datei);
+    }
+    // Named first: the folder holding most of the whole bookings the file lacks; of two alike, what the program
+    // left last, which holds what an earlier loss kept and what was saved since.
+    const Verlustordner* ersterKept = verluste.genannt.isEmpty() ? nullptr : &verluste.genannt.first();
+    const bool keptZuerst = ersterKept
+        && (neuerOrdner.isEmpty() || ersterKept->fehlend.size() > neuFehlend.size()
+            || (ersterKept->fehlend.size() == neuFehlend.size() && verloren.isEmpty()));
+    QString aufbewahrung, beiNein;
+    qint64 aufbewahrteBuchungen = -1, beiNeinBuchungen = -1;
+    QString aufbewahrteKopie = kopiendatei;
+    std::unordered_set<quint64> fehlend = neuFehlend;
+    const auto gezählt = [&](const QString& ordner) {
+        return QFileInfo(ordner).isDir() ? kopienschutz::buchungenZählen(QDir(ordner).filePath(name))
+                                         : kopienschutz::buchungenZählen(kopiendatei);
+    };
+    if (keptZuerst) {
+        aufbewahrung = ersterKept->buch.ordner;
+        aufbewahrteBuchungen = ersterKept->buch.buchungen;
+        aufbewahrteKopie = QDir(aufbewahrung).filePath(name);
+        fehlend = ersterKept->fehlend;
+        if (!neuerOrdner.isEmpty() && !QFileInfo(neuerOrdner).isDir()) {
+            beiNein = neuerOrdner;
+            beiNeinBuchungen = gezählt(neuerOrdner);
+        }
+    } else if (!neuerOrdner.isEmpty()) {
+        aufbewahrung = neuerOrdner;
+        aufbewahrteBuchungen = gezählt(neuerOrdner);
+        if (QFileInfo(neuerOrdner).isDir()) aufbewahrteKopie = QDir(neuerOrdner).filePath(name);
+    } else if (eigeneDatei) {
+        aufbewahrung = aufbewahrteGuteKopie(z.datenpfad, z.buchname, name);
+        if (!aufbewahrung.isEmpty()) {
+            aufbewahrteBuchungen = gezählt(aufbewahrung);
+            aufbewahrteKopie = QDir(aufbewahrung).filePath(name);
+            fehlend = fehlendIn(aufbewahrteKopie, datei);
+        }
+    }
+    const QString rat = aufbewahrung.isEmpty() ? QString()
+                                               : ratZumOrdner(aufbewahrteKopie, aufbewahrteBuchungen, fehlend, dateiBuchungen);
+    // A snapshot copy of fewer whole bookings than the file is not offered: loading it would drop the rest.
+    std::optional<QStringList> genannteSchnappschüsse = schnappschüsse;
+    if (genannteSchnappschüsse)
+        genannteSchnappschüsse->removeIf([&](const QString& o) {
+            return kopienschutz::buchungenZählen(QDir(QDir(z.datenpfad).filePath(o)).filePath(name)) < dateiBuchungen;
+        });
+    if (MsgBox(ladebefundText(pfad, z.buchname, befund, genannteSchnappschüsse, aufbewahrung, geschrieben,
+                              eigeneDatei ? aufbewahrteBuchungen : -1,
+                              weitereVerlusteText(verluste.genannt, aufbewahrung, z.buchname, dateiBuchungen), rat,
+                              beiNein, beiNeinBuchungen),
                vbExclamation | vbYesNo, titel)
         == vbYes)
         sicherheitskopieStartenUndBeenden();
     try {
         // The folder the box named: what the program left, else the snapshot copy.
-        if (verloren.isEmpty() && !kopie.isEmpty() && !QFileInfo(aufbewahrung).isDir())
+        if (verloren.isEmpty() && !neuerOrdner.isEmpty() && !QFileInfo(neuerOrdner).isDir())
             kopienschutz::buchAufbewahren(z.datenpfad, kopie, name,
                                           befund.art == Buchungsdateibefund::fehlt
                                               ? kopienschutz::Verlustgrund::entfernt
@@ -304,7 +443,9 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
                                           zeit, QFileInfo(kopiendatei).fileName());
         if (eigeneDatei) kopienschutz::verlustSichern(z.datenpfad, name, zeit);
         // This box told them.
-        gemeldet(zuMeldendeVerluste(z.datenpfad, z.buchname));
+        QList<kopienschutz::AufbewahrtesBuch> zuMelden = kopienschutz::aufbewahrteBücher(z.datenpfad, z.buchname);
+        zuMelden.removeIf([](const kopienschutz::AufbewahrtesBuch& b) { return !b.zuMelden; });
+        gemeldet(zuMelden);
     } catch (const Laufzeitfehler& fehler) {
         // The snapshots still keep the copy until the user saves into the book.
         MsgBox(fehler.meldung(), vbExclamation | vbOKOnly, QStringLiteral("Sicherheitskopie"));
@@ -316,17 +457,20 @@ void wenigerBuchungenMelden()
 {
     const auto& z = zustand();
     if (z.buchname.isEmpty() || z.datenpfad.isEmpty()) return;
-    const QList<kopienschutz::AufbewahrtesBuch> verluste = zuMeldendeVerluste(z.datenpfad, z.buchname);
-    if (verluste.isEmpty()) return;
-    // Told once: one box for every loss not told yet, naming the folder of most bookings.
-    gemeldet(verluste);
     const QString pfad = QDir(z.datenpfad).filePath(buchungsdateiname(z.buchname));
+    const Verlustordnerliste verluste = zuNennendeVerluste(z.datenpfad, z.buchname, kopienschutz::ganzeBuchungen(pfad));
+    if (verluste.zuMelden.isEmpty()) return;
+    // Told once: one box for every loss not told yet, naming first the folder holding most of what the file
+    // lacks. A loss whose every booking the file holds again (its folder loaded back) needs no box.
+    gemeldet(verluste.zuMelden);
+    if (!verluste.fehlt) return;
+    const Verlustordner& erster = verluste.genannt.first();
     const qint64 buchungen = kopienschutz::buchungenZählen(pfad);
-    MsgBox(verloreneBuchungenText(pfad, z.buchname, buchungen, verluste.first())
-               + weitereVerlusteText(verluste, verluste.first().ordner),
+    MsgBox(verloreneBuchungenText(pfad, z.buchname, buchungen, erster)
+               + weitereVerlusteText(verluste.genannt, erster.buch.ordner, z.buchname, buchungen),
            vbExclamation | vbOKOnly,
-           buchungen < verluste.first().buchungen ? QStringLiteral("Weniger Buchungen")
-                                                  : QStringLiteral("Buchungsdatei verändert"));
+           buchungen < erster.buch.buchungen ? QStringLiteral("Weniger Buchungen")
+                                             : QStringLiteral("Buchungsdatei verändert"));
 }
 
 void buchungsdateiFürDenNächstenStartPrüfen()

@@ -20,11 +20,13 @@ Ladebefund buchungsdateiVorDemLaden(const QString& datenpfad, const QString& buc
 // holds the bookings, `schnappschüsse` (both where the copies were not judged), the folder
 // `aufbewahrung` where the copy with the bookings before is kept, when there is one, and the files
 // `geschrieben` already (a book taken back), which "Ja" leaves as they are, the bookings of the
-// kept copy where known, and `weitere`: the book's earlier losses not told yet.
+// kept copy where known, and `weitere`: the book's other kept folders named. `rat` tells how to use the folder
+// `aufbewahrung` where loading it is not the advice; `beiNein` is a further folder "Nein" keeps a copy in.
 QString ladebefundText(const QString& pfad, const QString& buchname, const Buchungsdateibefund& befund,
                        const std::optional<QStringList>& schnappschüsse, const QString& aufbewahrung = QString(),
                        const QStringList& geschrieben = {}, qint64 aufbewahrteBuchungen = -1,
-                       const QString& weitere = QString());
+                       const QString& weitere = QString(), const QString& rat = QString(),
+                       const QString& beiNein = QString(), qint64 beiNeinBuchungen = -1);
 
 // The box after "Neues Haushaltsbuch": its title and text.
 struct Meldungstext {

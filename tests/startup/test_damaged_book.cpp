@@ -36,6 +36,7 @@
 #include <functional>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // A book of the user's own: the example book's files are refilled from the template.
@@ -291,14 +292,16 @@ private slots:
         const QByteArray gut = lesen(hausdatei);
         QVERIFY(buchungsdatei::anzahl(datei(hausdatei)) > 1);
 
-        // Emptied behind the program's back and opened with "Nein": the folder the box names.
+        // Emptied behind the program's back and opened with "Nein": the folder the box names for "Nein".
         const auto alarm = [&](const QString& buch) {
             schreiben(buch + QStringLiteral("_db.dat"), QByteArray());
             fakes().messageBox.shown.clear();
             fakes().messageBox.setNextAnswer(platform::vbNo);
             const bool gestartet = starten();
             const auto gezeigt = fakes().messageBox.shown;
-            return gestartet && gezeigt.size() == 1 ? aufbewahrtIn(gezeigt.first().prompt) : QString();
+            if (!gestartet || gezeigt.size() != 1) return QString();
+            const QString text = gezeigt.first().prompt;
+            return aufbewahrtIn(text.mid(text.indexOf(QStringLiteral("[Nein]"))));
         };
         const QString erster = alarm(QStringLiteral("Haus"));
         QVERIFY(!erster.isEmpty());
@@ -3192,6 +3195,135 @@ private slots:
         const QStringList ordner = aufbewahrtFür(buch);
         QCOMPARE(ordner.size(), 1);
         QCOMPARE(dateiLesen(ordner.first() + QLatin1Char('/') + buch + QStringLiteral("_db.dat")), ganz);
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+    }
+
+    // The boxes count whole bookings and name first the kept folder holding most of the whole bookings the
+    // file lacks, told before or not. A copy of fewer whole bookings than the file is named for the bookings
+    // it lacks, never to be loaded; and "Nein" to a damaged book's box leaves the snapshots as it says.
+    void theBoxesCountWholeBookingsAndNameTheFolderThatHoldsThem_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::newRow("a damaged copy saved into, the whole bookings loaded back") << "fewer";
+        QTest::newRow("damaged, saved into, damaged again") << "damagedAgain";
+        QTest::newRow("told, then cut again") << "cutAgain";
+        QTest::newRow("told, then removed") << "removedAgain";
+    }
+    void theBoxesCountWholeBookingsAndNameTheFolderThatHoldsThem()
+    {
+        QFETCH(QString, fall);
+        const QString urlaub = QStringLiteral("Urlaub"), urlaubdatei = QStringLiteral("Urlaub_db.dat");
+        const QByteArray ganz = buchungsdateiBytes(8);
+        buchNebenHausAnlegen(urlaub, ganz);
+        const auto prompt = [&] { return fakes().messageBox.shown.last().prompt; };
+        const auto ordnerDerGanzen = [&] {
+            // Damaged from outside after the first booking, then one saved into it as it is.
+            schreiben(urlaubdatei, ganz.first(Buchungssatz::länge) + QByteArray(7 * Buchungssatz::länge, '\0'));
+            [&] { QCOMPARE(lauf(urlaub, [&] { ausgabeSpeichern(); }), QStringList{QStringLiteral("Buchungsdatei beschädigt")}); }();
+            const QString ordner = QDir::fromNativeSeparators(aufbewahrtIn(prompt()));
+            [&] { QCOMPARE(dateiLesen(ordner + QLatin1Char('/') + urlaubdatei), ganz); }();
+            return ordner;
+        };
+        if (fall == QLatin1String("fewer")) {
+            const QString ganzOrdner = ordnerDerGanzen();
+            const QByteArray gespeichert = lesen(urlaubdatei);
+            QCOMPARE(gespeichert.size(), 9 * Buchungssatz::länge);
+            // The box's advice followed: the whole bookings loaded back.
+            schreiben(urlaubdatei, dateiLesen(ganzOrdner + QLatin1Char('/') + urlaubdatei));
+            QCOMPARE(lauf(urlaub), QStringList{QStringLiteral("Buchungsdatei verändert")});
+            const QString text = prompt();
+            QVERIFY2(text.contains(QStringLiteral("enthält 8 Buchungen, ihre Sicherheitskopie enthielt 2 Buchungen")),
+                     qPrintable(text));
+            const QString ordner = QDir::fromNativeSeparators(aufbewahrtIn(text));
+            QCOMPARE(dateiLesen(ordner + QLatin1Char('/') + urlaubdatei), gespeichert);
+            QCOMPARE(kopienschutz::aufbewahrtesBuch(ordner)->buchungen, 2);
+            // The one booking the file lacks is told; loading the folder is not advised.
+            QVERIFY2(text.contains(QStringLiteral("laden Sie sie daher nicht")) && text.contains(QStringLiteral("12,50"))
+                         && !text.contains(QStringLiteral("Von dort lädt sie")),
+                     qPrintable(text));
+            QCOMPARE(lauf(urlaub), QStringList());
+        } else if (fall == QLatin1String("damagedAgain")) {
+            const QString ganzOrdner = ordnerDerGanzen();
+            QByteArray bytes = lesen(urlaubdatei);
+            for (int i = 0; i < 8; ++i) bytes[i] = char(bytes[i] ^ 0x5A);
+            schreiben(urlaubdatei, bytes);
+            const QByteArray start = lesen(QStringLiteral("start/") + urlaubdatei);
+            const QByteArray ende = lesen(QStringLiteral("ende/") + urlaubdatei);
+            QCOMPARE(lauf(urlaub), QStringList{QStringLiteral("Buchungsdatei beschädigt")});
+            const QString text = prompt();
+            QCOMPARE(QDir::fromNativeSeparators(aufbewahrtIn(text)), ganzOrdner);
+            QVERIFY2(text.contains(QStringLiteral("Die Sicherheitskopie mit 8 Buchungen")), qPrintable(text));
+            // "Nein" with nothing saved: the snapshots stay, as the box says.
+            QVERIFY2(text.contains(QStringLiteral("nicht überschrieben, bis Sie in diesem Haushaltsbuch wieder eine "
+                                                  "Buchung speichern")),
+                     qPrintable(text));
+            QCOMPARE(lesen(QStringLiteral("start/") + urlaubdatei), start);
+            QCOMPARE(lesen(QStringLiteral("ende/") + urlaubdatei), ende);
+        } else {
+            schreiben(urlaubdatei, abgeschnitten(ganz, 1));
+            QCOMPARE(lauf(urlaub), QStringList{QStringLiteral("Weniger Buchungen")});
+            const QString ganzOrdner = genannt().first;
+            QCOMPARE(lauf(urlaub, [&] { ausgabeSpeichern(); }), QStringList());
+            if (fall == QLatin1String("cutAgain")) schreiben(urlaubdatei, abgeschnitten(ganz, 1));
+            else QVERIFY(QFile::remove(datei(urlaubdatei)));
+            QCOMPARE(lauf(urlaub), QStringList{fall == QLatin1String("cutAgain") ? QStringLiteral("Weniger Buchungen")
+                                                                                  : QStringLiteral("Buchungsdatei fehlt")});
+            QCOMPARE(QDir::fromNativeSeparators(aufbewahrtIn(prompt())), ganzOrdner);
+            QVERIFY2(prompt().contains(QStringLiteral("Sicherheitskopie mit 8 Buchungen")), qPrintable(prompt()));
+            // The copy with the booking saved since is kept and named as well.
+            QCOMPARE(aufbewahrtFür(urlaub).size(), 2);
+            QVERIFY2(prompt().contains(QDir::toNativeSeparators(aufbewahrtFür(urlaub).last())), qPrintable(prompt()));
+        }
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+    }
+
+    // A loss whose mark or note was spoiled from outside is told once all the same; one whose kept folder was
+    // loaded back before its book is opened needs no box.
+    void aLossIsToldOnceWhateverBecameOfItsMarkAndNote_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::newRow("a folder in place of the mark") << "markFolder";
+        QTest::newRow("the kept folder cannot be written") << "readOnly";
+        QTest::newRow("the note spoiled") << "noteSpoiled";
+        QTest::newRow("the note removed") << "noteRemoved";
+        QTest::newRow("the kept folder loaded back") << "loadedBack";
+    }
+    void aLossIsToldOnceWhateverBecameOfItsMarkAndNote()
+    {
+        QFETCH(QString, fall);
+        if (fall == QLatin1String("readOnly") && ::geteuid() == 0) QSKIP("root writes into a read-only folder");
+        const QString urlaub = QStringLiteral("Urlaub"), urlaubdatei = QStringLiteral("Urlaub_db.dat");
+        const QByteArray ganz = buchungsdateiBytes(112);
+        buchNebenHausAnlegen(urlaub, ganz);
+        schreiben(urlaubdatei, abgeschnitten(ganz, 1));
+        QCOMPARE(lauf(QStringLiteral("Haus")), QStringList());
+        QCOMPARE(aufbewahrtFür(urlaub).size(), 1);
+        const QString ordner = aufbewahrtFür(urlaub).first();
+        const QDir dort(ordner);
+        if (fall == QLatin1String("markFolder")) {
+            QVERIFY(QFile::remove(dort.filePath(QStringLiteral("zu-melden.txt"))));
+            QVERIFY(dort.mkdir(QStringLiteral("zu-melden.txt")));
+        } else if (fall == QLatin1String("readOnly")) {
+            QVERIFY(QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        } else if (fall == QLatin1String("noteSpoiled")) {
+            QFile notiz(dort.filePath(QStringLiteral("aufbewahrt.txt")));
+            QVERIFY(notiz.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            notiz.write(QByteArray("\xff\xfe\x00garbage\r\n", 12));
+        } else if (fall == QLatin1String("noteRemoved")) {
+            QVERIFY(QFile::remove(dort.filePath(QStringLiteral("aufbewahrt.txt"))));
+        } else {
+            schreiben(urlaubdatei, dateiLesen(dort.filePath(urlaubdatei)));
+        }
+        const QStringList erwartet =
+            fall == QLatin1String("loadedBack") ? QStringList() : QStringList{QStringLiteral("Weniger Buchungen")};
+        QCOMPARE(lauf(urlaub), erwartet);
+        if (!erwartet.isEmpty()) {
+            QCOMPARE(genannt().first, ordner);
+            QCOMPARE(genannt().second, QStringLiteral("112 Buchungen"));
+        }
+        QCOMPARE(lauf(urlaub), QStringList());
+        if (fall == QLatin1String("readOnly"))
+            QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
     }
 

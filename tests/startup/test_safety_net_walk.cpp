@@ -259,8 +259,6 @@ private:
     QStringList gelistet() const;
     QStringList eigeneGelistete() const;
     QSet<QString> buchungen(const Modellbuch& buch) const { return buchungenIn(m_ordner.buchungsdatei(buch.name())); }
-    // Whether the book's booking file ever held all these bookings at once.
-    bool jeZusammen(const Modellbuch& buch, const QSet<QString>& notizen) const;
 
     bool programmakt(const Akt& akt);
     bool außenakt(const Akt& akt);
@@ -387,14 +385,6 @@ bool Walk::ausführen(const Akt& akt)
         if (!jetzt.isEmpty() && (fassungen.isEmpty() || fassungen.last() != jetzt)) fassungen << jetzt;
     }
     return true;
-}
-
-bool Walk::jeZusammen(const Modellbuch& buch, const QSet<QString>& notizen) const
-{
-    for (const QString& name : buch.namen)
-        for (const QByteArray& fassung : m_fassungen.value(name))
-            if (buchungenInBytes(fassung).contains(notizen)) return true;
-    return false;
 }
 
 // --- The program's acts
@@ -580,7 +570,8 @@ void Walk::geöffnet(const QString& name, const QList<Programmlauf::Box>& boxen,
     const QString ordner = genannterOrdner(box.text);
     const QString kopie = QDir(ordner).filePath(name + QStringLiteral("_db.dat"));
     // A folder the box keeps only for "Nein" is not there after "Ja": the loss is still to be told.
-    if (!ordner.isEmpty() && !QFileInfo(ordner).isDir()
+    const QStringList alleOrdner = genannteOrdner(box.text);
+    if (std::any_of(alleOrdner.cbegin(), alleOrdner.cend(), [](const QString& o) { return !QFileInfo(o).isDir(); })
         && box.text.contains(QStringLiteral("[Nein] öffnet das Haushaltsbuch trotzdem; dabei wird")))
         return;
     if (!fehlend.isEmpty()) {
@@ -604,17 +595,20 @@ void Walk::geöffnet(const QString& name, const QList<Programmlauf::Box>& boxen,
                         .arg(box.titel, name, ordner, box.text));
     }
     if (const int zahl = genannteZahl(box.text); zahl >= 0 && QFileInfo::exists(kopie) && zahl != nichtGelöschte(kopie))
-        brechen(QStringLiteral("3: count differs from the overview's"),
-                QStringLiteral("'%1' at the opening of %2 counts %3 bookings, %4 holds %5 that are not deleted")
+        brechen(QStringLiteral("3: count differs from the whole bookings"),
+                QStringLiteral("'%1' at the opening of %2 counts %3 bookings, %4 holds %5 whole ones not deleted")
                     .arg(box.titel, name)
                     .arg(zahl)
                     .arg(kopie)
                     .arg(nichtGelöschte(kopie)));
-    buch->erzählterOrdner = ordner;
+    // A folder of fewer bookings than the file is named for the bookings it lacks, not to be loaded.
+    const bool nichtLaden = box.text.section(QStringLiteral("Eine frühere Sicherheitskopie"), 0, 0)
+                                .contains(QStringLiteral("laden Sie sie daher nicht"));
+    buch->erzählterOrdner = nichtLaden ? QString() : ordner;
     buch->erzählt = fehlend;
-    // Losses whose bookings never lay in one file together are kept in a folder each, all of them named;
-    // the advice brings back those of the folder named first.
-    if (!jeZusammen(*buch, fehlend)) buch->erzählt &= buchungenIn(kopie);
+    // The folder named first holds most of the whole bookings the file lacks, lost now or told before; the
+    // advice brings back those of the lost ones it holds, the other folders named hold the rest.
+    buch->erzählt &= buchungenIn(kopie);
     // "Ja" ends the program before it writes anything, the note that the loss was told too: the next
     // opening tells it again.
     if (box.ja) return;
@@ -1109,6 +1103,14 @@ const quint64 gefundeneSaaten[] = {
     10005163014720800993ull, // the same, the second loaded after an exit
     11313761459079748572ull, // a cut removing a booking the user deleted
     2116194602079185991ull,  // a half-zeroed record that still reads as sound
+    10754848380365445891ull, // a damaged newer copy named before the folder holding the lost bookings
+    8293023281750227586ull,  // the same after a rename and the file removed
+    3696454051485879819ull,  // a folder told before named again: an older file put back, then removed
+    3726082646546563850ull,  // the same after "Ja" to a change from outside
+    13796879898616567915ull, // the same after a zeroed file and a killed start
+    12990176897784033010ull, // the same after a save into a book cut inside a record
+    4468523376797424449ull,  // the same, a booking changed and the file then cut
+    14695479007099468208ull, // the same after a killed run's change
 };
 const int schritteJeWeg = 40;
 

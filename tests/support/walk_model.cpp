@@ -51,7 +51,8 @@ qint64 nichtGelöschte(const QString& pfad)
     const QByteArray bytes = lesen(pfad);
     qint64 anzahl = 0;
     for (qsizetype anfang = 0; anfang + Buchungssatz::länge <= bytes.size(); anfang += Buchungssatz::länge)
-        if (Satzansicht(bytes.constData() + anfang).art() != Gelöscht) ++anzahl;
+        if (Satzansicht(bytes.constData() + anfang).art() != Gelöscht && buchungssatzSicher(bytes.constData() + anfang))
+            ++anzahl;
     return anzahl;
 }
 

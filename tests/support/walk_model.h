@@ -33,7 +33,7 @@ QSet<QString> buchungenInBytes(const QByteArray& bytes);
 // Whether a booking the overview showed is lost: a sound record of `vorher`, not deleted, that no longer
 // lies at its place in `nachher`. A record changed from outside that still reads as a booking is one.
 bool gezeigteBuchungVerloren(const QByteArray& vorher, const QByteArray& nachher);
-// Its bookings as the overview counts them: whole records that are not deleted.
+// Its whole bookings: sound records that are not deleted.
 qint64 nichtGelöschte(const QString& pfad);
 // Whether the booking file is missing, empty or not whole records the program writes.
 bool nichtHeil(const QString& pfad);
