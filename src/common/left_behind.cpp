@@ -105,7 +105,8 @@ kopienschutz::Ersetzte ersetztAus(const QString& text)
     return ersetzt;
 }
 
-// Name → entry. A line is: name, what was left, what was seen ("-": nothing), the identity, "entfernt" or "",
+// Name → entry. A line is: name, what was left, what was seen ("-": nothing), the identity, "entfernt",
+// "gebucht" or "",
 // and where needed the name its snapshot copies lie under and what a write under way leaves.
 QMap<QString, Eintrag> lesen(const QString& datenpfad)
 {
@@ -122,6 +123,7 @@ QMap<QString, Eintrag> lesen(const QString& datenpfad)
         e.gesehen = standAus(teile[2]);
         kennungAus(teile[3], e);
         e.entfernt = teile[4] == QLatin1String("entfernt");
+        e.gebucht = teile[4] == QLatin1String("gebucht") || (!e.entfernt && e.hinterlassen.länge > 0);
         e.kopienname = teile.value(5);
         e.unterwegs = standAus(teile.value(6));
         e.ersetzt = ersetztAus(teile.value(7));
@@ -135,8 +137,12 @@ void schreiben(const QString& datenpfad, const QMap<QString, Eintrag>& einträge
     QByteArray inhalt;
     for (auto it = einträge.cbegin(); it != einträge.cend(); ++it) {
         const Eintrag& e = *it;
+        const bool gebucht = e.gebucht || e.hinterlassen.länge > 0;
         QStringList teile{it.key(), stand(e.hinterlassen), e.gesehen ? stand(*e.gesehen) : QStringLiteral("-"),
-                          kennungText(e), e.entfernt ? QStringLiteral("entfernt") : QString()};
+                          kennungText(e),
+                          e.entfernt ? QStringLiteral("entfernt")
+                          : gebucht  ? QStringLiteral("gebucht")
+                                     : QString()};
         if (!e.kopienname.isEmpty() || e.unterwegs || !e.ersetzt.empty()) teile << e.kopienname;
         if (e.unterwegs || !e.ersetzt.empty()) teile << (e.unterwegs ? stand(*e.unterwegs) : QStringLiteral("-"));
         if (!e.ersetzt.empty()) teile << ersetztText(e.ersetzt);
@@ -274,8 +280,10 @@ void geschrieben(const QString& pfad)
     if (it == einträge.end()) it = einträge.insert(name, Eintrag{});
     Eintrag& e = *it;
     const QString kopienname = e.entfernt ? QString() : e.kopienname;
+    const bool gebucht = !e.entfernt && (e.gebucht || e.hinterlassen.länge > 0);
     e = Eintrag{};
     e.kopienname = kopienname;
+    e.gebucht = gebucht;
     e.hinterlassen = standVon(pfad);
     kennungMerken(e, pfad);
     try {

@@ -31,6 +31,9 @@ struct Eintrag {
     std::optional<Dateikennung> kennung; // the file's identity when last found as one of those two
     bool kennungSicher = false;    // a later write must change that identity (unverwechselbar)
     bool entfernt = false;         // the program removed the file itself
+    // The program has left bookings in it once (a book of the new format, converted or made so), though
+    // it may hold none now: its old file is never converted again.
+    bool gebucht = false;
     // Where the book was renamed since the snapshots' copies were made: the name they lie under there.
     QString kopienname;
     // What a write of the program's under way leaves: a run killed before it noted the write finds

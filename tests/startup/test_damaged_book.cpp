@@ -3213,7 +3213,9 @@ private slots:
     }
 
     // A converted book that the program wrote in the new format is never converted again from its old
-    // file, whatever its snapshot folders hold: emptied it opens empty, removed it is named as missing.
+    // file, whatever its snapshot folders hold. Its booking file removed is named as missing; emptied, the
+    // loss of what the program left is told though no copy holds it. After "Nein" the book stays as it is
+    // in every later run.
     void aConvertedBookIsNeverConvertedAgain_data()
     {
         QTest::addColumn<bool>("entfernt");
@@ -3223,16 +3225,27 @@ private slots:
     void aConvertedBookIsNeverConvertedAgain()
     {
         QFETCH(bool, entfernt);
+        const QString haus = QStringLiteral("Haus");
         altesBuchAnlegen();
-        QVERIFY(starten()); // converts
-        beenden();
-        QCOMPARE(buchungsdatei::anzahl(datei(hausdatei)), 1);
+        const QByteArray altbuchungen = zerrisseneAlteBuchungsdatei(QStringLiteral("Miete"), 5, 0);
+        schreiben(QStringLiteral("Haus.dat"), altbuchungen);
+        QCOMPARE(lauf(haus, [&] { ausgabeSpeichern(); }), QStringList()); // converts
+        QCOMPARE(buchungsdatei::anzahl(datei(hausdatei)), 6);
         for (const char* ordner : {"start", "ende"}) QVERIFY(QDir(datei(QLatin1String(ordner))).removeRecursively());
         if (entfernt) QVERIFY(QFile::remove(datei(hausdatei)));
         else schreiben(hausdatei, QByteArray());
-        const QStringList titel = lauf(QStringLiteral("Haus"));
-        QCOMPARE(titel, entfernt ? QStringList{QStringLiteral("Buchungsdatei fehlt")} : QStringList());
-        QCOMPARE(buchungsdatei::anzahl(datei(hausdatei)), 0);
+        QCOMPARE(lauf(haus), QStringList{entfernt ? QStringLiteral("Buchungsdatei fehlt")
+                                                  : QStringLiteral("Buchungsdatei beschädigt")});
+        // No copy holds the bookings, and the box names none.
+        const QString prompt = fakes().messageBox.shown.first().prompt;
+        QVERIFY2(!prompt.contains(QStringLiteral("Sicherheitskopie enthält")), qPrintable(prompt));
+        QVERIFY2(!prompt.contains(QStringLiteral("aufbewahrt")), qPrintable(prompt));
+        for (int n = 1; n <= 2; ++n) {
+            QCOMPARE(lauf(haus), QStringList());
+            QCOMPARE(buchungsdatei::anzahl(datei(hausdatei)), 0);
+        }
+        QCOMPARE(lesen(QStringLiteral("Haus.dat")), altbuchungen);
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
     }
 
     // An older backup loaded over the data folder is one loss: one box, naming the folder of most bookings.
