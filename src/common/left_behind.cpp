@@ -434,4 +434,27 @@ QStringList vomProgrammEntfernt(const QString& datenpfad)
     return namen;
 }
 
+void entfernungenAbgeschlossen(const QString& datenpfad, const QStringList& dateien, const QStringList& inEnde)
+{
+    QMap<QString, Eintrag> einträge = lesen(datenpfad);
+    const auto erledigt = [&](const QString& name) {
+        return dateien.contains(name, fileNameCase) || !inEnde.contains(name, fileNameCase);
+    };
+    bool ändern = false;
+    for (auto it = einträge.begin(); it != einträge.end();) {
+        if (it->entfernt && erledigt(it.key())) {
+            it = einträge.erase(it);
+            ändern = true;
+        } else {
+            ++it;
+        }
+    }
+    if (!ändern) return;
+    try {
+        schreiben(datenpfad, einträge);
+    } catch (const Laufzeitfehler&) {
+        // The marks end at the next exit.
+    }
+}
+
 } // namespace hinterlassen

@@ -87,5 +87,9 @@ void umbenannt(const QString& datenpfad, const QString& von, const QString& nach
 void kopienGefolgt(const QString& datenpfad, const QStringList& namen);
 // The files the program itself removed, in this run or an earlier one that ended before its exit.
 QStringList vomProgrammEntfernt(const QString& datenpfad);
+// An exit dropped the copies of the files the program removed: a mark ends where no copy of its name
+// lies at the exit any more (`inEnde`), or where a file of that name lies in the folder again
+// (`dateien`: the program wrote it anew), so that a later loss of that file is judged as any.
+void entfernungenAbgeschlossen(const QString& datenpfad, const QStringList& dateien, const QStringList& inEnde);
 
 } // namespace hinterlassen

@@ -3300,6 +3300,47 @@ private slots:
         QCOMPARE(aufbewahrteOrdner().size(), wegVonAußen ? 1 : 0);
         QCOMPARE(buchungsdatei::anzahl(datei(QStringLiteral("Urlaub_db.dat"))), 0);
     }
+
+    // A book deleted or renamed in the program, and a new book made under its name in the same run: from the
+    // exit on, the new book's files are the program's own. Its settings removed from outside in a later run
+    // keep their copies at the exit and in the automatic backup, and no mark of the removal stays behind.
+    void aNameTheProgramRemovedIsItsOwnAgainOnceWritten_data()
+    {
+        QTest::addColumn<bool>("löschen");
+        QTest::newRow("deleted") << true;
+        QTest::newRow("renamed") << false;
+    }
+    void aNameTheProgramRemovedIsItsOwnAgainOnceWritten()
+    {
+        QFETCH(bool, löschen);
+        const QString urlaub = QStringLiteral("Urlaub"), einstellungen = QStringLiteral("Urlaubopt1.dat");
+        const QString sicherung = ordner().filePath(QStringLiteral("stick"));
+        QVERIFY(QDir().mkpath(sicherung));
+        einstellungenÄndern(QStringLiteral("Haus"), [&](GemeinsamerZustand& z) {
+            z.autosicherung = 1;
+            z.sicherungsordner = sicherung;
+        });
+        buchNebenHausAnlegen(urlaub, buchungsdateiBytes(7));
+        QVERIFY(starten());
+        inDerBuchliste(urlaub, löschen, {löschen ? QStringLiteral("JA") : QStringLiteral("Reise")});
+        fakes().messageBox.setNextInput(urlaub);
+        fakes().messageBox.setNextAnswer(platform::vbYes);
+        platform::fenster<Form1>().mnuneu.action()->trigger();
+        QCOMPARE(zustand().buchname, urlaub);
+        inDerBuchlisteÖffnen(QStringLiteral("Haus"));
+        beenden();
+        const QByteArray neu = lesen(einstellungen);
+        QCOMPARE(lesen(QStringLiteral("ende/") + einstellungen), neu);
+        QCOMPARE(dateiLesen(sicherung + QLatin1Char('/') + einstellungen), neu);
+
+        QVERIFY(QFile::remove(datei(einstellungen)));
+        QCOMPARE(lauf(QStringLiteral("Haus")), QStringList());
+        QCOMPARE(lesen(QStringLiteral("ende/") + einstellungen), neu);
+        QCOMPARE(dateiLesen(sicherung + QLatin1Char('/') + einstellungen), neu);
+        const QByteArray notiert = lesen(QStringLiteral("hinterlassen.txt"));
+        QVERIFY2(!notiert.contains("\tentfernt"), notiert.constData());
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+    }
 };
 
 QTEST_MAIN(DamagedBookTest)
