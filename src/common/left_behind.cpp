@@ -1,5 +1,6 @@
 #include "common/left_behind.h"
 
+#include "common/book_file_owner.h"
 #include "common/booking_record.h"
 #include "common/bookkeeping_file.h"
 #include "common/folder_copy.h"
@@ -437,8 +438,16 @@ QStringList vomProgrammEntfernt(const QString& datenpfad)
 void entfernungenAbgeschlossen(const QString& datenpfad, const QStringList& dateien, const QStringList& inEnde)
 {
     QMap<QString, Eintrag> einträge = lesen(datenpfad);
+    const auto liegt = [&](const QString& name) { return dateien.contains(name, fileNameCase); };
+    // A booking file stays noted while files of its book lie there: a delete cut short, whose book "Neues
+    // Haushaltsbuch" takes back with a booking file made anew, not one gone from outside.
+    const auto buchLiegtNoch = [&](const QString& name) {
+        if (!name.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive)) return false;
+        const QStringList dateienDesBuchs = Buchdateien(name.chopped(7));
+        return std::any_of(dateienDesBuchs.cbegin(), dateienDesBuchs.cend(), liegt);
+    };
     const auto erledigt = [&](const QString& name) {
-        return dateien.contains(name, fileNameCase) || !inEnde.contains(name, fileNameCase);
+        return liegt(name) || (!inEnde.contains(name, fileNameCase) && !buchLiegtNoch(name));
     };
     bool ändern = false;
     for (auto it = einträge.begin(); it != einträge.end();) {

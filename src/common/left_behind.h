@@ -89,7 +89,8 @@ void kopienGefolgt(const QString& datenpfad, const QStringList& namen);
 QStringList vomProgrammEntfernt(const QString& datenpfad);
 // An exit dropped the copies of the files the program removed: a mark ends where no copy of its name
 // lies at the exit any more (`inEnde`), or where a file of that name lies in the folder again
-// (`dateien`: the program wrote it anew), so that a later loss of that file is judged as any.
+// (`dateien`: the program wrote it anew), so that a later loss of that file is judged as any. A booking
+// file's mark stays while other files of its book lie there.
 void entfernungenAbgeschlossen(const QString& datenpfad, const QStringList& dateien, const QStringList& inEnde);
 
 } // namespace hinterlassen

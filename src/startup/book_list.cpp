@@ -458,9 +458,14 @@ NeueBuchdateien::NeueBuchdateien(const QString& ordner, const QString& name, con
         || (!eigeneDa(QStringLiteral("_db.dat")) && eigeneDa(QStringLiteral("opt.dat"))
             && !eigeneDa(QStringLiteral("opt1.dat")));
     m_altoptionen = m_altesFormat && altoptionenUmwandeln(ordner, name);
-    // Its bookings are not there: no empty file takes their place, the opening names them.
+    // Its bookings are not there: no empty file takes their place, the opening names them. A booking file
+    // the program removed itself (a delete cut short) is none missing: it is made anew, as for a new book.
+    const auto vomProgrammEntfernt = [&] {
+        const auto e = hinterlassen::eintrag(ordner, neu);
+        return e && e->entfernt;
+    };
     if (m_altesFormat ? !(eigeneDa(QStringLiteral(".dat")) && QFileInfo(inOrdner(ordner, alt)).isFile())
-                      : !dateiLiegtDort(inOrdner(ordner, neu)))
+                      : !dateiLiegtDort(inOrdner(ordner, neu)) && !vomProgrammEntfernt())
         m_fehlendeBuchungsdatei = inOrdner(ordner, m_altesFormat ? alt : neu);
 }
 

@@ -3264,34 +3264,55 @@ private slots:
     }
 
     // The program's own acts set nothing aside and show no box: a book deleted whose file was gone from
-    // outside, a book deleted and made anew under its name in one run, and a new book under the name of
-    // a book deleted in an earlier run.
+    // outside, a book deleted and made anew under its name in one run, a new book under the name of
+    // a book deleted in an earlier run, and a book whose delete stopped half-way (a file that could not
+    // be deleted, as a kill leaves it) taken back under its name: the booking file the delete removed is
+    // made anew, empty, and no box names it as missing.
     void theProgramsOwnActsKeepNothingAside_data()
     {
         QTest::addColumn<QString>("fall");
         QTest::newRow("deleted after its file was removed from outside") << "goneThenDeleted";
         QTest::newRow("deleted and made anew in one run") << "sameRun";
         QTest::newRow("made anew a run after its deletion") << "nextRun";
+        QTest::newRow("deleted in part, taken back in one run") << "partSameRun";
+        QTest::newRow("deleted in part, taken back a run later") << "partNextRun";
     }
     void theProgramsOwnActsKeepNothingAside()
     {
         QFETCH(QString, fall);
         const QString urlaub = QStringLiteral("Urlaub");
         buchNebenHausAnlegen(urlaub, buchungsdateiBytes(112));
+        const bool inTeilen = fall.startsWith(QLatin1String("part"));
+        const QString hindernis = datei(QStringLiteral("Urlaubk_e.dat"));
         const auto neuAnlegen = [&] {
+            fakes().messageBox.shown.clear();
             fakes().messageBox.setNextInput(urlaub);
-            fakes().messageBox.setNextAnswer(platform::vbYes);
+            // A book taken back with its settings is not asked what it takes over.
+            if (!inTeilen) fakes().messageBox.setNextAnswer(platform::vbYes);
             platform::fenster<Form1>().mnuneu.action()->trigger();
             QCOMPARE(zustand().buchname, urlaub);
+            QVERIFY2(!boxTitel().contains(QStringLiteral("Buchungsdatei fehlt")),
+                     qPrintable(fakes().messageBox.prompts().join(QLatin1Char('|'))));
         };
         // Removed from outside, the file's loss is kept at the start; deleting its book tells it no more.
         const bool wegVonAußen = fall == QLatin1String("goneThenDeleted");
         if (wegVonAußen) QVERIFY(QFile::remove(datei(QStringLiteral("Urlaub_db.dat"))));
+        if (inTeilen) {
+            QVERIFY(QFile::remove(hindernis));
+            QVERIFY(QDir().mkdir(hindernis));
+        }
         QVERIFY(starten());
         inDerBuchliste(urlaub, true, {QStringLiteral("JA")});
-        if (fall == QLatin1String("sameRun")) neuAnlegen();
+        if (inTeilen) {
+            QCOMPARE(boxTitel().last(), QStringLiteral("Haushaltsbuch löschen"));
+            QVERIFY(!QFileInfo::exists(datei(QStringLiteral("Urlaub_db.dat"))));
+            QVERIFY(QFileInfo::exists(datei(QStringLiteral("Urlaubopt1.dat"))));
+            QVERIFY(QDir().rmdir(hindernis)); // as the box advises
+        }
+        const bool einLauf = fall == QLatin1String("sameRun") || fall == QLatin1String("partSameRun");
+        if (einLauf) neuAnlegen();
         beenden();
-        if (fall != QLatin1String("sameRun")) {
+        if (!einLauf) {
             QVERIFY(starten());
             neuAnlegen();
             beenden();
@@ -3299,6 +3320,7 @@ private slots:
         for (int n = 1; n <= 2; ++n) QCOMPARE(lauf(urlaub), QStringList());
         QCOMPARE(aufbewahrteOrdner().size(), wegVonAußen ? 1 : 0);
         QCOMPARE(buchungsdatei::anzahl(datei(QStringLiteral("Urlaub_db.dat"))), 0);
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
     }
 
     // A book deleted or renamed in the program, and a new book made under its name in the same run: from the

@@ -1109,6 +1109,7 @@ const quint64 gefundeneSaaten[] = {
     10005163014720800993ull, // the same, the second loaded after an exit
     11313761459079748572ull, // a cut removing a booking the user deleted
     2116194602079185991ull,  // a half-zeroed record that still reads as sound
+    12107260400351020977ull, // a kill inside a book's delete, then a new book under its name
 };
 const int schritteJeWeg = 40;
 
