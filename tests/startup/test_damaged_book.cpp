@@ -3,6 +3,7 @@
 // snapshots keep the last good copies in every later run until the user saves.
 
 #include "common/booking_file.h"
+#include "common/folder_copy.h"
 #include "common/item_writer.h"
 #include "common/kept_books.h"
 #include "common/left_behind.h"
@@ -17,6 +18,7 @@
 #include "platform/window_registry.h"
 #include "startup/book_list.h"
 #include "startup/book_list_window.h"
+#include "startup/options_window.h"
 #include "startup/password_window.h"
 #include "startup/splash_window.h"
 #include "startup/start_window.h"
@@ -3320,6 +3322,36 @@ private slots:
         for (int n = 1; n <= 2; ++n) QCOMPARE(lauf(urlaub), QStringList());
         QCOMPARE(aufbewahrteOrdner().size(), wegVonAußen ? 1 : 0);
         QCOMPARE(buchungsdatei::anzahl(datei(QStringLiteral("Urlaub_db.dat"))), 0);
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+    }
+
+    // A loss not told yet, then the data moved into the program folder with the options' switch: the book's
+    // next opening at the new place tells it once, naming a kept folder there that holds the bookings, and
+    // what the program left came along, so nothing else raises an alarm.
+    void anUntoldLossIsToldAtTheDataFoldersNewPlace()
+    {
+        const QString urlaub = QStringLiteral("Urlaub"), urlaubdatei = QStringLiteral("Urlaub_db.dat");
+        const QByteArray ganz = buchungsdateiBytes(112);
+        buchNebenHausAnlegen(urlaub, ganz);
+        schreiben(urlaubdatei, abgeschnitten(ganz, 100));
+        const QString programm = ordner().filePath(QStringLiteral("lib/Zelvora-Haushaltsbuch"));
+        QCOMPARE(lauf(QStringLiteral("Haus"), [&] {
+                     fakes().modal.onModal<Form5>([](Form5& f) {
+                         f.Check9.setValue(1);
+                         f.VBUSoftButton1.click();
+                     });
+                     platform::fenster<Form1>().mnuoptionen_Click();
+                     QCOMPARE(zustand().datenpfad, programm);
+                 }),
+                 QStringList());
+        QVERIFY(!QFileInfo::exists(datei(urlaubdatei)));
+        QCOMPARE(lauf(QStringLiteral("Haus")), QStringList());
+        QCOMPARE(zustand().datenpfad, programm);
+        QCOMPARE(lauf(urlaub), QStringList{QStringLiteral("Weniger Buchungen")});
+        const QString kopie = genannt().first;
+        QVERIFY2(isSameOrInsideFolder(kopie, programm + QStringLiteral("/aufbewahrt")), qPrintable(kopie));
+        QCOMPARE(dateiLesen(kopie + QLatin1Char('/') + urlaubdatei), ganz);
+        QCOMPARE(lauf(urlaub), QStringList());
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
     }
 
