@@ -107,7 +107,7 @@ kopienschutz::Ersetzte ersetztAus(const QString& text)
 }
 
 // Name → entry. A line is: name, what was left, what was seen ("-": nothing), the identity, "entfernt",
-// "gebucht" or "",
+// "geloescht" (removed with its book), "gebucht" or "",
 // and where needed the name its snapshot copies lie under and what a write under way leaves.
 QMap<QString, Eintrag> lesen(const QString& datenpfad)
 {
@@ -123,7 +123,8 @@ QMap<QString, Eintrag> lesen(const QString& datenpfad)
         e.hinterlassen = *links;
         e.gesehen = standAus(teile[2]);
         kennungAus(teile[3], e);
-        e.entfernt = teile[4] == QLatin1String("entfernt");
+        e.mitDemBuch = teile[4] == QLatin1String("geloescht");
+        e.entfernt = e.mitDemBuch || teile[4] == QLatin1String("entfernt");
         e.gebucht = teile[4] == QLatin1String("gebucht") || (!e.entfernt && e.hinterlassen.länge > 0);
         e.kopienname = teile.value(5);
         e.unterwegs = standAus(teile.value(6));
@@ -141,9 +142,10 @@ void schreiben(const QString& datenpfad, const QMap<QString, Eintrag>& einträge
         const bool gebucht = e.gebucht || e.hinterlassen.länge > 0;
         QStringList teile{it.key(), stand(e.hinterlassen), e.gesehen ? stand(*e.gesehen) : QStringLiteral("-"),
                           kennungText(e),
-                          e.entfernt ? QStringLiteral("entfernt")
-                          : gebucht  ? QStringLiteral("gebucht")
-                                     : QString()};
+                          e.mitDemBuch ? QStringLiteral("geloescht")
+                          : e.entfernt ? QStringLiteral("entfernt")
+                          : gebucht    ? QStringLiteral("gebucht")
+                                       : QString()};
         if (!e.kopienname.isEmpty() || e.unterwegs || !e.ersetzt.empty()) teile << e.kopienname;
         if (e.unterwegs || !e.ersetzt.empty()) teile << (e.unterwegs ? stand(*e.unterwegs) : QStringLiteral("-"));
         if (!e.ersetzt.empty()) teile << ersetztText(e.ersetzt);
@@ -371,7 +373,7 @@ void gesehen(const QString& datenpfad, const QString& name, const Stand& jetzt)
     schreiben(datenpfad, einträge);
 }
 
-void entfernt(const QString& datenpfad, const QString& name)
+void entfernt(const QString& datenpfad, const QString& name, bool mitDemBuch)
 {
     if (!schreibbarerName(name)) return;
     QMap<QString, Eintrag> einträge = lesen(datenpfad);
@@ -379,6 +381,7 @@ void entfernt(const QString& datenpfad, const QString& name)
     if (it == einträge.end()) it = einträge.insert(name, Eintrag{});
     *it = Eintrag{};
     it->entfernt = true;
+    it->mitDemBuch = mitDemBuch;
     try {
         schreiben(datenpfad, einträge);
     } catch (const Laufzeitfehler&) {
@@ -435,23 +438,28 @@ QStringList vomProgrammEntfernt(const QString& datenpfad)
     return namen;
 }
 
-void entfernungenAbgeschlossen(const QString& datenpfad, const QStringList& dateien, const QStringList& inEnde)
+void entfernungenAbgeschlossen(const QString& datenpfad, const QStringList& dateien, const QStringList& kopien)
 {
     QMap<QString, Eintrag> einträge = lesen(datenpfad);
     const auto liegt = [&](const QString& name) { return dateien.contains(name, fileNameCase); };
-    // A booking file stays noted while files of its book lie there: a delete cut short, whose book "Neues
-    // Haushaltsbuch" takes back with a booking file made anew, not one gone from outside.
-    const auto buchLiegtNoch = [&](const QString& name) {
-        if (!name.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive)) return false;
+    const auto buchungsdatei = [](const QString& name) {
+        return name.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive);
+    };
+    // A booking file deleted with its book stays noted while files of that book lie there: a delete cut
+    // short, whose book "Neues Haushaltsbuch" takes back with a booking file made anew, not one gone from
+    // outside.
+    const auto buchLiegtNoch = [&](const QString& name, const Eintrag& e) {
+        if (!e.mitDemBuch || !buchungsdatei(name)) return false;
         const QStringList dateienDesBuchs = Buchdateien(name.chopped(7));
         return std::any_of(dateienDesBuchs.cbegin(), dateienDesBuchs.cend(), liegt);
     };
-    const auto erledigt = [&](const QString& name) {
-        return liegt(name) || (!inEnde.contains(name, fileNameCase) && !buchLiegtNoch(name));
+    // A booking file lying there again is judged by the next look, which notes it anew.
+    const auto erledigt = [&](const QString& name, const Eintrag& e) {
+        return (liegt(name) && !buchungsdatei(name)) || (!kopien.contains(name, fileNameCase) && !buchLiegtNoch(name, e));
     };
     bool ändern = false;
     for (auto it = einträge.begin(); it != einträge.end();) {
-        if (it->entfernt && erledigt(it.key())) {
+        if (it->entfernt && erledigt(it.key(), *it)) {
             it = einträge.erase(it);
             ändern = true;
         } else {

@@ -238,6 +238,7 @@ void sichende()
         }
     }
     // The copies of what the program removed are gone, or its name is a file of the program's again.
-    hinterlassen::entfernungenAbgeschlossen(datenpfad, namen, datFileNames(ende));
+    hinterlassen::entfernungenAbgeschlossen(datenpfad, namen,
+                                            datFileNames(ende) + datFileNames(QDir(datenpfad).filePath(QStringLiteral("start"))));
     schnappschussfehlerMelden(fehler);
 }

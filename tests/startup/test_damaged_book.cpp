@@ -3392,7 +3392,7 @@ private slots:
         QCOMPARE(lesen(QStringLiteral("ende/") + einstellungen), neu);
         QCOMPARE(dateiLesen(sicherung + QLatin1Char('/') + einstellungen), neu);
         const QByteArray notiert = lesen(QStringLiteral("hinterlassen.txt"));
-        QVERIFY2(!notiert.contains("\tentfernt"), notiert.constData());
+        QVERIFY2(!notiert.contains("\tentfernt") && !notiert.contains("\tgeloescht"), notiert.constData());
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
     }
 };
