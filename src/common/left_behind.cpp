@@ -1,5 +1,6 @@
 #include "common/left_behind.h"
 
+#include "common/book_file_owner.h"
 #include "common/booking_record.h"
 #include "common/bookkeeping_file.h"
 #include "common/folder_copy.h"
@@ -87,7 +88,8 @@ kopienschutz::Ersetzte ersetztAus(const QString& text)
     return ersetzt;
 }
 
-// Name → entry. A line is: name, what was left, what was seen ("-": nothing), the identity, "entfernt" or "",
+// Name → entry. A line is: name, what was left, what was seen ("-": nothing), the identity, "entfernt",
+// "geloescht" (removed with its book), "gebucht" or "",
 // and where needed the name its snapshot copies lie under and what a write under way leaves.
 QMap<QString, Eintrag> lesen(const QString& datenpfad)
 {
@@ -103,7 +105,9 @@ QMap<QString, Eintrag> lesen(const QString& datenpfad)
         e.hinterlassen = *links;
         e.gesehen = standAus(teile[2]);
         kennungAus(teile[3], e);
-        e.entfernt = teile[4] == QLatin1String("entfernt");
+        e.mitDemBuch = teile[4] == QLatin1String("geloescht");
+        e.entfernt = e.mitDemBuch || teile[4] == QLatin1String("entfernt");
+        e.gebucht = teile[4] == QLatin1String("gebucht") || (!e.entfernt && e.hinterlassen.länge > 0);
         e.kopienname = teile.value(5);
         e.unterwegs = standAus(teile.value(6));
         e.ersetzt = ersetztAus(teile.value(7));
@@ -129,8 +133,13 @@ void schreiben(const QString& datenpfad, const QMap<QString, Eintrag>& einträge
     QByteArray inhalt;
     for (auto it = einträge.cbegin(); it != einträge.cend(); ++it) {
         const Eintrag& e = *it;
+        const bool gebucht = e.gebucht || e.hinterlassen.länge > 0;
         QStringList teile{it.key(), stand(e.hinterlassen), e.gesehen ? stand(*e.gesehen) : QStringLiteral("-"),
-                          kennungText(e), e.entfernt ? QStringLiteral("entfernt") : QString()};
+                          kennungText(e),
+                          e.mitDemBuch ? QStringLiteral("geloescht")
+                          : e.entfernt ? QStringLiteral("entfernt")
+                          : gebucht    ? QStringLiteral("gebucht")
+                                       : QString()};
         // Trailing columns only where one of them holds something.
         QStringList gedeckt, geändert;
         for (const Stand& s : e.gedeckt) gedeckt << stand(s);
@@ -337,6 +346,7 @@ void geschriebenNotieren(const QString& pfad, const std::optional<Stand>& bekann
     neu.gelöscht = e.gelöscht;
     neu.selbstGeändert = e.selbstGeändert;
     neu.wiederDa = e.wiederDa;
+    neu.gebucht = !e.entfernt && (e.gebucht || e.hinterlassen.länge > 0);
     if (!e.entfernt) neu.kopienname = e.kopienname;
     if (alt) selbstGeändertMerken(neu, alt, neuerSatz);
     e = neu;
@@ -477,7 +487,7 @@ void gesehen(const QString& datenpfad, const QString& name, const Stand& jetzt)
     schreiben(datenpfad, einträge);
 }
 
-void entfernt(const QString& datenpfad, const QString& name)
+void entfernt(const QString& datenpfad, const QString& name, bool mitDemBuch)
 {
     if (!schreibbarerName(name)) return;
     QMap<QString, Eintrag> einträge = lesen(datenpfad);
@@ -492,6 +502,7 @@ void entfernt(const QString& datenpfad, const QString& name)
     }
     *it = weg;
     it->entfernt = true;
+    it->mitDemBuch = mitDemBuch;
     try {
         schreiben(datenpfad, einträge);
     } catch (const Laufzeitfehler&) {
@@ -639,6 +650,42 @@ QStringList vomProgrammEntfernt(const QString& datenpfad)
     for (auto it = einträge.cbegin(); it != einträge.cend(); ++it)
         if (it->entfernt) namen << it.key();
     return namen;
+}
+
+void entfernungenAbgeschlossen(const QString& datenpfad, const QStringList& dateien, const QStringList& kopien)
+{
+    QMap<QString, Eintrag> einträge = lesen(datenpfad);
+    const auto liegt = [&](const QString& name) { return dateien.contains(name, fileNameCase); };
+    const auto buchungsdatei = [](const QString& name) {
+        return name.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive);
+    };
+    // A booking file deleted with its book stays noted while files of that book lie there: a delete cut
+    // short, whose book "Neues Haushaltsbuch" takes back with a booking file made anew, not one gone from
+    // outside.
+    const auto buchLiegtNoch = [&](const QString& name, const Eintrag& e) {
+        if (!e.mitDemBuch || !buchungsdatei(name)) return false;
+        const QStringList dateienDesBuchs = Buchdateien(name.chopped(7));
+        return std::any_of(dateienDesBuchs.cbegin(), dateienDesBuchs.cend(), liegt);
+    };
+    // A booking file lying there again is judged by the next look, which notes it anew.
+    const auto erledigt = [&](const QString& name, const Eintrag& e) {
+        return (liegt(name) && !buchungsdatei(name)) || (!kopien.contains(name, fileNameCase) && !buchLiegtNoch(name, e));
+    };
+    bool ändern = false;
+    for (auto it = einträge.begin(); it != einträge.end();) {
+        if (it->entfernt && erledigt(it.key(), *it)) {
+            it = einträge.erase(it);
+            ändern = true;
+        } else {
+            ++it;
+        }
+    }
+    if (!ändern) return;
+    try {
+        schreiben(datenpfad, einträge);
+    } catch (const Laufzeitfehler&) {
+        // The marks end at the next exit.
+    }
 }
 
 } // namespace hinterlassen

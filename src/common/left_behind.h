@@ -45,6 +45,10 @@ struct Eintrag {
     std::optional<Dateikennung> kennung; // the file's identity when last found as one of those two
     bool kennungSicher = false;    // a later write must change that identity (unverwechselbar)
     bool entfernt = false;         // the program removed the file itself
+    bool mitDemBuch = false;       // ... deleting its book, not giving it another name
+    // The program has left bookings in it once (a book of the new format, converted or made so), though
+    // it may hold none now: its old file is never converted again.
+    bool gebucht = false;
     // Where the book was renamed since the snapshots' copies were made: the name they lie under there.
     QString kopienname;
     // What a write of the program's under way leaves: a run killed before it noted the write finds
@@ -114,8 +118,8 @@ void satzVorgemerkt(const QString& pfad, const std::optional<Dateikennung>& vorh
                     const char* neu);
 // A change from outside was judged: its content `jetzt` is not judged again.
 void gesehen(const QString& datenpfad, const QString& name, const Stand& jetzt);
-// The program removed the file, or gave it another name.
-void entfernt(const QString& datenpfad, const QString& name);
+// The program removed the file (`mitDemBuch`: deleting its book), or gave it another name.
+void entfernt(const QString& datenpfad, const QString& name, bool mitDemBuch = false);
 void umbenannt(const QString& datenpfad, const QString& von, const QString& nach);
 // Copies of the files `namen` were made under these names in the snapshot folders.
 void kopienGefolgt(const QString& datenpfad, const QStringList& namen);
@@ -130,5 +134,10 @@ std::optional<Stand> kopienstand(const QString& datenpfad, const QString& kopie)
 void amEndeGelassen(const QString& datenpfad);
 // The files the program itself removed, in this run or an earlier one that ended before its exit.
 QStringList vomProgrammEntfernt(const QString& datenpfad);
+// An exit dropped the copies of the files the program removed: a mark ends where no copy of its name
+// lies in the snapshots any more (`kopien`), or where a file of that name lies in the folder again
+// (`dateien`: the program wrote it anew), so that a later loss of that file is judged as any. A booking
+// file's mark stays while other files of the book deleted with it lie there.
+void entfernungenAbgeschlossen(const QString& datenpfad, const QStringList& dateien, const QStringList& kopien);
 
 } // namespace hinterlassen

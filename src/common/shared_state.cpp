@@ -35,13 +35,13 @@ void alsNeuAngelegtMerken(const QString& pfad)
     }
 }
 
-void alsVomProgrammEntferntMerken(const QString& pfad)
+void alsVomProgrammEntferntMerken(const QString& pfad, bool mitDemBuch)
 {
     const QFileInfo datei(pfad);
     auto& entfernt = zustand().vomProgrammEntfernt;
     if (!entfernt.contains(datei.fileName())) entfernt << datei.fileName();
     // Kept beside the book too: copies go after an exit a kill cut short as well.
-    hinterlassen::entfernt(datei.absolutePath(), datei.fileName());
+    hinterlassen::entfernt(datei.absolutePath(), datei.fileName(), mitDemBuch);
 }
 
 namespace {

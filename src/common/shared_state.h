@@ -94,8 +94,9 @@ GemeinsamerZustand& zustand();
 // found damaged; its snapshot copies stay guarded until the user saves into the book again.
 void alsNeuAngelegtMerken(const QString& pfad);
 // The program itself removed the data file `pfad` or gave it another name (a book deleted or
-// renamed, an import profile deleted or put aside): the snapshots may drop its copies.
-void alsVomProgrammEntferntMerken(const QString& pfad);
+// renamed, an import profile deleted or put aside; `mitDemBuch`: its book deleted): the snapshots may
+// drop its copies.
+void alsVomProgrammEntferntMerken(const QString& pfad, bool mitDemBuch = false);
 // Every write of the program into a booking file passes these steps. The booking file `pfad` is about to
 // be written: a change from outside since the program left it is kept aside first
 // (kopienschutz::verlustSichern), so the write does not make it the program's own.

@@ -2,6 +2,7 @@
 
 #include "common/book_file_content.h"
 #include "common/book_file_owner.h"
+#include "common/book_list_file.h"
 #include "common/booking_file_check.h"
 #include "common/kept_books.h"
 #include "common/last_backup_folder.h"
@@ -80,6 +81,24 @@ std::optional<kopienschutz::AufbewahrtesBuch> aufbewahrtesBuchIn(const QString& 
     return kopienschutz::aufbewahrtesBuch(ordner);
 }
 
+// A book deleted since its copy was kept comes back into the list, as "Neues Haushaltsbuch" takes a book
+// lying in the data folder back, so that the next start offers it.
+void wiederInDieListe(const QString& datenpfad, const QString& buchname)
+{
+    if (!QFileInfo(QDir(datenpfad).filePath(buchname + QStringLiteral("_db.dat"))).isFile()) return;
+    const QString pfad = QDir(datenpfad).filePath(QStringLiteral("db.dat"));
+    try {
+        Buchliste liste = buchlisteLesen(pfad);
+        for (const QString& gelistet : liste.bücher)
+            if (gelistet.compare(buchname, fileNameCase) == 0) return;
+        liste.bücher.append(buchname);
+        if (liste.aktuell.isEmpty()) liste.aktuell = buchname;
+        buchlisteSchreiben(pfad, liste);
+    } catch (const Laufzeitfehler&) {
+        // The book's files are loaded whole: a lost list's start, or "Neues Haushaltsbuch", takes it back.
+    }
+}
+
 // A kept folder holds the one book's files; anything else lying there is no part of it.
 int buchZurückholen(const kopienschutz::AufbewahrtesBuch& buch, const QString& datenpfad)
 {
@@ -87,7 +106,9 @@ int buchZurückholen(const kopienschutz::AufbewahrtesBuch& buch, const QString& 
     QList<FileCopy> plan = wiederherstellungsplan(buch.ordner, datenpfad);
     plan.removeIf([&](const FileCopy& datei) { return !eigene.contains(datei.sourceName); });
     if (plan.isEmpty()) return 0;
-    return planKopieren(buch.ordner, datenpfad, plan, &buch);
+    const int geladen = planKopieren(buch.ordner, datenpfad, plan, &buch);
+    if (geladen > 0) wiederInDieListe(datenpfad, buch.buchname);
+    return geladen;
 }
 
 } // namespace

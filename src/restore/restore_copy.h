@@ -54,7 +54,8 @@ QString aufbewahrteSicherheitskopie(const QString& buchname, const QString& ordn
 // here), then copies at least `mindestdateienEinerSicherung` files or none.
 // A folder kept aside for one book, lying directly below the data folder's
 // aufbewahrt/ with its note, brings back that book's files alone, all or none,
-// and leaves every other file, `sich.dat` too, as it is; a kept folder of an
+// and leaves every other file, `sich.dat` too, as it is, but for a book the list
+// no longer names (deleted since), which it lists again; a kept folder of an
 // earlier version (no note) holds a whole snapshot and is a whole backup.
 Ladung sicherheitskopieLaden(const QString& ordner, const QString& datenpfad);
 

@@ -359,7 +359,7 @@ QStringList buchdateienLöschen(const QString& ordner, const QString& name, cons
         const bool da = f.exists();
         // Noted before it goes, so that a kill between the two leaves no file gone from outside; a file
         // already gone from outside loses its copies with its book too.
-        alsVomProgrammEntferntMerken(f.fileName());
+        alsVomProgrammEntferntMerken(f.fileName(), true);
         if (da && !f.remove()) throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(f.fileName()), f);
         if (da) gelöscht.append(datei);
     }
@@ -460,9 +460,15 @@ NeueBuchdateien::NeueBuchdateien(const QString& ordner, const QString& name, con
         || (!eigeneDa(QStringLiteral("_db.dat")) && eigeneDa(QStringLiteral("opt.dat"))
             && !eigeneDa(QStringLiteral("opt1.dat")));
     m_altoptionen = m_altesFormat && altoptionenUmwandeln(ordner, name);
-    // Its bookings are not there: no empty file takes their place, the opening names them.
+    // Its bookings are not there: no empty file takes their place, the opening names them. A booking file
+    // the program deleted with its book (a delete cut short) is none missing: it is made anew, as for a new
+    // book.
+    const auto vomProgrammEntfernt = [&] {
+        const auto e = hinterlassen::eintrag(ordner, neu);
+        return e && e->mitDemBuch;
+    };
     if (m_altesFormat ? !(eigeneDa(QStringLiteral(".dat")) && QFileInfo(inOrdner(ordner, alt)).isFile())
-                      : !dateiLiegtDort(inOrdner(ordner, neu)))
+                      : !dateiLiegtDort(inOrdner(ordner, neu)) && !vomProgrammEntfernt())
         m_fehlendeBuchungsdatei = inOrdner(ordner, m_altesFormat ? alt : neu);
 }
 

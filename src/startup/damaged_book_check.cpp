@@ -47,6 +47,14 @@ bool gelistet(const QString& datenpfad, const QString& buchname)
     }
 }
 
+// Whether the program last left bookings in the booking file `name`, as judged before: an empty file has
+// lost them, though no copy may hold them.
+bool programmHinterließBuchungen(const QString& datenpfad, const QString& name)
+{
+    const auto e = hinterlassen::eintrag(datenpfad, name);
+    return e && !e->entfernt && (e->gesehen ? e->gesehen->länge : e->hinterlassen.länge) > 0;
+}
+
 // The snapshot folders whose copy of the booking file is sound and holds bookings, the exit snapshot
 // first: the first is the one to keep aside. A damaged copy never takes the place of the one kept before.
 QStringList guteKopien(const QString& datenpfad, const QString& name)
@@ -240,7 +248,10 @@ Ladebefund buchungsdateiVorDemLaden(const QString& datenpfad, const QString& buc
     switch (befund.datei.art) {
     case Buchungsdateibefund::heil: break;
     case Buchungsdateibefund::fehlt: befund.melden = gelistet(datenpfad, buchname); break;
-    case Buchungsdateibefund::leer: befund.melden = kopienschutz::kopieMitBuchungen(datenpfad, name); break;
+    case Buchungsdateibefund::leer:
+        befund.melden =
+            kopienschutz::kopieMitBuchungen(datenpfad, name) || programmHinterließBuchungen(datenpfad, name);
+        break;
     case Buchungsdateibefund::abgeschnitten:
     case Buchungsdateibefund::fremderSatz: befund.melden = true; break;
     }
@@ -256,8 +267,11 @@ QString ladebefundText(const QString& pfad, const QString& buchname, const Buchu
                        const QString& rat, const QString& beiNein, qint64 beiNeinBuchungen)
 {
     QString befundtext = befundText(befund);
+    // An empty file is worth a word where a copy holds bookings, or where the program left some in it.
     if (befund.art == Buchungsdateibefund::leer)
-        befundtext = QStringLiteral("ist leer, ihre Sicherheitskopie enthält aber Buchungen");
+        befundtext = (schnappschüsse && schnappschüsse->isEmpty() && aufbewahrung.isEmpty())
+            ? QStringLiteral("ist leer, das Programm hatte aber Buchungen darin gespeichert")
+            : QStringLiteral("ist leer, ihre Sicherheitskopie enthält aber Buchungen");
     else if (befund.art == Buchungsdateibefund::fehlt && dateiLiegtDort(pfad))
         befundtext = QStringLiteral("ist keine gewöhnliche Datei und kann nicht gelesen werden");
     QString text = QStringLiteral("Die Buchungsdatei des Haushaltsbuchs \"%1\" %2.\r\n%3")

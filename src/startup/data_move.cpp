@@ -36,7 +36,7 @@ class Rückbau {
 public:
     void angelegt(const QString& pfad) { m_angelegt.push_back(pfad); }
     void beiseite(const QString& original, const QString& beiseite) { m_beiseite.emplace_back(original, beiseite); }
-    void ordnerAngelegt(const QString& pfad) { m_ordner = pfad; }
+    void ordnerAngelegt(const QString& pfad) { m_ordner.push_back(pfad); }
 
     void zurücknehmen()
     {
@@ -45,7 +45,8 @@ public:
             QFile::remove(it->first);
             QFile::rename(it->second, it->first);
         }
-        if (!m_ordner.isEmpty()) QDir().rmdir(m_ordner);
+        // Folders made here, emptied above; the last made goes first.
+        for (auto it = m_ordner.rbegin(); it != m_ordner.rend(); ++it) QDir().rmdir(*it);
         m_angelegt.clear();
         m_beiseite.clear();
         m_ordner.clear();
@@ -62,7 +63,7 @@ public:
 private:
     std::vector<QString> m_angelegt;
     std::vector<std::pair<QString, QString>> m_beiseite;
-    QString m_ordner;
+    std::vector<QString> m_ordner;
 };
 
 void kopieren(const QString& von, const QString& nach, Rückbau& rückbau)
@@ -100,6 +101,85 @@ void einsetzen(const QString& kopie, const QString& ziel, bool ersetzen, Rückba
     rückbau.angelegt(ziel);
 }
 
+// The program's bookkeeping of its booking files beside the data (what it left in each, the guarded and
+// the emptied files): it belongs to the files it describes and moves with them.
+const QStringList verwaltungsdateien{QStringLiteral("hinterlassen.txt"), QStringLiteral("kopienschutz.txt"),
+                                     QStringLiteral("geleert.txt")};
+const QString aufbewahrt = QStringLiteral("aufbewahrt");
+
+bool gewöhnlicheDatei(const QFileInfo& info) { return info.isFile() && !info.isSymLink(); }
+
+// Those of `quelle` the target lacks: a target's own stays, as a data file of its own does.
+QStringList mitzunehmendeVerwaltungsdateien(const QDir& quelle, const QDir& ziel)
+{
+    QStringList namen;
+    for (const QString& name : verwaltungsdateien)
+        if (gewöhnlicheDatei(QFileInfo(quelle.filePath(name))) && !QFileInfo(ziel.filePath(name)).exists()
+            && !QFileInfo(ziel.filePath(name)).isSymLink())
+            namen << name;
+    return namen;
+}
+
+// The folders kept aside below `quelle`/aufbewahrt (no link, none made half under a hidden name) that the
+// target lacks.
+QStringList mitzunehmendeAufbewahrteOrdner(const QDir& quelle, const QDir& ziel)
+{
+    QStringList namen;
+    const QDir oben(quelle.filePath(aufbewahrt));
+    if (!QFileInfo(oben.path()).isDir() || QFileInfo(oben.path()).isSymLink()) return namen;
+    for (const QFileInfo& ordner : oben.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name)) {
+        const QFileInfo dort(ziel.filePath(aufbewahrt + QLatin1Char('/') + ordner.fileName()));
+        if (!dort.exists() && !dort.isSymLink()) namen << ordner.fileName();
+    }
+    return namen;
+}
+
+// The regular files lying directly in a kept folder: the book's files, its note and its mark.
+QStringList dateienIn(const QString& ordner)
+{
+    QStringList namen;
+    for (const QFileInfo& datei :
+         QDir(ordner).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Name))
+        if (gewöhnlicheDatei(datei)) namen << datei.fileName();
+    return namen;
+}
+
+void ordnerAnlegen(const QString& pfad, Rückbau& rückbau)
+{
+    if (!QDir().mkdir(pfad)) {
+        rückbau.zurücknehmen();
+        abbrechen(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(nativ(pfad)));
+    }
+    rückbau.ordnerAngelegt(pfad);
+}
+
+// Copies the kept folders `namen` whole into the target's aufbewahrt/, each under a temporary name first,
+// then put in place.
+void aufbewahrteOrdnerKopieren(const QDir& quelle, const QDir& ziel, const QStringList& namen, Rückbau& rückbau)
+{
+    if (namen.isEmpty()) return;
+    const QString oben = ziel.filePath(aufbewahrt);
+    if (!QFileInfo(oben).isDir()) ordnerAnlegen(oben, rückbau);
+    for (const QString& name : namen) {
+        const QString von = quelle.filePath(aufbewahrt + QLatin1Char('/') + name);
+        const QString werdend = QDir(oben).filePath(name + kopieEndung);
+        if (QFileInfo(werdend).exists()) QDir(werdend).removeRecursively(); // a leftover of a failed move
+        ordnerAnlegen(werdend, rückbau);
+        for (const QString& datei : dateienIn(von))
+            kopieren(QDir(von).filePath(datei), QDir(werdend).filePath(datei), rückbau);
+    }
+    for (const QString& name : namen) {
+        const QString werdend = QDir(oben).filePath(name + kopieEndung), fertig = QDir(oben).filePath(name);
+        if (!QDir().rename(werdend, fertig)) {
+            rückbau.zurücknehmen();
+            abbrechen(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(nativ(fertig)));
+        }
+        // Undone as it was made: its files under the final name, then the folder.
+        for (const QString& datei : dateienIn(fertig)) rückbau.angelegt(QDir(fertig).filePath(datei));
+        rückbau.ordnerAngelegt(fertig);
+    }
+}
+
 } // namespace
 
 Datenumzug datenUmziehen(const QString& quelle, const QString& ziel, const std::function<void()>& umschalten,
@@ -116,6 +196,8 @@ Datenumzug datenUmziehen(const QString& quelle, const QString& ziel, const std::
     const QStringList namen = namenNichtIn(datFileNames(quelle), auslassen);
     const QDir quellordner(quelle);
     const QDir zielordner(ziel);
+    const QStringList verwaltung = mitzunehmendeVerwaltungsdateien(quellordner, zielordner);
+    const QStringList aufbewahrte = mitzunehmendeAufbewahrteOrdner(quellordner, zielordner);
     const QString altordner = quellordner.filePath(QStringLiteral("old"));
     Rückbau rückbau;
 
@@ -139,6 +221,13 @@ Datenumzug datenUmziehen(const QString& quelle, const QString& ziel, const std::
     for (const QString& name : insZiel)
         einsetzen(zielordner.filePath(name + kopieEndung), zielordner.filePath(name), false, rückbau);
     for (const QString& name : namen) einsetzen(alt.filePath(name + kopieEndung), alt.filePath(name), true, rückbau);
+    // What the program knows of the files, and the copies it kept of lost bookings with their marks, go
+    // with them: a loss not told yet is told at the new place, and its folder loads from there.
+    for (const QString& name : verwaltung) {
+        kopieren(quellordner.filePath(name), zielordner.filePath(name + kopieEndung), rückbau);
+        einsetzen(zielordner.filePath(name + kopieEndung), zielordner.filePath(name), false, rückbau);
+    }
+    aufbewahrteOrdnerKopieren(quellordner, zielordner, aufbewahrte, rückbau);
 
     try {
         umschalten();
@@ -153,9 +242,16 @@ Datenumzug datenUmziehen(const QString& quelle, const QString& ziel, const std::
 
     // The data are complete in the target and the switch is made; a source
     // that cannot be deleted is only a leftover.
-    for (const QString& name : namen) {
+    for (const QString& name : namen + verwaltung) {
         const QString pfad = quellordner.filePath(name);
         if (!QFile::remove(pfad) && QFileInfo::exists(pfad)) ergebnis.nichtEntfernt << name;
+    }
+    // A kept folder left at the old place would tell its loss again after a move back.
+    for (const QString& name : aufbewahrte) {
+        const QString relativ = aufbewahrt + QLatin1Char('/') + name;
+        const QString ordner = quellordner.filePath(relativ);
+        for (const QString& datei : dateienIn(ordner)) QFile::remove(QDir(ordner).filePath(datei));
+        if (!quellordner.rmdir(relativ)) ergebnis.nichtEntfernt << relativ;
     }
     ergebnis.verschoben = namen;
     return ergebnis;

@@ -15,7 +15,10 @@ struct Datenumzug {
 // into the existing folder `ziel`: a file the target lacks is copied there (a
 // file of that name in the target stays as it is), every file is copied into
 // `<quelle>/old` (replacing an earlier copy), and the file leaves the source.
-// Subfolders and other files stay.
+// The program's bookkeeping beside the data (hinterlassen.txt, kopienschutz.txt,
+// geleert.txt) and the folders below aufbewahrt/, each of them whole, go the same
+// way where the target lacks them, without a copy in `old`. Only regular files
+// are copied, no link is followed. Other subfolders and files stay.
 //
 // All or nothing: every copy is made under a temporary name and put in place
 // first, then `umschalten` runs (it switches marker and data path), and only

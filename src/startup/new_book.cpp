@@ -126,7 +126,10 @@ void Form1::mnuneu_Click()
     const bool einstellungenAnlegen = neueDateien.anlegen(einstellungen);
     bool kontenEingeben = false;
     try {
-        if (neueDateien.anlegen(QStringLiteral("_db.dat"))) buchungsdateiAnlegen(z.datenpfad, name);
+        if (neueDateien.anlegen(QStringLiteral("_db.dat"))) {
+            buchungsdateiAnlegen(z.datenpfad, name);
+            gemacht(QStringLiteral("_db.dat"), QStringLiteral("leer"));
+        }
 
         // The answer decides only the settings and the keywords. A book taken back is not asked: it
         // gets what it lacks as a new book gets it without the question.
@@ -192,12 +195,13 @@ void Form1::mnuneu_Click()
     }
 
     // A book taken back gets its booking file judged as every opening judges it, with the way to a
-    // backup. Bookings that are not there are named by the file it reads: an old book's old one.
+    // backup. Bookings that are not there are named by the file it reads: an old book's old one. A booking
+    // file made just now holds nothing to judge.
     const QString fehlt = neueDateien.fehlendeBuchungsdatei();
     Ladebefund befund;
     if (!fehlt.isEmpty()) {
         befund = {{Buchungsdateibefund::fehlt}, true};
-    } else if (neueDateien.zurückgeholt()) {
+    } else if (neueDateien.zurückgeholt() && !neueDateien.anlegen(QStringLiteral("_db.dat"))) {
         try {
             befund = buchungsdateiVorDemLaden(z.datenpfad, name);
         } catch (const Laufzeitfehler& fehler) {

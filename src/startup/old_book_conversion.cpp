@@ -45,9 +45,9 @@ bool altesBuchformat(const QString& datenpfad, const QString& buchname)
     // A book whose copies hold bookings was opened in the new format: its old file, left as it was, is
     // never read again, and a booking file lost since is told as for any book.
     if (kopienschutz::kopieMitBuchungen(datenpfad, buchname + QStringLiteral("_db.dat"))) return false;
-    // Nor is a book the program has left bookings in, in the new format, whatever its snapshots hold.
-    if (const auto e = hinterlassen::eintrag(datenpfad, buchname + QStringLiteral("_db.dat"));
-        e && !e->entfernt && e->hinterlassen.länge > 0)
+    // Nor is a book the program has left bookings in, in the new format, whatever its snapshots hold and
+    // whatever its booking file holds now (emptied or removed from outside, opened without its bookings).
+    if (const auto e = hinterlassen::eintrag(datenpfad, buchname + QStringLiteral("_db.dat")); e && e->gebucht)
         return false;
     if (dateifehlt(neu)) return true;
     // An empty booking file would hide the old bookings for good.

@@ -251,5 +251,8 @@ void sichende()
             return;
         }
     }
+    // The copies of what the program removed are gone, or its name is a file of the program's again.
+    hinterlassen::entfernungenAbgeschlossen(datenpfad, namen,
+                                            datFileNames(ende) + datFileNames(QDir(datenpfad).filePath(QStringLiteral("start"))));
     schnappschussfehlerMelden(fehler);
 }

@@ -1,6 +1,8 @@
 // The restore program's windows: the start window with the snapshot restores,
 // the manual backup dialog Form7 and the earlier-installation dialog Form8.
 
+#include "common/book_list_file.h"
+#include "common/kept_books.h"
 #include "common/last_backup_folder.h"
 #include "common/snapshot_guard.h"
 #include "platform/window_registry.h"
@@ -12,6 +14,7 @@
 #include "support/test_environment.h"
 #include "support/window_checks.h"
 
+#include "common/book_list_file.h"
 #include "common/kept_books.h"
 
 #include <QDir>
@@ -347,6 +350,30 @@ private slots:
         else if (geladen == QLatin1String("alle"))
             QCOMPARE(meldung, QStringLiteral("Die Sicherheitskopie wurde geladen.") + neustartfrage);
         else QCOMPARE(meldung, zuWenige);
+    }
+
+    // A kept folder of a book deleted since, loaded as its box advised, brings the book back into the list
+    // as "Neues Haushaltsbuch" takes a book back: the household book's next start lists it, its bookings there.
+    void aDeletedBooksKeptFolderBringsItBackIntoTheList()
+    {
+        for (const char* name : {"B_db.dat", "Bopt1.dat"}) QVERIFY(wurzel->write(daten(QLatin1String(name)), "B"));
+        QVERIFY(wurzel->write(daten(QStringLiteral("db.dat")), "B\r\nB\r\n"));
+        const QByteArray buchungen = buchungsdateiVon(QStringLiteral("A gesichert"));
+        QVERIFY(wurzel->write(daten(QStringLiteral("start/A_db.dat")), buchungen));
+        QVERIFY(wurzel->write(daten(QStringLiteral("start/Aopt1.dat")), "A gesichert"));
+        const QString quelle = kopienschutz::buchAufbewahren(
+            datenpfad(), datenpfad() + QStringLiteral("/start"), QStringLiteral("A_db.dat"),
+            kopienschutz::Verlustgrund::weniger, QDateTime(QDate(2026, 5, 15), QTime(10, 0)));
+        Form1& f = fenster<Form1>();
+        ladenAus<Form7>(quelle);
+        fakes().messageBox.setNextAnswer(vbNo);
+        f.VBUSoftButton3.click();
+        QCOMPARE(titel(), QStringList{"Sicherheitskopie"});
+        QVERIFY(fakes().messageBox.shown.first().prompt.contains(QStringLiteral("wurde geladen")));
+        QCOMPARE(wurzel->read(daten(QStringLiteral("A_db.dat"))), buchungen);
+        const Buchliste liste = buchlisteLesen(datenpfad() + QStringLiteral("/db.dat"));
+        QCOMPARE(liste.bücher, (QStringList{"B", "A"}));
+        QCOMPARE(liste.aktuell, QStringLiteral("B"));
     }
 
     // The folder list the dialog's text speaks of: a click only highlights a

@@ -406,14 +406,18 @@ private slots:
         fakes().messageBox.setNextInput(QStringLiteral("K"));
         if (!verblieben.contains(QStringLiteral("Kopt1.dat")) || !verblieben.contains(QStringLiteral("Kst.dat")))
             fakes().messageBox.setNextAnswer(platform::vbYes); // "Einstellungen übernehmen"
-        // Deleted bookings of a book taken back are named, with the way to a backup, and no empty file
-        // takes their place unasked. Where nothing of it is left, the name makes a new book.
+        // The booking file the delete removed is the user's own act: it is made anew, empty, as for a new
+        // book, and no box names it as missing. Where nothing of it is left, the name makes a new book.
         const bool ohneBuchungen = !verblieben.isEmpty() && !verblieben.contains(QStringLiteral("K_db.dat"));
-        if (ohneBuchungen) fakes().messageBox.setNextAnswer(platform::vbNo);
         haupt.mnuneu.action()->trigger();
         keineOffenenAntworten();
-        QCOMPARE(titel().contains(QStringLiteral("Buchungsdatei fehlt")), ohneBuchungen);
-        QCOMPARE(letzteBox().prompt.contains(QStringLiteral("zurückgeholt")), !ohneBuchungen && !verblieben.isEmpty());
+        QVERIFY(!titel().contains(QStringLiteral("Buchungsdatei fehlt")));
+        QCOMPARE(letzteBox().prompt.contains(QStringLiteral("zurückgeholt")), !verblieben.isEmpty());
+        if (ohneBuchungen) {
+            QVERIFY2(letzteBox().prompt.contains(QDir::toNativeSeparators(ordner().filePath(QStringLiteral("K_db.dat")))),
+                     qPrintable(letzteBox().prompt));
+            QCOMPARE(buchungsdatei::anzahl(ordner().filePath(QStringLiteral("K_db.dat"))), 0);
+        }
         QCOMPARE(zustand().buchname, QStringLiteral("K"));
         QCOMPARE(liste().bücher, (QStringList{"A", "Test", "K"}));
         for (const QString& datei : verblieben) QCOMPARE(ordner().read(datei), danach.value(datei));

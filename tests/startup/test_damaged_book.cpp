@@ -3,6 +3,7 @@
 // snapshots keep the last good copies in every later run until the user saves.
 
 #include "common/booking_file.h"
+#include "common/folder_copy.h"
 #include "common/item_writer.h"
 #include "common/kept_books.h"
 #include "common/left_behind.h"
@@ -17,6 +18,7 @@
 #include "platform/window_registry.h"
 #include "startup/book_list.h"
 #include "startup/book_list_window.h"
+#include "startup/options_window.h"
 #include "startup/password_window.h"
 #include "startup/splash_window.h"
 #include "startup/start_window.h"
@@ -3345,7 +3347,9 @@ private slots:
     }
 
     // A converted book that the program wrote in the new format is never converted again from its old
-    // file, whatever its snapshot folders hold: emptied it opens empty, removed it is named as missing.
+    // file, whatever its snapshot folders hold. Its booking file removed is named as missing; emptied, the
+    // loss of what the program left is told though no copy holds it. After "Nein" the book stays as it is
+    // in every later run.
     void aConvertedBookIsNeverConvertedAgain_data()
     {
         QTest::addColumn<bool>("entfernt");
@@ -3355,16 +3359,27 @@ private slots:
     void aConvertedBookIsNeverConvertedAgain()
     {
         QFETCH(bool, entfernt);
+        const QString haus = QStringLiteral("Haus");
         altesBuchAnlegen();
-        QVERIFY(starten()); // converts
-        beenden();
-        QCOMPARE(buchungsdatei::anzahl(datei(hausdatei)), 1);
+        const QByteArray altbuchungen = zerrisseneAlteBuchungsdatei(QStringLiteral("Miete"), 5, 0);
+        schreiben(QStringLiteral("Haus.dat"), altbuchungen);
+        QCOMPARE(lauf(haus, [&] { ausgabeSpeichern(); }), QStringList()); // converts
+        QCOMPARE(buchungsdatei::anzahl(datei(hausdatei)), 6);
         for (const char* ordner : {"start", "ende"}) QVERIFY(QDir(datei(QLatin1String(ordner))).removeRecursively());
         if (entfernt) QVERIFY(QFile::remove(datei(hausdatei)));
         else schreiben(hausdatei, QByteArray());
-        const QStringList titel = lauf(QStringLiteral("Haus"));
-        QCOMPARE(titel, entfernt ? QStringList{QStringLiteral("Buchungsdatei fehlt")} : QStringList());
-        QCOMPARE(buchungsdatei::anzahl(datei(hausdatei)), 0);
+        QCOMPARE(lauf(haus), QStringList{entfernt ? QStringLiteral("Buchungsdatei fehlt")
+                                                  : QStringLiteral("Buchungsdatei beschädigt")});
+        // No copy holds the bookings, and the box names none.
+        const QString prompt = fakes().messageBox.shown.first().prompt;
+        QVERIFY2(!prompt.contains(QStringLiteral("Sicherheitskopie enthält")), qPrintable(prompt));
+        QVERIFY2(!prompt.contains(QStringLiteral("aufbewahrt")), qPrintable(prompt));
+        for (int n = 1; n <= 2; ++n) {
+            QCOMPARE(lauf(haus), QStringList());
+            QCOMPARE(buchungsdatei::anzahl(datei(hausdatei)), 0);
+        }
+        QCOMPARE(lesen(QStringLiteral("Haus.dat")), altbuchungen);
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
     }
 
     // An older backup loaded over the data folder is one loss: one box, naming the folder of most bookings.
@@ -3383,34 +3398,55 @@ private slots:
     }
 
     // The program's own acts set nothing aside and show no box: a book deleted whose file was gone from
-    // outside, a book deleted and made anew under its name in one run, and a new book under the name of
-    // a book deleted in an earlier run.
+    // outside, a book deleted and made anew under its name in one run, a new book under the name of
+    // a book deleted in an earlier run, and a book whose delete stopped half-way (a file that could not
+    // be deleted, as a kill leaves it) taken back under its name: the booking file the delete removed is
+    // made anew, empty, and no box names it as missing.
     void theProgramsOwnActsKeepNothingAside_data()
     {
         QTest::addColumn<QString>("fall");
         QTest::newRow("deleted after its file was removed from outside") << "goneThenDeleted";
         QTest::newRow("deleted and made anew in one run") << "sameRun";
         QTest::newRow("made anew a run after its deletion") << "nextRun";
+        QTest::newRow("deleted in part, taken back in one run") << "partSameRun";
+        QTest::newRow("deleted in part, taken back a run later") << "partNextRun";
     }
     void theProgramsOwnActsKeepNothingAside()
     {
         QFETCH(QString, fall);
         const QString urlaub = QStringLiteral("Urlaub");
         buchNebenHausAnlegen(urlaub, buchungsdateiBytes(112));
+        const bool inTeilen = fall.startsWith(QLatin1String("part"));
+        const QString hindernis = datei(QStringLiteral("Urlaubk_e.dat"));
         const auto neuAnlegen = [&] {
+            fakes().messageBox.shown.clear();
             fakes().messageBox.setNextInput(urlaub);
-            fakes().messageBox.setNextAnswer(platform::vbYes);
+            // A book taken back with its settings is not asked what it takes over.
+            if (!inTeilen) fakes().messageBox.setNextAnswer(platform::vbYes);
             platform::fenster<Form1>().mnuneu.action()->trigger();
             QCOMPARE(zustand().buchname, urlaub);
+            QVERIFY2(!boxTitel().contains(QStringLiteral("Buchungsdatei fehlt")),
+                     qPrintable(fakes().messageBox.prompts().join(QLatin1Char('|'))));
         };
         // Removed from outside, the file's loss is kept at the start; deleting its book tells it no more.
         const bool wegVonAußen = fall == QLatin1String("goneThenDeleted");
         if (wegVonAußen) QVERIFY(QFile::remove(datei(QStringLiteral("Urlaub_db.dat"))));
+        if (inTeilen) {
+            QVERIFY(QFile::remove(hindernis));
+            QVERIFY(QDir().mkdir(hindernis));
+        }
         QVERIFY(starten());
         inDerBuchliste(urlaub, true, {QStringLiteral("JA")});
-        if (fall == QLatin1String("sameRun")) neuAnlegen();
+        if (inTeilen) {
+            QCOMPARE(boxTitel().last(), QStringLiteral("Haushaltsbuch löschen"));
+            QVERIFY(!QFileInfo::exists(datei(QStringLiteral("Urlaub_db.dat"))));
+            QVERIFY(QFileInfo::exists(datei(QStringLiteral("Urlaubopt1.dat"))));
+            QVERIFY(QDir().rmdir(hindernis)); // as the box advises
+        }
+        const bool einLauf = fall == QLatin1String("sameRun") || fall == QLatin1String("partSameRun");
+        if (einLauf) neuAnlegen();
         beenden();
-        if (fall != QLatin1String("sameRun")) {
+        if (!einLauf) {
             QVERIFY(starten());
             neuAnlegen();
             beenden();
@@ -3418,6 +3454,78 @@ private slots:
         for (int n = 1; n <= 2; ++n) QCOMPARE(lauf(urlaub), QStringList());
         QCOMPARE(aufbewahrteOrdner().size(), wegVonAußen ? 1 : 0);
         QCOMPARE(buchungsdatei::anzahl(datei(QStringLiteral("Urlaub_db.dat"))), 0);
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+    }
+
+    // A loss not told yet, then the data moved into the program folder with the options' switch: the book's
+    // next opening at the new place tells it once, naming a kept folder there that holds the bookings, and
+    // what the program left came along, so nothing else raises an alarm.
+    void anUntoldLossIsToldAtTheDataFoldersNewPlace()
+    {
+        const QString urlaub = QStringLiteral("Urlaub"), urlaubdatei = QStringLiteral("Urlaub_db.dat");
+        const QByteArray ganz = buchungsdateiBytes(112);
+        buchNebenHausAnlegen(urlaub, ganz);
+        schreiben(urlaubdatei, abgeschnitten(ganz, 100));
+        const QString programm = ordner().filePath(QStringLiteral("lib/Zelvora-Haushaltsbuch"));
+        QCOMPARE(lauf(QStringLiteral("Haus"), [&] {
+                     fakes().modal.onModal<Form5>([](Form5& f) {
+                         f.Check9.setValue(1);
+                         f.VBUSoftButton1.click();
+                     });
+                     platform::fenster<Form1>().mnuoptionen_Click();
+                     QCOMPARE(zustand().datenpfad, programm);
+                 }),
+                 QStringList());
+        QVERIFY(!QFileInfo::exists(datei(urlaubdatei)));
+        QCOMPARE(lauf(QStringLiteral("Haus")), QStringList());
+        QCOMPARE(zustand().datenpfad, programm);
+        QCOMPARE(lauf(urlaub), QStringList{QStringLiteral("Weniger Buchungen")});
+        const QString kopie = genannt().first;
+        QVERIFY2(isSameOrInsideFolder(kopie, programm + QStringLiteral("/aufbewahrt")), qPrintable(kopie));
+        QCOMPARE(dateiLesen(kopie + QLatin1Char('/') + urlaubdatei), ganz);
+        QCOMPARE(lauf(urlaub), QStringList());
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+    }
+
+    // A book deleted or renamed in the program, and a new book made under its name in the same run: from the
+    // exit on, the new book's files are the program's own. Its settings removed from outside in a later run
+    // keep their copies at the exit and in the automatic backup, and no mark of the removal stays behind.
+    void aNameTheProgramRemovedIsItsOwnAgainOnceWritten_data()
+    {
+        QTest::addColumn<bool>("löschen");
+        QTest::newRow("deleted") << true;
+        QTest::newRow("renamed") << false;
+    }
+    void aNameTheProgramRemovedIsItsOwnAgainOnceWritten()
+    {
+        QFETCH(bool, löschen);
+        const QString urlaub = QStringLiteral("Urlaub"), einstellungen = QStringLiteral("Urlaubopt1.dat");
+        const QString sicherung = ordner().filePath(QStringLiteral("stick"));
+        QVERIFY(QDir().mkpath(sicherung));
+        einstellungenÄndern(QStringLiteral("Haus"), [&](GemeinsamerZustand& z) {
+            z.autosicherung = 1;
+            z.sicherungsordner = sicherung;
+        });
+        buchNebenHausAnlegen(urlaub, buchungsdateiBytes(7));
+        QVERIFY(starten());
+        inDerBuchliste(urlaub, löschen, {löschen ? QStringLiteral("JA") : QStringLiteral("Reise")});
+        fakes().messageBox.setNextInput(urlaub);
+        fakes().messageBox.setNextAnswer(platform::vbYes);
+        platform::fenster<Form1>().mnuneu.action()->trigger();
+        QCOMPARE(zustand().buchname, urlaub);
+        inDerBuchlisteÖffnen(QStringLiteral("Haus"));
+        beenden();
+        const QByteArray neu = lesen(einstellungen);
+        QCOMPARE(lesen(QStringLiteral("ende/") + einstellungen), neu);
+        QCOMPARE(dateiLesen(sicherung + QLatin1Char('/') + einstellungen), neu);
+
+        QVERIFY(QFile::remove(datei(einstellungen)));
+        QCOMPARE(lauf(QStringLiteral("Haus")), QStringList());
+        QCOMPARE(lesen(QStringLiteral("ende/") + einstellungen), neu);
+        QCOMPARE(dateiLesen(sicherung + QLatin1Char('/') + einstellungen), neu);
+        const QByteArray notiert = lesen(QStringLiteral("hinterlassen.txt"));
+        QVERIFY2(!notiert.contains("\tentfernt") && !notiert.contains("\tgeloescht"), notiert.constData());
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
     }
 };
 

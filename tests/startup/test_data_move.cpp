@@ -173,6 +173,63 @@ private slots:
         QCOMPARE(bestand(programm->path()), zielVorher);
     }
 
+    // What the program keeps beside its data goes with them: its bookkeeping and the folders it kept of
+    // lost bookings, each whole, regular files only and no link followed; the target's own stays as it is.
+    // A kept folder that cannot be put in place leaves both folders as they were.
+    void bookkeepingAndKeptFoldersMoveWithTheData_data()
+    {
+        QTest::addColumn<bool>("scheitert");
+        QTest::newRow("moved") << false;
+        QTest::newRow("the target's aufbewahrt is a file") << true;
+    }
+    void bookkeepingAndKeptFoldersMoveWithTheData()
+    {
+        QFETCH(bool, scheitert);
+        const QString kept = QStringLiteral("aufbewahrt/2026-05-15_09-00-00/");
+        daten().write(QStringLiteral("hinterlassen.txt"), "notiert");
+        daten().write(QStringLiteral("kopienschutz.txt"), "bewacht");
+        daten().write(QStringLiteral("geleert.txt"), "der Quelle");
+        programm->write(QStringLiteral("geleert.txt"), "des Ziels");
+        daten().write(kept + QStringLiteral("Test_db.dat"), "aufbewahrte Buchungen");
+        daten().write(kept + QStringLiteral("aufbewahrt.txt"), "Notiz");
+        daten().write(kept + QStringLiteral("zu-melden.txt"), "Test");
+        // One made half under a hidden name is no kept folder; a link is followed nowhere.
+        daten().write(QStringLiteral("aufbewahrt/.2026-05-15_10-00-00/Test_db.dat"), "halb");
+        QVERIFY(QFile::link(daten().filePath(QStringLiteral("start")), daten().filePath(QStringLiteral("aufbewahrt/verweis"))));
+        if (scheitert) programm->write(QStringLiteral("aufbewahrt"), "eine Datei");
+        const auto datenVorher = bestand(daten().path());
+        const auto zielVorher = bestand(programm->path());
+
+        if (scheitert) {
+            QVERIFY_THROWS_EXCEPTION(Laufzeitfehler, datenUmziehen(daten().path(), programm->path(), [] {}));
+            QCOMPARE(bestand(daten().path()), datenVorher);
+            QCOMPARE(bestand(programm->path()), zielVorher);
+            return;
+        }
+        const Datenumzug umzug = datenUmziehen(daten().path(), programm->path(), [] {});
+        QVERIFY(umzug.nichtEntfernt.isEmpty());
+        const auto ziel = bestand(programm->path());
+        QCOMPARE(ziel.value(QStringLiteral("hinterlassen.txt")), QByteArray("notiert"));
+        QCOMPARE(ziel.value(QStringLiteral("kopienschutz.txt")), QByteArray("bewacht"));
+        QCOMPARE(ziel.value(QStringLiteral("geleert.txt")), QByteArray("des Ziels"));
+        QStringList aufbewahrtImZiel;
+        for (auto it = ziel.cbegin(); it != ziel.cend(); ++it)
+            if (it.key().startsWith(QLatin1String("aufbewahrt"))) aufbewahrtImZiel << it.key();
+        QCOMPARE(aufbewahrtImZiel, (QStringList{"aufbewahrt", "aufbewahrt/2026-05-15_09-00-00",
+                                                "aufbewahrt/2026-05-15_09-00-00/Test_db.dat",
+                                                "aufbewahrt/2026-05-15_09-00-00/aufbewahrt.txt",
+                                                "aufbewahrt/2026-05-15_09-00-00/zu-melden.txt"}));
+        QCOMPARE(ziel.value(kept + QStringLiteral("Test_db.dat")), QByteArray("aufbewahrte Buchungen"));
+        QCOMPARE(ziel.value(kept + QStringLiteral("zu-melden.txt")), QByteArray("Test"));
+        // Gone from the old place, where a move back would find them again; what was not taken stays.
+        const auto quelle = bestand(daten().path());
+        for (const char* weg : {"hinterlassen.txt", "kopienschutz.txt", "aufbewahrt/2026-05-15_09-00-00"})
+            QVERIFY2(!quelle.contains(QLatin1String(weg)), weg);
+        QCOMPARE(quelle.value(QStringLiteral("geleert.txt")), QByteArray("der Quelle"));
+        QCOMPARE(quelle.value(QStringLiteral("aufbewahrt/.2026-05-15_10-00-00/Test_db.dat")), QByteArray("halb"));
+        QVERIFY(QFileInfo(daten().filePath(QStringLiteral("aufbewahrt/verweis"))).isSymLink());
+    }
+
     // Switching on and off again through the program folder's marker.
     void switchingOnAndOffMovesTheDataBothWays()
     {

@@ -1111,6 +1111,7 @@ const quint64 gefundeneSaaten[] = {
     12990176897784033010ull, // the same after a save into a book cut inside a record
     4468523376797424449ull,  // the same, a booking changed and the file then cut
     14695479007099468208ull, // the same after a killed run's change
+    12107260400351020977ull, // a kill inside a book's delete, then a new book under its name
 };
 const int schritteJeWeg = 40;
 
