@@ -106,7 +106,12 @@ void ersetzen(const QString& pfad, const QByteArray& bytes)
     vorDemSchreibenPrüfen(pfad);
     const hinterlassen::Stand neu = hinterlassen::standVonBytes(bytes.constData(), bytes.size());
     schreibenVormerken(pfad, neu);
-    dateiErsetzen(pfad, bytes);
+    try {
+        dateiErsetzen(pfad, bytes);
+    } catch (const Laufzeitfehler&) {
+        schreibenVormerken(pfad, std::nullopt);
+        throw;
+    }
     buchGespeichertMerken(pfad, neu);
 }
 
@@ -257,6 +262,7 @@ std::optional<Laufzeitfehler> alleAnhängen(const QString& pfad, const std::vect
         datei.close();
         if (!vorhanden) datei.remove();
         journalEntfernen(journal);
+        if (nachher) schreibenVormerken(pfad, std::nullopt);
         throw;
     }
     datei.close();

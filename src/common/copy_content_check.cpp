@@ -118,9 +118,7 @@ qint64 nurInDerKopie(const QString& datenpfad, const QString& name, const QStrin
     kennungenStreichen(offen, eigen.geändert);
     if (!gegenDieDatei) gehalteneStreichen(offen, ersatz);
     gehalteneStreichen(offen, datei);
-    // A book renamed, or deleted and made anew, leaves copies under a name another book has now: their
-    // bookings lie on in the renamed book's file, or in the folders kept under its former name.
-    imOrdnerStreichen(offen, datenpfad);
+    // A book renamed, or deleted and made anew, keeps its losses under the name it had then.
     for (const QString& ordner : aufbewahrteOrdner(datenpfad)) imOrdnerStreichen(offen, ordner);
     if (offen.empty() && alsDa) hinterlassen::gedecktMerken(datenpfad, name, stand);
     return qint64(offen.size());

@@ -12,9 +12,9 @@ namespace kopienschutz {
 
 // The bookings of the copy `kopie` of the booking file `name` of `datenpfad` that would be lost with it:
 // its sound, live bookings, by their whole bytes, that lie neither in `ersatz` (the file replacing it;
-// empty where the copy just goes), a booking file of the data folder nor a kept folder (a book renamed
-// or made anew leaves copies under a name another book has now), and that the program itself did not
-// replace or delete. Nothing is judged of a file the program knows nothing of.
+// empty where the copy just goes), the booking file nor a kept folder, and that the program itself did
+// not replace or delete, nor take along with a book it renamed. Nothing is judged of a file the program
+// knows nothing of.
 qint64 nurInDerKopie(const QString& datenpfad, const QString& name, const QString& kopie, const QString& ersatz);
 
 // Keeps the copy aside first where it holds such bookings. False where that failed: the copy must stay,

@@ -365,14 +365,14 @@ void geschrieben(const QString& pfad) { geschriebenNotieren(pfad, std::nullopt);
 
 void geschrieben(const QString& pfad, const Stand& stand) { geschriebenNotieren(pfad, stand); }
 
-void vorgemerkt(const QString& pfad, const Stand& stand)
+void vorgemerkt(const QString& pfad, const std::optional<Stand>& stand)
 {
     const QFileInfo info(pfad);
     const QString datenpfad = info.absolutePath();
     QMap<QString, Eintrag> einträge = lesen(datenpfad);
     const auto it = finden(einträge, info.fileName());
     // A file nothing is known of is taken as left at the next start anyway.
-    if (it == einträge.end() || it->entfernt) return;
+    if (it == einträge.end() || it->entfernt || it->unterwegs == stand) return;
     it->unterwegs = stand;
     try {
         schreiben(datenpfad, einträge);
@@ -518,7 +518,12 @@ void umbenannt(const QString& datenpfad, const QString& von, const QString& nach
     Eintrag e = *alt;
     // The snapshots hold its copies under the name they were made under, until they follow it.
     if (e.kopienname.isEmpty()) e.kopienname = alt.key();
-    *alt = Eintrag{};
+    // Copies under the former name hold what the book took along: none of it is lost when they go.
+    Eintrag weg;
+    weg.gelöscht = alt->gelöscht;
+    früherMerken(e);
+    for (const Stand& gedeckt : e.gedeckt) gelöschtDazu(weg, gedeckt);
+    *alt = weg;
     alt->entfernt = true;
     auto neu = finden(einträge, nach);
     if (neu == einträge.end()) neu = einträge.insert(nach, Eintrag{});

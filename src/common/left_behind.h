@@ -63,7 +63,8 @@ struct Eintrag {
     // changed since by its own writes alone, and copies found held by the file. A change from outside
     // starts them anew.
     QList<Stand> gedeckt;
-    // Contents of files the program removed under this name: their bookings were the user's to delete.
+    // Contents of files the program removed, or renamed away, under this name: copies holding them lose
+    // nothing the user did not delete or take along.
     QList<Stand> gelöscht;
     // The records the program itself replaced or deleted, by their identity (kopienschutz::satzkennung), the
     // latest last, whatever happened to the file since: a copy's booking among them is the user's own
@@ -101,8 +102,8 @@ void geschrieben(const QString& pfad);
 // The same where the write knows what it left.
 void geschrieben(const QString& pfad, const Stand& stand);
 // Just before a write that replaces the whole file or appends to it: what it will leave, so that a run
-// killed between the write and its note finds the file as its own.
-void vorgemerkt(const QString& pfad, const Stand& stand);
+// killed between the write and its note finds the file as its own; nothing where the write failed.
+void vorgemerkt(const QString& pfad, const std::optional<Stand>& stand);
 // What the append of whole records `sätze` at record `nummer` of the booking file `pfad` (whose identity
 // was `vorher` just before) leaves, where what the program left there is known; else nothing.
 std::optional<Stand> nachAnhang(const QString& pfad, const std::optional<Dateikennung>& vorher, qint64 nummer,

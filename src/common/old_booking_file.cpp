@@ -56,7 +56,12 @@ Buchungsdateibefund altesBuchungsformatUmwandeln(const QString& altPfad, const Q
     vorDemSchreibenPrüfen(neuPfad);
     const hinterlassen::Stand stand = hinterlassen::standVonBytes(neu.constData(), neu.size());
     hinterlassen::vorgemerkt(neuPfad, stand);
-    dateiErsetzen(neuPfad, neu);
+    try {
+        dateiErsetzen(neuPfad, neu);
+    } catch (const Laufzeitfehler&) {
+        hinterlassen::vorgemerkt(neuPfad, std::nullopt);
+        throw;
+    }
     hinterlassen::geschrieben(neuPfad, stand);
     Buchungsdateibefund befund{Buchungsdateibefund::heil, anzahl};
     if (altBytes.size() % BuchungssatzAlt::länge != 0) befund.art = Buchungsdateibefund::abgeschnitten;

@@ -74,7 +74,7 @@ void gespeichert(const QString& pfad)
 }
 } // namespace
 
-void schreibenVormerken(const QString& pfad, const hinterlassen::Stand& stand)
+void schreibenVormerken(const QString& pfad, const std::optional<hinterlassen::Stand>& stand)
 {
     if (buchungsdateiImDatenordner(pfad)) hinterlassen::vorgemerkt(pfad, stand);
 }

@@ -101,8 +101,9 @@ void alsVomProgrammEntferntMerken(const QString& pfad, bool mitDemBuch = false);
 // be written: a change from outside since the program left it is kept aside first
 // (kopienschutz::verlustSichern), so the write does not make it the program's own.
 void vorDemSchreibenPrüfen(const QString& pfad);
-// Just before a write replacing or extending the whole file lands: what it will leave.
-void schreibenVormerken(const QString& pfad, const hinterlassen::Stand& stand);
+// Just before a write replacing or extending the whole file lands: what it will leave; nothing where
+// the write failed, which leaves the file as it was.
+void schreibenVormerken(const QString& pfad, const std::optional<hinterlassen::Stand>& stand);
 // A booking was written into the booking file `pfad`: it is what the program left (`stand` where the
 // write knows it, else the file is read), and its book's files may replace their snapshot copies again.
 void buchGespeichertMerken(const QString& pfad, const std::optional<hinterlassen::Stand>& stand = std::nullopt);

@@ -3,6 +3,7 @@
 #include "common/balance_rule.h"
 #include "common/booking_file.h"
 #include "common/folder_copy.h"
+#include "common/runtime_error.h"
 #include "common/shared_state.h"
 #include "common/windows1252.h"
 
@@ -71,9 +72,14 @@ qint64 umschreiben(const QString& pfad, const Filter& passt, const std::function
                              return QByteArrayView();
                          }});
     if (inhalte.isEmpty()) return 0;
-    inhalteGemeinsamEinsetzen(info.absolutePath(), inhalte, [&] {
-        if (buchungenÄndern) schreibenVormerken(pfad, neu.stand());
-    });
+    try {
+        inhalteGemeinsamEinsetzen(info.absolutePath(), inhalte, [&] {
+            if (buchungenÄndern) schreibenVormerken(pfad, neu.stand());
+        });
+    } catch (const Laufzeitfehler&) {
+        if (buchungenÄndern) schreibenVormerken(pfad, std::nullopt);
+        throw;
+    }
     if (buchungenÄndern) buchGespeichertMerken(pfad, neu.stand());
     return geändert;
 }

@@ -398,7 +398,12 @@ void buchungsdateiAnlegen(const QString& ordner, const QString& name)
     if (QFileInfo::exists(pfad) || QFileInfo(pfad).isSymLink()) return;
     vorDemSchreibenPrüfen(pfad);
     hinterlassen::vorgemerkt(pfad, hinterlassen::Stand{0, 0});
-    dateiErsetzen(pfad, {});
+    try {
+        dateiErsetzen(pfad, {});
+    } catch (const Laufzeitfehler&) {
+        hinterlassen::vorgemerkt(pfad, std::nullopt);
+        throw;
+    }
     hinterlassen::geschrieben(pfad, hinterlassen::Stand{0, 0});
 }
 

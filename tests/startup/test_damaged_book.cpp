@@ -3402,6 +3402,74 @@ private slots:
     // a book deleted in an earlier run, and a book whose delete stopped half-way (a file that could not
     // be deleted, as a kill leaves it) taken back under its name: the booking file the delete removed is
     // made anew, empty, and no box names it as missing.
+    // Every write into a booking file judges a change from outside first: a file removed during the run
+    // and made anew by the overview's fill after a period switch, or by the save itself, keeps its
+    // bookings aside before the copies follow, and its next opening tells them.
+    void aFileRemovedDuringTheRunIsKeptBeforeTheProgramWritesIt_data()
+    {
+        QTest::addColumn<bool>("zeitraumWechseln");
+        QTest::newRow("period switched, then a booking saved") << true;
+        QTest::newRow("a booking saved") << false;
+    }
+    void aFileRemovedDuringTheRunIsKeptBeforeTheProgramWritesIt()
+    {
+        QFETCH(bool, zeitraumWechseln);
+        const QByteArray vorher = lesen(hausdatei);
+        const qint64 buchungen = kopienschutz::buchungenZählen(datei(hausdatei));
+        QCOMPARE(lauf(QStringLiteral("Haus"), [&] {
+                     QVERIFY(QFile::remove(datei(hausdatei)));
+                     Form1& haupt = platform::fenster<Form1>();
+                     if (zeitraumWechseln) {
+                         haupt.Combo3.setListIndex(3);
+                         QVERIFY(haupt.Combo3.Text().startsWith(QStringLiteral("Zeitraum: Jahr ")));
+                     }
+                     ausgabeSpeichern();
+                 }),
+                 QStringList());
+        QCOMPARE(buchungsdatei::anzahl(datei(hausdatei)), 1);
+        QCOMPARE(lauf(QStringLiteral("Haus")).size(), 1);
+        const auto [ordner, zahl] = genannt();
+        QCOMPARE(dateiLesen(ordner + QLatin1Char('/') + hausdatei), vorher);
+        QCOMPARE(zahl, QStringLiteral("%1 Buchungen").arg(buchungen));
+        QCOMPARE(lauf(QStringLiteral("Haus")), QStringList());
+    }
+
+    // The automatic backup, where it is the only whole copy left, is kept aside before it follows a file
+    // cut or damaged from outside, and the loss is told.
+    void theAutomaticBackupIsKeptBeforeItFollowsALoss_data()
+    {
+        QTest::addColumn<bool>("nullen");
+        QTest::newRow("cut") << false;
+        QTest::newRow("zeroed from the third booking on") << true;
+    }
+    void theAutomaticBackupIsKeptBeforeItFollowsALoss()
+    {
+        QFETCH(bool, nullen);
+        const QString sicherung = ordner().filePath(QStringLiteral("sicherung"));
+        QVERIFY(QDir().mkpath(sicherung));
+        const auto mitSicherung = [&] {
+            zustand().autosicherung = 1;
+            zustand().sicherungsordner = sicherung;
+        };
+        const QByteArray ganz = lesen(hausdatei);
+        QCOMPARE(lauf(QStringLiteral("Haus"), mitSicherung), QStringList());
+        QCOMPARE(dateiLesen(sicherung + QLatin1Char('/') + hausdatei), ganz);
+        QVERIFY(QDir(datei(QStringLiteral("start"))).removeRecursively());
+        QVERIFY(QDir(datei(QStringLiteral("ende"))).removeRecursively());
+        const QByteArray rest = abgeschnitten(ganz, 2);
+        schreiben(hausdatei, nullen ? rest + QByteArray(ganz.size() - rest.size(), '\0') : rest);
+        lauf(QStringLiteral("Haus"), [&] {
+            mitSicherung();
+            ausgabeSpeichern();
+        });
+        QStringList ganzKept;
+        for (const QString& o : aufbewahrtFür(QStringLiteral("Haus")))
+            if (dateiLesen(o + QLatin1Char('/') + hausdatei) == ganz) ganzKept << o;
+        QCOMPARE(ganzKept.size(), 1);
+        QVERIFY(!lauf(QStringLiteral("Haus")).isEmpty());
+        QVERIFY(buch->fakes.messageBox.shown.last().prompt.contains(QDir::toNativeSeparators(ganzKept.first())));
+    }
+
     void theProgramsOwnActsKeepNothingAside_data()
     {
         QTest::addColumn<QString>("fall");

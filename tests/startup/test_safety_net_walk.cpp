@@ -83,6 +83,10 @@ struct Akt {
     Art imKind = Art::beenden; // a kill: the act of the killed run between its start and its exit
 };
 
+// Every other save switches the period list first: the overview's fill makes a missing booking file anew,
+// one more of the program's writes. Taken from a figure each act has, so a seed walks the steps it did.
+bool zeitraumZuerst(const Akt& a) { return a.versatz % 2 == 1; }
+
 QString beschreibung(const Akt& a)
 {
     const QString antwort = a.ja ? QStringLiteral(", answering Ja") : QString();
@@ -90,7 +94,10 @@ QString beschreibung(const Akt& a)
     case Art::starten: return QStringLiteral("start") + antwort;
     case Art::beenden: return QStringLiteral("exit");
     case Art::sichernUndBeenden: return QStringLiteral("exit with the automatic backup on");
-    case Art::buchen: return QStringLiteral("save booking %1").arg(a.notiz);
+    case Art::buchen:
+        return (zeitraumZuerst(a) ? QStringLiteral("switch the period list, then save booking %1")
+                                  : QStringLiteral("save booking %1"))
+            .arg(a.notiz);
     case Art::ändern: return QStringLiteral("change booking %1 into %2").arg(a.notiz, a.neu);
     case Art::löschen: return QStringLiteral("delete booking %1").arg(a.notiz);
     case Art::neuesBuch: return QStringLiteral("new book %1").arg(a.notiz);
@@ -415,6 +422,7 @@ bool Walk::programmakt(const Akt& akt)
         return true;
     case Art::buchen:
         if (!läuft || !offenes) return false;
+        if (zeitraumZuerst(akt)) m_programm.zeitraumWechseln();
         m_programm.buchen(akt.notiz);
         geschrieben(*offenes, {});
         if (!buchungen(*offenes).contains(akt.notiz))

@@ -107,6 +107,12 @@ void Programmlauf::buchen(const QString& notiz)
     }
 }
 
+void Programmlauf::zeitraumWechseln()
+{
+    ComboBox& zeitraum = fenster<Form1>().Combo3;
+    mitEnde([&] { zeitraum.setListIndex(zeitraum.ListIndex() == 3 ? 4 : 3); });
+}
+
 bool Programmlauf::ändern(const QString& alt, const QString& neu)
 {
     try {

@@ -37,6 +37,8 @@ public:
     // Bookings of the open book, known by their notes: saved, changed into another, deleted; false
     // where no booking holds the note.
     void buchen(const QString& notiz);
+    // Another period chosen in the overview's list, which fills the overview anew.
+    void zeitraumWechseln();
     bool ändern(const QString& alt, const QString& neu);
     bool löschen(const QString& notiz);
     bool neuesBuch(const QString& name);
