@@ -14,22 +14,53 @@ namespace {
 constexpr qsizetype typlänge = 2;
 } // namespace
 
+namespace {
+
+quint64 mischen(quint64 h, quint64 wort)
+{
+    h ^= wort * 0xC2B2AE3D27D4EB4Full;
+    h = (h << 31) | (h >> 33);
+    return h * 0x9E3779B97F4A7C15ull;
+}
+
+quint64 wort(const char* daten)
+{
+    quint64 w;
+    std::memcpy(&w, daten, 8);
+    return w;
+}
+
+} // namespace
+
 quint64 inhaltskennung(const char* daten, qint64 länge, quint64 anfang)
 {
-    const auto mischen = [](quint64 h, quint64 wort) {
-        h ^= wort * 0xC2B2AE3D27D4EB4Full;
-        h = (h << 31) | (h >> 33);
-        return h * 0x9E3779B97F4A7C15ull;
-    };
     quint64 h = mischen(anfang, quint64(länge));
     qint64 i = 0;
-    for (; i + 8 <= länge; i += 8) {
-        quint64 wort;
-        std::memcpy(&wort, daten + i, 8);
-        h = mischen(h, wort);
-    }
+    for (; i + 8 <= länge; i += 8) h = mischen(h, wort(daten + i));
     for (; i < länge; ++i) h = mischen(h, quint8(daten[i]) | 0x100ull);
     return h;
+}
+
+quint64 satzkennungenSumme(const char* daten, qint64 sätze, qint64 ersteNummer)
+{
+    constexpr qint64 satz = Buchungssatz::länge;
+    quint64 summe = 0;
+    qint64 j = 0;
+    // Several records side by side: each one's chain is sequential, theirs together are not.
+    constexpr int nebeneinander = 4;
+    for (; j + nebeneinander <= sätze; j += nebeneinander) {
+        const char* d = daten + j * satz;
+        quint64 h[nebeneinander];
+        for (int k = 0; k < nebeneinander; ++k) h[k] = mischen(quint64(ersteNummer + j + k), quint64(satz));
+        qint64 i = 0;
+        for (; i + 8 <= satz; i += 8)
+            for (int k = 0; k < nebeneinander; ++k) h[k] = mischen(h[k], wort(d + k * satz + i));
+        for (; i < satz; ++i)
+            for (int k = 0; k < nebeneinander; ++k) h[k] = mischen(h[k], quint8(d[k * satz + i]) | 0x100ull);
+        for (int k = 0; k < nebeneinander; ++k) summe += h[k];
+    }
+    for (; j < sätze; ++j) summe += inhaltskennung(daten + j * satz, satz, quint64(ersteNummer + j));
+    return summe;
 }
 
 quint64 satzkennung(const char* satz) { return inhaltskennung(satz + typlänge, Buchungssatz::länge - typlänge, 0x5A17); }

@@ -13,6 +13,9 @@ namespace kopienschutz {
 
 // A content's identity, the same in every process: it is kept in the program's notes.
 quint64 inhaltskennung(const char* daten, qint64 länge, quint64 anfang);
+// The sum of inhaltskennung(record, its length, its number) over `sätze` whole records from number
+// `ersteNummer` on, reckoned several records at a time.
+quint64 satzkennungenSumme(const char* daten, qint64 sätze, qint64 ersteNummer);
 // A record's bytes but its type, which the user's delete alone changes.
 quint64 satzkennung(const char* satz);
 

@@ -182,8 +182,10 @@ void kennungMerken(Eintrag& e, const QString& pfad)
 void Standrechnung::weiter(const char* daten, qint64 länge)
 {
     constexpr qint64 satz = Buchungssatz::länge;
-    for (qint64 anfang = 0; anfang < länge; anfang += satz)
-        m_stand.prüfsumme += satzteil(++m_nummer, daten + anfang, std::min(satz, länge - anfang));
+    const qint64 ganze = länge / satz;
+    m_stand.prüfsumme += kopienschutz::satzkennungenSumme(daten, ganze, m_nummer + 1);
+    m_nummer += ganze;
+    if (länge % satz != 0) m_stand.prüfsumme += satzteil(++m_nummer, daten + ganze * satz, länge % satz);
     m_stand.länge += länge;
 }
 
