@@ -118,9 +118,14 @@ qint64 nurInDerKopie(const QString& datenpfad, const QString& name, const QStrin
     kennungenStreichen(offen, eigen.geändert);
     if (!gegenDieDatei) gehalteneStreichen(offen, ersatz);
     gehalteneStreichen(offen, datei);
+    // Held by the file: the copy may go next time unread. What lies in a kept folder only is judged anew,
+    // for the folder may be gone by then.
+    if (offen.empty()) {
+        if (alsDa) hinterlassen::gedecktMerken(datenpfad, name, stand);
+        return 0;
+    }
     // A book renamed, or deleted and made anew, keeps its losses under the name it had then.
     for (const QString& ordner : aufbewahrteOrdner(datenpfad)) imOrdnerStreichen(offen, ordner);
-    if (offen.empty() && alsDa) hinterlassen::gedecktMerken(datenpfad, name, stand);
     return qint64(offen.size());
 }
 
