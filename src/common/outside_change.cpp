@@ -128,7 +128,14 @@ Verlust verlustFinden(const QString& datenpfad, const QString& name, bool auffri
     if (hinterlassen.länge <= 0) return verlust;
     if (umbenennungZurückgenommen(datenpfad, eintrag.kopienname)) return verlust;
     const std::vector<Stelle> datei = stellenVon(QDir(datenpfad).filePath(name));
-    const QStringList kopien = kopienpfade(datenpfad, name, eintrag.kopienname);
+    QStringList kopien = kopienpfade(datenpfad, name, eintrag.kopienname);
+    // A snapshot copy still holding a file the program removed or renamed away under this name is that
+    // file's, not this one's.
+    for (qsizetype i = 0; i < snapshotzahl && !eintrag.gelöscht.isEmpty(); ++i) {
+        if (!QFileInfo(kopien[i]).isFile()) continue;
+        const std::optional<hinterlassen::Stand> notiert = hinterlassen::kopienstand(datenpfad, kopien[i]);
+        if (eintrag.gelöscht.contains(notiert ? *notiert : hinterlassen::standVon(kopien[i]))) kopien[i].clear();
+    }
     for (const QString& kopie : kopien) {
         if (QFileInfo(kopie).size() == hinterlassen.länge
             && hinterlassen::standVon(kopie) == hinterlassen) {
