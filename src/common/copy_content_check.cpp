@@ -132,6 +132,7 @@ qint64 nurInDerKopie(const QString& datenpfad, const QString& name, const QStrin
 void kopieVermerken(const QString& datenpfad, const QString& name, const QString& kopie,
                     const std::optional<Dateikennung>& quelleVorher)
 {
+    if (!name.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive)) return;
     const std::optional<hinterlassen::Eintrag> eintrag = hinterlassen::eintrag(datenpfad, name);
     const QString datei = QDir(datenpfad).filePath(name);
     // Only where the file was as judged when it was copied, and still is.

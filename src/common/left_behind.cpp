@@ -156,6 +156,16 @@ void schreiben(const QString& datenpfad, const QMap<QString, Eintrag>& einträge
     verwaltungsdateiSchreiben(listenpfad(datenpfad), inhalt);
 }
 
+// A note that cannot be written costs only a later look: the file is read and judged against the copies
+// then, and a write under way a kill cut short is taken as a change from outside, its copy kept.
+void schreibenWennMöglich(const QString& datenpfad, const QMap<QString, Eintrag>& einträge)
+{
+    try {
+        schreiben(datenpfad, einträge);
+    } catch (const Laufzeitfehler&) {
+    }
+}
+
 bool schreibbarerName(const QString& name)
 {
     return !name.isEmpty() && !name.contains(QLatin1Char('\t')) && !name.contains(QLatin1Char('\n'))
@@ -354,11 +364,7 @@ void geschriebenNotieren(const QString& pfad, const std::optional<Stand>& bekann
     e = neu;
     e.hinterlassen = bekannt ? *bekannt : standVon(pfad);
     kennungMerken(e, pfad);
-    try {
-        schreiben(datenpfad, einträge);
-    } catch (const Laufzeitfehler&) {
-        // The next look reads the file; a change it finds then is judged against the copies.
-    }
+    schreibenWennMöglich(datenpfad, einträge);
 }
 
 } // namespace
@@ -376,11 +382,7 @@ void vorgemerkt(const QString& pfad, const std::optional<Stand>& stand)
     // A file nothing is known of is taken as left at the next start anyway.
     if (it == einträge.end() || it->entfernt || it->unterwegs == stand) return;
     it->unterwegs = stand;
-    try {
-        schreiben(datenpfad, einträge);
-    } catch (const Laufzeitfehler&) {
-        // A kill in the write then leaves it judged as a change from outside, its copy kept.
-    }
+    schreibenWennMöglich(datenpfad, einträge);
 }
 
 namespace {
@@ -431,11 +433,7 @@ bool satzNotieren(const QString& pfad, const std::optional<Dateikennung>& vorher
     } else {
         it->unterwegs = stand;
     }
-    try {
-        schreiben(datenpfad, einträge);
-    } catch (const Laufzeitfehler&) {
-        // Before the write: a kill in it then leaves it judged as a change from outside, its copy kept.
-    }
+    schreibenWennMöglich(datenpfad, einträge);
     return true;
 }
 
@@ -505,10 +503,7 @@ void entfernt(const QString& datenpfad, const QString& name, bool mitDemBuch)
     *it = weg;
     it->entfernt = true;
     it->mitDemBuch = mitDemBuch;
-    try {
-        schreiben(datenpfad, einträge);
-    } catch (const Laufzeitfehler&) {
-    }
+    schreibenWennMöglich(datenpfad, einträge);
 }
 
 void umbenannt(const QString& datenpfad, const QString& von, const QString& nach)
@@ -538,10 +533,7 @@ void umbenannt(const QString& datenpfad, const QString& von, const QString& nach
     *neu = e;
     neu->kennung.reset(); // the next look reads the file under its new name
     if (neu->kopienname.compare(nach, fileNameCase) == 0) neu->kopienname.clear();
-    try {
-        schreiben(datenpfad, einträge);
-    } catch (const Laufzeitfehler&) {
-    }
+    schreibenWennMöglich(datenpfad, einträge);
 }
 
 void kopienGefolgt(const QString& datenpfad, const QStringList& namen)
@@ -556,11 +548,7 @@ void kopienGefolgt(const QString& datenpfad, const QStringList& namen)
         ändern = true;
     }
     if (!ändern) return;
-    try {
-        schreiben(datenpfad, einträge);
-    } catch (const Laufzeitfehler&) {
-        // The copies under the former name stay candidates until the next snapshot.
-    }
+    schreibenWennMöglich(datenpfad, einträge);
 }
 
 void gedecktMerken(const QString& datenpfad, const QString& name, const Stand& stand)
@@ -569,11 +557,7 @@ void gedecktMerken(const QString& datenpfad, const QString& name, const Stand& s
     const auto it = finden(einträge, name);
     if (it == einträge.end() || it->entfernt || it->gedeckt.contains(stand)) return;
     gedecktDazu(*it, stand);
-    try {
-        schreiben(datenpfad, einträge);
-    } catch (const Laufzeitfehler&) {
-        // The copy is read again next time.
-    }
+    schreibenWennMöglich(datenpfad, einträge);
 }
 
 namespace {
@@ -643,11 +627,7 @@ void amEndeGelassen(const QString& datenpfad)
         ändern = true;
     }
     if (!ändern) return;
-    try {
-        schreiben(datenpfad, einträge);
-    } catch (const Laufzeitfehler&) {
-        // Judged so again at the next exit.
-    }
+    schreibenWennMöglich(datenpfad, einträge);
 }
 
 QStringList vomProgrammEntfernt(const QString& datenpfad)
@@ -688,11 +668,7 @@ void entfernungenAbgeschlossen(const QString& datenpfad, const QStringList& date
         }
     }
     if (!ändern) return;
-    try {
-        schreiben(datenpfad, einträge);
-    } catch (const Laufzeitfehler&) {
-        // The marks end at the next exit.
-    }
+    schreibenWennMöglich(datenpfad, einträge);
 }
 
 } // namespace hinterlassen
