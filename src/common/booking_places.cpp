@@ -90,7 +90,8 @@ std::unordered_set<quint64> verloreneBuchungen(const QString& kopie, const std::
             if (satz.art() == Gelöscht || !buchungssatzSicher(satz.daten())) return true;
             const quint64 kennung = satzkennung(satz.daten());
             const bool dort = nummer <= qint64(datei.size());
-            const bool da = dort && datei[size_t(nummer - 1)].kennung == kennung;
+            // The identity leaves the type out: a deleted record there holds the booking no more.
+            const bool da = dort && datei[size_t(nummer - 1)].kennung == kennung && !datei[size_t(nummer - 1)].gelöscht;
             if (da && erhalten) ++*erhalten;
             const bool gelöscht = dort && datei[size_t(nummer - 1)].gelöscht && löschung == Löschung::giltAlsDa;
             const bool vomProgrammErsetzt = ersetzte && ersetzte->count({nummer, kennung}) > 0;
