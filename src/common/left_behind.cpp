@@ -614,6 +614,20 @@ std::optional<Stand> kopienstand(const QString& datenpfad, const QString& kopie)
     return it->second;
 }
 
+QStringList kopienAußerhalb(const QString& datenpfad, const QString& name)
+{
+    const QString innen = QDir(datenpfad).absolutePath() + QLatin1Char('/');
+    QStringList kopien;
+    const QMap<QString, QPair<QString, Stand>> stände = kopienständeLesen(datenpfad);
+    for (auto it = stände.cbegin(); it != stände.cend(); ++it) {
+        if (it.key().startsWith(innen, fileNameCase) || QFileInfo(it.key()).fileName().compare(name, fileNameCase) != 0)
+            continue;
+        const std::optional<Dateikennung> kennung = dateikennung(it.key());
+        if (kennung && kennungText(*kennung) == it->first) kopien << it.key();
+    }
+    return kopien;
+}
+
 void amEndeGelassen(const QString& datenpfad)
 {
     QMap<QString, Eintrag> einträge = lesen(datenpfad);

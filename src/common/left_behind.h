@@ -131,6 +131,9 @@ void gedecktMerken(const QString& datenpfad, const QString& name, const Stand& s
 // while the copy keeps its identity (a copy is only ever replaced by a rename, which gives it another).
 void kopieGemacht(const QString& datenpfad, const QString& kopie, const Stand& gehalten);
 std::optional<Stand> kopienstand(const QString& datenpfad, const QString& kopie);
+// The copies of the booking file `name` the program made outside the data folder (the automatic backup)
+// that are still as it made them.
+QStringList kopienAußerhalb(const QString& datenpfad, const QString& name);
 // The exit left the booking files as they are: bookings a change from outside brought back are the user's.
 void amEndeGelassen(const QString& datenpfad);
 // The files the program itself removed, in this run or an earlier one that ended before its exit.

@@ -1,8 +1,10 @@
 #include "common/outside_change.h"
 
 #include "common/book_file_content.h"
+#include "common/booking_contents.h"
 #include "common/booking_file_check.h"
 #include "common/booking_places.h"
+#include "common/copy_content_check.h"
 #include "common/copy_rule.h"
 #include "common/folder_copy.h"
 #include "common/kept_books.h"
@@ -114,6 +116,26 @@ QString kopieDesVerlusts(const QStringList& kopien, qsizetype snapshots, const s
     });
 }
 
+// Where no copy holds what this change lost: the kept folder holding most of the whole bookings the file
+// lacks, by content, but those the user changed in the program. An older loss is named again, so that a
+// booking it holds is never lost for want of a box.
+QString aufbewahrtMitFehlendem(const QStringList& kopien, const QString& dateipfad, const QList<quint64>& selbstGeändert)
+{
+    const std::unordered_set<quint64> eigene(selbstGeändert.cbegin(), selbstGeändert.cend());
+    QString beste;
+    std::size_t meiste = 0;
+    for (qsizetype i = snapshotzahl; i < kopien.size(); ++i) {
+        OffeneBuchungen offen = lebendeBuchungen(kopien[i]);
+        gehalteneStreichen(offen, dateipfad);
+        kennungenStreichen(offen, eigene);
+        if (offen.size() > meiste) {
+            beste = kopien[i];
+            meiste = offen.size();
+        }
+    }
+    return beste;
+}
+
 // The copy that holds what the program left, else as kopieDesVerlusts; either only where it holds a
 // booking the file no longer holds.
 Verlust verlustFinden(const QString& datenpfad, const QString& name, bool auffrischen)
@@ -147,6 +169,16 @@ Verlust verlustFinden(const QString& datenpfad, const QString& name, bool auffri
         }
     }
     verlust.kopie = kopieDesVerlusts(kopien, snapshotzahl, datei, eintrag.ersetzt, !eintrag.gesehen);
+    // Before a kept folder is named: the automatic backup, where it alone holds lost bookings (saved into a
+    // file the snapshots did not follow).
+    if (!kopien.mid(0, snapshotzahl).contains(verlust.kopie))
+        for (const QString& sicherung : hinterlassen::kopienAußerhalb(datenpfad, name))
+            if (nurInDerKopie(datenpfad, name, sicherung, {}) > 0) {
+                verlust.kopie = sicherung;
+                return verlust;
+            }
+    if (verlust.kopie.isEmpty())
+        verlust.kopie = aufbewahrtMitFehlendem(kopien, QDir(datenpfad).filePath(name), eintrag.selbstGeändert);
     return verlust;
 }
 
