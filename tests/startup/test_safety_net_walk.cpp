@@ -278,10 +278,14 @@ private:
     void beendet();
     // The opening of `name` showed `boxen`; `vollständig` where it ran to its end. `warNichtHeil`: whether
     // its booking file was damaged or missing when it was opened, where later acts may have mended it.
+    // `vorher`: the bookings of its file when it was opened, where the run's own acts changed it since.
     void geöffnet(const QString& name, const QList<Programmlauf::Box>& boxen, bool vollständig,
-                  std::optional<bool> warNichtHeil = std::nullopt);
+                  std::optional<bool> warNichtHeil = std::nullopt, std::optional<QSet<QString>> vorher = std::nullopt);
     // Boxes of a step that opened no book.
     void keineÖffnung(const QList<Programmlauf::Box>& boxen);
+    // The book a start opened: the one open, else the one its last loss box named (its "Ja" ended
+    // the program), else `startbuch`.
+    QString geöffnetesBuch(const QList<Programmlauf::Box>& boxen, const QString& startbuch) const;
     void regelnPrüfen();
 };
 
@@ -289,6 +293,7 @@ Walk::Walk(const QSet<QString>& übergangeneRegeln)
     : m_test(std::make_unique<TestBook>()), m_programm(m_test->fakes), m_übergangen(übergangeneRegeln)
 {
     m_ordner.wurzel = m_test->ordner.path();
+    gelernteSätzeVergessen();
     installationEinrichten(m_test->fakes, m_test->ordner);
     m_test->fakes.clock.setNow(QDateTime(QDate(2026, 5, 15), QTime(8, 0)));
     m_programm.starten();
@@ -410,7 +415,8 @@ bool Walk::programmakt(const Akt& akt)
         const QString startbuch = buchlisteAusInhalt(dateiLesen(m_ordner.datei(QStringLiteral("db.dat")))).aktuell;
         nachDemLetztenLauf();
         m_programm.starten();
-        geöffnet(m_programm.läuft() ? m_programm.offenesBuch() : startbuch, m_programm.boxenNehmen(), true);
+        const QList<Programmlauf::Box> boxen = m_programm.boxenNehmen();
+        geöffnet(geöffnetesBuch(boxen, startbuch), boxen, true);
         return true;
     }
     case Art::beenden:
@@ -538,12 +544,34 @@ void Walk::keineÖffnung(const QList<Programmlauf::Box>& boxen)
     }
 }
 
+// The book a loss box tells of: every one names it first.
+QString buchDerBox(const QString& text)
+{
+    static const QRegularExpression buch(QStringLiteral("Haushaltsbuchs \"([^\"]+)\""));
+    return buch.match(text).captured(1);
+}
+
+QString Walk::geöffnetesBuch(const QList<Programmlauf::Box>& boxen, const QString& startbuch) const
+{
+    if (m_programm.läuft()) return m_programm.offenesBuch();
+    for (qsizetype i = boxen.size() - 1; i >= 0; --i)
+        if (verlusttitel.contains(boxen[i].titel) && !buchDerBox(boxen[i].text).isEmpty()) return buchDerBox(boxen[i].text);
+    return startbuch;
+}
+
 void Walk::geöffnet(const QString& name, const QList<Programmlauf::Box>& boxen, bool vollständig,
-                    std::optional<bool> warNichtHeil)
+                    std::optional<bool> warNichtHeil, std::optional<QSet<QString>> vorher)
 {
     QList<Programmlauf::Box> verlustboxen, andere;
-    for (const Programmlauf::Box& box : boxen) (verlusttitel.contains(box.titel) ? verlustboxen : andere) << box;
+    QMap<QString, QList<Programmlauf::Box>> andererBücher;
+    for (const Programmlauf::Box& box : boxen) {
+        const QString buch = buchDerBox(box.text);
+        if (verlusttitel.contains(box.titel) && !buch.isEmpty() && buch != name) andererBücher[buch] << box;
+        else (verlusttitel.contains(box.titel) ? verlustboxen : andere) << box;
+    }
     keineÖffnung(andere);
+    // A start that tells of one book and opens another: that book's opening did not run to its end.
+    for (auto it = andererBücher.cbegin(); it != andererBücher.cend(); ++it) geöffnet(it.key(), it.value(), false);
     for (const Programmlauf::Box& box : verlustboxen) {
         letzterSchritt += QStringLiteral(" [box: %1]").arg(box.titel);
         if (zeigeSchritte)
@@ -555,7 +583,7 @@ void Walk::geöffnet(const QString& name, const QList<Programmlauf::Box>& boxen,
     if (!buch && name != beispielbuch && gelistet().contains(name)) buch = &buchAnlegen(name, true);
     if (!buch) return;
     const QString datei = m_ordner.buchungsdatei(name);
-    const QSet<QString> fehlend = buch->unerzählt - buchungenIn(datei);
+    const QSet<QString> fehlend = buch->unerzählt - vorher.value_or(buchungenIn(datei));
     const QString ohneAußen = m_außenakte == 0 ? QStringLiteral(" (no act from outside so far)") : QString();
     if (verlustboxen.size() > 1)
         brechen(QStringLiteral("3: more than one box at an opening"),
@@ -633,6 +661,10 @@ bool Walk::abbrechen(const Akt& akt)
     const QString startbuch = buchlisteAusInhalt(dateiLesen(m_ordner.datei(QStringLiteral("db.dat")))).aktuell;
     const bool lag = QFileInfo::exists(m_ordner.buchungsdatei(akt.notiz));
     const bool startbuchNichtHeil = nichtHeil(m_ordner.buchungsdatei(startbuch));
+    // The files as the killed run found them: its act changes the book it opened.
+    QMap<QString, QSet<QString>> vorDemLauf;
+    for (const Modellbuch& buch : m_bücher)
+        if (!buch.gelöscht) vorDemLauf.insert(buch.name(), buchungen(buch));
     QProcess kind;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QLatin1String(kindWurzel), m_ordner.wurzel);
@@ -667,8 +699,13 @@ bool Walk::abbrechen(const Akt& akt)
         : !offen.isEmpty()                ? QStringLiteral(" (killed in its act)")
                                           : QStringLiteral(" (killed in its start)");
     // The killed run's act may have saved into the book its start opened.
-    geöffnet(offen.isEmpty() ? startbuch : offen, startboxen, !offen.isEmpty(), startbuchNichtHeil);
+    const QString imKindOffen = offen.isEmpty() ? geöffnetesBuch(startboxen, startbuch) : offen;
+    geöffnet(imKindOffen, startboxen, !offen.isEmpty(),
+             imKindOffen == startbuch ? std::optional<bool>(startbuchNichtHeil) : std::nullopt,
+             vorDemLauf.contains(imKindOffen) ? std::optional(vorDemLauf.value(imKindOffen)) : std::nullopt);
     // What the act did lies on the disk; a kill in its middle leaves it done or not.
+    if (akt.imKind == Art::buchen) satzLernen(m_ordner.buchungsdatei(offen), akt.notiz);
+    if (akt.imKind == Art::ändern) satzLernen(m_ordner.buchungsdatei(offen), akt.neu);
     if (Modellbuch* buch = lebendesBuch(offen)) {
         QSet<QString> entfernt;
         if (akt.imKind == Art::ändern || akt.imKind == Art::löschen) entfernt << akt.notiz;
@@ -695,7 +732,8 @@ bool Walk::abbrechen(const Akt& akt)
     if (akt.imKind == Art::buchLöschen && !liste.contains(akt.buch))
         if (Modellbuch* buch = lebendesBuch(akt.buch)) buch->gelöscht = true;
     const QString neuStartbuch = buchlisteAusInhalt(dateiLesen(m_ordner.datei(QStringLiteral("db.dat")))).aktuell;
-    geöffnet(m_programm.läuft() ? m_programm.offenesBuch() : neuStartbuch, m_programm.boxenNehmen(), true);
+    const QList<Programmlauf::Box> boxen = m_programm.boxenNehmen();
+    geöffnet(geöffnetesBuch(boxen, neuStartbuch), boxen, true);
     return true;
 }
 

@@ -24,8 +24,14 @@ struct Modellbuch {
     QString name() const { return namen.last(); }
 };
 
-// The record a save of the booking with this note writes.
+// The booking with this note, as the walk enters it.
 Buchungssatz satzFür(const QString& notiz);
+// The bytes a booking was saved with: the first ones learnt from a file for its note, else those of
+// `satzFür`. A note is saved once in a walk; a new walk forgets them all.
+QByteArray satzBytes(const QString& notiz);
+// Learns the bytes of the record of `pfad` holding the note, sound and not deleted, unless known already.
+void satzLernen(const QString& pfad, const QString& notiz);
+void gelernteSätzeVergessen();
 // The notes of the bookings a file holds as they were saved: whole records of those bytes.
 QSet<QString> buchungenIn(const QString& pfad);
 // The same of a file's bytes.
