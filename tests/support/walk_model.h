@@ -14,8 +14,12 @@ struct Modellbuch {
     QStringList namen;          // every name it had, the current one last
     QSet<QString> hinterlassen; // what the program last left in its booking file
     QSet<QString> gesichert;    // left at an exit and not removed by the user since
+    QSet<QString> geschrieben;  // saved by the program and not removed by the user since
     QSet<QString> unerzählt;    // lost from outside from what the program left, not told yet
+    QSet<QString> unrettbar;    // saved and lost from outside before any copy could hold them
     bool berührt = false;       // its booking file changed from outside since its last opening
+    bool verlustSeitBox = false; // an act from outside lost bookings since its last box
+    bool schonErzählt = false;   // a box told a loss of it once
     bool gelöscht = false;      // the user deleted it
     // What its last box told: the folder it named and the bookings lost then.
     QString erzählterOrdner;
