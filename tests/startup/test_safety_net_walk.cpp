@@ -1,17 +1,21 @@
-// Random walks of the program's own acts and of acts from outside on its booking files, against a
-// small model of which bookings must still exist. After every step:
-//  1. every booking the program left at an exit lies in its book's file, a snapshot copy (start/,
-//     ende/, the automatic backup) or a kept folder below aufbewahrt/, unless the user deleted it or
-//     its book in the program;
+// Random walks of the program's own acts, driven through its windows, and of acts from outside on its
+// files, against a small model of which bookings must still exist. After every step:
+//  1. every booking the program saved or left at an exit lies in its book's file, a snapshot copy
+//     (start/, ende/, the automatic backup) or a kept folder below aufbewahrt/, unless the user deleted
+//     it or its book in the program, removed every copy from outside, or it was lost from outside in
+//     the run it was saved in (then rule 3 asks for its box);
 //  2. below aufbewahrt/ lies at most one folder for each act from outside that lost bookings, per book;
 //  3. each such loss is told by one box at the book's next opening, naming a folder that holds the
-//     lost bookings, with that folder's count of bookings as the overview counts them;
-//  4. loading that folder brings those bookings back and changes no other book's file;
+//     lost bookings, with that folder's count of whole bookings, advising no copy of fewer whole
+//     bookings than the file holds; a told loss is not told again unless another act lost something;
+//  4. loading that folder brings those bookings back and changes no other book's file; a named folder
+//     that loads nothing or fails breaks it;
 //  5. the program's own acts alone keep nothing aside and show no such box.
 // CTest walks fixed seeds and the random seeds that once broke a rule (`--part i/n` walks every n-th).
-// `--seeds-for <seconds>` walks random seeds for that long and prints the shortest sequence of each
-// distinct fault, found by dropping steps; `--seed <n>` walks one random seed; `--skip-rule <rule>` (as
-// the report names it) lets the walks pass a fault known already; `--show` walks a failing seed's
+// `--seeds-for <seconds>` walks random seeds for that long and prints every failing seed, with the
+// shortest sequence of the first for each rule, found by dropping steps; `--seed <n>` walks one random
+// seed; `--skip-rule <rule>` (as the report names it, or its number) lets the walks pass a fault known
+// already; `--show` walks a failing seed's
 // shortest sequence once more and shows where every booking lies after each step.
 
 #include "common/book_list_file.h"
@@ -83,6 +87,21 @@ struct Akt {
     Art imKind = Art::beenden; // a kill: the act of the killed run between its start and its exit
 };
 
+// What a removal from outside takes away, by a figure each act has, so that six in ten still remove a
+// booking file as every one did once.
+enum class Weg { buchungsdatei, buchliste, hinterlassen, schnappschuss, aufbewahrt };
+Weg wegGenommen(const Akt& a)
+{
+    switch (a.versatz % 10) {
+    case 6: return Weg::buchliste;
+    case 7: return Weg::hinterlassen;
+    case 8: return Weg::schnappschuss;
+    case 9: return Weg::aufbewahrt;
+    default: return Weg::buchungsdatei;
+    }
+}
+QString schnappschussOrdner(const Akt& a) { return a.ort % 2 == 0 ? QStringLiteral("start") : QStringLiteral("ende"); }
+
 // Every other save switches the period list first: the overview's fill makes a missing booking file anew,
 // one more of the program's writes. Taken from a figure each act has, so a seed walks the steps it did.
 bool zeitraumZuerst(const Akt& a) { return a.versatz % 2 == 1; }
@@ -117,7 +136,15 @@ QString beschreibung(const Akt& a)
     case Art::nullen: return QStringLiteral("outside: zero %1 from %2‰ on").arg(a.buch).arg(a.ort);
     case Art::verfälschen:
         return QStringLiteral("outside: change 8 bytes of %1 (record at %2‰, byte %3)").arg(a.buch).arg(a.ort).arg(a.versatz);
-    case Art::entfernen: return QStringLiteral("outside: remove the booking file of %1").arg(a.buch);
+    case Art::entfernen:
+        switch (wegGenommen(a)) {
+        case Weg::buchliste: return QStringLiteral("outside: remove the book list");
+        case Weg::hinterlassen: return QStringLiteral("outside: remove hinterlassen.txt");
+        case Weg::schnappschuss: return QStringLiteral("outside: remove the folder %1/").arg(schnappschussOrdner(a));
+        case Weg::aufbewahrt: return QStringLiteral("outside: remove a kept folder (%1‰)").arg(a.ort);
+        case Weg::buchungsdatei: break;
+        }
+        return QStringLiteral("outside: remove the booking file of %1").arg(a.buch);
     case Art::älterZurück: return QStringLiteral("outside: put an older version of %1 back (%2‰)").arg(a.buch).arg(a.ort);
     case Art::startLaden: return QStringLiteral("restore program loads start/");
     case Art::endeLaden: return QStringLiteral("restore program loads ende/");
@@ -433,7 +460,7 @@ bool Walk::programmakt(const Akt& akt)
         keineÖffnung(m_programm.boxenNehmen());
         return true;
     case Art::buchen:
-        if (!läuft || !offenes) return false;
+        if (!läuft || !offenes || !m_programm.kannBuchen()) return false;
         if (zeitraumZuerst(akt)) m_programm.zeitraumWechseln();
         m_programm.buchen(akt.notiz);
         geschrieben(*offenes, {}, akt.notiz);
@@ -799,7 +826,21 @@ bool Walk::dateiVerändern(const Akt& akt)
              n < 8 && i < (satz + 1) * Buchungssatz::länge; ++i, ++n)
             bytes[i] = char(bytes[i] ^ 0x5A);
         break;
-    case Art::entfernen: return QFile::remove(pfad);
+    case Art::entfernen:
+        switch (wegGenommen(akt)) {
+        case Weg::buchliste: return QFile::remove(m_ordner.datei(QStringLiteral("db.dat")));
+        case Weg::hinterlassen: return QFile::remove(m_ordner.datei(QStringLiteral("hinterlassen.txt")));
+        case Weg::schnappschuss: {
+            QDir ordner(m_ordner.datei(schnappschussOrdner(akt)));
+            return ordner.exists() && ordner.removeRecursively();
+        }
+        case Weg::aufbewahrt: {
+            const QStringList ordner = m_ordner.aufbewahrte().keys();
+            return !ordner.isEmpty() && QDir(ordner[ordner.size() * akt.ort / 1000]).removeRecursively();
+        }
+        case Weg::buchungsdatei: break;
+        }
+        return QFile::remove(pfad);
     case Art::älterZurück: {
         QList<QByteArray> fassungen = m_fassungen.value(akt.buch);
         fassungen.removeAll(bytes);
@@ -881,6 +922,13 @@ bool Walk::außenakt(const Akt& akt)
     m_programm.boxenNehmen(); // the restore program's own
     if (!getan) return false;
     ++m_außenakte;
+    // A copy removed from outside takes the bookings that lay only there: the user's loss, not the program's.
+    if (akt.art == Art::entfernen && wegGenommen(akt) != Weg::buchungsdatei)
+        for (Modellbuch& buch : m_bücher) {
+            QSet<QString> irgendwo;
+            for (const QString& ort : m_ordner.orte(buch.namen)) irgendwo += buchungenIn(ort);
+            for (QSet<QString>* menge : {&buch.gesichert, &buch.geschrieben, &buch.unerzählt}) *menge &= irgendwo;
+        }
     for (Modellbuch& buch : m_bücher) {
         if (buch.gelöscht) continue;
         const QString pfad = m_ordner.buchungsdatei(buch.name());
@@ -917,8 +965,16 @@ bool Walk::außenakt(const Akt& akt)
             });
             return zeilen;
         };
+        // The book list may take the book back in, its other books as they were.
+        const auto andereBücher = [&](const QByteArray& bytes) {
+            QStringList bücher = buchlisteAusInhalt(bytes).bücher;
+            bücher.removeAll(name);
+            bücher.sort();
+            return bücher;
+        };
         for (auto it = danach.cbegin(); it != danach.cend(); ++it)
             if (!eigene.contains(it.key(), Qt::CaseInsensitive) && datenVorher.value(it.key()) != it.value()
+                && !(it.key() == QLatin1String("db.dat") && andereBücher(datenVorher.value(it.key())) == andereBücher(it.value()))
                 && !(it.key().endsWith(QLatin1String(".txt"))
                      && andereZeilen(datenVorher.value(it.key())) == andereZeilen(it.value())))
                 brechen(QStringLiteral("4: the named folder changes another book's file"),
@@ -1150,7 +1206,7 @@ int kindLaufen()
     if (programm.starten()) {
         sagen(QStringLiteral("GESTARTET\t") + programm.offenesBuch());
         switch (art) {
-        case Art::buchen: programm.buchen(notiz); break;
+        case Art::buchen: if (programm.kannBuchen()) programm.buchen(notiz); break;
         case Art::ändern: programm.ändern(notiz, neu); break;
         case Art::löschen: programm.löschen(notiz); break;
         case Art::neuesBuch: programm.neuesBuch(notiz); break;

@@ -137,6 +137,14 @@ void Programmlauf::gespeichertLernen(const QString& notiz) const
     if (läuft()) satzLernen(buchungsdatei::pfad(), notiz);
 }
 
+bool Programmlauf::kannBuchen() const
+{
+    if (!läuft()) return false;
+    Form1& f = fenster<Form1>();
+    return f.kategoriecombo[0].findText(QStringLiteral("Lebensmittel"), Qt::MatchExactly) >= 0
+        && f.kontocombo[0].findText(QStringLiteral("Girokonto"), Qt::MatchExactly) >= 0;
+}
+
 void Programmlauf::buchen(const QString& notiz)
 {
     mitEnde([&] {
@@ -159,7 +167,7 @@ bool Programmlauf::ändern(const QString& alt, const QString& neu)
 {
     // Only a booking the overview shows is opened: from its row, as the user does.
     const int zeile = zeileMit(alt);
-    if (zeile < 0) return false;
+    if (zeile < 0 || !kannBuchen()) return false;
     mitEnde([&] {
         Form1& f = fenster<Form1>();
         f.kartei.setTab(0);

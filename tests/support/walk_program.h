@@ -37,6 +37,9 @@ public:
     // Bookings of the open book, known by their notes: saved, changed into another, deleted; false
     // where the overview shows no row of the booking holding the note.
     void buchen(const QString& notiz);
+    // Whether the open book offers the category and account the walk's bookings take: a book made
+    // without the example's lists does not.
+    bool kannBuchen() const;
     // Another period chosen in the overview's list, which fills the overview anew.
     void zeitraumWechseln();
     bool ändern(const QString& alt, const QString& neu);
