@@ -27,21 +27,51 @@ QByteArray lesen(const QString& pfad)
     return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
 }
 
+QHash<QString, QByteArray>& gelernteSätze()
+{
+    static QHash<QString, QByteArray> sätze;
+    return sätze;
+}
+
 } // namespace
+
+QByteArray satzBytes(const QString& notiz)
+{
+    if (const auto it = gelernteSätze().constFind(notiz); it != gelernteSätze().cend()) return *it;
+    QByteArray bytes(Buchungssatz::länge, '\0');
+    satzFür(notiz).inBytes(bytes.data());
+    return bytes;
+}
+
+void satzLernen(const QString& pfad, const QString& notiz)
+{
+    if (gelernteSätze().contains(notiz)) return;
+    const QByteArray bytes = lesen(pfad);
+    for (qsizetype anfang = 0; anfang + Buchungssatz::länge <= bytes.size(); anfang += Buchungssatz::länge) {
+        const char* satz = bytes.constData() + anfang;
+        Buchungssatz gelesen;
+        gelesen.ausBytes(satz);
+        if (gelesen.art != Gelöscht && gelesen.zusatzfeld1.text() == notiz && buchungssatzSicher(satz)) {
+            gelernteSätze().insert(notiz, QByteArray(satz, Buchungssatz::länge));
+            return;
+        }
+    }
+}
+
+void gelernteSätzeVergessen() { gelernteSätze().clear(); }
 
 QSet<QString> buchungenIn(const QString& pfad) { return buchungenInBytes(lesen(pfad)); }
 
 QSet<QString> buchungenInBytes(const QByteArray& bytes)
 {
     QSet<QString> notizen;
-    char gespeichert[Buchungssatz::länge];
     for (qsizetype anfang = 0; anfang + Buchungssatz::länge <= bytes.size(); anfang += Buchungssatz::länge) {
         Buchungssatz satz;
         satz.ausBytes(bytes.constData() + anfang);
         const QString notiz = satz.zusatzfeld1.text();
         if (!notiz.startsWith(QLatin1Char('W'))) continue;
-        satzFür(notiz).inBytes(gespeichert);
-        if (std::memcmp(gespeichert, bytes.constData() + anfang, Buchungssatz::länge) == 0) notizen.insert(notiz);
+        if (std::memcmp(satzBytes(notiz).constData(), bytes.constData() + anfang, Buchungssatz::länge) == 0)
+            notizen.insert(notiz);
     }
     return notizen;
 }

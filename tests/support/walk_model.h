@@ -14,8 +14,12 @@ struct Modellbuch {
     QStringList namen;          // every name it had, the current one last
     QSet<QString> hinterlassen; // what the program last left in its booking file
     QSet<QString> gesichert;    // left at an exit and not removed by the user since
+    QSet<QString> geschrieben;  // saved by the program and not removed by the user since
     QSet<QString> unerzählt;    // lost from outside from what the program left, not told yet
+    QSet<QString> unrettbar;    // saved and lost from outside before any copy could hold them
     bool berührt = false;       // its booking file changed from outside since its last opening
+    bool verlustSeitBox = false; // an act from outside lost bookings since its last box
+    bool schonErzählt = false;   // a box told a loss of it once
     bool gelöscht = false;      // the user deleted it
     // What its last box told: the folder it named and the bookings lost then.
     QString erzählterOrdner;
@@ -24,8 +28,14 @@ struct Modellbuch {
     QString name() const { return namen.last(); }
 };
 
-// The record a save of the booking with this note writes.
+// The booking with this note, as the walk enters it.
 Buchungssatz satzFür(const QString& notiz);
+// The bytes a booking was saved with: the first ones learnt from a file for its note, else those of
+// `satzFür`. A note is saved once in a walk; a new walk forgets them all.
+QByteArray satzBytes(const QString& notiz);
+// Learns the bytes of the record of `pfad` holding the note, sound and not deleted, unless known already.
+void satzLernen(const QString& pfad, const QString& notiz);
+void gelernteSätzeVergessen();
 // The notes of the bookings a file holds as they were saved: whole records of those bytes.
 QSet<QString> buchungenIn(const QString& pfad);
 // The same of a file's bytes.

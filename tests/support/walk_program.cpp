@@ -31,7 +31,8 @@ Programmlauf::Programmlauf(FakeServices& fakes) : m_fakes(fakes)
             // The restore program's warning before it loads worse booking files: the user loads anyway.
             const bool ja = schaden ? jaZumSchaden
                                     : box.title == QStringLiteral("Einstellungen übernehmen")
-                    || box.title == QStringLiteral("Sicherheitskopie");
+                    || box.title == QStringLiteral("Sicherheitskopie")
+                    || box.title == QStringLiteral("Datensatz löschen");
             m_fakes.messageBox.setNextAnswer(ja ? vbYes : vbNo);
             m_boxen.last().ja = ja && schaden;
             break;
@@ -98,13 +99,62 @@ qint64 Programmlauf::satzMit(const QString& notiz) const
     return 0;
 }
 
+namespace {
+
+void wählen(ComboBox& liste, const QString& text) { liste.setListIndex(liste.findText(text, Qt::MatchExactly)); }
+
+QString betragText(const QString& notiz)
+{
+    const qint64 cent = satzFür(notiz).betrag.gerundeteCent();
+    return QStringLiteral("%1,%2").arg(cent / 100).arg(cent % 100, 2, 10, QLatin1Char('0'));
+}
+
+// The expense tab's fields the walk's bookings fill; the rest stay empty, so that a save writes the
+// same bytes wherever it comes in a walk.
+void ausgabeEintragen(Form1& f, const QString& notiz)
+{
+    f.Calendar1[0].setValue(QDate(2026, 5, 1));
+    wählen(f.kategoriecombo[0], QStringLiteral("Lebensmittel"));
+    wählen(f.kontocombo[0], QStringLiteral("Girokonto"));
+    f.Text3[0].setText(betragText(notiz));
+    f.Text10[0].setText(notiz);
+}
+
+} // namespace
+
+int Programmlauf::zeileMit(const QString& notiz) const
+{
+    const qint64 nummer = satzMit(notiz);
+    FlexGrid& tabelle = fenster<Form1>().tab1;
+    for (int zeile = 1; nummer > 0 && zeile < tabelle.Rows(); ++zeile)
+        if (tabelle.TextMatrix(zeile, 1) == QString::number(nummer) && tabelle.TextMatrix(zeile, 6).trimmed() == notiz)
+            return zeile;
+    return -1;
+}
+
+void Programmlauf::gespeichertLernen(const QString& notiz) const
+{
+    if (läuft()) satzLernen(buchungsdatei::pfad(), notiz);
+}
+
+bool Programmlauf::kannBuchen() const
+{
+    if (!läuft()) return false;
+    Form1& f = fenster<Form1>();
+    return f.kategoriecombo[0].findText(QStringLiteral("Lebensmittel"), Qt::MatchExactly) >= 0
+        && f.kontocombo[0].findText(QStringLiteral("Girokonto"), Qt::MatchExactly) >= 0;
+}
+
 void Programmlauf::buchen(const QString& notiz)
 {
-    try {
-        buchungsdatei::anhängen(buchungsdatei::pfad(), satzFür(notiz));
-    } catch (const Laufzeitfehler& fehler) {
-        m_boxen << Box{QStringLiteral("Laufzeitfehler beim Speichern"), fehler.meldung()};
-    }
+    mitEnde([&] {
+        Form1& f = fenster<Form1>();
+        f.kartei.setTab(1);
+        ausgabeEintragen(f, notiz);
+        f.vbu10_Click();
+        f.kartei.setTab(0);
+    });
+    gespeichertLernen(notiz);
 }
 
 void Programmlauf::zeitraumWechseln()
@@ -115,28 +165,34 @@ void Programmlauf::zeitraumWechseln()
 
 bool Programmlauf::ändern(const QString& alt, const QString& neu)
 {
-    try {
-        const qint64 nummer = satzMit(alt);
-        if (nummer == 0) return false;
-        buchungsdatei::schreiben(buchungsdatei::pfad(), nummer, satzFür(neu));
-    } catch (const Laufzeitfehler& fehler) {
-        m_boxen << Box{QStringLiteral("Laufzeitfehler beim Ändern"), fehler.meldung()};
-    }
+    // Only a booking the overview shows is opened: from its row, as the user does.
+    const int zeile = zeileMit(alt);
+    if (zeile < 0 || !kannBuchen()) return false;
+    mitEnde([&] {
+        Form1& f = fenster<Form1>();
+        f.kartei.setTab(0);
+        f.tab1.setRow(zeile);
+        f.kartei.setTab(1);
+        ausgabeEintragen(f, neu);
+        f.vbu10_Click();
+        f.kartei.setTab(0);
+    });
+    gespeichertLernen(neu);
     return true;
 }
 
 bool Programmlauf::löschen(const QString& notiz)
 {
-    try {
-        const qint64 nummer = satzMit(notiz);
-        if (nummer == 0) return false;
-        // As the entry tab deletes: the record stays, marked deleted.
-        Buchungssatz satz = satzFür(notiz);
-        satz.art = Gelöscht;
-        buchungsdatei::schreiben(buchungsdatei::pfad(), nummer, satz);
-    } catch (const Laufzeitfehler& fehler) {
-        m_boxen << Box{QStringLiteral("Laufzeitfehler beim Löschen"), fehler.meldung()};
-    }
+    const int zeile = zeileMit(notiz);
+    if (zeile < 0) return false;
+    mitEnde([&] {
+        Form1& f = fenster<Form1>();
+        f.kartei.setTab(0);
+        f.tab1.setRow(zeile);
+        f.kartei.setTab(1);
+        f.vbu11_Click();
+        if (läuft()) f.kartei.setTab(0);
+    });
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The program driven as its user drives it, for the random walks: a start, the exit, bookings saved,
-// changed and deleted in the open book, and the book list's acts. Every box it shows is kept and
+// The program driven as its user drives it, for the random walks: a start, the exit, bookings saved
+// from the expense tab, changed and deleted from their row in the overview, and the book list's acts. Every box it shows is kept and
 // answered as the walk says: a box about a damaged or missing booking file with "Ja" or "Nein",
 // the question what a new book takes over with "Ja", any other question with its refusal.
 
@@ -35,8 +35,11 @@ public:
     // The exit; `sicherungsordner` switches the automatic backup on for it.
     void beenden(const QString& sicherungsordner = QString());
     // Bookings of the open book, known by their notes: saved, changed into another, deleted; false
-    // where no booking holds the note.
+    // where the overview shows no row of the booking holding the note.
     void buchen(const QString& notiz);
+    // Whether the open book offers the category and account the walk's bookings take: a book made
+    // without the example's lists does not.
+    bool kannBuchen() const;
     // Another period chosen in the overview's list, which fills the overview anew.
     void zeitraumWechseln();
     bool ändern(const QString& alt, const QString& neu);
@@ -52,6 +55,10 @@ private:
 
     // The record of the open book's booking file holding the booking, not deleted; 0 for none.
     qint64 satzMit(const QString& notiz) const;
+    // The overview's row showing that record with the note; -1 for none.
+    int zeileMit(const QString& notiz) const;
+    // The bytes the save of the note wrote, known to the walk's model from now on.
+    void gespeichertLernen(const QString& notiz) const;
     // The book list with `buch` chosen, then `knopf` of it clicked with `eingabe` to type.
     void inDerBuchliste(const QString& buch, int knopf, const QString& eingabe);
     bool mitEnde(const std::function<void()>& akt);
