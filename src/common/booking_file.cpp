@@ -266,7 +266,7 @@ std::optional<Laufzeitfehler> alleAnhängen(const QString& pfad, const std::vect
         throw;
     }
     datei.close();
-    buchGespeichertMerken(pfad, nachher);
+    buchGespeichertMerken(pfad, nachher, bytes);
     try {
         journalEntfernen(journal);
     } catch (const Laufzeitfehler& f) {

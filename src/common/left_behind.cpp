@@ -118,10 +118,16 @@ QMap<QString, Eintrag> lesen(const QString& datenpfad)
                 e.gedeckt << *s;
             }
         for (const QString& kennung : teile.value(9).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            const bool wieder = kennung.startsWith(QLatin1Char('w'));
             bool gut = false;
-            const quint64 k = kennung.mid(wieder ? 1 : 0).toULongLong(&gut, 16);
-            if (gut) (wieder ? e.wiederDa : e.selbstGeändert) << k;
+            if (kennung.startsWith(QLatin1Char('v'))) {
+                const qint64 zahl = kennung.mid(1).toLongLong(&gut);
+                if (gut && zahl > 0) e.ohneKopieVerloren = zahl;
+                continue;
+            }
+            const QChar art = kennung.front();
+            const bool markiert = art == QLatin1Char('w') || art == QLatin1Char('n');
+            const quint64 k = kennung.mid(markiert ? 1 : 0).toULongLong(&gut, 16);
+            if (gut) (art == QLatin1Char('w') ? e.wiederDa : art == QLatin1Char('n') ? e.neuGeschrieben : e.selbstGeändert) << k;
         }
         einträge.insert(teile[0], e);
     }
@@ -146,6 +152,8 @@ void schreiben(const QString& datenpfad, const QMap<QString, Eintrag>& einträge
         for (const Stand& s : e.gelöscht) gedeckt << QLatin1Char('x') + stand(s);
         for (const quint64 k : e.selbstGeändert) geändert << QString::number(k, 16);
         for (const quint64 k : e.wiederDa) geändert << QLatin1Char('w') + QString::number(k, 16);
+        for (const quint64 k : e.neuGeschrieben) geändert << QLatin1Char('n') + QString::number(k, 16);
+        if (e.ohneKopieVerloren > 0) geändert << QLatin1Char('v') + QString::number(e.ohneKopieVerloren);
         const QStringList spät{e.kopienname, e.unterwegs ? stand(*e.unterwegs) : QStringLiteral("-"),
                                ersetztText(e.ersetzt), gedeckt.join(QLatin1Char(',')), geändert.join(QLatin1Char(','))};
         qsizetype bis = spät.size();
@@ -326,6 +334,17 @@ void selbstGeändertMerken(Eintrag& e, const char* alt, const char* neu)
         e.selbstGeändert.remove(0, e.selbstGeändert.size() - höchstensSelbstGeändert);
 }
 
+// The live records among the whole records `sätze` are the program's own writes.
+void neuGeschriebenMerken(Eintrag& e, const char* sätze, qint64 länge)
+{
+    for (qint64 i = 0; i + Buchungssatz::länge <= länge && e.neuGeschrieben.size() < höchstensSelbstGeändert;
+         i += Buchungssatz::länge) {
+        if (Satzansicht(sätze + i).art() == Gelöscht) continue;
+        const quint64 kennung = kopienschutz::satzkennung(sätze + i);
+        if (!e.neuGeschrieben.contains(kennung)) e.neuGeschrieben << kennung;
+    }
+}
+
 void gelöschtDazu(Eintrag& e, const Stand& stand)
 {
     if (stand.länge < 0 || e.gelöscht.contains(stand)) return;
@@ -341,7 +360,7 @@ void früherMerken(Eintrag& e)
 
 // `alt` and `neu`: the one record the write replaced, where it did.
 void geschriebenNotieren(const QString& pfad, const std::optional<Stand>& bekannt, const char* alt = nullptr,
-                         const char* neuerSatz = nullptr)
+                         const char* neuerSatz = nullptr, const QByteArray& sätze = {})
 {
     const QFileInfo info(pfad);
     const QString name = info.fileName();
@@ -358,6 +377,12 @@ void geschriebenNotieren(const QString& pfad, const std::optional<Stand>& bekann
     neu.gelöscht = e.gelöscht;
     neu.selbstGeändert = e.selbstGeändert;
     neu.wiederDa = e.wiederDa;
+    if (!e.entfernt) {
+        neu.neuGeschrieben = e.neuGeschrieben;
+        neu.ohneKopieVerloren = e.ohneKopieVerloren;
+    }
+    if (neuerSatz) neuGeschriebenMerken(neu, neuerSatz, Buchungssatz::länge);
+    neuGeschriebenMerken(neu, sätze.constData(), sätze.size());
     neu.gebucht = !e.entfernt && (e.gebucht || e.hinterlassen.länge > 0);
     if (!e.entfernt) neu.kopienname = e.kopienname;
     if (alt) selbstGeändertMerken(neu, alt, neuerSatz);
@@ -372,6 +397,30 @@ void geschriebenNotieren(const QString& pfad, const std::optional<Stand>& bekann
 void geschrieben(const QString& pfad) { geschriebenNotieren(pfad, std::nullopt); }
 
 void geschrieben(const QString& pfad, const Stand& stand) { geschriebenNotieren(pfad, stand); }
+
+void geschrieben(const QString& pfad, const Stand& stand, const QByteArray& sätze)
+{
+    geschriebenNotieren(pfad, stand, nullptr, nullptr, sätze);
+}
+
+void ohneKopieVerloren(const QString& datenpfad, const QString& name, const QList<quint64>& verloren)
+{
+    QMap<QString, Eintrag> einträge = lesen(datenpfad);
+    const auto it = finden(einträge, name);
+    if (it == einträge.end()) return;
+    for (const quint64 k : verloren) it->neuGeschrieben.removeAll(k);
+    it->ohneKopieVerloren += verloren.size();
+    schreibenWennMöglich(datenpfad, einträge);
+}
+
+void ohneKopieGemeldet(const QString& datenpfad, const QString& name)
+{
+    QMap<QString, Eintrag> einträge = lesen(datenpfad);
+    const auto it = finden(einträge, name);
+    if (it == einträge.end() || it->ohneKopieVerloren == 0) return;
+    it->ohneKopieVerloren = 0;
+    schreibenWennMöglich(datenpfad, einträge);
+}
 
 void vorgemerkt(const QString& pfad, const std::optional<Stand>& stand)
 {
@@ -426,6 +475,7 @@ bool satzNotieren(const QString& pfad, const std::optional<Dateikennung>& vorher
             ersetztMerken(it->ersetzt, nummer, alt, neu);
             selbstGeändertMerken(*it, alt, neu);
         }
+        neuGeschriebenMerken(*it, neu, satz);
         früherMerken(*it);
         it->hinterlassen = stand;
         it->unterwegs.reset();
@@ -542,9 +592,11 @@ void kopienGefolgt(const QString& datenpfad, const QStringList& namen)
     bool ändern = false;
     for (const QString& name : namen) {
         const auto it = finden(einträge, name);
-        if (it == einträge.end() || (it->kopienname.isEmpty() && it->ersetzt.empty())) continue;
+        if (it == einträge.end() || (it->kopienname.isEmpty() && it->ersetzt.empty() && it->neuGeschrieben.isEmpty()))
+            continue;
         it->kopienname.clear();
         it->ersetzt.clear();
+        it->neuGeschrieben.clear(); // the copies hold them
         ändern = true;
     }
     if (!ändern) return;

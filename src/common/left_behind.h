@@ -72,6 +72,11 @@ struct Eintrag {
     // leaves it at an exit.
     QList<quint64> selbstGeändert;
     QList<quint64> wiederDa;
+    // The live records the program wrote since the snapshots' copies last followed the file, by identity
+    // (the first ones only): one that a change from outside lost lies in no copy, yet its loss is told.
+    QList<quint64> neuGeschrieben;
+    // Bookings of those a change from outside lost with no copy to hold them: told at the next opening.
+    qint64 ohneKopieVerloren = 0;
 };
 std::optional<Eintrag> eintrag(const QString& datenpfad, const QString& name);
 // What is known of every booking file of the folder, by name.
@@ -117,6 +122,13 @@ void satzGeschrieben(const QString& pfad, const std::optional<Dateikennung>& vor
 // Just before that write: notes what it will leave, where that is known without reading the file.
 void satzVorgemerkt(const QString& pfad, const std::optional<Dateikennung>& vorher, qint64 nummer, const char* alt,
                     const char* neu);
+// The same with the whole records `sätze` a write left, noted as written by the program.
+void geschrieben(const QString& pfad, const Stand& stand, const QByteArray& sätze);
+// A change from outside lost the records `verloren` the program wrote, which no copy holds: their loss is told at
+// the book's next opening (`ohneKopieVerloren`).
+void ohneKopieVerloren(const QString& datenpfad, const QString& name, const QList<quint64>& verloren);
+// Those losses were told.
+void ohneKopieGemeldet(const QString& datenpfad, const QString& name);
 // A change from outside was judged: its content `jetzt` is not judged again.
 void gesehen(const QString& datenpfad, const QString& name, const Stand& jetzt);
 // The program removed the file (`mitDemBuch`: deleting its book), or gave it another name.

@@ -116,18 +116,38 @@ QString kopieDesVerlusts(const QStringList& kopien, qsizetype snapshots, const s
     });
 }
 
-// Where no copy holds what this change lost: the kept folder holding most of the whole bookings the file
-// lacks, by content, but those the user changed in the program. An older loss is named again, so that a
-// booking it holds is never lost for want of a box.
-QString aufbewahrtMitFehlendem(const QStringList& kopien, const QString& dateipfad, const QList<quint64>& selbstGeändert)
+// The records the program wrote that the file lost and no copy holds (but those it replaced itself since):
+// lost for good, yet their loss is told.
+QList<quint64> ohneKopie(const QString& datenpfad, const QString& name, const hinterlassen::Eintrag& eintrag)
 {
-    const std::unordered_set<quint64> eigene(selbstGeändert.cbegin(), selbstGeändert.cend());
+    if (eintrag.neuGeschrieben.isEmpty()) return {};
+    std::unordered_set<quint64> offen(eintrag.neuGeschrieben.cbegin(), eintrag.neuGeschrieben.cend());
+    for (const quint64 k : eintrag.selbstGeändert) offen.erase(k);
+    QStringList orte{QDir(datenpfad).filePath(name)};
+    orte += kopienpfade(datenpfad, name, eintrag.kopienname);
+    orte += hinterlassen::kopienAußerhalb(datenpfad, name);
+    for (const QString& ort : orte) {
+        if (offen.empty()) break;
+        for (const auto& [inhalt, kennung] : lebendeBuchungen(ort)) offen.erase(kennung);
+    }
+    return {offen.cbegin(), offen.cend()};
+}
+
+// Where no copy holds what this change lost: the kept folder holding most of the whole bookings the file
+// lacks, by content, but those the user changed in the program, so that an older loss is named again where
+// this change lost something: bookings the program saved (`eigeneVerloren`), or bookings of a kept folder
+// the file held as the program left it.
+QString aufbewahrtMitFehlendem(const QStringList& kopien, const QString& dateipfad, const hinterlassen::Eintrag& eintrag,
+                               bool eigeneVerloren)
+{
+    const std::unordered_set<quint64> eigene(eintrag.selbstGeändert.cbegin(), eintrag.selbstGeändert.cend());
     QString beste;
     std::size_t meiste = 0;
     for (qsizetype i = snapshotzahl; i < kopien.size(); ++i) {
         OffeneBuchungen offen = lebendeBuchungen(kopien[i]);
         gehalteneStreichen(offen, dateipfad);
         kennungenStreichen(offen, eigene);
+        if (offen.empty() || (!eigeneVerloren && !eintrag.gedeckt.contains(hinterlassen::standVon(kopien[i])))) continue;
         if (offen.size() > meiste) {
             beste = kopien[i];
             meiste = offen.size();
@@ -178,7 +198,8 @@ Verlust verlustFinden(const QString& datenpfad, const QString& name, bool auffri
                 return verlust;
             }
     if (verlust.kopie.isEmpty())
-        verlust.kopie = aufbewahrtMitFehlendem(kopien, QDir(datenpfad).filePath(name), eintrag.selbstGeändert);
+        verlust.kopie = aufbewahrtMitFehlendem(kopien, QDir(datenpfad).filePath(name), eintrag,
+                                               !ohneKopie(datenpfad, name, eintrag).isEmpty());
     return verlust;
 }
 
@@ -208,6 +229,8 @@ Verlustbefund verlustSichern(const QString& datenpfad, const QString& name, cons
                                 QFileInfo(verlust.kopie).fileName());
             if (grund == Verlustgrund::schadhaft) merken(datenpfad, name);
         }
+        if (const QList<quint64> verloren = ohneKopie(datenpfad, name, *verlust.befund.eintrag); !verloren.isEmpty())
+            hinterlassen::ohneKopieVerloren(datenpfad, name, verloren);
         hinterlassen::gesehen(datenpfad, name, verlust.befund.jetzt);
     } catch (const Laufzeitfehler&) {
         ergebnis.gesichert = false;
@@ -221,6 +244,15 @@ VerloreneKopie verloreneKopie(const QString& datenpfad, const QString& name)
 {
     const Verlust verlust = verlustFinden(datenpfad, name, true);
     return {verlust.kopie, verlust.befund.lage};
+}
+
+qint64 ohneKopieZuMelden(const QString& datenpfad, const QString& name)
+{
+    const hinterlassen::Befund befund = hinterlassen::prüfen(datenpfad, name, false);
+    if (!befund.eintrag) return 0;
+    qint64 zahl = befund.eintrag->ohneKopieVerloren;
+    if (befund.lage == hinterlassen::Lage::fremd) zahl += ohneKopie(datenpfad, name, *befund.eintrag).size();
+    return zahl;
 }
 
 QMap<QString, Verlustbefund> verlusteSichern(const QString& datenpfad, const QDateTime& zeit)

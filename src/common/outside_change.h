@@ -33,6 +33,9 @@ struct VerloreneKopie {
     hinterlassen::Lage lage = hinterlassen::Lage::unbekannt;
 };
 VerloreneKopie verloreneKopie(const QString& datenpfad, const QString& name);
+// How many bookings the program saved in the booking file `name` were lost from outside with no copy to hold
+// them, to be told: those judged already and those a change not judged yet lost. Changes nothing.
+qint64 ohneKopieZuMelden(const QString& datenpfad, const QString& name);
 // The same as verlustSichern for every booking file lying in the folder or known to have lain there.
 QMap<QString, Verlustbefund> verlusteSichern(const QString& datenpfad, const QDateTime& zeit);
 

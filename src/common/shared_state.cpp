@@ -79,12 +79,9 @@ void schreibenVormerken(const QString& pfad, const std::optional<hinterlassen::S
     if (buchungsdateiImDatenordner(pfad)) hinterlassen::vorgemerkt(pfad, stand);
 }
 
-void buchGespeichertMerken(const QString& pfad, const std::optional<hinterlassen::Stand>& stand)
+void buchGespeichertMerken(const QString& pfad, const std::optional<hinterlassen::Stand>& stand, const QByteArray& sätze)
 {
-    if (buchungsdateiImDatenordner(pfad)) {
-        if (stand) hinterlassen::geschrieben(pfad, *stand);
-        else hinterlassen::geschrieben(pfad);
-    }
+    if (buchungsdateiImDatenordner(pfad)) hinterlassen::geschrieben(pfad, stand ? *stand : hinterlassen::standVon(pfad), sätze);
     gespeichert(pfad);
 }
 

@@ -106,7 +106,9 @@ void vorDemSchreibenPrüfen(const QString& pfad);
 void schreibenVormerken(const QString& pfad, const std::optional<hinterlassen::Stand>& stand);
 // A booking was written into the booking file `pfad`: it is what the program left (`stand` where the
 // write knows it, else the file is read), and its book's files may replace their snapshot copies again.
-void buchGespeichertMerken(const QString& pfad, const std::optional<hinterlassen::Stand>& stand = std::nullopt);
+// `sätze`: the whole records the write added, the program's own.
+void buchGespeichertMerken(const QString& pfad, const std::optional<hinterlassen::Stand>& stand = std::nullopt,
+                           const QByteArray& sätze = {});
 // The booking file `pfad` was created empty in place of a missing one: what the program left, its
 // copies still guarded (alsNeuAngelegtMerken).
 void leerAngelegtMerken(const QString& pfad);

@@ -237,6 +237,18 @@ QString verloreneBuchungenText(const QString& pfad, const QString& buchname, qin
                        verlust.fehlend, buchungen);
 }
 
+// Bookings the program saved that a change from outside took before any copy could hold them.
+QString ohneKopieText(qint64 anzahl)
+{
+    if (anzahl <= 0) return {};
+    return QStringLiteral("\r\n\r\n")
+        + (anzahl == 1 ? QStringLiteral("Eine Buchung, die das Programm gespeichert hatte, fehlt der Buchungsdatei und "
+                                        "liegt in keiner Sicherheitskopie. Bitte geben Sie sie neu ein.")
+                       : QStringLiteral("%1 Buchungen, die das Programm gespeichert hatte, fehlen der Buchungsdatei und "
+                                        "liegen in keiner Sicherheitskopie. Bitte geben Sie sie neu ein.")
+                             .arg(anzahl));
+}
+
 } // namespace
 
 Ladebefund buchungsdateiVorDemLaden(const QString& datenpfad, const QString& buchname)
@@ -388,6 +400,7 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
     // The box names the book's kept folders holding what the file lacks, and those of losses not told yet.
     const Verlustordnerliste verluste = zuNennendeVerluste(z.datenpfad, z.buchname, datei);
     const QDateTime zeit = services().clock->now();
+    const qint64 ohneKopie = eigeneDatei ? kopienschutz::ohneKopieZuMelden(z.datenpfad, name) : 0;
     // The copy "Nein" keeps: what the program left, else the snapshot copy where no loss waits to be told, in
     // a folder holding its bytes already or a new one.
     QString neuerOrdner;
@@ -442,7 +455,9 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
         });
     if (MsgBox(ladebefundText(pfad, z.buchname, befund, genannteSchnappschüsse, aufbewahrung, geschrieben,
                               eigeneDatei ? aufbewahrteBuchungen : -1,
-                              weitereVerlusteText(verluste.genannt, aufbewahrung, z.buchname, dateiBuchungen), rat,
+                              weitereVerlusteText(verluste.genannt, aufbewahrung, z.buchname, dateiBuchungen)
+                                  + ohneKopieText(ohneKopie),
+                              rat,
                               beiNein, beiNeinBuchungen),
                vbExclamation | vbYesNo, titel)
         == vbYes)
@@ -457,6 +472,7 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
                                           zeit, QFileInfo(kopiendatei).fileName());
         if (eigeneDatei) kopienschutz::verlustSichern(z.datenpfad, name, zeit);
         // This box told them.
+        if (ohneKopie > 0) hinterlassen::ohneKopieGemeldet(z.datenpfad, name);
         QList<kopienschutz::AufbewahrtesBuch> zuMelden = kopienschutz::aufbewahrteBücher(z.datenpfad, z.buchname);
         zuMelden.removeIf([](const kopienschutz::AufbewahrtesBuch& b) { return !b.zuMelden; });
         gemeldet(zuMelden);
@@ -473,18 +489,28 @@ void wenigerBuchungenMelden()
     if (z.buchname.isEmpty() || z.datenpfad.isEmpty()) return;
     const QString pfad = QDir(z.datenpfad).filePath(buchungsdateiname(z.buchname));
     const Verlustordnerliste verluste = zuNennendeVerluste(z.datenpfad, z.buchname, kopienschutz::ganzeBuchungen(pfad));
-    if (verluste.zuMelden.isEmpty()) return;
+    const QString name = buchungsdateiname(z.buchname);
+    const qint64 ohneKopie = kopienschutz::ohneKopieZuMelden(z.datenpfad, name);
+    if (verluste.zuMelden.isEmpty() && ohneKopie == 0) return;
     // Told once: one box for every loss not told yet, naming first the folder holding most of what the file
     // lacks. A loss whose every booking the file holds again (its folder loaded back) needs no box.
     gemeldet(verluste.zuMelden);
-    if (!verluste.fehlt) return;
+    if (ohneKopie > 0) hinterlassen::ohneKopieGemeldet(z.datenpfad, name);
+    const QString titel = QStringLiteral("Buchungsdatei verändert");
+    if (!verluste.fehlt) {
+        if (ohneKopie > 0)
+            MsgBox(QStringLiteral("Die Buchungsdatei des Haushaltsbuchs \"%1\" wurde außerhalb des Programms "
+                                  "verändert.\r\n%2")
+                           .arg(z.buchname, QDir::toNativeSeparators(pfad))
+                       + ohneKopieText(ohneKopie),
+                   vbExclamation | vbOKOnly, titel);
+        return;
+    }
     const Verlustordner& erster = verluste.genannt.first();
     const qint64 buchungen = kopienschutz::buchungenZählen(pfad);
     MsgBox(verloreneBuchungenText(pfad, z.buchname, buchungen, erster)
-               + weitereVerlusteText(verluste.genannt, erster.buch.ordner, z.buchname, buchungen),
-           vbExclamation | vbOKOnly,
-           buchungen < erster.buch.buchungen ? QStringLiteral("Weniger Buchungen")
-                                             : QStringLiteral("Buchungsdatei verändert"));
+               + weitereVerlusteText(verluste.genannt, erster.buch.ordner, z.buchname, buchungen) + ohneKopieText(ohneKopie),
+           vbExclamation | vbOKOnly, buchungen < erster.buch.buchungen ? QStringLiteral("Weniger Buchungen") : titel);
 }
 
 void buchungsdateiFürDenNächstenStartPrüfen()

@@ -3434,6 +3434,34 @@ private slots:
         QCOMPARE(lauf(QStringLiteral("Haus")), QStringList());
     }
 
+    // A booking saved and lost from outside in the same run lies in no copy: its loss is told once at the next
+    // opening all the same, in the box that opening shows.
+    void aBookingLostInTheRunItWasSavedInIsTold_data()
+    {
+        QTest::addColumn<bool>("beschädigen");
+        QTest::addColumn<QString>("titel");
+        QTest::newRow("the file put back as it was before the save") << false << QStringLiteral("Buchungsdatei verändert");
+        QTest::newRow("the saved booking zeroed") << true << QStringLiteral("Buchungsdatei beschädigt");
+    }
+    void aBookingLostInTheRunItWasSavedInIsTold()
+    {
+        QFETCH(bool, beschädigen);
+        QFETCH(QString, titel);
+        const QByteArray vorher = lesen(hausdatei);
+        QCOMPARE(lauf(QStringLiteral("Haus"), [&] {
+                     ausgabeSpeichern();
+                     const QByteArray nachher = lesen(hausdatei);
+                     QCOMPARE(nachher.size(), vorher.size() + Buchungssatz::länge);
+                     schreiben(hausdatei, beschädigen ? vorher + QByteArray(Buchungssatz::länge, '\0') : vorher);
+                 }),
+                 QStringList());
+        QCOMPARE(lauf(QStringLiteral("Haus")), QStringList{titel});
+        QVERIFY2(buch->fakes.messageBox.shown.last().prompt.contains(
+                     QStringLiteral("Eine Buchung, die das Programm gespeichert hatte, fehlt der Buchungsdatei")),
+                 qPrintable(buch->fakes.messageBox.shown.last().prompt));
+        if (!beschädigen) QCOMPARE(lauf(QStringLiteral("Haus")), QStringList());
+    }
+
     // The automatic backup, where it is the only whole copy left, is kept aside before it follows a file
     // cut or damaged from outside, and the loss is told.
     void theAutomaticBackupIsKeptBeforeItFollowsALoss_data()
@@ -3458,16 +3486,26 @@ private slots:
         QVERIFY(QDir(datei(QStringLiteral("ende"))).removeRecursively());
         const QByteArray rest = abgeschnitten(ganz, 2);
         schreiben(hausdatei, nullen ? rest + QByteArray(ganz.size() - rest.size(), '\0') : rest);
+        // Kept at that run's start, where the backup is found holding what the file lost, or at its exit at the
+        // latest; told at that opening or the next.
+        QStringList texte;
+        const auto texteNehmen = [&] {
+            for (const auto& box : buch->fakes.messageBox.shown) texte << box.prompt;
+        };
         lauf(QStringLiteral("Haus"), [&] {
             mitSicherung();
             ausgabeSpeichern();
         });
+        texteNehmen();
+        lauf(QStringLiteral("Haus"));
+        texteNehmen();
         QStringList ganzKept;
         for (const QString& o : aufbewahrtFür(QStringLiteral("Haus")))
             if (dateiLesen(o + QLatin1Char('/') + hausdatei) == ganz) ganzKept << o;
         QCOMPARE(ganzKept.size(), 1);
-        QVERIFY(!lauf(QStringLiteral("Haus")).isEmpty());
-        QVERIFY(buch->fakes.messageBox.shown.last().prompt.contains(QDir::toNativeSeparators(ganzKept.first())));
+        QVERIFY(!texte.filter(QDir::toNativeSeparators(ganzKept.first())).isEmpty());
+        // A damaged file is told at every opening; a loss alone once.
+        if (!nullen) QCOMPARE(lauf(QStringLiteral("Haus")), QStringList());
     }
 
     void theProgramsOwnActsKeepNothingAside_data()

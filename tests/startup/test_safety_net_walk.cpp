@@ -1271,9 +1271,8 @@ const quint64 gefundeneSaaten[] = {
 };
 const int schritteJeWeg = 40;
 QSet<QString> übergangeneRegeln; // `--skip-rule`
-// Rules CTest's seeds pass over while the program still breaks them: a booking saved and lost from
-// outside in one run is not told yet. `--seed` and `--seeds-for` check them.
-const QSet<QString> nochOffen{QStringLiteral("3: loss of bookings saved in the run not told")};
+// Rules CTest's seeds pass over while the program still breaks them. `--seed` and `--seeds-for` check them.
+const QSet<QString> nochOffen;
 QElapsedTimer teiluhr;           // since this part's first row
 
 // Qt Test's limit of one test function, as the test's registration sets it.
