@@ -23,6 +23,8 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 # start: a fork of the program and a search of the PATH, which no desktop user pays.)
 zlv8="$build/lib/Zelvora-Haushaltsbuch/zlv8"
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_zlv8_start" "$zlv8" "$data/Gross_db.dat"
+# The exit and the next start after a save (goal: within 1.2 times the previous version, run in turns with it).
+[ -x "$build/bench/bench_save_restart" ] && QT_QPA_PLATFORM=offscreen "$build/bench/bench_save_restart" "$zlv8" "$data/Gross_db.dat"
 if command -v Xvfb >/dev/null; then
   anzeige=$(mktemp)
   Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$anzeige" 2>/dev/null &

@@ -3,7 +3,9 @@
 #include "common/book_file_owner.h"
 #include "common/booking_record.h"
 #include "common/bookkeeping_file.h"
+#include "common/booking_file_scan.h"
 #include "common/folder_copy.h"
+#include "common/parallel_parts.h"
 #include "common/runtime_error.h"
 
 #include <QDir>
@@ -12,6 +14,7 @@
 #include <QMap>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace hinterlassen {
@@ -214,14 +217,48 @@ Stand standVonBytes(const char* daten, qint64 länge)
     return rechnung.stand();
 }
 
+namespace {
+
+// The whole records [0, sätze) of the file read in parts side by side: a sum of the records' parts
+// comes out the same in any order. Nothing where a part could not be read (the file cut meanwhile, say).
+std::optional<quint64> ganzeSätzeSumme(const QString& pfad, qint64 sätze, int teile)
+{
+    constexpr qint64 jeLesen = buchungsdatei::Blockleser::sätzeJeBlock;
+    const auto puffer = std::make_unique_for_overwrite<char[]>(size_t(teile * jeLesen * Buchungssatz::länge));
+    std::vector<quint64> summen(size_t(teile), 0);
+    try {
+        teileNebeneinander(teile, [&](int teil) {
+            const auto [von, bis] = teilbereich(sätze, teile, teil);
+            buchungsdatei::bereichLesen(pfad, von, bis, puffer.get() + teil * jeLesen * Buchungssatz::länge, jeLesen,
+                                        [&](const char* daten, qint64 erste, qint64 n) {
+                                            summen[size_t(teil)] += kopienschutz::satzkennungenSumme(daten, n, erste + 1);
+                                            return true;
+                                        });
+        });
+    } catch (const Laufzeitfehler&) {
+        return std::nullopt;
+    }
+    quint64 summe = 0;
+    for (const quint64 teilsumme : summen) summe += teilsumme;
+    return summe;
+}
+
+} // namespace
+
 Stand standVon(const QString& pfad)
 {
     const QFileInfo info(pfad);
     if (!info.isFile() || info.isSymLink()) return {};
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) return {};
-    std::vector<char> puffer(6000 * Buchungssatz::länge);
     Standrechnung rechnung;
+    // A large file's whole records in parts side by side, then the rest as it lies by then.
+    const qint64 ganze = datei.size() / Buchungssatz::länge;
+    if (const int teile = leseteile(ganze * Buchungssatz::länge); teile > 1 && datei.seek(ganze * Buchungssatz::länge))
+        if (const std::optional<quint64> summe = ganzeSätzeSumme(pfad, ganze, teile))
+            rechnung = Standrechnung(Stand{ganze * Buchungssatz::länge, *summe}, ganze);
+    if (rechnung.stand().länge == 0 && !datei.seek(0)) return {};
+    std::vector<char> puffer(6000 * Buchungssatz::länge);
     for (;;) {
         const qint64 gelesen = datei.read(puffer.data(), qint64(puffer.size()));
         if (gelesen < 0) return {};

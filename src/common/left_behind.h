@@ -29,6 +29,9 @@ Stand standVon(const QString& pfad);
 // reading the file back. Every block but the last holds whole records.
 class Standrechnung {
 public:
+    Standrechnung() = default;
+    // Going on after the `sätze` whole records whose content is `bisher`.
+    Standrechnung(const Stand& bisher, qint64 sätze) : m_stand(bisher), m_nummer(sätze) {}
     void weiter(const char* daten, qint64 länge);
     Stand stand() const { return m_stand; }
 

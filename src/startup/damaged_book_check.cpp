@@ -487,6 +487,9 @@ void wenigerBuchungenMelden()
 {
     const auto& z = zustand();
     if (z.buchname.isEmpty() || z.datenpfad.isEmpty()) return;
+    // Most starts have no loss to tell: the bookings of a large book are not gathered for none.
+    const QList<kopienschutz::AufbewahrtesBuch> bücher = kopienschutz::aufbewahrteBücher(z.datenpfad, z.buchname);
+    if (std::none_of(bücher.cbegin(), bücher.cend(), [](const auto& buch) { return buch.zuMelden; })) return;
     const QString pfad = QDir(z.datenpfad).filePath(buchungsdateiname(z.buchname));
     const Verlustordnerliste verluste = zuNennendeVerluste(z.datenpfad, z.buchname, kopienschutz::ganzeBuchungen(pfad));
     const QString name = buchungsdateiname(z.buchname);

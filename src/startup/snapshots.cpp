@@ -73,6 +73,39 @@ void bewachteKopienAufbewahren(const QString& datenpfad, const QString& ordner, 
 
 using Verlustbefunde = QMap<QString, kopienschutz::Verlustbefund>;
 
+// The copy of the same name in the other snapshot folder, with what it is noted to hold. The two may share
+// their bytes as links of one file: a copy linked or replaced in one changes the other's link count, and so
+// its identity, but not its bytes, which need not be read again then.
+struct Geschwisterkopie {
+    QString pfad;
+    Dateikennung kennung;
+    hinterlassen::Stand stand;
+};
+QList<Geschwisterkopie> geschwisterkopien(const QString& datenpfad, const QString& ziel, const QString& name)
+{
+    QList<Geschwisterkopie> geschwister;
+    for (const QString& ordner : {QStringLiteral("start"), QStringLiteral("ende")}) {
+        const QString andere = QDir(QDir(datenpfad).filePath(ordner)).filePath(name);
+        if (QFileInfo(andere).absolutePath() == QFileInfo(QDir(ziel).filePath(name)).absolutePath()) continue;
+        const std::optional<Dateikennung> kennung = dateikennung(andere);
+        if (!kennung) continue;
+        if (const std::optional<hinterlassen::Stand> stand = hinterlassen::kopienstand(datenpfad, andere))
+            geschwister << Geschwisterkopie{andere, *kennung, *stand};
+    }
+    return geschwister;
+}
+// Notes them again where only their change time moved: the file is the same, its bytes untouched.
+void geschwisterkopienVermerken(const QString& datenpfad, const QList<Geschwisterkopie>& geschwister)
+{
+    for (const Geschwisterkopie& g : geschwister) {
+        const std::optional<Dateikennung> jetzt = dateikennung(g.pfad);
+        if (!jetzt || *jetzt == g.kennung || jetzt->gerät != g.kennung.gerät || jetzt->knoten != g.kennung.knoten
+            || jetzt->größe != g.kennung.größe || jetzt->geschriebenNs != g.kennung.geschriebenNs)
+            continue;
+        hinterlassen::kopieGemacht(datenpfad, g.pfad, g.stand);
+    }
+}
+
 // Copies each data file on its own, so one that fails keeps its previous copy and
 // the others are still renewed. A file found missing, damaged or rebuilt keeps the
 // copies made before (see kopienschutz): they may be the last good ones, and so does a
@@ -143,6 +176,7 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
             continue;
         }
         const auto quelleVorher = dateikennung(quelle);
+        const QList<Geschwisterkopie> geschwister = vermerken ? geschwisterkopien(datenpfad, ziel, name) : QList<Geschwisterkopie>();
         try {
             // Compared once: the copy there is linked where it holds the file's bytes.
             const SameContent schonVerglichen = [wieInGleichenKopien](const QString&, const QString&) {
@@ -151,6 +185,7 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
             copyFilesThenSwitch(datenpfad, ziel, {{name, name}}, gleicheKopien, gleich ? schonVerglichen : gleich);
             if (vermerk) vermerk->kopieVermerken(quelle, kopie, quelleVorher);
             kopienschutz::kopieVermerken(datenpfad, name, kopie, quelleVorher);
+            geschwisterkopienVermerken(datenpfad, geschwister);
             gefolgt << name;
         } catch (const Laufzeitfehler& f) {
             fehler << f.meldung();

@@ -37,6 +37,9 @@ private slots:
         QTest::newRow("nine records, blocks of four") << 9 << 0 << 4;
         QTest::newRow("five records and a torn tail, one block") << 5 << 100 << 6;
         QTest::newRow("seven records and a torn tail, blocks of three") << 7 << 5 << 3;
+        // Over 16 MB: the file is read in parts side by side.
+        QTest::newRow("a large file, read in parts") << 24001 << 0 << 2048;
+        QTest::newRow("a large file and a torn tail, read in parts") << 24001 << 300 << 2048;
     }
     void aWriteReckonsWhatAReadOfTheFileGives()
     {

@@ -2,6 +2,8 @@
 // the automatic backup and the file naming the last backup folder.
 
 #include "common/booking_file.h"
+#include "common/file_identity.h"
+#include "common/left_behind.h"
 #include "common/runtime_error.h"
 #include "common/settings_file.h"
 #include "common/shared_state.h"
@@ -263,6 +265,54 @@ private slots:
         QCOMPARE(befund.datei.art, Buchungsdateibefund::heil);
         QCOMPARE(befund.datei.sätze, qint64(2010));
         QCOMPARE(daten().read(QStringLiteral("start/Test_db.dat")), buchungsdateiBytes(2010));
+    }
+
+    // Start and exit copy may be links of one file: linking or replacing one changes the other's identity,
+    // not its bytes, and it stays known by what it was noted to hold, not read again. A copy changed from
+    // outside meanwhile is not.
+    void aCopyLinkedWithTheOtherSnapshotStaysKnown_data()
+    {
+        QTest::addColumn<bool>("vonAussen"); // the start copy is written into from outside before the exit
+        QTest::newRow("untouched") << false;
+        QTest::newRow("changed from outside") << true;
+    }
+    void aCopyLinkedWithTheOtherSnapshotStaysKnown()
+    {
+        QFETCH(bool, vonAussen);
+        const QString pfad = daten().filePath(QStringLiteral("Test_db.dat"));
+        const QString start = daten().filePath(QStringLiteral("start/Test_db.dat"));
+        const QString ende = daten().filePath(QStringLiteral("ende/Test_db.dat"));
+        QVERIFY(daten().write(QStringLiteral("Test_db.dat"), buchungsdateiBytes(20)));
+        const auto speichern = [&](const QString& kommentar) {
+            Buchungssatz satz = buchungsdatei::lesen(pfad, 5);
+            satz.zusatzfeld1 = kommentar;
+            buchungsdatei::schreiben(pfad, 5, satz);
+        };
+        const auto bekannt = [&](const QString& kopie) {
+            const std::optional<hinterlassen::Stand> notiert = hinterlassen::kopienstand(daten().path(), kopie);
+            return notiert && *notiert == hinterlassen::standVon(kopie);
+        };
+        sichstart();
+        speichern(QStringLiteral("eins"));
+        sichende();
+        QVERIFY(bekannt(ende));
+
+        // The next start links its copy from the exit copy, which holds the book's bytes.
+        neuerLauf();
+        sichstart();
+        QCOMPARE(dateikennung(start)->knoten, dateikennung(ende)->knoten);
+        QVERIFY(bekannt(start));
+        QVERIFY(bekannt(ende));
+
+        if (vonAussen) {
+            QTest::qSleep(20); // a later step of the file system's clock
+            QFile kopie(start);
+            QVERIFY(kopie.open(QIODevice::ReadWrite) && kopie.seek(100) && kopie.write("X", 1) == 1);
+        }
+        speichern(QStringLiteral("zwei"));
+        sichende();
+        QVERIFY(bekannt(ende));
+        QCOMPARE(bekannt(start), !vonAussen);
     }
 
     void exitSnapshotAndAutomaticBackup_data()
