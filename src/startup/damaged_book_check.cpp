@@ -487,14 +487,14 @@ void wenigerBuchungenMelden()
 {
     const auto& z = zustand();
     if (z.buchname.isEmpty() || z.datenpfad.isEmpty()) return;
-    // Most starts have no loss to tell: the bookings of a large book are not gathered for none.
-    const QList<kopienschutz::AufbewahrtesBuch> bücher = kopienschutz::aufbewahrteBücher(z.datenpfad, z.buchname);
-    if (std::none_of(bücher.cbegin(), bücher.cend(), [](const auto& buch) { return buch.zuMelden; })) return;
-    const QString pfad = QDir(z.datenpfad).filePath(buchungsdateiname(z.buchname));
-    const Verlustordnerliste verluste = zuNennendeVerluste(z.datenpfad, z.buchname, kopienschutz::ganzeBuchungen(pfad));
     const QString name = buchungsdateiname(z.buchname);
     const qint64 ohneKopie = kopienschutz::ohneKopieZuMelden(z.datenpfad, name);
-    if (verluste.zuMelden.isEmpty() && ohneKopie == 0) return;
+    // Most starts have no loss to tell: the bookings of a large book are not gathered for none.
+    const QList<kopienschutz::AufbewahrtesBuch> bücher = kopienschutz::aufbewahrteBücher(z.datenpfad, z.buchname);
+    if (ohneKopie == 0 && std::none_of(bücher.cbegin(), bücher.cend(), [](const auto& buch) { return buch.zuMelden; }))
+        return;
+    const QString pfad = QDir(z.datenpfad).filePath(name);
+    const Verlustordnerliste verluste = zuNennendeVerluste(z.datenpfad, z.buchname, kopienschutz::ganzeBuchungen(pfad));
     // Told once: one box for every loss not told yet, naming first the folder holding most of what the file
     // lacks. A loss whose every booking the file holds again (its folder loaded back) needs no box.
     gemeldet(verluste.zuMelden);
