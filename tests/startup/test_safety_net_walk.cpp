@@ -1270,6 +1270,7 @@ const quint64 gefundeneSaaten[] = {
     12107260400351020977ull, // a kill inside a book's delete, then a new book under its name
     2712929122157660945ull,  // a book renamed away and back and away again, then cut
     12879771651840122162ull, // a book renamed away and back, then zeroed
+    15556175957192595844ull, // a booking deleted after a told change, then an older file put back
 };
 const int schritteJeWeg = 40;
 QSet<QString> übergangeneRegeln; // `--skip-rule`
