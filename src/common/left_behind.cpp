@@ -612,8 +612,10 @@ void umbenannt(const QString& datenpfad, const QString& von, const QString& nach
     auto neu = finden(einträge, nach);
     if (neu == einträge.end()) neu = einträge.insert(nach, Eintrag{});
     // Copies under the new name may still hold a book the program removed there: the user's to delete.
+    // Not what this book took along when it left that name: that is its own.
     if (neu->entfernt) {
-        for (const Stand& gelöscht : neu->gelöscht) gelöschtDazu(e, gelöscht);
+        for (const Stand& gelöscht : neu->gelöscht)
+            if (!e.gedeckt.contains(gelöscht)) gelöschtDazu(e, gelöscht);
         for (const quint64 k : neu->selbstGeändert)
             if (!e.selbstGeändert.contains(k)) e.selbstGeändert << k;
     }

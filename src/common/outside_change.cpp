@@ -56,7 +56,8 @@ bool umbenennungZurückgenommen(const QString& datenpfad, const QString& kopienn
     return !früher || früher->entfernt;
 }
 
-// Where no copy holds what the program left (a booking the program itself replaced since is none lost):
+// Where no copy holds what the program left (a booking the program itself replaced since, or the user
+// changed or deleted in it, is none lost):
 // the newer snapshot, where it holds lost bookings that no kept folder holds yet, a damaged one too, for it
 // is what the program left where the user went on with a damaged book; what the older one lacks besides,
 // the user removed, or it was kept when it was lost.
@@ -64,7 +65,7 @@ bool umbenennungZurückgenommen(const QString& datenpfad, const QString& kopienn
 // most of what the newer snapshot lost, then most of what the file holds still), so that this loss is told
 // again, not one told before. Of two alike, the sound one, then the newer.
 QString kopieDesVerlusts(const QStringList& kopien, qsizetype snapshots, const std::vector<Stelle>& datei,
-                         const Ersetzte& ersetzte, bool snapshotFolgte)
+                         const Ersetzte& ersetzte, const QList<quint64>& selbstGeändert, bool snapshotFolgte)
 {
     struct Kopie {
         std::unordered_set<quint64> verloren; // its bookings the file lacks
@@ -75,6 +76,7 @@ QString kopieDesVerlusts(const QStringList& kopien, qsizetype snapshots, const s
     for (qsizetype i = 0; i < kopien.size(); ++i) {
         Kopie kopie;
         kopie.verloren = verloreneBuchungen(kopien[i], datei, &kopie.gemeinsam, Löschung::giltAlsDa, &ersetzte);
+        for (const quint64 satz : selbstGeändert) kopie.verloren.erase(satz);
         if (i >= snapshots) aufbewahrt.insert(kopie.verloren.cbegin(), kopie.verloren.cend());
         gelesen << std::move(kopie);
     }
@@ -188,7 +190,8 @@ Verlust verlustFinden(const QString& datenpfad, const QString& name, bool auffri
             return verlust;
         }
     }
-    verlust.kopie = kopieDesVerlusts(kopien, snapshotzahl, datei, eintrag.ersetzt, !eintrag.gesehen);
+    verlust.kopie =
+        kopieDesVerlusts(kopien, snapshotzahl, datei, eintrag.ersetzt, eintrag.selbstGeändert, !eintrag.gesehen);
     // Before a kept folder is named: the automatic backup, where it alone holds lost bookings (saved into a
     // file the snapshots did not follow).
     if (!kopien.mid(0, snapshotzahl).contains(verlust.kopie))

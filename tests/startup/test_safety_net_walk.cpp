@@ -1268,6 +1268,9 @@ const quint64 gefundeneSaaten[] = {
     4468523376797424449ull,  // the same, a booking changed and the file then cut
     14695479007099468208ull, // the same after a killed run's change
     12107260400351020977ull, // a kill inside a book's delete, then a new book under its name
+    2712929122157660945ull,  // a book renamed away and back and away again, then cut
+    12879771651840122162ull, // a book renamed away and back, then zeroed
+    15556175957192595844ull, // a booking deleted after a told change, then an older file put back
 };
 const int schritteJeWeg = 40;
 QSet<QString> übergangeneRegeln; // `--skip-rule`
