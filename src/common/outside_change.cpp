@@ -249,6 +249,21 @@ VerloreneKopie verloreneKopie(const QString& datenpfad, const QString& name)
     return {verlust.kopie, verlust.befund.lage};
 }
 
+QString unbekannteDateiSichern(const QString& datenpfad, const QString& name, const QDateTime& zeit)
+{
+    const QString datei = QDir(datenpfad).filePath(name);
+    const QStringList kopien = kopienpfade(datenpfad, name, {});
+    QString neuere;
+    for (qsizetype i = 0; i < snapshotzahl && neuere.isEmpty(); ++i)
+        if (QFileInfo(kopien[i]).isFile()) neuere = kopien[i];
+    if (neuere.isEmpty() || !QFileInfo(datei).isFile()) return {};
+    OffeneBuchungen offen = lebendeBuchungen(neuere);
+    gehalteneStreichen(offen, datei);
+    for (qsizetype i = snapshotzahl; i < kopien.size() && !offen.empty(); ++i) gehalteneStreichen(offen, kopien[i]);
+    if (offen.empty()) return {};
+    return buchAufbewahren(datenpfad, QFileInfo(neuere).absolutePath(), name, grundDesVerlusts(datei, neuere), zeit);
+}
+
 qint64 ohneKopieZuMelden(const QString& datenpfad, const QString& name)
 {
     const hinterlassen::Befund befund = hinterlassen::prüfen(datenpfad, name, false);

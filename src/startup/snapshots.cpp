@@ -246,8 +246,10 @@ void sichstart()
         const QString pfad = QDir(datenpfad).filePath(it.key());
         try {
             if (it->lage == hinterlassen::Lage::unbekannt && QFileInfo(pfad).isFile()
-                && !buchungsdateiPrüfen(pfad).beschädigt())
+                && !buchungsdateiPrüfen(pfad).beschädigt()) {
+                kopienschutz::unbekannteDateiSichern(datenpfad, it.key(), services().clock->now());
                 hinterlassen::geschrieben(pfad);
+            }
         } catch (const Laufzeitfehler&) {
         }
     }

@@ -1271,6 +1271,11 @@ const quint64 gefundeneSaaten[] = {
     2712929122157660945ull,  // a book renamed away and back and away again, then cut
     12879771651840122162ull, // a book renamed away and back, then zeroed
     15556175957192595844ull, // a booking deleted after a told change, then an older file put back
+    3756259765028503287ull,  // the program's notes removed, then a booking changed from outside
+    6459361301619238712ull,  // a save into a damaged book lost to an older file: the kept folder named again
+    7266587413310054350ull,  // a booking saved into a damaged book lies in the automatic backup alone
+    13654395326033237689ull, // a deleted record put back where the user's booking lay
+    3007475104226299407ull,  // a booking saved, then the file cut from outside in the same run
 };
 const int schritteJeWeg = 40;
 QSet<QString> übergangeneRegeln; // `--skip-rule`
