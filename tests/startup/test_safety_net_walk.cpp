@@ -1269,6 +1269,7 @@ const quint64 gefundeneSaaten[] = {
     14695479007099468208ull, // the same after a killed run's change
     12107260400351020977ull, // a kill inside a book's delete, then a new book under its name
     4961716984747394375ull,  // a kill between a booking's delete and its note, the start's copy holding it
+    3400550627126381676ull,  // a deleted book's kept folder loaded back, a start/ copy holding its bookings
 };
 const int schritteJeWeg = 40;
 QSet<QString> übergangeneRegeln; // `--skip-rule`
