@@ -198,6 +198,8 @@ void kennungMerken(Eintrag& e, const QString& pfad)
     e.kennungSicher = e.kennung && unverwechselbar(*e.kennung);
 }
 
+void früherMerken(Eintrag& e);
+
 } // namespace
 
 void Standrechnung::weiter(const char* daten, qint64 länge)
@@ -311,7 +313,11 @@ Befund prüfen(const QString& datenpfad, const QString& name, bool auffrischen)
         befund.jetzt = standVon(pfad);
     }
     bool ändern = e.unterwegs.has_value();
-    if (e.unterwegs && befund.jetzt == *e.unterwegs) e.hinterlassen = *e.unterwegs; // written, not noted
+    if (e.unterwegs && befund.jetzt == *e.unterwegs && *e.unterwegs != e.hinterlassen) {
+        // Written, not noted: what the write started from is accounted for as after a noted write.
+        früherMerken(e);
+        e.hinterlassen = *e.unterwegs;
+    }
     e.unterwegs.reset();
     if (befund.jetzt == e.hinterlassen && e.gesehen && *e.gesehen != e.hinterlassen) {
         // Back at what the program wrote after a change judged since, which the snapshots followed: a copy

@@ -238,17 +238,23 @@ void sichstart()
     const QStringList geschützt = kopienschutz::gemerkt(datenpfad);
     if (!geschützt.isEmpty())
         for (const QString& ordner : {start, ende}) bewachteKopienAufbewahren(datenpfad, ordner, geschützt, fehler);
-    const Verlustbefunde befunde = kopienschutz::verlusteSichern(datenpfad, services().clock->now());
+    Verlustbefunde befunde = kopienschutz::verlusteSichern(datenpfad, services().clock->now());
     // A sound booking file nothing was known of is what the program leaves from now on; a damaged one is
     // left to the copies' guard until the user saves into its book. Noted before its copy is made, so that
     // the copy is known by what it holds.
-    for (auto it = befunde.cbegin(); it != befunde.cend(); ++it) {
+    for (auto it = befunde.begin(); it != befunde.end(); ++it) {
         const QString pfad = QDir(datenpfad).filePath(it.key());
         try {
             if (it->lage == hinterlassen::Lage::unbekannt && QFileInfo(pfad).isFile()
                 && !buchungsdateiPrüfen(pfad).beschädigt()) {
-                kopienschutz::unbekannteDateiSichern(datenpfad, it.key(), services().clock->now());
+                // A file the program removed, lying there again (a kept folder loaded back): what its
+                // copies hold is known, so they are judged by that, not by their counts. One nothing is
+                // noted of (its notes removed, or a folder of an earlier version): its newer snapshot copy
+                // is judged by what it holds first.
+                const bool entfernt = hinterlassen::eintrag(datenpfad, it.key()).has_value();
+                if (!entfernt) kopienschutz::unbekannteDateiSichern(datenpfad, it.key(), services().clock->now());
                 hinterlassen::geschrieben(pfad);
+                if (entfernt) it->lage = hinterlassen::Lage::wieHinterlassen;
             }
         } catch (const Laufzeitfehler&) {
         }

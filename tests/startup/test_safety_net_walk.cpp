@@ -1276,6 +1276,8 @@ const quint64 gefundeneSaaten[] = {
     7266587413310054350ull,  // a booking saved into a damaged book lies in the automatic backup alone
     13654395326033237689ull, // a deleted record put back where the user's booking lay
     3007475104226299407ull,  // a booking saved, then the file cut from outside in the same run
+    4961716984747394375ull,  // a kill between a booking's delete and its note, the start's copy holding it
+    3400550627126381676ull,  // a deleted book's kept folder loaded back, a start/ copy holding its bookings
 };
 const int schritteJeWeg = 40;
 QSet<QString> übergangeneRegeln; // `--skip-rule`
