@@ -243,6 +243,10 @@ QStringList bekannte(const QString& datenpfad)
     return namen;
 }
 
+namespace {
+void früherMerken(Eintrag& e);
+} // namespace
+
 Befund prüfen(const QString& datenpfad, const QString& name, bool auffrischen)
 {
     Befund befund;
@@ -266,7 +270,10 @@ Befund prüfen(const QString& datenpfad, const QString& name, bool auffrischen)
         befund.jetzt = standVon(pfad);
     }
     bool ändern = e.unterwegs.has_value();
-    if (e.unterwegs && befund.jetzt == *e.unterwegs) e.hinterlassen = *e.unterwegs; // written, not noted
+    if (e.unterwegs && befund.jetzt == *e.unterwegs) { // written, not noted: as the note would have left it
+        früherMerken(e);
+        e.hinterlassen = *e.unterwegs;
+    }
     e.unterwegs.reset();
     if (befund.jetzt == e.hinterlassen && e.gesehen && *e.gesehen != e.hinterlassen) {
         // Back at what the program wrote after a change judged since, which the snapshots followed: a copy
