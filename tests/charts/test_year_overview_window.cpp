@@ -13,6 +13,7 @@
 #include "support/bookings.h"
 #include "support/key_target.h"
 #include "support/test_environment.h"
+#include "support/window_checks.h"
 
 #include <QScrollBar>
 #include <QScreen>
@@ -225,13 +226,11 @@ private slots:
     void yearStepsBackShowTheFirstPicture()
     {
         öffnen([](Form9& f) {
-            QTest::qWait(50);
-            const QImage zuerst = f.screen()->grabWindow(f.winId()).toImage();
+            const QImage zuerst = settledPicture(f);
             f.vbu3.click(); // 2025: other figures, other axis labels
-            QTest::qWait(50);
+            QVERIFY(settledPicture(f) != zuerst);
             f.VBU6.click();
-            QTest::qWait(50);
-            QCOMPARE(f.screen()->grabWindow(f.winId()).toImage(), zuerst);
+            QCOMPARE(settledPicture(f), zuerst);
         });
     }
 

@@ -1,8 +1,10 @@
 // What the program notes of a booking file's content: the checksum a write reckons from the bytes it
-// writes is the one a read of the file gives, and both stay what earlier versions noted, in every process.
+// writes is the one a read of the file gives, and both stay what earlier versions noted, in every process;
+// a record written in place is the program's own change whether its note got written or a kill cut it off.
 
 #include "common/booking_places.h"
 #include "common/booking_record.h"
+#include "common/file_identity.h"
 #include "common/left_behind.h"
 
 #include <QTemporaryDir>
@@ -67,6 +69,43 @@ private slots:
         const QByteArray torn = inhalt(5, 100);
         QCOMPARE(hinterlassen::standVonBytes(torn.constData(), torn.size()).prüfsumme, 0x9bb7886472c3f9e1ull);
         QCOMPARE(kopienschutz::satzkennung(fünf.constData() + 2 * Buchungssatz::länge), 0xed5d4b72a47b3884ull);
+    }
+
+    // The program replaces record 2 in place; the run ends after the write, its note written or not.
+    // The next look finds the file as the program left it, and what the file held before (what the
+    // snapshots' copies hold) is accounted for by it, so that no copy is kept aside as a loss.
+    void aRecordWrittenInPlaceIsTheProgramsOwnWhetherNotedOrNot_data()
+    {
+        QTest::addColumn<bool>("notiert");
+        QTest::newRow("noted") << true;
+        QTest::newRow("killed before its note") << false;
+    }
+    void aRecordWrittenInPlaceIsTheProgramsOwnWhetherNotedOrNot()
+    {
+        QFETCH(bool, notiert);
+        QTemporaryDir ordner;
+        const QString name = QStringLiteral("Test_db.dat");
+        const QString pfad = ordner.filePath(name);
+        const QByteArray vorher = inhalt(3);
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::WriteOnly) && datei.write(vorher) == vorher.size());
+        datei.close();
+        hinterlassen::geschrieben(pfad);
+        const hinterlassen::Stand alt = hinterlassen::standVon(pfad);
+
+        const qint64 satz = Buchungssatz::länge;
+        const QByteArray neu = inhalt(4).mid(3 * satz, satz);
+        const QByteArray ersetzt = vorher.mid(satz, satz);
+        const std::optional<Dateikennung> kennung = dateikennung(pfad);
+        hinterlassen::satzVorgemerkt(pfad, kennung, 2, ersetzt.constData(), neu.constData());
+        QVERIFY(datei.open(QIODevice::ReadWrite) && datei.seek(satz) && datei.write(neu) == satz);
+        datei.close();
+        if (notiert) hinterlassen::satzGeschrieben(pfad, kennung, 2, ersetzt.constData(), neu.constData());
+
+        const hinterlassen::Befund befund = hinterlassen::prüfen(ordner.path(), name);
+        QCOMPARE(befund.lage, hinterlassen::Lage::wieHinterlassen);
+        QCOMPARE(befund.jetzt, hinterlassen::standVon(pfad));
+        QVERIFY(befund.eintrag && befund.eintrag->gedeckt.contains(alt));
     }
 };
 

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTest>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -634,4 +636,17 @@ QStringList unnamedControls(const QWidget& window)
         if (teilIface && teilIface->text(QAccessible::Name).trimmed().isEmpty()) out << describeControl(*teil);
     }
     return out;
+}
+
+QImage settledPicture(QWidget& window)
+{
+    const auto look = [&] { return window.screen()->grabWindow(window.winId()).toImage(); };
+    QImage before = look();
+    for (int round = 0; round < 200; ++round) {
+        QTest::qWait(50);
+        QImage now = look();
+        if (now == before) return now;
+        before = std::move(now);
+    }
+    return before;
 }

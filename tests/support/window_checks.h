@@ -4,6 +4,7 @@
 // control may lie under another one. Each problem comes back as one line
 // naming the control and its text, so a failure says what to fix.
 
+#include <QImage>
 #include <QStringList>
 
 class QWidget;
@@ -68,3 +69,7 @@ QStringList paddedNames(QWidget& window);
 
 // Short description of a control for messages: object name or class, and parent chain.
 QString describeControl(const QWidget& widget);
+
+// The window's picture as the screen has it once the queued repaints are done: the same in two looks
+// a short wait apart. A fixed wait is too short on a loaded machine.
+QImage settledPicture(QWidget& window);
