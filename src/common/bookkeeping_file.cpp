@@ -114,3 +114,24 @@ void ordnernamenFestschreiben(const QString& ordner)
     Q_UNUSED(ordner);
 #endif
 }
+
+QStringList namenslisteLesen(const QString& pfad, qint64 höchstens)
+{
+    const std::optional<QByteArray> inhalt = verwaltungsdateiLesen(pfad, höchstens);
+    if (!inhalt) return {};
+    QStringList namen;
+    for (const QByteArray& zeile : inhalt->split('\n')) {
+        const QString name = QString::fromUtf8(zeile.trimmed());
+        if (!name.isEmpty() && !namen.contains(name)) namen << name;
+    }
+    return namen;
+}
+
+void namenslisteSchreiben(const QString& pfad, const QStringList& namen)
+{
+    if (namen.isEmpty()) {
+        QFile::remove(pfad);
+        return;
+    }
+    verwaltungsdateiSchreiben(pfad, (namen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+}

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -26,5 +27,9 @@ std::optional<QByteArray> bisZumEndeLesen(int fd, qint64 höchstens);
 // and the new file takes its place. Raises a Laufzeitfehler (also for a folder there).
 void verwaltungsdateiSchreiben(const QString& pfad, const QByteArray& inhalt);
 
+// A list of names, one a line, in such a file: read (blank lines and repeats left out), and written whole,
+// the file removed where no name is left. The write raises a Laufzeitfehler.
+QStringList namenslisteLesen(const QString& pfad, qint64 höchstens);
+void namenslisteSchreiben(const QString& pfad, const QStringList& namen);
 // Puts the names of `ordner` on the disk: a file just named there survives a power cut.
 void ordnernamenFestschreiben(const QString& ordner);

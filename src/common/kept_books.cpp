@@ -82,22 +82,12 @@ QString gemeldetListe(const QString& ordner)
 
 QStringList gemeldetTrotzMarke(const QString& ordner)
 {
-    const std::optional<QByteArray> text = verwaltungsdateiLesen(gemeldetListe(ordner), 64 * 1024);
-    if (!text) return {};
-    QStringList namen;
-    for (const QByteArray& zeile : text->split('\n'))
-        if (const QString name = QString::fromUtf8(zeile).trimmed(); !name.isEmpty()) namen << name;
-    return namen;
+    return namenslisteLesen(gemeldetListe(ordner), 64 * 1024);
 }
 
 void gemeldetTrotzMarkeSchreiben(const QString& ordner, const QStringList& namen)
 {
-    const QString liste = gemeldetListe(ordner);
-    if (namen.isEmpty()) {
-        QFile::remove(liste);
-        return;
-    }
-    verwaltungsdateiSchreiben(liste, (namen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    namenslisteSchreiben(gemeldetListe(ordner), namen);
 }
 
 // Whatever lies under the mark's name marks the loss: a mark that is no file is still one.

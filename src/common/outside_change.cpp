@@ -45,6 +45,7 @@ QStringList kopienpfade(const QString& datenpfad, const QString& name, const QSt
 struct Verlust {
     hinterlassen::Befund befund;
     QString kopie;
+    QList<quint64> ohneKopie; // bookings the program saved that it lost and no copy holds
 };
 
 // A rename a kill cut short before its switch leaves the file under its former name `kopienname`, which
@@ -162,11 +163,12 @@ QString aufbewahrtMitFehlendem(const QStringList& kopien, const QString& dateipf
 // booking the file no longer holds.
 Verlust verlustFinden(const QString& datenpfad, const QString& name, bool auffrischen)
 {
-    Verlust verlust{hinterlassen::prüfen(datenpfad, name, auffrischen), {}};
+    Verlust verlust{hinterlassen::prüfen(datenpfad, name, auffrischen), {}, {}};
     if (verlust.befund.lage != hinterlassen::Lage::fremd) return verlust;
     // After a change judged already, the file as then judged is what the snapshots followed.
     const hinterlassen::Eintrag& eintrag = *verlust.befund.eintrag;
     const hinterlassen::Stand& hinterlassen = eintrag.gesehen ? *eintrag.gesehen : eintrag.hinterlassen;
+    verlust.ohneKopie = ohneKopie(datenpfad, name, eintrag);
     // A file left empty, or none, holds no booking to lose: what older copies hold besides, the user's own
     // acts removed (a book deleted and made anew), or an earlier loss kept.
     if (hinterlassen.länge <= 0) return verlust;
@@ -201,8 +203,8 @@ Verlust verlustFinden(const QString& datenpfad, const QString& name, bool auffri
                 return verlust;
             }
     if (verlust.kopie.isEmpty())
-        verlust.kopie = aufbewahrtMitFehlendem(kopien, QDir(datenpfad).filePath(name), eintrag,
-                                               !ohneKopie(datenpfad, name, eintrag).isEmpty());
+        verlust.kopie =
+            aufbewahrtMitFehlendem(kopien, QDir(datenpfad).filePath(name), eintrag, !verlust.ohneKopie.isEmpty());
     return verlust;
 }
 
@@ -232,8 +234,7 @@ Verlustbefund verlustSichern(const QString& datenpfad, const QString& name, cons
                                 QFileInfo(verlust.kopie).fileName());
             if (grund == Verlustgrund::schadhaft) merken(datenpfad, name);
         }
-        if (const QList<quint64> verloren = ohneKopie(datenpfad, name, *verlust.befund.eintrag); !verloren.isEmpty())
-            hinterlassen::ohneKopieVerloren(datenpfad, name, verloren);
+        if (!verlust.ohneKopie.isEmpty()) hinterlassen::ohneKopieVerloren(datenpfad, name, verlust.ohneKopie);
         hinterlassen::gesehen(datenpfad, name, verlust.befund.jetzt);
     } catch (const Laufzeitfehler&) {
         ergebnis.gesichert = false;

@@ -18,15 +18,7 @@ namespace kopienschutz {
 
 namespace {
 
-void schreiben(const QString& datenpfad, const QStringList& namen)
-{
-    const QString pfad = listenpfad(datenpfad);
-    if (namen.isEmpty()) {
-        QFile::remove(pfad);
-        return;
-    }
-    verwaltungsdateiSchreiben(pfad, (namen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
-}
+void schreiben(const QString& datenpfad, const QStringList& namen) { namenslisteSchreiben(listenpfad(datenpfad), namen); }
 
 } // namespace
 
@@ -47,14 +39,7 @@ QString listenpfad(const QString& datenpfad) { return QDir(datenpfad).filePath(Q
 QStringList gemerkt(const QString& datenpfad)
 {
     // A handful of names; a list grown beyond reason is no list of ours.
-    const std::optional<QByteArray> inhalt = verwaltungsdateiLesen(listenpfad(datenpfad), 64 * 1024);
-    if (!inhalt) return {};
-    QStringList namen;
-    for (const QByteArray& zeile : inhalt->split('\n')) {
-        const QString name = QString::fromUtf8(zeile.trimmed());
-        if (!name.isEmpty() && !namen.contains(name)) namen << name;
-    }
-    return namen;
+    return namenslisteLesen(listenpfad(datenpfad), 64 * 1024);
 }
 
 void merken(const QString& datenpfad, const QString& name)
