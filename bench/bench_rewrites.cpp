@@ -9,6 +9,7 @@
 
 #include "common/booking_file.h"
 #include "common/file_release.h"
+#include "common/left_behind.h"
 #include "common/list_files.h"
 #include "common/settings_file.h"
 #include "common/shared_state.h"
@@ -212,7 +213,14 @@ int main(int argc, char* argv[])
         buchungsdatei::alleAnhängen(pfad, e.sätze);
     };
     const double einfügen = abwechselndMs(
-        runs, {{QStringLiteral("paste 1,000 bookings"), [&] { QFile(pfad).resize(länge); }, einfügen1000}})[0];
+        runs, {{QStringLiteral("paste 1,000 bookings"),
+                [&] {
+                    // Cut back as the program would, not from outside: the paste before a change from
+                    // outside judges it, which is not what is timed here.
+                    QFile(pfad).resize(länge);
+                    hinterlassen::geschrieben(pfad);
+                },
+                einfügen1000}})[0];
 
     for (const auto& [name, verhältnis] : verhältnisse)
         QTextStream(stdout) << QString::asprintf("%s / copy with a flush: %.2f (goal <= 1.5)\n", name, verhältnis);
