@@ -292,18 +292,23 @@ void abgebrocheneAnhängeZurücknehmen(const QString& datenpfad)
 }
 
 qint64 sätzeÄndern(char* daten, qint64 anzahl, const std::function<bool(Satzansicht)>& passt,
-                   const std::function<void(Buchungssatz&)>& ändern)
+                   const std::function<void(Buchungssatz&)>& ändern,
+                   const std::function<void(qint64 index, const char* alt, const char* neu)>& geändert)
 {
-    qint64 geändert = 0;
-    for (char* ende = daten + anzahl * Buchungssatz::länge; daten < ende; daten += Buchungssatz::länge) {
-        if (passt && !passt(Satzansicht(daten))) continue;
+    qint64 anzahlGeändert = 0;
+    char alt[Buchungssatz::länge];
+    for (qint64 i = 0; i < anzahl; ++i) {
+        char* d = daten + i * Buchungssatz::länge;
+        if (passt && !passt(Satzansicht(d))) continue;
         Buchungssatz satz;
-        satz.ausBytes(daten);
+        satz.ausBytes(d);
         ändern(satz);
-        satz.inBytes(daten);
-        ++geändert;
+        if (geändert) std::memcpy(alt, d, Buchungssatz::länge);
+        satz.inBytes(d);
+        if (geändert) geändert(i, alt, d);
+        ++anzahlGeändert;
     }
-    return geändert;
+    return anzahlGeändert;
 }
 
 void sätzeAnfügen(QByteArray& bytes, const std::vector<Buchungssatz>& sätze)

@@ -57,9 +57,11 @@ QString anhangsjournalPfad(const QString& pfad);
 void alleUmschreiben(const QString& pfad, const std::function<void(Buchungssatz&)>& ändern);
 
 // Changes with `ändern` every one of `anzahl` whole records at `daten` that `passt`
-// picks (every one without a filter) and returns how many.
+// picks (every one without a filter) and returns how many. `geändert`, where given,
+// learns each changed record's index and its bytes before and after.
 qint64 sätzeÄndern(char* daten, qint64 anzahl, const std::function<bool(Satzansicht)>& passt,
-                   const std::function<void(Buchungssatz&)>& ändern);
+                   const std::function<void(Buchungssatz&)>& ändern,
+                   const std::function<void(qint64 index, const char* alt, const char* neu)>& geändert = {});
 // Puts the records after the last whole record of the bytes, dropping a torn tail.
 void sätzeAnfügen(QByteArray& bytes, const std::vector<Buchungssatz>& sätze);
 

@@ -329,12 +329,16 @@ private:
 // Puts every finished temporary file in place in one switch, with the renames, the
 // folder's names on disk before and after.
 void alleEinsetzen(const QDir& ziel, const Zwischenkopien& zwischen, const QList<Umbenennung>& umbenennungen = {},
-                   const Umbenenner& umbenenner = {})
+                   const Umbenenner& umbenenner = {}, const std::function<void()>& nachDemUmschalten = {})
 {
     ordnernamenFestschreiben(ziel.absolutePath());
     {
         Umschaltung umschaltung(ziel, zwischen.namen(), umbenennungen, umbenenner);
         umschaltung.allesEinsetzen();
+        if (nachDemUmschalten) {
+            ordnernamenFestschreiben(ziel.absolutePath());
+            nachDemUmschalten();
+        }
     }
     ordnernamenFestschreiben(ziel.absolutePath());
 }
@@ -445,13 +449,14 @@ void copyFilesThenSwitch(const QString& source, const QString& target, const QLi
 }
 
 void inhalteGemeinsamEinsetzen(const QString& folder, const QList<NeuerInhalt>& dateien,
-                               const std::function<void()>& vorDemUmschalten)
+                               const std::function<void()>& vorDemUmschalten,
+                               const std::function<void()>& nachDemUmschalten)
 {
     const QDir ziel(folder);
     Zwischenkopien zwischen(ziel);
     for (const NeuerInhalt& datei : dateien) zwischen.schreiben(datei.name, datei.teile);
     if (vorDemUmschalten) vorDemUmschalten();
-    alleEinsetzen(ziel, zwischen);
+    alleEinsetzen(ziel, zwischen, {}, {}, nachDemUmschalten);
 }
 
 void umbenennenUndEinsetzen(const QString& folder, const QList<Umbenennung>& umbenennungen,

@@ -59,9 +59,11 @@ struct NeuerInhalt {
 // place: each new content is written whole and flushed under a temporary name, then
 // all are switched at once. A failure leaves every file as it was; a crash leaves
 // all old or, after the next start's clean-up, all new. `vorDemUmschalten` runs once every content
-// is written, just before the switch.
+// is written, just before the switch; `nachDemUmschalten` once the switch is on disk, before the
+// replaced files' blocks are given back (a flush meanwhile would wait for that).
 void inhalteGemeinsamEinsetzen(const QString& folder, const QList<NeuerInhalt>& dateien,
-                               const std::function<void()>& vorDemUmschalten = {});
+                               const std::function<void()>& vorDemUmschalten = {},
+                               const std::function<void()>& nachDemUmschalten = {});
 
 // A file of a folder that gets another name in the same folder.
 struct Umbenennung {

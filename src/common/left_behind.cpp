@@ -212,6 +212,11 @@ void Standrechnung::weiter(const char* daten, qint64 länge)
     m_stand.länge += länge;
 }
 
+void Standrechnung::ersetzt(qint64 nummer, const char* alt, const char* neu)
+{
+    m_stand.prüfsumme += satzteil(nummer, neu, Buchungssatz::länge) - satzteil(nummer, alt, Buchungssatz::länge);
+}
+
 Stand standVonBytes(const char* daten, qint64 länge)
 {
     Standrechnung rechnung;
@@ -493,6 +498,12 @@ void ersetztMerken(kopienschutz::Ersetzte& ersetzt, qint64 nummer, const char* a
     if (ersetzt.size() < höchstensErsetzt) ersetzt.insert({nummer, vorher});
 }
 
+// The file whose identity is `jetzt` still holds what the program left, as its entry `e` says.
+bool hältHinterlassenes(const Eintrag& e, const std::optional<Dateikennung>& jetzt)
+{
+    return !e.entfernt && !e.gesehen && e.kennung && jetzt && *e.kennung == *jetzt;
+}
+
 // Notes the write of the one record `nummer` into a file known to hold what the program left, as `vorher`
 // says: before it (`geschrieben` false) what it will leave, after it what it left. False where that is
 // not known without reading the file.
@@ -504,8 +515,8 @@ bool satzNotieren(const QString& pfad, const std::optional<Dateikennung>& vorher
     QMap<QString, Eintrag> einträge = lesen(datenpfad);
     const auto it = finden(einträge, info.fileName());
     constexpr qint64 satz = Buchungssatz::länge;
-    const bool bekannt = it != einträge.end() && !it->entfernt && !it->gesehen && it->kennung && vorher
-        && *it->kennung == *vorher && it->hinterlassen.länge >= 0 && it->hinterlassen.länge % satz == 0
+    const bool bekannt = it != einträge.end() && hältHinterlassenes(*it, vorher) && it->hinterlassen.länge >= 0
+        && it->hinterlassen.länge % satz == 0
         && (alt ? nummer * satz <= it->hinterlassen.länge : (nummer - 1) * satz == it->hinterlassen.länge);
     if (!bekannt) return false;
     Stand stand = it->hinterlassen;
@@ -532,6 +543,16 @@ bool satzNotieren(const QString& pfad, const std::optional<Dateikennung>& vorher
 
 } // namespace
 
+std::optional<Stand> bekannterStand(const QString& pfad, const std::optional<Dateikennung>& jetzt)
+{
+    const QFileInfo info(pfad);
+    QMap<QString, Eintrag> einträge = lesen(info.absolutePath());
+    const auto it = finden(einträge, info.fileName());
+    if (it == einträge.end() || !hältHinterlassenes(*it, jetzt) || it->hinterlassen.länge != jetzt->größe)
+        return std::nullopt;
+    return it->hinterlassen;
+}
+
 std::optional<Stand> nachAnhang(const QString& pfad, const std::optional<Dateikennung>& vorher, qint64 nummer,
                                 const QByteArray& sätze)
 {
@@ -541,8 +562,7 @@ std::optional<Stand> nachAnhang(const QString& pfad, const std::optional<Dateike
     if (it == einträge.end()) return std::nullopt;
     const Eintrag& e = *it;
     constexpr qint64 satz = Buchungssatz::länge;
-    if (e.entfernt || e.gesehen || !e.kennung || !vorher || *e.kennung != *vorher
-        || e.hinterlassen.länge != (nummer - 1) * satz || sätze.size() % satz != 0)
+    if (!hältHinterlassenes(e, vorher) || e.hinterlassen.länge != (nummer - 1) * satz || sätze.size() % satz != 0)
         return std::nullopt;
     Stand stand = e.hinterlassen;
     for (qint64 i = 0; i < sätze.size(); i += satz) stand.prüfsumme += satzteil(nummer++, sätze.constData() + i, satz);

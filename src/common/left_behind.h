@@ -33,6 +33,8 @@ public:
     // Going on after the `sätze` whole records whose content is `bisher`.
     Standrechnung(const Stand& bisher, qint64 sätze) : m_stand(bisher), m_nummer(sätze) {}
     void weiter(const char* daten, qint64 länge);
+    // The whole record `nummer` reckoned so far was `alt` and is now `neu`.
+    void ersetzt(qint64 nummer, const char* alt, const char* neu);
     Stand stand() const { return m_stand; }
 
 private:
@@ -112,6 +114,9 @@ void geschrieben(const QString& pfad, const Stand& stand);
 // Just before a write that replaces the whole file or appends to it: what it will leave, so that a run
 // killed between the write and its note finds the file as its own; nothing where the write failed.
 void vorgemerkt(const QString& pfad, const std::optional<Stand>& stand);
+// What the program left in the booking file `pfad`, where its identity `jetzt` proves the file still
+// holds it; else nothing.
+std::optional<Stand> bekannterStand(const QString& pfad, const std::optional<Dateikennung>& jetzt);
 // What the append of whole records `sätze` at record `nummer` of the booking file `pfad` (whose identity
 // was `vorher` just before) leaves, where what the program left there is known; else nothing.
 std::optional<Stand> nachAnhang(const QString& pfad, const std::optional<Dateikennung>& vorher, qint64 nummer,

@@ -2,7 +2,9 @@
 
 #include "common/balance_rule.h"
 #include "common/booking_file.h"
+#include "common/file_identity.h"
 #include "common/folder_copy.h"
+#include "common/left_behind.h"
 #include "common/runtime_error.h"
 #include "common/shared_state.h"
 #include "common/windows1252.h"
@@ -48,39 +50,58 @@ qint64 umschreiben(const QString& pfad, const Filter& passt, const std::function
     buchungsdatei::dateiartPrüfen(pfad);
     const bool buchungenÄndern = anhang || irgendeiner(pfad, passt);
     if (buchungenÄndern) vorDemSchreibenPrüfen(pfad);
+    const std::optional<Dateikennung> vorher = dateikennung(pfad);
     buchungsdatei::Blockleser leser(pfad);
     qint64 geändert = 0;
+    qint64 gelesen = 0;
     bool angehängt = false;
     char neuerSatz[Buchungssatz::länge];
     // What the new file holds, reckoned while it is written: the 72 MB of a large book are not read back.
-    hinterlassen::Standrechnung neu;
-    const auto weiter = [&neu](QByteArrayView teil) {
-        neu.weiter(teil.data(), teil.size());
-        return teil;
+    // Where the file is known to hold what the program left, only the changed records are reckoned.
+    const std::optional<hinterlassen::Stand> bisher = hinterlassen::bekannterStand(pfad, vorher);
+    hinterlassen::Standrechnung neu =
+        bisher ? hinterlassen::Standrechnung(*bisher, bisher->länge / Buchungssatz::länge) : hinterlassen::Standrechnung();
+    const auto satzGeändert = [&](qint64 index, const char* alt, const char* jetzt) {
+        neu.ersetzt(gelesen + index + 1, alt, jetzt);
     };
     if (buchungenÄndern)
         inhalte.prepend({info.fileName(), [&]() -> QByteArrayView {
                              if (const qint64 n = leser.nächsterBlock()) {
-                                 geändert += buchungsdatei::sätzeÄndern(leser.blockZumÄndern(), n, passt, ändern);
-                                 return weiter(QByteArrayView(leser.block(), n * Buchungssatz::länge));
+                                 char* block = leser.blockZumÄndern();
+                                 if (bisher) {
+                                     geändert += buchungsdatei::sätzeÄndern(block, n, passt, ändern, satzGeändert);
+                                 } else {
+                                     geändert += buchungsdatei::sätzeÄndern(block, n, passt, ändern);
+                                     neu.weiter(block, n * Buchungssatz::länge);
+                                 }
+                                 gelesen += n;
+                                 return QByteArrayView(block, n * Buchungssatz::länge);
                              }
                              if (anhang && !std::exchange(angehängt, true))
                                  if (const std::optional<Buchungssatz> satz = anhang(geändert)) {
                                      satz->inBytes(neuerSatz);
-                                     return weiter(QByteArrayView(neuerSatz, Buchungssatz::länge));
+                                     neu.weiter(neuerSatz, Buchungssatz::länge);
+                                     return QByteArrayView(neuerSatz, Buchungssatz::länge);
                                  }
                              return QByteArrayView();
                          }});
     if (inhalte.isEmpty()) return 0;
+    std::optional<hinterlassen::Stand> nachher;
     try {
         inhalteGemeinsamEinsetzen(info.absolutePath(), inhalte, [&] {
-            if (buchungenÄndern) schreibenVormerken(pfad, neu.stand());
+            if (!buchungenÄndern) return;
+            // A file changed while it was read (or one with a torn tail, which the rewrite drops) does not
+            // hold what the reckoning started from: its new content is then read back once written.
+            if (!bisher || (dateikennung(pfad) == vorher && gelesen * Buchungssatz::länge == bisher->länge))
+                nachher = neu.stand();
+            schreibenVormerken(pfad, nachher);
+        }, [&] {
+            if (buchungenÄndern) buchGespeichertMerken(pfad, nachher);
         });
     } catch (const Laufzeitfehler&) {
         if (buchungenÄndern) schreibenVormerken(pfad, std::nullopt);
         throw;
     }
-    if (buchungenÄndern) buchGespeichertMerken(pfad, neu.stand());
     return geändert;
 }
 

@@ -4,6 +4,7 @@
 
 #include "booking_helpers.h"
 #include "common/booking_file.h"
+#include "common/left_behind.h"
 #include "common/list_files.h"
 #include "common/shared_state.h"
 #include "lists/booking_name_scans.h"
@@ -156,6 +157,55 @@ private slots:
         QCOMPARE(nachher[2].konto2.text(), QStringLiteral("Girokonto"));
         QCOMPARE(nachher[3], vorher[3]);
         QCOMPARE(nachher[4], vorher[4]);
+    }
+
+    // The rename notes what it left in the book's file, so that the next look finds the file as the
+    // program's own: reckoned from the changed records where the file held what the program left, from
+    // every record where nothing was noted of it, from the file itself where a torn tail was dropped.
+    void aRenameNotesWhatItLeft_data()
+    {
+        QTest::addColumn<QString>("umbenennung");
+        QTest::addColumn<QString>("vorher");
+        const QStringList umbenennungen{"Kategorie", "Person", "Stichwort", "Konto mit Anfangsbestand"};
+        for (const QString& u : umbenennungen) {
+            QTest::addRow("%s, the file as left", qPrintable(u)) << u << "notiert";
+            QTest::addRow("%s, nothing noted", qPrintable(u)) << u << "unbekannt";
+            QTest::addRow("%s, a torn tail", qPrintable(u)) << u << "zerrissen";
+        }
+    }
+    void aRenameNotesWhatItLeft()
+    {
+        QFETCH(QString, umbenennung);
+        QFETCH(QString, vorher);
+        QList<Buchungssatz> sätze;
+        for (int i = 0; i < 5000; ++i)
+            sätze.append(buchung(i % 3 ? Ausgabe : Transfer, tag.addDays(i % 300))
+                             .kategorie(i % 3 ? (i % 7 ? "Miete" : "Kfz") : "")
+                             .stichwort(i % 5 ? "" : "Reifen")
+                             .person(i % 2 ? "Anna" : "Ben")
+                             .konto1(i % 4 ? "Giro" : "Bar")
+                             .konto2(i % 3 ? "" : "Giro")
+                             .cent(100 + i));
+        buchungsdateiSchreiben(sätze, vorher == "zerrissen" ? QByteArray(300, 'x') : QByteArray());
+        const QString pfad = buchungsdatei::pfad();
+        const QString datenpfad = QFileInfo(pfad).absolutePath();
+        if (vorher == "unbekannt") QVERIFY(QFile::remove(QDir(datenpfad).filePath("hinterlassen.txt")));
+
+        qint64 geändert = 0;
+        if (umbenennung == "Kategorie") geändert = kategorieUmbenennen(pfad, Ausgabe, "Kfz", "Auto");
+        if (umbenennung == "Person") geändert = personUmbenennen(pfad, "Anna", "Anne");
+        if (umbenennung == "Stichwort") geändert = stichwortUmbenennen(pfad, Ausgabe, "Miete", "Reifen", "Winterreifen");
+        if (umbenennung == "Konto mit Anfangsbestand") {
+            // The account had no opening balance: one is appended.
+            kontoÄndern(pfad, "Giro", "Girokonto", Anfangsbestand{45000, true, Betrag::ausCent(999)});
+            geändert = buchungsdatei::anzahl(pfad) - sätze.size();
+        }
+        QVERIFY(geändert > 0);
+
+        const hinterlassen::Befund befund = hinterlassen::prüfen(datenpfad, QFileInfo(pfad).fileName());
+        QCOMPARE(befund.lage, hinterlassen::Lage::wieHinterlassen);
+        QVERIFY(befund.eintrag);
+        QCOMPARE(befund.eintrag->hinterlassen, hinterlassen::standVon(pfad));
     }
 
     void removingOpeningBalancesMarksThemDeleted()
