@@ -318,10 +318,12 @@ Befund prüfen(const QString& datenpfad, const QString& name, bool auffrischen)
         befund.jetzt = standVon(pfad);
     }
     bool ändern = e.unterwegs.has_value();
-    if (e.unterwegs && befund.jetzt == *e.unterwegs && *e.unterwegs != e.hinterlassen) {
-        // Written, not noted: what the write started from is accounted for as after a noted write.
+    if (e.unterwegs && befund.jetzt == *e.unterwegs && *e.unterwegs != *bekannt) {
+        // Written, not noted: what the write started from is accounted for as after a noted write, which
+        // makes a change judged before it the program's own.
         früherMerken(e);
         e.hinterlassen = *e.unterwegs;
+        e.gesehen.reset();
     }
     e.unterwegs.reset();
     if (befund.jetzt == e.hinterlassen && e.gesehen && *e.gesehen != e.hinterlassen) {
@@ -506,7 +508,8 @@ bool hältHinterlassenes(const Eintrag& e, const std::optional<Dateikennung>& je
 
 // Notes the write of the one record `nummer` into a file known to hold what the program left, as `vorher`
 // says: before it (`geschrieben` false) what it will leave, after it what it left. False where that is
-// not known without reading the file.
+// not known without reading the file. Before it, a change from outside judged just now is what the write
+// starts from.
 bool satzNotieren(const QString& pfad, const std::optional<Dateikennung>& vorher, qint64 nummer, const char* alt,
                   const char* neu, bool geschrieben)
 {
@@ -515,11 +518,12 @@ bool satzNotieren(const QString& pfad, const std::optional<Dateikennung>& vorher
     QMap<QString, Eintrag> einträge = lesen(datenpfad);
     const auto it = finden(einträge, info.fileName());
     constexpr qint64 satz = Buchungssatz::länge;
-    const bool bekannt = it != einträge.end() && hältHinterlassenes(*it, vorher) && it->hinterlassen.länge >= 0
-        && it->hinterlassen.länge % satz == 0
-        && (alt ? nummer * satz <= it->hinterlassen.länge : (nummer - 1) * satz == it->hinterlassen.länge);
+    if (it == einträge.end() || (geschrieben && it->gesehen)) return false;
+    const Stand& von = it->gesehen ? *it->gesehen : it->hinterlassen;
+    const bool bekannt = !it->entfernt && it->kennung && vorher && *it->kennung == *vorher && von.länge >= 0
+        && von.länge % satz == 0 && (alt ? nummer * satz <= von.länge : (nummer - 1) * satz == von.länge);
     if (!bekannt) return false;
-    Stand stand = it->hinterlassen;
+    Stand stand = von;
     if (alt) stand.prüfsumme -= satzteil(nummer, alt, satz);
     else stand.länge += satz;
     stand.prüfsumme += satzteil(nummer, neu, satz);

@@ -274,6 +274,17 @@ qint64 ohneKopieZuMelden(const QString& datenpfad, const QString& name)
     return zahl;
 }
 
+bool zurückholenVerliertNichts(const QString& datenpfad, const QString& name, const QString& kopie,
+                               const QDateTime& zeit)
+{
+    if (!verlustSichern(datenpfad, name, zeit).gesichert) return false;
+    const std::optional<hinterlassen::Eintrag> eintrag = hinterlassen::eintrag(datenpfad, name);
+    if (!eintrag || eintrag->entfernt) return false;
+    OffeneBuchungen offen = lebendeBuchungen(QDir(datenpfad).filePath(name));
+    gehalteneStreichen(offen, kopie);
+    return offen.empty();
+}
+
 QMap<QString, Verlustbefund> verlusteSichern(const QString& datenpfad, const QDateTime& zeit)
 {
     QStringList namen = hinterlassen::bekannte(datenpfad);

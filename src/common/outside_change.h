@@ -40,6 +40,12 @@ QString unbekannteDateiSichern(const QString& datenpfad, const QString& name, co
 // How many bookings the program saved in the booking file `name` were lost from outside with no copy to hold
 // them, to be told: those judged already and those a change not judged yet lost. Changes nothing.
 qint64 ohneKopieZuMelden(const QString& datenpfad, const QString& name);
+// The restore program is about to load the kept copy `kopie` in place of the booking file `name`: a change
+// from outside is judged first. True where the copy holds every booking the file holds then, so that the
+// load loses nothing and may note the file it leaves as the program's own (hinterlassen::geschrieben): no
+// look takes it for a change from outside. False leaves the loaded file to be judged as one, its losses told.
+bool zurückholenVerliertNichts(const QString& datenpfad, const QString& name, const QString& kopie,
+                               const QDateTime& zeit);
 // The same as verlustSichern for every booking file lying in the folder or known to have lain there.
 QMap<QString, Verlustbefund> verlusteSichern(const QString& datenpfad, const QDateTime& zeit);
 

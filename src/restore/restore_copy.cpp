@@ -6,6 +6,8 @@
 #include "common/booking_file_check.h"
 #include "common/kept_books.h"
 #include "common/last_backup_folder.h"
+#include "common/left_behind.h"
+#include "common/outside_change.h"
 #include "common/runtime_error.h"
 #include "common/shared_procedures.h"
 #include "common/snapshot_guard.h"
@@ -65,7 +67,18 @@ int planKopieren(const QString& quelle, const QString& datenpfad, const QList<Fi
                              QStringLiteral("Pfad nicht gefunden: %1").arg(QDir::toNativeSeparators(datenpfad)));
     const QStringList schlechter = schlechtereBuchungsdateien(quelle, datenpfad, plan);
     if (!schlechter.isEmpty() && !schlechtereTrotzdemLaden(schlechter, buch)) return ladenAbgelehnt;
+    // A kept book's booking file loaded back is the program's own where the load drops none of its bookings:
+    // its next opening tells no change from outside.
+    QStringList eigene;
+    if (buch)
+        for (const FileCopy& datei : plan)
+            if (datei.targetName.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive)
+                && kopienschutz::zurückholenVerliertNichts(datenpfad, datei.targetName,
+                                                          QDir(quelle).filePath(datei.sourceName),
+                                                          platform::services().clock->now()))
+                eigene << QDir(datenpfad).filePath(datei.targetName);
     copyFilesThenSwitch(quelle, datenpfad, plan);
+    for (const QString& pfad : eigene) hinterlassen::geschrieben(pfad);
     QStringList namen;
     for (const FileCopy& datei : plan) namen << datei.targetName;
     kopienschutz::freigeben(datenpfad, namen);

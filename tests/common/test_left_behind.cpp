@@ -74,23 +74,34 @@ private slots:
     // The program replaces record 2 in place; the run ends after the write, its note written or not.
     // The next look finds the file as the program left it, and what the file held before (what the
     // snapshots' copies hold) is accounted for by it, so that no copy is kept aside as a loss.
+    // Also where a change from outside was judged just before the write: the write makes it its own.
     void aRecordWrittenInPlaceIsTheProgramsOwnWhetherNotedOrNot_data()
     {
         QTest::addColumn<bool>("notiert");
-        QTest::newRow("noted") << true;
-        QTest::newRow("killed before its note") << false;
+        QTest::addColumn<bool>("vonAußen");
+        QTest::newRow("noted") << true << false;
+        QTest::newRow("killed before its note") << false << false;
+        QTest::newRow("noted, after a change from outside") << true << true;
+        QTest::newRow("killed before its note, after a change from outside") << false << true;
     }
     void aRecordWrittenInPlaceIsTheProgramsOwnWhetherNotedOrNot()
     {
         QFETCH(bool, notiert);
+        QFETCH(bool, vonAußen);
         QTemporaryDir ordner;
         const QString name = QStringLiteral("Test_db.dat");
         const QString pfad = ordner.filePath(name);
-        const QByteArray vorher = inhalt(3);
+        QByteArray vorher = inhalt(3);
         QFile datei(pfad);
         QVERIFY(datei.open(QIODevice::WriteOnly) && datei.write(vorher) == vorher.size());
         datei.close();
         hinterlassen::geschrieben(pfad);
+        if (vonAußen) {
+            vorher = inhalt(2);
+            QVERIFY(datei.open(QIODevice::WriteOnly) && datei.write(vorher) == vorher.size());
+            datei.close();
+            hinterlassen::gesehen(ordner.path(), name, hinterlassen::standVon(pfad));
+        }
         const hinterlassen::Stand alt = hinterlassen::standVon(pfad);
 
         const qint64 satz = Buchungssatz::länge;

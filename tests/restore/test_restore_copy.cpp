@@ -3,6 +3,7 @@
 
 #include "common/booking_record.h"
 #include "common/last_backup_folder.h"
+#include "common/left_behind.h"
 #include "common/runtime_error.h"
 #include "restore/restore_copy.h"
 #include "restore/restore_sources.h"
@@ -269,6 +270,49 @@ private slots:
                                             "geladen, gehen die Buchungen dieses Haushaltsbuchs verloren. Soll sie "
                                             "trotzdem geladen werden?")),
             qPrintable(meldung));
+    }
+
+    // A kept book's booking file loaded back that drops none of the file's bookings is what the program
+    // left: no later look takes it for a change from outside. One that drops a booking is left to be judged.
+    void aKeptBookLoadedBackIsTheProgramsOwnWhereItLosesNothing_data()
+    {
+        QTest::addColumn<int>("imDatenordner"); // bookings the file holds, as the program left them
+        QTest::addColumn<bool>("vonAußen");     // then cut by one from outside, the change judged
+        QTest::addColumn<int>("kopie");         // bookings of the kept copy
+        QTest::addColumn<bool>("eigenes");
+        QTest::newRow("as left, the copy holds more") << 2 << false << 3 << true;
+        QTest::newRow("changed from outside and judged, the copy holds more") << 3 << true << 3 << true;
+        QTest::newRow("the copy lacks a booking of the file") << 4 << false << 3 << false;
+    }
+    void aKeptBookLoadedBackIsTheProgramsOwnWhereItLosesNothing()
+    {
+        QFETCH(int, imDatenordner);
+        QFETCH(bool, vonAußen);
+        QFETCH(int, kopie);
+        QFETCH(bool, eigenes);
+        FakeServices fakes;
+        const QByteArray alle = buchungen(4);
+        QVERIFY(daten->write(QStringLiteral("db.dat"), "A\r\nA\r\n"));
+        QVERIFY(daten->write(QStringLiteral("A_db.dat"), alle.first(imDatenordner * Buchungssatz::länge)));
+        hinterlassen::geschrieben(daten->filePath(QStringLiteral("A_db.dat")));
+        if (vonAußen) {
+            QVERIFY(daten->write(QStringLiteral("A_db.dat"), alle.first((imDatenordner - 1) * Buchungssatz::länge)));
+            hinterlassen::gesehen(daten->path(), QStringLiteral("A_db.dat"),
+                                  hinterlassen::standVon(daten->filePath(QStringLiteral("A_db.dat"))));
+        }
+        const QString ordner = daten->filePath(QStringLiteral("aufbewahrt/2026-05-15_10-00-00"));
+        QVERIFY(daten->write(QStringLiteral("aufbewahrt/2026-05-15_10-00-00/aufbewahrt.txt"),
+                             "Haushaltsbuch: A\r\nBuchungen: 3\r\nAufbewahrt: 15.05.2026 10:00:00\r\n"
+                             "Grund: weniger Buchungen\r\n"));
+        QVERIFY(daten->write(QStringLiteral("aufbewahrt/2026-05-15_10-00-00/A_db.dat"),
+                             alle.first(kopie * Buchungssatz::länge)));
+
+        QCOMPARE(sicherheitskopieLaden(ordner, daten->path()).dateien, 1);
+
+        QCOMPARE(daten->read(QStringLiteral("A_db.dat")), alle.first(kopie * Buchungssatz::länge));
+        QCOMPARE(hinterlassen::prüfen(daten->path(), QStringLiteral("A_db.dat")).lage,
+                 eigenes ? hinterlassen::Lage::wieHinterlassen : hinterlassen::Lage::fremd);
+        QCOMPARE(fakes.messageBox.shown.size(), 0);
     }
 
     // A link to a pipe blocked the restore for ever: only regular files lying in

@@ -1278,6 +1278,8 @@ const quint64 gefundeneSaaten[] = {
     3007475104226299407ull,  // a booking saved, then the file cut from outside in the same run
     4961716984747394375ull,  // a kill between a booking's delete and its note, the start's copy holding it
     3400550627126381676ull,  // a deleted book's kept folder loaded back, a start/ copy holding its bookings
+    8207983838915844382ull,  // a kill between a record's write and its note, after a change from outside judged
+    3116414776012377484ull,  // a kept folder loaded back over a damaged file judged since: no change from outside
 };
 const int schritteJeWeg = 40;
 QSet<QString> übergangeneRegeln; // `--skip-rule`
