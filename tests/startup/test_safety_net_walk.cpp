@@ -98,7 +98,7 @@ struct Akt {
 };
 
 // Which list a rename renames, and its entry's two names: the walk's bookings carry the category and
-// the account, so that a rename rewrites them; no booking carries a person.
+// the account, pasted and imported ones the person too, so that a rename rewrites them.
 struct Listenname {
     int liste;
     QString name, umbenannt;

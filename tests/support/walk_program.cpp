@@ -296,8 +296,8 @@ bool Programmlauf::einfügen(const QStringList& notizen)
     const auto& z = zustand();
     QString text = kopie::kopfzeile(z.zusatzfeldname[2], z.zusatzfeldname[3]);
     for (const QString& notiz : notizen)
-        text += QStringLiteral("\r\nAusgabe\t01.05.26\t%1\t%2\t\t\t%3\t\t\t\t%4\t")
-                    .arg(angeboteneKategorie(), angebotenesKonto(), notiz, betragText(notiz));
+        text += QStringLiteral("\r\nAusgabe\t01.05.26\t%1\t%2\t\t\t%3\t\t%4\t\t%5\t")
+                    .arg(angeboteneKategorie(), angebotenesKonto(), notiz, angebotenePerson(), betragText(notiz));
     QGuiApplication::clipboard()->setText(text);
     mitEnde([] {
         Form1& f = fenster<Form1>();
@@ -321,6 +321,7 @@ bool Programmlauf::importieren(const QStringList& notizen, const QString& neuesB
         Buchungssatz satz = satzFür(notiz);
         satz.kategorie = angeboteneKategorie();
         satz.konto1 = angebotenesKonto();
+        satz.person = angebotenePerson();
         buchungsdatei::anhängen(quelle, satz);
     }
     const auto& z = zustand();

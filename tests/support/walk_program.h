@@ -45,7 +45,8 @@ public:
     void zeitraumWechseln();
     bool ändern(const QString& alt, const QString& neu);
     bool löschen(const QString& notiz);
-    // Bookings with these notes pasted into the overview's month, in the text the overview's copy writes.
+    // Bookings with these notes pasted into the overview's month, in the text the overview's copy writes;
+    // they and imported ones name a person, so that a rename of the person rewrites them.
     bool einfügen(const QStringList& notizen);
     // Bookings with these notes imported from a file of the export's format: into the open book, or
     // into a new book `neuesBuch`, its lists taken over.
