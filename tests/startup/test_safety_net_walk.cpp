@@ -660,7 +660,7 @@ void Walk::vorkommenGeschrieben()
 }
 
 // The rename's bytes of a booking: the name replaced where the editor replaces it, in bookings not deleted.
-QByteArray umbenannt(const QByteArray& bytes, int liste, const QString& alt, const QString& neu)
+QByteArray umbenanntBytes(const QByteArray& bytes, int liste, const QString& alt, const QString& neu)
 {
     Buchungssatz satz;
     satz.ausBytes(bytes.constData());
@@ -696,7 +696,7 @@ bool Walk::listeneintragUmbenennen(Modellbuch& buch, const Akt& akt)
     // Each booking of the file the rename rewrites, by its key before and after.
     QMap<QString, QString> erwartet;
     for (const QString& schlüssel : buchungen(buch))
-        if (const QByteArray vorher = satzBytes(schlüssel), danach = umbenannt(vorher, l.liste, alt, neu); danach != vorher)
+        if (const QByteArray vorher = satzBytes(schlüssel), danach = umbenanntBytes(vorher, l.liste, alt, neu); danach != vorher)
             erwartet.insert(schlüssel, fassungLernen(schlüssel, danach));
     if (!m_programm.listeneintragUmbenennen(l.liste, alt, neu)) return false;
     const bool getan = angeboten() == neu;
@@ -892,7 +892,7 @@ void Walk::geöffnet(const QString& name, const QList<Programmlauf::Box>& boxen,
 bool Walk::abbrechen(const Akt& akt)
 {
     const QString startbuch = buchlisteAusInhalt(dateiLesen(m_ordner.datei(QStringLiteral("db.dat")))).aktuell;
-    const bool lag = QFileInfo::exists(m_ordner.buchungsdatei(akt.notiz));
+    const bool lag = QFileInfo::exists(m_ordner.buchungsdatei(akt.imKind == Art::importNeu ? akt.buch : akt.notiz));
     const bool startbuchNichtHeil = nichtHeil(m_ordner.buchungsdatei(startbuch));
     // The files as the killed run found them: its act changes the book it opened.
     QMap<QString, QSet<QString>> vorDemLauf;
@@ -903,7 +903,8 @@ bool Walk::abbrechen(const Akt& akt)
     umgebung.insert(QLatin1String(kindWurzel), m_ordner.wurzel);
     umgebung.insert(QLatin1String(kindSchritt), QString::number(akt.schritt));
     umgebung.insert(QLatin1String(kindZeit), m_test->fakes.clock.now().toString(Qt::ISODate));
-    umgebung.insert(QLatin1String(kindAkt), QStringList{QString::number(int(akt.imKind)), akt.buch, akt.notiz, akt.neu}
+    umgebung.insert(QLatin1String(kindAkt), QStringList{QString::number(int(akt.imKind)), akt.buch, akt.notiz, akt.neu,
+                                                        akt.notizen.join(QLatin1Char(' ')), QString::number(akt.versatz)}
                                                  .join(QLatin1Char('\t')));
     kind.setProcessEnvironment(umgebung);
     kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -917,6 +918,7 @@ bool Walk::abbrechen(const Akt& akt)
     }
     QList<Programmlauf::Box> startboxen, aktboxen;
     QString offen, schritte;
+    std::optional<std::pair<QString, QString>> umbenannt; // a rename of a list entry the run began
     bool getan = false, beendetImKind = false;
     for (const QByteArray& roh : kind.readAllStandardOutput().split('\n')) {
         const QStringList teile = QString::fromUtf8(roh).split(QLatin1Char('\t'));
@@ -926,6 +928,7 @@ bool Walk::abbrechen(const Akt& akt)
         if (teile[0] == QLatin1String("GETAN")) getan = true;
         if (teile[0] == QLatin1String("BEENDET")) beendetImKind = true;
         if (teile[0] == QLatin1String("SCHRITTE") && teile.size() == 2) schritte = teile[1];
+        if (teile[0] == QLatin1String("UMBENANNT") && teile.size() == 3) umbenannt = std::pair(teile[1], teile[2]);
     }
     letzterSchritt += !schritte.isEmpty() ? QStringLiteral(" (not killed: the run took %1 disk steps)").arg(schritte)
         : getan                           ? QStringLiteral(" (killed in its exit)")
@@ -946,10 +949,32 @@ bool Walk::abbrechen(const Akt& akt)
         if (akt.imKind == Art::buchen || !entfernt.isEmpty())
             geschrieben(*buch, entfernt, akt.imKind == Art::buchen ? akt.notiz : akt.imKind == Art::ändern ? akt.neu : QString());
     }
+    // The other writers' bookings, those of them the run got to write.
+    QStringList neue = akt.notizen;
+    if (akt.imKind == Art::wiederkehrendBuchen || akt.imKind == Art::anfangsbestand) neue << akt.notiz;
+    const QString beschrieben = akt.imKind == Art::importNeu ? akt.buch : offen;
+    for (const QString& notiz : neue) satzLernen(m_ordner.buchungsdatei(beschrieben), notiz);
+    if (akt.imKind == Art::importNeu && gelistet().contains(akt.buch) && !lebendesBuch(akt.buch)) buchAnlegen(akt.buch, lag);
+    if (Modellbuch* buch = lebendesBuch(beschrieben); buch && !neue.isEmpty())
+        geschrieben(*buch, {}, QSet<QString>(neue.cbegin(), neue.cend()));
+    if (Modellbuch* buch = lebendesBuch(offen); buch && umbenannt) {
+        // Done or not: the rename switches the booking file whole.
+        QSet<QString> alte, neu;
+        for (const QString& schlüssel : vorDemLauf.value(offen))
+            if (const QByteArray vorher = satzBytes(schlüssel),
+                danach = umbenanntBytes(vorher, umbenannteListe(akt).liste, umbenannt->first, umbenannt->second);
+                danach != vorher) {
+                alte << schlüssel;
+                neu << fassungLernen(schlüssel, danach);
+            }
+        geschrieben(*buch, alte, neu);
+    }
     // A new book opens as it is made; its list is written whole.
     if (akt.imKind == Art::neuesBuch && gelistet().contains(akt.notiz)) {
         if (!lebendesBuch(akt.notiz)) buchAnlegen(akt.notiz, lag);
         geöffnet(akt.notiz, aktboxen, false);
+    } else if (akt.imKind == Art::importNeu && lebendesBuch(akt.buch)) {
+        geöffnet(akt.buch, aktboxen, false);
     } else {
         keineÖffnung(aktboxen);
     }
@@ -1231,7 +1256,10 @@ Akt Walk::wählen(QRandomGenerator& zufall, bool abbruchErlaubt, int fassung)
         } else if (wurf < 50 && abbruchErlaubt) {
             // The killed run opens the start book.
             const QString startbuch = buchlisteAusInhalt(dateiLesen(m_ordner.datei(QStringLiteral("db.dat")))).aktuell;
-            const QList<Art> imKind{Art::beenden, Art::buchen, Art::ändern, Art::löschen, Art::neuesBuch, Art::umbenennen, Art::buchLöschen};
+            QList<Art> imKind{Art::beenden, Art::buchen, Art::ändern, Art::löschen, Art::neuesBuch, Art::umbenennen, Art::buchLöschen};
+            if (fassung >= 2)
+                imKind << Art::einfügen << Art::importieren << Art::importNeu << Art::wiederkehrendBuchen
+                       << Art::listeUmbenennen << Art::anfangsbestand;
             akt.art = Art::abbruch;
             akt.imKind = imKind[zufall.bounded(int(imKind.size()))];
             akt.schritt = 1 + zufall.bounded(120);
@@ -1245,11 +1273,22 @@ Akt Walk::wählen(QRandomGenerator& zufall, bool abbruchErlaubt, int fassung)
             case Art::neuesBuch: akt.notiz = eines(freieNamen); break;
             case Art::umbenennen: akt.buch = eines(andere); akt.notiz = eines(freieNamen); break;
             case Art::buchLöschen: akt.buch = eines(andere); akt.notiz = akt.buch; break;
+            case Art::einfügen:
+            case Art::importieren:
+            case Art::importNeu:
+                for (int n = 1 + zufall.bounded(2); n > 0; --n) akt.notizen << neueNotiz();
+                if (akt.imKind == Art::importNeu) akt.buch = eines(freieNamen);
+                break;
+            case Art::wiederkehrendBuchen:
+            case Art::anfangsbestand: akt.notiz = neueNotiz(); break;
             default: break;
             }
             // Nothing there to act on: the killed run starts and ends only.
-            if (akt.imKind != Art::buchen && (akt.notiz.isEmpty() || (akt.imKind == Art::umbenennen && akt.buch.isEmpty())))
+            const bool andererSchreiber = akt.imKind >= Art::einfügen && akt.imKind <= Art::anfangsbestand;
+            if (!andererSchreiber && akt.imKind != Art::buchen
+                && (akt.notiz.isEmpty() || (akt.imKind == Art::umbenennen && akt.buch.isEmpty())))
                 akt.imKind = Art::beenden;
+            if (akt.imKind == Art::importNeu && akt.buch.isEmpty()) akt.imKind = Art::beenden;
         } else if (wurf < 85) {
             return dateiakt();
         } else {
@@ -1399,6 +1438,9 @@ int kindLaufen()
     const QStringList teile = qEnvironmentVariable(kindAkt).split(QLatin1Char('\t'));
     const Art art = Art(teile.value(0).toInt());
     const QString buch = teile.value(1), notiz = teile.value(2), neu = teile.value(3);
+    const QStringList notizen = teile.value(4).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    Akt akt;
+    akt.versatz = teile.value(5).toInt();
     schritteBisZumAbbruch = qEnvironmentVariableIntValue(kindSchritt);
     if (programm.starten()) {
         sagen(QStringLiteral("GESTARTET\t") + programm.offenesBuch());
@@ -1409,6 +1451,29 @@ int kindLaufen()
         case Art::neuesBuch: programm.neuesBuch(notiz); break;
         case Art::umbenennen: programm.umbenennen(buch, notiz); break;
         case Art::buchLöschen: programm.buchLöschen(buch); break;
+        case Art::einfügen: programm.einfügen(notizen); break;
+        case Art::importieren: programm.importieren(notizen); break;
+        case Art::importNeu:
+            if (!buch.isEmpty() && !buchlisteAusInhalt(dateiLesen(QDir(programm.datenpfad()).filePath(QStringLiteral("db.dat"))))
+                                        .bücher.contains(buch))
+                programm.importieren(notizen, buch);
+            break;
+        case Art::wiederkehrendBuchen:
+            if (programm.kannBuchen()) programm.wiederkehrendBuchen(notiz, fakes.clock.now().date().addDays(1).addMonths(-1));
+            break;
+        case Art::listeUmbenennen: {
+            const Listenname l = umbenannteListe(akt);
+            const QString alt = l.liste == 0 ? programm.angeboteneKategorie()
+                : l.liste == 1               ? programm.angebotenesKonto()
+                                             : programm.angebotenePerson();
+            if (alt.isEmpty()) break;
+            const QString umbenannt = alt == l.name ? l.umbenannt : l.name;
+            // Told before the act: a kill inside it leaves the rename done or not.
+            sagen(QStringLiteral("UMBENANNT\t%1\t%2").arg(alt, umbenannt));
+            programm.listeneintragUmbenennen(l.liste, alt, umbenannt);
+            break;
+        }
+        case Art::anfangsbestand: programm.kontoMitAnfangsbestand(notiz, 100 + notiz.mid(1).toInt()); break;
         default: break;
         }
         sagen(QStringLiteral("GETAN"));
