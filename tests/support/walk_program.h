@@ -1,8 +1,10 @@
 #pragma once
 // The program driven as its user drives it, for the random walks: a start, the exit, bookings saved
-// from the expense tab, changed and deleted from their row in the overview, and the book list's acts. Every box it shows is kept and
+// from the expense tab, changed and deleted from their row in the overview, and the book list's acts;
+// paste, the fixed-format import, the list editors and a new account's opening balance. Every box it shows is kept and
 // answered as the walk says: a box about a damaged or missing booking file with "Ja" or "Nein",
-// the question what a new book takes over with "Ja", any other question with its refusal.
+// the question what a new book or an import into one takes over, a due recurring booking, a paste
+// and the delete of a recurring booking with their assent, any other question with its refusal.
 
 #include "support/fake_services.h"
 
