@@ -14,7 +14,8 @@
 // CTest walks fixed seeds and the random seeds that once broke a rule (`--part i/n` walks every n-th).
 // `--seeds-for <seconds>` walks random seeds for that long and prints every failing seed, with the
 // shortest sequence of the first for each rule, found by dropping steps; `--seed <n>` walks one random
-// seed; `--skip-rule <rule>` (as the report names it, or its number) lets the walks pass a fault known
+// seed (a seed of `gefundeneSaaten` in the walk's first version, else its newest; `--walk-version <n>`
+// chooses); `--skip-rule <rule>` (as the report names it, or its number) lets the walks pass a fault known
 // already; `--show` walks a failing seed's
 // shortest sequence once more and shows where every booking lies after each step.
 
@@ -57,6 +58,14 @@ enum class Art {
     umbenennen,
     buchLöschen,
     öffnen,
+    // The program's other writers, walked from the walk's second version on.
+    einfügen,            // bookings pasted into the overview
+    importieren,         // bookings imported into the open book
+    importNeu,           // bookings imported into a new book
+    wiederkehrendBuchen, // a recurring booking saved, each occurrence booked on its day
+    listeUmbenennen,     // a list entry renamed across the bookings
+    anfangsbestand,      // a new account with its opening balance
+    späterStarten,       // a start on the next day, which books the due recurring bookings
     abbruch, // a run killed before a step on the disk, then started again
     // From outside, between them.
     grenzeAbschneiden,
@@ -85,7 +94,24 @@ struct Akt {
     bool ja = false;         // the answer to a box about a damaged or missing booking file
     int schritt = 0;         // a kill: the step on the disk before which the run ends
     Art imKind = Art::beenden; // a kill: the act of the killed run between its start and its exit
+    QStringList notizen;     // the bookings pasted or imported
 };
+
+// Which list a rename renames, and its entry's two names: the walk's bookings carry the category and
+// the account, pasted and imported ones the person too, so that a rename rewrites them.
+struct Listenname {
+    int liste;
+    QString name, umbenannt;
+};
+Listenname umbenannteListe(const Akt& a)
+{
+    switch (a.versatz % 3) {
+    case 0: return {0, QStringLiteral("Lebensmittel"), QStringLiteral("Nahrung")};
+    case 1: return {1, QStringLiteral("Girokonto"), QStringLiteral("Hauptkonto")};
+    default: return {2, QStringLiteral("Lena"), QStringLiteral("Helena")};
+    }
+}
+const QStringList listennamen{QStringLiteral("expense category"), QStringLiteral("account"), QStringLiteral("person")};
 
 // What a removal from outside takes away, by a figure each act has, so that six in ten still remove a
 // booking file as every one did once.
@@ -123,6 +149,19 @@ QString beschreibung(const Akt& a)
     case Art::umbenennen: return QStringLiteral("rename book %1 to %2").arg(a.buch, a.notiz);
     case Art::buchLöschen: return QStringLiteral("delete book %1").arg(a.buch);
     case Art::öffnen: return QStringLiteral("open book %1").arg(a.buch) + antwort;
+    case Art::einfügen: return QStringLiteral("paste bookings %1 into the overview").arg(a.notizen.join(QLatin1Char(' ')));
+    case Art::importieren: return QStringLiteral("import bookings %1 into the open book").arg(a.notizen.join(QLatin1Char(' ')));
+    case Art::importNeu:
+        return QStringLiteral("import bookings %1 into a new book %2").arg(a.notizen.join(QLatin1Char(' ')), a.buch);
+    case Art::wiederkehrendBuchen:
+        return QStringLiteral("save booking %1 as a monthly one, booked on its day, due tomorrow").arg(a.notiz);
+    case Art::listeUmbenennen: {
+        const Listenname l = umbenannteListe(a);
+        return QStringLiteral("rename the %1 %2 or %3 to the other name across the bookings")
+            .arg(listennamen[l.liste], l.name, l.umbenannt);
+    }
+    case Art::anfangsbestand: return QStringLiteral("new account %1 with an opening balance").arg(a.notiz);
+    case Art::späterStarten: return QStringLiteral("next day: start, booking the due recurring bookings") + antwort;
     case Art::abbruch: {
         Akt innen = a;
         innen.art = a.imKind;
@@ -267,8 +306,9 @@ public:
     // The step's description and the boxes it showed.
     QString letzterSchritt;
 
-    // An act that fits the walk's state now; a kill only where `abbruchErlaubt`.
-    Akt wählen(QRandomGenerator& zufall, bool abbruchErlaubt);
+    // An act that fits the walk's state now; a kill only where `abbruchErlaubt`. The walk's `fassung`
+    // (version) 1 draws the acts a seed found with it walks still; 2 draws the program's other writers too.
+    Akt wählen(QRandomGenerator& zufall, bool abbruchErlaubt, int fassung);
 
 private:
     std::unique_ptr<TestBook> m_test;
@@ -280,6 +320,7 @@ private:
     int m_außenakte = 0;
     int m_eigeneSicherungen = 0;
     int m_schritt = 0;
+    int m_tage = 0; // days since the walk's first
     int m_nächsteNotiz = 7;
     QSet<QString> m_übergangen;
 
@@ -301,6 +342,11 @@ private:
 
     // What the program's writes into the open book leave: `neu` saved, `entfernt` removed by the user.
     void geschrieben(Modellbuch& buch, const QSet<QString>& entfernt, const QString& neu = QString());
+    void geschrieben(Modellbuch& buch, const QSet<QString>& entfernt, const QSet<QString>& neu);
+    // The occurrences of recurring bookings an opening of the open book booked.
+    void vorkommenGeschrieben();
+    // A list entry renamed in the open book: its bookings rewritten in place are new ones, the user's.
+    bool listeneintragUmbenennen(Modellbuch& buch, const Akt& akt);
     // The exit: what the program left and still lies in each booking file was left at an exit.
     void beendet();
     // The opening of `name` showed `boxen`; `vollständig` where it ran to its end. `warNichtHeil`: whether
@@ -417,7 +463,7 @@ QStringList Walk::eigeneGelistete() const
 bool Walk::ausführen(const Akt& akt)
 {
     ++m_schritt;
-    m_test->fakes.clock.setNow(QDateTime(QDate(2026, 5, 15), QTime(9, 0)).addSecs(60 * m_schritt));
+    m_test->fakes.clock.setNow(QDateTime(QDate(2026, 5, 15), QTime(9, 0)).addDays(m_tage).addSecs(60 * m_schritt));
     letzterSchritt = beschreibung(akt);
     const bool getan = vonAußen(akt.art) ? außenakt(akt) : programmakt(akt);
     if (!getan) return false;
@@ -450,8 +496,64 @@ bool Walk::programmakt(const Akt& akt)
         m_programm.starten();
         const QList<Programmlauf::Box> boxen = m_programm.boxenNehmen();
         geöffnet(geöffnetesBuch(boxen, startbuch), boxen, true);
+        vorkommenGeschrieben();
         return true;
     }
+    case Art::späterStarten: {
+        if (läuft) return false;
+        ++m_tage;
+        m_test->fakes.clock.setNow(QDateTime(QDate(2026, 5, 15), QTime(9, 0)).addDays(m_tage).addSecs(60 * m_schritt));
+        m_programm.jaZumSchaden = akt.ja;
+        const QString startbuch = buchlisteAusInhalt(dateiLesen(m_ordner.datei(QStringLiteral("db.dat")))).aktuell;
+        nachDemLetztenLauf();
+        m_programm.starten();
+        const QList<Programmlauf::Box> boxen = m_programm.boxenNehmen();
+        geöffnet(geöffnetesBuch(boxen, startbuch), boxen, true);
+        vorkommenGeschrieben();
+        return true;
+    }
+    case Art::einfügen:
+    case Art::importieren: {
+        if (!läuft || !offenes || !m_programm.kannBuchen()) return false;
+        if (akt.art == Art::einfügen) m_programm.einfügen(akt.notizen);
+        else m_programm.importieren(akt.notizen);
+        if (Modellbuch* buch = lebendesBuch(m_programm.offenesBuch()))
+            geschrieben(*buch, {}, QSet<QString>(akt.notizen.cbegin(), akt.notizen.cend()));
+        keineÖffnung(m_programm.boxenNehmen());
+        return true;
+    }
+    case Art::importNeu: {
+        if (!läuft || !m_programm.kannBuchen() || akt.buch.isEmpty() || liste.contains(akt.buch) || akt.buch == beispielbuch)
+            return false;
+        const bool lag = QFileInfo::exists(m_ordner.buchungsdatei(akt.buch));
+        m_programm.importieren(akt.notizen, akt.buch);
+        if (gelistet().contains(akt.buch) && !lebendesBuch(akt.buch)) {
+            Modellbuch& buch = buchAnlegen(akt.buch, lag);
+            geschrieben(buch, {}, QSet<QString>(akt.notizen.cbegin(), akt.notizen.cend()));
+        }
+        geöffnet(akt.buch, m_programm.boxenNehmen(), false);
+        return true;
+    }
+    case Art::wiederkehrendBuchen: {
+        if (!läuft || !offenes || !m_programm.kannBuchen()) return false;
+        // Its first occurrence is due on the next day.
+        const QDate morgen = m_test->fakes.clock.now().date().addDays(1);
+        m_programm.wiederkehrendBuchen(akt.notiz, morgen.addMonths(-1));
+        geschrieben(*offenes, {}, akt.notiz);
+        if (!buchungen(*offenes).contains(akt.notiz))
+            brechen(QStringLiteral("own save"), QStringLiteral("booking %1 is not in the file it was saved into").arg(akt.notiz));
+        keineÖffnung(m_programm.boxenNehmen());
+        return true;
+    }
+    case Art::listeUmbenennen:
+        if (!läuft || !offenes) return false;
+        return listeneintragUmbenennen(*offenes, akt);
+    case Art::anfangsbestand:
+        if (!läuft || !offenes) return false;
+        m_programm.kontoMitAnfangsbestand(akt.notiz, 100 + akt.notiz.mid(1).toInt());
+        geschrieben(*offenes, {}, akt.notiz);
+        keineÖffnung(m_programm.boxenNehmen());
+        return true;
     case Art::beenden:
     case Art::sichernUndBeenden:
         if (!läuft) return false;
@@ -468,16 +570,23 @@ bool Walk::programmakt(const Akt& akt)
             brechen(QStringLiteral("own save"), QStringLiteral("booking %1 is not in the file it was saved into").arg(akt.notiz));
         keineÖffnung(m_programm.boxenNehmen());
         return true;
-    case Art::ändern:
-        if (!läuft || !offenes || !m_programm.ändern(akt.notiz, akt.neu)) return false;
-        geschrieben(*offenes, {akt.notiz}, akt.neu);
+    case Art::ändern: {
+        if (!läuft || !offenes) return false;
+        const QSet<QString> vorher = buchungen(*offenes);
+        if (!m_programm.ändern(akt.notiz, akt.neu)) return false;
+        geschrieben(*offenes, derselbenNotiz(vorher, akt.notiz), akt.neu);
         keineÖffnung(m_programm.boxenNehmen());
         return true;
-    case Art::löschen:
-        if (!läuft || !offenes || !m_programm.löschen(akt.notiz)) return false;
-        geschrieben(*offenes, {akt.notiz});
+    }
+    case Art::löschen: {
+        if (!läuft || !offenes) return false;
+        // A recurring booking's delete takes its occurrences along.
+        const QSet<QString> vorher = buchungen(*offenes);
+        if (!m_programm.löschen(akt.notiz)) return false;
+        geschrieben(*offenes, derselbenNotiz(vorher, akt.notiz));
         keineÖffnung(m_programm.boxenNehmen());
         return true;
+    }
     case Art::neuesBuch: {
         if (!läuft || akt.notiz.isEmpty() || liste.contains(akt.notiz) || akt.notiz == beispielbuch) return false;
         // A book lying there under the name is taken back: its booking file is from outside.
@@ -518,6 +627,7 @@ bool Walk::programmakt(const Akt& akt)
         // without writing anything.
         if (m_programm.läuft()) beendet();
         geöffnet(akt.buch, m_programm.boxenNehmen(), true);
+        vorkommenGeschrieben();
         return true;
     case Art::abbruch: return !läuft && abbrechen(akt);
     default: break;
@@ -527,14 +637,78 @@ bool Walk::programmakt(const Akt& akt)
 
 void Walk::geschrieben(Modellbuch& buch, const QSet<QString>& entfernt, const QString& neu)
 {
+    geschrieben(buch, entfernt, neu.isEmpty() ? QSet<QString>() : QSet<QString>{neu});
+}
+
+void Walk::geschrieben(Modellbuch& buch, const QSet<QString>& entfernt, const QSet<QString>& neu)
+{
     buch.hinterlassen = buchungen(buch);
-    if (!neu.isEmpty() && buch.hinterlassen.contains(neu)) buch.geschrieben.insert(neu);
+    buch.geschrieben += neu & buch.hinterlassen;
     for (const QString& notiz : entfernt) {
         if (buch.hinterlassen.contains(notiz)) continue;
         buch.gesichert.remove(notiz);
         buch.geschrieben.remove(notiz);
         buch.unerzählt.remove(notiz);
     }
+}
+
+void Walk::vorkommenGeschrieben()
+{
+    if (Modellbuch* buch = lebendesBuch(m_programm.offenesBuch()))
+        if (const QSet<QString> neu = vorkommenLernen(m_ordner.buchungsdatei(buch->name())); !neu.isEmpty())
+            geschrieben(*buch, {}, neu);
+}
+
+// The rename's bytes of a booking: the name replaced where the editor replaces it, in bookings not deleted.
+QByteArray umbenanntBytes(const QByteArray& bytes, int liste, const QString& alt, const QString& neu)
+{
+    Buchungssatz satz;
+    satz.ausBytes(bytes.constData());
+    if (satz.art == Gelöscht) return bytes;
+    switch (liste) {
+    case 0:
+        if (satz.art == Ausgabe && satz.kategorie.text() == alt) satz.kategorie = neu;
+        break;
+    case 1:
+        if (satz.konto1.text() == alt) satz.konto1 = neu;
+        if (satz.konto2.text() == alt) satz.konto2 = neu;
+        break;
+    default:
+        if (satz.person.text() == alt) satz.person = neu;
+        break;
+    }
+    QByteArray danach(Buchungssatz::länge, '\0');
+    satz.inBytes(danach.data());
+    return danach;
+}
+
+bool Walk::listeneintragUmbenennen(Modellbuch& buch, const Akt& akt)
+{
+    const Listenname l = umbenannteListe(akt);
+    const auto angeboten = [&] {
+        return l.liste == 0 ? m_programm.angeboteneKategorie()
+            : l.liste == 1  ? m_programm.angebotenesKonto()
+                            : m_programm.angebotenePerson();
+    };
+    const QString alt = angeboten();
+    if (alt.isEmpty()) return false;
+    const QString neu = alt == l.name ? l.umbenannt : l.name;
+    // Each booking of the file the rename rewrites, by its key before and after.
+    QMap<QString, QString> erwartet;
+    for (const QString& schlüssel : buchungen(buch))
+        if (const QByteArray vorher = satzBytes(schlüssel), danach = umbenanntBytes(vorher, l.liste, alt, neu); danach != vorher)
+            erwartet.insert(schlüssel, fassungLernen(schlüssel, danach));
+    if (!m_programm.listeneintragUmbenennen(l.liste, alt, neu)) return false;
+    const bool getan = angeboten() == neu;
+    const QStringList alte = erwartet.keys(), neue = erwartet.values();
+    if (getan) {
+        geschrieben(buch, QSet<QString>(alte.cbegin(), alte.cend()), QSet<QString>(neue.cbegin(), neue.cend()));
+        if (const QSet<QString> fehlen = QSet<QString>(neue.cbegin(), neue.cend()) - buchungen(buch); !fehlen.isEmpty())
+            brechen(QStringLiteral("own rename"), QStringLiteral("bookings %1 are not in the file the rename of %2 rewrote")
+                                                      .arg(aufgezählt(fehlen), alt));
+    }
+    keineÖffnung(m_programm.boxenNehmen());
+    return true;
 }
 
 void Walk::beendet()
@@ -718,7 +892,7 @@ void Walk::geöffnet(const QString& name, const QList<Programmlauf::Box>& boxen,
 bool Walk::abbrechen(const Akt& akt)
 {
     const QString startbuch = buchlisteAusInhalt(dateiLesen(m_ordner.datei(QStringLiteral("db.dat")))).aktuell;
-    const bool lag = QFileInfo::exists(m_ordner.buchungsdatei(akt.notiz));
+    const bool lag = QFileInfo::exists(m_ordner.buchungsdatei(akt.imKind == Art::importNeu ? akt.buch : akt.notiz));
     const bool startbuchNichtHeil = nichtHeil(m_ordner.buchungsdatei(startbuch));
     // The files as the killed run found them: its act changes the book it opened.
     QMap<QString, QSet<QString>> vorDemLauf;
@@ -729,7 +903,8 @@ bool Walk::abbrechen(const Akt& akt)
     umgebung.insert(QLatin1String(kindWurzel), m_ordner.wurzel);
     umgebung.insert(QLatin1String(kindSchritt), QString::number(akt.schritt));
     umgebung.insert(QLatin1String(kindZeit), m_test->fakes.clock.now().toString(Qt::ISODate));
-    umgebung.insert(QLatin1String(kindAkt), QStringList{QString::number(int(akt.imKind)), akt.buch, akt.notiz, akt.neu}
+    umgebung.insert(QLatin1String(kindAkt), QStringList{QString::number(int(akt.imKind)), akt.buch, akt.notiz, akt.neu,
+                                                        akt.notizen.join(QLatin1Char(' ')), QString::number(akt.versatz)}
                                                  .join(QLatin1Char('\t')));
     kind.setProcessEnvironment(umgebung);
     kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -743,6 +918,7 @@ bool Walk::abbrechen(const Akt& akt)
     }
     QList<Programmlauf::Box> startboxen, aktboxen;
     QString offen, schritte;
+    std::optional<std::pair<QString, QString>> umbenannt; // a rename of a list entry the run began
     bool getan = false, beendetImKind = false;
     for (const QByteArray& roh : kind.readAllStandardOutput().split('\n')) {
         const QStringList teile = QString::fromUtf8(roh).split(QLatin1Char('\t'));
@@ -752,6 +928,7 @@ bool Walk::abbrechen(const Akt& akt)
         if (teile[0] == QLatin1String("GETAN")) getan = true;
         if (teile[0] == QLatin1String("BEENDET")) beendetImKind = true;
         if (teile[0] == QLatin1String("SCHRITTE") && teile.size() == 2) schritte = teile[1];
+        if (teile[0] == QLatin1String("UMBENANNT") && teile.size() == 3) umbenannt = std::pair(teile[1], teile[2]);
     }
     letzterSchritt += !schritte.isEmpty() ? QStringLiteral(" (not killed: the run took %1 disk steps)").arg(schritte)
         : getan                           ? QStringLiteral(" (killed in its exit)")
@@ -767,14 +944,37 @@ bool Walk::abbrechen(const Akt& akt)
     if (akt.imKind == Art::ändern) satzLernen(m_ordner.buchungsdatei(offen), akt.neu);
     if (Modellbuch* buch = lebendesBuch(offen)) {
         QSet<QString> entfernt;
-        if (akt.imKind == Art::ändern || akt.imKind == Art::löschen) entfernt << akt.notiz;
+        if (akt.imKind == Art::ändern || akt.imKind == Art::löschen)
+            entfernt = derselbenNotiz(vorDemLauf.value(offen), akt.notiz);
         if (akt.imKind == Art::buchen || !entfernt.isEmpty())
             geschrieben(*buch, entfernt, akt.imKind == Art::buchen ? akt.notiz : akt.imKind == Art::ändern ? akt.neu : QString());
+    }
+    // The other writers' bookings, those of them the run got to write.
+    QStringList neue = akt.notizen;
+    if (akt.imKind == Art::wiederkehrendBuchen || akt.imKind == Art::anfangsbestand) neue << akt.notiz;
+    const QString beschrieben = akt.imKind == Art::importNeu ? akt.buch : offen;
+    for (const QString& notiz : neue) satzLernen(m_ordner.buchungsdatei(beschrieben), notiz);
+    if (akt.imKind == Art::importNeu && gelistet().contains(akt.buch) && !lebendesBuch(akt.buch)) buchAnlegen(akt.buch, lag);
+    if (Modellbuch* buch = lebendesBuch(beschrieben); buch && !neue.isEmpty())
+        geschrieben(*buch, {}, QSet<QString>(neue.cbegin(), neue.cend()));
+    if (Modellbuch* buch = lebendesBuch(offen); buch && umbenannt) {
+        // Done or not: the rename switches the booking file whole.
+        QSet<QString> alte, neu;
+        for (const QString& schlüssel : vorDemLauf.value(offen))
+            if (const QByteArray vorher = satzBytes(schlüssel),
+                danach = umbenanntBytes(vorher, umbenannteListe(akt).liste, umbenannt->first, umbenannt->second);
+                danach != vorher) {
+                alte << schlüssel;
+                neu << fassungLernen(schlüssel, danach);
+            }
+        geschrieben(*buch, alte, neu);
     }
     // A new book opens as it is made; its list is written whole.
     if (akt.imKind == Art::neuesBuch && gelistet().contains(akt.notiz)) {
         if (!lebendesBuch(akt.notiz)) buchAnlegen(akt.notiz, lag);
         geöffnet(akt.notiz, aktboxen, false);
+    } else if (akt.imKind == Art::importNeu && lebendesBuch(akt.buch)) {
+        geöffnet(akt.buch, aktboxen, false);
     } else {
         keineÖffnung(aktboxen);
     }
@@ -794,6 +994,7 @@ bool Walk::abbrechen(const Akt& akt)
     const QString neuStartbuch = buchlisteAusInhalt(dateiLesen(m_ordner.datei(QStringLiteral("db.dat")))).aktuell;
     const QList<Programmlauf::Box> boxen = m_programm.boxenNehmen();
     geöffnet(geöffnetesBuch(boxen, neuStartbuch), boxen, true);
+    vorkommenGeschrieben();
     return true;
 }
 
@@ -1021,7 +1222,7 @@ void Walk::regelnPrüfen()
 
 // --- Choosing the next act
 
-Akt Walk::wählen(QRandomGenerator& zufall, bool abbruchErlaubt)
+Akt Walk::wählen(QRandomGenerator& zufall, bool abbruchErlaubt, int fassung)
 {
     const auto eines = [&](const QStringList& liste) { return liste.isEmpty() ? QString() : liste[zufall.bounded(int(liste.size()))]; };
     const QStringList eigene = eigeneGelistete();
@@ -1046,12 +1247,19 @@ Akt Walk::wählen(QRandomGenerator& zufall, bool abbruchErlaubt)
         return akt;
     };
     if (!m_programm.läuft()) {
+        if (fassung >= 2 && zufall.bounded(100) < 10) {
+            akt.art = Art::späterStarten;
+            return akt;
+        }
         if (wurf < 40) {
             akt.art = Art::starten;
         } else if (wurf < 50 && abbruchErlaubt) {
             // The killed run opens the start book.
             const QString startbuch = buchlisteAusInhalt(dateiLesen(m_ordner.datei(QStringLiteral("db.dat")))).aktuell;
-            const QList<Art> imKind{Art::beenden, Art::buchen, Art::ändern, Art::löschen, Art::neuesBuch, Art::umbenennen, Art::buchLöschen};
+            QList<Art> imKind{Art::beenden, Art::buchen, Art::ändern, Art::löschen, Art::neuesBuch, Art::umbenennen, Art::buchLöschen};
+            if (fassung >= 2)
+                imKind << Art::einfügen << Art::importieren << Art::importNeu << Art::wiederkehrendBuchen
+                       << Art::listeUmbenennen << Art::anfangsbestand;
             akt.art = Art::abbruch;
             akt.imKind = imKind[zufall.bounded(int(imKind.size()))];
             akt.schritt = 1 + zufall.bounded(120);
@@ -1065,11 +1273,22 @@ Akt Walk::wählen(QRandomGenerator& zufall, bool abbruchErlaubt)
             case Art::neuesBuch: akt.notiz = eines(freieNamen); break;
             case Art::umbenennen: akt.buch = eines(andere); akt.notiz = eines(freieNamen); break;
             case Art::buchLöschen: akt.buch = eines(andere); akt.notiz = akt.buch; break;
+            case Art::einfügen:
+            case Art::importieren:
+            case Art::importNeu:
+                for (int n = 1 + zufall.bounded(2); n > 0; --n) akt.notizen << neueNotiz();
+                if (akt.imKind == Art::importNeu) akt.buch = eines(freieNamen);
+                break;
+            case Art::wiederkehrendBuchen:
+            case Art::anfangsbestand: akt.notiz = neueNotiz(); break;
             default: break;
             }
             // Nothing there to act on: the killed run starts and ends only.
-            if (akt.imKind != Art::buchen && (akt.notiz.isEmpty() || (akt.imKind == Art::umbenennen && akt.buch.isEmpty())))
+            const bool andererSchreiber = akt.imKind >= Art::einfügen && akt.imKind <= Art::anfangsbestand;
+            if (!andererSchreiber && akt.imKind != Art::buchen
+                && (akt.notiz.isEmpty() || (akt.imKind == Art::umbenennen && akt.buch.isEmpty())))
                 akt.imKind = Art::beenden;
+            if (akt.imKind == Art::importNeu && akt.buch.isEmpty()) akt.imKind = Art::beenden;
         } else if (wurf < 85) {
             return dateiakt();
         } else {
@@ -1087,6 +1306,23 @@ Akt Walk::wählen(QRandomGenerator& zufall, bool abbruchErlaubt)
     const QString vorhandene = eines(sortiert(buchungenIn(m_ordner.buchungsdatei(offen))));
     QStringList andere = eigene;
     andere.removeAll(offen);
+    if (fassung >= 2 && zufall.bounded(100) < 20) {
+        const QList<Art> andereSchreiber{Art::einfügen,         Art::importieren,     Art::importNeu,
+                                         Art::wiederkehrendBuchen, Art::listeUmbenennen, Art::anfangsbestand};
+        akt.art = andereSchreiber[zufall.bounded(int(andereSchreiber.size()))];
+        switch (akt.art) {
+        case Art::einfügen:
+        case Art::importieren:
+        case Art::importNeu:
+            for (int n = 1 + zufall.bounded(2); n > 0; --n) akt.notizen << neueNotiz();
+            if (akt.art == Art::importNeu) akt.buch = eines(freieNamen);
+            break;
+        case Art::wiederkehrendBuchen:
+        case Art::anfangsbestand: akt.notiz = neueNotiz(); break;
+        default: break;
+        }
+        return akt;
+    }
     if (wurf < 30 || (wurf < 50 && vorhandene.isEmpty())) {
         akt.art = Art::buchen;
         akt.notiz = neueNotiz();
@@ -1126,14 +1362,14 @@ struct Lauf {
     std::optional<Verstoß> verstoß;
 };
 
-Lauf zufallsweg(quint64 saat, int schritte, int abbrüche, const QSet<QString>& übergangen)
+Lauf zufallsweg(quint64 saat, int schritte, int abbrüche, const QSet<QString>& übergangen, int fassung)
 {
     QRandomGenerator zufall(saat);
     Walk walk(übergangen);
     Lauf lauf;
     lauf.verstoß = walk.verstoß;
     for (int i = 0; i < schritte && !lauf.verstoß; ++i) {
-        const Akt akt = walk.wählen(zufall, abbrüche > 0);
+        const Akt akt = walk.wählen(zufall, abbrüche > 0, fassung);
         if (!walk.ausführen(akt)) continue;
         if (akt.art == Art::abbruch) --abbrüche;
         lauf.akte << akt;
@@ -1202,6 +1438,9 @@ int kindLaufen()
     const QStringList teile = qEnvironmentVariable(kindAkt).split(QLatin1Char('\t'));
     const Art art = Art(teile.value(0).toInt());
     const QString buch = teile.value(1), notiz = teile.value(2), neu = teile.value(3);
+    const QStringList notizen = teile.value(4).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    Akt akt;
+    akt.versatz = teile.value(5).toInt();
     schritteBisZumAbbruch = qEnvironmentVariableIntValue(kindSchritt);
     if (programm.starten()) {
         sagen(QStringLiteral("GESTARTET\t") + programm.offenesBuch());
@@ -1212,6 +1451,29 @@ int kindLaufen()
         case Art::neuesBuch: programm.neuesBuch(notiz); break;
         case Art::umbenennen: programm.umbenennen(buch, notiz); break;
         case Art::buchLöschen: programm.buchLöschen(buch); break;
+        case Art::einfügen: programm.einfügen(notizen); break;
+        case Art::importieren: programm.importieren(notizen); break;
+        case Art::importNeu:
+            if (!buch.isEmpty() && !buchlisteAusInhalt(dateiLesen(QDir(programm.datenpfad()).filePath(QStringLiteral("db.dat"))))
+                                        .bücher.contains(buch))
+                programm.importieren(notizen, buch);
+            break;
+        case Art::wiederkehrendBuchen:
+            if (programm.kannBuchen()) programm.wiederkehrendBuchen(notiz, fakes.clock.now().date().addDays(1).addMonths(-1));
+            break;
+        case Art::listeUmbenennen: {
+            const Listenname l = umbenannteListe(akt);
+            const QString alt = l.liste == 0 ? programm.angeboteneKategorie()
+                : l.liste == 1               ? programm.angebotenesKonto()
+                                             : programm.angebotenePerson();
+            if (alt.isEmpty()) break;
+            const QString umbenannt = alt == l.name ? l.umbenannt : l.name;
+            // Told before the act: a kill inside it leaves the rename done or not.
+            sagen(QStringLiteral("UMBENANNT\t%1\t%2").arg(alt, umbenannt));
+            programm.listeneintragUmbenennen(l.liste, alt, umbenannt);
+            break;
+        }
+        case Art::anfangsbestand: programm.kontoMitAnfangsbestand(notiz, 100 + notiz.mid(1).toInt()); break;
         default: break;
         }
         sagen(QStringLiteral("GETAN"));
@@ -1281,10 +1543,24 @@ const quint64 gefundeneSaaten[] = {
     8207983838915844382ull,  // a kill between a record's write and its note, after a change from outside judged
     3116414776012377484ull,  // a kept folder loaded back over a damaged file judged since: no change from outside
 };
+// Seeds found by walks of the newest version, which drive the program's other writers too; those of
+// `gefundeneSaaten` walk the first version, as they were found.
+const QList<quint64> gefundeneSaatenDerSchreiber{};
+const int neuesteFassung = 2;
+int gewählteFassung = 0; // `--walk-version`
+int fassungFür(quint64 saat)
+{
+    if (gewählteFassung > 0) return gewählteFassung;
+    return std::find(std::begin(gefundeneSaaten), std::end(gefundeneSaaten), saat) != std::end(gefundeneSaaten)
+        ? 1
+        : neuesteFassung;
+}
 const int schritteJeWeg = 40;
 QSet<QString> übergangeneRegeln; // `--skip-rule`
 // Rules CTest's seeds pass over while the program still breaks them. `--seed` and `--seeds-for` check them.
 const QSet<QString> nochOffen;
+// The same for the walks of the newest version, which meet faults the first one does not reach.
+const QSet<QString> nochOffenDerSchreiber{QStringLiteral("2: more kept folders than losses")};
 QElapsedTimer teiluhr;           // since this part's first row
 
 // Qt Test's limit of one test function, as the test's registration sets it.
@@ -1304,11 +1580,19 @@ private slots:
     {
         QTest::addColumn<quint64>("saat");
         QTest::addColumn<int>("abbrüche");
-        for (int saat = teil; saat <= ctestSaaten; saat += teile) QTest::addRow("seed %d", saat) << quint64(saat) << 1;
+        QTest::addColumn<int>("fassung");
+        // The fixed seeds in both versions: the first walks them as it always did.
+        for (int saat = teil; saat <= ctestSaaten; saat += teile) {
+            QTest::addRow("seed %d", saat) << quint64(saat) << 1 << 1;
+            QTest::addRow("writers seed %d", saat) << quint64(saat) << 1 << neuesteFassung;
+        }
         // Random seeds that once broke a rule, walked as `--seeds-for` walks them.
         for (qsizetype i = teil - 1; i < qsizetype(std::size(gefundeneSaaten)); i += teile)
             QTest::addRow("found seed %llu", static_cast<unsigned long long>(gefundeneSaaten[i]))
-                << gefundeneSaaten[i] << 2;
+                << gefundeneSaaten[i] << 2 << 1;
+        for (qsizetype i = teil - 1; i < gefundeneSaatenDerSchreiber.size(); i += teile)
+            QTest::addRow("found seed %llu", static_cast<unsigned long long>(gefundeneSaatenDerSchreiber[i]))
+                << gefundeneSaatenDerSchreiber[i] << 2 << neuesteFassung;
     }
 
     void initTestCase() { teiluhr.start(); }
@@ -1318,8 +1602,10 @@ private slots:
     {
         QFETCH(quint64, saat);
         QFETCH(int, abbrüche);
-        const QSet<QString> übergangen = übergangeneRegeln | nochOffen;
-        const Lauf lauf = zufallsweg(saat, schritteJeWeg, abbrüche, übergangen);
+        QFETCH(int, fassung);
+        const QSet<QString> übergangen =
+            übergangeneRegeln | nochOffen | (fassung >= 2 ? nochOffenDerSchreiber : QSet<QString>());
+        const Lauf lauf = zufallsweg(saat, schritteJeWeg, abbrüche, übergangen, fassung);
         if (!lauf.verstoß) return;
         // A failing row shortens its sequence only while the part is well inside Qt Test's limit, which
         // a loaded machine would otherwise pass.
@@ -1345,7 +1631,7 @@ int saatenLaufen(int sekunden, const QSet<QString>& übergangen)
     int wege = 0, schritte = 0;
     while (uhr.elapsed() < sekunden * 1000LL) {
         const quint64 saat = QRandomGenerator::system()->generate64();
-        Lauf lauf = zufallsweg(saat, schritteJeWeg, 2, übergangen);
+        Lauf lauf = zufallsweg(saat, schritteJeWeg, 2, übergangen, fassungFür(saat));
         ++wege;
         schritte += int(lauf.akte.size());
         if (!lauf.verstoß) continue;
@@ -1374,7 +1660,7 @@ int saatenLaufen(int sekunden, const QSet<QString>& übergangen)
 // Walks one random seed as `--seeds-for` does, and prints its shortest failing sequence.
 int saatLaufen(quint64 saat, const QSet<QString>& übergangen)
 {
-    Lauf lauf = zufallsweg(saat, schritteJeWeg, 2, übergangen);
+    Lauf lauf = zufallsweg(saat, schritteJeWeg, 2, übergangen, fassungFür(saat));
     if (!lauf.verstoß) {
         std::printf("seed %llu passes\n", static_cast<unsigned long long>(saat));
         return 0;
@@ -1404,6 +1690,9 @@ int main(int argc, char** argv)
     for (qsizetype i = 1; i + 1 < argumente.size();) {
         if (argumente[i] == QLatin1String("--skip-rule")) {
             übergangen.insert(argumente[i + 1]);
+            argumente.remove(i, 2);
+        } else if (argumente[i] == QLatin1String("--walk-version")) {
+            gewählteFassung = std::clamp(argumente[i + 1].toInt(), 1, neuesteFassung);
             argumente.remove(i, 2);
         } else {
             ++i;

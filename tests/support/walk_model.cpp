@@ -1,6 +1,7 @@
 #include "support/walk_model.h"
 
 #include "common/book_file_content.h"
+#include "common/ole_date.h"
 #include "support/bookings.h"
 
 #include <QDir>
@@ -27,38 +28,119 @@ QByteArray lesen(const QString& pfad)
     return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
 }
 
-QHash<QString, QByteArray>& gelernteSätze()
+// Each key's versions, the first one learnt first.
+QHash<QString, QList<QByteArray>>& gelernteSätze()
 {
-    static QHash<QString, QByteArray> sätze;
+    static QHash<QString, QList<QByteArray>> sätze;
     return sätze;
 }
 
-} // namespace
-
-QByteArray satzBytes(const QString& notiz)
+// A key's bare key and the index of its version.
+std::pair<QString, int> zerlegt(const QString& schlüssel)
 {
-    if (const auto it = gelernteSätze().constFind(notiz); it != gelernteSätze().cend()) return *it;
+    const qsizetype strich = schlüssel.indexOf(QLatin1Char('/'));
+    if (strich < 0) return {schlüssel, 0};
+    return {schlüssel.left(strich), schlüssel.mid(strich + 1).toInt() - 1};
+}
+
+QString mitFassung(const QString& grund, int fassung)
+{
+    return fassung == 0 ? grund : grund + QLatin1Char('/') + QString::number(fassung + 1);
+}
+
+QByteArray bytesVon(const Buchungssatz& satz)
+{
     QByteArray bytes(Buchungssatz::länge, '\0');
-    satzFür(notiz).inBytes(bytes.data());
+    satz.inBytes(bytes.data());
     return bytes;
 }
 
-void satzLernen(const QString& pfad, const QString& notiz)
+bool vorkommen(const Buchungssatz& satz) { return satz.wiederkehr > 12 || satz.wiederkehr < 0; }
+
+} // namespace
+
+QString grundschlüssel(const Buchungssatz& satz)
 {
-    if (gelernteSätze().contains(notiz)) return;
+    const QString notiz = satz.zusatzfeld1.text();
+    if (notiz.startsWith(QLatin1Char('W')))
+        return vorkommen(satz) ? notiz + QLatin1Char('@') + oledate::toQDate(satz.datum).toString(QStringLiteral("dd.MM.yy"))
+                               : notiz;
+    if (satz.kategorie.text() == QLatin1String("Anfangsbestand") && satz.konto1.text().startsWith(QLatin1Char('W')))
+        return satz.konto1.text();
+    return {};
+}
+
+QByteArray satzBytes(const QString& schlüssel)
+{
+    const auto [grund, fassung] = zerlegt(schlüssel);
+    if (const auto it = gelernteSätze().constFind(grund); it != gelernteSätze().cend() && fassung < it->size())
+        return it->at(fassung);
+    return fassung == 0 && !grund.contains(QLatin1Char('@')) ? bytesVon(satzFür(grund)) : QByteArray();
+}
+
+void satzLernen(const QString& pfad, const QString& schlüssel)
+{
+    const QString grund = zerlegt(schlüssel).first;
+    if (gelernteSätze().contains(grund)) return;
     const QByteArray bytes = lesen(pfad);
     for (qsizetype anfang = 0; anfang + Buchungssatz::länge <= bytes.size(); anfang += Buchungssatz::länge) {
         const char* satz = bytes.constData() + anfang;
         Buchungssatz gelesen;
         gelesen.ausBytes(satz);
-        if (gelesen.art != Gelöscht && gelesen.zusatzfeld1.text() == notiz && buchungssatzSicher(satz)) {
-            gelernteSätze().insert(notiz, QByteArray(satz, Buchungssatz::länge));
+        if (gelesen.art != Gelöscht && grundschlüssel(gelesen) == grund && buchungssatzSicher(satz)) {
+            gelernteSätze()[grund] << QByteArray(satz, Buchungssatz::länge);
             return;
         }
     }
 }
 
+QString fassungLernen(const QString& schlüssel, const QByteArray& bytes)
+{
+    const QString grund = zerlegt(schlüssel).first;
+    QList<QByteArray>& fassungen = gelernteSätze()[grund];
+    if (fassungen.isEmpty()) fassungen << satzBytes(grund);
+    if (!fassungen.contains(bytes)) fassungen << bytes;
+    return mitFassung(grund, int(fassungen.indexOf(bytes)));
+}
+
+QSet<QString> vorkommenLernen(const QString& pfad)
+{
+    QSet<QString> neu;
+    const QByteArray bytes = lesen(pfad);
+    for (qsizetype anfang = 0; anfang + Buchungssatz::länge <= bytes.size(); anfang += Buchungssatz::länge) {
+        const char* roh = bytes.constData() + anfang;
+        Buchungssatz satz;
+        satz.ausBytes(roh);
+        if (satz.art == Gelöscht || !vorkommen(satz) || !buchungssatzSicher(roh)) continue;
+        const QString grund = grundschlüssel(satz);
+        if (grund.isEmpty() || gelernteSätze().contains(grund)) continue;
+        const auto ursprünge = gelernteSätze().value(satz.zusatzfeld1.text());
+        for (const QByteArray& ursprungsbytes : ursprünge) {
+            Buchungssatz ursprung;
+            ursprung.ausBytes(ursprungsbytes.constData());
+            if (ursprung.wiederkehr < 1 || ursprung.wiederkehr > 12) continue;
+            ursprung.datum = satz.datum;
+            ursprung.wiederkehr = satz.wiederkehr;
+            if (bytesVon(ursprung) != QByteArray(roh, Buchungssatz::länge)) continue;
+            gelernteSätze()[grund] << QByteArray(roh, Buchungssatz::länge);
+            neu << grund;
+            break;
+        }
+    }
+    return neu;
+}
+
 void gelernteSätzeVergessen() { gelernteSätze().clear(); }
+
+QString notizVon(const QString& schlüssel) { return schlüssel.section(QLatin1Char('/'), 0, 0).section(QLatin1Char('@'), 0, 0); }
+
+QSet<QString> derselbenNotiz(const QSet<QString>& schlüssel, const QString& einer)
+{
+    QSet<QString> gleich{einer};
+    for (const QString& s : schlüssel)
+        if (notizVon(s) == notizVon(einer)) gleich.insert(s);
+    return gleich;
+}
 
 QSet<QString> buchungenIn(const QString& pfad) { return buchungenInBytes(lesen(pfad)); }
 
@@ -68,10 +150,20 @@ QSet<QString> buchungenInBytes(const QByteArray& bytes)
     for (qsizetype anfang = 0; anfang + Buchungssatz::länge <= bytes.size(); anfang += Buchungssatz::länge) {
         Buchungssatz satz;
         satz.ausBytes(bytes.constData() + anfang);
-        const QString notiz = satz.zusatzfeld1.text();
-        if (!notiz.startsWith(QLatin1Char('W'))) continue;
-        if (std::memcmp(satzBytes(notiz).constData(), bytes.constData() + anfang, Buchungssatz::länge) == 0)
-            notizen.insert(notiz);
+        const QString grund = grundschlüssel(satz);
+        if (grund.isEmpty()) continue;
+        const auto gelernt = gelernteSätze().constFind(grund);
+        if (gelernt == gelernteSätze().cend()) {
+            const QByteArray erwartet = satzBytes(grund);
+            if (!erwartet.isEmpty() && std::memcmp(erwartet.constData(), bytes.constData() + anfang, Buchungssatz::länge) == 0)
+                notizen.insert(grund);
+            continue;
+        }
+        for (qsizetype fassung = 0; fassung < gelernt->size(); ++fassung)
+            if (std::memcmp(gelernt->at(fassung).constData(), bytes.constData() + anfang, Buchungssatz::länge) == 0) {
+                notizen.insert(mitFassung(grund, int(fassung)));
+                break;
+            }
     }
     return notizen;
 }

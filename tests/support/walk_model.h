@@ -30,12 +30,26 @@ struct Modellbuch {
 
 // The booking with this note, as the walk enters it.
 Buchungssatz satzFür(const QString& notiz);
-// The bytes a booking was saved with: the first ones learnt from a file for its note, else those of
+// The key the walk knows a record by: its note; an occurrence of a recurring booking its note and day
+// ("W12@16.05.26"); an account's opening balance the account's name. Empty for records of no walk's booking.
+// A booking a rename of a list entry rewrote in place is another one: its key gets the number of its
+// version ("W12/2"), the first version keeps the bare key.
+QString grundschlüssel(const Buchungssatz& satz);
+// The bytes a booking was saved with: the first ones learnt from a file for its key, else those of
 // `satzFür`. A note is saved once in a walk; a new walk forgets them all.
-QByteArray satzBytes(const QString& notiz);
-// Learns the bytes of the record of `pfad` holding the note, sound and not deleted, unless known already.
-void satzLernen(const QString& pfad, const QString& notiz);
+QByteArray satzBytes(const QString& schlüssel);
+// Learns the bytes of the record of `pfad` holding the key, sound and not deleted, unless known already.
+void satzLernen(const QString& pfad, const QString& schlüssel);
+// Learns `bytes` as a version of the booking of `schlüssel` (any version of it); returns its key.
+QString fassungLernen(const QString& schlüssel, const QByteArray& bytes);
+// Learns the occurrences of the walk's recurring bookings `pfad` holds, not known yet: whole, not
+// deleted, a known version of their origin but for their day and link. Returns their keys.
+QSet<QString> vorkommenLernen(const QString& pfad);
 void gelernteSätzeVergessen();
+// The note of a key: without its version and day.
+QString notizVon(const QString& schlüssel);
+// `einer` and the keys of `schlüssel` of its note: its versions and its occurrences.
+QSet<QString> derselbenNotiz(const QSet<QString>& schlüssel, const QString& einer);
 // The notes of the bookings a file holds as they were saved: whole records of those bytes.
 QSet<QString> buchungenIn(const QString& pfad);
 // The same of a file's bytes.
