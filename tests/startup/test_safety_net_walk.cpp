@@ -1278,6 +1278,9 @@ const quint64 gefundeneSaaten[] = {
     3007475104226299407ull,  // a booking saved, then the file cut from outside in the same run
     4961716984747394375ull,  // a kill between a booking's delete and its note, the start's copy holding it
     3400550627126381676ull,  // a deleted book's kept folder loaded back, a start/ copy holding its bookings
+    8998146839456391257ull,  // a loss's kept folder removed, then the copy of what the program left replaced
+    5752410826408666474ull,  // the same, then the book renamed: its copies under the former name dropped
+    9321134879647912843ull,  // a removed file's kept folder and ende/ removed, then its start/ copy dropped
 };
 const int schritteJeWeg = 40;
 QSet<QString> übergangeneRegeln; // `--skip-rule`
