@@ -4,6 +4,7 @@
 #include "common/booking_contents.h"
 #include "common/booking_places.h"
 #include "common/booking_record.h"
+#include "common/folder_copy.h"
 #include "common/kept_books.h"
 #include "common/left_behind.h"
 #include "common/outside_change.h"
@@ -74,12 +75,13 @@ Eigenes eigenes(const QString& datenpfad)
 }
 
 // Whether every booking of the content `stand` is accounted for in the file as `eintrag` knows it (`alsDa`:
-// the file is as judged), or was the user's to delete with a book the program removed.
+// the file is as judged), or was the user's to delete with a book the program removed. What the program
+// left before a change from outside judged since lies in a kept folder at best, which may be gone.
 bool gedeckt(const hinterlassen::Eintrag& eintrag, const Eigenes& eigen, const hinterlassen::Stand& stand, bool alsDa)
 {
     if (eigen.gelöscht.contains(stand)) return true;
     return alsDa
-        && (stand == eintrag.hinterlassen || (eintrag.gesehen && stand == *eintrag.gesehen)
+        && ((stand == eintrag.hinterlassen && !eintrag.gesehen) || (eintrag.gesehen && stand == *eintrag.gesehen)
             || eintrag.gedeckt.contains(stand));
 }
 
@@ -127,6 +129,14 @@ qint64 nurInDerKopie(const QString& datenpfad, const QString& name, const QStrin
     // A book renamed, or deleted and made anew, keeps its losses under the name it had then.
     for (const QString& ordner : aufbewahrteOrdner(datenpfad)) imOrdnerStreichen(offen, ordner);
     return qint64(offen.size());
+}
+
+QString dateiDerKopie(const QString& datenpfad, const QString& kopienname)
+{
+    const QMap<QString, hinterlassen::Eintrag> alle = hinterlassen::einträge(datenpfad);
+    for (auto it = alle.cbegin(); it != alle.cend(); ++it)
+        if (!it->entfernt && it->kopienname.compare(kopienname, fileNameCase) == 0) return it.key();
+    return kopienname;
 }
 
 void kopieVermerken(const QString& datenpfad, const QString& name, const QString& kopie,

@@ -17,6 +17,10 @@ namespace kopienschutz {
 // knows nothing of.
 qint64 nurInDerKopie(const QString& datenpfad, const QString& name, const QString& kopie, const QString& ersatz);
 
+// The booking file a snapshot copy named `kopienname` belongs to: the book renamed since the copy was made
+// took it along. `kopienname` itself where no book did.
+QString dateiDerKopie(const QString& datenpfad, const QString& kopienname);
+
 // Keeps the copy aside first where it holds such bookings. False where that failed: the copy must stay,
 // and `fehler` says why.
 bool kopieDarfGehen(const QString& datenpfad, const QString& name, const QString& kopie, const QString& ersatz,

@@ -46,6 +46,7 @@ struct Verlust {
     hinterlassen::Befund befund;
     QString kopie;
     QList<quint64> ohneKopie; // bookings the program saved that it lost and no copy holds
+    std::optional<hinterlassen::Stand> gehalten; // the content judged before, every booking of it in the file
 };
 
 // A rename a kill cut short before its switch leaves the file under its former name `kopienname`, which
@@ -189,6 +190,7 @@ Verlust verlustFinden(const QString& datenpfad, const QString& name, bool auffri
             // deleted in this copy, so a deleted record the file holds in a booking's place is another
             // one, put there from outside.
             if (!verloreneBuchungen(kopie, datei, nullptr, Löschung::fehlt).empty()) verlust.kopie = kopie;
+            else verlust.gehalten = hinterlassen;
             return verlust;
         }
     }
@@ -236,6 +238,8 @@ Verlustbefund verlustSichern(const QString& datenpfad, const QString& name, cons
         }
         if (!verlust.ohneKopie.isEmpty()) hinterlassen::ohneKopieVerloren(datenpfad, name, verlust.ohneKopie);
         hinterlassen::gesehen(datenpfad, name, verlust.befund.jetzt);
+        // Its copies may go unread: the file holds what they hold.
+        if (verlust.gehalten) hinterlassen::gedecktMerken(datenpfad, name, *verlust.gehalten);
     } catch (const Laufzeitfehler&) {
         ergebnis.gesichert = false;
         return ergebnis;

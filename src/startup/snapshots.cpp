@@ -49,6 +49,22 @@ bool kopieAufbewahren(const QString& datenpfad, const QString& ordner, const QSt
     }
 }
 
+// The copies `namen` in `ordner` that may go: one holding a booking that lies nowhere else is kept aside
+// first, judged against the file of its book (kopienschutz::kopieDarfGehen); one whose keeping failed stays.
+QStringList dürfenGehen(const QString& datenpfad, const QString& ordner, const QStringList& namen, QStringList& fehler)
+{
+    QStringList gehen;
+    for (const QString& name : namen) {
+        QString grund;
+        if (kopienschutz::kopieDarfGehen(datenpfad, kopienschutz::dateiDerKopie(datenpfad, name),
+                                         QDir(ordner).filePath(name), {}, services().clock->now(), &grund))
+            gehen << name;
+        else
+            fehler << grund;
+    }
+    return gehen;
+}
+
 void bewachen(const QString& datenpfad, const QString& name, QStringList& fehler)
 {
     try {
@@ -259,8 +275,11 @@ void sichstart()
         } catch (const Laufzeitfehler&) {
         }
     }
+    // Judged before the copies follow, while a renamed book's copies are known by the name they lie under.
+    const QStringList entfallend = dürfenGehen(
+        datenpfad, start, kopienschutz::entfallendeStartkopien(datFileNames(start), namen, datFileNames(ende)), fehler);
     fehler += schnappschuss(datenpfad, namen, start, true, befunde, ende);
-    dateienLöschen(start, kopienschutz::entfallendeStartkopien(datFileNames(start), namen, datFileNames(ende)));
+    dateienLöschen(start, entfallend);
     schnappschussfehlerMelden(fehler);
 }
 
@@ -273,11 +292,16 @@ void sichende()
     const QStringList namen = datendateien(datenpfad);
     // The backup folder holds the files of the previous exit under the names `ende` lists; only
     // those may be removed there.
-    const QStringList veraltet = kopienschutz::entfallendeKopien(
+    QStringList veraltet = kopienschutz::entfallendeKopien(
         datFileNames(ende), namen, z.vomProgrammEntfernt + hinterlassen::vomProgrammEntfernt(datenpfad));
 
     const Verlustbefunde befunde = kopienschutz::verlusteSichern(datenpfad, services().clock->now());
-    QStringList fehler = schnappschuss(datenpfad, namen, ende, true, befunde);
+    // Judged before the copies follow, while a renamed book's copies are known by the name they lie under.
+    QStringList fehler;
+    veraltet = dürfenGehen(datenpfad, ende, veraltet, fehler);
+    if (z.autosicherung == 1 && sicherungsordnerBrauchbar(z.sicherungsordner, datenpfad))
+        veraltet = dürfenGehen(datenpfad, z.sicherungsordner, veraltet, fehler);
+    fehler += schnappschuss(datenpfad, namen, ende, true, befunde);
     hinterlassen::amEndeGelassen(datenpfad);
     bewachteKopienAufbewahren(datenpfad, ende, veraltet, fehler);
     if (QFileInfo(ende).isDir()) dateienLöschen(ende, veraltet);

@@ -3200,6 +3200,49 @@ private slots:
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
     }
 
+    // A loss's kept folder removed from outside leaves the snapshot copies holding its bookings as the last
+    // ones: none goes unread, whatever was judged of the file before. The exit replacing the copy of what the
+    // program left, the start dropping the copy of a file gone, and the exit dropping a renamed book's copy
+    // under its former name keep it aside again first, and the book's next opening names that folder.
+    void aCopyWhoseKeptFolderWasRemovedIsKeptAgainBeforeItGoes_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::newRow("the file cut, the copy replaced at the exit") << "cut";
+        QTest::newRow("the file removed and ende/ too, the copy dropped at the start") << "removed";
+        QTest::newRow("the file damaged, the book renamed, its copy dropped at the exit") << "renamed";
+    }
+    void aCopyWhoseKeptFolderWasRemovedIsKeptAgainBeforeItGoes()
+    {
+        QFETCH(QString, fall);
+        const QString urlaub = QStringLiteral("Urlaub"), urlaubdatei = QStringLiteral("Urlaub_db.dat");
+        const QByteArray ganz = buchungsdateiBytes(112);
+        buchNebenHausAnlegen(urlaub, ganz);
+        if (fall == QLatin1String("removed")) QVERIFY(QFile::remove(datei(urlaubdatei)));
+        else if (fall == QLatin1String("cut")) schreiben(urlaubdatei, abgeschnitten(ganz, 1));
+        else schreiben(urlaubdatei, ganz.first(300) + QByteArray(ganz.size() - 300, '\0'));
+        QString buch = urlaub;
+        // The start keeps the loss; the run's other book is worked in while its folder is removed.
+        lauf(QStringLiteral("Haus"), [&] {
+            const QStringList ordner = aufbewahrtFür(urlaub);
+            QCOMPARE(ordner.size(), 1);
+            QVERIFY(QDir(ordner.first()).removeRecursively());
+            if (fall == QLatin1String("removed")) QVERIFY(QDir(datei(QStringLiteral("ende"))).removeRecursively());
+            if (fall == QLatin1String("renamed")) {
+                inDerBuchliste(urlaub, false, {QStringLiteral("Reise")});
+                buch = QStringLiteral("Reise");
+            }
+        });
+        if (fall == QLatin1String("removed")) lauf(QStringLiteral("Haus"));
+        QStringList ganzKept;
+        for (const QString& o : aufbewahrtFür(buch))
+            if (dateiLesen(o + QLatin1Char('/') + buch + QStringLiteral("_db.dat")) == ganz) ganzKept << o;
+        QCOMPARE(ganzKept.size(), 1);
+        QVERIFY(!lauf(buch).isEmpty());
+        QVERIFY2(aufbewahrtIn(fakes().messageBox.shown.last().prompt) == QDir::toNativeSeparators(ganzKept.first()),
+                 qPrintable(fakes().messageBox.shown.last().prompt));
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+    }
+
     // The boxes count whole bookings and name first the kept folder holding most of the whole bookings the
     // file lacks, told before or not. A copy of fewer whole bookings than the file is named for the bookings
     // it lacks, never to be loaded; and "Nein" to a damaged book's box leaves the snapshots as it says.

@@ -1542,6 +1542,9 @@ const quint64 gefundeneSaaten[] = {
     3400550627126381676ull,  // a deleted book's kept folder loaded back, a start/ copy holding its bookings
     8207983838915844382ull,  // a kill between a record's write and its note, after a change from outside judged
     3116414776012377484ull,  // a kept folder loaded back over a damaged file judged since: no change from outside
+    8998146839456391257ull,  // a loss's kept folder removed, then the copy of what the program left replaced
+    5752410826408666474ull,  // the same, then the book renamed: its copies under the former name dropped
+    9321134879647912843ull,  // a removed file's kept folder and ende/ removed, then its start/ copy dropped
 };
 // Seeds found by walks of the newest version, which drive the program's other writers too; those of
 // `gefundeneSaaten` walk the first version, as they were found.
