@@ -164,7 +164,7 @@ QString aufbewahrtMitFehlendem(const QStringList& kopien, const QString& dateipf
 // booking the file no longer holds.
 Verlust verlustFinden(const QString& datenpfad, const QString& name, bool auffrischen)
 {
-    Verlust verlust{hinterlassen::prüfen(datenpfad, name, auffrischen), {}, {}};
+    Verlust verlust{hinterlassen::prüfen(datenpfad, name, auffrischen), {}, {}, {}};
     if (verlust.befund.lage != hinterlassen::Lage::fremd) return verlust;
     // After a change judged already, the file as then judged is what the snapshots followed.
     const hinterlassen::Eintrag& eintrag = *verlust.befund.eintrag;
