@@ -217,6 +217,23 @@ void schnappschussfehlerMelden(const QStringList& fehler)
            vbExclamation, QStringLiteral("Sicherheitskopie"));
 }
 
+// Once per run: the notes of what the program left cannot be written, so each start judges the booking files
+// by their copies alone.
+void vermerkfehlerMelden(const QString& datenpfad)
+{
+    auto& z = zustand();
+    if (z.vermerkfehlerGemeldet || !hinterlassen::nurImSpeicher(datenpfad)) return;
+    z.vermerkfehlerGemeldet = true;
+    MsgBox(QStringLiteral("Das Programm kann nicht in die Datei \"%1\" schreiben. Dort vermerkt es, was es selbst in "
+                          "den Buchungsdateien hinterlässt, um Änderungen von außen zu erkennen.\r\n\r\n"
+                          "Die Sicherheitskopien werden weiter angelegt; eine Kopie mit Buchungen, die sonst nirgends "
+                          "liegen, wird vorher im Ordner \"aufbewahrt\" abgelegt. Geht eine Buchung von außen verloren, "
+                          "bevor eine Sicherheitskopie sie enthält, bleibt das aber möglicherweise ungemeldet.\r\n\r\n"
+                          "Bitte sorgen Sie dafür, dass sich die Datei wieder schreiben lässt.")
+               .arg(QDir::toNativeSeparators(QDir(datenpfad).filePath(QStringLiteral("hinterlassen.txt")))),
+           vbExclamation, QStringLiteral("Vermerke nicht möglich"));
+}
+
 } // namespace
 
 bool sicherungsordnerBrauchbar(const QString& ordner, const QString& datenpfad)
@@ -262,6 +279,7 @@ void sichstart()
     fehler += schnappschuss(datenpfad, namen, start, true, befunde, ende);
     dateienLöschen(start, kopienschutz::entfallendeStartkopien(datFileNames(start), namen, datFileNames(ende)));
     schnappschussfehlerMelden(fehler);
+    vermerkfehlerMelden(datenpfad);
 }
 
 void sichende()

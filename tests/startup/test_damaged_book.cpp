@@ -37,6 +37,9 @@
 #include <filesystem>
 #include <functional>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -3099,6 +3102,20 @@ private:
         const QString zahl = anfang < 0 ? QString() : prompt.mid(anfang + vor.size()).section(QLatin1Char('.'), 0, 0);
         return {QDir::fromNativeSeparators(aufbewahrtIn(prompt)), zahl};
     }
+    // Sets or clears the file system's immutable flag of `pfad`; false where that is not allowed.
+    static bool unveränderlichSetzen(const QString& pfad, bool an)
+    {
+        const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        int schalter = 0;
+        bool gut = ::ioctl(fd, FS_IOC_GETFLAGS, &schalter) == 0;
+        if (gut) {
+            schalter = an ? schalter | FS_IMMUTABLE_FL : schalter & ~FS_IMMUTABLE_FL;
+            gut = ::ioctl(fd, FS_IOC_SETFLAGS, &schalter) == 0;
+        }
+        ::close(fd);
+        return gut;
+    }
     static QByteArray abgeschnitten(const QByteArray& bytes, int buchungen)
     {
         return bytes.first(qsizetype(buchungen) * Buchungssatz::länge);
@@ -3326,6 +3343,66 @@ private slots:
         QCOMPARE(lauf(urlaub), QStringList());
         if (fall == QLatin1String("readOnly"))
             QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+    }
+
+    // Notes of what the program left that cannot be written: each run says so once, judges the books as it
+    // judges a folder without notes, and the snapshots and the automatic backup follow the book; a loss
+    // from outside is kept and told once.
+    void notesThatCannotBeWrittenAreToldAndTheCopiesFollow_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::newRow("a folder in their place") << "folder";
+        QTest::newRow("read-only") << "readOnly";
+        QTest::newRow("immutable") << "immutable";
+    }
+    void notesThatCannotBeWrittenAreToldAndTheCopiesFollow()
+    {
+        QFETCH(QString, fall);
+        if (fall == QLatin1String("readOnly") && ::geteuid() == 0) QSKIP("root writes a read-only file");
+        const QString sicherung = ordner().filePath(QStringLiteral("stick"));
+        QVERIFY(QDir().mkpath(sicherung));
+        einstellungenÄndern(QStringLiteral("Haus"), [&](GemeinsamerZustand& z) {
+            z.autosicherung = 1;
+            z.sicherungsordner = sicherung;
+        });
+        QCOMPARE(lauf(QStringLiteral("Haus")), QStringList());
+        const QString notizen = datei(QStringLiteral("hinterlassen.txt"));
+        QVERIFY(QFileInfo(notizen).isFile());
+        const auto freigeben = qScopeGuard([&] {
+            unveränderlichSetzen(notizen, false);
+            QFile::setPermissions(notizen, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        });
+        if (fall == QLatin1String("folder")) {
+            QVERIFY(QFile::remove(notizen));
+            QVERIFY(QDir().mkdir(notizen));
+        } else if (fall == QLatin1String("readOnly")) {
+            QVERIFY(QFile::setPermissions(notizen, QFileDevice::ReadOwner));
+        } else if (!unveränderlichSetzen(notizen, true)) {
+            QSKIP("the file system sets no immutable flag here");
+        }
+        const QStringList hinweis{QStringLiteral("Vermerke nicht möglich")};
+        QCOMPARE(lauf(QStringLiteral("Haus"), [&] {
+                     ausgabeSpeichern();
+                     ausgabeSpeichern();
+                 }),
+                 hinweis);
+        QVERIFY2(fakes().messageBox.shown.first().prompt.contains(QDir::toNativeSeparators(notizen)),
+                 qPrintable(fakes().messageBox.shown.first().prompt));
+        const QByteArray gespeichert = lesen(hausdatei);
+        QCOMPARE(lesen(QStringLiteral("ende/") + hausdatei), gespeichert);
+        QCOMPARE(dateiLesen(sicherung + QLatin1Char('/') + hausdatei), gespeichert);
+        QCOMPARE(lauf(QStringLiteral("Haus")), hinweis);
+        QCOMPARE(lesen(QStringLiteral("start/") + hausdatei), gespeichert);
+
+        schreiben(hausdatei, abgeschnitten(gespeichert, 2));
+        QCOMPARE(lauf(QStringLiteral("Haus")), hinweis + QStringList{QStringLiteral("Weniger Buchungen")});
+        const auto [ordner, zahl] = genannt();
+        QCOMPARE(dateiLesen(ordner + QLatin1Char('/') + hausdatei), gespeichert);
+        QCOMPARE(zahl, QStringLiteral("%1 Buchungen").arg(gespeichert.size() / Buchungssatz::länge));
+        QCOMPARE(lauf(QStringLiteral("Haus")), hinweis);
+        QCOMPARE(lesen(QStringLiteral("ende/") + hausdatei), abgeschnitten(gespeichert, 2));
+        QCOMPARE(aufbewahrteOrdner(), QStringList{ordner});
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
     }
 
