@@ -3303,14 +3303,16 @@ private slots:
         QTest::addColumn<QString>("fall");
         QTest::newRow("a folder in place of the mark") << "markFolder";
         QTest::newRow("the kept folder cannot be written") << "readOnly";
+        QTest::newRow("the mark cannot be removed") << "markImmutable";
         QTest::newRow("the note spoiled") << "noteSpoiled";
+        QTest::newRow("the note cut short") << "noteCut";
+        QTest::newRow("the note names another book") << "noteOtherBook";
         QTest::newRow("the note removed") << "noteRemoved";
         QTest::newRow("the kept folder loaded back") << "loadedBack";
     }
     void aLossIsToldOnceWhateverBecameOfItsMarkAndNote()
     {
         QFETCH(QString, fall);
-        if (fall == QLatin1String("readOnly") && ::geteuid() == 0) QSKIP("root writes into a read-only folder");
         const QString urlaub = QStringLiteral("Urlaub"), urlaubdatei = QStringLiteral("Urlaub_db.dat");
         const QByteArray ganz = buchungsdateiBytes(112);
         buchNebenHausAnlegen(urlaub, ganz);
@@ -3319,15 +3321,32 @@ private slots:
         QCOMPARE(aufbewahrtFür(urlaub).size(), 1);
         const QString ordner = aufbewahrtFür(urlaub).first();
         const QDir dort(ordner);
-        if (fall == QLatin1String("markFolder")) {
-            QVERIFY(QFile::remove(dort.filePath(QStringLiteral("zu-melden.txt"))));
-            QVERIFY(dort.mkdir(QStringLiteral("zu-melden.txt")));
-        } else if (fall == QLatin1String("readOnly")) {
-            QVERIFY(QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        } else if (fall == QLatin1String("noteSpoiled")) {
+        const QString marke = dort.filePath(QStringLiteral("zu-melden.txt"));
+        const auto freigeben = qScopeGuard([&] {
+            unveränderlichSetzen(ordner, false);
+            unveränderlichSetzen(marke, false);
+            QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        });
+        const auto notizSchreiben = [&](const QByteArray& text) {
             QFile notiz(dort.filePath(QStringLiteral("aufbewahrt.txt")));
             QVERIFY(notiz.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            notiz.write(QByteArray("\xff\xfe\x00garbage\r\n", 12));
+            notiz.write(text);
+        };
+        if (fall == QLatin1String("markFolder")) {
+            QVERIFY(QFile::remove(marke));
+            QVERIFY(dort.mkdir(QStringLiteral("zu-melden.txt")));
+        } else if (fall == QLatin1String("readOnly")) {
+            // Root writes into a read-only folder, not into one the file system holds unchanged.
+            if (::geteuid() != 0) QVERIFY(QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            else if (!unveränderlichSetzen(ordner, true)) QSKIP("the file system sets no immutable flag here");
+        } else if (fall == QLatin1String("markImmutable")) {
+            if (!unveränderlichSetzen(marke, true)) QSKIP("the file system sets no immutable flag here");
+        } else if (fall == QLatin1String("noteSpoiled")) {
+            notizSchreiben(QByteArray("\xff\xfe\x00garbage\r\n", 12));
+        } else if (fall == QLatin1String("noteCut")) {
+            notizSchreiben(dateiLesen(dort.filePath(QStringLiteral("aufbewahrt.txt"))).first(19));
+        } else if (fall == QLatin1String("noteOtherBook")) {
+            notizSchreiben(dateiLesen(dort.filePath(QStringLiteral("aufbewahrt.txt"))).replace("Urlaub", "Haus"));
         } else if (fall == QLatin1String("noteRemoved")) {
             QVERIFY(QFile::remove(dort.filePath(QStringLiteral("aufbewahrt.txt"))));
         } else {
@@ -3341,8 +3360,6 @@ private slots:
             QCOMPARE(genannt().second, QStringLiteral("112 Buchungen"));
         }
         QCOMPARE(lauf(urlaub), QStringList());
-        if (fall == QLatin1String("readOnly"))
-            QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
     }
 
