@@ -299,6 +299,10 @@ void sichende()
     hinterlassen::amEndeGelassen(datenpfad);
     bewachteKopienAufbewahren(datenpfad, ende, veraltet, fehler);
     if (QFileInfo(ende).isDir()) dateienLöschen(ende, veraltet);
+    // The copies of what the program removed are gone, or its name is a file of the program's again; a
+    // backup that fails keeps its own copies of them.
+    hinterlassen::entfernungenAbgeschlossen(datenpfad, namen,
+                                            datFileNames(ende) + datFileNames(QDir(datenpfad).filePath(QStringLiteral("start"))));
     if (z.autosicherung == 1) {
         bool fehlgeschlagen = !fehler.isEmpty();
         if (!sicherungsordnerBrauchbar(z.sicherungsordner, datenpfad) || !QFileInfo(z.sicherungsordner).isDir()) {
@@ -312,8 +316,5 @@ void sichende()
             return;
         }
     }
-    // The copies of what the program removed are gone, or its name is a file of the program's again.
-    hinterlassen::entfernungenAbgeschlossen(datenpfad, namen,
-                                            datFileNames(ende) + datFileNames(QDir(datenpfad).filePath(QStringLiteral("start"))));
     schnappschussfehlerMelden(fehler);
 }

@@ -3687,18 +3687,22 @@ private slots:
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
     }
 
-    // A book deleted or renamed in the program, and a new book made under its name in the same run: from the
-    // exit on, the new book's files are the program's own. Its settings removed from outside in a later run
-    // keep their copies at the exit and in the automatic backup, and no mark of the removal stays behind.
+    // A book deleted or renamed in the program, and a new book made under its name in the same run, the next
+    // one, or while the automatic backup cannot be written: from the exit on, the new book's files are the
+    // program's own. Its settings removed from outside in a later run keep their copies at the exit and in
+    // the automatic backup, and no mark of the removal stays behind.
     void aNameTheProgramRemovedIsItsOwnAgainOnceWritten_data()
     {
         QTest::addColumn<bool>("löschen");
-        QTest::newRow("deleted") << true;
-        QTest::newRow("renamed") << false;
+        QTest::addColumn<QString>("wann");
+        for (const bool löschen : {true, false})
+            for (const char* wann : {"sameRun", "nextRun", "backupAway"})
+                QTest::addRow("%s, %s", löschen ? "deleted" : "renamed", wann) << löschen << QString::fromLatin1(wann);
     }
     void aNameTheProgramRemovedIsItsOwnAgainOnceWritten()
     {
         QFETCH(bool, löschen);
+        QFETCH(QString, wann);
         const QString urlaub = QStringLiteral("Urlaub"), einstellungen = QStringLiteral("Urlaubopt1.dat");
         const QString sicherung = ordner().filePath(QStringLiteral("stick"));
         QVERIFY(QDir().mkpath(sicherung));
@@ -3707,8 +3711,15 @@ private slots:
             z.sicherungsordner = sicherung;
         });
         buchNebenHausAnlegen(urlaub, buchungsdateiBytes(7));
+        const bool weg = wann == QLatin1String("backupAway");
+        // The backup folder unreachable at the exits until the new book is made (its box told at each).
+        if (weg) QVERIFY(QDir().rename(sicherung, sicherung + QStringLiteral("-weg")));
         QVERIFY(starten());
         inDerBuchliste(urlaub, löschen, {löschen ? QStringLiteral("JA") : QStringLiteral("Reise")});
+        if (wann != QLatin1String("sameRun")) {
+            beenden();
+            QVERIFY(starten());
+        }
         fakes().messageBox.setNextInput(urlaub);
         fakes().messageBox.setNextAnswer(platform::vbYes);
         platform::fenster<Form1>().mnuneu.action()->trigger();
@@ -3717,12 +3728,13 @@ private slots:
         beenden();
         const QByteArray neu = lesen(einstellungen);
         QCOMPARE(lesen(QStringLiteral("ende/") + einstellungen), neu);
-        QCOMPARE(dateiLesen(sicherung + QLatin1Char('/') + einstellungen), neu);
+        if (!weg) QCOMPARE(dateiLesen(sicherung + QLatin1Char('/') + einstellungen), neu);
 
         QVERIFY(QFile::remove(datei(einstellungen)));
+        if (weg) QVERIFY(QDir().rename(sicherung + QStringLiteral("-weg"), sicherung));
         QCOMPARE(lauf(QStringLiteral("Haus")), QStringList());
         QCOMPARE(lesen(QStringLiteral("ende/") + einstellungen), neu);
-        QCOMPARE(dateiLesen(sicherung + QLatin1Char('/') + einstellungen), neu);
+        if (!weg) QCOMPARE(dateiLesen(sicherung + QLatin1Char('/') + einstellungen), neu);
         const QByteArray notiert = lesen(QStringLiteral("hinterlassen.txt"));
         QVERIFY2(!notiert.contains("\tentfernt") && !notiert.contains("\tgeloescht"), notiert.constData());
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
