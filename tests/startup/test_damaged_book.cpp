@@ -16,6 +16,7 @@
 #include "lists/account_window.h"
 #include "main_window/main_window.h"
 #include "platform/window_registry.h"
+#include "restore/restore_copy.h"
 #include "startup/book_list.h"
 #include "startup/book_list_window.h"
 #include "startup/options_window.h"
@@ -3737,6 +3738,30 @@ private slots:
         if (!weg) QCOMPARE(dateiLesen(sicherung + QLatin1Char('/') + einstellungen), neu);
         const QByteArray notiert = lesen(QStringLiteral("hinterlassen.txt"));
         QVERIFY2(!notiert.contains("\tentfernt") && !notiert.contains("\tgeloescht"), notiert.constData());
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+    }
+
+    // A deleted book's kept folder loaded with the restore program: the book is back in the list with the
+    // bookings the folder holds, and its openings tell nothing.
+    void aDeletedBooksKeptFolderLoadedBringsTheBookBack()
+    {
+        const QString urlaub = QStringLiteral("Urlaub"), urlaubdatei = QStringLiteral("Urlaub_db.dat");
+        const QByteArray ganz = buchungsdateiBytes(112);
+        buchNebenHausAnlegen(urlaub, ganz);
+        schreiben(urlaubdatei, abgeschnitten(ganz, 100));
+        QCOMPARE(lauf(QStringLiteral("Haus")), QStringList());
+        QCOMPARE(aufbewahrtFür(urlaub).size(), 1);
+        const QString ordner = aufbewahrtFür(urlaub).first();
+        QVERIFY(starten());
+        inDerBuchliste(urlaub, true, {QStringLiteral("JA")});
+        beenden();
+        QVERIFY(!QFileInfo::exists(datei(urlaubdatei)));
+        const Sicherheitskopie::Ladung ladung = Sicherheitskopie::sicherheitskopieLaden(ordner, daten());
+        QVERIFY(ladung.geladen());
+        QCOMPARE(ladung.aufbewahrtesBuch, urlaub);
+        QCOMPARE(lauf(urlaub), QStringList());
+        QCOMPARE(lesen(urlaubdatei), ganz);
+        QCOMPARE(lauf(urlaub), QStringList());
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
     }
 };
