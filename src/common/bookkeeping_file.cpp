@@ -103,6 +103,16 @@ void verwaltungsdateiSchreiben(const QString& pfad, const QByteArray& inhalt)
     dateiErsetzen(pfad, inhalt);
 }
 
+bool verwaltungsdateiSchreibbar(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    // A folder stops the write; a regular file is replaced only where it may be written (the save file asks
+    // the same), anything else is removed first; the new file is made in the folder.
+    if (info.isDir() && !info.isSymLink()) return false;
+    if (info.isFile() && !info.isSymLink() && !info.isWritable()) return false;
+    return QFileInfo(info.absolutePath()).isWritable();
+}
+
 void ordnernamenFestschreiben(const QString& ordner)
 {
 #ifdef Q_OS_UNIX

@@ -26,6 +26,9 @@ std::optional<QByteArray> bisZumEndeLesen(int fd, qint64 höchstens);
 // what lies under its name: a link, pipe or device there is removed first, itself,
 // and the new file takes its place. Raises a Laufzeitfehler (also for a folder there).
 void verwaltungsdateiSchreiben(const QString& pfad, const QByteArray& inhalt);
+// Whether that write may replace what lies under the name `pfad` (by the file system's permissions and
+// flags), without writing anything.
+bool verwaltungsdateiSchreibbar(const QString& pfad);
 
 // A list of names, one a line, in such a file: read (blank lines and repeats left out), and written whole,
 // the file removed where no name is left. The write raises a Laufzeitfehler.

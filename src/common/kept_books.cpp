@@ -136,10 +136,13 @@ std::optional<AufbewahrtesBuch> aufbewahrtesBuch(const QString& ordner)
         else if (schlüssel == QLatin1String("Grund")) buch.grund = grundAus(wert);
         else if (schlüssel == QLatin1String("Umbenannt in")) buch.umbenennungIn = wert;
     }
+    // A note naming a book whose booking file does not lie here is spoiled (cut short, or another book's name).
+    if (!buch.buchname.isEmpty() && !QFileInfo(QDir(ordner).filePath(buch.buchname + QStringLiteral("_db.dat"))).isFile())
+        buch.buchname.clear();
     // A loss still to be told keeps its box where its note was spoiled or removed; a folder of an earlier
     // version, holding whole snapshots, has neither note nor mark.
     const bool zuMelden = markeDa(ordner) && !gemeldetTrotzMarke(ordner).contains(QFileInfo(ordner).fileName());
-    if (buch.buchname.isEmpty() && zuMelden) {
+    if (buch.buchname.isEmpty() && (zuMelden || text)) {
         buch.buchname = buchOhneNotiz(ordner);
         buch.zeit = QDateTime::fromString(QFileInfo(ordner).fileName().left(19), QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
         buch.buchungen = buchungenZählen(QDir(ordner).filePath(buch.buchname + QStringLiteral("_db.dat")));

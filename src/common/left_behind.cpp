@@ -7,6 +7,7 @@
 #include "common/folder_copy.h"
 #include "common/parallel_parts.h"
 #include "common/runtime_error.h"
+#include "common/shared_state.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,11 +92,29 @@ kopienschutz::Ersetzte ersetztAus(const QString& text)
     return ersetzt;
 }
 
+// Notes that cannot be written hold what an earlier run noted, not what the program left since: such a data
+// folder's notes are begun empty for the run, as if removed, and held in memory. Nothing for notes written
+// as usual. Looked at once a run.
+QMap<QString, Eintrag>* imSpeicher(const QString& datenpfad)
+{
+    auto& gehalten = zustand().notizenImSpeicher;
+    const QString ordner = QDir::cleanPath(QDir(datenpfad).absolutePath());
+    auto it = gehalten.find(ordner);
+    // A folder not made yet holds no notes to distrust.
+    if (it == gehalten.end() && !QFileInfo(ordner).isDir()) return nullptr;
+    if (it == gehalten.end())
+        it = gehalten.insert(ordner, verwaltungsdateiSchreibbar(listenpfad(ordner))
+                                         ? std::nullopt
+                                         : std::optional<QMap<QString, Eintrag>>(QMap<QString, Eintrag>()));
+    return *it ? &**it : nullptr;
+}
+
 // Name → entry. A line is: name, what was left, what was seen ("-": nothing), the identity, "entfernt",
 // "geloescht" (removed with its book), "gebucht" or "",
 // and where needed the name its snapshot copies lie under and what a write under way leaves.
 QMap<QString, Eintrag> lesen(const QString& datenpfad)
 {
+    if (const QMap<QString, Eintrag>* gehalten = imSpeicher(datenpfad)) return *gehalten;
     QMap<QString, Eintrag> einträge;
     const std::optional<QByteArray> inhalt = verwaltungsdateiLesen(listenpfad(datenpfad), 16 * 1024 * 1024);
     if (!inhalt) return einträge;
@@ -163,6 +182,15 @@ void schreiben(const QString& datenpfad, const QMap<QString, Eintrag>& einträge
         while (bis > 0 && (spät[bis - 1].isEmpty() || (bis == 2 && !e.unterwegs))) --bis;
         teile += spät.mid(0, bis);
         inhalt += teile.join(QLatin1Char('\t')).toUtf8() + "\r\n";
+    }
+    if (QMap<QString, Eintrag>* gehalten = imSpeicher(datenpfad)) {
+        *gehalten = einträge;
+        try {
+            // Kept for the next run where the file can be written again.
+            verwaltungsdateiSchreiben(listenpfad(datenpfad), inhalt);
+        } catch (const Laufzeitfehler&) {
+        }
+        return;
     }
     verwaltungsdateiSchreiben(listenpfad(datenpfad), inhalt);
 }
@@ -285,6 +313,8 @@ std::optional<Eintrag> eintrag(const QString& datenpfad, const QString& name)
 }
 
 QMap<QString, Eintrag> einträge(const QString& datenpfad) { return lesen(datenpfad); }
+
+bool nurImSpeicher(const QString& datenpfad) { return imSpeicher(datenpfad) != nullptr; }
 
 QStringList bekannte(const QString& datenpfad)
 {

@@ -86,6 +86,8 @@ struct Eintrag {
 std::optional<Eintrag> eintrag(const QString& datenpfad, const QString& name);
 // What is known of every booking file of the folder, by name.
 QMap<QString, Eintrag> einträge(const QString& datenpfad);
+// The notes of the folder cannot be written (hinterlassen.txt): this run holds them in memory, begun empty.
+bool nurImSpeicher(const QString& datenpfad);
 // The booking files of the folder known here, also those no longer there.
 QStringList bekannte(const QString& datenpfad);
 

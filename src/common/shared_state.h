@@ -7,6 +7,7 @@
 #include "common/file_identity.h"
 #include "common/left_behind.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -87,6 +88,10 @@ struct GemeinsamerZustand {
     QStringList neuAngelegteDateien;
     QStringList vomProgrammEntfernt;
     bool sicherungsfehlerGemeldet = false;
+    // Data folders whose notes of what the program left cannot be written, by path: their notes are held
+    // here for the run (hinterlassen); and whether that was told in this run.
+    QMap<QString, std::optional<QMap<QString, hinterlassen::Eintrag>>> notizenImSpeicher;
+    bool vermerkfehlerGemeldet = false;
 };
 
 GemeinsamerZustand& zustand();

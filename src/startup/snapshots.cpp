@@ -233,6 +233,23 @@ void schnappschussfehlerMelden(const QStringList& fehler)
            vbExclamation, QStringLiteral("Sicherheitskopie"));
 }
 
+// Once per run: the notes of what the program left cannot be written, so each start judges the booking files
+// by their copies alone.
+void vermerkfehlerMelden(const QString& datenpfad)
+{
+    auto& z = zustand();
+    if (z.vermerkfehlerGemeldet || !hinterlassen::nurImSpeicher(datenpfad)) return;
+    z.vermerkfehlerGemeldet = true;
+    MsgBox(QStringLiteral("Das Programm kann nicht in die Datei \"%1\" schreiben. Dort vermerkt es, was es selbst in "
+                          "den Buchungsdateien hinterlässt, um Änderungen von außen zu erkennen.\r\n\r\n"
+                          "Die Sicherheitskopien werden weiter angelegt; eine Kopie mit Buchungen, die sonst nirgends "
+                          "liegen, wird vorher im Ordner \"aufbewahrt\" abgelegt. Geht eine Buchung von außen verloren, "
+                          "bevor eine Sicherheitskopie sie enthält, bleibt das aber möglicherweise ungemeldet.\r\n\r\n"
+                          "Bitte sorgen Sie dafür, dass sich die Datei wieder schreiben lässt.")
+               .arg(QDir::toNativeSeparators(QDir(datenpfad).filePath(QStringLiteral("hinterlassen.txt")))),
+           vbExclamation, QStringLiteral("Vermerke nicht möglich"));
+}
+
 } // namespace
 
 bool sicherungsordnerBrauchbar(const QString& ordner, const QString& datenpfad)
@@ -281,6 +298,7 @@ void sichstart()
     fehler += schnappschuss(datenpfad, namen, start, true, befunde, ende);
     dateienLöschen(start, entfallend);
     schnappschussfehlerMelden(fehler);
+    vermerkfehlerMelden(datenpfad);
 }
 
 void sichende()
@@ -305,6 +323,10 @@ void sichende()
     hinterlassen::amEndeGelassen(datenpfad);
     bewachteKopienAufbewahren(datenpfad, ende, veraltet, fehler);
     if (QFileInfo(ende).isDir()) dateienLöschen(ende, veraltet);
+    // The copies of what the program removed are gone, or its name is a file of the program's again; a
+    // backup that fails keeps its own copies of them.
+    hinterlassen::entfernungenAbgeschlossen(datenpfad, namen,
+                                            datFileNames(ende) + datFileNames(QDir(datenpfad).filePath(QStringLiteral("start"))));
     if (z.autosicherung == 1) {
         bool fehlgeschlagen = !fehler.isEmpty();
         if (!sicherungsordnerBrauchbar(z.sicherungsordner, datenpfad) || !QFileInfo(z.sicherungsordner).isDir()) {
@@ -318,8 +340,5 @@ void sichende()
             return;
         }
     }
-    // The copies of what the program removed are gone, or its name is a file of the program's again.
-    hinterlassen::entfernungenAbgeschlossen(datenpfad, namen,
-                                            datFileNames(ende) + datFileNames(QDir(datenpfad).filePath(QStringLiteral("start"))));
     schnappschussfehlerMelden(fehler);
 }

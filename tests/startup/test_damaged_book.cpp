@@ -16,6 +16,7 @@
 #include "lists/account_window.h"
 #include "main_window/main_window.h"
 #include "platform/window_registry.h"
+#include "restore/restore_copy.h"
 #include "startup/book_list.h"
 #include "startup/book_list_window.h"
 #include "startup/options_window.h"
@@ -37,6 +38,9 @@
 #include <filesystem>
 #include <functional>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -3099,6 +3103,20 @@ private:
         const QString zahl = anfang < 0 ? QString() : prompt.mid(anfang + vor.size()).section(QLatin1Char('.'), 0, 0);
         return {QDir::fromNativeSeparators(aufbewahrtIn(prompt)), zahl};
     }
+    // Sets or clears the file system's immutable flag of `pfad`; false where that is not allowed.
+    static bool unveränderlichSetzen(const QString& pfad, bool an)
+    {
+        const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        int schalter = 0;
+        bool gut = ::ioctl(fd, FS_IOC_GETFLAGS, &schalter) == 0;
+        if (gut) {
+            schalter = an ? schalter | FS_IMMUTABLE_FL : schalter & ~FS_IMMUTABLE_FL;
+            gut = ::ioctl(fd, FS_IOC_SETFLAGS, &schalter) == 0;
+        }
+        ::close(fd);
+        return gut;
+    }
     static QByteArray abgeschnitten(const QByteArray& bytes, int buchungen)
     {
         return bytes.first(qsizetype(buchungen) * Buchungssatz::länge);
@@ -3329,14 +3347,16 @@ private slots:
         QTest::addColumn<QString>("fall");
         QTest::newRow("a folder in place of the mark") << "markFolder";
         QTest::newRow("the kept folder cannot be written") << "readOnly";
+        QTest::newRow("the mark cannot be removed") << "markImmutable";
         QTest::newRow("the note spoiled") << "noteSpoiled";
+        QTest::newRow("the note cut short") << "noteCut";
+        QTest::newRow("the note names another book") << "noteOtherBook";
         QTest::newRow("the note removed") << "noteRemoved";
         QTest::newRow("the kept folder loaded back") << "loadedBack";
     }
     void aLossIsToldOnceWhateverBecameOfItsMarkAndNote()
     {
         QFETCH(QString, fall);
-        if (fall == QLatin1String("readOnly") && ::geteuid() == 0) QSKIP("root writes into a read-only folder");
         const QString urlaub = QStringLiteral("Urlaub"), urlaubdatei = QStringLiteral("Urlaub_db.dat");
         const QByteArray ganz = buchungsdateiBytes(112);
         buchNebenHausAnlegen(urlaub, ganz);
@@ -3345,15 +3365,32 @@ private slots:
         QCOMPARE(aufbewahrtFür(urlaub).size(), 1);
         const QString ordner = aufbewahrtFür(urlaub).first();
         const QDir dort(ordner);
-        if (fall == QLatin1String("markFolder")) {
-            QVERIFY(QFile::remove(dort.filePath(QStringLiteral("zu-melden.txt"))));
-            QVERIFY(dort.mkdir(QStringLiteral("zu-melden.txt")));
-        } else if (fall == QLatin1String("readOnly")) {
-            QVERIFY(QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        } else if (fall == QLatin1String("noteSpoiled")) {
+        const QString marke = dort.filePath(QStringLiteral("zu-melden.txt"));
+        const auto freigeben = qScopeGuard([&] {
+            unveränderlichSetzen(ordner, false);
+            unveränderlichSetzen(marke, false);
+            QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        });
+        const auto notizSchreiben = [&](const QByteArray& text) {
             QFile notiz(dort.filePath(QStringLiteral("aufbewahrt.txt")));
             QVERIFY(notiz.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            notiz.write(QByteArray("\xff\xfe\x00garbage\r\n", 12));
+            notiz.write(text);
+        };
+        if (fall == QLatin1String("markFolder")) {
+            QVERIFY(QFile::remove(marke));
+            QVERIFY(dort.mkdir(QStringLiteral("zu-melden.txt")));
+        } else if (fall == QLatin1String("readOnly")) {
+            // Root writes into a read-only folder, not into one the file system holds unchanged.
+            if (::geteuid() != 0) QVERIFY(QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            else if (!unveränderlichSetzen(ordner, true)) QSKIP("the file system sets no immutable flag here");
+        } else if (fall == QLatin1String("markImmutable")) {
+            if (!unveränderlichSetzen(marke, true)) QSKIP("the file system sets no immutable flag here");
+        } else if (fall == QLatin1String("noteSpoiled")) {
+            notizSchreiben(QByteArray("\xff\xfe\x00garbage\r\n", 12));
+        } else if (fall == QLatin1String("noteCut")) {
+            notizSchreiben(dateiLesen(dort.filePath(QStringLiteral("aufbewahrt.txt"))).first(19));
+        } else if (fall == QLatin1String("noteOtherBook")) {
+            notizSchreiben(dateiLesen(dort.filePath(QStringLiteral("aufbewahrt.txt"))).replace("Urlaub", "Haus"));
         } else if (fall == QLatin1String("noteRemoved")) {
             QVERIFY(QFile::remove(dort.filePath(QStringLiteral("aufbewahrt.txt"))));
         } else {
@@ -3367,8 +3404,66 @@ private slots:
             QCOMPARE(genannt().second, QStringLiteral("112 Buchungen"));
         }
         QCOMPARE(lauf(urlaub), QStringList());
-        if (fall == QLatin1String("readOnly"))
-            QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+    }
+
+    // Notes of what the program left that cannot be written: each run says so once, judges the books as it
+    // judges a folder without notes, and the snapshots and the automatic backup follow the book; a loss
+    // from outside is kept and told once.
+    void notesThatCannotBeWrittenAreToldAndTheCopiesFollow_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::newRow("a folder in their place") << "folder";
+        QTest::newRow("read-only") << "readOnly";
+        QTest::newRow("immutable") << "immutable";
+    }
+    void notesThatCannotBeWrittenAreToldAndTheCopiesFollow()
+    {
+        QFETCH(QString, fall);
+        if (fall == QLatin1String("readOnly") && ::geteuid() == 0) QSKIP("root writes a read-only file");
+        const QString sicherung = ordner().filePath(QStringLiteral("stick"));
+        QVERIFY(QDir().mkpath(sicherung));
+        einstellungenÄndern(QStringLiteral("Haus"), [&](GemeinsamerZustand& z) {
+            z.autosicherung = 1;
+            z.sicherungsordner = sicherung;
+        });
+        QCOMPARE(lauf(QStringLiteral("Haus")), QStringList());
+        const QString notizen = datei(QStringLiteral("hinterlassen.txt"));
+        QVERIFY(QFileInfo(notizen).isFile());
+        const auto freigeben = qScopeGuard([&] {
+            unveränderlichSetzen(notizen, false);
+            QFile::setPermissions(notizen, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        });
+        if (fall == QLatin1String("folder")) {
+            QVERIFY(QFile::remove(notizen));
+            QVERIFY(QDir().mkdir(notizen));
+        } else if (fall == QLatin1String("readOnly")) {
+            QVERIFY(QFile::setPermissions(notizen, QFileDevice::ReadOwner));
+        } else if (!unveränderlichSetzen(notizen, true)) {
+            QSKIP("the file system sets no immutable flag here");
+        }
+        const QStringList hinweis{QStringLiteral("Vermerke nicht möglich")};
+        QCOMPARE(lauf(QStringLiteral("Haus"), [&] {
+                     ausgabeSpeichern();
+                     ausgabeSpeichern();
+                 }),
+                 hinweis);
+        QVERIFY2(fakes().messageBox.shown.first().prompt.contains(QDir::toNativeSeparators(notizen)),
+                 qPrintable(fakes().messageBox.shown.first().prompt));
+        const QByteArray gespeichert = lesen(hausdatei);
+        QCOMPARE(lesen(QStringLiteral("ende/") + hausdatei), gespeichert);
+        QCOMPARE(dateiLesen(sicherung + QLatin1Char('/') + hausdatei), gespeichert);
+        QCOMPARE(lauf(QStringLiteral("Haus")), hinweis);
+        QCOMPARE(lesen(QStringLiteral("start/") + hausdatei), gespeichert);
+
+        schreiben(hausdatei, abgeschnitten(gespeichert, 2));
+        QCOMPARE(lauf(QStringLiteral("Haus")), hinweis + QStringList{QStringLiteral("Weniger Buchungen")});
+        const auto [ordner, zahl] = genannt();
+        QCOMPARE(dateiLesen(ordner + QLatin1Char('/') + hausdatei), gespeichert);
+        QCOMPARE(zahl, QStringLiteral("%1 Buchungen").arg(gespeichert.size() / Buchungssatz::länge));
+        QCOMPARE(lauf(QStringLiteral("Haus")), hinweis);
+        QCOMPARE(lesen(QStringLiteral("ende/") + hausdatei), abgeschnitten(gespeichert, 2));
+        QCOMPARE(aufbewahrteOrdner(), QStringList{ordner});
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
     }
 
@@ -3636,18 +3731,22 @@ private slots:
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
     }
 
-    // A book deleted or renamed in the program, and a new book made under its name in the same run: from the
-    // exit on, the new book's files are the program's own. Its settings removed from outside in a later run
-    // keep their copies at the exit and in the automatic backup, and no mark of the removal stays behind.
+    // A book deleted or renamed in the program, and a new book made under its name in the same run, the next
+    // one, or while the automatic backup cannot be written: from the exit on, the new book's files are the
+    // program's own. Its settings removed from outside in a later run keep their copies at the exit and in
+    // the automatic backup, and no mark of the removal stays behind.
     void aNameTheProgramRemovedIsItsOwnAgainOnceWritten_data()
     {
         QTest::addColumn<bool>("löschen");
-        QTest::newRow("deleted") << true;
-        QTest::newRow("renamed") << false;
+        QTest::addColumn<QString>("wann");
+        for (const bool löschen : {true, false})
+            for (const char* wann : {"sameRun", "nextRun", "backupAway"})
+                QTest::addRow("%s, %s", löschen ? "deleted" : "renamed", wann) << löschen << QString::fromLatin1(wann);
     }
     void aNameTheProgramRemovedIsItsOwnAgainOnceWritten()
     {
         QFETCH(bool, löschen);
+        QFETCH(QString, wann);
         const QString urlaub = QStringLiteral("Urlaub"), einstellungen = QStringLiteral("Urlaubopt1.dat");
         const QString sicherung = ordner().filePath(QStringLiteral("stick"));
         QVERIFY(QDir().mkpath(sicherung));
@@ -3656,8 +3755,15 @@ private slots:
             z.sicherungsordner = sicherung;
         });
         buchNebenHausAnlegen(urlaub, buchungsdateiBytes(7));
+        const bool weg = wann == QLatin1String("backupAway");
+        // The backup folder unreachable at the exits until the new book is made (its box told at each).
+        if (weg) QVERIFY(QDir().rename(sicherung, sicherung + QStringLiteral("-weg")));
         QVERIFY(starten());
         inDerBuchliste(urlaub, löschen, {löschen ? QStringLiteral("JA") : QStringLiteral("Reise")});
+        if (wann != QLatin1String("sameRun")) {
+            beenden();
+            QVERIFY(starten());
+        }
         fakes().messageBox.setNextInput(urlaub);
         fakes().messageBox.setNextAnswer(platform::vbYes);
         platform::fenster<Form1>().mnuneu.action()->trigger();
@@ -3666,14 +3772,39 @@ private slots:
         beenden();
         const QByteArray neu = lesen(einstellungen);
         QCOMPARE(lesen(QStringLiteral("ende/") + einstellungen), neu);
-        QCOMPARE(dateiLesen(sicherung + QLatin1Char('/') + einstellungen), neu);
+        if (!weg) QCOMPARE(dateiLesen(sicherung + QLatin1Char('/') + einstellungen), neu);
 
         QVERIFY(QFile::remove(datei(einstellungen)));
+        if (weg) QVERIFY(QDir().rename(sicherung + QStringLiteral("-weg"), sicherung));
         QCOMPARE(lauf(QStringLiteral("Haus")), QStringList());
         QCOMPARE(lesen(QStringLiteral("ende/") + einstellungen), neu);
-        QCOMPARE(dateiLesen(sicherung + QLatin1Char('/') + einstellungen), neu);
+        if (!weg) QCOMPARE(dateiLesen(sicherung + QLatin1Char('/') + einstellungen), neu);
         const QByteArray notiert = lesen(QStringLiteral("hinterlassen.txt"));
         QVERIFY2(!notiert.contains("\tentfernt") && !notiert.contains("\tgeloescht"), notiert.constData());
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+    }
+
+    // A deleted book's kept folder loaded with the restore program: the book is back in the list with the
+    // bookings the folder holds, and its openings tell nothing.
+    void aDeletedBooksKeptFolderLoadedBringsTheBookBack()
+    {
+        const QString urlaub = QStringLiteral("Urlaub"), urlaubdatei = QStringLiteral("Urlaub_db.dat");
+        const QByteArray ganz = buchungsdateiBytes(112);
+        buchNebenHausAnlegen(urlaub, ganz);
+        schreiben(urlaubdatei, abgeschnitten(ganz, 100));
+        QCOMPARE(lauf(QStringLiteral("Haus")), QStringList());
+        QCOMPARE(aufbewahrtFür(urlaub).size(), 1);
+        const QString ordner = aufbewahrtFür(urlaub).first();
+        QVERIFY(starten());
+        inDerBuchliste(urlaub, true, {QStringLiteral("JA")});
+        beenden();
+        QVERIFY(!QFileInfo::exists(datei(urlaubdatei)));
+        const Sicherheitskopie::Ladung ladung = Sicherheitskopie::sicherheitskopieLaden(ordner, daten());
+        QVERIFY(ladung.geladen());
+        QCOMPARE(ladung.aufbewahrtesBuch, urlaub);
+        QCOMPARE(lauf(urlaub), QStringList());
+        QCOMPARE(lesen(urlaubdatei), ganz);
+        QCOMPARE(lauf(urlaub), QStringList());
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
     }
 };
