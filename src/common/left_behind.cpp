@@ -765,9 +765,12 @@ void entfernungenAbgeschlossen(const QString& datenpfad, const QStringList& date
         const QStringList dateienDesBuchs = Buchdateien(name.chopped(7));
         return std::any_of(dateienDesBuchs.cbegin(), dateienDesBuchs.cend(), liegt);
     };
-    // A booking file lying there again is judged by the next look, which notes it anew.
+    // A booking file lying there again is judged by the next look, which notes it anew. Its mark stays while
+    // the automatic backup holds a copy of it: what that copy holds is the user's to delete or take along.
     const auto erledigt = [&](const QString& name, const Eintrag& e) {
-        return (liegt(name) && !buchungsdatei(name)) || (!kopien.contains(name, fileNameCase) && !buchLiegtNoch(name, e));
+        return (liegt(name) && !buchungsdatei(name))
+            || (!kopien.contains(name, fileNameCase) && !buchLiegtNoch(name, e)
+                && (!buchungsdatei(name) || kopienAußerhalb(datenpfad, name).isEmpty()));
     };
     bool ändern = false;
     for (auto it = einträge.begin(); it != einträge.end();) {

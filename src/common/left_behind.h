@@ -156,7 +156,8 @@ QStringList vomProgrammEntfernt(const QString& datenpfad);
 // An exit dropped the copies of the files the program removed: a mark ends where no copy of its name
 // lies in the snapshots any more (`kopien`), or where a file of that name lies in the folder again
 // (`dateien`: the program wrote it anew), so that a later loss of that file is judged as any. A booking
-// file's mark stays while other files of the book deleted with it lie there.
+// file's mark stays while other files of the book deleted with it lie there, or the automatic backup
+// holds a copy of it.
 void entfernungenAbgeschlossen(const QString& datenpfad, const QStringList& dateien, const QStringList& kopien);
 
 } // namespace hinterlassen

@@ -3633,6 +3633,56 @@ private slots:
         QVERIFY2(!notiert.contains("\tentfernt") && !notiert.contains("\tgeloescht"), notiert.constData());
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
     }
+
+    // The automatic backup holds a book's booking file, then the book is deleted or renamed and exits
+    // without the backup leave no copy of it in start/ or ende/: the backup's copy holds what the user
+    // deleted or took along. A new book under its name sets nothing aside from that copy, neither where a
+    // change from outside is judged before a save nor at the exit that replaces it.
+    void theBackupsCopyOfARemovedBookIsNoLossOfANewBookUnderItsName_data()
+    {
+        QTest::addColumn<bool>("löschen");
+        QTest::addColumn<bool>("vonAußen");
+        QTest::newRow("deleted") << true << false;
+        QTest::newRow("renamed") << false << false;
+        QTest::newRow("renamed, the new book's file changed from outside") << false << true;
+    }
+    void theBackupsCopyOfARemovedBookIsNoLossOfANewBookUnderItsName()
+    {
+        QFETCH(bool, löschen);
+        QFETCH(bool, vonAußen);
+        const QString urlaub = QStringLiteral("Urlaub"), urlaubdatei = QStringLiteral("Urlaub_db.dat");
+        const QString sicherung = ordner().filePath(QStringLiteral("stick"));
+        QVERIFY(QDir().mkpath(sicherung));
+        const auto mitSicherung = [&] {
+            zustand().autosicherung = 1;
+            zustand().sicherungsordner = sicherung;
+        };
+        buchNebenHausAnlegen(urlaub, buchungsdateiBytes(7));
+        QCOMPARE(lauf(QStringLiteral("Haus"), mitSicherung), QStringList());
+        QCOMPARE(dateiLesen(sicherung + QLatin1Char('/') + urlaubdatei), lesen(urlaubdatei));
+        QVERIFY(starten());
+        inDerBuchliste(urlaub, löschen, {löschen ? QStringLiteral("JA") : QStringLiteral("Reise")});
+        beenden();
+        QCOMPARE(lauf(QStringLiteral("Haus")), QStringList());
+        QVERIFY(!QFileInfo::exists(datei(QStringLiteral("start/") + urlaubdatei)));
+        QVERIFY(!QFileInfo::exists(datei(QStringLiteral("ende/") + urlaubdatei)));
+
+        QVERIFY(starten());
+        fakes().messageBox.setNextInput(urlaub);
+        fakes().messageBox.setNextAnswer(platform::vbYes);
+        platform::fenster<Form1>().mnuneu.action()->trigger();
+        QCOMPARE(zustand().buchname, urlaub);
+        ausgabeSpeichern();
+        // Bookings added from outside lose nothing.
+        if (vonAußen) schreiben(urlaubdatei, lesen(urlaubdatei) + buchungsdateiBytes(2));
+        ausgabeSpeichern();
+        mitSicherung();
+        beenden();
+        QCOMPARE(aufbewahrteOrdner(), QStringList());
+        QCOMPARE(dateiLesen(sicherung + QLatin1Char('/') + urlaubdatei), lesen(urlaubdatei));
+        QCOMPARE(lauf(urlaub), QStringList());
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+    }
 };
 
 QTEST_MAIN(DamagedBookTest)

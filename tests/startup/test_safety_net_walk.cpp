@@ -1278,6 +1278,7 @@ const quint64 gefundeneSaaten[] = {
     3007475104226299407ull,  // a booking saved, then the file cut from outside in the same run
     4961716984747394375ull,  // a kill between a booking's delete and its note, the start's copy holding it
     3400550627126381676ull,  // a deleted book's kept folder loaded back, a start/ copy holding its bookings
+    1762305495763733636ull,  // the automatic backup's copy of a renamed book taken for a loss of a new book under its name
 };
 const int schritteJeWeg = 40;
 QSet<QString> übergangeneRegeln; // `--skip-rule`
