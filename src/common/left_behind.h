@@ -41,6 +41,15 @@ private:
 };
 Stand standVonBytes(const char* daten, qint64 länge);
 
+// One record a write replaces (`vorher`: its identity before) or appends, by its place and identities
+// (kopienschutz::satzkennung).
+struct Satzwechsel {
+    qint64 nummer = 0;
+    std::optional<quint64> vorher;
+    quint64 nachher = 0;
+    bool gelöscht = false; // the new record is a deleted one
+};
+
 // What is known of one booking file.
 struct Eintrag {
     Stand hinterlassen;            // what the program last left in it
@@ -57,6 +66,8 @@ struct Eintrag {
     // What a write of the program's under way leaves: a run killed before it noted the write finds
     // the file as its own.
     std::optional<Stand> unterwegs;
+    // ... and the one record it writes, noted as the program's own write once the file is found so.
+    std::optional<Satzwechsel> unterwegsSatz;
     // The records the program replaced or deleted in place since the snapshots' copies last followed and
     // no change from outside was found, each by its place and its identity before
     // (kopienschutz::satzkennung): an older copy's booking there is the user's own change, no loss. The

@@ -1279,6 +1279,7 @@ const quint64 gefundeneSaaten[] = {
     4961716984747394375ull,  // a kill between a booking's delete and its note, the start's copy holding it
     3400550627126381676ull,  // a deleted book's kept folder loaded back, a start/ copy holding its bookings
     1762305495763733636ull,  // the automatic backup's copy of a renamed book taken for a loss of a new book under its name
+    4795716454702895843ull,  // a change killed between its write and its note, then a deleted record changed from outside
 };
 const int schritteJeWeg = 40;
 QSet<QString> übergangeneRegeln; // `--skip-rule`
