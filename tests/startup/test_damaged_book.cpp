@@ -3634,6 +3634,44 @@ private slots:
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
     }
 
+    // The program's notes removed from outside during a run: a rename takes the book's booking file along as
+    // it lies, so a new book under the former name keeps nothing aside from the copies of what it took along.
+    // A booking file gone from outside as well is kept aside for the renamed book, and told at its opening.
+    void aBookRenamedAfterTheNotesWereRemovedTakesItsBookingsAlong_data()
+    {
+        QTest::addColumn<bool>("dateiWeg");
+        QTest::newRow("its booking file there") << false;
+        QTest::newRow("its booking file gone from outside") << true;
+    }
+    void aBookRenamedAfterTheNotesWereRemovedTakesItsBookingsAlong()
+    {
+        QFETCH(bool, dateiWeg);
+        const QString urlaub = QStringLiteral("Urlaub"), reise = QStringLiteral("Reise");
+        const QByteArray buchungen = buchungsdateiBytes(7);
+        buchNebenHausAnlegen(urlaub, buchungen);
+        QVERIFY(starten());
+        if (dateiWeg) QVERIFY(QFile::remove(datei(urlaub + QStringLiteral("_db.dat"))));
+        QVERIFY(QFile::remove(datei(QStringLiteral("hinterlassen.txt"))));
+        inDerBuchliste(urlaub, false, {reise});
+        fakes().messageBox.setNextInput(urlaub);
+        fakes().messageBox.setNextAnswer(platform::vbYes);
+        platform::fenster<Form1>().mnuneu.action()->trigger();
+        QCOMPARE(zustand().buchname, urlaub);
+        beenden();
+        QCOMPARE(aufbewahrtFür(urlaub), QStringList());
+        QCOMPARE(aufbewahrteOrdner(), aufbewahrtFür(reise));
+        QCOMPARE(aufbewahrtFür(reise).size(), dateiWeg ? 1 : 0);
+        QCOMPARE(lauf(urlaub), QStringList());
+        if (dateiWeg) {
+            QCOMPARE(lauf(reise), QStringList{QStringLiteral("Buchungsdatei fehlt")});
+            QCOMPARE(dateiLesen(genannt().first + QStringLiteral("/Reise_db.dat")), buchungen);
+        } else {
+            QCOMPARE(lauf(reise), QStringList());
+            QCOMPARE(lesen(reise + QStringLiteral("_db.dat")), buchungen);
+        }
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+    }
+
     // The automatic backup holds a book's booking file, then the book is deleted or renamed and exits
     // without the backup leave no copy of it in start/ or ende/: the backup's copy holds what the user
     // deleted or took along. A new book under its name sets nothing aside from that copy, neither where a

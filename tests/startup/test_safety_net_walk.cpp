@@ -1311,6 +1311,7 @@ const quint64 gefundeneSaaten[] = {
     3400550627126381676ull,  // a deleted book's kept folder loaded back, a start/ copy holding its bookings
     1762305495763733636ull,  // the automatic backup's copy of a renamed book taken for a loss of a new book under its name
     4795716454702895843ull,  // a change killed between its write and its note, then a deleted record changed from outside
+    16439137328714816000ull, // the program's notes removed after a delete: the copy holding it kept once, as it may be
     268001197395164505ull,   // a backup the user made brings a book back damaged under its former name
 };
 const int schritteJeWeg = 40;
