@@ -96,6 +96,11 @@ void imOrdnerStreichen(OffeneBuchungen& offen, const QString& ordner)
 
 } // namespace
 
+void aufbewahrteStreichen(OffeneBuchungen& offen, const QString& datenpfad)
+{
+    for (const QString& ordner : aufbewahrteOrdner(datenpfad)) imOrdnerStreichen(offen, ordner);
+}
+
 qint64 nurInDerKopie(const QString& datenpfad, const QString& name, const QString& kopie, const QString& ersatz)
 {
     if (!name.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive) || !QFileInfo(kopie).isFile()) return 0;
@@ -126,8 +131,7 @@ qint64 nurInDerKopie(const QString& datenpfad, const QString& name, const QStrin
         if (alsDa) hinterlassen::gedecktMerken(datenpfad, name, stand);
         return 0;
     }
-    // A book renamed, or deleted and made anew, keeps its losses under the name it had then.
-    for (const QString& ordner : aufbewahrteOrdner(datenpfad)) imOrdnerStreichen(offen, ordner);
+    aufbewahrteStreichen(offen, datenpfad);
     return qint64(offen.size());
 }
 

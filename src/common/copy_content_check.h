@@ -3,6 +3,7 @@
 // replaced or dropped: what the copy holds decides, whatever was judged of the file before. A copy that
 // holds a booking lying nowhere else is kept aside first, as a loss to be told. QtCore only.
 
+#include "common/booking_contents.h"
 #include "common/file_identity.h"
 
 #include <QDateTime>
@@ -20,6 +21,10 @@ qint64 nurInDerKopie(const QString& datenpfad, const QString& name, const QStrin
 // The booking file a snapshot copy named `kopienname` belongs to: the book renamed since the copy was made
 // took it along. `kopienname` itself where no book did.
 QString dateiDerKopie(const QString& datenpfad, const QString& kopienname);
+
+// Removes from `offen` the bookings that lie in a kept folder of any book: a book renamed, or deleted and
+// made anew, keeps its losses under the name it had then.
+void aufbewahrteStreichen(OffeneBuchungen& offen, const QString& datenpfad);
 
 // Keeps the copy aside first where it holds such bookings. False where that failed: the copy must stay,
 // and `fehler` says why.

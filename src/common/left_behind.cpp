@@ -109,6 +109,28 @@ QMap<QString, Eintrag>* imSpeicher(const QString& datenpfad)
     return *it ? &**it : nullptr;
 }
 
+// "place:before:after", in hex but the place, "before" empty for an append, ":g" after for a deleted record.
+QString satzwechselText(const Satzwechsel& w)
+{
+    return QString::number(w.nummer) + QLatin1Char(':') + (w.vorher ? QString::number(*w.vorher, 16) : QString())
+        + QLatin1Char(':') + QString::number(w.nachher, 16) + (w.gelöscht ? QStringLiteral(":g") : QString());
+}
+
+std::optional<Satzwechsel> satzwechselAus(const QString& text)
+{
+    const QStringList teile = text.split(QLatin1Char(':'));
+    if (teile.size() < 3 || teile.size() > 4 || (teile.size() == 4 && teile[3] != QLatin1String("g")))
+        return std::nullopt;
+    bool gut[3] = {true, true, true};
+    Satzwechsel w;
+    w.nummer = teile[0].toLongLong(&gut[0]);
+    if (!teile[1].isEmpty()) w.vorher = teile[1].toULongLong(&gut[1], 16);
+    w.nachher = teile[2].toULongLong(&gut[2], 16);
+    w.gelöscht = teile.size() == 4;
+    if (!gut[0] || !gut[1] || !gut[2] || w.nummer <= 0) return std::nullopt;
+    return w;
+}
+
 // Name → entry. A line is: name, what was left, what was seen ("-": nothing), the identity, "entfernt",
 // "geloescht" (removed with its book), "gebucht" or "",
 // and where needed the name its snapshot copies lie under and what a write under way leaves.
@@ -141,6 +163,10 @@ QMap<QString, Eintrag> lesen(const QString& datenpfad)
             }
         for (const QString& kennung : teile.value(9).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             bool gut = false;
+            if (kennung.startsWith(QLatin1Char('u'))) {
+                e.unterwegsSatz = satzwechselAus(kennung.mid(1));
+                continue;
+            }
             if (kennung.startsWith(QLatin1Char('v'))) {
                 const qint64 zahl = kennung.mid(1).toLongLong(&gut);
                 if (gut && zahl > 0) e.ohneKopieVerloren = zahl;
@@ -176,6 +202,7 @@ void schreiben(const QString& datenpfad, const QMap<QString, Eintrag>& einträge
         for (const quint64 k : e.wiederDa) geändert << QLatin1Char('w') + QString::number(k, 16);
         for (const quint64 k : e.neuGeschrieben) geändert << QLatin1Char('n') + QString::number(k, 16);
         if (e.ohneKopieVerloren > 0) geändert << QLatin1Char('v') + QString::number(e.ohneKopieVerloren);
+        if (e.unterwegs && e.unterwegsSatz) geändert << QLatin1Char('u') + satzwechselText(*e.unterwegsSatz);
         const QStringList spät{e.kopienname, e.unterwegs ? stand(*e.unterwegs) : QStringLiteral("-"),
                                ersetztText(e.ersetzt), gedeckt.join(QLatin1Char(',')), geändert.join(QLatin1Char(','))};
         qsizetype bis = spät.size();
@@ -227,6 +254,7 @@ void kennungMerken(Eintrag& e, const QString& pfad)
 }
 
 void früherMerken(Eintrag& e);
+void satzwechselMerken(Eintrag& e, const Satzwechsel& w);
 
 } // namespace
 
@@ -352,10 +380,12 @@ Befund prüfen(const QString& datenpfad, const QString& name, bool auffrischen)
         // Written, not noted: what the write started from is accounted for as after a noted write, which
         // makes a change judged before it the program's own.
         früherMerken(e);
+        if (e.unterwegsSatz) satzwechselMerken(e, *e.unterwegsSatz);
         e.hinterlassen = *e.unterwegs;
         e.gesehen.reset();
     }
     e.unterwegs.reset();
+    e.unterwegsSatz.reset();
     if (befund.jetzt == e.hinterlassen && e.gesehen && *e.gesehen != e.hinterlassen) {
         // Back at what the program wrote after a change judged since, which the snapshots followed: a copy
         // loaded back, judged against the file as then judged (it loses nothing, and is as left after),
@@ -403,26 +433,37 @@ void gedecktDazu(Eintrag& e, const Stand& stand)
 // At most this many records the program replaced are remembered, the latest.
 constexpr qsizetype höchstensSelbstGeändert = 5000;
 
-// The record `alt` the program replaced with `neu`, or deleted: the user's own change.
-void selbstGeändertMerken(Eintrag& e, const char* alt, const char* neu)
+Satzwechsel satzwechsel(qint64 nummer, const char* alt, const char* neu)
 {
-    const quint64 vorher = kopienschutz::satzkennung(alt);
-    if (vorher == kopienschutz::satzkennung(neu) && Satzansicht(neu).art() != Gelöscht) return;
-    e.selbstGeändert.removeAll(vorher);
-    e.selbstGeändert << vorher;
+    Satzwechsel w{nummer, std::nullopt, kopienschutz::satzkennung(neu), Satzansicht(neu).art() == Gelöscht};
+    if (alt) w.vorher = kopienschutz::satzkennung(alt);
+    return w;
+}
+
+// Whether the write replaced another record or deleted one.
+bool ersetztOderGelöscht(const Satzwechsel& w) { return w.vorher && (*w.vorher != w.nachher || w.gelöscht); }
+
+// The record the program replaced or deleted: the user's own change.
+void selbstGeändertMerken(Eintrag& e, const Satzwechsel& w)
+{
+    if (!ersetztOderGelöscht(w)) return;
+    e.selbstGeändert.removeAll(*w.vorher);
+    e.selbstGeändert << *w.vorher;
     if (e.selbstGeändert.size() > höchstensSelbstGeändert)
         e.selbstGeändert.remove(0, e.selbstGeändert.size() - höchstensSelbstGeändert);
+}
+
+void neuGeschriebenDazu(Eintrag& e, quint64 kennung)
+{
+    if (e.neuGeschrieben.size() < höchstensSelbstGeändert && !e.neuGeschrieben.contains(kennung))
+        e.neuGeschrieben << kennung;
 }
 
 // The live records among the whole records `sätze` are the program's own writes.
 void neuGeschriebenMerken(Eintrag& e, const char* sätze, qint64 länge)
 {
-    for (qint64 i = 0; i + Buchungssatz::länge <= länge && e.neuGeschrieben.size() < höchstensSelbstGeändert;
-         i += Buchungssatz::länge) {
-        if (Satzansicht(sätze + i).art() == Gelöscht) continue;
-        const quint64 kennung = kopienschutz::satzkennung(sätze + i);
-        if (!e.neuGeschrieben.contains(kennung)) e.neuGeschrieben << kennung;
-    }
+    for (qint64 i = 0; i + Buchungssatz::länge <= länge; i += Buchungssatz::länge)
+        if (Satzansicht(sätze + i).art() != Gelöscht) neuGeschriebenDazu(e, kopienschutz::satzkennung(sätze + i));
 }
 
 void gelöschtDazu(Eintrag& e, const Stand& stand)
@@ -465,7 +506,7 @@ void geschriebenNotieren(const QString& pfad, const std::optional<Stand>& bekann
     neuGeschriebenMerken(neu, sätze.constData(), sätze.size());
     neu.gebucht = !e.entfernt && (e.gebucht || e.hinterlassen.länge > 0);
     if (!e.entfernt) neu.kopienname = e.kopienname;
-    if (alt) selbstGeändertMerken(neu, alt, neuerSatz);
+    if (alt) selbstGeändertMerken(neu, satzwechsel(0, alt, neuerSatz));
     e = neu;
     e.hinterlassen = bekannt ? *bekannt : standVon(pfad);
     kennungMerken(e, pfad);
@@ -509,8 +550,9 @@ void vorgemerkt(const QString& pfad, const std::optional<Stand>& stand)
     QMap<QString, Eintrag> einträge = lesen(datenpfad);
     const auto it = finden(einträge, info.fileName());
     // A file nothing is known of is taken as left at the next start anyway.
-    if (it == einträge.end() || it->entfernt || it->unterwegs == stand) return;
+    if (it == einträge.end() || it->entfernt || (it->unterwegs == stand && !it->unterwegsSatz)) return;
     it->unterwegs = stand;
+    it->unterwegsSatz.reset();
     schreibenWennMöglich(datenpfad, einträge);
 }
 
@@ -521,13 +563,19 @@ namespace {
 constexpr std::size_t höchstensErsetzt = 500;
 
 // A booking the user deleted counts as replaced: a copy made before holds it undeleted.
-void ersetztMerken(kopienschutz::Ersetzte& ersetzt, qint64 nummer, const char* alt, const char* neu)
+void ersetztMerken(kopienschutz::Ersetzte& ersetzte, const Satzwechsel& w)
 {
-    const quint64 vorher = kopienschutz::satzkennung(alt), nachher = kopienschutz::satzkennung(neu);
-    const bool gelöscht = Satzansicht(neu).art() == Gelöscht;
-    if (vorher == nachher && !gelöscht) return;
-    if (!gelöscht) ersetzt.erase({nummer, nachher}); // that record lies there again
-    if (ersetzt.size() < höchstensErsetzt) ersetzt.insert({nummer, vorher});
+    if (!ersetztOderGelöscht(w)) return;
+    if (!w.gelöscht) ersetzte.erase({w.nummer, w.nachher}); // that record lies there again
+    if (ersetzte.size() < höchstensErsetzt) ersetzte.insert({w.nummer, *w.vorher});
+}
+
+// The one record the program wrote.
+void satzwechselMerken(Eintrag& e, const Satzwechsel& w)
+{
+    ersetztMerken(e.ersetzt, w);
+    selbstGeändertMerken(e, w);
+    if (!w.gelöscht) neuGeschriebenDazu(e, w.nachher);
 }
 
 // The file whose identity is `jetzt` still holds what the program left, as its entry `e` says.
@@ -557,19 +605,18 @@ bool satzNotieren(const QString& pfad, const std::optional<Dateikennung>& vorher
     if (alt) stand.prüfsumme -= satzteil(nummer, alt, satz);
     else stand.länge += satz;
     stand.prüfsumme += satzteil(nummer, neu, satz);
+    // Only once written: a record noted as replaced that still lay there would hide its loss. A kill
+    // before the note leaves it to the next look that finds the file as the write left it.
     if (geschrieben) {
-        // Only once written: a record noted as replaced that still lay there would hide its loss.
-        if (alt) {
-            ersetztMerken(it->ersetzt, nummer, alt, neu);
-            selbstGeändertMerken(*it, alt, neu);
-        }
-        neuGeschriebenMerken(*it, neu, satz);
+        satzwechselMerken(*it, satzwechsel(nummer, alt, neu));
         früherMerken(*it);
         it->hinterlassen = stand;
         it->unterwegs.reset();
+        it->unterwegsSatz.reset();
         kennungMerken(*it, pfad);
     } else {
         it->unterwegs = stand;
+        it->unterwegsSatz = satzwechsel(nummer, alt, neu);
     }
     schreibenWennMöglich(datenpfad, einträge);
     return true;
@@ -819,9 +866,12 @@ void entfernungenAbgeschlossen(const QString& datenpfad, const QStringList& date
         const QStringList dateienDesBuchs = Buchdateien(name.chopped(7));
         return std::any_of(dateienDesBuchs.cbegin(), dateienDesBuchs.cend(), liegt);
     };
-    // A booking file lying there again is judged by the next look, which notes it anew.
+    // A booking file lying there again is judged by the next look, which notes it anew. Its mark stays while
+    // the automatic backup holds a copy of it: what that copy holds is the user's to delete or take along.
     const auto erledigt = [&](const QString& name, const Eintrag& e) {
-        return (liegt(name) && !buchungsdatei(name)) || (!kopien.contains(name, fileNameCase) && !buchLiegtNoch(name, e));
+        return (liegt(name) && !buchungsdatei(name))
+            || (!kopien.contains(name, fileNameCase) && !buchLiegtNoch(name, e)
+                && (!buchungsdatei(name) || kopienAußerhalb(datenpfad, name).isEmpty()));
     };
     bool ändern = false;
     for (auto it = einträge.begin(); it != einträge.end();) {

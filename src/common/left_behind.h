@@ -43,6 +43,15 @@ private:
 };
 Stand standVonBytes(const char* daten, qint64 länge);
 
+// One record a write replaces (`vorher`: its identity before) or appends, by its place and identities
+// (kopienschutz::satzkennung).
+struct Satzwechsel {
+    qint64 nummer = 0;
+    std::optional<quint64> vorher;
+    quint64 nachher = 0;
+    bool gelöscht = false; // the new record is a deleted one
+};
+
 // What is known of one booking file.
 struct Eintrag {
     Stand hinterlassen;            // what the program last left in it
@@ -59,6 +68,8 @@ struct Eintrag {
     // What a write of the program's under way leaves: a run killed before it noted the write finds
     // the file as its own.
     std::optional<Stand> unterwegs;
+    // ... and the one record it writes, noted as the program's own write once the file is found so.
+    std::optional<Satzwechsel> unterwegsSatz;
     // The records the program replaced or deleted in place since the snapshots' copies last followed and
     // no change from outside was found, each by its place and its identity before
     // (kopienschutz::satzkennung): an older copy's booking there is the user's own change, no loss. The
@@ -163,7 +174,8 @@ QStringList vomProgrammEntfernt(const QString& datenpfad);
 // An exit dropped the copies of the files the program removed: a mark ends where no copy of its name
 // lies in the snapshots any more (`kopien`), or where a file of that name lies in the folder again
 // (`dateien`: the program wrote it anew), so that a later loss of that file is judged as any. A booking
-// file's mark stays while other files of the book deleted with it lie there.
+// file's mark stays while other files of the book deleted with it lie there, or the automatic backup
+// holds a copy of it.
 void entfernungenAbgeschlossen(const QString& datenpfad, const QStringList& dateien, const QStringList& kopien);
 
 } // namespace hinterlassen

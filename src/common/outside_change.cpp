@@ -261,10 +261,10 @@ QString unbekannteDateiSichern(const QString& datenpfad, const QString& name, co
     QString neuere;
     for (qsizetype i = 0; i < snapshotzahl && neuere.isEmpty(); ++i)
         if (QFileInfo(kopien[i]).isFile()) neuere = kopien[i];
-    if (neuere.isEmpty() || !QFileInfo(datei).isFile()) return {};
+    if (neuere.isEmpty()) return {};
     OffeneBuchungen offen = lebendeBuchungen(neuere);
     gehalteneStreichen(offen, datei);
-    for (qsizetype i = snapshotzahl; i < kopien.size() && !offen.empty(); ++i) gehalteneStreichen(offen, kopien[i]);
+    aufbewahrteStreichen(offen, datenpfad);
     if (offen.empty()) return {};
     return buchAufbewahren(datenpfad, QFileInfo(neuere).absolutePath(), name, grundDesVerlusts(datei, neuere), zeit);
 }

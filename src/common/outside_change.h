@@ -33,9 +33,10 @@ struct VerloreneKopie {
     hinterlassen::Lage lage = hinterlassen::Lage::unbekannt;
 };
 VerloreneKopie verloreneKopie(const QString& datenpfad, const QString& name);
-// A booking file nothing is known of (its notes removed, or a data folder of an earlier version): the newer
-// snapshot copy holds what the program last left there. Where it holds bookings that neither the file nor a
-// kept folder holds, it is kept aside as a loss to tell. Returns that folder, or "". Raises a Laufzeitfehler.
+// A booking file nothing is known of (its notes removed, or a data folder of an earlier version), there or
+// gone: the newer snapshot copy holds what the program last left there. Where it holds bookings that neither
+// the file nor a kept folder holds, it is kept aside as a loss to tell. Returns that folder, or "". Raises a
+// Laufzeitfehler.
 QString unbekannteDateiSichern(const QString& datenpfad, const QString& name, const QDateTime& zeit);
 // How many bookings the program saved in the booking file `name` were lost from outside with no copy to hold
 // them, to be told: those judged already and those a change not judged yet lost. Changes nothing.

@@ -73,8 +73,10 @@ private slots:
 
     // The program replaces record 2 in place; the run ends after the write, its note written or not.
     // The next look finds the file as the program left it, and what the file held before (what the
-    // snapshots' copies hold) is accounted for by it, so that no copy is kept aside as a loss.
-    // Also where a change from outside was judged just before the write: the write makes it its own.
+    // snapshots' copies hold) is accounted for by it, so that no copy is kept aside as a loss. The record
+    // replaced is the user's own change, and the new one the program's write, also once a change from
+    // outside makes the file no longer the program's alone, and where such a change was judged just before the
+    // write.
     void aRecordWrittenInPlaceIsTheProgramsOwnWhetherNotedOrNot_data()
     {
         QTest::addColumn<bool>("notiert");
@@ -117,6 +119,8 @@ private slots:
         QCOMPARE(befund.lage, hinterlassen::Lage::wieHinterlassen);
         QCOMPARE(befund.jetzt, hinterlassen::standVon(pfad));
         QVERIFY(befund.eintrag && befund.eintrag->gedeckt.contains(alt));
+        QVERIFY(befund.eintrag->selbstGeändert.contains(kopienschutz::satzkennung(ersetzt.constData())));
+        QVERIFY(befund.eintrag->neuGeschrieben.contains(kopienschutz::satzkennung(neu.constData())));
     }
 };
 

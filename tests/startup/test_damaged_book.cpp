@@ -3807,6 +3807,94 @@ private slots:
         QCOMPARE(lauf(urlaub), QStringList());
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
     }
+
+    // The program's notes removed from outside during a run: a rename takes the book's booking file along as
+    // it lies, so a new book under the former name keeps nothing aside from the copies of what it took along.
+    // A booking file gone from outside as well is kept aside for the renamed book, and told at its opening.
+    void aBookRenamedAfterTheNotesWereRemovedTakesItsBookingsAlong_data()
+    {
+        QTest::addColumn<bool>("dateiWeg");
+        QTest::newRow("its booking file there") << false;
+        QTest::newRow("its booking file gone from outside") << true;
+    }
+    void aBookRenamedAfterTheNotesWereRemovedTakesItsBookingsAlong()
+    {
+        QFETCH(bool, dateiWeg);
+        const QString urlaub = QStringLiteral("Urlaub"), reise = QStringLiteral("Reise");
+        const QByteArray buchungen = buchungsdateiBytes(7);
+        buchNebenHausAnlegen(urlaub, buchungen);
+        QVERIFY(starten());
+        if (dateiWeg) QVERIFY(QFile::remove(datei(urlaub + QStringLiteral("_db.dat"))));
+        QVERIFY(QFile::remove(datei(QStringLiteral("hinterlassen.txt"))));
+        inDerBuchliste(urlaub, false, {reise});
+        fakes().messageBox.setNextInput(urlaub);
+        fakes().messageBox.setNextAnswer(platform::vbYes);
+        platform::fenster<Form1>().mnuneu.action()->trigger();
+        QCOMPARE(zustand().buchname, urlaub);
+        beenden();
+        QCOMPARE(aufbewahrtFür(urlaub), QStringList());
+        QCOMPARE(aufbewahrteOrdner(), aufbewahrtFür(reise));
+        QCOMPARE(aufbewahrtFür(reise).size(), dateiWeg ? 1 : 0);
+        QCOMPARE(lauf(urlaub), QStringList());
+        if (dateiWeg) {
+            QCOMPARE(lauf(reise), QStringList{QStringLiteral("Buchungsdatei fehlt")});
+            QCOMPARE(dateiLesen(genannt().first + QStringLiteral("/Reise_db.dat")), buchungen);
+        } else {
+            QCOMPARE(lauf(reise), QStringList());
+            QCOMPARE(lesen(reise + QStringLiteral("_db.dat")), buchungen);
+        }
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+    }
+
+    // The automatic backup holds a book's booking file, then the book is deleted or renamed and exits
+    // without the backup leave no copy of it in start/ or ende/: the backup's copy holds what the user
+    // deleted or took along. A new book under its name sets nothing aside from that copy, neither where a
+    // change from outside is judged before a save nor at the exit that replaces it.
+    void theBackupsCopyOfARemovedBookIsNoLossOfANewBookUnderItsName_data()
+    {
+        QTest::addColumn<bool>("löschen");
+        QTest::addColumn<bool>("vonAußen");
+        QTest::newRow("deleted") << true << false;
+        QTest::newRow("renamed") << false << false;
+        QTest::newRow("renamed, the new book's file changed from outside") << false << true;
+    }
+    void theBackupsCopyOfARemovedBookIsNoLossOfANewBookUnderItsName()
+    {
+        QFETCH(bool, löschen);
+        QFETCH(bool, vonAußen);
+        const QString urlaub = QStringLiteral("Urlaub"), urlaubdatei = QStringLiteral("Urlaub_db.dat");
+        const QString sicherung = ordner().filePath(QStringLiteral("stick"));
+        QVERIFY(QDir().mkpath(sicherung));
+        const auto mitSicherung = [&] {
+            zustand().autosicherung = 1;
+            zustand().sicherungsordner = sicherung;
+        };
+        buchNebenHausAnlegen(urlaub, buchungsdateiBytes(7));
+        QCOMPARE(lauf(QStringLiteral("Haus"), mitSicherung), QStringList());
+        QCOMPARE(dateiLesen(sicherung + QLatin1Char('/') + urlaubdatei), lesen(urlaubdatei));
+        QVERIFY(starten());
+        inDerBuchliste(urlaub, löschen, {löschen ? QStringLiteral("JA") : QStringLiteral("Reise")});
+        beenden();
+        QCOMPARE(lauf(QStringLiteral("Haus")), QStringList());
+        QVERIFY(!QFileInfo::exists(datei(QStringLiteral("start/") + urlaubdatei)));
+        QVERIFY(!QFileInfo::exists(datei(QStringLiteral("ende/") + urlaubdatei)));
+
+        QVERIFY(starten());
+        fakes().messageBox.setNextInput(urlaub);
+        fakes().messageBox.setNextAnswer(platform::vbYes);
+        platform::fenster<Form1>().mnuneu.action()->trigger();
+        QCOMPARE(zustand().buchname, urlaub);
+        ausgabeSpeichern();
+        // Bookings added from outside lose nothing.
+        if (vonAußen) schreiben(urlaubdatei, lesen(urlaubdatei) + buchungsdateiBytes(2));
+        ausgabeSpeichern();
+        mitSicherung();
+        beenden();
+        QCOMPARE(aufbewahrteOrdner(), QStringList());
+        QCOMPARE(dateiLesen(sicherung + QLatin1Char('/') + urlaubdatei), lesen(urlaubdatei));
+        QCOMPARE(lauf(urlaub), QStringList());
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+    }
 };
 
 QTEST_MAIN(DamagedBookTest)

@@ -4,7 +4,9 @@
 //     (start/, ende/, the automatic backup) or a kept folder below aufbewahrt/, unless the user deleted
 //     it or its book in the program, removed every copy from outside, or it was lost from outside in
 //     the run it was saved in (then rule 3 asks for its box);
-//  2. below aufbewahrt/ lies at most one folder for each act from outside that lost bookings, per book;
+//  2. below aufbewahrt/ lies at most one folder for each act from outside that lost bookings, per book
+//     (removing the program's notes of what the user deleted or changed counts where a copy holds such a
+//     booking);
 //  3. each such loss is told by one box at the book's next opening, naming a folder that holds the
 //     lost bookings, with that folder's count of whole bookings, advising no copy of fewer whole
 //     bookings than the file holds; a told loss is not told again unless another act lost something;
@@ -1147,6 +1149,35 @@ bool Walk::außenakt(const Akt& akt)
         for (const QString& ort : m_ordner.orte(buch.namen)) irgendwo += buchungenIn(ort);
         buch.unrettbar += eigene - irgendwo;
     }
+    // A booking file of a name no book of the walk has now (a backup the user made brings a book back
+    // under a former name): put there damaged, or losing bookings, it is a loss of the book of that name.
+    const QMap<QString, QByteArray> datenNachher = m_ordner.datendateien();
+    for (auto it = datenNachher.cbegin(); it != datenNachher.cend(); ++it) {
+        const QString name = it.key().chopped(7);
+        if (!it.key().endsWith(QLatin1String("_db.dat")) || name == beispielbuch || lebendesBuch(name)
+            || datenVorher.value(it.key()) == it.value())
+            continue;
+        if (nichtHeil(m_ordner.datei(it.key()))
+            || !(buchungenInBytes(datenVorher.value(it.key())) - buchungenInBytes(it.value())).isEmpty())
+            ++m_verlustakte[name];
+    }
+    // The program's notes removed: it can no longer tell a booking the user deleted or changed from one
+    // lost, and keeps aside once a copy holding one that lies nowhere else, to be told.
+    if (akt.art == Art::entfernen && wegGenommen(akt) == Weg::hinterlassen)
+        for (Modellbuch& buch : m_bücher) {
+            if (buch.gelöscht) continue;
+            QSet<QString> inKopien, sonst;
+            for (const QString& ort : m_ordner.orte(buch.namen)) {
+                const QString ordner = QFileInfo(ort).absolutePath();
+                const bool kopie = ordner == m_ordner.datei(QStringLiteral("start"))
+                    || ordner == m_ordner.datei(QStringLiteral("ende")) || ordner == m_ordner.sicherung();
+                (kopie ? inKopien : sonst) += buchungenIn(ort);
+            }
+            if ((inKopien - sonst).isEmpty()) continue;
+            ++m_verlustakte[buch.name()];
+            buch.berührt = true;
+            buch.verlustSeitBox = true;
+        }
     if (beraten) {
         // Rule 4: the folder the box named brings those bookings back, and no other book's file changes.
         const QString name = beraten->name();
@@ -1545,6 +1576,10 @@ const quint64 gefundeneSaaten[] = {
     8998146839456391257ull,  // a loss's kept folder removed, then the copy of what the program left replaced
     5752410826408666474ull,  // the same, then the book renamed: its copies under the former name dropped
     9321134879647912843ull,  // a removed file's kept folder and ende/ removed, then its start/ copy dropped
+    1762305495763733636ull,  // the automatic backup's copy of a renamed book taken for a loss of a new book under its name
+    4795716454702895843ull,  // a change killed between its write and its note, then a deleted record changed from outside
+    16439137328714816000ull, // the program's notes removed after a delete: the copy holding it kept once, as it may be
+    268001197395164505ull,   // a backup the user made brings a book back damaged under its former name
 };
 // Seeds found by walks of the newest version, which drive the program's other writers too; those of
 // `gefundeneSaaten` walk the first version, as they were found.
