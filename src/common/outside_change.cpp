@@ -260,9 +260,22 @@ QString unbekannteDateiSichern(const QString& datenpfad, const QString& name, co
     if (neuere.isEmpty() || !QFileInfo(datei).isFile()) return {};
     OffeneBuchungen offen = lebendeBuchungen(neuere);
     gehalteneStreichen(offen, datei);
-    for (qsizetype i = snapshotzahl; i < kopien.size() && !offen.empty(); ++i) gehalteneStreichen(offen, kopien[i]);
     if (offen.empty()) return {};
-    return buchAufbewahren(datenpfad, QFileInfo(neuere).absolutePath(), name, grundDesVerlusts(datei, neuere), zeit);
+    // Where every lost booking lies kept already, the kept folder holding most of them is named again.
+    QString kopie = neuere;
+    std::size_t meiste = 0;
+    OffeneBuchungen rest = offen;
+    for (qsizetype i = snapshotzahl; i < kopien.size(); ++i) {
+        OffeneBuchungen ohne = offen;
+        gehalteneStreichen(ohne, kopien[i]);
+        gehalteneStreichen(rest, kopien[i]);
+        if (offen.size() - ohne.size() > meiste) {
+            kopie = kopien[i];
+            meiste = offen.size() - ohne.size();
+        }
+    }
+    if (!rest.empty()) kopie = neuere;
+    return buchAufbewahren(datenpfad, QFileInfo(kopie).absolutePath(), name, grundDesVerlusts(datei, kopie), zeit);
 }
 
 qint64 ohneKopieZuMelden(const QString& datenpfad, const QString& name)

@@ -59,7 +59,16 @@ void vorDemSchreibenPrüfen(const QString& pfad)
 {
     if (!buchungsdateiImDatenordner(pfad)) return;
     const QFileInfo datei(pfad);
-    kopienschutz::verlustSichern(datei.absolutePath(), datei.fileName(), platform::services().clock->now(), false);
+    const QString datenpfad = datei.absolutePath();
+    const QDateTime jetzt = platform::services().clock->now();
+    // Its notes removed while the program ran: judged by what the newer snapshot copy holds, as at the start.
+    if (kopienschutz::verlustSichern(datenpfad, datei.fileName(), jetzt, false).lage == hinterlassen::Lage::unbekannt
+        && datei.isFile() && !hinterlassen::eintrag(datenpfad, datei.fileName())) {
+        try {
+            kopienschutz::unbekannteDateiSichern(datenpfad, datei.fileName(), jetzt);
+        } catch (const Laufzeitfehler&) {
+        }
+    }
 }
 
 namespace {

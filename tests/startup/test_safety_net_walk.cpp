@@ -1280,6 +1280,7 @@ const quint64 gefundeneSaaten[] = {
     3400550627126381676ull,  // a deleted book's kept folder loaded back, a start/ copy holding its bookings
     8207983838915844382ull,  // a kill between a record's write and its note, after a change from outside judged
     3116414776012377484ull,  // a kept folder loaded back over a damaged file judged since: no change from outside
+    4385468501626870925ull,  // the notes removed in a run, the file then cut and saved into: the loss untold
 };
 const int schritteJeWeg = 40;
 QSet<QString> übergangeneRegeln; // `--skip-rule`
