@@ -867,6 +867,18 @@ bool Walk::außenakt(const Akt& akt)
         buchungenVorher.insert(buch.name(), buchungen(buch));
     }
     const QMap<QString, QByteArray> datenVorher = m_ordner.datendateien();
+    // The sound records of each book's file and kept folders, before a kept folder is removed.
+    const bool aufbewahrtWeg = akt.art == Art::entfernen && wegGenommen(akt) == Weg::aufbewahrt;
+    const auto aufbewahrteSätze = [&](const Modellbuch& buch) {
+        QSet<QByteArray> sätze = nichtGelöschteSätze(m_ordner.buchungsdatei(buch.name()));
+        for (const QString& ordner : m_ordner.aufbewahrte().keys())
+            for (const QString& name : buch.namen) sätze += nichtGelöschteSätze(QDir(ordner).filePath(name + QStringLiteral("_db.dat")));
+        return sätze;
+    };
+    QMap<QString, QSet<QByteArray>> sätzeVorher;
+    if (aufbewahrtWeg)
+        for (const Modellbuch& buch : m_bücher)
+            if (!buch.gelöscht) sätzeVorher.insert(buch.name(), aufbewahrteSätze(buch));
     Modellbuch* beraten = nullptr;
     bool getan = true;
     try {
@@ -928,6 +940,10 @@ bool Walk::außenakt(const Akt& akt)
             QSet<QString> irgendwo;
             for (const QString& ort : m_ordner.orte(buch.namen)) irgendwo += buchungenIn(ort);
             for (QSet<QString>* menge : {&buch.gesichert, &buch.geschrieben, &buch.unerzählt}) *menge &= irgendwo;
+            // A sound record that lay kept only there, a walk's booking or not (one zeroed in part still reads
+            // as one), lies in a snapshot copy at most: the program keeps that copy again and tells it.
+            if (aufbewahrtWeg && !buch.gelöscht && !(sätzeVorher.value(buch.name()) - aufbewahrteSätze(buch)).isEmpty())
+                buch.berührt = buch.verlustSeitBox = true;
         }
     for (Modellbuch& buch : m_bücher) {
         if (buch.gelöscht) continue;
@@ -1281,6 +1297,7 @@ const quint64 gefundeneSaaten[] = {
     8207983838915844382ull,  // a kill between a record's write and its note, after a change from outside judged
     3116414776012377484ull,  // a kept folder loaded back over a damaged file judged since: no change from outside
     4385468501626870925ull,  // the notes removed in a run, the file then cut and saved into: the loss untold
+    10126373371857152931ull, // a kept folder removed whose half-zeroed record lies in start/ only: told again
 };
 const int schritteJeWeg = 40;
 QSet<QString> übergangeneRegeln; // `--skip-rule`

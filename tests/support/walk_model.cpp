@@ -86,6 +86,16 @@ qint64 nichtGelöschte(const QString& pfad)
     return anzahl;
 }
 
+QSet<QByteArray> nichtGelöschteSätze(const QString& pfad)
+{
+    const QByteArray bytes = lesen(pfad);
+    QSet<QByteArray> sätze;
+    for (qsizetype anfang = 0; anfang + Buchungssatz::länge <= bytes.size(); anfang += Buchungssatz::länge)
+        if (Satzansicht(bytes.constData() + anfang).art() != Gelöscht && buchungssatzSicher(bytes.constData() + anfang))
+            sätze.insert(bytes.mid(anfang, Buchungssatz::länge));
+    return sätze;
+}
+
 bool gezeigteBuchungVerloren(const QByteArray& vorher, const QByteArray& nachher)
 {
     for (qsizetype anfang = 0; anfang + Buchungssatz::länge <= vorher.size(); anfang += Buchungssatz::länge) {

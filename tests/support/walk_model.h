@@ -45,6 +45,8 @@ QSet<QString> buchungenInBytes(const QByteArray& bytes);
 bool gezeigteBuchungVerloren(const QByteArray& vorher, const QByteArray& nachher);
 // Its whole bookings: sound records that are not deleted.
 qint64 nichtGelöschte(const QString& pfad);
+// The bytes of those records.
+QSet<QByteArray> nichtGelöschteSätze(const QString& pfad);
 // Whether the booking file is missing, empty or not whole records the program writes.
 bool nichtHeil(const QString& pfad);
 
