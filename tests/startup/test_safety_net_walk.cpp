@@ -1298,6 +1298,7 @@ const quint64 gefundeneSaaten[] = {
     3116414776012377484ull,  // a kept folder loaded back over a damaged file judged since: no change from outside
     4385468501626870925ull,  // the notes removed in a run, the file then cut and saved into: the loss untold
     10126373371857152931ull, // a kept folder removed whose half-zeroed record lies in start/ only: told again
+    15274602616702016517ull, // a damaged book's kept folder removed before its box: the snapshot kept again
 };
 const int schritteJeWeg = 40;
 QSet<QString> übergangeneRegeln; // `--skip-rule`
