@@ -951,7 +951,10 @@ bool Walk::außenakt(const Akt& akt)
         if (!vorher.contains(buch.name()) || dateiLesen(pfad) == vorher.value(buch.name())) continue;
         buch.berührt = true;
         const QSet<QString> verloren = buchungenVorher.value(buch.name()) - buchungen(buch);
-        if (!verloren.isEmpty() || nichtHeil(pfad) || gezeigteBuchungVerloren(vorher.value(buch.name()), dateiLesen(pfad))) {
+        // A damaged file is judged by its length and checksum, and no copy holds it: what a change of it lost,
+        // the program cannot tell, so it tells a kept loss again.
+        if (!verloren.isEmpty() || nichtHeil(pfad) || nichtHeilInBytes(vorher.value(buch.name()))
+            || gezeigteBuchungVerloren(vorher.value(buch.name()), dateiLesen(pfad))) {
             ++m_verlustakte[buch.name()];
             buch.verlustSeitBox = true;
         }

@@ -108,9 +108,10 @@ bool gezeigteBuchungVerloren(const QByteArray& vorher, const QByteArray& nachher
     return false;
 }
 
-bool nichtHeil(const QString& pfad)
+bool nichtHeil(const QString& pfad) { return nichtHeilInBytes(lesen(pfad)); }
+
+bool nichtHeilInBytes(const QByteArray& bytes)
 {
-    const QByteArray bytes = lesen(pfad);
     if (bytes.isEmpty() || bytes.size() % Buchungssatz::länge != 0) return true;
     for (qsizetype anfang = 0; anfang < bytes.size(); anfang += Buchungssatz::länge)
         if (!buchungssatzSicher(bytes.constData() + anfang)) return true;

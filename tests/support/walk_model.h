@@ -49,6 +49,8 @@ qint64 nichtGelöschte(const QString& pfad);
 QSet<QByteArray> nichtGelöschteSätze(const QString& pfad);
 // Whether the booking file is missing, empty or not whole records the program writes.
 bool nichtHeil(const QString& pfad);
+// The same of a file's bytes.
+bool nichtHeilInBytes(const QByteArray& bytes);
 
 // The folders of one walk's installation.
 struct Walkordner {
