@@ -264,9 +264,25 @@ QString unbekannteDateiSichern(const QString& datenpfad, const QString& name, co
     if (neuere.isEmpty()) return {};
     OffeneBuchungen offen = lebendeBuchungen(neuere);
     gehalteneStreichen(offen, datei);
-    aufbewahrteStreichen(offen, datenpfad);
     if (offen.empty()) return {};
-    return buchAufbewahren(datenpfad, QFileInfo(neuere).absolutePath(), name, grundDesVerlusts(datei, neuere), zeit);
+    // Where every lost booking lies kept already, the book's kept folder holding most of them is named again;
+    // bookings kept under another name (a book renamed, or deleted and made anew) are no loss of this one.
+    QString kopie = neuere;
+    std::size_t meiste = 0;
+    OffeneBuchungen rest = offen;
+    for (qsizetype i = snapshotzahl; i < kopien.size(); ++i) {
+        OffeneBuchungen ohne = offen;
+        gehalteneStreichen(ohne, kopien[i]);
+        gehalteneStreichen(rest, kopien[i]);
+        if (offen.size() - ohne.size() > meiste) {
+            kopie = kopien[i];
+            meiste = offen.size() - ohne.size();
+        }
+    }
+    aufbewahrteStreichen(rest, datenpfad);
+    if (rest.empty() && meiste == 0) return {};
+    if (!rest.empty()) kopie = neuere;
+    return buchAufbewahren(datenpfad, QFileInfo(kopie).absolutePath(), name, grundDesVerlusts(datei, kopie), zeit);
 }
 
 qint64 ohneKopieZuMelden(const QString& datenpfad, const QString& name)

@@ -5,6 +5,7 @@
 #include "common/book_file_owner.h"
 #include "common/booking_file.h"
 #include "common/booking_places.h"
+#include "common/copy_content_check.h"
 #include "common/copy_rule.h"
 #include "common/folder_copy.h"
 #include "common/kept_books.h"
@@ -387,12 +388,14 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
     // Where the program knows what it left and no copy holds a booking of that the file lost, an older
     // snapshot copy holds only what the user changed since (a damaged file saved into, a book made anew
     // under a renamed one's name) or what was kept when it was lost: nothing more is set aside.
-    const bool nichtsVerloren =
-        eigeneDatei && verloren.isEmpty() && befundDerKopien.lage != hinterlassen::Lage::unbekannt;
-    const QString kopiendatei = !verloren.isEmpty() ? verloren
-        : !nichtsVerloren && schnappschüsse && !schnappschüsse->isEmpty()
+    // Not where the snapshot copy holds bookings lying nowhere else (the folder kept for a loss judged already
+    // removed from outside).
+    const QString schnappschussdatei = schnappschüsse && !schnappschüsse->isEmpty()
         ? QDir(QDir(z.datenpfad).filePath(schnappschüsse->first())).filePath(name)
         : QString();
+    const bool nichtsVerloren = eigeneDatei && verloren.isEmpty() && befundDerKopien.lage != hinterlassen::Lage::unbekannt
+        && (schnappschussdatei.isEmpty() || kopienschutz::nurInDerKopie(z.datenpfad, name, schnappschussdatei, {}) == 0);
+    const QString kopiendatei = !verloren.isEmpty() ? verloren : !nichtsVerloren ? schnappschussdatei : QString();
     const QString kopie = kopiendatei.isEmpty() ? QString() : QFileInfo(kopiendatei).absolutePath();
     const QString dateipfad = QDir(z.datenpfad).filePath(name);
     const std::unordered_set<quint64> datei = kopienschutz::ganzeBuchungen(dateipfad);

@@ -258,6 +258,17 @@ bool sicherungsordnerBrauchbar(const QString& ordner, const QString& datenpfad)
     return !isSameOrInsideFolder(ordner, datenpfad);
 }
 
+// Whether the booking file `name` is sound and its state unknown. One nothing is noted of (its notes removed,
+// or a folder of an earlier version) has its newer snapshot copy judged by what it holds first.
+bool unbekannteHeileDatei(const QString& datenpfad, const QString& name, hinterlassen::Lage lage)
+{
+    const QString pfad = QDir(datenpfad).filePath(name);
+    if (lage != hinterlassen::Lage::unbekannt || !QFileInfo(pfad).isFile() || buchungsdateiPrüfen(pfad).beschädigt())
+        return false;
+    if (!hinterlassen::eintrag(datenpfad, name)) kopienschutz::unbekannteDateiSichern(datenpfad, name, services().clock->now());
+    return true;
+}
+
 void sichstart()
 {
     const auto& z = zustand();
@@ -278,14 +289,10 @@ void sichstart()
     for (auto it = befunde.begin(); it != befunde.end(); ++it) {
         const QString pfad = QDir(datenpfad).filePath(it.key());
         try {
-            if (it->lage == hinterlassen::Lage::unbekannt && QFileInfo(pfad).isFile()
-                && !buchungsdateiPrüfen(pfad).beschädigt()) {
+            if (unbekannteHeileDatei(datenpfad, it.key(), it->lage)) {
                 // A file the program removed, lying there again (a kept folder loaded back): what its
-                // copies hold is known, so they are judged by that, not by their counts. One nothing is
-                // noted of (its notes removed, or a folder of an earlier version): its newer snapshot copy
-                // is judged by what it holds first.
+                // copies hold is known, so they are judged by that, not by their counts.
                 const bool entfernt = hinterlassen::eintrag(datenpfad, it.key()).has_value();
-                if (!entfernt) kopienschutz::unbekannteDateiSichern(datenpfad, it.key(), services().clock->now());
                 hinterlassen::geschrieben(pfad);
                 if (entfernt) it->lage = hinterlassen::Lage::wieHinterlassen;
             }
@@ -314,6 +321,12 @@ void sichende()
         datFileNames(ende), namen, z.vomProgrammEntfernt + hinterlassen::vomProgrammEntfernt(datenpfad));
 
     const Verlustbefunde befunde = kopienschutz::verlusteSichern(datenpfad, services().clock->now());
+    for (auto it = befunde.cbegin(); it != befunde.cend(); ++it) {
+        try {
+            unbekannteHeileDatei(datenpfad, it.key(), it->lage);
+        } catch (const Laufzeitfehler&) {
+        }
+    }
     // Judged before the copies follow, while a renamed book's copies are known by the name they lie under.
     QStringList fehler;
     veraltet = dürfenGehen(datenpfad, ende, veraltet, fehler);

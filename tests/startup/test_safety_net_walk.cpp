@@ -1070,6 +1070,18 @@ bool Walk::außenakt(const Akt& akt)
         buchungenVorher.insert(buch.name(), buchungen(buch));
     }
     const QMap<QString, QByteArray> datenVorher = m_ordner.datendateien();
+    // The sound records of each book's file and kept folders, before a kept folder is removed.
+    const bool aufbewahrtWeg = akt.art == Art::entfernen && wegGenommen(akt) == Weg::aufbewahrt;
+    const auto aufbewahrteSätze = [&](const Modellbuch& buch) {
+        QSet<QByteArray> sätze = nichtGelöschteSätze(m_ordner.buchungsdatei(buch.name()));
+        for (const QString& ordner : m_ordner.aufbewahrte().keys())
+            for (const QString& name : buch.namen) sätze += nichtGelöschteSätze(QDir(ordner).filePath(name + QStringLiteral("_db.dat")));
+        return sätze;
+    };
+    QMap<QString, QSet<QByteArray>> sätzeVorher;
+    if (aufbewahrtWeg)
+        for (const Modellbuch& buch : m_bücher)
+            if (!buch.gelöscht) sätzeVorher.insert(buch.name(), aufbewahrteSätze(buch));
     Modellbuch* beraten = nullptr;
     bool getan = true;
     try {
@@ -1131,6 +1143,10 @@ bool Walk::außenakt(const Akt& akt)
             QSet<QString> irgendwo;
             for (const QString& ort : m_ordner.orte(buch.namen)) irgendwo += buchungenIn(ort);
             for (QSet<QString>* menge : {&buch.gesichert, &buch.geschrieben, &buch.unerzählt}) *menge &= irgendwo;
+            // A sound record that lay kept only there, a walk's booking or not (one zeroed in part still reads
+            // as one), lies in a snapshot copy at most: the program keeps that copy again and tells it.
+            if (aufbewahrtWeg && !buch.gelöscht && !(sätzeVorher.value(buch.name()) - aufbewahrteSätze(buch)).isEmpty())
+                buch.berührt = buch.verlustSeitBox = true;
         }
     for (Modellbuch& buch : m_bücher) {
         if (buch.gelöscht) continue;
@@ -1138,7 +1154,10 @@ bool Walk::außenakt(const Akt& akt)
         if (!vorher.contains(buch.name()) || dateiLesen(pfad) == vorher.value(buch.name())) continue;
         buch.berührt = true;
         const QSet<QString> verloren = buchungenVorher.value(buch.name()) - buchungen(buch);
-        if (!verloren.isEmpty() || nichtHeil(pfad) || gezeigteBuchungVerloren(vorher.value(buch.name()), dateiLesen(pfad))) {
+        // A damaged file is judged by its length and checksum, and no copy holds it: what a change of it lost,
+        // the program cannot tell, so it tells a kept loss again.
+        if (!verloren.isEmpty() || nichtHeil(pfad) || nichtHeilInBytes(vorher.value(buch.name()))
+            || gezeigteBuchungVerloren(vorher.value(buch.name()), dateiLesen(pfad))) {
             ++m_verlustakte[buch.name()];
             buch.verlustSeitBox = true;
         }
@@ -1580,6 +1599,9 @@ const quint64 gefundeneSaaten[] = {
     4795716454702895843ull,  // a change killed between its write and its note, then a deleted record changed from outside
     16439137328714816000ull, // the program's notes removed after a delete: the copy holding it kept once, as it may be
     268001197395164505ull,   // a backup the user made brings a book back damaged under its former name
+    4385468501626870925ull,  // the notes removed in a run, the file then cut and saved into: the loss untold
+    10126373371857152931ull, // a kept folder removed whose half-zeroed record lies in start/ only: told again
+    15274602616702016517ull, // a damaged book's kept folder removed before its box: the snapshot kept again
 };
 // Seeds found by walks of the newest version, which drive the program's other writers too; those of
 // `gefundeneSaaten` walk the first version, as they were found.

@@ -178,6 +178,16 @@ qint64 nichtGelöschte(const QString& pfad)
     return anzahl;
 }
 
+QSet<QByteArray> nichtGelöschteSätze(const QString& pfad)
+{
+    const QByteArray bytes = lesen(pfad);
+    QSet<QByteArray> sätze;
+    for (qsizetype anfang = 0; anfang + Buchungssatz::länge <= bytes.size(); anfang += Buchungssatz::länge)
+        if (Satzansicht(bytes.constData() + anfang).art() != Gelöscht && buchungssatzSicher(bytes.constData() + anfang))
+            sätze.insert(bytes.mid(anfang, Buchungssatz::länge));
+    return sätze;
+}
+
 bool gezeigteBuchungVerloren(const QByteArray& vorher, const QByteArray& nachher)
 {
     for (qsizetype anfang = 0; anfang + Buchungssatz::länge <= vorher.size(); anfang += Buchungssatz::länge) {
@@ -190,9 +200,10 @@ bool gezeigteBuchungVerloren(const QByteArray& vorher, const QByteArray& nachher
     return false;
 }
 
-bool nichtHeil(const QString& pfad)
+bool nichtHeil(const QString& pfad) { return nichtHeilInBytes(lesen(pfad)); }
+
+bool nichtHeilInBytes(const QByteArray& bytes)
 {
-    const QByteArray bytes = lesen(pfad);
     if (bytes.isEmpty() || bytes.size() % Buchungssatz::länge != 0) return true;
     for (qsizetype anfang = 0; anfang < bytes.size(); anfang += Buchungssatz::länge)
         if (!buchungssatzSicher(bytes.constData() + anfang)) return true;

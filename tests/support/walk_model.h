@@ -59,8 +59,12 @@ QSet<QString> buchungenInBytes(const QByteArray& bytes);
 bool gezeigteBuchungVerloren(const QByteArray& vorher, const QByteArray& nachher);
 // Its whole bookings: sound records that are not deleted.
 qint64 nichtGelöschte(const QString& pfad);
+// The bytes of those records.
+QSet<QByteArray> nichtGelöschteSätze(const QString& pfad);
 // Whether the booking file is missing, empty or not whole records the program writes.
 bool nichtHeil(const QString& pfad);
+// The same of a file's bytes.
+bool nichtHeilInBytes(const QByteArray& bytes);
 
 // The folders of one walk's installation.
 struct Walkordner {
