@@ -490,21 +490,13 @@ bool Walk::programmakt(const Akt& akt)
     const QStringList liste = gelistet();
     m_programm.boxenNehmen();
     switch (akt.art) {
-    case Art::starten: {
-        if (läuft) return false;
-        m_programm.jaZumSchaden = akt.ja;
-        const QString startbuch = buchlisteAusInhalt(dateiLesen(m_ordner.datei(QStringLiteral("db.dat")))).aktuell;
-        nachDemLetztenLauf();
-        m_programm.starten();
-        const QList<Programmlauf::Box> boxen = m_programm.boxenNehmen();
-        geöffnet(geöffnetesBuch(boxen, startbuch), boxen, true);
-        vorkommenGeschrieben();
-        return true;
-    }
+    case Art::starten:
     case Art::späterStarten: {
         if (läuft) return false;
-        ++m_tage;
-        m_test->fakes.clock.setNow(QDateTime(QDate(2026, 5, 15), QTime(9, 0)).addDays(m_tage).addSecs(60 * m_schritt));
+        if (akt.art == Art::späterStarten) {
+            ++m_tage;
+            m_test->fakes.clock.setNow(QDateTime(QDate(2026, 5, 15), QTime(9, 0)).addDays(m_tage).addSecs(60 * m_schritt));
+        }
         m_programm.jaZumSchaden = akt.ja;
         const QString startbuch = buchlisteAusInhalt(dateiLesen(m_ordner.datei(QStringLiteral("db.dat")))).aktuell;
         nachDemLetztenLauf();
