@@ -325,6 +325,7 @@ void sichende()
         try {
             unbekannteHeileDatei(datenpfad, it.key(), it->lage);
         } catch (const Laufzeitfehler&) {
+            // Its copies are still judged by what they hold before they follow.
         }
     }
     // Judged before the copies follow, while a renamed book's copies are known by the name they lie under.
