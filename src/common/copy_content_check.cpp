@@ -9,6 +9,7 @@
 #include "common/left_behind.h"
 #include "common/outside_change.h"
 #include "common/runtime_error.h"
+#include "common/shared_state.h"
 #include "common/snapshot_guard.h"
 
 #include <QDir>
@@ -105,8 +106,16 @@ qint64 nurInDerKopie(const QString& datenpfad, const QString& name, const QStrin
 {
     if (!name.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive) || !QFileInfo(kopie).isFile()) return 0;
     const std::optional<hinterlassen::Eintrag> bekannt = hinterlassen::eintrag(datenpfad, name);
-    if (!bekannt || bekannt->entfernt) return 0;
     const QString datei = QDir(datenpfad).filePath(name);
+    // Its notes gone, a copy that a rename of this run took along may be the renamed file's last whole one.
+    if (!bekannt && QFileInfo(kopie).fileName().compare(name, fileNameCase) != 0) {
+        OffeneBuchungen offen = lebendeBuchungen(kopie);
+        if (!ersatz.isEmpty()) gehalteneStreichen(offen, ersatz);
+        gehalteneStreichen(offen, datei);
+        aufbewahrteStreichen(offen, datenpfad);
+        return qint64(offen.size());
+    }
+    if (!bekannt || bekannt->entfernt) return 0;
     const bool gegenDieDatei = ersatz.isEmpty() || QFileInfo(ersatz) == QFileInfo(datei);
     // What is known of the file holds for the file as it is now only.
     const hinterlassen::Befund befund = hinterlassen::prüfen(datenpfad, name, false);
@@ -140,7 +149,12 @@ QString dateiDerKopie(const QString& datenpfad, const QString& kopienname)
     const QMap<QString, hinterlassen::Eintrag> alle = hinterlassen::einträge(datenpfad);
     for (auto it = alle.cbegin(); it != alle.cend(); ++it)
         if (!it->entfernt && it->kopienname.compare(kopienname, fileNameCase) == 0) return it.key();
-    return kopienname;
+    // Where the notes know nothing of it: the renames of this run.
+    if (hinterlassen::eintrag(datenpfad, kopienname)) return kopienname;
+    QString name = kopienname;
+    for (const auto& [von, nach] : zustand().umbenanntImLauf)
+        if (von.compare(name, fileNameCase) == 0) name = nach;
+    return name;
 }
 
 void kopieVermerken(const QString& datenpfad, const QString& name, const QString& kopie,

@@ -19,7 +19,7 @@ namespace kopienschutz {
 qint64 nurInDerKopie(const QString& datenpfad, const QString& name, const QString& kopie, const QString& ersatz);
 
 // The booking file a snapshot copy named `kopienname` belongs to: the book renamed since the copy was made
-// took it along. `kopienname` itself where no book did.
+// took it along (as noted, else as renamed in this run). `kopienname` itself where no book did.
 QString dateiDerKopie(const QString& datenpfad, const QString& kopienname);
 
 // Removes from `offen` the bookings that lie in a kept folder of any book: a book renamed, or deleted and

@@ -87,6 +87,9 @@ struct GemeinsamerZustand {
     // go), and whether a snapshot failure was reported in this run.
     QStringList neuAngelegteDateien;
     QStringList vomProgrammEntfernt;
+    // The data files this run gave another name, former and new name in turn: a snapshot copy under the
+    // former name is the renamed file's, also where its notes were removed from outside.
+    QList<std::pair<QString, QString>> umbenanntImLauf;
     bool sicherungsfehlerGemeldet = false;
     // Data folders whose notes of what the program left cannot be written, by path: their notes are held
     // here for the run (hinterlassen); and whether that was told in this run.

@@ -342,7 +342,10 @@ void buchdateienUmbenennen(const QString& ordner, const QString& von, const QStr
     try {
         umbenennenUndEinsetzen(ordner, umbenennungen, inhalte, umbenenner);
         kopienschutz::meldungenUmbenennen(ordner, von, nach);
-        for (const Umbenennung& u : umbenennungen) alsVomProgrammEntferntMerken(inOrdner(ordner, u.von));
+        for (const Umbenennung& u : umbenennungen) {
+            alsVomProgrammEntferntMerken(inOrdner(ordner, u.von));
+            zustand().umbenanntImLauf.append({u.von, u.nach});
+        }
     } catch (const Laufzeitfehler& fehler) {
         kopienschutz::umbenennungVergessen(ordner, von);
         for (const Umbenennung& u : umbenennungen) hinterlassen::umbenannt(ordner, u.nach, u.von);

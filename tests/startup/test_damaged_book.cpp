@@ -3846,6 +3846,37 @@ private slots:
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
     }
 
+    // A book renamed, then in the same run the program's notes removed and its booking file zeroed or removed
+    // from outside: the snapshots' copies under the former name hold its only whole bookings. The exit keeps
+    // them aside for the renamed book, and its next opening names that folder.
+    void aBookRenamedBeforeItsNotesWereRemovedKeepsItsCopiesUnderTheFormerName_data()
+    {
+        QTest::addColumn<bool>("genullt");
+        QTest::newRow("its booking file zeroed") << true;
+        QTest::newRow("its booking file removed") << false;
+    }
+    void aBookRenamedBeforeItsNotesWereRemovedKeepsItsCopiesUnderTheFormerName()
+    {
+        QFETCH(bool, genullt);
+        const QString urlaub = QStringLiteral("Urlaub"), reise = QStringLiteral("Reise");
+        const QString reisedatei = reise + QStringLiteral("_db.dat");
+        const QByteArray buchungen = buchungsdateiBytes(7);
+        buchNebenHausAnlegen(urlaub, buchungen);
+        QVERIFY(starten());
+        inDerBuchliste(urlaub, false, {reise});
+        QVERIFY(QFile::remove(datei(QStringLiteral("hinterlassen.txt"))));
+        if (genullt)
+            schreiben(reisedatei, buchungen.first(300) + QByteArray(buchungen.size() - 300, '\0'));
+        else
+            QVERIFY(QFile::remove(datei(reisedatei)));
+        beenden();
+        QCOMPARE(aufbewahrtFür(urlaub), QStringList());
+        QCOMPARE(aufbewahrtFür(reise).size(), 1);
+        QCOMPARE(lauf(reise).size(), 1);
+        QCOMPARE(dateiLesen(genannt().first + QLatin1Char('/') + reisedatei), buchungen);
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+    }
+
     // The automatic backup holds a book's booking file, then the book is deleted or renamed and exits
     // without the backup leave no copy of it in start/ or ende/: the backup's copy holds what the user
     // deleted or took along. A new book under its name sets nothing aside from that copy, neither where a

@@ -1594,6 +1594,7 @@ const quint64 gefundeneSaaten[] = {
     4385468501626870925ull,  // the notes removed in a run, the file then cut and saved into: the loss untold
     10126373371857152931ull, // a kept folder removed whose half-zeroed record lies in start/ only: told again
     15274602616702016517ull, // a damaged book's kept folder removed before its box: the snapshot kept again
+    11468473421491766483ull, // a book renamed, the notes removed, the file zeroed: its copies under the former name dropped
 };
 // Seeds found by walks of the newest version, which drive the program's other writers too; those of
 // `gefundeneSaaten` walk the first version, as they were found.
