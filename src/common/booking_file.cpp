@@ -103,6 +103,9 @@ QByteArray inhalt(const QString& pfad)
 void ersetzen(const QString& pfad, const QByteArray& bytes)
 {
     dateiartPrüfen(pfad);
+    // A file made anew (a new book's import) holds the program's new bookings only: lost from outside before a
+    // copy holds them, their loss is still told.
+    const bool angelegt = !QFileInfo::exists(pfad);
     vorDemSchreibenPrüfen(pfad);
     const hinterlassen::Stand neu = hinterlassen::standVonBytes(bytes.constData(), bytes.size());
     schreibenVormerken(pfad, neu);
@@ -112,7 +115,7 @@ void ersetzen(const QString& pfad, const QByteArray& bytes)
         schreibenVormerken(pfad, std::nullopt);
         throw;
     }
-    buchGespeichertMerken(pfad, neu);
+    buchGespeichertMerken(pfad, neu, angelegt ? bytes : QByteArray());
 }
 
 void anlegen(const QString& pfad)

@@ -3578,13 +3578,38 @@ private slots:
     {
         QTest::addColumn<bool>("beschädigen");
         QTest::addColumn<QString>("titel");
-        QTest::newRow("the file put back as it was before the save") << false << QStringLiteral("Buchungsdatei verändert");
-        QTest::newRow("the saved booking zeroed") << true << QStringLiteral("Buchungsdatei beschädigt");
+        QTest::addColumn<QString>("neuesBuch"); // the booking imported into a new book of that name instead
+        QTest::newRow("the file put back as it was before the save")
+            << false << QStringLiteral("Buchungsdatei verändert") << QString();
+        QTest::newRow("the saved booking zeroed") << true << QStringLiteral("Buchungsdatei beschädigt") << QString();
+        QTest::newRow("a new book's import, its file then removed")
+            << false << QStringLiteral("Buchungsdatei fehlt") << QStringLiteral("Garten");
     }
     void aBookingLostInTheRunItWasSavedInIsTold()
     {
         QFETCH(bool, beschädigen);
         QFETCH(QString, titel);
+        QFETCH(QString, neuesBuch);
+        if (!neuesBuch.isEmpty()) {
+            QCOMPARE(lauf(QStringLiteral("Haus"), [&] {
+                         schreiben(QStringLiteral("import.csv"), "1;01.04.2024;Miete;Girokonto;;;;;;;\"12,50\"\r\n");
+                         fakes().modal.onModal<Form14>([&](Form14& fenster) {
+                             fenster.Option3.setValue(true);
+                             fakes().messageBox.setNextInput(neuesBuch);
+                             fakes().fileDialogs.setNextPath(datei(QStringLiteral("import.csv")));
+                             fenster.vbu1.click();
+                         });
+                         platform::fenster<Form1>().mnuimport2.action()->trigger();
+                         QCOMPARE(zustand().buchname, neuesBuch);
+                         QVERIFY(QFile::remove(datei(neuesBuch + QStringLiteral("_db.dat"))));
+                     }),
+                     (QStringList{"Neues Haushaltsbuch", "Listen", "Import"}));
+            QCOMPARE(lauf(neuesBuch), QStringList{titel});
+            QVERIFY2(buch->fakes.messageBox.shown.last().prompt.contains(
+                         QStringLiteral("Eine Buchung, die das Programm gespeichert hatte, fehlt der Buchungsdatei")),
+                     qPrintable(buch->fakes.messageBox.shown.last().prompt));
+            return;
+        }
         const QByteArray vorher = lesen(hausdatei);
         QCOMPARE(lauf(QStringLiteral("Haus"), [&] {
                      ausgabeSpeichern();

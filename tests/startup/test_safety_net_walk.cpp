@@ -1598,7 +1598,10 @@ const quint64 gefundeneSaaten[] = {
 };
 // Seeds found by walks of the newest version, which drive the program's other writers too; those of
 // `gefundeneSaaten` walk the first version, as they were found.
-const QList<quint64> gefundeneSaatenDerSchreiber{};
+const QList<quint64> gefundeneSaatenDerSchreiber{
+    1611055331966843990ull, // an import into a new book, cut from outside in the same run: the loss untold
+    3086693231918391810ull, // the same, the file cut inside a record, then imported into again
+};
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
 int fassungFür(quint64 saat)
