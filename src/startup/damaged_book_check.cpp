@@ -479,6 +479,10 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
         QList<kopienschutz::AufbewahrtesBuch> zuMelden = kopienschutz::aufbewahrteBücher(z.datenpfad, z.buchname);
         zuMelden.removeIf([](const kopienschutz::AufbewahrtesBuch& b) { return !b.zuMelden; });
         gemeldet(zuMelden);
+        // An empty file nothing is known of (its notes removed) is taken as left, as the start takes it: judged
+        // again there, the losses this box told would be marked to tell once more.
+        if (eigeneDatei && befund.art == Buchungsdateibefund::leer && !hinterlassen::eintrag(z.datenpfad, name))
+            hinterlassen::geschrieben(dateipfad);
     } catch (const Laufzeitfehler& fehler) {
         // The snapshots still keep the copy until the user saves into the book.
         MsgBox(fehler.meldung(), vbExclamation | vbOKOnly, QStringLiteral("Sicherheitskopie"));

@@ -3902,6 +3902,28 @@ private slots:
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
     }
 
+    // The program's notes removed and a book's booking file emptied from outside in one run: the exit keeps its
+    // copy, and the book's next opening tells that loss in one box, not once more after the start judged the file.
+    void anEmptiedFileWithoutNotesIsToldInOneBox()
+    {
+        const QString urlaub = QStringLiteral("Urlaub"), urlaubdatei = QStringLiteral("Urlaub_db.dat");
+        const QByteArray buchungen = buchungsdateiBytes(7);
+        buchNebenHausAnlegen(urlaub, buchungen);
+        QCOMPARE(lauf(QStringLiteral("Haus"), [&] {
+                     QVERIFY(QFile::remove(datei(QStringLiteral("hinterlassen.txt"))));
+                     schreiben(urlaubdatei, QByteArray());
+                 }),
+                 QStringList());
+        QCOMPARE(aufbewahrtFür(urlaub).size(), 1);
+        // Opened by the start, whose judgement of the book's files follows the box.
+        buchlisteSchreiben(datei(QStringLiteral("db.dat")), {urlaub, {"_Beispiel_", "Haus", urlaub}});
+        QCOMPARE(lauf(urlaub), QStringList{QStringLiteral("Buchungsdatei beschädigt")});
+        QCOMPARE(QDir::fromNativeSeparators(aufbewahrtIn(fakes().messageBox.shown.first().prompt)),
+                 aufbewahrtFür(urlaub).first());
+        QCOMPARE(dateiLesen(aufbewahrtFür(urlaub).first() + QLatin1Char('/') + urlaubdatei), buchungen);
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+    }
+
     // The automatic backup holds a book's booking file, then the book is deleted or renamed and exits
     // without the backup leave no copy of it in start/ or ende/: the backup's copy holds what the user
     // deleted or took along. A new book under its name sets nothing aside from that copy, neither where a

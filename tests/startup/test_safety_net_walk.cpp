@@ -1601,6 +1601,7 @@ const quint64 gefundeneSaaten[] = {
 const QList<quint64> gefundeneSaatenDerSchreiber{
     1611055331966843990ull, // an import into a new book, cut from outside in the same run: the loss untold
     3086693231918391810ull, // the same, the file cut inside a record, then imported into again
+    6352905236021072184ull, // the same, the file removed; later emptied with the notes removed: told twice at one opening
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
