@@ -14,6 +14,8 @@
 #include "extras/shopping_list_window.h"
 #include "lists/account_setup_window.h"
 #include "lists/account_window.h"
+#include "lists/category_window.h"
+#include "lists/list_grid.h"
 #include "main_window/main_window.h"
 #include "platform/window_registry.h"
 #include "restore/restore_copy.h"
@@ -3136,6 +3138,7 @@ private slots:
         QTest::newRow("loaded back, then cut again") << "again";
         QTest::newRow("cut, then renamed before its opening") << "renamed";
         QTest::newRow("deleted bookings are no bookings") << "deleted";
+        QTest::newRow("a category renamed across the bookings, then cut") << "listRename";
     }
     void aLossFromOutsideIsKeptOnceForItsBookAndToldAtItsOpening()
     {
@@ -3147,6 +3150,13 @@ private slots:
                 Buchungssatz satz;
                 satz.ausBytes(ganz.data() + i * Buchungssatz::länge);
                 satz.art = Gelöscht;
+                satz.inBytes(ganz.data() + i * Buchungssatz::länge);
+            }
+        if (fall == QLatin1String("listRename"))
+            for (int i = 0; i < 112; ++i) {
+                Buchungssatz satz;
+                satz.ausBytes(ganz.data() + i * Buchungssatz::länge);
+                satz.kategorie = QStringLiteral("Lebensmittel");
                 satz.inBytes(ganz.data() + i * Buchungssatz::länge);
             }
         buchNebenHausAnlegen(urlaub, ganz);
@@ -3201,6 +3211,24 @@ private slots:
             buch = QStringLiteral("Reise");
         } else if (fall == QLatin1String("deleted")) {
             schreiben(urlaubdatei, abgeschnitten(ganz, 110));
+        } else if (fall == QLatin1String("listRename")) {
+            // The start's copy keeps the old name: the user's own change, no loss once the file is cut.
+            QCOMPARE(lauf(urlaub, [this] {
+                         fakes().messageBox.setNextInput(QStringLiteral("Nahrung"));
+                         fakes().modal.onModal<Form2>([](Form2& kategorien) {
+                             kategorien.kartei.setTab(0);
+                             const QStringList zeilen = listengitterZeilen(kategorien.tab1[0]);
+                             QVERIFY(zeilen.contains(QStringLiteral("Lebensmittel")));
+                             zeileWählen(kategorien.tab1[0], int(zeilen.indexOf(QStringLiteral("Lebensmittel"))));
+                             kategorien.VBUSoftButton5_Click();
+                             kategorien.VBUSoftButton3_Click();
+                         });
+                         platform::fenster<Form1>().mnukategorien.action()->trigger();
+                     }),
+                     QStringList{QStringLiteral("Kategorie ändern")});
+            QVERIFY(lesen(urlaubdatei) != ganz);
+            ganz = lesen(urlaubdatei);
+            schreiben(urlaubdatei, abgeschnitten(ganz, 1));
         }
         if (fall != QLatin1String("damaged") && fall != QLatin1String("sameCount")) {
             QCOMPARE(lauf(buch), QStringList{QStringLiteral("Weniger Buchungen")});

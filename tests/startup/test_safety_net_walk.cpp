@@ -1597,7 +1597,12 @@ const quint64 gefundeneSaaten[] = {
 };
 // Seeds found by walks of the newest version, which drive the program's other writers too; those of
 // `gefundeneSaaten` walk the first version, as they were found.
-const QList<quint64> gefundeneSaatenDerSchreiber{};
+const QList<quint64> gefundeneSaatenDerSchreiber{
+    7977383366808477387ull,  // a category renamed across the bookings, the file cut: its old versions kept as a loss
+    8823546011736473703ull,  // an account renamed across the bookings, the file damaged: its old versions kept as a loss
+    15456226354518768348ull, // a category renamed, a save, the file cut: the old versions in start/ kept as a loss
+    323775879002157053ull,   // a person renamed across an imported book, the file damaged: its old versions kept as a loss
+};
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
 int fassungFür(quint64 saat)
