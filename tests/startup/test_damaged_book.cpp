@@ -3127,8 +3127,8 @@ private:
 private slots:
     // A loss from outside keeps that one book's files once, in a folder of its own, and the book's next
     // opening tells it once, naming that folder and its bookings as the overview counts them. Work in
-    // other books, saves after the loss, a rename before the opening, or a copy loaded back and lost
-    // again neither add a folder nor lose the box.
+    // other books, saves after the loss, a rename before the opening, a copy loaded back and lost
+    // again, or a list entry renamed across the bookings (and back) neither add a folder nor lose the box.
     void aLossFromOutsideIsKeptOnceForItsBookAndToldAtItsOpening_data()
     {
         QTest::addColumn<QString>("fall");
@@ -3139,6 +3139,7 @@ private slots:
         QTest::newRow("cut, then renamed before its opening") << "renamed";
         QTest::newRow("deleted bookings are no bookings") << "deleted";
         QTest::newRow("a category renamed across the bookings, then cut") << "listRename";
+        QTest::newRow("renamed there and back, saved into, then cut in the run") << "listRenameBack";
     }
     void aLossFromOutsideIsKeptOnceForItsBookAndToldAtItsOpening()
     {
@@ -3152,7 +3153,7 @@ private slots:
                 satz.art = Gelöscht;
                 satz.inBytes(ganz.data() + i * Buchungssatz::länge);
             }
-        if (fall == QLatin1String("listRename"))
+        if (fall.startsWith(QLatin1String("listRename")))
             for (int i = 0; i < 112; ++i) {
                 Buchungssatz satz;
                 satz.ausBytes(ganz.data() + i * Buchungssatz::länge);
@@ -3211,24 +3212,38 @@ private slots:
             buch = QStringLiteral("Reise");
         } else if (fall == QLatin1String("deleted")) {
             schreiben(urlaubdatei, abgeschnitten(ganz, 110));
-        } else if (fall == QLatin1String("listRename")) {
-            // The start's copy keeps the old name: the user's own change, no loss once the file is cut.
-            QCOMPARE(lauf(urlaub, [this] {
-                         fakes().messageBox.setNextInput(QStringLiteral("Nahrung"));
-                         fakes().modal.onModal<Form2>([](Form2& kategorien) {
-                             kategorien.kartei.setTab(0);
-                             const QStringList zeilen = listengitterZeilen(kategorien.tab1[0]);
-                             QVERIFY(zeilen.contains(QStringLiteral("Lebensmittel")));
-                             zeileWählen(kategorien.tab1[0], int(zeilen.indexOf(QStringLiteral("Lebensmittel"))));
-                             kategorien.VBUSoftButton5_Click();
-                             kategorien.VBUSoftButton3_Click();
-                         });
-                         platform::fenster<Form1>().mnukategorien.action()->trigger();
-                     }),
-                     QStringList{QStringLiteral("Kategorie ändern")});
-            QVERIFY(lesen(urlaubdatei) != ganz);
-            ganz = lesen(urlaubdatei);
-            schreiben(urlaubdatei, abgeschnitten(ganz, 1));
+        } else if (fall.startsWith(QLatin1String("listRename"))) {
+            const auto umbenennen = [this](const QString& alt, const QString& neu) {
+                fakes().messageBox.setNextInput(neu);
+                fakes().modal.onModal<Form2>([alt](Form2& kategorien) {
+                    kategorien.kartei.setTab(0);
+                    const QStringList zeilen = listengitterZeilen(kategorien.tab1[0]);
+                    QVERIFY(zeilen.contains(alt));
+                    zeileWählen(kategorien.tab1[0], int(zeilen.indexOf(alt)));
+                    kategorien.VBUSoftButton5_Click();
+                    kategorien.VBUSoftButton3_Click();
+                });
+                platform::fenster<Form1>().mnukategorien.action()->trigger();
+            };
+            const QString lebensmittel = QStringLiteral("Lebensmittel"), nahrung = QStringLiteral("Nahrung");
+            if (fall == QLatin1String("listRename")) {
+                // The start's copy keeps the old name: the user's own change, no loss once the file is cut.
+                QCOMPARE(lauf(urlaub, [&] { umbenennen(lebensmittel, nahrung); }),
+                         QStringList{QStringLiteral("Kategorie ändern")});
+                QVERIFY(lesen(urlaubdatei) != ganz);
+                ganz = lesen(urlaubdatei);
+                schreiben(urlaubdatei, abgeschnitten(ganz, 1));
+            } else {
+                // Renamed back, the bookings are the user's again: the copies holding them are kept once cut.
+                QCOMPARE(lauf(urlaub,
+                              [&] {
+                                  umbenennen(lebensmittel, nahrung);
+                                  umbenennen(nahrung, lebensmittel);
+                                  ausgabeSpeichern();
+                                  schreiben(urlaubdatei, abgeschnitten(ganz, 1));
+                              }),
+                         (QStringList{QStringLiteral("Kategorie ändern"), QStringLiteral("Kategorie ändern")}));
+            }
         }
         if (fall != QLatin1String("damaged") && fall != QLatin1String("sameCount")) {
             QCOMPARE(lauf(buch), QStringList{QStringLiteral("Weniger Buchungen")});
