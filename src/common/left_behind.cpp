@@ -417,6 +417,13 @@ Befund prüfen(const QString& datenpfad, const QString& name, bool auffrischen)
     return befund;
 }
 
+Satzwechsel satzwechsel(qint64 nummer, const char* alt, const char* neu)
+{
+    Satzwechsel w{nummer, std::nullopt, kopienschutz::satzkennung(neu), Satzansicht(neu).art() == Gelöscht};
+    if (alt) w.vorher = kopienschutz::satzkennung(alt);
+    return w;
+}
+
 namespace {
 
 // At most this many contents are remembered as accounted for; a copy older than these is judged record by
@@ -433,19 +440,14 @@ void gedecktDazu(Eintrag& e, const Stand& stand)
 // At most this many records the program replaced are remembered, the latest.
 constexpr qsizetype höchstensSelbstGeändert = 5000;
 
-Satzwechsel satzwechsel(qint64 nummer, const char* alt, const char* neu)
-{
-    Satzwechsel w{nummer, std::nullopt, kopienschutz::satzkennung(neu), Satzansicht(neu).art() == Gelöscht};
-    if (alt) w.vorher = kopienschutz::satzkennung(alt);
-    return w;
-}
-
 // Whether the write replaced another record or deleted one.
 bool ersetztOderGelöscht(const Satzwechsel& w) { return w.vorher && (*w.vorher != w.nachher || w.gelöscht); }
 
-// The record the program replaced or deleted: the user's own change.
+// The record the program replaced or deleted: the user's own change. One it writes live is the user's
+// booking again.
 void selbstGeändertMerken(Eintrag& e, const Satzwechsel& w)
 {
+    if (!w.gelöscht) e.selbstGeändert.removeAll(w.nachher);
     if (!ersetztOderGelöscht(w)) return;
     e.selbstGeändert.removeAll(*w.vorher);
     e.selbstGeändert << *w.vorher;
@@ -481,7 +483,8 @@ void früherMerken(Eintrag& e)
 
 // `alt` and `neu`: the one record the write replaced, where it did.
 void geschriebenNotieren(const QString& pfad, const std::optional<Stand>& bekannt, const char* alt = nullptr,
-                         const char* neuerSatz = nullptr, const QByteArray& sätze = {})
+                         const char* neuerSatz = nullptr, const QByteArray& sätze = {},
+                         const QList<Satzwechsel>& wechsel = {})
 {
     const QFileInfo info(pfad);
     const QString name = info.fileName();
@@ -507,6 +510,10 @@ void geschriebenNotieren(const QString& pfad, const std::optional<Stand>& bekann
     neu.gebucht = !e.entfernt && (e.gebucht || e.hinterlassen.länge > 0);
     if (!e.entfernt) neu.kopienname = e.kopienname;
     if (alt) selbstGeändertMerken(neu, satzwechsel(0, alt, neuerSatz));
+    for (const Satzwechsel& w : wechsel.first(std::min(wechsel.size(), höchstensSatzwechsel))) {
+        selbstGeändertMerken(neu, w);
+        if (!w.gelöscht) neuGeschriebenDazu(neu, w.nachher);
+    }
     e = neu;
     e.hinterlassen = bekannt ? *bekannt : standVon(pfad);
     kennungMerken(e, pfad);
@@ -519,9 +526,9 @@ void geschrieben(const QString& pfad) { geschriebenNotieren(pfad, std::nullopt);
 
 void geschrieben(const QString& pfad, const Stand& stand) { geschriebenNotieren(pfad, stand); }
 
-void geschrieben(const QString& pfad, const Stand& stand, const QByteArray& sätze)
+void geschrieben(const QString& pfad, const Stand& stand, const QByteArray& sätze, const QList<Satzwechsel>& wechsel)
 {
-    geschriebenNotieren(pfad, stand, nullptr, nullptr, sätze);
+    geschriebenNotieren(pfad, stand, nullptr, nullptr, sätze, wechsel);
 }
 
 void ohneKopieVerloren(const QString& datenpfad, const QString& name, const QList<quint64>& verloren)

@@ -51,6 +51,10 @@ struct Satzwechsel {
     quint64 nachher = 0;
     bool gelöscht = false; // the new record is a deleted one
 };
+// The record `nummer` was `alt` (nullptr for one appended) and is `neu`.
+Satzwechsel satzwechsel(qint64 nummer, const char* alt, const char* neu);
+// At most this many records of one write of the whole file are noted by identity, the first ones.
+constexpr qsizetype höchstensSatzwechsel = 5000;
 
 // What is known of one booking file.
 struct Eintrag {
@@ -143,8 +147,11 @@ void satzGeschrieben(const QString& pfad, const std::optional<Dateikennung>& vor
 // Just before that write: notes what it will leave, where that is known without reading the file.
 void satzVorgemerkt(const QString& pfad, const std::optional<Dateikennung>& vorher, qint64 nummer, const char* alt,
                     const char* neu);
-// The same with the whole records `sätze` a write left, noted as written by the program.
-void geschrieben(const QString& pfad, const Stand& stand, const QByteArray& sätze);
+// The same with the whole records `sätze` a write left, noted as written by the program, and the records
+// `wechsel` it replaced in place: those it replaced or deleted are the user's own change, whatever happens
+// to the file later.
+void geschrieben(const QString& pfad, const Stand& stand, const QByteArray& sätze,
+                 const QList<Satzwechsel>& wechsel = {});
 // A change from outside lost the records `verloren` the program wrote, which no copy holds: their loss is told at
 // the book's next opening (`ohneKopieVerloren`).
 void ohneKopieVerloren(const QString& datenpfad, const QString& name, const QList<quint64>& verloren);

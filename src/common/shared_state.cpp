@@ -91,9 +91,11 @@ void schreibenVormerken(const QString& pfad, const std::optional<hinterlassen::S
     if (buchungsdateiImDatenordner(pfad)) hinterlassen::vorgemerkt(pfad, stand);
 }
 
-void buchGespeichertMerken(const QString& pfad, const std::optional<hinterlassen::Stand>& stand, const QByteArray& sätze)
+void buchGespeichertMerken(const QString& pfad, const std::optional<hinterlassen::Stand>& stand, const QByteArray& sätze,
+                           const QList<hinterlassen::Satzwechsel>& wechsel)
 {
-    if (buchungsdateiImDatenordner(pfad)) hinterlassen::geschrieben(pfad, stand ? *stand : hinterlassen::standVon(pfad), sätze);
+    if (buchungsdateiImDatenordner(pfad))
+        hinterlassen::geschrieben(pfad, stand ? *stand : hinterlassen::standVon(pfad), sätze, wechsel);
     gespeichert(pfad);
 }
 

@@ -114,9 +114,9 @@ void vorDemSchreibenPrüfen(const QString& pfad);
 void schreibenVormerken(const QString& pfad, const std::optional<hinterlassen::Stand>& stand);
 // A booking was written into the booking file `pfad`: it is what the program left (`stand` where the
 // write knows it, else the file is read), and its book's files may replace their snapshot copies again.
-// `sätze`: the whole records the write added, the program's own.
+// `sätze`: the whole records the write added, the program's own; `wechsel`: the records it replaced in place.
 void buchGespeichertMerken(const QString& pfad, const std::optional<hinterlassen::Stand>& stand = std::nullopt,
-                           const QByteArray& sätze = {});
+                           const QByteArray& sätze = {}, const QList<hinterlassen::Satzwechsel>& wechsel = {});
 // The booking file `pfad` was created empty in place of a missing one: what the program left, its
 // copies still guarded (alsNeuAngelegtMerken).
 void leerAngelegtMerken(const QString& pfad);

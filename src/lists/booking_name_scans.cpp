@@ -61,19 +61,19 @@ qint64 umschreiben(const QString& pfad, const Filter& passt, const std::function
     const std::optional<hinterlassen::Stand> bisher = hinterlassen::bekannterStand(pfad, vorher);
     hinterlassen::Standrechnung neu =
         bisher ? hinterlassen::Standrechnung(*bisher, bisher->länge / Buchungssatz::länge) : hinterlassen::Standrechnung();
+    // The records changed, so that an older copy's versions of them count as the user's change.
+    QList<hinterlassen::Satzwechsel> wechsel;
     const auto satzGeändert = [&](qint64 index, const char* alt, const char* jetzt) {
-        neu.ersetzt(gelesen + index + 1, alt, jetzt);
+        if (bisher) neu.ersetzt(gelesen + index + 1, alt, jetzt);
+        if (wechsel.size() < hinterlassen::höchstensSatzwechsel)
+            wechsel << hinterlassen::satzwechsel(gelesen + index + 1, alt, jetzt);
     };
     if (buchungenÄndern)
         inhalte.prepend({info.fileName(), [&]() -> QByteArrayView {
                              if (const qint64 n = leser.nächsterBlock()) {
                                  char* block = leser.blockZumÄndern();
-                                 if (bisher) {
-                                     geändert += buchungsdatei::sätzeÄndern(block, n, passt, ändern, satzGeändert);
-                                 } else {
-                                     geändert += buchungsdatei::sätzeÄndern(block, n, passt, ändern);
-                                     neu.weiter(block, n * Buchungssatz::länge);
-                                 }
+                                 geändert += buchungsdatei::sätzeÄndern(block, n, passt, ändern, satzGeändert);
+                                 if (!bisher) neu.weiter(block, n * Buchungssatz::länge);
                                  gelesen += n;
                                  return QByteArrayView(block, n * Buchungssatz::länge);
                              }
@@ -81,6 +81,7 @@ qint64 umschreiben(const QString& pfad, const Filter& passt, const std::function
                                  if (const std::optional<Buchungssatz> satz = anhang(geändert)) {
                                      satz->inBytes(neuerSatz);
                                      neu.weiter(neuerSatz, Buchungssatz::länge);
+                                     wechsel << hinterlassen::satzwechsel(gelesen + 1, nullptr, neuerSatz);
                                      return QByteArrayView(neuerSatz, Buchungssatz::länge);
                                  }
                              return QByteArrayView();
@@ -96,7 +97,7 @@ qint64 umschreiben(const QString& pfad, const Filter& passt, const std::function
                 nachher = neu.stand();
             schreibenVormerken(pfad, nachher);
         }, [&] {
-            if (buchungenÄndern) buchGespeichertMerken(pfad, nachher);
+            if (buchungenÄndern) buchGespeichertMerken(pfad, nachher, {}, wechsel);
         });
     } catch (const Laufzeitfehler&) {
         if (buchungenÄndern) schreibenVormerken(pfad, std::nullopt);

@@ -14,6 +14,8 @@
 #include "extras/shopping_list_window.h"
 #include "lists/account_setup_window.h"
 #include "lists/account_window.h"
+#include "lists/category_window.h"
+#include "lists/list_grid.h"
 #include "main_window/main_window.h"
 #include "platform/window_registry.h"
 #include "restore/restore_copy.h"
@@ -3125,8 +3127,8 @@ private:
 private slots:
     // A loss from outside keeps that one book's files once, in a folder of its own, and the book's next
     // opening tells it once, naming that folder and its bookings as the overview counts them. Work in
-    // other books, saves after the loss, a rename before the opening, or a copy loaded back and lost
-    // again neither add a folder nor lose the box.
+    // other books, saves after the loss, a rename before the opening, a copy loaded back and lost
+    // again, or a list entry renamed across the bookings (and back) neither add a folder nor lose the box.
     void aLossFromOutsideIsKeptOnceForItsBookAndToldAtItsOpening_data()
     {
         QTest::addColumn<QString>("fall");
@@ -3136,6 +3138,8 @@ private slots:
         QTest::newRow("loaded back, then cut again") << "again";
         QTest::newRow("cut, then renamed before its opening") << "renamed";
         QTest::newRow("deleted bookings are no bookings") << "deleted";
+        QTest::newRow("a category renamed across the bookings, then cut") << "listRename";
+        QTest::newRow("renamed there and back, saved into, then cut in the run") << "listRenameBack";
     }
     void aLossFromOutsideIsKeptOnceForItsBookAndToldAtItsOpening()
     {
@@ -3147,6 +3151,13 @@ private slots:
                 Buchungssatz satz;
                 satz.ausBytes(ganz.data() + i * Buchungssatz::länge);
                 satz.art = Gelöscht;
+                satz.inBytes(ganz.data() + i * Buchungssatz::länge);
+            }
+        if (fall.startsWith(QLatin1String("listRename")))
+            for (int i = 0; i < 112; ++i) {
+                Buchungssatz satz;
+                satz.ausBytes(ganz.data() + i * Buchungssatz::länge);
+                satz.kategorie = QStringLiteral("Lebensmittel");
                 satz.inBytes(ganz.data() + i * Buchungssatz::länge);
             }
         buchNebenHausAnlegen(urlaub, ganz);
@@ -3201,6 +3212,38 @@ private slots:
             buch = QStringLiteral("Reise");
         } else if (fall == QLatin1String("deleted")) {
             schreiben(urlaubdatei, abgeschnitten(ganz, 110));
+        } else if (fall.startsWith(QLatin1String("listRename"))) {
+            const auto umbenennen = [this](const QString& alt, const QString& neu) {
+                fakes().messageBox.setNextInput(neu);
+                fakes().modal.onModal<Form2>([alt](Form2& kategorien) {
+                    kategorien.kartei.setTab(0);
+                    const QStringList zeilen = listengitterZeilen(kategorien.tab1[0]);
+                    QVERIFY(zeilen.contains(alt));
+                    zeileWählen(kategorien.tab1[0], int(zeilen.indexOf(alt)));
+                    kategorien.VBUSoftButton5_Click();
+                    kategorien.VBUSoftButton3_Click();
+                });
+                platform::fenster<Form1>().mnukategorien.action()->trigger();
+            };
+            const QString lebensmittel = QStringLiteral("Lebensmittel"), nahrung = QStringLiteral("Nahrung");
+            if (fall == QLatin1String("listRename")) {
+                // The start's copy keeps the old name: the user's own change, no loss once the file is cut.
+                QCOMPARE(lauf(urlaub, [&] { umbenennen(lebensmittel, nahrung); }),
+                         QStringList{QStringLiteral("Kategorie ändern")});
+                QVERIFY(lesen(urlaubdatei) != ganz);
+                ganz = lesen(urlaubdatei);
+                schreiben(urlaubdatei, abgeschnitten(ganz, 1));
+            } else {
+                // Renamed back, the bookings are the user's again: the copies holding them are kept once cut.
+                QCOMPARE(lauf(urlaub,
+                              [&] {
+                                  umbenennen(lebensmittel, nahrung);
+                                  umbenennen(nahrung, lebensmittel);
+                                  ausgabeSpeichern();
+                                  schreiben(urlaubdatei, abgeschnitten(ganz, 1));
+                              }),
+                         (QStringList{QStringLiteral("Kategorie ändern"), QStringLiteral("Kategorie ändern")}));
+            }
         }
         if (fall != QLatin1String("damaged") && fall != QLatin1String("sameCount")) {
             QCOMPARE(lauf(buch), QStringList{QStringLiteral("Weniger Buchungen")});

@@ -1602,6 +1602,10 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     1611055331966843990ull, // an import into a new book, cut from outside in the same run: the loss untold
     3086693231918391810ull, // the same, the file cut inside a record, then imported into again
     6352905236021072184ull, // the same, the file removed; later emptied with the notes removed: told twice at one opening
+    7977383366808477387ull,  // a category renamed across the bookings, the file cut: its old versions kept as a loss
+    8823546011736473703ull,  // an account renamed across the bookings, the file damaged: its old versions kept as a loss
+    15456226354518768348ull, // a category renamed, a save, the file cut: the old versions in start/ kept as a loss
+    323775879002157053ull,   // a person renamed across an imported book, the file damaged: its old versions kept as a loss
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
