@@ -1597,7 +1597,9 @@ const quint64 gefundeneSaaten[] = {
 };
 // Seeds found by walks of the newest version, which drive the program's other writers too; those of
 // `gefundeneSaaten` walk the first version, as they were found.
-const QList<quint64> gefundeneSaatenDerSchreiber{};
+const QList<quint64> gefundeneSaatenDerSchreiber{
+    17599433719525210375ull, // the notes removed after a delete, then an import into a new book under its name
+};
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
 int fassungFür(quint64 saat)
