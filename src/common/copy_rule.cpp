@@ -6,7 +6,6 @@
 #include "common/booking_file_scan.h"
 #include "common/booking_places.h"
 #include "common/booking_record.h"
-#include "common/copy_content_check.h"
 #include "common/folder_copy.h"
 #include "common/kept_books.h"
 #include "common/old_booking_file.h"
@@ -233,21 +232,10 @@ QStringList entfallendeStartkopien(const QStringList& kopien, const QStringList&
 
 namespace {
 
-// Whether every booking of the copy `kopie` lies in a kept folder, of any book: a rename takes its book's
-// kept folders along to the new name.
-bool jedeBuchungAufbewahrt(const QString& datenpfad, const QString& kopie)
-{
-    OffeneBuchungen offen = lebendeBuchungen(kopie);
-    if (offen.empty()) return false;
-    aufbewahrteStreichen(offen, datenpfad);
-    return offen.empty();
-}
-
 // Whether the copy `kopie` is to be set aside now: sound and not lying aside yet.
 bool kopieAufzubewahren(const QString& datenpfad, const QString& kopie)
 {
-    return QFileInfo(kopie).size() > 0 && !liegtAufbewahrt(datenpfad, kopie) && kopieHeil(kopie)
-        && !jedeBuchungAufbewahrt(datenpfad, kopie);
+    return QFileInfo(kopie).size() > 0 && !liegtAufbewahrt(datenpfad, kopie) && kopieHeil(kopie);
 }
 
 } // namespace

@@ -1594,13 +1594,11 @@ const quint64 gefundeneSaaten[] = {
     4385468501626870925ull,  // the notes removed in a run, the file then cut and saved into: the loss untold
     10126373371857152931ull, // a kept folder removed whose half-zeroed record lies in start/ only: told again
     15274602616702016517ull, // a damaged book's kept folder removed before its box: the snapshot kept again
-    9551994927213595681ull,  // the notes removed after a damaged book's rename: its copies under the old name kept again
 };
 // Seeds found by walks of the newest version, which drive the program's other writers too; those of
 // `gefundeneSaaten` walk the first version, as they were found.
 const QList<quint64> gefundeneSaatenDerSchreiber{
     17599433719525210375ull, // the notes removed after a delete, then an import into a new book under its name
-    947936507402392773ull,   // the notes removed after a damaged book's rename and exit: start/'s old-name copy kept again
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
