@@ -688,7 +688,7 @@ void gesehen(const QString& datenpfad, const QString& name, const Stand& jetzt)
     schreiben(datenpfad, einträge);
 }
 
-void entfernt(const QString& datenpfad, const QString& name, bool mitDemBuch)
+void entfernt(const QString& datenpfad, const QString& name, bool mitDemBuch, const QList<Stand>& inhalte)
 {
     if (!schreibbarerName(name)) return;
     QMap<QString, Eintrag> einträge = lesen(datenpfad);
@@ -701,6 +701,7 @@ void entfernt(const QString& datenpfad, const QString& name, bool mitDemBuch)
         for (const Stand& gedeckt : it->gedeckt) gelöschtDazu(weg, gedeckt);
         weg.selbstGeändert = it->selbstGeändert;
     }
+    for (const Stand& inhalt : inhalte) gelöschtDazu(weg, inhalt);
     *it = weg;
     it->entfernt = true;
     it->mitDemBuch = mitDemBuch;

@@ -159,8 +159,9 @@ void ohneKopieVerloren(const QString& datenpfad, const QString& name, const QLis
 void ohneKopieGemeldet(const QString& datenpfad, const QString& name);
 // A change from outside was judged: its content `jetzt` is not judged again.
 void gesehen(const QString& datenpfad, const QString& name, const Stand& jetzt);
-// The program removed the file (`mitDemBuch`: deleting its book), or gave it another name.
-void entfernt(const QString& datenpfad, const QString& name, bool mitDemBuch = false);
+// The program removed the file (`mitDemBuch`: deleting its book), or gave it another name; `inhalte`: contents
+// that went with it, where its notes are gone.
+void entfernt(const QString& datenpfad, const QString& name, bool mitDemBuch = false, const QList<Stand>& inhalte = {});
 void umbenannt(const QString& datenpfad, const QString& von, const QString& nach);
 // Copies of the files `namen` were made under these names in the snapshot folders.
 void kopienGefolgt(const QString& datenpfad, const QStringList& namen);

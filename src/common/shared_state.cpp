@@ -7,6 +7,7 @@
 #include "common/snapshot_guard.h"
 #include "platform/services.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <memory>
@@ -53,6 +54,22 @@ bool buchungsdateiImDatenordner(const QString& pfad)
     return pfad.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive) && !datenpfad.isEmpty()
         && isSameFolder(QFileInfo(pfad).absolutePath(), datenpfad);
 }
+
+// What the snapshot copies and the automatic backup of the data file `datei` hold.
+QList<hinterlassen::Stand> kopieninhalte(const QFileInfo& datei)
+{
+    const QString datenpfad = datei.absolutePath();
+    QStringList kopien = hinterlassen::kopienAußerhalb(datenpfad, datei.fileName());
+    for (const char* ordner : {"start/", "ende/"})
+        kopien << QDir(datenpfad).filePath(QLatin1String(ordner) + datei.fileName());
+    QList<hinterlassen::Stand> inhalte;
+    for (const QString& kopie : kopien) {
+        if (!QFileInfo(kopie).isFile()) continue;
+        const std::optional<hinterlassen::Stand> notiert = hinterlassen::kopienstand(datenpfad, kopie);
+        inhalte << (notiert ? *notiert : hinterlassen::standVon(kopie));
+    }
+    return inhalte;
+}
 } // namespace
 
 void vorDemSchreibenPrüfen(const QString& pfad)
@@ -61,10 +78,14 @@ void vorDemSchreibenPrüfen(const QString& pfad)
     const QFileInfo datei(pfad);
     const QDateTime jetzt = platform::services().clock->now();
     // A file nothing is known of (its notes removed) is judged as a start judges it, also where it is gone,
-    // then taken as left, so that the write notes what it replaces or takes along.
+    // then taken as left, so that the write notes what it replaces or takes along. One this run removed
+    // itself, whose copies have not followed a file since, is noted again as removed with what they hold.
     if (!hinterlassen::eintrag(datei.absolutePath(), datei.fileName())) {
         try {
-            kopienschutz::unbekannteDateiSichern(datei.absolutePath(), datei.fileName(), jetzt);
+            if (zustand().vomProgrammEntfernt.contains(datei.fileName(), fileNameCase))
+                hinterlassen::entfernt(datei.absolutePath(), datei.fileName(), false, kopieninhalte(datei));
+            else
+                kopienschutz::unbekannteDateiSichern(datei.absolutePath(), datei.fileName(), jetzt);
         } catch (const Laufzeitfehler&) {
             // The copies are judged by what they hold before they follow.
         }

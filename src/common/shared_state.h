@@ -84,7 +84,8 @@ struct GemeinsamerZustand {
     // Snapshots: data files this run rebuilt or created because they were missing or
     // damaged (their snapshot copies are kept; later runs find them guarded in the
     // data folder), the data files this run removed or renamed itself (only their copies
-    // go), and whether a snapshot failure was reported in this run.
+    // go; until their copies follow a file of that name again), and whether a snapshot failure
+    // was reported in this run.
     QStringList neuAngelegteDateien;
     QStringList vomProgrammEntfernt;
     // The data files this run gave another name, former and new name in turn: a snapshot copy under the

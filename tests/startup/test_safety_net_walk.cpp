@@ -1606,6 +1606,7 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     8823546011736473703ull,  // an account renamed across the bookings, the file damaged: its old versions kept as a loss
     15456226354518768348ull, // a category renamed, a save, the file cut: the old versions in start/ kept as a loss
     323775879002157053ull,   // a person renamed across an imported book, the file damaged: its old versions kept as a loss
+    17599433719525210375ull, // the notes removed after a delete, then an import into a new book under its name
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
