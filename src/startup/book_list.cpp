@@ -354,6 +354,8 @@ void buchdateienUmbenennen(const QString& ordner, const QString& von, const QStr
 QStringList buchdateienLöschen(const QString& ordner, const QString& name, const QStringList& andereBücher)
 {
     QStringList gelöscht;
+    // Before its files go: a kill among them leaves no loss of the deleted book to tell a book taken back.
+    kopienschutz::meldungenVergessen(ordner, name);
     for (const QString& datei : eigeneBuchdateien(ordner, name, andereBücher)) {
         QFile f(inOrdner(ordner, datei));
         const bool da = f.exists();
@@ -363,7 +365,6 @@ QStringList buchdateienLöschen(const QString& ordner, const QString& name, cons
         if (da && !f.remove()) throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(f.fileName()), f);
         if (da) gelöscht.append(datei);
     }
-    kopienschutz::meldungenVergessen(ordner, name);
     return gelöscht;
 }
 

@@ -1594,6 +1594,9 @@ const quint64 gefundeneSaaten[] = {
     4385468501626870925ull,  // the notes removed in a run, the file then cut and saved into: the loss untold
     10126373371857152931ull, // a kept folder removed whose half-zeroed record lies in start/ only: told again
     15274602616702016517ull, // a damaged book's kept folder removed before its box: the snapshot kept again
+    1143715437854712074ull,  // a kill inside a book's delete after its loss was kept: told to the book taken back
+    3050614698755971952ull,  // the same after older files put back
+    3891259671681022952ull,  // the same after a cut and a backup
 };
 // Seeds found by walks of the newest version, which drive the program's other writers too; those of
 // `gefundeneSaaten` walk the first version, as they were found.
