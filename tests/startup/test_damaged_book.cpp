@@ -3811,28 +3811,38 @@ private slots:
     // The program's notes removed from outside during a run: a rename takes the book's booking file along as
     // it lies, so a new book under the former name keeps nothing aside from the copies of what it took along.
     // A booking file gone from outside as well is kept aside for the renamed book, and told at its opening.
+    // A book deleted then leaves its copies to a new book under its name as what the user deleted.
     void aBookRenamedAfterTheNotesWereRemovedTakesItsBookingsAlong_data()
     {
         QTest::addColumn<bool>("dateiWeg");
-        QTest::newRow("its booking file there") << false;
-        QTest::newRow("its booking file gone from outside") << true;
+        QTest::addColumn<bool>("löschen");
+        QTest::newRow("its booking file there") << false << false;
+        QTest::newRow("its booking file gone from outside") << true << false;
+        QTest::newRow("deleted, its booking file there") << false << true;
     }
     void aBookRenamedAfterTheNotesWereRemovedTakesItsBookingsAlong()
     {
         QFETCH(bool, dateiWeg);
+        QFETCH(bool, löschen);
         const QString urlaub = QStringLiteral("Urlaub"), reise = QStringLiteral("Reise");
         const QByteArray buchungen = buchungsdateiBytes(7);
         buchNebenHausAnlegen(urlaub, buchungen);
         QVERIFY(starten());
         if (dateiWeg) QVERIFY(QFile::remove(datei(urlaub + QStringLiteral("_db.dat"))));
         QVERIFY(QFile::remove(datei(QStringLiteral("hinterlassen.txt"))));
-        inDerBuchliste(urlaub, false, {reise});
+        inDerBuchliste(urlaub, löschen, {löschen ? QStringLiteral("JA") : reise});
         fakes().messageBox.setNextInput(urlaub);
         fakes().messageBox.setNextAnswer(platform::vbYes);
         platform::fenster<Form1>().mnuneu.action()->trigger();
         QCOMPARE(zustand().buchname, urlaub);
         beenden();
         QCOMPARE(aufbewahrtFür(urlaub), QStringList());
+        if (löschen) {
+            QCOMPARE(aufbewahrteOrdner(), QStringList());
+            QCOMPARE(lauf(urlaub), QStringList());
+            QCOMPARE(fakes().messageBox.unexpected, QStringList());
+            return;
+        }
         QCOMPARE(aufbewahrteOrdner(), aufbewahrtFür(reise));
         QCOMPARE(aufbewahrtFür(reise).size(), dateiWeg ? 1 : 0);
         QCOMPARE(lauf(urlaub), QStringList());

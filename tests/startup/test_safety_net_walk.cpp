@@ -1597,6 +1597,7 @@ const quint64 gefundeneSaaten[] = {
     1143715437854712074ull,  // a kill inside a book's delete after its loss was kept: told to the book taken back
     3050614698755971952ull,  // the same after older files put back
     3891259671681022952ull,  // the same after a cut and a backup
+    8027244686010185139ull,  // the program's notes removed, then a book deleted and made anew: its copies kept
 };
 // Seeds found by walks of the newest version, which drive the program's other writers too; those of
 // `gefundeneSaaten` walk the first version, as they were found.
