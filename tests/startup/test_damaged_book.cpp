@@ -3573,26 +3573,54 @@ private slots:
     }
 
     // A booking saved and lost from outside in the same run lies in no copy: its loss is told once at the next
-    // opening all the same, in the box that opening shows.
+    // opening all the same, in the box that opening shows; the book renamed first (its file gone), at the
+    // renamed book's, never at a new book's under the former name.
     void aBookingLostInTheRunItWasSavedInIsTold_data()
     {
         QTest::addColumn<bool>("beschädigen");
         QTest::addColumn<QString>("titel");
-        QTest::newRow("the file put back as it was before the save") << false << QStringLiteral("Buchungsdatei verändert");
-        QTest::newRow("the saved booking zeroed") << true << QStringLiteral("Buchungsdatei beschädigt");
+        QTest::addColumn<bool>("umbenennen");
+        QTest::newRow("the file put back as it was before the save")
+            << false << QStringLiteral("Buchungsdatei verändert") << false;
+        QTest::newRow("the saved booking zeroed") << true << QStringLiteral("Buchungsdatei beschädigt") << false;
+        QTest::newRow("the file removed, the book renamed, a new book under its name")
+            << false << QStringLiteral("Buchungsdatei fehlt") << true;
     }
     void aBookingLostInTheRunItWasSavedInIsTold()
     {
         QFETCH(bool, beschädigen);
         QFETCH(QString, titel);
+        QFETCH(bool, umbenennen);
         const QByteArray vorher = lesen(hausdatei);
         QCOMPARE(lauf(QStringLiteral("Haus"), [&] {
                      ausgabeSpeichern();
                      const QByteArray nachher = lesen(hausdatei);
                      QCOMPARE(nachher.size(), vorher.size() + Buchungssatz::länge);
+                     if (umbenennen) {
+                         QVERIFY(QFile::remove(datei(hausdatei)));
+                         inDerBuchlisteÖffnen(QStringLiteral("_Beispiel_"));
+                         return;
+                     }
                      schreiben(hausdatei, beschädigen ? vorher + QByteArray(Buchungssatz::länge, '\0') : vorher);
                  }),
                  QStringList());
+        if (umbenennen) {
+            lauf(QStringLiteral("_Beispiel_"), [&] {
+                inDerBuchliste(QStringLiteral("Haus"), false, {QStringLiteral("Garten")});
+                fakes().messageBox.setNextInput(QStringLiteral("Haus"));
+                fakes().modal.onModal<Form24>([](Form24& einrichten) { einrichten.VBUSoftButton5_Click(); });
+                fakes().modal.onModal<Form3>([](Form3& konten) { platform::entladen(&konten); });
+                platform::fenster<Form1>().mnuneu.action()->trigger();
+                QCOMPARE(zustand().buchname, QStringLiteral("Haus"));
+            });
+            QCOMPARE(lauf(QStringLiteral("Haus")), QStringList());
+            QCOMPARE(lauf(QStringLiteral("Garten")), QStringList{titel});
+            QVERIFY2(buch->fakes.messageBox.shown.last().prompt.contains(
+                         QStringLiteral("Eine Buchung, die das Programm gespeichert hatte, fehlt der Buchungsdatei")),
+                     qPrintable(buch->fakes.messageBox.shown.last().prompt));
+            QCOMPARE(fakes().messageBox.unexpected, QStringList());
+            return;
+        }
         QCOMPARE(lauf(QStringLiteral("Haus")), QStringList{titel});
         QVERIFY2(buch->fakes.messageBox.shown.last().prompt.contains(
                      QStringLiteral("Eine Buchung, die das Programm gespeichert hatte, fehlt der Buchungsdatei")),

@@ -1598,6 +1598,7 @@ const quint64 gefundeneSaaten[] = {
     3050614698755971952ull,  // the same after older files put back
     3891259671681022952ull,  // the same after a cut and a backup
     8027244686010185139ull,  // the program's notes removed, then a book deleted and made anew: its copies kept
+    5313407456428252001ull,  // a booking lost with its removed file, the book renamed: told to a new book under its name
 };
 // Seeds found by walks of the newest version, which drive the program's other writers too; those of
 // `gefundeneSaaten` walk the first version, as they were found.
