@@ -693,9 +693,13 @@ void entfernt(const QString& datenpfad, const QString& name, bool mitDemBuch, co
     if (!schreibbarerName(name)) return;
     QMap<QString, Eintrag> einträge = lesen(datenpfad);
     auto it = finden(einträge, name);
-    if (it == einträge.end()) it = einträge.insert(name, Eintrag{});
+    const bool unbekannt = it == einträge.end();
+    if (unbekannt) it = einträge.insert(name, Eintrag{});
     Eintrag weg;
     weg.gelöscht = it->gelöscht;
+    // Its notes gone, what it holds as it goes is what the user deleted: copies holding that lose nothing.
+    if (unbekannt && name.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive))
+        gelöschtDazu(weg, standVon(QDir(datenpfad).filePath(name)));
     if (!it->entfernt) {
         früherMerken(*it);
         for (const Stand& gedeckt : it->gedeckt) gelöschtDazu(weg, gedeckt);

@@ -317,8 +317,14 @@ void buchdateienUmbenennen(const QString& ordner, const QString& von, const QStr
                                  .arg(QDir::toNativeSeparators(belegt)));
 
     QList<Umbenennung> umbenennungen;
-    for (const QString& datei : eigeneBuchdateien(ordner, von, andereBücher))
+    // A booking file gone from outside leaves no file to rename, but its notes go with the book: what it lost
+    // is the renamed book's to tell, not a new book's under the former name.
+    QList<Umbenennung> notizen;
+    for (const QString& datei : eigeneBuchdateien(ordner, von, andereBücher)) {
         if (QFileInfo::exists(inOrdner(ordner, datei))) umbenennungen.append({datei, nach + datei.mid(von.size())});
+        else if (datei == von + QStringLiteral("_db.dat")) notizen.append({datei, nach + datei.mid(von.size())});
+    }
+    notizen += umbenennungen;
     const QByteArray listeninhalt = buchlisteInhalt(liste);
     bool gegeben = false;
     const auto listenteile = [&]() {
@@ -336,7 +342,7 @@ void buchdateienUmbenennen(const QString& ordner, const QString& von, const QStr
     // program left moves to the new name before the switch: a kill in it leaves the file under either name
     // judged as the program's own, never as a loss.
     vorDemSchreibenPrüfen(inOrdner(ordner, von + QStringLiteral("_db.dat")));
-    for (const Umbenennung& u : umbenennungen) hinterlassen::umbenannt(ordner, u.von, u.nach);
+    for (const Umbenennung& u : notizen) hinterlassen::umbenannt(ordner, u.von, u.nach);
     // The kept folders note the rename first: a start after a kill completes it as the list has it.
     kopienschutz::umbenennungVormerken(ordner, von, nach);
     try {
@@ -348,7 +354,7 @@ void buchdateienUmbenennen(const QString& ordner, const QString& von, const QStr
         }
     } catch (const Laufzeitfehler& fehler) {
         kopienschutz::umbenennungVergessen(ordner, von);
-        for (const Umbenennung& u : umbenennungen) hinterlassen::umbenannt(ordner, u.nach, u.von);
+        for (const Umbenennung& u : notizen) hinterlassen::umbenannt(ordner, u.nach, u.von);
         throw Laufzeitfehler(Laufzeitfehler::PfadDateiZugriffsfehler,
                              fehler.meldung() + QStringLiteral("\r\n\r\nDas Haushaltsbuch wurde nicht umbenannt."));
     }
@@ -357,6 +363,8 @@ void buchdateienUmbenennen(const QString& ordner, const QString& von, const QStr
 QStringList buchdateienLöschen(const QString& ordner, const QString& name, const QStringList& andereBücher)
 {
     QStringList gelöscht;
+    // Before its files go: a kill among them leaves no loss of the deleted book to tell a book taken back.
+    kopienschutz::meldungenVergessen(ordner, name);
     for (const QString& datei : eigeneBuchdateien(ordner, name, andereBücher)) {
         QFile f(inOrdner(ordner, datei));
         const bool da = f.exists();
@@ -366,7 +374,6 @@ QStringList buchdateienLöschen(const QString& ordner, const QString& name, cons
         if (da && !f.remove()) throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(f.fileName()), f);
         if (da) gelöscht.append(datei);
     }
-    kopienschutz::meldungenVergessen(ordner, name);
     return gelöscht;
 }
 

@@ -3616,22 +3616,28 @@ private slots:
     }
 
     // A booking saved and lost from outside in the same run lies in no copy: its loss is told once at the next
-    // opening all the same, in the box that opening shows.
+    // opening all the same, in the box that opening shows; the book renamed first (its file gone), at the
+    // renamed book's, never at a new book's under the former name.
     void aBookingLostInTheRunItWasSavedInIsTold_data()
     {
         QTest::addColumn<bool>("beschädigen");
         QTest::addColumn<QString>("titel");
         QTest::addColumn<QString>("neuesBuch"); // the booking imported into a new book of that name instead
+        QTest::addColumn<bool>("umbenennen");
         QTest::newRow("the file put back as it was before the save")
-            << false << QStringLiteral("Buchungsdatei verändert") << QString();
-        QTest::newRow("the saved booking zeroed") << true << QStringLiteral("Buchungsdatei beschädigt") << QString();
+            << false << QStringLiteral("Buchungsdatei verändert") << QString() << false;
+        QTest::newRow("the saved booking zeroed")
+            << true << QStringLiteral("Buchungsdatei beschädigt") << QString() << false;
         QTest::newRow("a new book's import, its file then removed")
-            << false << QStringLiteral("Buchungsdatei fehlt") << QStringLiteral("Garten");
+            << false << QStringLiteral("Buchungsdatei fehlt") << QStringLiteral("Garten") << false;
+        QTest::newRow("the file removed, the book renamed, a new book under its name")
+            << false << QStringLiteral("Buchungsdatei fehlt") << QString() << true;
     }
     void aBookingLostInTheRunItWasSavedInIsTold()
     {
         QFETCH(bool, beschädigen);
         QFETCH(QString, titel);
+        QFETCH(bool, umbenennen);
         QFETCH(QString, neuesBuch);
         if (!neuesBuch.isEmpty()) {
             QCOMPARE(lauf(QStringLiteral("Haus"), [&] {
@@ -3658,9 +3664,31 @@ private slots:
                      ausgabeSpeichern();
                      const QByteArray nachher = lesen(hausdatei);
                      QCOMPARE(nachher.size(), vorher.size() + Buchungssatz::länge);
+                     if (umbenennen) {
+                         QVERIFY(QFile::remove(datei(hausdatei)));
+                         inDerBuchlisteÖffnen(QStringLiteral("_Beispiel_"));
+                         return;
+                     }
                      schreiben(hausdatei, beschädigen ? vorher + QByteArray(Buchungssatz::länge, '\0') : vorher);
                  }),
                  QStringList());
+        if (umbenennen) {
+            lauf(QStringLiteral("_Beispiel_"), [&] {
+                inDerBuchliste(QStringLiteral("Haus"), false, {QStringLiteral("Garten")});
+                fakes().messageBox.setNextInput(QStringLiteral("Haus"));
+                fakes().modal.onModal<Form24>([](Form24& einrichten) { einrichten.VBUSoftButton5_Click(); });
+                fakes().modal.onModal<Form3>([](Form3& konten) { platform::entladen(&konten); });
+                platform::fenster<Form1>().mnuneu.action()->trigger();
+                QCOMPARE(zustand().buchname, QStringLiteral("Haus"));
+            });
+            QCOMPARE(lauf(QStringLiteral("Haus")), QStringList());
+            QCOMPARE(lauf(QStringLiteral("Garten")), QStringList{titel});
+            QVERIFY2(buch->fakes.messageBox.shown.last().prompt.contains(
+                         QStringLiteral("Eine Buchung, die das Programm gespeichert hatte, fehlt der Buchungsdatei")),
+                     qPrintable(buch->fakes.messageBox.shown.last().prompt));
+            QCOMPARE(fakes().messageBox.unexpected, QStringList());
+            return;
+        }
         QCOMPARE(lauf(QStringLiteral("Haus")), QStringList{titel});
         QVERIFY2(buch->fakes.messageBox.shown.last().prompt.contains(
                      QStringLiteral("Eine Buchung, die das Programm gespeichert hatte, fehlt der Buchungsdatei")),
@@ -3879,28 +3907,38 @@ private slots:
     // The program's notes removed from outside during a run: a rename takes the book's booking file along as
     // it lies, so a new book under the former name keeps nothing aside from the copies of what it took along.
     // A booking file gone from outside as well is kept aside for the renamed book, and told at its opening.
+    // A book deleted then leaves its copies to a new book under its name as what the user deleted.
     void aBookRenamedAfterTheNotesWereRemovedTakesItsBookingsAlong_data()
     {
         QTest::addColumn<bool>("dateiWeg");
-        QTest::newRow("its booking file there") << false;
-        QTest::newRow("its booking file gone from outside") << true;
+        QTest::addColumn<bool>("löschen");
+        QTest::newRow("its booking file there") << false << false;
+        QTest::newRow("its booking file gone from outside") << true << false;
+        QTest::newRow("deleted, its booking file there") << false << true;
     }
     void aBookRenamedAfterTheNotesWereRemovedTakesItsBookingsAlong()
     {
         QFETCH(bool, dateiWeg);
+        QFETCH(bool, löschen);
         const QString urlaub = QStringLiteral("Urlaub"), reise = QStringLiteral("Reise");
         const QByteArray buchungen = buchungsdateiBytes(7);
         buchNebenHausAnlegen(urlaub, buchungen);
         QVERIFY(starten());
         if (dateiWeg) QVERIFY(QFile::remove(datei(urlaub + QStringLiteral("_db.dat"))));
         QVERIFY(QFile::remove(datei(QStringLiteral("hinterlassen.txt"))));
-        inDerBuchliste(urlaub, false, {reise});
+        inDerBuchliste(urlaub, löschen, {löschen ? QStringLiteral("JA") : reise});
         fakes().messageBox.setNextInput(urlaub);
         fakes().messageBox.setNextAnswer(platform::vbYes);
         platform::fenster<Form1>().mnuneu.action()->trigger();
         QCOMPARE(zustand().buchname, urlaub);
         beenden();
         QCOMPARE(aufbewahrtFür(urlaub), QStringList());
+        if (löschen) {
+            QCOMPARE(aufbewahrteOrdner(), QStringList());
+            QCOMPARE(lauf(urlaub), QStringList());
+            QCOMPARE(fakes().messageBox.unexpected, QStringList());
+            return;
+        }
         QCOMPARE(aufbewahrteOrdner(), aufbewahrtFür(reise));
         QCOMPARE(aufbewahrtFür(reise).size(), dateiWeg ? 1 : 0);
         QCOMPARE(lauf(urlaub), QStringList());

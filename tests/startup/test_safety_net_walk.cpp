@@ -1595,6 +1595,11 @@ const quint64 gefundeneSaaten[] = {
     10126373371857152931ull, // a kept folder removed whose half-zeroed record lies in start/ only: told again
     15274602616702016517ull, // a damaged book's kept folder removed before its box: the snapshot kept again
     11468473421491766483ull, // a book renamed, the notes removed, the file zeroed: its copies under the former name dropped
+    1143715437854712074ull,  // a kill inside a book's delete after its loss was kept: told to the book taken back
+    3050614698755971952ull,  // the same after older files put back
+    3891259671681022952ull,  // the same after a cut and a backup
+    8027244686010185139ull,  // the program's notes removed, then a book deleted and made anew: its copies kept
+    5313407456428252001ull,  // a booking lost with its removed file, the book renamed: told to a new book under its name
 };
 // Seeds found by walks of the newest version, which drive the program's other writers too; those of
 // `gefundeneSaaten` walk the first version, as they were found.
