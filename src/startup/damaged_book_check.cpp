@@ -473,7 +473,14 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
                                               ? kopienschutz::Verlustgrund::entfernt
                                               : kopienschutz::Verlustgrund::schadhaft,
                                           zeit, QFileInfo(kopiendatei).fileName());
-        if (eigeneDatei) kopienschutz::verlustSichern(z.datenpfad, name, zeit);
+        if (eigeneDatei && !hinterlassen::eintrag(z.datenpfad, name) && !kopiendatei.isEmpty()) {
+            // A file nothing was known of: this box judged its change, the snapshot copy holding what the
+            // program left, so that no later look keeps and tells the same loss again.
+            hinterlassen::geschrieben(dateipfad, hinterlassen::standVon(kopiendatei));
+            hinterlassen::gesehen(z.datenpfad, name, hinterlassen::standVon(dateipfad));
+        } else if (eigeneDatei) {
+            kopienschutz::verlustSichern(z.datenpfad, name, zeit);
+        }
         // This box told them.
         if (ohneKopie > 0) hinterlassen::ohneKopieGemeldet(z.datenpfad, name);
         QList<kopienschutz::AufbewahrtesBuch> zuMelden = kopienschutz::aufbewahrteBücher(z.datenpfad, z.buchname);

@@ -214,6 +214,13 @@ private slots:
         QTest::newRow("emptied") << "leer"
                                  << "Buchungsdatei beschädigt"
                                  << "ist leer, ihre Sicherheitskopie enthält aber Buchungen.";
+        // Nothing noted of what the program left: the box alone tells the loss.
+        QTest::newRow("missing, the program's notes removed") << "fehlt ohne Notizen"
+                                                              << "Buchungsdatei fehlt"
+                                                              << "fehlt.";
+        QTest::newRow("cut short, the program's notes removed") << "kurz ohne Notizen"
+                                                                << "Buchungsdatei beschädigt"
+                                                                << "ist beschädigt: Sie endet mitten in Buchung 3.";
     }
 
     // "Nein" opens the book anyway; three more runs leave both snapshots as they
@@ -224,6 +231,10 @@ private slots:
         QFETCH(QString, titel);
         QFETCH(QString, befund);
         const QByteArray gut = lesen(hausdatei);
+        if (schaden.endsWith(QLatin1String(" ohne Notizen"))) {
+            QVERIFY(QFile::remove(datei(QStringLiteral("hinterlassen.txt"))));
+            schaden.chop(13);
+        }
         if (schaden == QLatin1String("fehlt")) QVERIFY(QFile::remove(datei(hausdatei)));
         if (schaden == QLatin1String("kurz")) schreiben(hausdatei, gut.left(2 * 717 + 100));
         if (schaden == QLatin1String("leer")) schreiben(hausdatei, QByteArray());

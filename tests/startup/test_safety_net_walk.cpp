@@ -1594,10 +1594,13 @@ const quint64 gefundeneSaaten[] = {
     4385468501626870925ull,  // the notes removed in a run, the file then cut and saved into: the loss untold
     10126373371857152931ull, // a kept folder removed whose half-zeroed record lies in start/ only: told again
     15274602616702016517ull, // a damaged book's kept folder removed before its box: the snapshot kept again
+    9584707091045357444ull,  // the program's notes and the booking file removed: the box's loss told again at once
 };
 // Seeds found by walks of the newest version, which drive the program's other writers too; those of
 // `gefundeneSaaten` walk the first version, as they were found.
-const QList<quint64> gefundeneSaatenDerSchreiber{};
+const QList<quint64> gefundeneSaatenDerSchreiber{
+    16732088613051439588ull, // the program's notes and the booking file removed: the box's loss told again at once
+};
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
 int fassungFür(quint64 saat)
