@@ -336,7 +336,14 @@ void buchdateienUmbenennen(const QString& ordner, const QString& von, const QStr
     // program left moves to the new name before the switch: a kill in it leaves the file under either name
     // judged as the program's own, never as a loss.
     vorDemSchreibenPrüfen(inOrdner(ordner, von + QStringLiteral("_db.dat")));
-    for (const Umbenennung& u : umbenennungen) hinterlassen::umbenannt(ordner, u.von, u.nach);
+    // A booking file gone from outside moves its notes all the same: its loss and its copies under the
+    // former name are the renamed book's.
+    QList<Umbenennung> vermerke = umbenennungen;
+    const QString buchungsdatei = von + QStringLiteral("_db.dat");
+    if (!QFileInfo::exists(inOrdner(ordner, buchungsdatei))
+        && eigeneBuchdateien(ordner, von, andereBücher).contains(buchungsdatei))
+        vermerke.append({buchungsdatei, nach + QStringLiteral("_db.dat")});
+    for (const Umbenennung& u : vermerke) hinterlassen::umbenannt(ordner, u.von, u.nach);
     // The kept folders note the rename first: a start after a kill completes it as the list has it.
     kopienschutz::umbenennungVormerken(ordner, von, nach);
     try {
@@ -345,7 +352,7 @@ void buchdateienUmbenennen(const QString& ordner, const QString& von, const QStr
         for (const Umbenennung& u : umbenennungen) alsVomProgrammEntferntMerken(inOrdner(ordner, u.von));
     } catch (const Laufzeitfehler& fehler) {
         kopienschutz::umbenennungVergessen(ordner, von);
-        for (const Umbenennung& u : umbenennungen) hinterlassen::umbenannt(ordner, u.nach, u.von);
+        for (const Umbenennung& u : vermerke) hinterlassen::umbenannt(ordner, u.nach, u.von);
         throw Laufzeitfehler(Laufzeitfehler::PfadDateiZugriffsfehler,
                              fehler.meldung() + QStringLiteral("\r\n\r\nDas Haushaltsbuch wurde nicht umbenannt."));
     }

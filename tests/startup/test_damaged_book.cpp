@@ -3232,13 +3232,15 @@ private slots:
     // A loss's kept folder removed from outside leaves the snapshot copies holding its bookings as the last
     // ones: none goes unread, whatever was judged of the file before. The exit replacing the copy of what the
     // program left, the start dropping the copy of a file gone, and the exit dropping a renamed book's copy
-    // under its former name keep it aside again first, and the book's next opening names that folder.
+    // under its former name keep it aside again first, and the book's next opening names that folder; so
+    // does the opening of a book renamed while its file was gone, before that exit.
     void aCopyWhoseKeptFolderWasRemovedIsKeptAgainBeforeItGoes_data()
     {
         QTest::addColumn<QString>("fall");
         QTest::newRow("the file cut, the copy replaced at the exit") << "cut";
         QTest::newRow("the file removed and ende/ too, the copy dropped at the start") << "removed";
         QTest::newRow("the file damaged, the book renamed, its copy dropped at the exit") << "renamed";
+        QTest::newRow("the file removed, the book renamed and opened in the same run") << "renamedOpened";
     }
     void aCopyWhoseKeptFolderWasRemovedIsKeptAgainBeforeItGoes()
     {
@@ -3246,7 +3248,8 @@ private slots:
         const QString urlaub = QStringLiteral("Urlaub"), urlaubdatei = QStringLiteral("Urlaub_db.dat");
         const QByteArray ganz = buchungsdateiBytes(112);
         buchNebenHausAnlegen(urlaub, ganz);
-        if (fall == QLatin1String("removed")) QVERIFY(QFile::remove(datei(urlaubdatei)));
+        if (fall == QLatin1String("removed") || fall == QLatin1String("renamedOpened"))
+            QVERIFY(QFile::remove(datei(urlaubdatei)));
         else if (fall == QLatin1String("cut")) schreiben(urlaubdatei, abgeschnitten(ganz, 1));
         else schreiben(urlaubdatei, ganz.first(300) + QByteArray(ganz.size() - 300, '\0'));
         QString buch = urlaub;
@@ -3256,17 +3259,21 @@ private slots:
             QCOMPARE(ordner.size(), 1);
             QVERIFY(QDir(ordner.first()).removeRecursively());
             if (fall == QLatin1String("removed")) QVERIFY(QDir(datei(QStringLiteral("ende"))).removeRecursively());
-            if (fall == QLatin1String("renamed")) {
+            if (fall.startsWith(QLatin1String("renamed"))) {
                 inDerBuchliste(urlaub, false, {QStringLiteral("Reise")});
                 buch = QStringLiteral("Reise");
             }
+            // The snapshots' copies lie under the former name still.
+            if (fall == QLatin1String("renamedOpened")) inDerBuchlisteÖffnen(buch);
         });
         if (fall == QLatin1String("removed")) lauf(QStringLiteral("Haus"));
         QStringList ganzKept;
         for (const QString& o : aufbewahrtFür(buch))
             if (dateiLesen(o + QLatin1Char('/') + buch + QStringLiteral("_db.dat")) == ganz) ganzKept << o;
         QCOMPARE(ganzKept.size(), 1);
-        QVERIFY(!lauf(buch).isEmpty());
+        if (fall == QLatin1String("renamedOpened"))
+            QCOMPARE(boxTitel().filter(QStringLiteral("Buchungsdatei")), QStringList{QStringLiteral("Buchungsdatei fehlt")});
+        else QVERIFY(!lauf(buch).isEmpty());
         QVERIFY2(aufbewahrtIn(fakes().messageBox.shown.last().prompt) == QDir::toNativeSeparators(ganzKept.first()),
                  qPrintable(fakes().messageBox.shown.last().prompt));
         QCOMPARE(fakes().messageBox.unexpected, QStringList());

@@ -1595,6 +1595,8 @@ const quint64 gefundeneSaaten[] = {
     10126373371857152931ull, // a kept folder removed whose half-zeroed record lies in start/ only: told again
     15274602616702016517ull, // a damaged book's kept folder removed before its box: the snapshot kept again
     9584707091045357444ull,  // the program's notes and the booking file removed: the box's loss told again at once
+    1483876500634114406ull,  // a book renamed while its booking file was gone: its notes stayed under the former name
+    12325986937289934617ull, // the same, and the box's loss told again at once where the notes were removed
 };
 // Seeds found by walks of the newest version, which drive the program's other writers too; those of
 // `gefundeneSaaten` walk the first version, as they were found.
