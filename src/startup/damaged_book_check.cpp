@@ -404,11 +404,18 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
     const Verlustordnerliste verluste = zuNennendeVerluste(z.datenpfad, z.buchname, datei);
     const QDateTime zeit = services().clock->now();
     const qint64 ohneKopie = eigeneDatei ? kopienschutz::ohneKopieZuMelden(z.datenpfad, name) : 0;
-    // The copy "Nein" keeps: what the program left, else the snapshot copy where no loss waits to be told, in
-    // a folder holding its bytes already or a new one.
+    // The copy "Nein" keeps: what the program left, else the snapshot copy where no loss waits to be told or
+    // where it holds bookings lying neither in the file nor in a kept folder, in a folder holding its bytes
+    // already or a new one.
+    const auto nurInDerSchnappschusskopie = [&] {
+        kopienschutz::OffeneBuchungen offen = kopienschutz::lebendeBuchungen(kopiendatei);
+        kopienschutz::gehalteneStreichen(offen, dateipfad);
+        kopienschutz::aufbewahrteStreichen(offen, z.datenpfad);
+        return !offen.empty();
+    };
     QString neuerOrdner;
     std::unordered_set<quint64> neuFehlend;
-    if (!kopie.isEmpty() && (!verloren.isEmpty() || verluste.zuMelden.isEmpty())) {
+    if (!kopie.isEmpty() && (!verloren.isEmpty() || verluste.zuMelden.isEmpty() || nurInDerSchnappschusskopie())) {
         neuerOrdner = kopienschutz::ordnerMitDenBuchungen(z.datenpfad, kopiendatei, name);
         if (neuerOrdner.isEmpty()) neuerOrdner = kopienschutz::neuerAufbewahrungsordner(z.datenpfad, zeit);
         neuFehlend = fehlendIn(kopiendatei, datei);

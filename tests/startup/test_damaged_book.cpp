@@ -3289,6 +3289,7 @@ private slots:
         QTest::newRow("damaged, saved into, damaged again") << "damagedAgain";
         QTest::newRow("told, then cut again") << "cutAgain";
         QTest::newRow("told, then removed") << "removedAgain";
+        QTest::newRow("cut and saved into, then removed with the notes before it was told") << "removedUntold";
     }
     void theBoxesCountWholeBookingsAndNameTheFolderThatHoldsThem()
     {
@@ -3340,6 +3341,25 @@ private slots:
                      qPrintable(text));
             QCOMPARE(lesen(QStringLiteral("start/") + urlaubdatei), start);
             QCOMPARE(lesen(QStringLiteral("ende/") + urlaubdatei), ende);
+        } else if (fall == QLatin1String("removedUntold")) {
+            QCOMPARE(lauf(urlaub, [&] {
+                         schreiben(urlaubdatei, abgeschnitten(ganz, 1));
+                         ausgabeSpeichern();
+                     }),
+                     QStringList());
+            const QByteArray gespeichert = lesen(urlaubdatei);
+            QVERIFY(QFile::remove(datei(QStringLiteral("hinterlassen.txt"))));
+            QVERIFY(QFile::remove(datei(urlaubdatei)));
+            QCOMPARE(lauf(urlaub), QStringList{QStringLiteral("Buchungsdatei fehlt")});
+            // Named: the folder of the bookings cut, and one of the booking saved since, which lay in ende/ alone.
+            QStringList gehalten;
+            for (const QString& o : aufbewahrtFür(urlaub)) {
+                QVERIFY2(prompt().contains(QDir::toNativeSeparators(o)), qPrintable(prompt()));
+                gehalten << QString::fromLatin1(dateiLesen(o + QLatin1Char('/') + urlaubdatei).toHex());
+            }
+            QCOMPARE(gehalten.size(), 2);
+            QVERIFY(gehalten.contains(QString::fromLatin1(ganz.toHex())));
+            QVERIFY(gehalten.contains(QString::fromLatin1(gespeichert.toHex())));
         } else {
             schreiben(urlaubdatei, abgeschnitten(ganz, 1));
             QCOMPARE(lauf(urlaub), QStringList{QStringLiteral("Weniger Buchungen")});
