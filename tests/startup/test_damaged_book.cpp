@@ -3365,6 +3365,8 @@ private slots:
             QCOMPARE(lauf(urlaub), QStringList{QStringLiteral("Weniger Buchungen")});
             const QString ganzOrdner = genannt().first;
             QCOMPARE(lauf(urlaub, [&] { ausgabeSpeichern(); }), QStringList());
+            // The second loss's folder is the newer one; it holds fewer of the bookings the file lacks.
+            fakes().clock.advance(60 * 60 * 1000);
             if (fall == QLatin1String("cutAgain")) schreiben(urlaubdatei, abgeschnitten(ganz, 1));
             else QVERIFY(QFile::remove(datei(urlaubdatei)));
             QCOMPARE(lauf(urlaub), QStringList{fall == QLatin1String("cutAgain") ? QStringLiteral("Weniger Buchungen")
