@@ -404,11 +404,18 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
     const Verlustordnerliste verluste = zuNennendeVerluste(z.datenpfad, z.buchname, datei);
     const QDateTime zeit = services().clock->now();
     const qint64 ohneKopie = eigeneDatei ? kopienschutz::ohneKopieZuMelden(z.datenpfad, name) : 0;
-    // The copy "Nein" keeps: what the program left, else the snapshot copy where no loss waits to be told, in
-    // a folder holding its bytes already or a new one.
+    // The copy "Nein" keeps: what the program left, else the snapshot copy where no loss waits to be told or
+    // where it holds bookings lying neither in the file nor in a kept folder, in a folder holding its bytes
+    // already or a new one.
+    const auto nurInDerSchnappschusskopie = [&] {
+        kopienschutz::OffeneBuchungen offen = kopienschutz::lebendeBuchungen(kopiendatei);
+        kopienschutz::gehalteneStreichen(offen, dateipfad);
+        kopienschutz::aufbewahrteStreichen(offen, z.datenpfad);
+        return !offen.empty();
+    };
     QString neuerOrdner;
     std::unordered_set<quint64> neuFehlend;
-    if (!kopie.isEmpty() && (!verloren.isEmpty() || verluste.zuMelden.isEmpty())) {
+    if (!kopie.isEmpty() && (!verloren.isEmpty() || verluste.zuMelden.isEmpty() || nurInDerSchnappschusskopie())) {
         neuerOrdner = kopienschutz::ordnerMitDenBuchungen(z.datenpfad, kopiendatei, name);
         if (neuerOrdner.isEmpty()) neuerOrdner = kopienschutz::neuerAufbewahrungsordner(z.datenpfad, zeit);
         neuFehlend = fehlendIn(kopiendatei, datei);
@@ -473,7 +480,14 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
                                               ? kopienschutz::Verlustgrund::entfernt
                                               : kopienschutz::Verlustgrund::schadhaft,
                                           zeit, QFileInfo(kopiendatei).fileName());
-        if (eigeneDatei) kopienschutz::verlustSichern(z.datenpfad, name, zeit);
+        if (eigeneDatei && !hinterlassen::eintrag(z.datenpfad, name) && !kopiendatei.isEmpty()) {
+            // A file nothing was known of: this box judged its change, the snapshot copy holding what the
+            // program left, so that no later look keeps and tells the same loss again.
+            hinterlassen::geschrieben(dateipfad, hinterlassen::standVon(kopiendatei));
+            hinterlassen::gesehen(z.datenpfad, name, hinterlassen::standVon(dateipfad));
+        } else if (eigeneDatei) {
+            kopienschutz::verlustSichern(z.datenpfad, name, zeit);
+        }
         // This box told them.
         if (ohneKopie > 0) hinterlassen::ohneKopieGemeldet(z.datenpfad, name);
         QList<kopienschutz::AufbewahrtesBuch> zuMelden = kopienschutz::aufbewahrteBücher(z.datenpfad, z.buchname);

@@ -216,6 +216,13 @@ private slots:
         QTest::newRow("emptied") << "leer"
                                  << "Buchungsdatei beschädigt"
                                  << "ist leer, ihre Sicherheitskopie enthält aber Buchungen.";
+        // Nothing noted of what the program left: the box alone tells the loss.
+        QTest::newRow("missing, the program's notes removed") << "fehlt ohne Notizen"
+                                                              << "Buchungsdatei fehlt"
+                                                              << "fehlt.";
+        QTest::newRow("cut short, the program's notes removed") << "kurz ohne Notizen"
+                                                                << "Buchungsdatei beschädigt"
+                                                                << "ist beschädigt: Sie endet mitten in Buchung 3.";
     }
 
     // "Nein" opens the book anyway; three more runs leave both snapshots as they
@@ -226,6 +233,10 @@ private slots:
         QFETCH(QString, titel);
         QFETCH(QString, befund);
         const QByteArray gut = lesen(hausdatei);
+        if (schaden.endsWith(QLatin1String(" ohne Notizen"))) {
+            QVERIFY(QFile::remove(datei(QStringLiteral("hinterlassen.txt"))));
+            schaden.chop(13);
+        }
         if (schaden == QLatin1String("fehlt")) QVERIFY(QFile::remove(datei(hausdatei)));
         if (schaden == QLatin1String("kurz")) schreiben(hausdatei, gut.left(2 * 717 + 100));
         if (schaden == QLatin1String("leer")) schreiben(hausdatei, QByteArray());
@@ -3264,13 +3275,15 @@ private slots:
     // A loss's kept folder removed from outside leaves the snapshot copies holding its bookings as the last
     // ones: none goes unread, whatever was judged of the file before. The exit replacing the copy of what the
     // program left, the start dropping the copy of a file gone, and the exit dropping a renamed book's copy
-    // under its former name keep it aside again first, and the book's next opening names that folder.
+    // under its former name keep it aside again first, and the book's next opening names that folder; so
+    // does the opening of a book renamed while its file was gone, before that exit.
     void aCopyWhoseKeptFolderWasRemovedIsKeptAgainBeforeItGoes_data()
     {
         QTest::addColumn<QString>("fall");
         QTest::newRow("the file cut, the copy replaced at the exit") << "cut";
         QTest::newRow("the file removed and ende/ too, the copy dropped at the start") << "removed";
         QTest::newRow("the file damaged, the book renamed, its copy dropped at the exit") << "renamed";
+        QTest::newRow("the file removed, the book renamed and opened in the same run") << "renamedOpened";
     }
     void aCopyWhoseKeptFolderWasRemovedIsKeptAgainBeforeItGoes()
     {
@@ -3278,7 +3291,8 @@ private slots:
         const QString urlaub = QStringLiteral("Urlaub"), urlaubdatei = QStringLiteral("Urlaub_db.dat");
         const QByteArray ganz = buchungsdateiBytes(112);
         buchNebenHausAnlegen(urlaub, ganz);
-        if (fall == QLatin1String("removed")) QVERIFY(QFile::remove(datei(urlaubdatei)));
+        if (fall == QLatin1String("removed") || fall == QLatin1String("renamedOpened"))
+            QVERIFY(QFile::remove(datei(urlaubdatei)));
         else if (fall == QLatin1String("cut")) schreiben(urlaubdatei, abgeschnitten(ganz, 1));
         else schreiben(urlaubdatei, ganz.first(300) + QByteArray(ganz.size() - 300, '\0'));
         QString buch = urlaub;
@@ -3288,17 +3302,21 @@ private slots:
             QCOMPARE(ordner.size(), 1);
             QVERIFY(QDir(ordner.first()).removeRecursively());
             if (fall == QLatin1String("removed")) QVERIFY(QDir(datei(QStringLiteral("ende"))).removeRecursively());
-            if (fall == QLatin1String("renamed")) {
+            if (fall.startsWith(QLatin1String("renamed"))) {
                 inDerBuchliste(urlaub, false, {QStringLiteral("Reise")});
                 buch = QStringLiteral("Reise");
             }
+            // The snapshots' copies lie under the former name still.
+            if (fall == QLatin1String("renamedOpened")) inDerBuchlisteÖffnen(buch);
         });
         if (fall == QLatin1String("removed")) lauf(QStringLiteral("Haus"));
         QStringList ganzKept;
         for (const QString& o : aufbewahrtFür(buch))
             if (dateiLesen(o + QLatin1Char('/') + buch + QStringLiteral("_db.dat")) == ganz) ganzKept << o;
         QCOMPARE(ganzKept.size(), 1);
-        QVERIFY(!lauf(buch).isEmpty());
+        if (fall == QLatin1String("renamedOpened"))
+            QCOMPARE(boxTitel().filter(QStringLiteral("Buchungsdatei")), QStringList{QStringLiteral("Buchungsdatei fehlt")});
+        else QVERIFY(!lauf(buch).isEmpty());
         QVERIFY2(aufbewahrtIn(fakes().messageBox.shown.last().prompt) == QDir::toNativeSeparators(ganzKept.first()),
                  qPrintable(fakes().messageBox.shown.last().prompt));
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
@@ -3314,6 +3332,7 @@ private slots:
         QTest::newRow("damaged, saved into, damaged again") << "damagedAgain";
         QTest::newRow("told, then cut again") << "cutAgain";
         QTest::newRow("told, then removed") << "removedAgain";
+        QTest::newRow("cut and saved into, then removed with the notes before it was told") << "removedUntold";
     }
     void theBoxesCountWholeBookingsAndNameTheFolderThatHoldsThem()
     {
@@ -3365,11 +3384,32 @@ private slots:
                      qPrintable(text));
             QCOMPARE(lesen(QStringLiteral("start/") + urlaubdatei), start);
             QCOMPARE(lesen(QStringLiteral("ende/") + urlaubdatei), ende);
+        } else if (fall == QLatin1String("removedUntold")) {
+            QCOMPARE(lauf(urlaub, [&] {
+                         schreiben(urlaubdatei, abgeschnitten(ganz, 1));
+                         ausgabeSpeichern();
+                     }),
+                     QStringList());
+            const QByteArray gespeichert = lesen(urlaubdatei);
+            QVERIFY(QFile::remove(datei(QStringLiteral("hinterlassen.txt"))));
+            QVERIFY(QFile::remove(datei(urlaubdatei)));
+            QCOMPARE(lauf(urlaub), QStringList{QStringLiteral("Buchungsdatei fehlt")});
+            // Named: the folder of the bookings cut, and one of the booking saved since, which lay in ende/ alone.
+            QStringList gehalten;
+            for (const QString& o : aufbewahrtFür(urlaub)) {
+                QVERIFY2(prompt().contains(QDir::toNativeSeparators(o)), qPrintable(prompt()));
+                gehalten << QString::fromLatin1(dateiLesen(o + QLatin1Char('/') + urlaubdatei).toHex());
+            }
+            QCOMPARE(gehalten.size(), 2);
+            QVERIFY(gehalten.contains(QString::fromLatin1(ganz.toHex())));
+            QVERIFY(gehalten.contains(QString::fromLatin1(gespeichert.toHex())));
         } else {
             schreiben(urlaubdatei, abgeschnitten(ganz, 1));
             QCOMPARE(lauf(urlaub), QStringList{QStringLiteral("Weniger Buchungen")});
             const QString ganzOrdner = genannt().first;
             QCOMPARE(lauf(urlaub, [&] { ausgabeSpeichern(); }), QStringList());
+            // The second loss's folder is the newer one; it holds fewer of the bookings the file lacks.
+            fakes().clock.advance(60 * 60 * 1000);
             if (fall == QLatin1String("cutAgain")) schreiben(urlaubdatei, abgeschnitten(ganz, 1));
             else QVERIFY(QFile::remove(datei(urlaubdatei)));
             QCOMPARE(lauf(urlaub), QStringList{fall == QLatin1String("cutAgain") ? QStringLiteral("Weniger Buchungen")

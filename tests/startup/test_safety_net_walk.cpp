@@ -1600,6 +1600,9 @@ const quint64 gefundeneSaaten[] = {
     3891259671681022952ull,  // the same after a cut and a backup
     8027244686010185139ull,  // the program's notes removed, then a book deleted and made anew: its copies kept
     5313407456428252001ull,  // a booking lost with its removed file, the book renamed: told to a new book under its name
+    9584707091045357444ull,  // the program's notes and the booking file removed: the box's loss told again at once
+    1483876500634114406ull,  // a book renamed while its booking file was gone: its notes stayed under the former name
+    12325986937289934617ull, // the same, and the box's loss told again at once where the notes were removed
 };
 // Seeds found by walks of the newest version, which drive the program's other writers too; those of
 // `gefundeneSaaten` walk the first version, as they were found.
@@ -1612,6 +1615,7 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     15456226354518768348ull, // a category renamed, a save, the file cut: the old versions in start/ kept as a loss
     323775879002157053ull,   // a person renamed across an imported book, the file damaged: its old versions kept as a loss
     17599433719525210375ull, // the notes removed after a delete, then an import into a new book under its name
+    16732088613051439588ull, // the program's notes and the booking file removed: the box's loss told again at once
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
