@@ -617,6 +617,12 @@ bool Walk::programmakt(const Akt& akt)
         if (!läuft || !liste.contains(akt.buch) || fremdeDateiBeimÖffnen(m_ordner.daten(), akt.buch, liste)) return false;
         m_programm.jaZumSchaden = akt.ja;
         m_programm.öffnen(akt.buch);
+        // A book whose lists or settings are gone (a book list loaded back naming a deleted book) is not
+        // opened: the open book stays, and no snapshots follow.
+        if (m_programm.läuft() && m_programm.offenesBuch() != akt.buch) {
+            keineÖffnung(m_programm.boxenNehmen());
+            return true;
+        }
         // The snapshots follow the book it leaves, unless "Ja" to the box of the book it opens ended it
         // without writing anything.
         if (m_programm.läuft()) beendet();
@@ -1597,7 +1603,9 @@ const quint64 gefundeneSaaten[] = {
 };
 // Seeds found by walks of the newest version, which drive the program's other writers too; those of
 // `gefundeneSaaten` walk the first version, as they were found.
-const QList<quint64> gefundeneSaatenDerSchreiber{};
+const QList<quint64> gefundeneSaatenDerSchreiber{
+    16676368090276575792ull, // a deleted book listed again by a book list loaded back, its files gone
+};
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
 int fassungFür(quint64 saat)
