@@ -63,12 +63,7 @@ void vorDemSchreibenPrüfen(const QString& pfad)
     // A file nothing is known of (its notes removed) is judged as a start judges it, also where it is gone,
     // then taken as left, so that the write notes what it replaces or takes along.
     if (!hinterlassen::eintrag(datei.absolutePath(), datei.fileName())) {
-        try {
-            kopienschutz::unbekannteDateiSichern(datei.absolutePath(), datei.fileName(), jetzt);
-        } catch (const Laufzeitfehler&) {
-            // The copies are judged by what they hold before they follow.
-        }
-        if (datei.isFile()) hinterlassen::geschrieben(pfad);
+        kopienschutz::unbekannteDateiÜbernehmen(datei.absolutePath(), datei.fileName(), jetzt, true);
         return;
     }
     kopienschutz::verlustSichern(datei.absolutePath(), datei.fileName(), jetzt, false);

@@ -3851,6 +3851,31 @@ private slots:
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
     }
 
+    // The program's notes removed from outside, before a start or during a run: the start, or the exit, takes
+    // the booking file as it finds it for what the program left, so the next start finds it as left.
+    void aFileWhoseNotesWereRemovedIsTakenAsLeft_data()
+    {
+        QTest::addColumn<bool>("währendDesLaufs");
+        QTest::newRow("before the start") << false;
+        QTest::newRow("during the run") << true;
+    }
+    void aFileWhoseNotesWereRemovedIsTakenAsLeft()
+    {
+        QFETCH(bool, währendDesLaufs);
+        alsGespeichertSchreiben(hausdatei, buchungsdateiBytes(9));
+        QCOMPARE(lauf(QStringLiteral("Haus")), QStringList());
+        const auto entfernen = [&] { QVERIFY(QFile::remove(datei(QStringLiteral("hinterlassen.txt")))); };
+        if (!währendDesLaufs) entfernen();
+        QCOMPARE(lauf(QStringLiteral("Haus"), währendDesLaufs ? std::function<void()>(entfernen) : nullptr),
+                 QStringList());
+        const std::optional<hinterlassen::Eintrag> eintrag = hinterlassen::eintrag(daten(), hausdatei);
+        QVERIFY(eintrag);
+        QVERIFY(eintrag->hinterlassen == hinterlassen::standVon(datei(hausdatei)));
+        QCOMPARE(lauf(QStringLiteral("Haus")), QStringList());
+        QCOMPARE(aufbewahrteOrdner(), QStringList());
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+    }
+
     // The automatic backup holds a book's booking file, then the book is deleted or renamed and exits
     // without the backup leave no copy of it in start/ or ende/: the backup's copy holds what the user
     // deleted or took along. A new book under its name sets nothing aside from that copy, neither where a
