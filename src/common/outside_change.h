@@ -41,7 +41,7 @@ VerloreneKopie verloreneKopie(const QString& datenpfad, const QString& name);
 // read the file whole). Only a sound file, unless `vorEinemSchreiben`: the write follows anyway, so a file gone
 // or damaged is judged too, and one lying there is taken as left even where the keeping failed. Returns how the
 // snapshots take the file then: as left where the program had removed it (its copies are known by what they
-// hold), else unknown (judged by their counts). Raises a Laufzeitfehler, but with `vorEinemSchreiben`.
+// hold), else unknown (judged by their counts). Raises a Laufzeitfehler, except with `vorEinemSchreiben`.
 hinterlassen::Lage unbekannteDateiÜbernehmen(const QString& datenpfad, const QString& name, const QDateTime& zeit,
                                              bool vorEinemSchreiben);
 // How many bookings the program saved in the booking file `name` were lost from outside with no copy to hold
