@@ -4,6 +4,7 @@
 #include "common/booking_contents.h"
 #include "common/booking_file_check.h"
 #include "common/booking_places.h"
+#include "common/booking_record.h"
 #include "common/copy_content_check.h"
 #include "common/copy_rule.h"
 #include "common/folder_copy.h"
@@ -12,9 +13,11 @@
 #include "common/snapshot_guard.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 #include <unordered_set>
 #include <vector>
@@ -254,7 +257,40 @@ VerloreneKopie verloreneKopie(const QString& datenpfad, const QString& name)
     return {verlust.kopie, verlust.befund.lage};
 }
 
-QString unbekannteDateiSichern(const QString& datenpfad, const QString& name, const QDateTime& zeit)
+namespace {
+
+// gehalteneStreichen reading on to the file's end, so that what the file holds is known from the same read;
+// nothing where it was not read whole.
+std::optional<hinterlassen::Stand> gehalteneStreichenGanz(OffeneBuchungen& offen, const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    QFile datei(pfad);
+    if (!info.isFile() || info.isSymLink() || !datei.open(QIODevice::ReadOnly)) {
+        gehalteneStreichen(offen, pfad);
+        return std::nullopt;
+    }
+    constexpr qint64 satz = Buchungssatz::länge;
+    std::vector<char> puffer(6000 * satz);
+    hinterlassen::Standrechnung rechnung;
+    for (;;) {
+        const qint64 gelesen = datei.read(puffer.data(), qint64(puffer.size()));
+        if (gelesen < 0) {
+            gehalteneStreichen(offen, pfad);
+            return std::nullopt;
+        }
+        if (gelesen == 0) break;
+        // Blocks of whole records; only the file's end leaves a torn tail.
+        rechnung.weiter(puffer.data(), gelesen);
+        for (qint64 i = 0; i + satz <= gelesen; i += satz)
+            if (Satzansicht(puffer.data() + i).art() != Gelöscht) offen.erase(satzinhalt(puffer.data() + i));
+    }
+    return rechnung.stand();
+}
+
+// Judges the file nothing is known of (unbekannteDateiÜbernehmen). Returns the kept folder, or ""; `gelesen` gets
+// what the file holds where it was read whole.
+QString unbekannteDateiSichern(const QString& datenpfad, const QString& name, const QDateTime& zeit,
+                               std::optional<hinterlassen::Stand>& gelesen)
 {
     const QString datei = QDir(datenpfad).filePath(name);
     const QStringList kopien = kopienpfade(datenpfad, name, {});
@@ -263,7 +299,7 @@ QString unbekannteDateiSichern(const QString& datenpfad, const QString& name, co
         if (QFileInfo(kopien[i]).isFile()) neuere = kopien[i];
     if (neuere.isEmpty()) return {};
     OffeneBuchungen offen = lebendeBuchungen(neuere);
-    gehalteneStreichen(offen, datei);
+    if (!offen.empty()) gelesen = gehalteneStreichenGanz(offen, datei);
     if (offen.empty()) return {};
     // Where every lost booking lies kept already, the book's kept folder holding most of them is named again;
     // bookings kept under another name (a book renamed, or deleted and made anew) are no loss of this one.
@@ -283,6 +319,33 @@ QString unbekannteDateiSichern(const QString& datenpfad, const QString& name, co
     if (rest.empty() && meiste == 0) return {};
     if (!rest.empty()) kopie = neuere;
     return buchAufbewahren(datenpfad, QFileInfo(kopie).absolutePath(), name, grundDesVerlusts(datei, kopie), zeit);
+}
+
+} // namespace
+
+hinterlassen::Lage unbekannteDateiÜbernehmen(const QString& datenpfad, const QString& name, const QDateTime& zeit,
+                                             bool vorEinemSchreiben)
+{
+    const QString pfad = QDir(datenpfad).filePath(name);
+    if (!vorEinemSchreiben && (!QFileInfo(pfad).isFile() || buchungsdateiPrüfen(pfad).beschädigt()))
+        return hinterlassen::Lage::unbekannt;
+    // Copies of a file the program removed hold what the user deleted with it.
+    const bool entfernt = hinterlassen::eintrag(datenpfad, name).has_value();
+    const std::optional<Dateikennung> vorher = dateikennung(pfad);
+    std::optional<hinterlassen::Stand> gelesen;
+    if (!entfernt) {
+        try {
+            unbekannteDateiSichern(datenpfad, name, zeit, gelesen);
+        } catch (const Laufzeitfehler&) {
+            // Just before a write the copies are judged by what they hold before they follow.
+            if (!vorEinemSchreiben) throw;
+        }
+    }
+    if (!QFileInfo(pfad).isFile()) return hinterlassen::Lage::unbekannt;
+    // Read once: the judgement's read serves where the file kept its identity since.
+    if (gelesen && vorher && dateikennung(pfad) == vorher) hinterlassen::geschrieben(pfad, *gelesen);
+    else hinterlassen::geschrieben(pfad);
+    return entfernt ? hinterlassen::Lage::wieHinterlassen : hinterlassen::Lage::unbekannt;
 }
 
 qint64 ohneKopieZuMelden(const QString& datenpfad, const QString& name)

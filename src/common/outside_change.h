@@ -33,11 +33,17 @@ struct VerloreneKopie {
     hinterlassen::Lage lage = hinterlassen::Lage::unbekannt;
 };
 VerloreneKopie verloreneKopie(const QString& datenpfad, const QString& name);
-// A booking file nothing is known of (its notes removed, or a data folder of an earlier version), there or
-// gone: the newer snapshot copy holds what the program last left there. Where it holds bookings that neither
-// the file nor a kept folder holds, it is kept aside as a loss to tell. Returns that folder, or "". Raises a
-// Laufzeitfehler.
-QString unbekannteDateiSichern(const QString& datenpfad, const QString& name, const QDateTime& zeit);
+// A booking file nothing is known of (its notes removed, a data folder of an earlier version, or a file the
+// program removed lying there again), at the start, the exit or just before a write: the newer snapshot copy
+// holds what the program last left there. Where it holds bookings that neither the file (also where it is gone)
+// nor a kept folder holds, it is kept aside as a loss to tell, unless the program removed the file itself; then
+// the file is taken as what the program left (hinterlassen::geschrieben, by the judgement's own read where it
+// read the file whole). Only a sound file, unless `vorEinemSchreiben`: the write follows anyway, so a file gone
+// or damaged is judged too, and one lying there is taken as left even where the keeping failed. Returns how the
+// snapshots take the file then: as left where the program had removed it (its copies are known by what they
+// hold), else unknown (judged by their counts). Raises a Laufzeitfehler, except with `vorEinemSchreiben`.
+hinterlassen::Lage unbekannteDateiÜbernehmen(const QString& datenpfad, const QString& name, const QDateTime& zeit,
+                                             bool vorEinemSchreiben);
 // How many bookings the program saved in the booking file `name` were lost from outside with no copy to hold
 // them, to be told: those judged already and those a change not judged yet lost. Changes nothing.
 qint64 ohneKopieZuMelden(const QString& datenpfad, const QString& name);

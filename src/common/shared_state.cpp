@@ -81,15 +81,14 @@ void vorDemSchreibenPrüfen(const QString& pfad)
     // then taken as left, so that the write notes what it replaces or takes along. One this run removed
     // itself, whose copies have not followed a file since, is noted again as removed with what they hold.
     if (!hinterlassen::eintrag(datei.absolutePath(), datei.fileName())) {
-        try {
-            if (zustand().vomProgrammEntfernt.contains(datei.fileName(), fileNameCase))
+        if (zustand().vomProgrammEntfernt.contains(datei.fileName(), fileNameCase)) {
+            try {
                 hinterlassen::entfernt(datei.absolutePath(), datei.fileName(), false, kopieninhalte(datei));
-            else
-                kopienschutz::unbekannteDateiSichern(datei.absolutePath(), datei.fileName(), jetzt);
-        } catch (const Laufzeitfehler&) {
-            // The copies are judged by what they hold before they follow.
+            } catch (const Laufzeitfehler&) {
+                // The copies are judged by what they hold before they follow.
+            }
         }
-        if (datei.isFile()) hinterlassen::geschrieben(pfad);
+        kopienschutz::unbekannteDateiÜbernehmen(datei.absolutePath(), datei.fileName(), jetzt, true);
         return;
     }
     kopienschutz::verlustSichern(datei.absolutePath(), datei.fileName(), jetzt, false);

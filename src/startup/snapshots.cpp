@@ -1,7 +1,6 @@
 #include "startup/snapshots.h"
 
 #include "common/booking_file.h"
-#include "common/booking_file_check.h"
 #include "common/copy_content_check.h"
 #include "common/copy_rule.h"
 #include "common/kept_books.h"
@@ -252,23 +251,27 @@ void vermerkfehlerMelden(const QString& datenpfad)
            vbExclamation, QStringLiteral("Vermerke nicht möglich"));
 }
 
+// A sound booking file nothing was known of is what the program leaves from now on; a damaged one is left to
+// the copies' guard until the user saves into its book. Noted before its copy is made, so that the copy is known
+// by what it holds.
+void unbekannteDateienÜbernehmen(const QString& datenpfad, Verlustbefunde& befunde)
+{
+    for (auto it = befunde.begin(); it != befunde.end(); ++it) {
+        if (it->lage != hinterlassen::Lage::unbekannt) continue;
+        try {
+            it->lage = kopienschutz::unbekannteDateiÜbernehmen(datenpfad, it.key(), services().clock->now(), false);
+        } catch (const Laufzeitfehler&) {
+            // Its copies are still judged by what they hold before they follow.
+        }
+    }
+}
+
 } // namespace
 
 bool sicherungsordnerBrauchbar(const QString& ordner, const QString& datenpfad)
 {
     if (ordner.trimmed().isEmpty() || QDir::isRelativePath(QDir::fromNativeSeparators(ordner))) return false;
     return !isSameOrInsideFolder(ordner, datenpfad);
-}
-
-// Whether the booking file `name` is sound and its state unknown. One nothing is noted of (its notes removed,
-// or a folder of an earlier version) has its newer snapshot copy judged by what it holds first.
-bool unbekannteHeileDatei(const QString& datenpfad, const QString& name, hinterlassen::Lage lage)
-{
-    const QString pfad = QDir(datenpfad).filePath(name);
-    if (lage != hinterlassen::Lage::unbekannt || !QFileInfo(pfad).isFile() || buchungsdateiPrüfen(pfad).beschädigt())
-        return false;
-    if (!hinterlassen::eintrag(datenpfad, name)) kopienschutz::unbekannteDateiSichern(datenpfad, name, services().clock->now());
-    return true;
 }
 
 void sichstart()
@@ -285,22 +288,7 @@ void sichstart()
     if (!geschützt.isEmpty())
         for (const QString& ordner : {start, ende}) bewachteKopienAufbewahren(datenpfad, ordner, geschützt, fehler);
     Verlustbefunde befunde = kopienschutz::verlusteSichern(datenpfad, services().clock->now());
-    // A sound booking file nothing was known of is what the program leaves from now on; a damaged one is
-    // left to the copies' guard until the user saves into its book. Noted before its copy is made, so that
-    // the copy is known by what it holds.
-    for (auto it = befunde.begin(); it != befunde.end(); ++it) {
-        const QString pfad = QDir(datenpfad).filePath(it.key());
-        try {
-            if (unbekannteHeileDatei(datenpfad, it.key(), it->lage)) {
-                // A file the program removed, lying there again (a kept folder loaded back): what its
-                // copies hold is known, so they are judged by that, not by their counts.
-                const bool entfernt = hinterlassen::eintrag(datenpfad, it.key()).has_value();
-                hinterlassen::geschrieben(pfad);
-                if (entfernt) it->lage = hinterlassen::Lage::wieHinterlassen;
-            }
-        } catch (const Laufzeitfehler&) {
-        }
-    }
+    unbekannteDateienÜbernehmen(datenpfad, befunde);
     // Judged before the copies follow, while a renamed book's copies are known by the name they lie under.
     const QStringList entfallend = dürfenGehen(
         datenpfad, start, kopienschutz::entfallendeStartkopien(datFileNames(start), namen, datFileNames(ende)), fehler);
@@ -322,14 +310,8 @@ void sichende()
     QStringList veraltet = kopienschutz::entfallendeKopien(
         datFileNames(ende), namen, z.vomProgrammEntfernt + hinterlassen::vomProgrammEntfernt(datenpfad));
 
-    const Verlustbefunde befunde = kopienschutz::verlusteSichern(datenpfad, services().clock->now());
-    for (auto it = befunde.cbegin(); it != befunde.cend(); ++it) {
-        try {
-            unbekannteHeileDatei(datenpfad, it.key(), it->lage);
-        } catch (const Laufzeitfehler&) {
-            // Its copies are still judged by what they hold before they follow.
-        }
-    }
+    Verlustbefunde befunde = kopienschutz::verlusteSichern(datenpfad, services().clock->now());
+    unbekannteDateienÜbernehmen(datenpfad, befunde);
     // Judged before the copies follow, while a renamed book's copies are known by the name they lie under.
     QStringList fehler;
     veraltet = dürfenGehen(datenpfad, ende, veraltet, fehler);

@@ -2690,7 +2690,8 @@ private slots:
     // A book whose settings file is missing or damaged, renamed in the list, then opened at the start
     // or from the list: every box that names a file names the settings file that is missing or
     // damaged, never the old settings a book of the new format does not read; a missing one is told
-    // as missing, not as damaged. Whole old settings beside them change neither.
+    // as missing, not as damaged, and from the list before the open book is left, which stays open.
+    // Whole old settings beside them change neither.
     void theBoxesNameTheSettingsFileThatIsMissingOrDamaged_data()
     {
         QTest::addColumn<bool>("beschädigt");  // else missing
@@ -2722,13 +2723,14 @@ private slots:
         inDerBuchliste(QStringLiteral("Haus"), false, {QStringLiteral("Winter")});
         QCOMPARE(fakes().messageBox.shown.last().prompt, QStringLiteral("Das gewählte Haushaltsbuch wurde umbenannt."));
         fakes().messageBox.shown.clear();
-        if (!beschädigt) fakes().messageBox.setNextAnswer(platform::vbNo); // no restore program
+        if (!beschädigt && beimStart) fakes().messageBox.setNextAnswer(platform::vbNo); // no restore program
         if (beimStart) {
             beenden();
             buchlisteSchreiben(datei(QStringLiteral("db.dat")), {QStringLiteral("Winter"), {"_Beispiel_", "Winter"}});
             QVERIFY(!starten());
         } else {
-            QVERIFY(beendetProgramm([&] { inDerBuchlisteÖffnen(QStringLiteral("Winter")); }));
+            QCOMPARE(beendetProgramm([&] { inDerBuchlisteÖffnen(QStringLiteral("Winter")); }), beschädigt);
+            if (!beschädigt) QCOMPARE(zustand().buchname, QStringLiteral("_Beispiel_"));
         }
         platform::entladenAlle();
         const QString genannt = datei(QStringLiteral("Winteropt1.dat"));
@@ -2737,8 +2739,11 @@ private slots:
             const QString alles = box.title + QLatin1Char('|') + box.prompt;
             QVERIFY2(alles.contains(genannt), qPrintable(alles));
             QVERIFY2(!alles.contains(QStringLiteral("Winteropt.dat")), qPrintable(alles));
-            if (!beschädigt)
+            if (!beschädigt && beimStart)
                 QVERIFY2(box.title.startsWith(QStringLiteral("Laufzeitfehler 53 für Datei ")), qPrintable(alles));
+            if (!beschädigt && !beimStart)
+                QVERIFY2(box.title == QStringLiteral("Haushaltsbuch öffnen") && box.prompt.contains(QStringLiteral("fehlt")),
+                         qPrintable(alles));
         }
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
     }
@@ -4042,6 +4047,31 @@ private slots:
         QCOMPARE(QDir::fromNativeSeparators(aufbewahrtIn(fakes().messageBox.shown.first().prompt)),
                  aufbewahrtFür(urlaub).first());
         QCOMPARE(dateiLesen(aufbewahrtFür(urlaub).first() + QLatin1Char('/') + urlaubdatei), buchungen);
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+    }
+
+    // The program's notes removed from outside, before a start or during a run: the start, or the exit, takes
+    // the booking file as it finds it for what the program left, so the next start finds it as left.
+    void aFileWhoseNotesWereRemovedIsTakenAsLeft_data()
+    {
+        QTest::addColumn<bool>("währendDesLaufs");
+        QTest::newRow("before the start") << false;
+        QTest::newRow("during the run") << true;
+    }
+    void aFileWhoseNotesWereRemovedIsTakenAsLeft()
+    {
+        QFETCH(bool, währendDesLaufs);
+        alsGespeichertSchreiben(hausdatei, buchungsdateiBytes(9));
+        QCOMPARE(lauf(QStringLiteral("Haus")), QStringList());
+        const auto entfernen = [&] { QVERIFY(QFile::remove(datei(QStringLiteral("hinterlassen.txt")))); };
+        if (!währendDesLaufs) entfernen();
+        QCOMPARE(lauf(QStringLiteral("Haus"), währendDesLaufs ? std::function<void()>(entfernen) : nullptr),
+                 QStringList());
+        const std::optional<hinterlassen::Eintrag> eintrag = hinterlassen::eintrag(daten(), hausdatei);
+        QVERIFY(eintrag);
+        QVERIFY(eintrag->hinterlassen == hinterlassen::standVon(datei(hausdatei)));
+        QCOMPARE(lauf(QStringLiteral("Haus")), QStringList());
+        QCOMPARE(aufbewahrteOrdner(), QStringList());
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
     }
 

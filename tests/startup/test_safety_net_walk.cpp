@@ -617,6 +617,12 @@ bool Walk::programmakt(const Akt& akt)
         if (!läuft || !liste.contains(akt.buch) || fremdeDateiBeimÖffnen(m_ordner.daten(), akt.buch, liste)) return false;
         m_programm.jaZumSchaden = akt.ja;
         m_programm.öffnen(akt.buch);
+        // A book whose lists or settings are gone (a book list loaded back naming a deleted book) is not
+        // opened: the open book stays, and no snapshots follow.
+        if (m_programm.läuft() && m_programm.offenesBuch() != akt.buch) {
+            keineÖffnung(m_programm.boxenNehmen());
+            return true;
+        }
         // The snapshots follow the book it leaves, unless "Ja" to the box of the book it opens ended it
         // without writing anything.
         if (m_programm.läuft()) beendet();
@@ -1616,6 +1622,7 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     323775879002157053ull,   // a person renamed across an imported book, the file damaged: its old versions kept as a loss
     17599433719525210375ull, // the notes removed after a delete, then an import into a new book under its name
     16732088613051439588ull, // the program's notes and the booking file removed: the box's loss told again at once
+    16676368090276575792ull, // a deleted book listed again by a book list loaded back, its files gone
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
