@@ -10,7 +10,6 @@
 #include "platform/window_registry.h"
 #include "startup/book_list.h"
 #include "startup/partial_delete.h"
-#include "startup/splash_reading.h"
 #include "startup/twin_book_names.h"
 #include "main_window/main_window_operations.h"
 
@@ -149,11 +148,6 @@ void Form6::vbu1_Click()
     // A book one of whose files is another's is not opened: the book open stays open.
     if (const auto fremd = fremdeDateiBeimÖffnen(zustand().datenpfad, buch, bücher)) {
         MsgBox(fremdeDateiText(zustand().datenpfad, buch, *fremd), vbExclamation | vbOKOnly, öffnenTitel);
-        return;
-    }
-    // Nor one whose lists or settings are gone: reading them would end the program.
-    if (const QString fehlt = fehlendeDateiBeimÖffnenText(zustand().datenpfad, buch); !fehlt.isEmpty()) {
-        MsgBox(fehlt, vbExclamation | vbOKOnly, öffnenTitel);
         return;
     }
     // Before the start has opened a book, the one chosen becomes the start book.

@@ -153,22 +153,6 @@ bool buchÖffnetSich(const QString& datenpfad, const QString& buch, const QStrin
     return öffnet;
 }
 
-QString fehlendeDateiBeimÖffnenText(const QString& datenpfad, const QString& buch)
-{
-    const GemeinsamerZustand vorher = zustand();
-    zustand().buchname = buch;
-    std::optional<Öffnungsdatei> fehlt;
-    for (const Öffnungsdatei& datei : öffnungsdateien(datenpfad, buch))
-        if (!fehlt && datei.art != QLatin1String("Buchungsdatei") && !dateiLiegtDort(datei.pfad) && !gelingt(datei))
-            fehlt = datei;
-    zustand() = vorher;
-    if (!fehlt) return {};
-    return QStringLiteral("Das Haushaltsbuch '%1' wird nicht geöffnet: Seine %2\r\n%3\r\nfehlt.\r\n\r\n"
-                          "Mit dem Programm 'Sicherheitskopie' können Sie eine Sicherheitskopie laden, die die "
-                          "Dateien des Haushaltsbuchs enthält. Das geöffnete Haushaltsbuch bleibt geöffnet.")
-        .arg(buch, fehlt->art, QDir::toNativeSeparators(fehlt->pfad));
-}
-
 QString startbuchGrund(const QString& datenpfad, const Startbuchersatz& abgelehnt)
 {
     if (abgelehnt.fremd) return fremdeDateiGrund(datenpfad, abgelehnt.buch, *abgelehnt.fremd);

@@ -61,8 +61,3 @@ Startdaten startdatenLesen();
 // of its files another's, its settings read as a start reads them, every file its opening reads
 // there and read as the opening reads it. Asked without writing; the shared state stays as it was.
 bool buchÖffnetSich(const QString& datenpfad, const QString& buch, const QStringList& gelistete);
-
-// Why the listed book `buch` is not opened from the book list: a file its opening reads other than its
-// booking file (whose loss the opening tells itself) is missing as its name spells it, so that reading
-// it would end the program. The box names the file; "" where each is there. The shared state stays.
-QString fehlendeDateiBeimÖffnenText(const QString& datenpfad, const QString& buch);

@@ -790,49 +790,6 @@ private slots:
         fakes().allow(FakeServices::OpenWindows); // the rebuilt main window is the result
     }
 
-    // A listed book a file of which is gone (a book list loaded back from an older copy names a deleted
-    // book): the box names the file, the open book stays open and nothing is written. A missing booking
-    // file alone is told by the opening's own box instead.
-    void openingABookWithAMissingFileKeepsTheOpenBook_data()
-    {
-        QTest::addColumn<QStringList>("fehlen");
-        QTest::addColumn<QString>("genannt");
-        QTest::newRow("every file") << QStringList{"opt1.dat", "k_a.dat", "k_e.dat", "st.dat", "_db.dat"}
-                                    << "opt1.dat";
-        QTest::newRow("settings") << QStringList{"opt1.dat"} << "opt1.dat";
-        QTest::newRow("expense categories and booking file") << QStringList{"k_a.dat", "_db.dat"} << "k_a.dat";
-        QTest::newRow("income categories") << QStringList{"k_e.dat"} << "k_e.dat";
-        QTest::newRow("keywords") << QStringList{"st.dat"} << "st.dat";
-    }
-    void openingABookWithAMissingFileKeepsTheOpenBook()
-    {
-        QFETCH(QStringList, fehlen);
-        QFETCH(QString, genannt);
-        buchAnlegen(QStringLiteral("A"));
-        for (const QString& endung : fehlen) QVERIFY(QFile::remove(ordner().filePath(QStringLiteral("A") + endung)));
-        listeSchreiben({"Test", "A"});
-        Form1& alt = hauptfenster();
-        QPointer<Form1> altesFenster(&alt);
-        const QMap<QString, QByteArray> vorher = stand();
-        fakes().modal.onModal<Form6>([&](Form6& f) {
-            f.tab1.setRow(1);
-            f.vbu1.click();
-            QVERIFY(f.isVisible()); // another book may be chosen
-            f.vbu2.click();
-        });
-        const bool beendet = beendetProgramm([&] { alt.mnuöffnen.action()->trigger(); });
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-        QVERIFY(!beendet);
-        QCOMPARE(titel(), QStringList{QStringLiteral("Haushaltsbuch öffnen")});
-        QVERIFY(letzteBox().prompt.contains(QDir::toNativeSeparators(ordner().filePath(QStringLiteral("A") + genannt))));
-        QVERIFY(letzteBox().prompt.contains(QStringLiteral("'A'")));
-        QVERIFY(!altesFenster.isNull());
-        QCOMPARE(zustand().buchname, QStringLiteral("Test"));
-        QCOMPARE(stand(), vorher);
-        keineOffenenAntworten();
-    }
-
     void refusedPasswordKeepsTheStartBook()
     {
         auto& z = zustand();

@@ -482,6 +482,15 @@ bool Walk::ausführen(const Akt& akt)
 
 // --- The program's acts
 
+// A book whose settings or lists are gone (a book list loaded back naming a deleted book): its opening shows
+// the missing-file dialog and ends the program without its exit, an end the walk does not model.
+bool fehltEineListe(const QString& daten, const QString& buch)
+{
+    for (const char* endung : {"opt1.dat", "k_a.dat", "k_e.dat", "st.dat"})
+        if (!QFileInfo(QDir(daten).filePath(buch + QLatin1String(endung))).isFile()) return true;
+    return false;
+}
+
 bool Walk::programmakt(const Akt& akt)
 {
     const bool läuft = m_programm.läuft();
@@ -614,15 +623,11 @@ bool Walk::programmakt(const Akt& akt)
         return true;
     case Art::öffnen:
         // A book one of whose files is another's is not opened: no exit either.
-        if (!läuft || !liste.contains(akt.buch) || fremdeDateiBeimÖffnen(m_ordner.daten(), akt.buch, liste)) return false;
+        if (!läuft || !liste.contains(akt.buch) || fremdeDateiBeimÖffnen(m_ordner.daten(), akt.buch, liste)
+            || fehltEineListe(m_ordner.daten(), akt.buch))
+            return false;
         m_programm.jaZumSchaden = akt.ja;
         m_programm.öffnen(akt.buch);
-        // A book whose lists or settings are gone (a book list loaded back naming a deleted book) is not
-        // opened: the open book stays, and no snapshots follow.
-        if (m_programm.läuft() && m_programm.offenesBuch() != akt.buch) {
-            keineÖffnung(m_programm.boxenNehmen());
-            return true;
-        }
         // The snapshots follow the book it leaves, unless "Ja" to the box of the book it opens ended it
         // without writing anything.
         if (m_programm.läuft()) beendet();
