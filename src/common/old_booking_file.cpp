@@ -3,7 +3,7 @@
 #include "common/booking_file.h"
 #include "common/booking_record.h"
 #include "common/item_writer.h"
-#include "common/left_behind.h"
+#include "safety_net/left_behind.h"
 #include "common/runtime_error.h"
 #include "common/shared_state.h"
 

@@ -4,7 +4,7 @@
 #include "common/booking_file.h"
 #include "common/file_identity.h"
 #include "common/folder_copy.h"
-#include "common/left_behind.h"
+#include "safety_net/left_behind.h"
 #include "common/runtime_error.h"
 #include "common/shared_state.h"
 #include "common/windows1252.h"

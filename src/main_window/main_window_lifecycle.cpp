@@ -12,13 +12,13 @@
 #include "platform/twips.h"
 #include "platform/vb_keys.h"
 #include "platform/window_registry.h"
-#include "startup/damaged_book_check.h"
+#include "safety_net/damaged_book_check.h"
 #include "startup/hint_window.h"
 #include "main_window/main_window.h"
 #include "startup/main_window_rules.h"
 #include "startup/old_book_conversion.h"
 #include "startup/password_window.h"
-#include "startup/snapshots.h"
+#include "safety_net/snapshots.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -4,13 +4,13 @@
 #include "common/book_file_owner.h"
 #include "common/book_list_file.h"
 #include "common/booking_file_check.h"
-#include "common/kept_books.h"
+#include "safety_net/kept_books.h"
 #include "common/last_backup_folder.h"
-#include "common/left_behind.h"
-#include "common/outside_change.h"
+#include "safety_net/left_behind.h"
+#include "safety_net/outside_change.h"
 #include "common/runtime_error.h"
 #include "common/shared_procedures.h"
-#include "common/snapshot_guard.h"
+#include "safety_net/snapshot_guard.h"
 #include "platform/services.h"
 
 #include <QDir>

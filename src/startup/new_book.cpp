@@ -9,7 +9,7 @@
 #include "platform/services.h"
 #include "lists/list_editors.h"
 #include "startup/book_list.h"
-#include "startup/damaged_book_check.h"
+#include "safety_net/damaged_book_check.h"
 #include "startup/old_book_conversion.h"
 #include "main_window/main_window.h"
 
