@@ -7,6 +7,7 @@
 #include "common/parallel_parts.h"
 #include "common/runtime_error.h"
 #include "common/shared_state.h"
+#include "safety_net/safety_net.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -58,7 +59,7 @@ void schreiben(const QString& pfad, qint64 nummer, const Buchungssatz& satz)
     Q_ASSERT(nummer >= 1);
     dateiartPrüfen(pfad);
     // Judged before the open, which creates a missing file.
-    vorDemSchreibenPrüfen(pfad);
+    sicherheitsnetz::vorDemSchreiben(pfad);
     QFile datei(pfad);
     // Unbuffered, so that nothing left in a buffer reaches the file after a failure.
     if (!datei.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
@@ -71,7 +72,7 @@ void schreiben(const QString& pfad, qint64 nummer, const Buchungssatz& satz)
     char alt[Buchungssatz::länge];
     const bool ersetzt = nummer * Buchungssatz::länge <= alteLänge && datei.seek((nummer - 1) * Buchungssatz::länge)
         && datei.read(alt, Buchungssatz::länge) == Buchungssatz::länge;
-    satzSchreibenVormerken(pfad, vorher, nummer, ersetzt ? alt : nullptr, bytes);
+    sicherheitsnetz::vorDemUmschalten(pfad, vorher, nummer, ersetzt ? alt : nullptr, bytes);
     if (!datei.seek((nummer - 1) * Buchungssatz::länge)
         || datei.write(bytes, Buchungssatz::länge) != Buchungssatz::länge) {
         const Laufzeitfehler fehler = Laufzeitfehler::zugriffsfehler(pfad, datei);
@@ -79,7 +80,7 @@ void schreiben(const QString& pfad, qint64 nummer, const Buchungssatz& satz)
         if (datei.size() > alteLänge) datei.resize(alteLänge);
         throw fehler;
     }
-    satzGespeichertMerken(pfad, vorher, nummer, ersetzt ? alt : nullptr, bytes);
+    sicherheitsnetz::geschrieben(pfad, vorher, nummer, ersetzt ? alt : nullptr, bytes);
 }
 
 qint64 anhängen(const QString& pfad, const Buchungssatz& satz)
@@ -103,29 +104,29 @@ QByteArray inhalt(const QString& pfad)
 void ersetzen(const QString& pfad, const QByteArray& bytes)
 {
     dateiartPrüfen(pfad);
-    vorDemSchreibenPrüfen(pfad);
+    sicherheitsnetz::vorDemSchreiben(pfad);
     const hinterlassen::Stand neu = hinterlassen::standVonBytes(bytes.constData(), bytes.size());
-    schreibenVormerken(pfad, neu);
+    sicherheitsnetz::vorDemUmschalten(pfad, neu);
     try {
         dateiErsetzen(pfad, bytes);
     } catch (const Laufzeitfehler&) {
-        schreibenVormerken(pfad, std::nullopt);
+        sicherheitsnetz::vorDemUmschalten(pfad, std::nullopt);
         throw;
     }
-    buchGespeichertMerken(pfad, neu);
+    sicherheitsnetz::geschrieben(pfad, neu);
 }
 
 void anlegen(const QString& pfad)
 {
     dateiartPrüfen(pfad);
     if (QFileInfo::exists(pfad)) return;
-    vorDemSchreibenPrüfen(pfad);
+    sicherheitsnetz::vorDemSchreiben(pfad);
     // Its copies stay guarded: they may be the last to hold the bookings of the file gone missing.
     alsNeuAngelegtMerken(pfad);
-    schreibenVormerken(pfad, hinterlassen::Stand{0, 0});
+    sicherheitsnetz::vorDemUmschalten(pfad, hinterlassen::Stand{0, 0});
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadWrite)) throw Laufzeitfehler::zugriffsfehler(pfad, datei);
-    leerAngelegtMerken(pfad);
+    sicherheitsnetz::leerAngelegt(pfad);
 }
 
 namespace {
@@ -230,7 +231,7 @@ std::optional<Laufzeitfehler> alleAnhängen(const QString& pfad, const std::vect
 {
     if (sätze.empty()) return std::nullopt;
     dateiartPrüfen(pfad);
-    vorDemSchreibenPrüfen(pfad);
+    sicherheitsnetz::vorDemSchreiben(pfad);
     const qint64 alt = anzahl(pfad) * Buchungssatz::länge;
     QByteArray bytes;
     sätzeAnfügen(bytes, sätze);
@@ -252,7 +253,7 @@ std::optional<Laufzeitfehler> alleAnhängen(const QString& pfad, const std::vect
         if (f.datenträgerVoll()) throw Laufzeitfehler::datenträgerVoll(pfad); // the user knows the book's file
         throw;
     }
-    if (nachher) schreibenVormerken(pfad, *nachher);
+    if (nachher) sicherheitsnetz::vorDemUmschalten(pfad, *nachher);
     try {
         if (!datei.resize(alt) || !datei.seek(alt) || !ganzSchreiben(datei, bytes))
             throw Laufzeitfehler::zugriffsfehler(pfad, datei);
@@ -262,11 +263,11 @@ std::optional<Laufzeitfehler> alleAnhängen(const QString& pfad, const std::vect
         datei.close();
         if (!vorhanden) datei.remove();
         journalEntfernen(journal);
-        if (nachher) schreibenVormerken(pfad, std::nullopt);
+        if (nachher) sicherheitsnetz::vorDemUmschalten(pfad, std::nullopt);
         throw;
     }
     datei.close();
-    buchGespeichertMerken(pfad, nachher, bytes);
+    sicherheitsnetz::geschrieben(pfad, nachher, bytes);
     try {
         journalEntfernen(journal);
     } catch (const Laufzeitfehler& f) {

@@ -7,6 +7,7 @@
 #include "safety_net/kept_books.h"
 #include "safety_net/left_behind.h"
 #include "safety_net/outside_change.h"
+#include "safety_net/safety_net.h"
 #include "common/runtime_error.h"
 #include "common/same_content_note.h"
 #include "common/shared_state.h"
@@ -56,8 +57,8 @@ QStringList dürfenGehen(const QString& datenpfad, const QString& ordner, const 
     QStringList gehen;
     for (const QString& name : namen) {
         QString grund;
-        if (kopienschutz::kopieDarfGehen(datenpfad, kopienschutz::dateiDerKopie(datenpfad, name),
-                                         QDir(ordner).filePath(name), {}, services().clock->now(), &grund))
+        if (sicherheitsnetz::kopieDarfGehen(datenpfad, kopienschutz::dateiDerKopie(datenpfad, name),
+                                            QDir(ordner).filePath(name), {}, &grund))
             gehen << name;
         else
             fehler << grund;
@@ -175,7 +176,7 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
             // A folder of an earlier version, which noted nothing of its files, is judged by counts as before.
             QString grund;
             if (befunde.value(name).lage != hinterlassen::Lage::unbekannt
-                && !kopienschutz::kopieDarfGehen(datenpfad, name, kopie, quelle, services().clock->now(), &grund)) {
+                && !sicherheitsnetz::kopieDarfGehen(datenpfad, name, kopie, quelle, &grund)) {
                 fehler << grund;
                 continue;
             }

@@ -11,6 +11,7 @@
 #include "common/runtime_error.h"
 #include "common/settings_file.h"
 #include "common/shared_state.h"
+#include "safety_net/safety_net.h"
 #include "safety_net/snapshot_guard.h"
 #include "common/windows1252.h"
 #include "platform/services.h"
@@ -335,7 +336,7 @@ void buchdateienUmbenennen(const QString& ordner, const QString& von, const QStr
     // Bookings lost from outside are kept under the old name before the book takes the new one. What the
     // program left moves to the new name before the switch: a kill in it leaves the file under either name
     // judged as the program's own, never as a loss.
-    vorDemSchreibenPrüfen(inOrdner(ordner, von + QStringLiteral("_db.dat")));
+    sicherheitsnetz::vorDemSchreiben(inOrdner(ordner, von + QStringLiteral("_db.dat")));
     for (const Umbenennung& u : umbenennungen) hinterlassen::umbenannt(ordner, u.von, u.nach);
     // The kept folders note the rename first: a start after a kill completes it as the list has it.
     kopienschutz::umbenennungVormerken(ordner, von, nach);
@@ -396,7 +397,7 @@ void buchungsdateiAnlegen(const QString& ordner, const QString& name)
     const QString pfad = inOrdner(ordner, name + QStringLiteral("_db.dat"));
     // Written as every emptied file is, so the copies learn that the program made it empty.
     if (QFileInfo::exists(pfad) || QFileInfo(pfad).isSymLink()) return;
-    vorDemSchreibenPrüfen(pfad);
+    sicherheitsnetz::vorDemSchreiben(pfad);
     hinterlassen::vorgemerkt(pfad, hinterlassen::Stand{0, 0});
     try {
         dateiErsetzen(pfad, {});
