@@ -9,7 +9,7 @@
 
 #include "common/booking_file.h"
 #include "common/file_release.h"
-#include "common/left_behind.h"
+#include "safety_net/left_behind.h"
 #include "common/list_files.h"
 #include "common/settings_file.h"
 #include "common/shared_state.h"

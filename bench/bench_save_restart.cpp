@@ -9,7 +9,7 @@
 #include "common/booking_file.h"
 #include "common/shared_state.h"
 #include "platform/qt_services.h"
-#include "startup/snapshots.h"
+#include "safety_net/snapshots.h"
 #include "large_book_copy.h"
 #include "large_book_folder.h"
 #include "zlv8_start_timer.h"

@@ -3,7 +3,7 @@
 #include "fuzz_support.h"
 
 #include "common/runtime_error.h"
-#include "common/snapshot_guard.h"
+#include "safety_net/snapshot_guard.h"
 
 #include <QDir>
 

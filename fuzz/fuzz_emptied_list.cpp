@@ -2,7 +2,7 @@
 
 #include "fuzz_support.h"
 
-#include "common/snapshot_guard.h"
+#include "safety_net/snapshot_guard.h"
 
 #include <QDir>
 #include <QFile>

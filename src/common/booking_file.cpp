@@ -7,6 +7,7 @@
 #include "common/parallel_parts.h"
 #include "common/runtime_error.h"
 #include "common/shared_state.h"
+#include "safety_net/safety_net.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -58,7 +59,7 @@ void schreiben(const QString& pfad, qint64 nummer, const Buchungssatz& satz)
     Q_ASSERT(nummer >= 1);
     dateiartPrüfen(pfad);
     // Judged before the open, which creates a missing file.
-    vorDemSchreibenPrüfen(pfad);
+    sicherheitsnetz::vorDemSchreiben(pfad);
     QFile datei(pfad);
     // Unbuffered, so that nothing left in a buffer reaches the file after a failure.
     if (!datei.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
@@ -71,7 +72,7 @@ void schreiben(const QString& pfad, qint64 nummer, const Buchungssatz& satz)
     char alt[Buchungssatz::länge];
     const bool ersetzt = nummer * Buchungssatz::länge <= alteLänge && datei.seek((nummer - 1) * Buchungssatz::länge)
         && datei.read(alt, Buchungssatz::länge) == Buchungssatz::länge;
-    satzSchreibenVormerken(pfad, vorher, nummer, ersetzt ? alt : nullptr, bytes);
+    sicherheitsnetz::vorDemUmschalten(pfad, vorher, nummer, ersetzt ? alt : nullptr, bytes);
     if (!datei.seek((nummer - 1) * Buchungssatz::länge)
         || datei.write(bytes, Buchungssatz::länge) != Buchungssatz::länge) {
         const Laufzeitfehler fehler = Laufzeitfehler::zugriffsfehler(pfad, datei);
@@ -79,7 +80,7 @@ void schreiben(const QString& pfad, qint64 nummer, const Buchungssatz& satz)
         if (datei.size() > alteLänge) datei.resize(alteLänge);
         throw fehler;
     }
-    satzGespeichertMerken(pfad, vorher, nummer, ersetzt ? alt : nullptr, bytes);
+    sicherheitsnetz::geschrieben(pfad, vorher, nummer, ersetzt ? alt : nullptr, bytes);
 }
 
 qint64 anhängen(const QString& pfad, const Buchungssatz& satz)
@@ -106,29 +107,29 @@ void ersetzen(const QString& pfad, const QByteArray& bytes)
     // A file made anew (a new book's import) holds the program's new bookings only: lost from outside before a
     // copy holds them, their loss is still told.
     const bool angelegt = !QFileInfo::exists(pfad);
-    vorDemSchreibenPrüfen(pfad);
+    sicherheitsnetz::vorDemSchreiben(pfad);
     const hinterlassen::Stand neu = hinterlassen::standVonBytes(bytes.constData(), bytes.size());
-    schreibenVormerken(pfad, neu);
+    sicherheitsnetz::vorDemUmschalten(pfad, neu);
     try {
         dateiErsetzen(pfad, bytes);
     } catch (const Laufzeitfehler&) {
-        schreibenVormerken(pfad, std::nullopt);
+        sicherheitsnetz::vorDemUmschalten(pfad, std::nullopt);
         throw;
     }
-    buchGespeichertMerken(pfad, neu, angelegt ? bytes : QByteArray());
+    sicherheitsnetz::geschrieben(pfad, neu, angelegt ? bytes : QByteArray());
 }
 
 void anlegen(const QString& pfad)
 {
     dateiartPrüfen(pfad);
     if (QFileInfo::exists(pfad)) return;
-    vorDemSchreibenPrüfen(pfad);
+    sicherheitsnetz::vorDemSchreiben(pfad);
     // Its copies stay guarded: they may be the last to hold the bookings of the file gone missing.
     alsNeuAngelegtMerken(pfad);
-    schreibenVormerken(pfad, hinterlassen::Stand{0, 0});
+    sicherheitsnetz::vorDemUmschalten(pfad, hinterlassen::Stand{0, 0});
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadWrite)) throw Laufzeitfehler::zugriffsfehler(pfad, datei);
-    leerAngelegtMerken(pfad);
+    sicherheitsnetz::leerAngelegt(pfad);
 }
 
 namespace {
@@ -233,7 +234,7 @@ std::optional<Laufzeitfehler> alleAnhängen(const QString& pfad, const std::vect
 {
     if (sätze.empty()) return std::nullopt;
     dateiartPrüfen(pfad);
-    vorDemSchreibenPrüfen(pfad);
+    sicherheitsnetz::vorDemSchreiben(pfad);
     const qint64 alt = anzahl(pfad) * Buchungssatz::länge;
     QByteArray bytes;
     sätzeAnfügen(bytes, sätze);
@@ -255,7 +256,7 @@ std::optional<Laufzeitfehler> alleAnhängen(const QString& pfad, const std::vect
         if (f.datenträgerVoll()) throw Laufzeitfehler::datenträgerVoll(pfad); // the user knows the book's file
         throw;
     }
-    if (nachher) schreibenVormerken(pfad, *nachher);
+    if (nachher) sicherheitsnetz::vorDemUmschalten(pfad, *nachher);
     try {
         if (!datei.resize(alt) || !datei.seek(alt) || !ganzSchreiben(datei, bytes))
             throw Laufzeitfehler::zugriffsfehler(pfad, datei);
@@ -265,11 +266,11 @@ std::optional<Laufzeitfehler> alleAnhängen(const QString& pfad, const std::vect
         datei.close();
         if (!vorhanden) datei.remove();
         journalEntfernen(journal);
-        if (nachher) schreibenVormerken(pfad, std::nullopt);
+        if (nachher) sicherheitsnetz::vorDemUmschalten(pfad, std::nullopt);
         throw;
     }
     datei.close();
-    buchGespeichertMerken(pfad, nachher, bytes);
+    sicherheitsnetz::geschrieben(pfad, nachher, bytes);
     try {
         journalEntfernen(journal);
     } catch (const Laufzeitfehler& f) {

@@ -6,7 +6,7 @@
 #include "common/item_writer.h"
 #include "common/parallel_parts.h"
 #include "common/runtime_error.h"
-#include "common/snapshot_guard.h"
+#include "safety_net/snapshot_guard.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "common/ole_date.h"
 #include "common/runtime_error.h"
-#include "common/snapshot_guard.h"
+#include "safety_net/snapshot_guard.h"
 #include "common/windows1252.h"
 
 #include <QFile>

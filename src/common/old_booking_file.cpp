@@ -3,9 +3,10 @@
 #include "common/booking_file.h"
 #include "common/booking_record.h"
 #include "common/item_writer.h"
-#include "common/left_behind.h"
+#include "safety_net/left_behind.h"
 #include "common/runtime_error.h"
 #include "common/shared_state.h"
+#include "safety_net/safety_net.h"
 
 #include <QFile>
 
@@ -53,7 +54,7 @@ Buchungsdateibefund altesBuchungsformatUmwandeln(const QString& altPfad, const Q
     QByteArray neu;
     buchungsdatei::sätzeAnfügen(neu, sätze);
     // The new file appears whole or not at all, so a failed conversion is tried again next start.
-    vorDemSchreibenPrüfen(neuPfad);
+    sicherheitsnetz::vorDemSchreiben(neuPfad);
     const hinterlassen::Stand stand = hinterlassen::standVonBytes(neu.constData(), neu.size());
     hinterlassen::vorgemerkt(neuPfad, stand);
     try {

@@ -1,10 +1,10 @@
 #include "common/shared_state.h"
 
 #include "common/folder_copy.h"
-#include "common/left_behind.h"
-#include "common/outside_change.h"
+#include "safety_net/left_behind.h"
+#include "safety_net/outside_change.h"
 #include "common/runtime_error.h"
-#include "common/snapshot_guard.h"
+#include "safety_net/snapshot_guard.h"
 #include "platform/services.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 
 #include "common/booking_record.h"
 #include "common/file_identity.h"
-#include "common/left_behind.h"
+#include "safety_net/left_behind.h"
 
 #include <QMap>
 #include <QString>

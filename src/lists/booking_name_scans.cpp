@@ -4,9 +4,10 @@
 #include "common/booking_file.h"
 #include "common/file_identity.h"
 #include "common/folder_copy.h"
-#include "common/left_behind.h"
+#include "safety_net/left_behind.h"
 #include "common/runtime_error.h"
 #include "common/shared_state.h"
+#include "safety_net/safety_net.h"
 #include "common/windows1252.h"
 
 #include <QFileInfo>
@@ -49,7 +50,7 @@ qint64 umschreiben(const QString& pfad, const Filter& passt, const std::function
     }
     buchungsdatei::dateiartPrüfen(pfad);
     const bool buchungenÄndern = anhang || irgendeiner(pfad, passt);
-    if (buchungenÄndern) vorDemSchreibenPrüfen(pfad);
+    if (buchungenÄndern) sicherheitsnetz::vorDemSchreiben(pfad);
     const std::optional<Dateikennung> vorher = dateikennung(pfad);
     buchungsdatei::Blockleser leser(pfad);
     qint64 geändert = 0;
@@ -95,12 +96,12 @@ qint64 umschreiben(const QString& pfad, const Filter& passt, const std::function
             // hold what the reckoning started from: its new content is then read back once written.
             if (!bisher || (dateikennung(pfad) == vorher && gelesen * Buchungssatz::länge == bisher->länge))
                 nachher = neu.stand();
-            schreibenVormerken(pfad, nachher);
+            sicherheitsnetz::vorDemUmschalten(pfad, nachher);
         }, [&] {
-            if (buchungenÄndern) buchGespeichertMerken(pfad, nachher, {}, wechsel);
+            if (buchungenÄndern) sicherheitsnetz::geschrieben(pfad, nachher, {}, wechsel);
         });
     } catch (const Laufzeitfehler&) {
-        if (buchungenÄndern) schreibenVormerken(pfad, std::nullopt);
+        if (buchungenÄndern) sicherheitsnetz::vorDemUmschalten(pfad, std::nullopt);
         throw;
     }
     return geändert;

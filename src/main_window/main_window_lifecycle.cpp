@@ -12,13 +12,12 @@
 #include "platform/twips.h"
 #include "platform/vb_keys.h"
 #include "platform/window_registry.h"
-#include "startup/damaged_book_check.h"
+#include "safety_net/safety_net.h"
 #include "startup/hint_window.h"
 #include "main_window/main_window.h"
 #include "startup/main_window_rules.h"
 #include "startup/old_book_conversion.h"
 #include "startup/password_window.h"
-#include "startup/snapshots.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -69,7 +68,7 @@ try {
 
     if (altesBuchformat(z.datenpfad, z.buchname)) altesBuchUmwandeln();
     // Before the book's first write: a lost or damaged booking file may still be restored.
-    buchungsdateiPrüfenVorDemLaden();
+    sicherheitsnetz::beimÖffnen();
 
     for (int k = 0; k <= 2; ++k) {
         Combo2[k].Clear();
@@ -97,8 +96,7 @@ try {
     }
     tippsLaden();
     z.startphase = 0;
-    sichstart();
-    wenigerBuchungenMelden();
+    sicherheitsnetz::beimStart();
     tabellefüllen();
     Text12.forEach([this](int n, TextBox& text) { text.setToolTipText(VBUSoftButton1[n].ToolTipText()); });
     kartei_Click(0);
@@ -225,8 +223,7 @@ void Form1::Form_Resize()
 
 void Form1::Form_QueryUnload(int&, int)
 {
-    sichende();
-    buchungsdateiFürDenNächstenStartPrüfen();
+    sicherheitsnetz::beimBeenden();
     if (zustand().startphase == 0) resiz();
     for (Form* fenster : geladeneFenster())
         if (fenster != this) entladen(fenster);

@@ -4,13 +4,12 @@
 #include "common/book_file_owner.h"
 #include "common/book_list_file.h"
 #include "common/booking_file_check.h"
-#include "common/kept_books.h"
+#include "safety_net/kept_books.h"
 #include "common/last_backup_folder.h"
-#include "common/left_behind.h"
-#include "common/outside_change.h"
+#include "safety_net/safety_net.h"
 #include "common/runtime_error.h"
 #include "common/shared_procedures.h"
-#include "common/snapshot_guard.h"
+#include "safety_net/snapshot_guard.h"
 #include "platform/services.h"
 
 #include <QDir>
@@ -73,15 +72,12 @@ int planKopieren(const QString& quelle, const QString& datenpfad, const QList<Fi
     if (buch)
         for (const FileCopy& datei : plan)
             if (datei.targetName.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive)
-                && kopienschutz::zurückholenVerliertNichts(datenpfad, datei.targetName,
-                                                          QDir(quelle).filePath(datei.sourceName),
-                                                          platform::services().clock->now()))
+                && sicherheitsnetz::vorDemLaden(datenpfad, datei.targetName, QDir(quelle).filePath(datei.sourceName)))
                 eigene << QDir(datenpfad).filePath(datei.targetName);
     copyFilesThenSwitch(quelle, datenpfad, plan);
-    for (const QString& pfad : eigene) hinterlassen::geschrieben(pfad);
     QStringList namen;
     for (const FileCopy& datei : plan) namen << datei.targetName;
-    kopienschutz::freigeben(datenpfad, namen);
+    sicherheitsnetz::geladen(datenpfad, namen, eigene);
     return int(plan.size());
 }
 

@@ -6,12 +6,13 @@
 #include "common/booking_record.h"
 #include "common/folder_copy.h"
 #include "common/item_writer.h"
-#include "common/kept_books.h"
-#include "common/left_behind.h"
+#include "safety_net/kept_books.h"
+#include "safety_net/left_behind.h"
 #include "common/runtime_error.h"
 #include "common/settings_file.h"
 #include "common/shared_state.h"
-#include "common/snapshot_guard.h"
+#include "safety_net/safety_net.h"
+#include "safety_net/snapshot_guard.h"
 #include "common/windows1252.h"
 #include "platform/services.h"
 
@@ -341,7 +342,7 @@ void buchdateienUmbenennen(const QString& ordner, const QString& von, const QStr
     // Bookings lost from outside are kept under the old name before the book takes the new one. What the
     // program left moves to the new name before the switch: a kill in it leaves the file under either name
     // judged as the program's own, never as a loss.
-    vorDemSchreibenPrüfen(inOrdner(ordner, von + QStringLiteral("_db.dat")));
+    sicherheitsnetz::vorDemSchreiben(inOrdner(ordner, von + QStringLiteral("_db.dat")));
     for (const Umbenennung& u : notizen) hinterlassen::umbenannt(ordner, u.von, u.nach);
     // The kept folders note the rename first: a start after a kill completes it as the list has it.
     kopienschutz::umbenennungVormerken(ordner, von, nach);
@@ -406,7 +407,7 @@ void buchungsdateiAnlegen(const QString& ordner, const QString& name)
     const QString pfad = inOrdner(ordner, name + QStringLiteral("_db.dat"));
     // Written as every emptied file is, so the copies learn that the program made it empty.
     if (QFileInfo::exists(pfad) || QFileInfo(pfad).isSymLink()) return;
-    vorDemSchreibenPrüfen(pfad);
+    sicherheitsnetz::vorDemSchreiben(pfad);
     hinterlassen::vorgemerkt(pfad, hinterlassen::Stand{0, 0});
     try {
         dateiErsetzen(pfad, {});

@@ -6,7 +6,7 @@
 #include "common/runtime_error.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
-#include "common/snapshot_guard.h"
+#include "safety_net/snapshot_guard.h"
 #include "platform/services.h"
 #include "startup/book_list.h"
 

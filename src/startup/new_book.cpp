@@ -9,7 +9,8 @@
 #include "platform/services.h"
 #include "lists/list_editors.h"
 #include "startup/book_list.h"
-#include "startup/damaged_book_check.h"
+#include "safety_net/damaged_book_check.h"
+#include "safety_net/safety_net.h"
 #include "startup/old_book_conversion.h"
 #include "main_window/main_window.h"
 
@@ -203,7 +204,7 @@ void Form1::mnuneu_Click()
         befund = {{Buchungsdateibefund::fehlt}, true};
     } else if (neueDateien.zurückgeholt() && !neueDateien.anlegen(QStringLiteral("_db.dat"))) {
         try {
-            befund = buchungsdateiVorDemLaden(z.datenpfad, name);
+            befund = sicherheitsnetz::beimÖffnen(z.datenpfad, name);
         } catch (const Laufzeitfehler& fehler) {
             // Listed already, with no file to read: it ends as an opening of it ends.
             endAfterFailure(fehler);

@@ -1,12 +1,12 @@
 #include "startup/old_book_conversion.h"
 
 #include "common/book_file_content.h"
-#include "common/left_behind.h"
+#include "safety_net/left_behind.h"
 #include "common/old_booking_file.h"
 #include "common/settings_file.h"
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
-#include "common/snapshot_guard.h"
+#include "safety_net/snapshot_guard.h"
 #include "platform/services.h"
 
 #include <QDir>

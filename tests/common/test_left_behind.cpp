@@ -2,10 +2,10 @@
 // writes is the one a read of the file gives, and both stay what earlier versions noted, in every process;
 // a record written in place is the program's own change whether its note got written or a kill cut it off.
 
-#include "common/booking_places.h"
+#include "safety_net/booking_places.h"
 #include "common/booking_record.h"
 #include "common/file_identity.h"
-#include "common/left_behind.h"
+#include "safety_net/left_behind.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

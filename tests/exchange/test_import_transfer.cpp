@@ -8,7 +8,7 @@
 #include "exchange/import_options_window.h"
 #include "exchange/import_profile.h"
 #include "exchange/profile_choice_window.h"
-#include "startup/snapshots.h"
+#include "safety_net/snapshots.h"
 
 #include <QApplication>
 #include <QFileInfo>

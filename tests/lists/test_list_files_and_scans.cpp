@@ -4,7 +4,7 @@
 
 #include "booking_helpers.h"
 #include "common/booking_file.h"
-#include "common/left_behind.h"
+#include "safety_net/left_behind.h"
 #include "common/list_files.h"
 #include "common/shared_state.h"
 #include "lists/booking_name_scans.h"

@@ -3,7 +3,7 @@
 
 #include "common/booking_record.h"
 #include "common/last_backup_folder.h"
-#include "common/left_behind.h"
+#include "safety_net/left_behind.h"
 #include "common/runtime_error.h"
 #include "restore/restore_copy.h"
 #include "restore/restore_sources.h"

@@ -2,9 +2,9 @@
 // the manual backup dialog Form7 and the earlier-installation dialog Form8.
 
 #include "common/book_list_file.h"
-#include "common/kept_books.h"
+#include "safety_net/kept_books.h"
 #include "common/last_backup_folder.h"
-#include "common/snapshot_guard.h"
+#include "safety_net/snapshot_guard.h"
 #include "platform/window_registry.h"
 #include "restore/backup_restore_window.h"
 #include "restore/earlier_data_window.h"
@@ -15,7 +15,7 @@
 #include "support/window_checks.h"
 
 #include "common/book_list_file.h"
-#include "common/kept_books.h"
+#include "safety_net/kept_books.h"
 
 #include <QDir>
 #include <QApplication>

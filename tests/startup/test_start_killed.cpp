@@ -6,9 +6,9 @@
 
 #include "common/book_list_file.h"
 #include "common/booking_file.h"
-#include "common/kept_books.h"
+#include "safety_net/kept_books.h"
 #include "common/shared_state.h"
-#include "common/snapshot_guard.h"
+#include "safety_net/snapshot_guard.h"
 #include "main_window/main_window.h"
 #include "platform/window_registry.h"
 #include "restore/restore_copy.h"

@@ -1,7 +1,7 @@
 #include "support/bookings.h"
 
 #include "common/booking_file.h"
-#include "common/left_behind.h"
+#include "safety_net/left_behind.h"
 #include "common/ole_date.h"
 #include "common/windows1252.h"
 

@@ -5,7 +5,7 @@
 // A file is read only where its identity cannot tell: a remembered length and checksum serve.
 // QtCore only.
 
-#include "common/booking_places.h"
+#include "safety_net/booking_places.h"
 #include "common/file_identity.h"
 
 #include <QString>

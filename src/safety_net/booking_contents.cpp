@@ -1,8 +1,8 @@
-#include "common/booking_contents.h"
+#include "safety_net/booking_contents.h"
 
 #include "common/book_file_content.h"
 #include "common/booking_file.h"
-#include "common/booking_places.h"
+#include "safety_net/booking_places.h"
 #include "common/runtime_error.h"
 
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // replaced or dropped: what the copy holds decides, whatever was judged of the file before. A copy that
 // holds a booking lying nowhere else is kept aside first, as a loss to be told. QtCore only.
 
-#include "common/booking_contents.h"
+#include "safety_net/booking_contents.h"
 #include "common/file_identity.h"
 
 #include <QDateTime>

@@ -1,17 +1,17 @@
-#include "common/copy_rule.h"
+#include "safety_net/copy_rule.h"
 
 #include "common/book_file_content.h"
 #include "common/book_file_owner.h"
 #include "common/booking_file_check.h"
 #include "common/booking_file_scan.h"
-#include "common/booking_places.h"
+#include "safety_net/booking_places.h"
 #include "common/booking_record.h"
 #include "common/folder_copy.h"
-#include "common/kept_books.h"
+#include "safety_net/kept_books.h"
 #include "common/old_booking_file.h"
 #include "common/runtime_error.h"
 #include "common/settings_file.h"
-#include "common/snapshot_guard.h"
+#include "safety_net/snapshot_guard.h"
 
 #include <QDir>
 #include <QFileInfo>

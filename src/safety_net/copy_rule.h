@@ -4,7 +4,7 @@
 // file work it asks for. Bookings lost behind the program's back never cost their last sound
 // copy, and below aufbewahrt/ lies at most one folder for each real loss. QtCore only.
 
-#include "common/left_behind.h"
+#include "safety_net/left_behind.h"
 
 #include <QString>
 #include <QStringList>

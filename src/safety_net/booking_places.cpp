@@ -1,4 +1,4 @@
-#include "common/booking_places.h"
+#include "safety_net/booking_places.h"
 
 #include "common/book_file_content.h"
 #include "common/booking_file.h"

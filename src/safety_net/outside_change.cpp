@@ -1,16 +1,16 @@
-#include "common/outside_change.h"
+#include "safety_net/outside_change.h"
 
 #include "common/book_file_content.h"
-#include "common/booking_contents.h"
+#include "safety_net/booking_contents.h"
 #include "common/booking_file_check.h"
-#include "common/booking_places.h"
 #include "common/booking_record.h"
-#include "common/copy_content_check.h"
-#include "common/copy_rule.h"
+#include "safety_net/booking_places.h"
+#include "safety_net/copy_content_check.h"
+#include "safety_net/copy_rule.h"
 #include "common/folder_copy.h"
-#include "common/kept_books.h"
+#include "safety_net/kept_books.h"
 #include "common/runtime_error.h"
-#include "common/snapshot_guard.h"
+#include "safety_net/snapshot_guard.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "common/snapshot_guard.h"
+#include "safety_net/snapshot_guard.h"
 
 #include "common/book_file_owner.h"
 #include "common/booking_file.h"
@@ -6,7 +6,7 @@
 #include "common/file_identity.h"
 #include "common/folder_copy.h"
 #include "common/item_writer.h"
-#include "common/kept_books.h"
+#include "safety_net/kept_books.h"
 #include "common/runtime_error.h"
 
 #include <QDateTime>

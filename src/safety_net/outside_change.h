@@ -4,8 +4,8 @@
 // (kept_books.h), unless the file still holds every booking of that copy, and the change is noted as
 // judged, so that it is kept and told once. QtCore only.
 
-#include "common/kept_books.h"
-#include "common/left_behind.h"
+#include "safety_net/kept_books.h"
+#include "safety_net/left_behind.h"
 
 #include <QDateTime>
 #include <QMap>

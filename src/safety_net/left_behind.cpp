@@ -1,4 +1,4 @@
-#include "common/left_behind.h"
+#include "safety_net/left_behind.h"
 
 #include "common/book_file_owner.h"
 #include "common/booking_record.h"

@@ -1,15 +1,15 @@
-#include "common/kept_books.h"
+#include "safety_net/kept_books.h"
 
 #include "common/book_file_content.h"
 #include "common/book_file_owner.h"
-#include "common/booking_contents.h"
+#include "safety_net/booking_contents.h"
 #include "common/booking_file.h"
 #include "common/booking_file_check.h"
 #include "common/bookkeeping_file.h"
 #include "common/file_identity.h"
 #include "common/folder_copy.h"
 #include "common/runtime_error.h"
-#include "common/snapshot_guard.h"
+#include "safety_net/snapshot_guard.h"
 
 #include <QDir>
 #include <QFile>

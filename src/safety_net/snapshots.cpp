@@ -1,15 +1,17 @@
-#include "startup/snapshots.h"
+#include "safety_net/snapshots.h"
 
 #include "common/booking_file.h"
-#include "common/copy_content_check.h"
-#include "common/copy_rule.h"
-#include "common/kept_books.h"
-#include "common/left_behind.h"
-#include "common/outside_change.h"
+#include "common/booking_file_check.h"
+#include "safety_net/copy_content_check.h"
+#include "safety_net/copy_rule.h"
+#include "safety_net/kept_books.h"
+#include "safety_net/left_behind.h"
+#include "safety_net/outside_change.h"
+#include "safety_net/safety_net.h"
 #include "common/runtime_error.h"
 #include "common/same_content_note.h"
 #include "common/shared_state.h"
-#include "common/snapshot_guard.h"
+#include "safety_net/snapshot_guard.h"
 #include "platform/services.h"
 #include "startup/data_copy.h"
 
@@ -55,8 +57,8 @@ QStringList dürfenGehen(const QString& datenpfad, const QString& ordner, const 
     QStringList gehen;
     for (const QString& name : namen) {
         QString grund;
-        if (kopienschutz::kopieDarfGehen(datenpfad, kopienschutz::dateiDerKopie(datenpfad, name),
-                                         QDir(ordner).filePath(name), {}, services().clock->now(), &grund))
+        if (sicherheitsnetz::kopieDarfGehen(datenpfad, kopienschutz::dateiDerKopie(datenpfad, name),
+                                            QDir(ordner).filePath(name), {}, &grund))
             gehen << name;
         else
             fehler << grund;
@@ -174,7 +176,7 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
             // A folder of an earlier version, which noted nothing of its files, is judged by counts as before.
             QString grund;
             if (befunde.value(name).lage != hinterlassen::Lage::unbekannt
-                && !kopienschutz::kopieDarfGehen(datenpfad, name, kopie, quelle, services().clock->now(), &grund)) {
+                && !sicherheitsnetz::kopieDarfGehen(datenpfad, name, kopie, quelle, &grund)) {
                 fehler << grund;
                 continue;
             }
