@@ -12,7 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMap>
+#include <QSet>
 
 #include <algorithm>
 #include <memory>
@@ -461,6 +463,38 @@ void neuGeschriebenDazu(Eintrag& e, quint64 kennung)
         e.neuGeschrieben << kennung;
 }
 
+// The records a whole-file rewrite changed, as if noted one by one in turn, but without a search of the
+// lists for each: a rename across a large book changes thousands.
+void wechselMerken(Eintrag& e, const QList<Satzwechsel>& wechsel)
+{
+    // An identity's last event decides: noted as the user's change (its record replaced or deleted), or
+    // gone from the list (written live again).
+    QHash<quint64, bool> zuletzt;
+    QList<quint64> notiert;
+    for (const Satzwechsel& w : wechsel) {
+        if (!w.gelöscht) zuletzt.insert(w.nachher, false);
+        if (ersetztOderGelöscht(w)) {
+            zuletzt.insert(*w.vorher, true);
+            notiert << *w.vorher;
+        }
+    }
+    e.selbstGeändert.removeIf([&](quint64 k) { return zuletzt.contains(k); });
+    for (qsizetype i = notiert.size() - 1; i >= 0; --i) {
+        const auto stelle = zuletzt.find(notiert[i]);
+        if (stelle == zuletzt.end() || !*stelle) notiert.remove(i); // noted again later, or live again
+        else zuletzt.erase(stelle);
+    }
+    e.selbstGeändert << notiert;
+    if (e.selbstGeändert.size() > höchstensSelbstGeändert)
+        e.selbstGeändert.remove(0, e.selbstGeändert.size() - höchstensSelbstGeändert);
+    QSet<quint64> neu(e.neuGeschrieben.cbegin(), e.neuGeschrieben.cend());
+    for (const Satzwechsel& w : wechsel)
+        if (!w.gelöscht && e.neuGeschrieben.size() < höchstensSelbstGeändert && !neu.contains(w.nachher)) {
+            e.neuGeschrieben << w.nachher;
+            neu.insert(w.nachher);
+        }
+}
+
 // The live records among the whole records `sätze` are the program's own writes.
 void neuGeschriebenMerken(Eintrag& e, const char* sätze, qint64 länge)
 {
@@ -510,10 +544,7 @@ void geschriebenNotieren(const QString& pfad, const std::optional<Stand>& bekann
     neu.gebucht = !e.entfernt && (e.gebucht || e.hinterlassen.länge > 0);
     if (!e.entfernt) neu.kopienname = e.kopienname;
     if (alt) selbstGeändertMerken(neu, satzwechsel(0, alt, neuerSatz));
-    for (const Satzwechsel& w : wechsel.first(std::min(wechsel.size(), höchstensSatzwechsel))) {
-        selbstGeändertMerken(neu, w);
-        if (!w.gelöscht) neuGeschriebenDazu(neu, w.nachher);
-    }
+    wechselMerken(neu, wechsel.first(std::min(wechsel.size(), höchstensSatzwechsel)));
     e = neu;
     e.hinterlassen = bekannt ? *bekannt : standVon(pfad);
     kennungMerken(e, pfad);
