@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -81,7 +82,12 @@ void vorDemSchreibenPrüfen(const QString& pfad)
     // then taken as left, so that the write notes what it replaces or takes along. One this run removed
     // itself, whose copies have not followed a file since, is noted again as removed with what they hold.
     if (!hinterlassen::eintrag(datei.absolutePath(), datei.fileName())) {
-        if (zustand().vomProgrammEntfernt.contains(datei.fileName(), fileNameCase)) {
+        // A name this run renamed away is no delete: what its copies hold went to the new name.
+        const auto umbenannt = std::any_of(zustand().umbenanntImLauf.cbegin(), zustand().umbenanntImLauf.cend(),
+                                           [&](const auto& paar) {
+                                               return paar.first.compare(datei.fileName(), fileNameCase) == 0;
+                                           });
+        if (zustand().vomProgrammEntfernt.contains(datei.fileName(), fileNameCase) && !umbenannt) {
             try {
                 hinterlassen::entfernt(datei.absolutePath(), datei.fileName(), false, kopieninhalte(datei));
             } catch (const Laufzeitfehler&) {

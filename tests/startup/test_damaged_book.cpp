@@ -3998,12 +3998,15 @@ private slots:
     void aBookRenamedBeforeItsNotesWereRemovedKeepsItsCopiesUnderTheFormerName_data()
     {
         QTest::addColumn<bool>("genullt");
-        QTest::newRow("its booking file zeroed") << true;
-        QTest::newRow("its booking file removed") << false;
+        QTest::addColumn<bool>("neuesBuch"); // then a new book under the former name, in the same run
+        QTest::newRow("its booking file zeroed") << true << false;
+        QTest::newRow("its booking file removed") << false << false;
+        QTest::newRow("its booking file zeroed, a new book under the former name") << true << true;
     }
     void aBookRenamedBeforeItsNotesWereRemovedKeepsItsCopiesUnderTheFormerName()
     {
         QFETCH(bool, genullt);
+        QFETCH(bool, neuesBuch);
         const QString urlaub = QStringLiteral("Urlaub"), reise = QStringLiteral("Reise");
         const QString reisedatei = reise + QStringLiteral("_db.dat");
         const QByteArray buchungen = buchungsdateiBytes(7);
@@ -4015,6 +4018,22 @@ private slots:
             schreiben(reisedatei, buchungen.first(300) + QByteArray(buchungen.size() - 300, '\0'));
         else
             QVERIFY(QFile::remove(datei(reisedatei)));
+        if (neuesBuch) {
+            // The new book's write is no delete of what the former name's copies hold: they lie kept.
+            fakes().messageBox.setNextInput(urlaub);
+            fakes().messageBox.setNextAnswer(platform::vbNo);
+            fakes().modal.onModal<Form24>([](Form24& einrichten) { einrichten.VBUSoftButton5_Click(); });
+            fakes().modal.onModal<Form3>([](Form3& konten) { platform::entladen(&konten); });
+            platform::fenster<Form1>().mnuneu.action()->trigger();
+            QCOMPARE(zustand().buchname, urlaub);
+            beenden();
+            QStringList gehalten;
+            for (const QString& ordner : aufbewahrtFür(urlaub) + aufbewahrtFür(reise))
+                for (const QString& name : {reisedatei, urlaub + QStringLiteral("_db.dat")})
+                    if (dateiLesen(ordner + QLatin1Char('/') + name) == buchungen) gehalten << ordner;
+            QVERIFY(!gehalten.isEmpty());
+            return;
+        }
         beenden();
         QCOMPARE(aufbewahrtFür(urlaub), QStringList());
         QCOMPARE(aufbewahrtFür(reise).size(), 1);
