@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QMap>
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <memory>
@@ -72,25 +73,59 @@ void kennungAus(const QString& text, Eintrag& e)
     e.kennungSicher = zahlen[5] == 1;
 }
 
-// "place:identity" in hex, separated by commas.
-QString ersetztText(const kopienschutz::Ersetzte& ersetzt)
+// The parts of `text` between `trenner`, empty ones left out: the long columns of the notes (thousands of
+// identities) are read without a string for each part.
+template <class Teil>
+void jederTeil(QByteArrayView text, char trenner, Teil teil)
 {
-    QStringList teile;
-    for (const auto& [nummer, kennung] : ersetzt)
-        teile << QString::number(nummer) + QLatin1Char(':') + QString::number(kennung, 16);
-    return teile.join(QLatin1Char(','));
+    while (!text.isEmpty()) {
+        const qsizetype bis = text.indexOf(trenner);
+        const QByteArrayView stück = bis < 0 ? text : text.first(bis);
+        if (!stück.isEmpty()) teil(stück);
+        text = bis < 0 ? QByteArrayView() : text.sliced(bis + 1);
+    }
 }
 
-kopienschutz::Ersetzte ersetztAus(const QString& text)
+void kommaDazu(QByteArray& liste)
+{
+    if (!liste.isEmpty()) liste += ',';
+}
+
+// As QByteArray::number(zahl, 16), without a string of its own for each of thousands.
+void hexDazu(QByteArray& text, quint64 zahl)
+{
+    char ziffern[16];
+    int von = 16;
+    do {
+        ziffern[--von] = "0123456789abcdef"[zahl & 15];
+        zahl >>= 4;
+    } while (zahl != 0);
+    text.append(ziffern + von, 16 - von);
+}
+
+// "place:identity" in hex, separated by commas.
+QByteArray ersetztText(const kopienschutz::Ersetzte& ersetzt)
+{
+    QByteArray text;
+    for (const auto& [nummer, kennung] : ersetzt) {
+        kommaDazu(text);
+        text += QByteArray::number(nummer) + ':';
+        hexDazu(text, kennung);
+    }
+    return text;
+}
+
+kopienschutz::Ersetzte ersetztAus(QByteArrayView text)
 {
     kopienschutz::Ersetzte ersetzt;
-    for (const QString& teil : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QStringList paar = teil.split(QLatin1Char(':'));
+    jederTeil(text, ',', [&](QByteArrayView teil) {
+        const qsizetype mitte = teil.indexOf(':');
+        if (mitte < 0 || teil.sliced(mitte + 1).contains(':')) return;
         bool gut[2] = {};
-        const qint64 nummer = paar.value(0).toLongLong(&gut[0]);
-        const quint64 kennung = paar.value(1).toULongLong(&gut[1], 16);
-        if (paar.size() == 2 && gut[0] && gut[1] && nummer > 0) ersetzt.insert({nummer, kennung});
-    }
+        const qint64 nummer = teil.first(mitte).toLongLong(&gut[0]);
+        const quint64 kennung = teil.sliced(mitte + 1).toULongLong(&gut[1], 16);
+        if (gut[0] && gut[1] && nummer > 0) ersetzt.insert({nummer, kennung});
+    });
     return ersetzt;
 }
 
@@ -142,45 +177,55 @@ QMap<QString, Eintrag> lesen(const QString& datenpfad)
     QMap<QString, Eintrag> einträge;
     const std::optional<QByteArray> inhalt = verwaltungsdateiLesen(listenpfad(datenpfad), 16 * 1024 * 1024);
     if (!inhalt) return einträge;
-    for (const QByteArray& zeile : inhalt->split('\n')) {
-        const QStringList teile = QString::fromUtf8(zeile).remove(QLatin1Char('\r')).split(QLatin1Char('\t'));
-        if (teile.size() < 5 || teile.size() > 10 || teile[0].isEmpty()) continue;
-        const std::optional<Stand> links = standAus(teile[1]);
-        if (!links) continue;
+    jederTeil(*inhalt, '\n', [&](QByteArrayView zeile) {
+        if (zeile.endsWith('\r')) zeile.chop(1);
+        QVarLengthArray<QByteArrayView, 11> spalten;
+        for (qsizetype von = 0; spalten.size() <= 10;) {
+            const qsizetype bis = zeile.indexOf('\t', von);
+            spalten.append(zeile.sliced(von, (bis < 0 ? zeile.size() : bis) - von));
+            if (bis < 0) break;
+            von = bis + 1;
+        }
+        const auto teil = [&](qsizetype i) { return i < spalten.size() ? QString::fromUtf8(spalten[i]) : QString(); };
+        if (spalten.size() < 5 || spalten.size() > 10 || spalten[0].isEmpty()) return;
+        const std::optional<Stand> links = standAus(teil(1));
+        if (!links) return;
         Eintrag e;
         e.hinterlassen = *links;
-        e.gesehen = standAus(teile[2]);
-        kennungAus(teile[3], e);
-        e.mitDemBuch = teile[4] == QLatin1String("geloescht");
-        e.entfernt = e.mitDemBuch || teile[4] == QLatin1String("entfernt");
-        e.gebucht = teile[4] == QLatin1String("gebucht") || (!e.entfernt && e.hinterlassen.länge > 0);
-        e.kopienname = teile.value(5);
-        e.unterwegs = standAus(teile.value(6));
-        e.ersetzt = ersetztAus(teile.value(7));
-        for (const QString& früher : teile.value(8).split(QLatin1Char(','), Qt::SkipEmptyParts))
-            if (früher.startsWith(QLatin1Char('x'))) {
-                if (const std::optional<Stand> s = standAus(früher.mid(1))) e.gelöscht << *s;
-            } else if (const std::optional<Stand> s = standAus(früher)) {
-                e.gedeckt << *s;
-            }
-        for (const QString& kennung : teile.value(9).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            bool gut = false;
-            if (kennung.startsWith(QLatin1Char('u'))) {
-                e.unterwegsSatz = satzwechselAus(kennung.mid(1));
-                continue;
-            }
-            if (kennung.startsWith(QLatin1Char('v'))) {
-                const qint64 zahl = kennung.mid(1).toLongLong(&gut);
-                if (gut && zahl > 0) e.ohneKopieVerloren = zahl;
-                continue;
-            }
-            const QChar art = kennung.front();
-            const bool markiert = art == QLatin1Char('w') || art == QLatin1Char('n');
-            const quint64 k = kennung.mid(markiert ? 1 : 0).toULongLong(&gut, 16);
-            if (gut) (art == QLatin1Char('w') ? e.wiederDa : art == QLatin1Char('n') ? e.neuGeschrieben : e.selbstGeändert) << k;
-        }
-        einträge.insert(teile[0], e);
-    }
+        e.gesehen = standAus(teil(2));
+        kennungAus(teil(3), e);
+        const QString art = teil(4);
+        e.mitDemBuch = art == QLatin1String("geloescht");
+        e.entfernt = e.mitDemBuch || art == QLatin1String("entfernt");
+        e.gebucht = art == QLatin1String("gebucht") || (!e.entfernt && e.hinterlassen.länge > 0);
+        e.kopienname = teil(5);
+        e.unterwegs = standAus(teil(6));
+        if (spalten.size() > 7) e.ersetzt = ersetztAus(spalten[7]);
+        if (spalten.size() > 8)
+            jederTeil(spalten[8], ',', [&](QByteArrayView früher) {
+                const bool gelöscht = früher.startsWith('x');
+                if (const std::optional<Stand> s = standAus(QString::fromLatin1(früher.sliced(gelöscht ? 1 : 0))))
+                    (gelöscht ? e.gelöscht : e.gedeckt) << *s;
+            });
+        if (spalten.size() > 9)
+            jederTeil(spalten[9], ',', [&](QByteArrayView kennung) {
+                bool gut = false;
+                const char art = kennung.front();
+                if (art == 'u') {
+                    e.unterwegsSatz = satzwechselAus(QString::fromLatin1(kennung.sliced(1)));
+                    return;
+                }
+                if (art == 'v') {
+                    const qint64 zahl = kennung.sliced(1).toLongLong(&gut);
+                    if (gut && zahl > 0) e.ohneKopieVerloren = zahl;
+                    return;
+                }
+                const bool markiert = art == 'w' || art == 'n';
+                const quint64 k = kennung.sliced(markiert ? 1 : 0).toULongLong(&gut, 16);
+                if (gut) (art == 'w' ? e.wiederDa : art == 'n' ? e.neuGeschrieben : e.selbstGeändert) << k;
+            });
+        einträge.insert(teil(0), e);
+    });
     return einträge;
 }
 
@@ -197,20 +242,38 @@ void schreiben(const QString& datenpfad, const QMap<QString, Eintrag>& einträge
                           : gebucht    ? QStringLiteral("gebucht")
                                        : QString()};
         // Trailing columns only where one of them holds something.
-        QStringList gedeckt, geändert;
-        for (const Stand& s : e.gedeckt) gedeckt << stand(s);
-        for (const Stand& s : e.gelöscht) gedeckt << QLatin1Char('x') + stand(s);
-        for (const quint64 k : e.selbstGeändert) geändert << QString::number(k, 16);
-        for (const quint64 k : e.wiederDa) geändert << QLatin1Char('w') + QString::number(k, 16);
-        for (const quint64 k : e.neuGeschrieben) geändert << QLatin1Char('n') + QString::number(k, 16);
-        if (e.ohneKopieVerloren > 0) geändert << QLatin1Char('v') + QString::number(e.ohneKopieVerloren);
-        if (e.unterwegs && e.unterwegsSatz) geändert << QLatin1Char('u') + satzwechselText(*e.unterwegsSatz);
-        const QStringList spät{e.kopienname, e.unterwegs ? stand(*e.unterwegs) : QStringLiteral("-"),
-                               ersetztText(e.ersetzt), gedeckt.join(QLatin1Char(',')), geändert.join(QLatin1Char(','))};
-        qsizetype bis = spät.size();
+        QByteArray gedeckt, geändert;
+        for (const Stand& s : e.gedeckt) {
+            kommaDazu(gedeckt);
+            gedeckt += stand(s).toLatin1();
+        }
+        for (const Stand& s : e.gelöscht) {
+            kommaDazu(gedeckt);
+            gedeckt += 'x' + stand(s).toLatin1();
+        }
+        const auto kennungDazu = [&](const char* art, quint64 k) {
+            kommaDazu(geändert);
+            geändert += art;
+            hexDazu(geändert, k);
+        };
+        for (const quint64 k : e.selbstGeändert) kennungDazu("", k);
+        for (const quint64 k : e.wiederDa) kennungDazu("w", k);
+        for (const quint64 k : e.neuGeschrieben) kennungDazu("n", k);
+        if (e.ohneKopieVerloren > 0) {
+            kommaDazu(geändert);
+            geändert += 'v' + QByteArray::number(e.ohneKopieVerloren);
+        }
+        if (e.unterwegs && e.unterwegsSatz) {
+            kommaDazu(geändert);
+            geändert += 'u' + satzwechselText(*e.unterwegsSatz).toLatin1();
+        }
+        const QByteArray spät[] = {e.kopienname.toUtf8(), e.unterwegs ? stand(*e.unterwegs).toLatin1() : QByteArray("-"),
+                                   ersetztText(e.ersetzt), gedeckt, geändert};
+        qsizetype bis = std::size(spät);
         while (bis > 0 && (spät[bis - 1].isEmpty() || (bis == 2 && !e.unterwegs))) --bis;
-        teile += spät.mid(0, bis);
-        inhalt += teile.join(QLatin1Char('\t')).toUtf8() + "\r\n";
+        inhalt += teile.join(QLatin1Char('\t')).toUtf8();
+        for (qsizetype i = 0; i < bis; ++i) inhalt += '\t' + spät[i];
+        inhalt += "\r\n";
     }
     if (QMap<QString, Eintrag>* gehalten = imSpeicher(datenpfad)) {
         *gehalten = einträge;
