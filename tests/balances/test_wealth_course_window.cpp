@@ -6,6 +6,7 @@
 #include "platform/print_recording.h"
 #include "platform/window_registry.h"
 #include "main_window/main_window.h"
+#include "startup/main_window_rules.h"
 #include "support/book_files.h"
 #include "support/bookings.h"
 #include "support/key_target.h"
@@ -27,6 +28,8 @@ class WealthCourseWindowTest : public QObject {
         Buchinhalt inhalt;
         inhalt.konten = konten;
         buchdateienSchreiben(inhalt);
+        // Not a first start: its question would come up in the middle of a slow test.
+        erststartMarkeSetzen();
         return fenster<Form1>();
     }
     void verlauf(Form1& f, bool monatlich, const std::function<void(Form20&)>& schritt)
