@@ -951,7 +951,7 @@ bool Walk::abbrechen(const Akt& akt)
         QSet<QString> entfernt;
         if (akt.imKind == Art::ändern || akt.imKind == Art::löschen)
             entfernt = derselbenNotiz(vorDemLauf.value(offen), akt.notiz);
-        if (akt.imKind == Art::buchen || !entfernt.isEmpty())
+        if (akt.imKind == Art::buchen || akt.imKind == Art::ändern || !entfernt.isEmpty())
             geschrieben(*buch, entfernt, akt.imKind == Art::buchen ? akt.notiz : akt.imKind == Art::ändern ? akt.neu : QString());
     }
     // The other writers' bookings, those of them the run got to write.
@@ -1628,6 +1628,7 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     17599433719525210375ull, // the notes removed after a delete, then an import into a new book under its name
     16732088613051439588ull, // the program's notes and the booking file removed: the box's loss told again at once
     16676368090276575792ull, // a deleted book listed again by a book list loaded back, its files gone
+    16162890188478330179ull, // 8 bytes of a deleted record changed from outside, then renamed across the bookings
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`

@@ -136,7 +136,7 @@ QString notizVon(const QString& schlüssel) { return schlüssel.section(QLatin1C
 
 QSet<QString> derselbenNotiz(const QSet<QString>& schlüssel, const QString& einer)
 {
-    QSet<QString> gleich{einer};
+    QSet<QString> gleich;
     for (const QString& s : schlüssel)
         if (notizVon(s) == notizVon(einer)) gleich.insert(s);
     return gleich;

@@ -48,7 +48,8 @@ QSet<QString> vorkommenLernen(const QString& pfad);
 void gelernteSätzeVergessen();
 // The note of a key: without its version and day.
 QString notizVon(const QString& schlüssel);
-// `einer` and the keys of `schlüssel` of its note: its versions and its occurrences.
+// The keys of `schlüssel` of the note of `einer`: its versions and its occurrences. A record of that note
+// whose bytes were changed from outside is another booking: the user's delete of it leaves the original lost.
 QSet<QString> derselbenNotiz(const QSet<QString>& schlüssel, const QString& einer);
 // The notes of the bookings a file holds as they were saved: whole records of those bytes.
 QSet<QString> buchungenIn(const QString& pfad);
