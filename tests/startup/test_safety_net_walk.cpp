@@ -1628,6 +1628,8 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     17599433719525210375ull, // the notes removed after a delete, then an import into a new book under its name
     16732088613051439588ull, // the program's notes and the booking file removed: the box's loss told again at once
     16676368090276575792ull, // a deleted book listed again by a book list loaded back, its files gone
+    18056282603192938109ull, // the notes removed, the file damaged: ende/'s damaged copy alone held bookings, not kept
+    3891259671681022952ull,  // the same, the file removed
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
