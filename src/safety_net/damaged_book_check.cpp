@@ -390,7 +390,12 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
     // under a renamed one's name) or what was kept when it was lost: nothing more is set aside.
     // Not where the snapshot copy holds bookings lying nowhere else (the folder kept for a loss judged already
     // removed from outside).
-    const QString schnappschussdatei = schnappschüsse && !schnappschüsse->isEmpty()
+    // Of a file nothing is known of, the copy its judgement keeps, a damaged one too: its whole bookings decide.
+    const QString unbekannteKopie = eigeneDatei && !hinterlassen::eintrag(z.datenpfad, name)
+        ? kopienschutz::unbekannteDateiVerlustkopie(z.datenpfad, name)
+        : QString();
+    const QString schnappschussdatei = !unbekannteKopie.isEmpty() ? unbekannteKopie
+        : schnappschüsse && !schnappschüsse->isEmpty()
         ? QDir(QDir(z.datenpfad).filePath(schnappschüsse->first())).filePath(name)
         : QString();
     const bool nichtsVerloren = eigeneDatei && verloren.isEmpty() && befundDerKopien.lage != hinterlassen::Lage::unbekannt

@@ -287,6 +287,14 @@ std::optional<hinterlassen::Stand> gehalteneStreichenGanz(OffeneBuchungen& offen
     return rechnung.stand();
 }
 
+// The newer snapshot copy lying there, a damaged one too, or "".
+QString neuereSchnappschusskopie(const QStringList& kopien)
+{
+    for (qsizetype i = 0; i < snapshotzahl; ++i)
+        if (QFileInfo(kopien[i]).isFile()) return kopien[i];
+    return {};
+}
+
 // Judges the file nothing is known of (unbekannteDateiÜbernehmen). Returns the kept folder, or ""; `gelesen` gets
 // what the file holds where it was read whole.
 QString unbekannteDateiSichern(const QString& datenpfad, const QString& name, const QDateTime& zeit,
@@ -294,9 +302,7 @@ QString unbekannteDateiSichern(const QString& datenpfad, const QString& name, co
 {
     const QString datei = QDir(datenpfad).filePath(name);
     const QStringList kopien = kopienpfade(datenpfad, name, {});
-    QString neuere;
-    for (qsizetype i = 0; i < snapshotzahl && neuere.isEmpty(); ++i)
-        if (QFileInfo(kopien[i]).isFile()) neuere = kopien[i];
+    const QString neuere = neuereSchnappschusskopie(kopien);
     if (neuere.isEmpty()) return {};
     OffeneBuchungen offen = lebendeBuchungen(neuere);
     if (!offen.empty()) gelesen = gehalteneStreichenGanz(offen, datei);
@@ -346,6 +352,16 @@ hinterlassen::Lage unbekannteDateiÜbernehmen(const QString& datenpfad, const QS
     if (gelesen && vorher && dateikennung(pfad) == vorher) hinterlassen::geschrieben(pfad, *gelesen);
     else hinterlassen::geschrieben(pfad);
     return entfernt ? hinterlassen::Lage::wieHinterlassen : hinterlassen::Lage::unbekannt;
+}
+
+QString unbekannteDateiVerlustkopie(const QString& datenpfad, const QString& name)
+{
+    const QString neuere = neuereSchnappschusskopie(kopienpfade(datenpfad, name, {}));
+    if (neuere.isEmpty()) return {};
+    OffeneBuchungen offen = lebendeBuchungen(neuere);
+    gehalteneStreichen(offen, QDir(datenpfad).filePath(name));
+    aufbewahrteStreichen(offen, datenpfad);
+    return offen.empty() ? QString() : neuere;
 }
 
 qint64 ohneKopieZuMelden(const QString& datenpfad, const QString& name)

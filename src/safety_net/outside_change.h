@@ -44,6 +44,9 @@ VerloreneKopie verloreneKopie(const QString& datenpfad, const QString& name);
 // hold), else unknown (judged by their counts). Raises a Laufzeitfehler, except with `vorEinemSchreiben`.
 hinterlassen::Lage unbekannteDateiÜbernehmen(const QString& datenpfad, const QString& name, const QDateTime& zeit,
                                              bool vorEinemSchreiben);
+// The snapshot copy that judgement keeps for the booking file `name`, damaged or not: the newer one, where it holds
+// whole bookings lying neither in the file nor in a kept folder; else "". Changes nothing.
+QString unbekannteDateiVerlustkopie(const QString& datenpfad, const QString& name);
 // How many bookings the program saved in the booking file `name` were lost from outside with no copy to hold
 // them, to be told: those judged already and those a change not judged yet lost. Changes nothing.
 qint64 ohneKopieZuMelden(const QString& datenpfad, const QString& name);

@@ -3333,6 +3333,7 @@ private slots:
         QTest::newRow("told, then cut again") << "cutAgain";
         QTest::newRow("told, then removed") << "removedAgain";
         QTest::newRow("cut and saved into, then removed with the notes before it was told") << "removedUntold";
+        QTest::newRow("damaged and saved into, then removed with the notes before it was told") << "damagedRemovedUntold";
     }
     void theBoxesCountWholeBookingsAndNameTheFolderThatHoldsThem()
     {
@@ -3384,9 +3385,13 @@ private slots:
                      qPrintable(text));
             QCOMPARE(lesen(QStringLiteral("start/") + urlaubdatei), start);
             QCOMPARE(lesen(QStringLiteral("ende/") + urlaubdatei), ende);
-        } else if (fall == QLatin1String("removedUntold")) {
+        } else if (fall == QLatin1String("removedUntold") || fall == QLatin1String("damagedRemovedUntold")) {
+            // A damaged file saved into leaves its damaged copy in ende/, which alone holds the booking saved.
             QCOMPARE(lauf(urlaub, [&] {
-                         schreiben(urlaubdatei, abgeschnitten(ganz, 1));
+                         schreiben(urlaubdatei, fall == QLatin1String("removedUntold")
+                                                    ? abgeschnitten(ganz, 1)
+                                                    : ganz.first(Buchungssatz::länge)
+                                                          + QByteArray(7 * Buchungssatz::länge, '\0'));
                          ausgabeSpeichern();
                      }),
                      QStringList());
@@ -3403,6 +3408,9 @@ private slots:
             QCOMPARE(gehalten.size(), 2);
             QVERIFY(gehalten.contains(QString::fromLatin1(ganz.toHex())));
             QVERIFY(gehalten.contains(QString::fromLatin1(gespeichert.toHex())));
+            // Counted by its whole bookings: the first one and the one saved.
+            if (fall == QLatin1String("damagedRemovedUntold"))
+                QVERIFY2(prompt().contains(QStringLiteral("Sicherheitskopie mit 2 Buchungen")), qPrintable(prompt()));
         } else {
             schreiben(urlaubdatei, abgeschnitten(ganz, 1));
             QCOMPARE(lauf(urlaub), QStringList{QStringLiteral("Weniger Buchungen")});

@@ -1629,6 +1629,8 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     16732088613051439588ull, // the program's notes and the booking file removed: the box's loss told again at once
     16676368090276575792ull, // a deleted book listed again by a book list loaded back, its files gone
     16162890188478330179ull, // 8 bytes of a deleted record changed from outside, then renamed across the bookings
+    18056282603192938109ull, // the notes removed, the file damaged: ende/'s damaged copy alone held bookings, not kept
+    3891259671681022952ull,  // the same, the file removed
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
