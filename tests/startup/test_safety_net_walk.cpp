@@ -1614,6 +1614,7 @@ const quint64 gefundeneSaaten[] = {
     9584707091045357444ull,  // the program's notes and the booking file removed: the box's loss told again at once
     1483876500634114406ull,  // a book renamed while its booking file was gone: its notes stayed under the former name
     12325986937289934617ull, // the same, and the box's loss told again at once where the notes were removed
+    9551994927213595681ull,  // a damaged book renamed, the notes removed, the book deleted: its guarded copy kept again
 };
 // Seeds found by walks of the newest version, which drive the program's other writers too; those of
 // `gefundeneSaaten` walk the first version, as they were found.
@@ -1628,6 +1629,7 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     17599433719525210375ull, // the notes removed after a delete, then an import into a new book under its name
     16732088613051439588ull, // the program's notes and the booking file removed: the box's loss told again at once
     16676368090276575792ull, // a deleted book listed again by a book list loaded back, its files gone
+    947936507402392773ull,   // a book cut and renamed in one run, the notes removed: its guarded copy kept again
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
