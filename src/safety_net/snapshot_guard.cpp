@@ -49,6 +49,16 @@ void merken(const QString& datenpfad, const QString& name)
     schreiben(datenpfad, namen << name);
 }
 
+void umbenannt(const QString& datenpfad, const QString& von, const QString& nach)
+{
+    if (!QFileInfo::exists(listenpfad(datenpfad))) return;
+    QStringList namen = gemerkt(datenpfad);
+    if (!namen.contains(von)) return;
+    namen.removeAll(von);
+    if (!namen.contains(nach)) namen << nach;
+    schreiben(datenpfad, namen);
+}
+
 void freigeben(const QString& datenpfad, const QStringList& namen)
 {
     if (!QFileInfo::exists(listenpfad(datenpfad))) return;

@@ -20,6 +20,8 @@ QString listenpfad(const QString& datenpfad);
 QStringList gemerkt(const QString& datenpfad);
 // Guards `name`'s copies. Raises a Laufzeitfehler when the list cannot be written.
 void merken(const QString& datenpfad, const QString& name);
+// The file guarded as `von` was renamed to `nach`: the guard goes with it. Raises a Laufzeitfehler.
+void umbenannt(const QString& datenpfad, const QString& von, const QString& nach);
 // Lifts the guard of these names (a backup was loaded over them).
 void freigeben(const QString& datenpfad, const QStringList& namen);
 // The files whose guard a save into `buchname` lifts: the book's own (never another book's

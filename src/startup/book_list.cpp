@@ -349,6 +349,11 @@ void buchdateienUmbenennen(const QString& ordner, const QString& von, const QStr
     try {
         umbenennenUndEinsetzen(ordner, umbenennungen, inhalte, umbenenner);
         kopienschutz::meldungenUmbenennen(ordner, von, nach);
+        // A damaged file's guard goes with it: its copies under the former name are judged by what they hold.
+        try {
+            for (const Umbenennung& u : notizen) kopienschutz::umbenannt(ordner, u.von, u.nach);
+        } catch (const Laufzeitfehler&) {
+        }
         for (const Umbenennung& u : umbenennungen) {
             alsVomProgrammEntferntMerken(inOrdner(ordner, u.von));
             zustand().umbenanntImLauf.append({u.von, u.nach});

@@ -3558,21 +3558,60 @@ private slots:
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
     }
 
-    // A booking file zeroed from outside during a run in which its book is renamed: the new name's opening
-    // names a folder holding the whole bookings, and no exit or start lets every copy follow the damage.
+    // A booking file zeroed or cut from outside during a run in which its book is renamed: the new name's opening
+    // names a folder holding the whole bookings, and no exit or start lets every copy follow the damage. The
+    // copies' guard goes with the renamed file, so its copies under the former name, lying kept, are kept no
+    // second time: not after the program's notes are removed, nor where the book, damaged before, is renamed
+    // and deleted after they were removed.
+    void aBookDamagedAndRenamedInOneRunKeepsItsWholeCopy_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::newRow("zeroed") << "zeroed";
+        QTest::newRow("cut inside a record, the notes removed after the exit") << "notesRemoved";
+        QTest::newRow("damaged before, renamed and deleted after the notes were removed") << "deleted";
+    }
     void aBookDamagedAndRenamedInOneRunKeepsItsWholeCopy()
     {
+        QFETCH(QString, fall);
+        const QString haus = QStringLiteral("Haus"), urlaub = QStringLiteral("Urlaub"), reise = QStringLiteral("Reise");
+        const QString urlaubdatei = urlaub + QStringLiteral("_db.dat");
         const QByteArray ganz = buchungsdateiBytes(112);
-        buchNebenHausAnlegen(QStringLiteral("Urlaub"), ganz);
-        lauf(QStringLiteral("Haus"), [&] {
-            schreiben(QStringLiteral("Urlaub_db.dat"), ganz.first(300) + QByteArray(ganz.size() - 300, '\0'));
-            inDerBuchliste(QStringLiteral("Urlaub"), false, {QStringLiteral("Reise")});
+        buchNebenHausAnlegen(urlaub, ganz);
+        const QByteArray beschädigt = fall == QLatin1String("zeroed")
+            ? ganz.first(300) + QByteArray(ganz.size() - 300, '\0')
+            : ganz.first(110 * Buchungssatz::länge + 97);
+        const auto notizenEntfernen = [&] { QVERIFY(QFile::remove(datei(QStringLiteral("hinterlassen.txt")))); };
+        if (fall == QLatin1String("deleted")) {
+            schreiben(urlaubdatei, beschädigt);
+            QCOMPARE(lauf(haus), QStringList());
+            const QStringList ordner = aufbewahrteOrdner();
+            QCOMPARE(ordner.size(), 1);
+            lauf(haus, [&] {
+                inDerBuchliste(urlaub, false, {reise});
+                notizenEntfernen();
+                inDerBuchliste(reise, true, {QStringLiteral("JA")});
+            });
+            for (int n = 1; n <= 2; ++n) QCOMPARE(lauf(haus), QStringList());
+            QCOMPARE(aufbewahrteOrdner(), ordner);
+            // Kept under the name the book had when the folder was last noted.
+            QStringList gehalten;
+            for (const QString& name : QDir(ordner.first()).entryList({QStringLiteral("*_db.dat")}, QDir::Files))
+                if (dateiLesen(ordner.first() + QLatin1Char('/') + name) == ganz) gehalten << name;
+            QCOMPARE(gehalten.size(), 1);
+            QCOMPARE(fakes().messageBox.unexpected, QStringList());
+            return;
+        }
+        lauf(haus, [&] {
+            schreiben(urlaubdatei, beschädigt);
+            inDerBuchliste(urlaub, false, {reise});
         });
-        for (int n = 1; n <= 2; ++n) lauf(QStringLiteral("Haus"));
-        QCOMPARE(lauf(QStringLiteral("Reise")), QStringList{QStringLiteral("Buchungsdatei beschädigt")});
+        if (fall == QLatin1String("notesRemoved")) notizenEntfernen();
+        for (int n = 1; n <= 2; ++n) lauf(haus);
+        QCOMPARE(lauf(reise), QStringList{QStringLiteral("Buchungsdatei beschädigt")});
         const QString ordner = genannt().first;
         QCOMPARE(dateiLesen(ordner + QStringLiteral("/Reise_db.dat")), ganz);
-        QCOMPARE(aufbewahrtFür(QStringLiteral("Reise")), QStringList{ordner});
+        QCOMPARE(aufbewahrteOrdner(), QStringList{ordner});
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
     }
 
     // A converted book that the program wrote in the new format is never converted again from its old

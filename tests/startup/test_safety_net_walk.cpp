@@ -1614,6 +1614,7 @@ const quint64 gefundeneSaaten[] = {
     9584707091045357444ull,  // the program's notes and the booking file removed: the box's loss told again at once
     1483876500634114406ull,  // a book renamed while its booking file was gone: its notes stayed under the former name
     12325986937289934617ull, // the same, and the box's loss told again at once where the notes were removed
+    9551994927213595681ull,  // a damaged book renamed, the notes removed, the book deleted: its guarded copy kept again
 };
 // Seeds found by walks of the newest version, which drive the program's other writers too; those of
 // `gefundeneSaaten` walk the first version, as they were found.
@@ -1631,6 +1632,7 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     16162890188478330179ull, // 8 bytes of a deleted record changed from outside, then renamed across the bookings
     18056282603192938109ull, // the notes removed, the file damaged: ende/'s damaged copy alone held bookings, not kept
     3891259671681022952ull,  // the same, the file removed
+    947936507402392773ull,   // a book cut and renamed in one run, the notes removed: its guarded copy kept again
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
