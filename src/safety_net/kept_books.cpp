@@ -3,6 +3,7 @@
 #include "common/book_file_content.h"
 #include "common/book_file_owner.h"
 #include "safety_net/booking_contents.h"
+#include "safety_net/left_behind.h"
 #include "common/booking_file.h"
 #include "common/booking_file_check.h"
 #include "common/bookkeeping_file.h"
@@ -334,6 +335,7 @@ void umbenennungenNachholen(const QString& datenpfad)
             notizSchreiben(*buch);
         }
     }
+    hinterlassen::umbenennungenAbschließen(datenpfad, gelistete);
 }
 
 void meldungenVergessen(const QString& datenpfad, const QString& buchname)

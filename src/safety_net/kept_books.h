@@ -58,7 +58,8 @@ QString ordnerMitDenBuchungen(const QString& datenpfad, const QString& kopie, co
 void gemeldet(const QString& ordner);
 // A book the program renames carries its untold losses to the new name: noted in its kept folders
 // before the switch of its files, done after it, forgotten where the switch failed. A start completes a
-// rename a kill cut short as the book list has it (umbenennungenNachholen).
+// rename a kill cut short as the book list has it (umbenennungenNachholen), in the notes of what the program
+// left too.
 void umbenennungVormerken(const QString& datenpfad, const QString& von, const QString& nach);
 void meldungenUmbenennen(const QString& datenpfad, const QString& von, const QString& nach);
 void umbenennungVergessen(const QString& datenpfad, const QString& von);

@@ -806,12 +806,12 @@ void entfernt(const QString& datenpfad, const QString& name, bool mitDemBuch, co
     schreibenWennMöglich(datenpfad, einträge);
 }
 
-void umbenannt(const QString& datenpfad, const QString& von, const QString& nach)
+QList<Stand> umbenannt(const QString& datenpfad, const QString& von, const QString& nach)
 {
-    if (!schreibbarerName(nach)) return;
+    if (!schreibbarerName(nach)) return {};
     QMap<QString, Eintrag> einträge = lesen(datenpfad);
     const auto alt = finden(einträge, von);
-    if (alt == einträge.end() || alt->entfernt) return;
+    if (alt == einträge.end() || alt->entfernt) return {};
     Eintrag e = *alt;
     // The snapshots hold its copies under the name they were made under, until they follow it.
     if (e.kopienname.isEmpty()) e.kopienname = alt.key();
@@ -820,8 +820,9 @@ void umbenannt(const QString& datenpfad, const QString& von, const QString& nach
     weg.gelöscht = alt->gelöscht;
     früherMerken(e);
     for (const Stand& gedeckt : e.gedeckt) gelöschtDazu(weg, gedeckt);
-    *alt = weg;
-    alt->entfernt = true;
+    // Noted as removed only once the file is gone (entfernt): a kill before that leaves the file under its
+    // former name with nothing known of it, judged by what it and its copies hold.
+    einträge.erase(alt);
     auto neu = finden(einträge, nach);
     if (neu == einträge.end()) neu = einträge.insert(nach, Eintrag{});
     // Copies under the new name may still hold a book the program removed there: the user's to delete.
@@ -836,6 +837,24 @@ void umbenannt(const QString& datenpfad, const QString& von, const QString& nach
     neu->kennung.reset(); // the next look reads the file under its new name
     if (neu->kopienname.compare(nach, fileNameCase) == 0) neu->kopienname.clear();
     schreibenWennMöglich(datenpfad, einträge);
+    return weg.gelöscht;
+}
+
+void umbenennungenAbschließen(const QString& datenpfad, const QStringList& gelisteteBücher)
+{
+    const auto gelistet = [&](const QString& name) {
+        return name.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive)
+            && gelisteteBücher.contains(name.chopped(7), fileNameCase);
+    };
+    QMap<QString, Eintrag> einträge = lesen(datenpfad);
+    QMap<QString, QList<Stand>> weg;
+    for (auto it = einträge.cbegin(); it != einträge.cend(); ++it) {
+        const QString& früher = it->kopienname;
+        if (!it->entfernt && !früher.isEmpty() && gelistet(it.key()) && !gelistet(früher)
+            && finden(einträge, früher) == einträge.end() && !QFileInfo::exists(QDir(datenpfad).filePath(früher)))
+            weg.insert(früher, it->gedeckt);
+    }
+    for (auto it = weg.cbegin(); it != weg.cend(); ++it) entfernt(datenpfad, it.key(), false, it.value());
 }
 
 void kopienGefolgt(const QString& datenpfad, const QStringList& namen)

@@ -162,7 +162,12 @@ void gesehen(const QString& datenpfad, const QString& name, const Stand& jetzt);
 // The program removed the file (`mitDemBuch`: deleting its book), or gave it another name; `inhalte`: contents
 // that went with it, where its notes are gone.
 void entfernt(const QString& datenpfad, const QString& name, bool mitDemBuch = false, const QList<Stand>& inhalte = {});
-void umbenannt(const QString& datenpfad, const QString& von, const QString& nach);
+// Before the file `von` takes the name `nach`: what is known of it moves to `nach`, and `von` keeps nothing.
+// Returns the contents that go with it, for `entfernt` under `von` once the file is gone.
+QList<Stand> umbenannt(const QString& datenpfad, const QString& von, const QString& nach);
+// A rename a kill cut short after its switch, the book list naming the book by its new name
+// (`gelisteteBücher`): the former name is noted as removed with what the book took along.
+void umbenennungenAbschließen(const QString& datenpfad, const QStringList& gelisteteBücher);
 // Copies of the files `namen` were made under these names in the snapshot folders.
 void kopienGefolgt(const QString& datenpfad, const QStringList& namen);
 // Every booking of the content `stand` was found in the booking file `name` as it is (or the program

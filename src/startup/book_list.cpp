@@ -340,14 +340,16 @@ void buchdateienUmbenennen(const QString& ordner, const QString& von, const QStr
                                                                             : QByteArrayView(fehlende[i].inhalt);
                         }});
     // Bookings lost from outside are kept under the old name before the book takes the new one. What the
-    // program left moves to the new name before the switch: a kill in it leaves the file under either name
-    // judged as the program's own, never as a loss.
+    // program left moves to the new name before the switch: a kill in it leaves the file under the new name
+    // judged as the program's own, never as a loss, and under the old one judged by what it holds.
     sicherheitsnetz::vorDemSchreiben(inOrdner(ordner, von + QStringLiteral("_db.dat")));
-    for (const Umbenennung& u : notizen) hinterlassen::umbenannt(ordner, u.von, u.nach);
+    QList<QList<hinterlassen::Stand>> mitgenommen;
+    for (const Umbenennung& u : notizen) mitgenommen.append(hinterlassen::umbenannt(ordner, u.von, u.nach));
     // The kept folders note the rename first: a start after a kill completes it as the list has it.
     kopienschutz::umbenennungVormerken(ordner, von, nach);
     try {
         umbenennenUndEinsetzen(ordner, umbenennungen, inhalte, umbenenner);
+        for (qsizetype i = 0; i < notizen.size(); ++i) hinterlassen::entfernt(ordner, notizen[i].von, false, mitgenommen[i]);
         kopienschutz::meldungenUmbenennen(ordner, von, nach);
         // A damaged file's guard goes with it: its copies under the former name are judged by what they hold.
         try {
