@@ -1,6 +1,7 @@
 #include "common/shared_state.h"
 
 #include "common/folder_copy.h"
+#include "safety_net/copy_content_check.h"
 #include "safety_net/left_behind.h"
 #include "safety_net/outside_change.h"
 #include "common/runtime_error.h"
@@ -56,16 +57,23 @@ bool buchungsdateiImDatenordner(const QString& pfad)
         && isSameFolder(QFileInfo(pfad).absolutePath(), datenpfad);
 }
 
-// What the snapshot copies and the automatic backup of the data file `datei` hold.
-QList<hinterlassen::Stand> kopieninhalte(const QFileInfo& datei)
+// The snapshot copies and the automatic backup's copy of the data file `datei` that are there.
+QStringList kopienVon(const QFileInfo& datei)
 {
     const QString datenpfad = datei.absolutePath();
     QStringList kopien = hinterlassen::kopienAußerhalb(datenpfad, datei.fileName());
     for (const char* ordner : {"start/", "ende/"})
         kopien << QDir(datenpfad).filePath(QLatin1String(ordner) + datei.fileName());
+    kopien.removeIf([](const QString& kopie) { return !QFileInfo(kopie).isFile(); });
+    return kopien;
+}
+
+// What the snapshot copies and the automatic backup of the data file `datei` hold.
+QList<hinterlassen::Stand> kopieninhalte(const QFileInfo& datei)
+{
+    const QString datenpfad = datei.absolutePath();
     QList<hinterlassen::Stand> inhalte;
-    for (const QString& kopie : kopien) {
-        if (!QFileInfo(kopie).isFile()) continue;
+    for (const QString& kopie : kopienVon(datei)) {
         const std::optional<hinterlassen::Stand> notiert = hinterlassen::kopienstand(datenpfad, kopie);
         inhalte << (notiert ? *notiert : hinterlassen::standVon(kopie));
     }
@@ -82,14 +90,16 @@ void vorDemSchreibenPrüfen(const QString& pfad)
     // then taken as left, so that the write notes what it replaces or takes along. One this run removed
     // itself, whose copies have not followed a file since, is noted again as removed with what they hold.
     if (!hinterlassen::eintrag(datei.absolutePath(), datei.fileName())) {
-        // A name this run renamed away is no delete: what its copies hold went to the new name.
-        const auto umbenannt = std::any_of(zustand().umbenanntImLauf.cbegin(), zustand().umbenanntImLauf.cend(),
-                                           [&](const auto& paar) {
-                                               return paar.first.compare(datei.fileName(), fileNameCase) == 0;
-                                           });
-        if (zustand().vomProgrammEntfernt.contains(datei.fileName(), fileNameCase) && !umbenannt) {
+        if (zustand().vomProgrammEntfernt.contains(datei.fileName(), fileNameCase)) {
+            // A name this run renamed away is no delete: what its copies hold went to the new name, and what
+            // the renamed file lacks of it is kept for that book first.
+            const QString nach = kopienschutz::dateiDerKopie(datei.absolutePath(), datei.fileName());
+            bool gehalten = true;
+            if (nach.compare(datei.fileName(), fileNameCase) != 0)
+                for (const QString& kopie : kopienVon(datei))
+                    gehalten = kopienschutz::kopieDarfGehen(datei.absolutePath(), nach, kopie, {}, jetzt) && gehalten;
             try {
-                hinterlassen::entfernt(datei.absolutePath(), datei.fileName(), false, kopieninhalte(datei));
+                if (gehalten) hinterlassen::entfernt(datei.absolutePath(), datei.fileName(), false, kopieninhalte(datei));
             } catch (const Laufzeitfehler&) {
                 // The copies are judged by what they hold before they follow.
             }

@@ -4002,6 +4002,7 @@ private slots:
         QTest::newRow("its booking file zeroed") << true << false;
         QTest::newRow("its booking file removed") << false << false;
         QTest::newRow("its booking file zeroed, a new book under the former name") << true << true;
+        QTest::newRow("its booking file removed, a new book under the former name") << false << true;
     }
     void aBookRenamedBeforeItsNotesWereRemovedKeepsItsCopiesUnderTheFormerName()
     {
@@ -4019,24 +4020,19 @@ private slots:
         else
             QVERIFY(QFile::remove(datei(reisedatei)));
         if (neuesBuch) {
-            // The new book's write is no delete of what the former name's copies hold: they lie kept.
+            // The new book's write is no delete of what the former name's copies hold, nor a loss of its own.
             fakes().messageBox.setNextInput(urlaub);
             fakes().messageBox.setNextAnswer(platform::vbNo);
             fakes().modal.onModal<Form24>([](Form24& einrichten) { einrichten.VBUSoftButton5_Click(); });
             fakes().modal.onModal<Form3>([](Form3& konten) { platform::entladen(&konten); });
             platform::fenster<Form1>().mnuneu.action()->trigger();
             QCOMPARE(zustand().buchname, urlaub);
-            beenden();
-            QStringList gehalten;
-            for (const QString& ordner : aufbewahrtFür(urlaub) + aufbewahrtFür(reise))
-                for (const QString& name : {reisedatei, urlaub + QStringLiteral("_db.dat")})
-                    if (dateiLesen(ordner + QLatin1Char('/') + name) == buchungen) gehalten << ordner;
-            QVERIFY(!gehalten.isEmpty());
-            return;
         }
         beenden();
         QCOMPARE(aufbewahrtFür(urlaub), QStringList());
         QCOMPARE(aufbewahrtFür(reise).size(), 1);
+        // The loss is the renamed book's to tell, not the new one's.
+        if (neuesBuch) QCOMPARE(lauf(urlaub), QStringList());
         QCOMPARE(lauf(reise).size(), 1);
         QCOMPARE(dateiLesen(genannt().first + QLatin1Char('/') + reisedatei), buchungen);
         QCOMPARE(fakes().messageBox.unexpected, QStringList());

@@ -1628,6 +1628,7 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     17599433719525210375ull, // the notes removed after a delete, then an import into a new book under its name
     16732088613051439588ull, // the program's notes and the booking file removed: the box's loss told again at once
     16676368090276575792ull, // a deleted book listed again by a book list loaded back, its files gone
+    18012934877763016911ull, // a book renamed, the notes removed, a new book under its former name: kept for it
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
