@@ -1,6 +1,7 @@
 #include "common/shared_state.h"
 
 #include "common/folder_copy.h"
+#include "safety_net/booking_contents.h"
 #include "safety_net/copy_content_check.h"
 #include "safety_net/left_behind.h"
 #include "safety_net/outside_change.h"
@@ -38,15 +39,6 @@ void alsNeuAngelegtMerken(const QString& pfad)
     }
 }
 
-void alsVomProgrammEntferntMerken(const QString& pfad, bool mitDemBuch)
-{
-    const QFileInfo datei(pfad);
-    auto& entfernt = zustand().vomProgrammEntfernt;
-    if (!entfernt.contains(datei.fileName())) entfernt << datei.fileName();
-    // Kept beside the book too: copies go after an exit a kill cut short as well.
-    hinterlassen::entfernt(datei.absolutePath(), datei.fileName(), mitDemBuch);
-}
-
 namespace {
 // A booking file of the data folder: what the program leaves there is remembered (a generator writing
 // the template folder leaves nothing of the sort).
@@ -79,7 +71,32 @@ QList<hinterlassen::Stand> kopieninhalte(const QFileInfo& datei)
     }
     return inhalte;
 }
+
+// What those copies hold where the file holds every booking of theirs: deleting the book, the user deletes it.
+QList<hinterlassen::Stand> gehalteneKopieninhalte(const QFileInfo& datei)
+{
+    const kopienschutz::OffeneBuchungen imBuch = kopienschutz::lebendeBuchungen(datei.filePath());
+    QList<hinterlassen::Stand> inhalte;
+    for (const QString& kopie : kopienVon(datei)) {
+        const kopienschutz::OffeneBuchungen darin = kopienschutz::lebendeBuchungen(kopie);
+        if (std::all_of(darin.cbegin(), darin.cend(), [&](const auto& b) { return imBuch.count(b.first) > 0; }))
+            inhalte << hinterlassen::standVon(kopie);
+    }
+    return inhalte;
+}
+
 } // namespace
+
+void alsVomProgrammEntferntMerken(const QString& pfad, bool mitDemBuch)
+{
+    const QFileInfo datei(pfad);
+    auto& entfernt = zustand().vomProgrammEntfernt;
+    if (!entfernt.contains(datei.fileName())) entfernt << datei.fileName();
+    // Kept beside the book too: copies go after an exit a kill cut short as well.
+    hinterlassen::entfernt(datei.absolutePath(), datei.fileName(), mitDemBuch,
+                           mitDemBuch && buchungsdateiImDatenordner(pfad) ? gehalteneKopieninhalte(datei)
+                                                                          : QList<hinterlassen::Stand>());
+}
 
 void vorDemSchreibenPrüfen(const QString& pfad)
 {

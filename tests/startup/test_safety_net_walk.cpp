@@ -1629,6 +1629,7 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     16732088613051439588ull, // the program's notes and the booking file removed: the box's loss told again at once
     16676368090276575792ull, // a deleted book listed again by a book list loaded back, its files gone
     18012934877763016911ull, // a book renamed, the notes removed, a new book under its former name: kept for it
+    10290571152861717051ull, // a book cut from outside, deleted and made anew: its copies kept for the new one
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
