@@ -4038,6 +4038,37 @@ private slots:
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
     }
 
+    // A booking saved, cut from outside before any copy held it, the book saved into again, then deleted and
+    // made anew in the same run: its copies hold what the deleted book held, the user's to delete. The new book
+    // gets nothing kept and no box.
+    void aBookDeletedAfterALossNoCopyHeldLeavesNothingToTheNewBookUnderItsName()
+    {
+        const QString haus = QStringLiteral("Haus"), hausdatei = QStringLiteral("Haus_db.dat");
+        const auto neuesBuch = [&](const QString& name) {
+            fakes().messageBox.setNextInput(name);
+            fakes().messageBox.setNextAnswer(platform::vbNo);
+            fakes().modal.onModal<Form24>([](Form24& einrichten) { einrichten.VBUSoftButton5_Click(); });
+            fakes().modal.onModal<Form3>([](Form3& konten) { platform::entladen(&konten); });
+            platform::fenster<Form1>().mnuneu.action()->trigger();
+            QCOMPARE(zustand().buchname, name);
+        };
+        QVERIFY(starten());
+        beenden();
+        QVERIFY(starten());
+        QCOMPARE(zustand().buchname, haus);
+        ausgabeSpeichern();
+        schreiben(hausdatei, lesen(hausdatei).chopped(Buchungssatz::länge - 145));
+        ausgabeSpeichern();
+        neuesBuch(QStringLiteral("Garten"));
+        inDerBuchliste(haus, true, {QStringLiteral("JA")});
+        QCOMPARE(boxTitel(), (QStringList{"Warnung", "Haushaltsbuch löschen"}));
+        neuesBuch(haus);
+        beenden();
+        QCOMPARE(aufbewahrtFür(haus), QStringList());
+        QCOMPARE(lauf(haus), QStringList());
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+    }
+
     // The program's notes removed and a book's booking file emptied from outside in one run: the exit keeps its
     // copy, and the book's next opening tells that loss in one box, not once more after the start judged the file.
     void anEmptiedFileWithoutNotesIsToldInOneBox()
