@@ -118,6 +118,17 @@ class DamagedBookTest : public QObject {
         (löschen ? haupt.mnulöschen : haupt.mnuumbenennen).action()->trigger();
     }
 
+    // A new book `name` made in the main window, the open book's settings not taken over.
+    void neuesBuchAnlegen(const QString& name)
+    {
+        fakes().messageBox.setNextInput(name);
+        fakes().messageBox.setNextAnswer(platform::vbNo);
+        fakes().modal.onModal<Form24>([](Form24& einrichten) { einrichten.VBUSoftButton5_Click(); });
+        fakes().modal.onModal<Form3>([](Form3& konten) { platform::entladen(&konten); });
+        platform::fenster<Form1>().mnuneu.action()->trigger();
+        QCOMPARE(zustand().buchname, name);
+    }
+
     // Puts in place of the file `pfad` what `schaden` names: a pipe (watched by `wache`), a folder,
     // a link to /dev/zero, to a folder, to itself or to nothing; anything else leaves it removed.
     void keineDateiLegen(const QString& pfad, const QString& schaden, Rohrwache& wache)
@@ -4019,15 +4030,8 @@ private slots:
             schreiben(reisedatei, buchungen.first(300) + QByteArray(buchungen.size() - 300, '\0'));
         else
             QVERIFY(QFile::remove(datei(reisedatei)));
-        if (neuesBuch) {
-            // The new book's write is no delete of what the former name's copies hold, nor a loss of its own.
-            fakes().messageBox.setNextInput(urlaub);
-            fakes().messageBox.setNextAnswer(platform::vbNo);
-            fakes().modal.onModal<Form24>([](Form24& einrichten) { einrichten.VBUSoftButton5_Click(); });
-            fakes().modal.onModal<Form3>([](Form3& konten) { platform::entladen(&konten); });
-            platform::fenster<Form1>().mnuneu.action()->trigger();
-            QCOMPARE(zustand().buchname, urlaub);
-        }
+        // The new book's write is no delete of what the former name's copies hold, nor a loss of its own.
+        if (neuesBuch) neuesBuchAnlegen(urlaub);
         beenden();
         QCOMPARE(aufbewahrtFür(urlaub), QStringList());
         QCOMPARE(aufbewahrtFür(reise).size(), 1);
@@ -4044,14 +4048,6 @@ private slots:
     void aBookDeletedAfterALossNoCopyHeldLeavesNothingToTheNewBookUnderItsName()
     {
         const QString haus = QStringLiteral("Haus"), hausdatei = QStringLiteral("Haus_db.dat");
-        const auto neuesBuch = [&](const QString& name) {
-            fakes().messageBox.setNextInput(name);
-            fakes().messageBox.setNextAnswer(platform::vbNo);
-            fakes().modal.onModal<Form24>([](Form24& einrichten) { einrichten.VBUSoftButton5_Click(); });
-            fakes().modal.onModal<Form3>([](Form3& konten) { platform::entladen(&konten); });
-            platform::fenster<Form1>().mnuneu.action()->trigger();
-            QCOMPARE(zustand().buchname, name);
-        };
         QVERIFY(starten());
         beenden();
         QVERIFY(starten());
@@ -4059,10 +4055,10 @@ private slots:
         ausgabeSpeichern();
         schreiben(hausdatei, lesen(hausdatei).chopped(Buchungssatz::länge - 145));
         ausgabeSpeichern();
-        neuesBuch(QStringLiteral("Garten"));
+        neuesBuchAnlegen(QStringLiteral("Garten"));
         inDerBuchliste(haus, true, {QStringLiteral("JA")});
         QCOMPARE(boxTitel(), (QStringList{"Warnung", "Haushaltsbuch löschen"}));
-        neuesBuch(haus);
+        neuesBuchAnlegen(haus);
         beenden();
         QCOMPARE(aufbewahrtFür(haus), QStringList());
         QCOMPARE(lauf(haus), QStringList());
