@@ -1,6 +1,8 @@
 #include "common/shared_state.h"
 
 #include "common/folder_copy.h"
+#include "safety_net/booking_contents.h"
+#include "safety_net/copy_content_check.h"
 #include "safety_net/left_behind.h"
 #include "safety_net/outside_change.h"
 #include "common/runtime_error.h"
@@ -37,15 +39,6 @@ void alsNeuAngelegtMerken(const QString& pfad)
     }
 }
 
-void alsVomProgrammEntferntMerken(const QString& pfad, bool mitDemBuch)
-{
-    const QFileInfo datei(pfad);
-    auto& entfernt = zustand().vomProgrammEntfernt;
-    if (!entfernt.contains(datei.fileName())) entfernt << datei.fileName();
-    // Kept beside the book too: copies go after an exit a kill cut short as well.
-    hinterlassen::entfernt(datei.absolutePath(), datei.fileName(), mitDemBuch);
-}
-
 namespace {
 // A booking file of the data folder: what the program leaves there is remembered (a generator writing
 // the template folder leaves nothing of the sort).
@@ -56,22 +49,54 @@ bool buchungsdateiImDatenordner(const QString& pfad)
         && isSameFolder(QFileInfo(pfad).absolutePath(), datenpfad);
 }
 
-// What the snapshot copies and the automatic backup of the data file `datei` hold.
-QList<hinterlassen::Stand> kopieninhalte(const QFileInfo& datei)
+// The snapshot copies and the automatic backup's copy of the data file `datei` that are there.
+QStringList kopienVon(const QFileInfo& datei)
 {
     const QString datenpfad = datei.absolutePath();
     QStringList kopien = hinterlassen::kopienAußerhalb(datenpfad, datei.fileName());
     for (const char* ordner : {"start/", "ende/"})
         kopien << QDir(datenpfad).filePath(QLatin1String(ordner) + datei.fileName());
+    kopien.removeIf([](const QString& kopie) { return !QFileInfo(kopie).isFile(); });
+    return kopien;
+}
+
+// What the snapshot copies and the automatic backup of the data file `datei` hold.
+QList<hinterlassen::Stand> kopieninhalte(const QFileInfo& datei)
+{
+    const QString datenpfad = datei.absolutePath();
     QList<hinterlassen::Stand> inhalte;
-    for (const QString& kopie : kopien) {
-        if (!QFileInfo(kopie).isFile()) continue;
+    for (const QString& kopie : kopienVon(datei)) {
         const std::optional<hinterlassen::Stand> notiert = hinterlassen::kopienstand(datenpfad, kopie);
         inhalte << (notiert ? *notiert : hinterlassen::standVon(kopie));
     }
     return inhalte;
 }
+
+// What those copies hold where the file holds every booking of theirs: deleting the book, the user deletes it.
+QList<hinterlassen::Stand> gehalteneKopieninhalte(const QFileInfo& datei)
+{
+    const kopienschutz::OffeneBuchungen imBuch = kopienschutz::lebendeBuchungen(datei.filePath());
+    QList<hinterlassen::Stand> inhalte;
+    for (const QString& kopie : kopienVon(datei)) {
+        const kopienschutz::OffeneBuchungen darin = kopienschutz::lebendeBuchungen(kopie);
+        if (std::all_of(darin.cbegin(), darin.cend(), [&](const auto& b) { return imBuch.count(b.first) > 0; }))
+            inhalte << hinterlassen::standVon(kopie);
+    }
+    return inhalte;
+}
+
 } // namespace
+
+void alsVomProgrammEntferntMerken(const QString& pfad, bool mitDemBuch)
+{
+    const QFileInfo datei(pfad);
+    auto& entfernt = zustand().vomProgrammEntfernt;
+    if (!entfernt.contains(datei.fileName())) entfernt << datei.fileName();
+    // Kept beside the book too: copies go after an exit a kill cut short as well.
+    hinterlassen::entfernt(datei.absolutePath(), datei.fileName(), mitDemBuch,
+                           mitDemBuch && buchungsdateiImDatenordner(pfad) ? gehalteneKopieninhalte(datei)
+                                                                          : QList<hinterlassen::Stand>());
+}
 
 void vorDemSchreibenPrüfen(const QString& pfad)
 {
@@ -82,14 +107,16 @@ void vorDemSchreibenPrüfen(const QString& pfad)
     // then taken as left, so that the write notes what it replaces or takes along. One this run removed
     // itself, whose copies have not followed a file since, is noted again as removed with what they hold.
     if (!hinterlassen::eintrag(datei.absolutePath(), datei.fileName())) {
-        // A name this run renamed away is no delete: what its copies hold went to the new name.
-        const auto umbenannt = std::any_of(zustand().umbenanntImLauf.cbegin(), zustand().umbenanntImLauf.cend(),
-                                           [&](const auto& paar) {
-                                               return paar.first.compare(datei.fileName(), fileNameCase) == 0;
-                                           });
-        if (zustand().vomProgrammEntfernt.contains(datei.fileName(), fileNameCase) && !umbenannt) {
+        if (zustand().vomProgrammEntfernt.contains(datei.fileName(), fileNameCase)) {
+            // A name this run renamed away is no delete: what its copies hold went to the new name, and what
+            // the renamed file lacks of it is kept for that book first.
+            const QString nach = kopienschutz::dateiDerKopie(datei.absolutePath(), datei.fileName());
+            bool gehalten = true;
+            if (nach.compare(datei.fileName(), fileNameCase) != 0)
+                for (const QString& kopie : kopienVon(datei))
+                    gehalten = kopienschutz::kopieDarfGehen(datei.absolutePath(), nach, kopie, {}, jetzt) && gehalten;
             try {
-                hinterlassen::entfernt(datei.absolutePath(), datei.fileName(), false, kopieninhalte(datei));
+                if (gehalten) hinterlassen::entfernt(datei.absolutePath(), datei.fileName(), false, kopieninhalte(datei));
             } catch (const Laufzeitfehler&) {
                 // The copies are judged by what they hold before they follow.
             }

@@ -118,6 +118,17 @@ class DamagedBookTest : public QObject {
         (löschen ? haupt.mnulöschen : haupt.mnuumbenennen).action()->trigger();
     }
 
+    // A new book `name` made in the main window, the open book's settings not taken over.
+    void neuesBuchAnlegen(const QString& name)
+    {
+        fakes().messageBox.setNextInput(name);
+        fakes().messageBox.setNextAnswer(platform::vbNo);
+        fakes().modal.onModal<Form24>([](Form24& einrichten) { einrichten.VBUSoftButton5_Click(); });
+        fakes().modal.onModal<Form3>([](Form3& konten) { platform::entladen(&konten); });
+        platform::fenster<Form1>().mnuneu.action()->trigger();
+        QCOMPARE(zustand().buchname, name);
+    }
+
     // Puts in place of the file `pfad` what `schaden` names: a pipe (watched by `wache`), a folder,
     // a link to /dev/zero, to a folder, to itself or to nothing; anything else leaves it removed.
     void keineDateiLegen(const QString& pfad, const QString& schaden, Rohrwache& wache)
@@ -4049,6 +4060,7 @@ private slots:
         QTest::newRow("its booking file zeroed") << true << false;
         QTest::newRow("its booking file removed") << false << false;
         QTest::newRow("its booking file zeroed, a new book under the former name") << true << true;
+        QTest::newRow("its booking file removed, a new book under the former name") << false << true;
     }
     void aBookRenamedBeforeItsNotesWereRemovedKeepsItsCopiesUnderTheFormerName()
     {
@@ -4065,27 +4077,38 @@ private slots:
             schreiben(reisedatei, buchungen.first(300) + QByteArray(buchungen.size() - 300, '\0'));
         else
             QVERIFY(QFile::remove(datei(reisedatei)));
-        if (neuesBuch) {
-            // The new book's write is no delete of what the former name's copies hold: they lie kept.
-            fakes().messageBox.setNextInput(urlaub);
-            fakes().messageBox.setNextAnswer(platform::vbNo);
-            fakes().modal.onModal<Form24>([](Form24& einrichten) { einrichten.VBUSoftButton5_Click(); });
-            fakes().modal.onModal<Form3>([](Form3& konten) { platform::entladen(&konten); });
-            platform::fenster<Form1>().mnuneu.action()->trigger();
-            QCOMPARE(zustand().buchname, urlaub);
-            beenden();
-            QStringList gehalten;
-            for (const QString& ordner : aufbewahrtFür(urlaub) + aufbewahrtFür(reise))
-                for (const QString& name : {reisedatei, urlaub + QStringLiteral("_db.dat")})
-                    if (dateiLesen(ordner + QLatin1Char('/') + name) == buchungen) gehalten << ordner;
-            QVERIFY(!gehalten.isEmpty());
-            return;
-        }
+        // The new book's write is no delete of what the former name's copies hold, nor a loss of its own.
+        if (neuesBuch) neuesBuchAnlegen(urlaub);
         beenden();
         QCOMPARE(aufbewahrtFür(urlaub), QStringList());
         QCOMPARE(aufbewahrtFür(reise).size(), 1);
+        // The loss is the renamed book's to tell, not the new one's.
+        if (neuesBuch) QCOMPARE(lauf(urlaub), QStringList());
         QCOMPARE(lauf(reise).size(), 1);
         QCOMPARE(dateiLesen(genannt().first + QLatin1Char('/') + reisedatei), buchungen);
+        QCOMPARE(fakes().messageBox.unexpected, QStringList());
+    }
+
+    // A booking saved, cut from outside before any copy held it, the book saved into again, then deleted and
+    // made anew in the same run: its copies hold what the deleted book held, the user's to delete. The new book
+    // gets nothing kept and no box.
+    void aBookDeletedAfterALossNoCopyHeldLeavesNothingToTheNewBookUnderItsName()
+    {
+        const QString haus = QStringLiteral("Haus"), hausdatei = QStringLiteral("Haus_db.dat");
+        QVERIFY(starten());
+        beenden();
+        QVERIFY(starten());
+        QCOMPARE(zustand().buchname, haus);
+        ausgabeSpeichern();
+        schreiben(hausdatei, lesen(hausdatei).chopped(Buchungssatz::länge - 145));
+        ausgabeSpeichern();
+        neuesBuchAnlegen(QStringLiteral("Garten"));
+        inDerBuchliste(haus, true, {QStringLiteral("JA")});
+        QCOMPARE(boxTitel(), (QStringList{"Warnung", "Haushaltsbuch löschen"}));
+        neuesBuchAnlegen(haus);
+        beenden();
+        QCOMPARE(aufbewahrtFür(haus), QStringList());
+        QCOMPARE(lauf(haus), QStringList());
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
     }
 

@@ -1634,6 +1634,8 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     18056282603192938109ull, // the notes removed, the file damaged: ende/'s damaged copy alone held bookings, not kept
     3891259671681022952ull,  // the same, the file removed
     947936507402392773ull,   // a book cut and renamed in one run, the notes removed: its guarded copy kept again
+    18012934877763016911ull, // a book renamed, the notes removed, a new book under its former name: kept for it
+    10290571152861717051ull, // a book cut from outside, deleted and made anew: its copies kept for the new one
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
