@@ -1614,6 +1614,7 @@ const quint64 gefundeneSaaten[] = {
     9584707091045357444ull,  // the program's notes and the booking file removed: the box's loss told again at once
     1483876500634114406ull,  // a book renamed while its booking file was gone: its notes stayed under the former name
     12325986937289934617ull, // the same, and the box's loss told again at once where the notes were removed
+    950239269347659047ull,   // a save into a damaged book, then a deleted record changed: its told loss told again
 };
 // Seeds found by walks of the newest version, which drive the program's other writers too; those of
 // `gefundeneSaaten` walk the first version, as they were found.
