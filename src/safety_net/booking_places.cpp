@@ -94,7 +94,8 @@ std::unordered_set<quint64> verloreneBuchungen(const QString& kopie, const std::
             const bool da = dort && datei[size_t(nummer - 1)].kennung == kennung && !datei[size_t(nummer - 1)].gelöscht;
             if (da && erhalten) ++*erhalten;
             const bool gelöscht = dort && datei[size_t(nummer - 1)].gelöscht && löschung == Löschung::giltAlsDa;
-            const bool vomProgrammErsetzt = ersetzte && ersetzte->count({nummer, kennung}) > 0;
+            const bool vomProgrammErsetzt = (ersetzte && ersetzte->count({nummer, kennung}) > 0)
+                || (dort && datei[size_t(nummer - 1)].späterGeschrieben);
             if (!da && !gelöscht && !vomProgrammErsetzt) verloren.insert(kennung);
             return true;
         });

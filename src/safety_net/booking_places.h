@@ -26,6 +26,9 @@ using Ersetzte = std::set<std::pair<qint64, quint64>>;
 struct Stelle {
     quint64 kennung = 0;
     bool gelöscht = false;
+    // A booking the program wrote there after a copy was made: every write judges a change from outside
+    // first, so what the copy holds there was gone, or the user's to replace, before this change.
+    bool späterGeschrieben = false;
 };
 
 // The whole records of the file at `pfad` by their places; none for a file that cannot be read.
@@ -38,7 +41,8 @@ enum class Löschung { giltAlsDa, fehlt };
 
 // The bookings of the copy `kopie` that `datei` lacks, each by its bytes: its sound records that are no
 // deleted bookings and whose place in `datei` is gone or holds another record, unless the program itself
-// replaced that record there (`ersetzte`). `erhalten` counts the bookings of the copy `datei` holds.
+// replaced that record there (`ersetzte`) or wrote the one there later (`späterGeschrieben`). `erhalten`
+// counts the bookings of the copy `datei` holds.
 std::unordered_set<quint64> verloreneBuchungen(const QString& kopie, const std::vector<Stelle>& datei,
                                                qsizetype* erhalten = nullptr,
                                                Löschung löschung = Löschung::giltAlsDa,

@@ -177,7 +177,7 @@ Verlust verlustFinden(const QString& datenpfad, const QString& name, bool auffri
     // acts removed (a book deleted and made anew), or an earlier loss kept.
     if (hinterlassen.länge <= 0) return verlust;
     if (umbenennungZurückgenommen(datenpfad, eintrag.kopienname)) return verlust;
-    const std::vector<Stelle> datei = stellenVon(QDir(datenpfad).filePath(name));
+    std::vector<Stelle> datei = stellenVon(QDir(datenpfad).filePath(name));
     QStringList kopien = kopienpfade(datenpfad, name, eintrag.kopienname);
     // A snapshot copy still holding a file the program removed or renamed away under this name is that
     // file's, not this one's.
@@ -196,6 +196,13 @@ Verlust verlustFinden(const QString& datenpfad, const QString& name, bool auffri
             else verlust.gehalten = hinterlassen;
             return verlust;
         }
+    }
+    // A copy's booking at a place the program wrote a booking of the file into since the snapshots followed
+    // was gone, and judged, before that write (snapshots held back for a damage told already): no loss now.
+    if (!eintrag.neuGeschrieben.isEmpty()) {
+        std::unordered_set<quint64> eigene(eintrag.neuGeschrieben.cbegin(), eintrag.neuGeschrieben.cend());
+        for (const quint64 satz : eintrag.selbstGeändert) eigene.erase(satz);
+        for (Stelle& stelle : datei) stelle.späterGeschrieben = !stelle.gelöscht && eigene.count(stelle.kennung) > 0;
     }
     verlust.kopie =
         kopieDesVerlusts(kopien, snapshotzahl, datei, eintrag.ersetzt, eintrag.selbstGeändert, !eintrag.gesehen);

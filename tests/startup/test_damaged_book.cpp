@@ -3162,13 +3162,14 @@ private slots:
         QTest::newRow("deleted bookings are no bookings") << "deleted";
         QTest::newRow("a category renamed across the bookings, then cut") << "listRename";
         QTest::newRow("renamed there and back, saved into, then cut in the run") << "listRenameBack";
+        QTest::newRow("cut inside a record, saved into, then a deleted booking changed in the run") << "tornSaved";
     }
     void aLossFromOutsideIsKeptOnceForItsBookAndToldAtItsOpening()
     {
         QFETCH(QString, fall);
         const QString urlaub = QStringLiteral("Urlaub"), urlaubdatei = QStringLiteral("Urlaub_db.dat");
         QByteArray ganz = buchungsdateiBytes(112);
-        if (fall == QLatin1String("deleted"))
+        if (fall == QLatin1String("deleted") || fall == QLatin1String("tornSaved"))
             for (int i = 0; i < 5; ++i) {
                 Buchungssatz satz;
                 satz.ausBytes(ganz.data() + i * Buchungssatz::länge);
@@ -3216,6 +3217,18 @@ private slots:
                      }),
                      QStringList{QStringLiteral("Weniger Buchungen")});
             QCOMPARE(buchungsdatei::anzahl(datei(urlaubdatei)), 112);
+            QCOMPARE(lauf(urlaub), QStringList());
+        } else if (fall == QLatin1String("tornSaved")) {
+            // The snapshots stay behind the damage, told at once; a booking saved where the torn one lay,
+            // then a change from outside of a deleted booking's record, which loses nothing.
+            schreiben(urlaubdatei, ganz.first(111 * Buchungssatz::länge + 90));
+            QCOMPARE(lauf(urlaub, [&] {
+                         ausgabeSpeichern();
+                         QByteArray jetzt = lesen(urlaubdatei);
+                         jetzt.replace(430, 8, "XXXXXXXX");
+                         schreiben(urlaubdatei, jetzt);
+                     }),
+                     QStringList{QStringLiteral("Buchungsdatei beschädigt")});
             QCOMPARE(lauf(urlaub), QStringList());
         } else if (fall == QLatin1String("again")) {
             schreiben(urlaubdatei, abgeschnitten(ganz, 1));
@@ -3267,7 +3280,7 @@ private slots:
                          (QStringList{QStringLiteral("Kategorie ändern"), QStringLiteral("Kategorie ändern")}));
             }
         }
-        if (fall != QLatin1String("damaged") && fall != QLatin1String("sameCount")) {
+        if (fall != QLatin1String("damaged") && fall != QLatin1String("sameCount") && fall != QLatin1String("tornSaved")) {
             QCOMPARE(lauf(buch), QStringList{QStringLiteral("Weniger Buchungen")});
             const auto [ordner, zahl] = genannt();
             QCOMPARE(dateiLesen(ordner + QLatin1Char('/') + buch + QStringLiteral("_db.dat")), ganz);

@@ -1616,6 +1616,7 @@ const quint64 gefundeneSaaten[] = {
     12325986937289934617ull, // the same, and the box's loss told again at once where the notes were removed
     9551994927213595681ull,  // a damaged book renamed, the notes removed, the book deleted: its guarded copy kept again
     11761418918831966159ull, // a rename killed before its switch: the book's own contents noted as removed with it
+    950239269347659047ull,   // a save into a damaged book, then a deleted record changed: its told loss told again
 };
 // Seeds found by walks of the newest version, which drive the program's other writers too; those of
 // `gefundeneSaaten` walk the first version, as they were found.
