@@ -868,14 +868,15 @@ void Walk::geöffnet(const QString& name, const QList<Programmlauf::Box>& boxen,
     // A folder of fewer bookings than the file is named for the bookings it lacks, not to be loaded.
     const bool nichtLaden = box.text.section(QStringLiteral("Eine frühere Sicherheitskopie"), 0, 0)
                                 .contains(QStringLiteral("laden Sie sie daher nicht"));
-    // (A killed run's own acts changed the file since its opening: not judged then.)
-    if (!nichtLaden && !vorher && !ordner.isEmpty() && QFileInfo::exists(kopie)
-        && nichtGelöschte(kopie) < nichtGelöschte(datei))
+    // (A killed run's own acts changed the file since its opening: not judged then.) Judged against the file
+    // as the box saw it: the recurring bookings the opening books after it are the user's, as a later save.
+    const qint64 dateiBeiDerBox = box.buch == name && box.dateiBuchungen >= 0 ? box.dateiBuchungen : nichtGelöschte(datei);
+    if (!nichtLaden && !vorher && !ordner.isEmpty() && QFileInfo::exists(kopie) && nichtGelöschte(kopie) < dateiBeiDerBox)
         brechen(QStringLiteral("3: box advises a copy of fewer bookings"),
                 QStringLiteral("'%1' at the opening of %2 advises loading %3 of %4 whole bookings, the file holds %5")
                     .arg(box.titel, name, ordner)
                     .arg(nichtGelöschte(kopie))
-                    .arg(nichtGelöschte(datei)));
+                    .arg(dateiBeiDerBox));
     buch->erzählterOrdner = nichtLaden ? QString() : ordner;
     buch->erzählt = fehlend;
     // The folder named first holds most of the whole bookings the file lacks, lost now or told before; the
@@ -1631,6 +1632,7 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     16162890188478330179ull, // 8 bytes of a deleted record changed from outside, then renamed across the bookings
     18056282603192938109ull, // the notes removed, the file damaged: ende/'s damaged copy alone held bookings, not kept
     3891259671681022952ull,  // the same, the file removed
+    13477246240463998376ull, // a damaged book's box counted before the opening booked a due recurring booking
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
