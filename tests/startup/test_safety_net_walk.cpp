@@ -868,14 +868,15 @@ void Walk::geöffnet(const QString& name, const QList<Programmlauf::Box>& boxen,
     // A folder of fewer bookings than the file is named for the bookings it lacks, not to be loaded.
     const bool nichtLaden = box.text.section(QStringLiteral("Eine frühere Sicherheitskopie"), 0, 0)
                                 .contains(QStringLiteral("laden Sie sie daher nicht"));
-    // (A killed run's own acts changed the file since its opening: not judged then.)
-    if (!nichtLaden && !vorher && !ordner.isEmpty() && QFileInfo::exists(kopie)
-        && nichtGelöschte(kopie) < nichtGelöschte(datei))
+    // (A killed run's own acts changed the file since its opening: not judged then.) Judged against the file
+    // as the box saw it: the recurring bookings the opening books after it are the user's, as a later save.
+    const qint64 dateiBeiDerBox = box.buch == name && box.dateiBuchungen >= 0 ? box.dateiBuchungen : nichtGelöschte(datei);
+    if (!nichtLaden && !vorher && !ordner.isEmpty() && QFileInfo::exists(kopie) && nichtGelöschte(kopie) < dateiBeiDerBox)
         brechen(QStringLiteral("3: box advises a copy of fewer bookings"),
                 QStringLiteral("'%1' at the opening of %2 advises loading %3 of %4 whole bookings, the file holds %5")
                     .arg(box.titel, name, ordner)
                     .arg(nichtGelöschte(kopie))
-                    .arg(nichtGelöschte(datei)));
+                    .arg(dateiBeiDerBox));
     buch->erzählterOrdner = nichtLaden ? QString() : ordner;
     buch->erzählt = fehlend;
     // The folder named first holds most of the whole bookings the file lacks, lost now or told before; the
@@ -1637,6 +1638,7 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     947936507402392773ull,   // a book cut and renamed in one run, the notes removed: its guarded copy kept again
     18012934877763016911ull, // a book renamed, the notes removed, a new book under its former name: kept for it
     10290571152861717051ull, // a book cut from outside, deleted and made anew: its copies kept for the new one
+    13477246240463998376ull, // a damaged book's box counted before the opening booked a due recurring booking
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`

@@ -34,6 +34,10 @@ Programmlauf::Programmlauf(FakeServices& fakes) : m_fakes(fakes)
     m_fakes.messageBox.whileOpen = [this] {
         const FakeMessageBox::Shown& box = m_fakes.messageBox.shown.last();
         m_boxen << Box{box.title, box.prompt};
+        if (const auto& z = zustand(); !z.buchname.isEmpty() && !z.datenpfad.isEmpty()) {
+            m_boxen.last().buch = z.buchname;
+            m_boxen.last().dateiBuchungen = nichtGelöschte(QDir(z.datenpfad).filePath(z.buchname + QStringLiteral("_db.dat")));
+        }
         if (beiBox) beiBox(m_boxen.last());
         switch (box.style & 7) {
         case vbYesNo:
