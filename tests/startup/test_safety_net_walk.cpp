@@ -2,8 +2,9 @@
 // files, against a small model of which bookings must still exist. After every step:
 //  1. every booking the program saved or left at an exit lies in its book's file, a snapshot copy
 //     (start/, ende/, the automatic backup) or a kept folder below aufbewahrt/, unless the user deleted
-//     it or its book in the program, removed every copy from outside, or it was lost from outside in
-//     the run it was saved in (then rule 3 asks for its box);
+//     it or its book in the program, removed every copy from outside (the last one may be the file,
+//     spoiled from outside), or it was lost from outside in the run it was saved in (then rule 3 asks
+//     for its box);
 //  2. below aufbewahrt/ lies at most one folder for each act from outside that lost bookings, per book
 //     (removing the program's notes of what the user deleted or changed counts where a copy holds such a
 //     booking);
@@ -1255,7 +1256,7 @@ void Walk::regelnPrüfen()
             if (!gelesen.contains(pfad)) gelesen.insert(pfad, buchungenIn(pfad));
             irgendwo += gelesen.value(pfad);
         }
-        if (const QSet<QString> weg = buch.gesichert - irgendwo; !weg.isEmpty())
+        if (const QSet<QString> weg = buch.gesichert - irgendwo - buch.unrettbar; !weg.isEmpty())
             brechen(QStringLiteral("1: booking gone"),
                     QStringLiteral("bookings %1 of %2, left at an exit, lie nowhere").arg(aufgezählt(weg), buch.name()));
         if (const QSet<QString> weg = buch.geschrieben - irgendwo - buch.unrettbar; !weg.isEmpty())

@@ -16,7 +16,7 @@ struct Modellbuch {
     QSet<QString> gesichert;    // left at an exit and not removed by the user since
     QSet<QString> geschrieben;  // saved by the program and not removed by the user since
     QSet<QString> unerzählt;    // lost from outside from what the program left, not told yet
-    QSet<QString> unrettbar;    // saved and lost from outside before any copy could hold them
+    QSet<QString> unrettbar;    // lost from outside where no copy held them (none yet, or all removed from outside)
     bool berührt = false;       // its booking file changed from outside since its last opening
     bool verlustSeitBox = false; // an act from outside lost bookings since its last box
     bool schonErzählt = false;   // a box told a loss of it once
