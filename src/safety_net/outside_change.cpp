@@ -163,6 +163,24 @@ QString aufbewahrtMitFehlendem(const QStringList& kopien, const QString& dateipf
     return beste;
 }
 
+// An older snapshot copy holding every booking of `kopie` the file lost (`verloren`, by identity), and more
+// that lie nowhere else (an earlier loss whose kept folder was removed from outside before it was told):
+// that copy is the one to keep. `kopie` itself otherwise.
+QString kopieMitMehr(const QString& datenpfad, const QString& name, const QStringList& kopien, const QString& kopie,
+                     const std::unordered_set<quint64>& verloren)
+{
+    for (qsizetype i = 0; i < snapshotzahl; ++i) {
+        const QString& ältere = kopien[i];
+        if (ältere.isEmpty() || ältere == kopie || !QFileInfo(ältere).isFile()) continue;
+        std::unordered_set<quint64> darin;
+        for (const auto& [inhalt, kennung] : lebendeBuchungen(ältere)) darin.insert(kennung);
+        if (std::all_of(verloren.cbegin(), verloren.cend(), [&](quint64 k) { return darin.count(k) > 0; })
+            && nurInDerKopie(datenpfad, name, ältere, kopie) > 0)
+            return ältere;
+    }
+    return kopie;
+}
+
 // The copy that holds what the program left, else as kopieDesVerlusts; either only where it holds a
 // booking the file no longer holds.
 Verlust verlustFinden(const QString& datenpfad, const QString& name, bool auffrischen)
@@ -192,7 +210,8 @@ Verlust verlustFinden(const QString& datenpfad, const QString& name, bool auffri
             // A copy loaded back, or bookings added from outside, lose nothing. What the user deleted lies
             // deleted in this copy, so a deleted record the file holds in a booking's place is another
             // one, put there from outside.
-            if (!verloreneBuchungen(kopie, datei, nullptr, Löschung::fehlt).empty()) verlust.kopie = kopie;
+            const std::unordered_set<quint64> verloren = verloreneBuchungen(kopie, datei, nullptr, Löschung::fehlt);
+            if (!verloren.empty()) verlust.kopie = kopieMitMehr(datenpfad, name, kopien, kopie, verloren);
             else verlust.gehalten = hinterlassen;
             return verlust;
         }

@@ -3358,6 +3358,7 @@ private slots:
         QTest::newRow("told, then removed") << "removedAgain";
         QTest::newRow("cut and saved into, then removed with the notes before it was told") << "removedUntold";
         QTest::newRow("damaged and saved into, then removed with the notes before it was told") << "damagedRemovedUntold";
+        QTest::newRow("cut in a run, its folder removed before it was told, then the file removed") << "keptRemoved";
     }
     void theBoxesCountWholeBookingsAndNameTheFolderThatHoldsThem()
     {
@@ -3435,6 +3436,16 @@ private slots:
             // Counted by its whole bookings: the first one and the one saved.
             if (fall == QLatin1String("damagedRemovedUntold"))
                 QVERIFY2(prompt().contains(QStringLiteral("Sicherheitskopie mit 2 Buchungen")), qPrintable(prompt()));
+        } else if (fall == QLatin1String("keptRemoved")) {
+            // The exit keeps the cut bookings, and the user removes that folder before the next opening: the
+            // copy of the start alone still holds them.
+            QCOMPARE(lauf(urlaub, [&] { schreiben(urlaubdatei, abgeschnitten(ganz, 1)); }), QStringList());
+            for (const QString& o : aufbewahrtFür(urlaub)) QVERIFY(QDir(o).removeRecursively());
+            QVERIFY(QFile::remove(datei(urlaubdatei)));
+            QCOMPARE(lauf(urlaub), QStringList{QStringLiteral("Buchungsdatei fehlt")});
+            const QString ordner = QDir::fromNativeSeparators(aufbewahrtIn(prompt()));
+            QCOMPARE(dateiLesen(ordner + QLatin1Char('/') + urlaubdatei), ganz);
+            QVERIFY2(prompt().contains(QStringLiteral("Sicherheitskopie mit 8 Buchungen")), qPrintable(prompt()));
         } else {
             schreiben(urlaubdatei, abgeschnitten(ganz, 1));
             QCOMPARE(lauf(urlaub), QStringList{QStringLiteral("Weniger Buchungen")});

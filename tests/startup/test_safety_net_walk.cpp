@@ -1617,6 +1617,7 @@ const quint64 gefundeneSaaten[] = {
     1483876500634114406ull,  // a book renamed while its booking file was gone: its notes stayed under the former name
     12325986937289934617ull, // the same, and the box's loss told again at once where the notes were removed
     9551994927213595681ull,  // a damaged book renamed, the notes removed, the book deleted: its guarded copy kept again
+    2876179182804604495ull,  // a loss kept at an exit, its folder removed before it was told, then the file removed
     11761418918831966159ull, // a rename killed before its switch: the book's own contents noted as removed with it
     950239269347659047ull,   // a save into a damaged book, then a deleted record changed: its told loss told again
 };
