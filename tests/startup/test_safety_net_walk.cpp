@@ -1618,6 +1618,7 @@ const quint64 gefundeneSaaten[] = {
     12325986937289934617ull, // the same, and the box's loss told again at once where the notes were removed
     9551994927213595681ull,  // a damaged book renamed, the notes removed, the book deleted: its guarded copy kept again
     2876179182804604495ull,  // a loss kept at an exit, its folder removed before it was told, then the file removed
+    16242223622911577366ull, // a booking left at an exit, ende/ removed and the file zeroed from outside: no holder left
     11761418918831966159ull, // a rename killed before its switch: the book's own contents noted as removed with it
     950239269347659047ull,   // a save into a damaged book, then a deleted record changed: its told loss told again
 };
@@ -1641,6 +1642,7 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     18012934877763016911ull, // a book renamed, the notes removed, a new book under its former name: kept for it
     10290571152861717051ull, // a book cut from outside, deleted and made anew: its copies kept for the new one
     13477246240463998376ull, // a damaged book's box counted before the opening booked a due recurring booking
+    13599902892470048649ull, // the file zeroed, the notes removed, an exit, the file zeroed again: no holder left
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
