@@ -194,10 +194,10 @@ QMap<QString, Eintrag> lesen(const QString& datenpfad)
         e.hinterlassen = *links;
         e.gesehen = standAus(teil(2));
         kennungAus(teil(3), e);
-        const QString art = teil(4);
-        e.mitDemBuch = art == QLatin1String("geloescht");
-        e.entfernt = e.mitDemBuch || art == QLatin1String("entfernt");
-        e.gebucht = art == QLatin1String("gebucht") || (!e.entfernt && e.hinterlassen.länge > 0);
+        const QString verbleib = teil(4);
+        e.mitDemBuch = verbleib == QLatin1String("geloescht");
+        e.entfernt = e.mitDemBuch || verbleib == QLatin1String("entfernt");
+        e.gebucht = verbleib == QLatin1String("gebucht") || (!e.entfernt && e.hinterlassen.länge > 0);
         e.kopienname = teil(5);
         e.unterwegs = standAus(teil(6));
         if (spalten.size() > 7) e.ersetzt = ersetztAus(spalten[7]);
