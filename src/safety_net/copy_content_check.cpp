@@ -102,19 +102,23 @@ void aufbewahrteStreichen(OffeneBuchungen& offen, const QString& datenpfad)
     for (const QString& ordner : aufbewahrteOrdner(datenpfad)) imOrdnerStreichen(offen, ordner);
 }
 
+OffeneBuchungen nirgendsSonst(const QString& kopie, const QStringList& orte, const QString& datenpfad)
+{
+    OffeneBuchungen offen = lebendeBuchungen(kopie);
+    for (const QString& ort : orte)
+        if (!ort.isEmpty() && !offen.empty()) gehalteneStreichen(offen, ort);
+    if (!offen.empty()) aufbewahrteStreichen(offen, datenpfad);
+    return offen;
+}
+
 qint64 nurInDerKopie(const QString& datenpfad, const QString& name, const QString& kopie, const QString& ersatz)
 {
     if (!name.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive) || !QFileInfo(kopie).isFile()) return 0;
     const std::optional<hinterlassen::Eintrag> bekannt = hinterlassen::eintrag(datenpfad, name);
     const QString datei = QDir(datenpfad).filePath(name);
     // Its notes gone, a copy that a rename of this run took along may be the renamed file's last whole one.
-    if (!bekannt && QFileInfo(kopie).fileName().compare(name, fileNameCase) != 0) {
-        OffeneBuchungen offen = lebendeBuchungen(kopie);
-        if (!ersatz.isEmpty()) gehalteneStreichen(offen, ersatz);
-        gehalteneStreichen(offen, datei);
-        aufbewahrteStreichen(offen, datenpfad);
-        return qint64(offen.size());
-    }
+    if (!bekannt && QFileInfo(kopie).fileName().compare(name, fileNameCase) != 0)
+        return qint64(nirgendsSonst(kopie, {ersatz, datei}, datenpfad).size());
     if (!bekannt || bekannt->entfernt) return 0;
     const bool gegenDieDatei = ersatz.isEmpty() || QFileInfo(ersatz) == QFileInfo(datei);
     // What is known of the file holds for the file as it is now only.

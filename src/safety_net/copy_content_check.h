@@ -26,6 +26,10 @@ QString dateiDerKopie(const QString& datenpfad, const QString& kopienname);
 // made anew, keeps its losses under the name it had then.
 void aufbewahrteStreichen(OffeneBuchungen& offen, const QString& datenpfad);
 
+// The sound, live bookings of `kopie` that lie in none of the files `orte` (an empty path is passed over)
+// nor in a kept folder of any book: what would be lost with the copy, whatever is noted of it.
+OffeneBuchungen nirgendsSonst(const QString& kopie, const QStringList& orte, const QString& datenpfad);
+
 // Keeps the copy aside first where it holds such bookings. False where that failed: the copy must stay,
 // and `fehler` says why.
 bool kopieDarfGehen(const QString& datenpfad, const QString& name, const QString& kopie, const QString& ersatz,

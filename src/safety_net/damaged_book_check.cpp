@@ -413,10 +413,7 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
     // where it holds bookings lying neither in the file nor in a kept folder, in a folder holding its bytes
     // already or a new one.
     const auto nurInDerSchnappschusskopie = [&] {
-        kopienschutz::OffeneBuchungen offen = kopienschutz::lebendeBuchungen(kopiendatei);
-        kopienschutz::gehalteneStreichen(offen, dateipfad);
-        kopienschutz::aufbewahrteStreichen(offen, z.datenpfad);
-        return !offen.empty();
+        return !kopienschutz::nirgendsSonst(kopiendatei, {dateipfad}, z.datenpfad).empty();
     };
     QString neuerOrdner;
     std::unordered_set<quint64> neuFehlend;

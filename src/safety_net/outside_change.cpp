@@ -384,10 +384,7 @@ QString unbekannteDateiVerlustkopie(const QString& datenpfad, const QString& nam
 {
     const QString neuere = neuereSchnappschusskopie(kopienpfade(datenpfad, name, {}));
     if (neuere.isEmpty()) return {};
-    OffeneBuchungen offen = lebendeBuchungen(neuere);
-    gehalteneStreichen(offen, QDir(datenpfad).filePath(name));
-    aufbewahrteStreichen(offen, datenpfad);
-    return offen.empty() ? QString() : neuere;
+    return nirgendsSonst(neuere, {QDir(datenpfad).filePath(name)}, datenpfad).empty() ? QString() : neuere;
 }
 
 qint64 ohneKopieZuMelden(const QString& datenpfad, const QString& name)
