@@ -1174,7 +1174,8 @@ bool Walk::außenakt(const Akt& akt)
         buch.unrettbar += eigene - irgendwo;
     }
     // A booking file of a name no book of the walk has now (a backup the user made brings a book back
-    // under a former name): put there damaged, or losing bookings, it is a loss of the book of that name.
+    // under a former name, a deleted book's kept folder is loaded over the file its delete left there): put
+    // there damaged, or losing bookings, one the overview showed too, it is a loss of the book of that name.
     const QMap<QString, QByteArray> datenNachher = m_ordner.datendateien();
     for (auto it = datenNachher.cbegin(); it != datenNachher.cend(); ++it) {
         const QString name = it.key().chopped(7);
@@ -1182,7 +1183,8 @@ bool Walk::außenakt(const Akt& akt)
             || datenVorher.value(it.key()) == it.value())
             continue;
         if (nichtHeil(m_ordner.datei(it.key()))
-            || !(buchungenInBytes(datenVorher.value(it.key())) - buchungenInBytes(it.value())).isEmpty())
+            || !(buchungenInBytes(datenVorher.value(it.key())) - buchungenInBytes(it.value())).isEmpty()
+            || gezeigteBuchungVerloren(datenVorher.value(it.key()), it.value()))
             ++m_verlustakte[name];
     }
     // The program's notes removed: it can no longer tell a booking the user deleted or changed from one
@@ -1643,6 +1645,7 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     10290571152861717051ull, // a book cut from outside, deleted and made anew: its copies kept for the new one
     13477246240463998376ull, // a damaged book's box counted before the opening booked a due recurring booking
     13599902892470048649ull, // the file zeroed, the notes removed, an exit, the file zeroed again: no holder left
+    11075630929868909726ull, // a deleted book's kept folder loaded over the zeroed file its delete left: a shown booking lost
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
