@@ -4030,18 +4030,23 @@ private slots:
     // it lies, so a new book under the former name keeps nothing aside from the copies of what it took along.
     // A booking file gone from outside as well is kept aside for the renamed book, and told at its opening.
     // A book deleted then leaves its copies to a new book under its name as what the user deleted.
+    // That folder removed from outside after the rename, with no new book under the former name, the copies
+    // under that name are its last holders: the exit keeps them again for the renamed book.
     void aBookRenamedAfterTheNotesWereRemovedTakesItsBookingsAlong_data()
     {
         QTest::addColumn<bool>("dateiWeg");
         QTest::addColumn<bool>("löschen");
-        QTest::newRow("its booking file there") << false << false;
-        QTest::newRow("its booking file gone from outside") << true << false;
-        QTest::newRow("deleted, its booking file there") << false << true;
+        QTest::addColumn<bool>("ordnerWeg");
+        QTest::newRow("its booking file there") << false << false << false;
+        QTest::newRow("its booking file gone from outside") << true << false << false;
+        QTest::newRow("its booking file gone, its kept folder removed, no new book") << true << false << true;
+        QTest::newRow("deleted, its booking file there") << false << true << false;
     }
     void aBookRenamedAfterTheNotesWereRemovedTakesItsBookingsAlong()
     {
         QFETCH(bool, dateiWeg);
         QFETCH(bool, löschen);
+        QFETCH(bool, ordnerWeg);
         const QString urlaub = QStringLiteral("Urlaub"), reise = QStringLiteral("Reise");
         const QByteArray buchungen = buchungsdateiBytes(7);
         buchNebenHausAnlegen(urlaub, buchungen);
@@ -4049,10 +4054,16 @@ private slots:
         if (dateiWeg) QVERIFY(QFile::remove(datei(urlaub + QStringLiteral("_db.dat"))));
         QVERIFY(QFile::remove(datei(QStringLiteral("hinterlassen.txt"))));
         inDerBuchliste(urlaub, löschen, {löschen ? QStringLiteral("JA") : reise});
-        fakes().messageBox.setNextInput(urlaub);
-        fakes().messageBox.setNextAnswer(platform::vbYes);
-        platform::fenster<Form1>().mnuneu.action()->trigger();
-        QCOMPARE(zustand().buchname, urlaub);
+        if (ordnerWeg) {
+            QCOMPARE(aufbewahrtFür(reise).size(), 1);
+            QVERIFY(QDir(aufbewahrtFür(reise).first()).removeRecursively());
+        }
+        if (!ordnerWeg) {
+            fakes().messageBox.setNextInput(urlaub);
+            fakes().messageBox.setNextAnswer(platform::vbYes);
+            platform::fenster<Form1>().mnuneu.action()->trigger();
+            QCOMPARE(zustand().buchname, urlaub);
+        }
         beenden();
         QCOMPARE(aufbewahrtFür(urlaub), QStringList());
         if (löschen) {
@@ -4063,7 +4074,7 @@ private slots:
         }
         QCOMPARE(aufbewahrteOrdner(), aufbewahrtFür(reise));
         QCOMPARE(aufbewahrtFür(reise).size(), dateiWeg ? 1 : 0);
-        QCOMPARE(lauf(urlaub), QStringList());
+        if (!ordnerWeg) QCOMPARE(lauf(urlaub), QStringList());
         if (dateiWeg) {
             QCOMPARE(lauf(reise), QStringList{QStringLiteral("Buchungsdatei fehlt")});
             QCOMPARE(dateiLesen(genannt().first + QStringLiteral("/Reise_db.dat")), buchungen);
