@@ -1647,6 +1647,7 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     13477246240463998376ull, // a damaged book's box counted before the opening booked a due recurring booking
     13599902892470048649ull, // the file zeroed, the notes removed, an exit, the file zeroed again: no holder left
     8435443093034422814ull,  // the notes removed, a book whose file is gone renamed onto a deleted one's name: its copies dropped
+    12595276456923688256ull, // a damaged book renamed, its kept folder removed, a new book under its former name: its copy kept for that one
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
