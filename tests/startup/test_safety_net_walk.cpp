@@ -1621,6 +1621,7 @@ const quint64 gefundeneSaaten[] = {
     16242223622911577366ull, // a booking left at an exit, ende/ removed and the file zeroed from outside: no holder left
     11761418918831966159ull, // a rename killed before its switch: the book's own contents noted as removed with it
     950239269347659047ull,   // a save into a damaged book, then a deleted record changed: its told loss told again
+    14586566807598654525ull, // a book renamed while its file was gone, an older file put back under its former name
 };
 // Seeds found by walks of the newest version, which drive the program's other writers too; those of
 // `gefundeneSaaten` walk the first version, as they were found.
@@ -1643,6 +1644,7 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     10290571152861717051ull, // a book cut from outside, deleted and made anew: its copies kept for the new one
     13477246240463998376ull, // a damaged book's box counted before the opening booked a due recurring booking
     13599902892470048649ull, // the file zeroed, the notes removed, an exit, the file zeroed again: no holder left
+    13265632097015977553ull, // a book's loss kept, the book renamed, an older file put back under its former name
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
