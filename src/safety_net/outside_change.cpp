@@ -204,6 +204,19 @@ Verlust verlustFinden(const QString& datenpfad, const QString& name, bool auffri
         const std::optional<hinterlassen::Stand> notiert = hinterlassen::kopienstand(datenpfad, kopien[i]);
         if (eintrag.gelöscht.contains(notiert ? *notiert : hinterlassen::standVon(kopien[i]))) kopien[i].clear();
     }
+    // So is one a book renamed away from this name took along where its content was not noted (its file gone
+    // or changed from outside then): where this file, or that book's file and kept folders, hold every booking
+    // of it, it is no loss of this file.
+    const QString andere = eintrag.kopienname.isEmpty() ? dateiDerKopie(datenpfad, name) : name;
+    for (qsizetype i = 0; i < snapshotzahl && andere.compare(name, fileNameCase) != 0; ++i) {
+        if (!QFileInfo(kopien[i]).isFile()) continue;
+        OffeneBuchungen offen = lebendeBuchungen(kopien[i]);
+        gehalteneStreichen(offen, QDir(datenpfad).filePath(name));
+        gehalteneStreichen(offen, QDir(datenpfad).filePath(andere));
+        for (const AufbewahrtesBuch& buch : aufbewahrteBücher(datenpfad, buchDerBuchungsdatei(andere)))
+            gehalteneStreichen(offen, QDir(buch.ordner).filePath(andere));
+        if (offen.empty()) kopien[i].clear();
+    }
     for (const QString& kopie : kopien) {
         if (QFileInfo(kopie).size() == hinterlassen.länge
             && hinterlassen::standVon(kopie) == hinterlassen) {

@@ -1624,6 +1624,7 @@ const quint64 gefundeneSaaten[] = {
     11761418918831966159ull, // a rename killed before its switch: the book's own contents noted as removed with it
     950239269347659047ull,   // a save into a damaged book, then a deleted record changed: its told loss told again
     11075630929868909726ull, // a deleted book's kept folder loaded over the zeroed file its delete left: a shown booking lost
+    14586566807598654525ull, // a book renamed while its file was gone, an older file put back under its former name
 };
 // Seeds found by walks of the newest version, which drive the program's other writers too; those of
 // `gefundeneSaaten` walk the first version, as they were found.
@@ -1648,6 +1649,7 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     13599902892470048649ull, // the file zeroed, the notes removed, an exit, the file zeroed again: no holder left
     8435443093034422814ull,  // the notes removed, a book whose file is gone renamed onto a deleted one's name: its copies dropped
     12595276456923688256ull, // a damaged book renamed, its kept folder removed, a new book under its former name: its copy kept for that one
+    13265632097015977553ull, // a book's loss kept, the book renamed, an older file put back under its former name
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
