@@ -1664,8 +1664,6 @@ const int schritteJeWeg = 40;
 QSet<QString> übergangeneRegeln; // `--skip-rule`
 // Rules CTest's seeds pass over while the program still breaks them. `--seed` and `--seeds-for` check them.
 const QSet<QString> nochOffen;
-// The same for the walks of the newest version, which meet faults the first one does not reach.
-const QSet<QString> nochOffenDerSchreiber{QStringLiteral("2: more kept folders than losses")};
 QElapsedTimer teiluhr;           // since this part's first row
 
 // Qt Test's limit of one test function, as the test's registration sets it.
@@ -1708,8 +1706,7 @@ private slots:
         QFETCH(quint64, saat);
         QFETCH(int, abbrüche);
         QFETCH(int, fassung);
-        const QSet<QString> übergangen =
-            übergangeneRegeln | nochOffen | (fassung >= 2 ? nochOffenDerSchreiber : QSet<QString>());
+        const QSet<QString> übergangen = übergangeneRegeln | nochOffen;
         const Lauf lauf = zufallsweg(saat, schritteJeWeg, abbrüche, übergangen, fassung);
         if (!lauf.verstoß) return;
         // A failing row shortens its sequence only while the part is well inside Qt Test's limit, which
