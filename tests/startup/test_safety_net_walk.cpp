@@ -10,7 +10,9 @@
 //     booking);
 //  3. each such loss is told by one box at the book's next opening, naming a folder that holds the
 //     lost bookings, with that folder's count of whole bookings, advising no copy of fewer whole
-//     bookings than the file holds; a told loss is not told again unless another act lost something;
+//     bookings than the file holds; a told loss is not told again unless another act lost something; a
+//     booking left at an exit whose every copy was removed from outside, lost from a file left sound,
+//     the program cannot see, and need not tell;
 //  4. loading that folder brings those bookings back and changes no other book's file; a named folder
 //     that loads nothing or fails breaks it;
 //  5. the program's own acts alone keep nothing aside and show no such box.
@@ -804,10 +806,14 @@ void Walk::geöffnet(const QString& name, const QList<Programmlauf::Box>& boxen,
         brechen(QStringLiteral("3: more than one box at an opening"),
                 QStringLiteral("the opening of %1 showed %2 boxes").arg(name).arg(verlustboxen.size()));
     if (verlustboxen.isEmpty()) {
-        if (!(fehlend & buch->gesichert).isEmpty() && vollständig)
+        // A booking left at an exit whose every copy was removed from outside, then taken by a change that
+        // leaves the file sound: no copy holds it and the program's notes ended with its copies, so the
+        // program cannot see that loss.
+        const QSet<QString> ungesehen = nichtHeil(datei) ? QSet<QString>() : buch->unrettbar & buch->gesichert;
+        if (const QSet<QString> ungesagt = (fehlend & buch->gesichert) - ungesehen; !ungesagt.isEmpty() && vollständig)
             brechen(QStringLiteral("3: loss not told"),
                     QStringLiteral("the opening of %1 showed no box, but bookings %2 were lost from outside")
-                        .arg(name, aufgezählt(fehlend & buch->gesichert)));
+                        .arg(name, aufgezählt(ungesagt)));
         if (!(fehlend - buch->gesichert).isEmpty() && vollständig)
             brechen(QStringLiteral("3: loss of bookings saved in the run not told"),
                     QStringLiteral("the opening of %1 showed no box, but bookings %2, saved and then lost from outside "
@@ -1650,6 +1656,7 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     8435443093034422814ull,  // the notes removed, a book whose file is gone renamed onto a deleted one's name: its copies dropped
     12595276456923688256ull, // a damaged book renamed, its kept folder removed, a new book under its former name: its copy kept for that one
     13265632097015977553ull, // a book's loss kept, the book renamed, an older file put back under its former name
+    10719424038249479414ull, // a new book's booking left at an exit, ende/ removed, 8 bytes of it changed: no copy, no box
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
