@@ -275,12 +275,14 @@ const char* const kindSchritt = "ZLV_WALK_SCHRITT";
 const char* const kindAkt = "ZLV_WALK_AKT";
 const char* const kindZeit = "ZLV_WALK_ZEIT";
 
+// A box may show a damaged record's text field: its NUL would end the line early.
 QString zeileSicher(QString text)
 {
     return text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
         .replace(QLatin1Char('\n'), QStringLiteral("\\n"))
         .replace(QLatin1Char('\r'), QStringLiteral("\\r"))
-        .replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+        .replace(QLatin1Char('\t'), QStringLiteral("\\t"))
+        .replace(QChar(u'\0'), QStringLiteral("\\0"));
 }
 
 QString zeileZurück(const QString& zeile)
@@ -292,7 +294,11 @@ QString zeileZurück(const QString& zeile)
             continue;
         }
         const QChar c = zeile[++i];
-        text += c == QLatin1Char('n') ? QChar('\n') : c == QLatin1Char('r') ? QChar('\r') : c == QLatin1Char('t') ? QChar('\t') : c;
+        text += c == QLatin1Char('n') ? QChar('\n')
+            : c == QLatin1Char('r')   ? QChar('\r')
+            : c == QLatin1Char('t')   ? QChar('\t')
+            : c == QLatin1Char('0')   ? QChar(u'\0')
+                                      : c;
     }
     return text;
 }
@@ -946,6 +952,11 @@ bool Walk::abbrechen(const Akt& akt)
     geöffnet(imKindOffen, startboxen, !offen.isEmpty(),
              imKindOffen == startbuch ? std::optional<bool>(startbuchNichtHeil) : std::nullopt,
              vorDemLauf.contains(imKindOffen) ? std::optional(vorDemLauf.value(imKindOffen)) : std::nullopt);
+    // Killed in its start after a loss box, perhaps before it noted the box: the next start may tell it again.
+    if (Modellbuch* buch = lebendesBuch(imKindOffen); buch && offen.isEmpty()
+        && std::any_of(startboxen.cbegin(), startboxen.cend(),
+                       [](const Programmlauf::Box& box) { return verlusttitel.contains(box.titel); }))
+        buch->berührt = true;
     // What the act did lies on the disk; a kill in its middle leaves it done or not.
     if (akt.imKind == Art::buchen) satzLernen(m_ordner.buchungsdatei(offen), akt.notiz);
     if (akt.imKind == Art::ändern) satzLernen(m_ordner.buchungsdatei(offen), akt.neu);
@@ -1643,6 +1654,8 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     10290571152861717051ull, // a book cut from outside, deleted and made anew: its copies kept for the new one
     13477246240463998376ull, // a damaged book's box counted before the opening booked a due recurring booking
     13599902892470048649ull, // the file zeroed, the notes removed, an exit, the file zeroed again: no holder left
+    11777229100510593707ull, // a renamed book's old content put back under its name, kept, its loss by a load untold
+    7435047950541849502ull,  // start/ loaded over a saved booking: a killed run's box cut short by a NUL, or noted told unshown
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
