@@ -277,12 +277,14 @@ const char* const kindSchritt = "ZLV_WALK_SCHRITT";
 const char* const kindAkt = "ZLV_WALK_AKT";
 const char* const kindZeit = "ZLV_WALK_ZEIT";
 
+// A box may show a damaged record's text field: its NUL would end the line early.
 QString zeileSicher(QString text)
 {
     return text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
         .replace(QLatin1Char('\n'), QStringLiteral("\\n"))
         .replace(QLatin1Char('\r'), QStringLiteral("\\r"))
-        .replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+        .replace(QLatin1Char('\t'), QStringLiteral("\\t"))
+        .replace(QChar(u'\0'), QStringLiteral("\\0"));
 }
 
 QString zeileZurück(const QString& zeile)
@@ -294,7 +296,11 @@ QString zeileZurück(const QString& zeile)
             continue;
         }
         const QChar c = zeile[++i];
-        text += c == QLatin1Char('n') ? QChar('\n') : c == QLatin1Char('r') ? QChar('\r') : c == QLatin1Char('t') ? QChar('\t') : c;
+        text += c == QLatin1Char('n') ? QChar('\n')
+            : c == QLatin1Char('r')   ? QChar('\r')
+            : c == QLatin1Char('t')   ? QChar('\t')
+            : c == QLatin1Char('0')   ? QChar(u'\0')
+                                      : c;
     }
     return text;
 }
@@ -952,6 +958,11 @@ bool Walk::abbrechen(const Akt& akt)
     geöffnet(imKindOffen, startboxen, !offen.isEmpty(),
              imKindOffen == startbuch ? std::optional<bool>(startbuchNichtHeil) : std::nullopt,
              vorDemLauf.contains(imKindOffen) ? std::optional(vorDemLauf.value(imKindOffen)) : std::nullopt);
+    // Killed in its start after a loss box, perhaps before it noted the box: the next start may tell it again.
+    if (Modellbuch* buch = lebendesBuch(imKindOffen); buch && offen.isEmpty()
+        && std::any_of(startboxen.cbegin(), startboxen.cend(),
+                       [](const Programmlauf::Box& box) { return verlusttitel.contains(box.titel); }))
+        buch->berührt = true;
     // What the act did lies on the disk; a kill in its middle leaves it done or not.
     if (akt.imKind == Art::buchen) satzLernen(m_ordner.buchungsdatei(offen), akt.notiz);
     if (akt.imKind == Art::ändern) satzLernen(m_ordner.buchungsdatei(offen), akt.neu);
@@ -1657,6 +1668,8 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     12595276456923688256ull, // a damaged book renamed, its kept folder removed, a new book under its former name: its copy kept for that one
     13265632097015977553ull, // a book's loss kept, the book renamed, an older file put back under its former name
     10719424038249479414ull, // a new book's booking left at an exit, ende/ removed, 8 bytes of it changed: no copy, no box
+    11777229100510593707ull, // a renamed book's old content put back under its name, kept, its loss by a load untold
+    7435047950541849502ull,  // start/ loaded over a saved booking: a killed run's box cut short by a NUL, or noted told unshown
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
