@@ -95,6 +95,8 @@ struct GemeinsamerZustand {
     // Data folders whose notes of what the program left cannot be written, by path: their notes are held
     // here for the run (hinterlassen); and whether that was told in this run.
     QMap<QString, std::optional<QMap<QString, hinterlassen::Eintrag>>> notizenImSpeicher;
+    // The notes of each data folder as this run last read or wrote them, up to the next exit (hinterlassen).
+    QMap<QString, QByteArray> notizenDesLaufs;
     bool vermerkfehlerGemeldet = false;
 };
 

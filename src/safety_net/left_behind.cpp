@@ -168,6 +168,19 @@ std::optional<Satzwechsel> satzwechselAus(const QString& text)
     return w;
 }
 
+// What this run last read or wrote of the folder's notes, as their bytes, by path: notes removed from outside
+// while it runs leave it knowing what it left in each file, and its next note writes them again.
+QByteArray& desLaufs(const QString& datenpfad)
+{
+    return zustand().notizenDesLaufs[QDir::cleanPath(QDir(datenpfad).absolutePath())];
+}
+
+bool notizenFehlen(const QString& datenpfad)
+{
+    const QFileInfo info(listenpfad(datenpfad));
+    return !info.exists() && !info.isSymLink();
+}
+
 // Name → entry. A line is: name, what was left, what was seen ("-": nothing), the identity, "entfernt",
 // "geloescht" (removed with its book), "gebucht" or "",
 // and where needed the name its snapshot copies lie under and what a write under way leaves.
@@ -175,7 +188,9 @@ QMap<QString, Eintrag> lesen(const QString& datenpfad)
 {
     if (const QMap<QString, Eintrag>* gehalten = imSpeicher(datenpfad)) return *gehalten;
     QMap<QString, Eintrag> einträge;
-    const std::optional<QByteArray> inhalt = verwaltungsdateiLesen(listenpfad(datenpfad), 16 * 1024 * 1024);
+    std::optional<QByteArray> inhalt = verwaltungsdateiLesen(listenpfad(datenpfad), 16 * 1024 * 1024);
+    if (inhalt) desLaufs(datenpfad) = *inhalt;
+    else if (notizenFehlen(datenpfad)) inhalt = desLaufs(datenpfad);
     if (!inhalt) return einträge;
     jederTeil(*inhalt, '\n', [&](QByteArrayView zeile) {
         if (zeile.endsWith('\r')) zeile.chop(1);
@@ -285,6 +300,7 @@ void schreiben(const QString& datenpfad, const QMap<QString, Eintrag>& einträge
         return;
     }
     verwaltungsdateiSchreiben(listenpfad(datenpfad), inhalt);
+    desLaufs(datenpfad) = inhalt;
 }
 
 // A note that cannot be written costs only a later look: the file is read and judged against the copies
@@ -968,6 +984,18 @@ void amEndeGelassen(const QString& datenpfad)
     }
     if (!ändern) return;
     schreibenWennMöglich(datenpfad, einträge);
+}
+
+void laufBeendet(const QString& datenpfad)
+{
+    if (!datenpfad.isEmpty() && notizenFehlen(datenpfad) && !desLaufs(datenpfad).isEmpty()) {
+        try {
+            verwaltungsdateiSchreiben(listenpfad(datenpfad), desLaufs(datenpfad));
+        } catch (const Laufzeitfehler&) {
+            // The next start judges the books by their copies, as a folder without notes.
+        }
+    }
+    zustand().notizenDesLaufs.clear();
 }
 
 QStringList vomProgrammEntfernt(const QString& datenpfad)

@@ -3,7 +3,8 @@
 // (hinterlassen.txt: no *.dat, so never copied, restored or kept aside), so that a file changed from
 // outside is told apart from the program's own work even where the snapshot folders are gone.
 // A file is read only where its identity cannot tell: a remembered length and checksum serve.
-// QtCore only.
+// Notes removed from outside during a run: the run goes on with what it last read or wrote of them, up to
+// its exit, which writes them again (laufBeendet). QtCore only.
 
 #include "safety_net/booking_places.h"
 #include "common/file_identity.h"
@@ -183,6 +184,9 @@ std::optional<Stand> kopienstand(const QString& datenpfad, const QString& kopie)
 QStringList kopienAußerhalb(const QString& datenpfad, const QString& name);
 // The exit left the booking files as they are: bookings a change from outside brought back are the user's.
 void amEndeGelassen(const QString& datenpfad);
+// The exit is done: notes removed from outside during the run are written again from what it knows of them,
+// and a later look (the restore program's too) knows only what the notes hold.
+void laufBeendet(const QString& datenpfad);
 // The files the program itself removed, in this run or an earlier one that ended before its exit.
 QStringList vomProgrammEntfernt(const QString& datenpfad);
 // An exit dropped the copies of the files the program removed: a mark ends where no copy of its name

@@ -1,5 +1,6 @@
 #include "safety_net/safety_net.h"
 
+#include "common/shared_state.h"
 #include "safety_net/damaged_book_check.h"
 #include "safety_net/snapshots.h"
 
@@ -23,6 +24,7 @@ void beimBeenden()
 {
     sichende();
     buchungsdateiFürDenNächstenStartPrüfen();
+    hinterlassen::laufBeendet(zustand().datenpfad);
 }
 
 } // namespace sicherheitsnetz

@@ -3370,6 +3370,7 @@ private slots:
         QTest::newRow("cut and saved into, then removed with the notes before it was told") << "removedUntold";
         QTest::newRow("damaged and saved into, then removed with the notes before it was told") << "damagedRemovedUntold";
         QTest::newRow("cut in a run, its folder removed before it was told, then the file removed") << "keptRemoved";
+        QTest::newRow("cut inside a record, told, saved into, the program's notes removed in that run") << "toldNotesRemoved";
     }
     void theBoxesCountWholeBookingsAndNameTheFolderThatHoldsThem()
     {
@@ -3447,6 +3448,16 @@ private slots:
             // Counted by its whole bookings: the first one and the one saved.
             if (fall == QLatin1String("damagedRemovedUntold"))
                 QVERIFY2(prompt().contains(QStringLiteral("Sicherheitskopie mit 2 Buchungen")), qPrintable(prompt()));
+        } else if (fall == QLatin1String("toldNotesRemoved")) {
+            // The run knows still what it left: the next opening has nothing new to tell.
+            schreiben(urlaubdatei, ganz.first(Buchungssatz::länge + 156));
+            QCOMPARE(lauf(urlaub, [&] {
+                         ausgabeSpeichern();
+                         QVERIFY(QFile::remove(datei(QStringLiteral("hinterlassen.txt"))));
+                     }),
+                     QStringList{QStringLiteral("Buchungsdatei beschädigt")});
+            QCOMPARE(lauf(urlaub), QStringList());
+            QCOMPARE(aufbewahrtFür(urlaub).size(), 1);
         } else if (fall == QLatin1String("keptRemoved")) {
             // The exit keeps the cut bookings, and the user removes that folder before the next opening: the
             // copy of the start alone still holds them.
@@ -3757,14 +3768,17 @@ private slots:
         QTest::addColumn<QString>("titel");
         QTest::addColumn<QString>("neuesBuch"); // the booking imported into a new book of that name instead
         QTest::addColumn<bool>("umbenennen");
+        QTest::addColumn<bool>("notizenWeg"); // the program's notes removed from outside after the save
         QTest::newRow("the file put back as it was before the save")
-            << false << QStringLiteral("Buchungsdatei verändert") << QString() << false;
+            << false << QStringLiteral("Buchungsdatei verändert") << QString() << false << false;
+        QTest::newRow("the program's notes removed, then the file put back as it was before the save")
+            << false << QStringLiteral("Buchungsdatei verändert") << QString() << false << true;
         QTest::newRow("the saved booking zeroed")
-            << true << QStringLiteral("Buchungsdatei beschädigt") << QString() << false;
+            << true << QStringLiteral("Buchungsdatei beschädigt") << QString() << false << false;
         QTest::newRow("a new book's import, its file then removed")
-            << false << QStringLiteral("Buchungsdatei fehlt") << QStringLiteral("Garten") << false;
+            << false << QStringLiteral("Buchungsdatei fehlt") << QStringLiteral("Garten") << false << false;
         QTest::newRow("the file removed, the book renamed, a new book under its name")
-            << false << QStringLiteral("Buchungsdatei fehlt") << QString() << true;
+            << false << QStringLiteral("Buchungsdatei fehlt") << QString() << true << false;
     }
     void aBookingLostInTheRunItWasSavedInIsTold()
     {
@@ -3772,6 +3786,7 @@ private slots:
         QFETCH(QString, titel);
         QFETCH(bool, umbenennen);
         QFETCH(QString, neuesBuch);
+        QFETCH(bool, notizenWeg);
         if (!neuesBuch.isEmpty()) {
             QCOMPARE(lauf(QStringLiteral("Haus"), [&] {
                          schreiben(QStringLiteral("import.csv"), "1;01.04.2024;Miete;Girokonto;;;;;;;\"12,50\"\r\n");
@@ -3797,6 +3812,7 @@ private slots:
                      ausgabeSpeichern();
                      const QByteArray nachher = lesen(hausdatei);
                      QCOMPARE(nachher.size(), vorher.size() + Buchungssatz::länge);
+                     if (notizenWeg) QVERIFY(QFile::remove(datei(QStringLiteral("hinterlassen.txt"))));
                      if (umbenennen) {
                          QVERIFY(QFile::remove(datei(hausdatei)));
                          inDerBuchlisteÖffnen(QStringLiteral("_Beispiel_"));
