@@ -1643,6 +1643,8 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     10290571152861717051ull, // a book cut from outside, deleted and made anew: its copies kept for the new one
     13477246240463998376ull, // a damaged book's box counted before the opening booked a due recurring booking
     13599902892470048649ull, // the file zeroed, the notes removed, an exit, the file zeroed again: no holder left
+    4203535292571555976ull,  // an emptied book saved into, a deleted record zeroed: its told loss told again
+    16154380344016771150ull, // a torn book saved into, ende/ removed, a deleted record cut: its told loss told again
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
