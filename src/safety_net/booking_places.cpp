@@ -81,7 +81,8 @@ std::vector<Stelle> stellenVon(const QString& pfad)
 }
 
 std::unordered_set<quint64> verloreneBuchungen(const QString& kopie, const std::vector<Stelle>& datei,
-                                               qsizetype* erhalten, Löschung löschung, const Ersetzte* ersetzte)
+                                               qsizetype* erhalten, Löschung löschung, const Ersetzte* ersetzte,
+                                               qint64 hinterlassenBis)
 {
     std::unordered_set<quint64> verloren;
     if (!QFileInfo(kopie).isFile()) return verloren;
@@ -96,7 +97,8 @@ std::unordered_set<quint64> verloreneBuchungen(const QString& kopie, const std::
             const bool gelöscht = dort && datei[size_t(nummer - 1)].gelöscht && löschung == Löschung::giltAlsDa;
             const bool vomProgrammErsetzt = (ersetzte && ersetzte->count({nummer, kennung}) > 0)
                 || (dort && datei[size_t(nummer - 1)].späterGeschrieben);
-            if (!da && !gelöscht && !vomProgrammErsetzt) verloren.insert(kennung);
+            const bool nieHinterlassen = hinterlassenBis >= 0 && nummer > hinterlassenBis;
+            if (!da && !gelöscht && !vomProgrammErsetzt && !nieHinterlassen) verloren.insert(kennung);
             return true;
         });
     } catch (const Laufzeitfehler&) {

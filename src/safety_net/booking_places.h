@@ -41,12 +41,13 @@ enum class Löschung { giltAlsDa, fehlt };
 
 // The bookings of the copy `kopie` that `datei` lacks, each by its bytes: its sound records that are no
 // deleted bookings and whose place in `datei` is gone or holds another record, unless the program itself
-// replaced that record there (`ersetzte`) or wrote the one there later (`späterGeschrieben`). `erhalten`
+// replaced that record there (`ersetzte`) or wrote the one there later (`späterGeschrieben`), or the file
+// as the program left it ended before that place (`hinterlassenBis` records, where known). `erhalten`
 // counts the bookings of the copy `datei` holds.
 std::unordered_set<quint64> verloreneBuchungen(const QString& kopie, const std::vector<Stelle>& datei,
                                                qsizetype* erhalten = nullptr,
                                                Löschung löschung = Löschung::giltAlsDa,
-                                               const Ersetzte* ersetzte = nullptr);
+                                               const Ersetzte* ersetzte = nullptr, qint64 hinterlassenBis = -1);
 
 // The whole, live bookings of the file at `pfad` by their bytes, wherever they lie: its sound records that
 // are no deleted bookings. A deleted record is never a copy of a live one.

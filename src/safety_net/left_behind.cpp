@@ -876,17 +876,20 @@ void umbenennungenAbschließen(const QString& datenpfad, const QStringList& geli
     for (auto it = weg.cbegin(); it != weg.cend(); ++it) entfernt(datenpfad, it.key(), false, it.value());
 }
 
-void kopienGefolgt(const QString& datenpfad, const QStringList& namen)
+void kopienGefolgt(const QString& datenpfad, const QStringList& namen, bool beide)
 {
     QMap<QString, Eintrag> einträge = lesen(datenpfad);
     bool ändern = false;
     for (const QString& name : namen) {
         const auto it = finden(einträge, name);
-        if (it == einträge.end() || (it->kopienname.isEmpty() && it->ersetzt.empty() && it->neuGeschrieben.isEmpty()))
+        if (it == einträge.end()
+            || (it->kopienname.isEmpty() && (!beide || (it->ersetzt.empty() && it->neuGeschrieben.isEmpty()))))
             continue;
         it->kopienname.clear();
-        it->ersetzt.clear();
-        it->neuGeschrieben.clear(); // the copies hold them
+        if (beide) {
+            it->ersetzt.clear();
+            it->neuGeschrieben.clear(); // the copies hold them
+        }
         ändern = true;
     }
     if (!ändern) return;

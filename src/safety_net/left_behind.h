@@ -170,8 +170,10 @@ QList<Stand> umbenannt(const QString& datenpfad, const QString& von, const QStri
 // A rename a kill cut short after its switch, the book list naming the book by its new name
 // (`gelisteteBücher`): the former name is noted as removed with what the book took along.
 void umbenennungenAbschließen(const QString& datenpfad, const QStringList& gelisteteBücher);
-// Copies of the files `namen` were made under these names in the snapshot folders.
-void kopienGefolgt(const QString& datenpfad, const QStringList& namen);
+// Copies of the files `namen` were made under these names in the snapshot folders. `beide`: the start's,
+// after which both folders hold what the program wrote before; the exit's leave start/ without this run's
+// writes, so they stay noted for a judgement against it.
+void kopienGefolgt(const QString& datenpfad, const QStringList& namen, bool beide);
 // Every booking of the content `stand` was found in the booking file `name` as it is (or the program
 // itself changed it since): a copy holding it may go.
 void gedecktMerken(const QString& datenpfad, const QString& name, const Stand& stand);

@@ -70,7 +70,8 @@ bool umbenennungZurückgenommen(const QString& datenpfad, const QString& kopienn
 // most of what the newer snapshot lost, then most of what the file holds still), so that this loss is told
 // again, not one told before. Of two alike, the sound one, then the newer.
 QString kopieDesVerlusts(const QStringList& kopien, qsizetype snapshots, const std::vector<Stelle>& datei,
-                         const Ersetzte& ersetzte, const QList<quint64>& selbstGeändert, bool snapshotFolgte)
+                         const Ersetzte& ersetzte, const QList<quint64>& selbstGeändert, bool snapshotFolgte,
+                         qint64 hinterlassenBis)
 {
     struct Kopie {
         std::unordered_set<quint64> verloren; // its bookings the file lacks
@@ -80,7 +81,8 @@ QString kopieDesVerlusts(const QStringList& kopien, qsizetype snapshots, const s
     std::unordered_set<quint64> aufbewahrt;
     for (qsizetype i = 0; i < kopien.size(); ++i) {
         Kopie kopie;
-        kopie.verloren = verloreneBuchungen(kopien[i], datei, &kopie.gemeinsam, Löschung::giltAlsDa, &ersetzte);
+        kopie.verloren =
+            verloreneBuchungen(kopien[i], datei, &kopie.gemeinsam, Löschung::giltAlsDa, &ersetzte, hinterlassenBis);
         for (const quint64 satz : selbstGeändert) kopie.verloren.erase(satz);
         if (i >= snapshots) aufbewahrt.insert(kopie.verloren.cbegin(), kopie.verloren.cend());
         gelesen << std::move(kopie);
@@ -231,15 +233,26 @@ Verlust verlustFinden(const QString& datenpfad, const QString& name, bool auffri
             return verlust;
         }
     }
+    // Nor at a place the file as the program left it did not reach: gone, and judged, before.
+    const qint64 hinterlassenBis = hinterlassen.länge / Buchungssatz::länge;
     // A copy's booking at a place the program wrote a booking of the file into since the snapshots followed
     // was gone, and judged, before that write (snapshots held back for a damage told already): no loss now.
     if (!eintrag.neuGeschrieben.isEmpty()) {
         std::unordered_set<quint64> eigene(eintrag.neuGeschrieben.cbegin(), eintrag.neuGeschrieben.cend());
         for (const quint64 satz : eintrag.selbstGeändert) eigene.erase(satz);
         for (Stelle& stelle : datei) stelle.späterGeschrieben = !stelle.gelöscht && eigene.count(stelle.kennung) > 0;
+        // So at a place the file no longer reaches that the program replaced or deleted a record in since,
+        // where the file still holds every booking it wrote: what lay there as it left it was its own.
+        for (const Stelle& stelle : datei)
+            if (!stelle.gelöscht) eigene.erase(stelle.kennung);
+        for (const auto& [nummer, vorher] : eintrag.ersetzt)
+            if (eigene.empty() && nummer > qint64(datei.size()) && nummer <= hinterlassenBis) {
+                datei.resize(size_t(nummer));
+                datei[size_t(nummer - 1)].späterGeschrieben = true;
+            }
     }
-    verlust.kopie =
-        kopieDesVerlusts(kopien, snapshotzahl, datei, eintrag.ersetzt, eintrag.selbstGeändert, !eintrag.gesehen);
+    verlust.kopie = kopieDesVerlusts(kopien, snapshotzahl, datei, eintrag.ersetzt, eintrag.selbstGeändert,
+                                     !eintrag.gesehen, hinterlassenBis);
     // Before a kept folder is named: the automatic backup, where it alone holds lost bookings (saved into a
     // file the snapshots did not follow).
     if (!kopien.mid(0, snapshotzahl).contains(verlust.kopie))

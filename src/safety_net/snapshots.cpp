@@ -213,7 +213,11 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
     if (vermerk) vermerk->speichern();
     if (gleicheVermerkt) gleicheVermerkt->speichern();
     // A book renamed since the snapshots were made has its copies under its name now.
-    if (vermerken) hinterlassen::kopienGefolgt(datenpfad, gefolgt);
+    if (vermerken) {
+        const bool startkopien =
+            QFileInfo(ziel).absoluteFilePath() == QFileInfo(QDir(datenpfad).filePath(QStringLiteral("start"))).absoluteFilePath();
+        hinterlassen::kopienGefolgt(datenpfad, gefolgt, startkopien);
+    }
     // Copies that followed a file hold no longer what the program removed under its name in this run.
     zustand().vomProgrammEntfernt.removeIf([&](const QString& name) { return gefolgt.contains(name, fileNameCase); });
     return fehler;

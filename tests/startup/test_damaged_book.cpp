@@ -2891,26 +2891,34 @@ private:
             QVERIFY(QFile::copy(datei(QStringLiteral("_Beispiel_") + QLatin1String(endung)),
                                 datei(QStringLiteral("Haus") + QLatin1String(endung))));
     }
-    // The open book's first booking chosen in the overview and deleted on its tab, the box answered "Ja".
-    void ersteBuchungLöschen()
-    {
-        Form1& haupt = platform::fenster<Form1>();
-        haupt.kartei.setTab(0);
-        for (int zeile = 1; zeile < haupt.tab1.Rows(); ++zeile)
-            if (haupt.tab1.TextMatrix(zeile, 1) == QLatin1String("1")) haupt.tab1.setRow(zeile);
-        haupt.kartei.setTab(1);
-        fakes().messageBox.setNextAnswer(platform::vbYes);
-        haupt.vbu11_Click();
-    }
-    // An expense of 12,50 entered on its tab and saved into the open book.
-    void ausgabeSpeichern()
+    // An expense of 12,50 (or `betrag`) entered on its tab and saved into the open book.
+    void ausgabeSpeichern(const QString& betrag = QStringLiteral("12,50"))
     {
         Form1& haupt = platform::fenster<Form1>();
         haupt.kartei.setTab(1);
         haupt.kategoriecombo[0].setListIndex(0);
         haupt.kontocombo[0].setListIndex(0);
-        haupt.Text3[0].setText(QStringLiteral("12,50"));
+        haupt.Text3[0].setText(betrag);
         haupt.vbu10_Click();
+    }
+    // The booking of record `nummer` chosen in the overview and deleted from the entry panel, its question
+    // answered "Ja".
+    void buchungLöschen(qint64 nummer)
+    {
+        Form1& haupt = platform::fenster<Form1>();
+        haupt.kartei.setTab(0);
+        // The overview refilled for another period, which shows the bookings just saved.
+        haupt.Combo3.setListIndex(haupt.Combo3.ListIndex() == 3 ? 4 : 3);
+        for (int zeile = 1; zeile < haupt.tab1.Rows(); ++zeile)
+            if (haupt.tab1.TextMatrix(zeile, 1) == QString::number(nummer)) haupt.tab1.setRow(zeile);
+        haupt.kartei.setTab(1);
+        const auto antwort = fakes().messageBox.whileOpen;
+        fakes().messageBox.whileOpen = [this] {
+            if (fakes().messageBox.shown.last().title == QStringLiteral("Datensatz löschen"))
+                fakes().messageBox.setNextAnswer(platform::vbYes);
+        };
+        haupt.vbu11_Click();
+        fakes().messageBox.whileOpen = antwort;
     }
     // The book `name` with Haus's lists and settings and the booking file `buchungen`, listed after Haus,
     // which stays open; one run leaves its copies in both snapshots.
@@ -3174,6 +3182,8 @@ private slots:
         QTest::newRow("a category renamed across the bookings, then cut") << "listRename";
         QTest::newRow("renamed there and back, saved into, then cut in the run") << "listRenameBack";
         QTest::newRow("cut inside a record, saved into, then a deleted booking changed in the run") << "tornSaved";
+        QTest::newRow("emptied, two saved, the second deleted, then its record changed in the run") << "emptiedSaved";
+        QTest::newRow("torn, two saved, the second deleted, then ende/ removed and its record cut") << "tornEndeGone";
     }
     void aLossFromOutsideIsKeptOnceForItsBookAndToldAtItsOpening()
     {
@@ -3241,6 +3251,32 @@ private slots:
                      }),
                      QStringList{QStringLiteral("Buchungsdatei beschädigt")});
             QCOMPARE(lauf(urlaub), QStringList());
+        } else if (fall == QLatin1String("emptiedSaved") || fall == QLatin1String("tornEndeGone")) {
+            // The loss told at once, the snapshots left behind it; then a change from outside that loses no
+            // booking but the one the user deleted, the exit's copy removed before it in the second.
+            const bool leer = fall == QLatin1String("emptiedSaved");
+            schreiben(urlaubdatei, leer ? QByteArray() : ganz.first(80));
+            const auto gelöschteÄndern = [&] {
+                const QByteArray jetzt = lesen(urlaubdatei);
+                QCOMPARE(jetzt.size(), 2 * Buchungssatz::länge);
+                Buchungssatz zweite;
+                zweite.ausBytes(jetzt.constData() + Buchungssatz::länge);
+                QCOMPARE(zweite.art, Gelöscht);
+                if (leer) schreiben(urlaubdatei, jetzt.first(Buchungssatz::länge + 200) + QByteArray(517, '\0'));
+                else schreiben(urlaubdatei, jetzt.first(Buchungssatz::länge));
+            };
+            QCOMPARE(lauf(urlaub, [&] {
+                         ausgabeSpeichern();
+                         ausgabeSpeichern(QStringLiteral("7,20"));
+                         buchungLöschen(2);
+                         if (leer) gelöschteÄndern();
+                     }),
+                     (QStringList{QStringLiteral("Buchungsdatei beschädigt"), QStringLiteral("Datensatz löschen")}));
+            if (!leer) {
+                QVERIFY(QDir(datei(QStringLiteral("ende"))).removeRecursively());
+                gelöschteÄndern();
+            }
+            QCOMPARE(lauf(urlaub), QStringList());
         } else if (fall == QLatin1String("again")) {
             schreiben(urlaubdatei, abgeschnitten(ganz, 1));
             QCOMPARE(lauf(urlaub), QStringList{QStringLiteral("Weniger Buchungen")});
@@ -3291,7 +3327,8 @@ private slots:
                          (QStringList{QStringLiteral("Kategorie ändern"), QStringLiteral("Kategorie ändern")}));
             }
         }
-        if (fall != QLatin1String("damaged") && fall != QLatin1String("sameCount") && fall != QLatin1String("tornSaved")) {
+        if (fall != QLatin1String("damaged") && fall != QLatin1String("sameCount") && fall != QLatin1String("tornSaved")
+            && fall != QLatin1String("emptiedSaved") && fall != QLatin1String("tornEndeGone")) {
             QCOMPARE(lauf(buch), QStringList{QStringLiteral("Weniger Buchungen")});
             const auto [ordner, zahl] = genannt();
             QCOMPARE(dateiLesen(ordner + QLatin1Char('/') + buch + QStringLiteral("_db.dat")), ganz);
@@ -4150,7 +4187,7 @@ private slots:
             QCOMPARE(zustand().buchname, urlaub);
             ausgabeSpeichern();
             const QByteArray älter = lesen(urlaubdatei);
-            ersteBuchungLöschen();
+            buchungLöschen(1);
             QVERIFY(lesen(urlaubdatei) != älter);
             schreiben(urlaubdatei, älter);
         } else {

@@ -1672,6 +1672,8 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     10719424038249479414ull, // a new book's booking left at an exit, ende/ removed, 8 bytes of it changed: no copy, no box
     11777229100510593707ull, // a renamed book's old content put back under its name, kept, its loss by a load untold
     7435047950541849502ull,  // start/ loaded over a saved booking: a killed run's box cut short by a NUL, or noted told unshown
+    4203535292571555976ull,  // an emptied book saved into, a deleted record zeroed: its told loss told again
+    16154380344016771150ull, // a torn book saved into, ende/ removed, a deleted record cut: its told loss told again
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
