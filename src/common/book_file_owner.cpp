@@ -3,7 +3,6 @@
 #include "common/book_file_content.h"
 #include "common/book_list_file.h"
 #include "common/runtime_error.h"
-#include "safety_net/left_behind.h"
 
 #include <QFileInfo>
 
@@ -103,12 +102,7 @@ QString buchDerDatei(const QString& ordner, const QString& datei, const QStringL
         const bool alteBuchungsdatei = inhalt == Dateiinhalt::alteBuchungen
             || (inhalt == Dateiinhalt::unbestimmt
                 && dateiLiegtDort(inOrdner(ordner, stamm + QStringLiteral("opt.dat"))));
-        // The program never writes an old booking file: one it has left bookings in is the shorter
-        // book's booking file, though damaged from outside its start reads as an old record.
-        const auto e = alteBuchungsdatei && kürzeres->second == QLatin1String("_db.dat")
-            ? hinterlassen::eintrag(ordner, datei)
-            : std::nullopt;
-        if (!alteBuchungsdatei || (e && e->gebucht)) std::tie(buch, seine) = *kürzeres;
+        if (!alteBuchungsdatei) std::tie(buch, seine) = *kürzeres;
     }
     buch = inDerListe(buch, gelistete);
     if (endung && !buch.isEmpty()) *endung = seine;

@@ -26,8 +26,7 @@ bool dateiLiegtDort(const QString& pfad);
 // one name only as `<L>.dat` = `<S><ending>`, L being S plus the ending ("Kasse_db.dat" is the
 // old booking file of Kasse_db or the booking file of Kasse). Such a file is L's where it holds
 // old bookings (records of 215 bytes), or where nothing is in it to tell and L's old settings
-// `<L>opt.dat` lie beside it, unless the program has left bookings in it as S's booking file
-// (hinterlassen); otherwise it is S's. Any other `<Y>.dat` is Y's. A book the list
+// `<L>opt.dat` lie beside it; otherwise it is S's. Any other `<Y>.dat` is Y's. A book the list
 // `gelistete` names in other letters is given as listed; where two listed books differ only in
 // letter case, the file is neither's. A shared file is no book's (""). `endung` gets the
 // suffix it has as that book's file.

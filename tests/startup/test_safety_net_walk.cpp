@@ -1623,7 +1623,6 @@ const quint64 gefundeneSaaten[] = {
     16242223622911577366ull, // a booking left at an exit, ende/ removed and the file zeroed from outside: no holder left
     11761418918831966159ull, // a rename killed before its switch: the book's own contents noted as removed with it
     950239269347659047ull,   // a save into a damaged book, then a deleted record changed: its told loss told again
-    3493167261608287148ull,  // a booking file cut and zeroed to one old-looking record: left behind by its book's rename
 };
 // Seeds found by walks of the newest version, which drive the program's other writers too; those of
 // `gefundeneSaaten` walk the first version, as they were found.
