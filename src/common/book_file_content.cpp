@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
@@ -33,13 +34,22 @@ bool anfangWieEinSatz(const char* satz)
 
 // Whether every field of fixed form reads as the program writes it: type and date, an amount a
 // household book can hold and a recurrence mode (-1 where none was chosen). The first fields of
-// an old record read the keyword of a new one as its amount and mode, and fail.
+// an old record read the keyword of a new one as its amount and mode, and fail. So does a new record
+// zeroed from inside its keyword on, read as an old one: an old text field holds a value padded with
+// blanks or, never assigned, zero bytes only, never text ending in zero bytes.
 template <class Satz>
 bool satzSicher(const char* satz)
 {
     const auto feld = [&](Satzfeld f) { return satz + lageVon(Satz::lage, f).anfang; };
     const qint64 betrag = satzbytes::währung(feld(Satzfeld::betrag));
     const qint16 modus = satzbytes::ganzzahl(feld(Satzfeld::wiederkehrmodus));
+    if constexpr (std::is_same_v<Satz, BuchungssatzAlt>) {
+        for (const Satzfeld f : {Satzfeld::kategorie, Satzfeld::konto1, Satzfeld::konto2, Satzfeld::stichwort,
+                                 Satzfeld::person, Satzfeld::luxusklasse, Satzfeld::letztebuchung}) {
+            const QByteArrayView text(feld(f), lageVon(Satz::lage, f).breite);
+            if (!nurNullbytes(text) && text.contains('\0')) return false;
+        }
+    }
     return anfangWieEinSatz(satz) && betrag >= -größterBetrag && betrag <= größterBetrag && modus >= -1 && modus <= 1;
 }
 

@@ -520,8 +520,6 @@ void wenigerBuchungenMelden()
     const Verlustordnerliste verluste = zuNennendeVerluste(z.datenpfad, z.buchname, kopienschutz::ganzeBuchungen(pfad));
     // Told once: one box for every loss not told yet, naming first the folder holding most of what the file
     // lacks. A loss whose every booking the file holds again (its folder loaded back) needs no box.
-    gemeldet(verluste.zuMelden);
-    if (ohneKopie > 0) hinterlassen::ohneKopieGemeldet(z.datenpfad, name);
     const QString titel = QStringLiteral("Buchungsdatei verändert");
     if (!verluste.fehlt) {
         if (ohneKopie > 0)
@@ -530,13 +528,17 @@ void wenigerBuchungenMelden()
                            .arg(z.buchname, QDir::toNativeSeparators(pfad))
                        + ohneKopieText(ohneKopie),
                    vbExclamation | vbOKOnly, titel);
-        return;
+    } else {
+        const Verlustordner& erster = verluste.genannt.first();
+        const qint64 buchungen = kopienschutz::buchungenZählen(pfad);
+        MsgBox(verloreneBuchungenText(pfad, z.buchname, buchungen, erster)
+                   + weitereVerlusteText(verluste.genannt, erster.buch.ordner, z.buchname, buchungen)
+                   + ohneKopieText(ohneKopie),
+               vbExclamation | vbOKOnly, buchungen < erster.buch.buchungen ? QStringLiteral("Weniger Buchungen") : titel);
     }
-    const Verlustordner& erster = verluste.genannt.first();
-    const qint64 buchungen = kopienschutz::buchungenZählen(pfad);
-    MsgBox(verloreneBuchungenText(pfad, z.buchname, buchungen, erster)
-               + weitereVerlusteText(verluste.genannt, erster.buch.ordner, z.buchname, buchungen) + ohneKopieText(ohneKopie),
-           vbExclamation | vbOKOnly, buchungen < erster.buch.buchungen ? QStringLiteral("Weniger Buchungen") : titel);
+    // Noted as told once the box was shown: a run ended before it tells them at the next start.
+    gemeldet(verluste.zuMelden);
+    if (ohneKopie > 0) hinterlassen::ohneKopieGemeldet(z.datenpfad, name);
 }
 
 void buchungsdateiFürDenNächstenStartPrüfen()

@@ -810,8 +810,11 @@ QList<Stand> umbenannt(const QString& datenpfad, const QString& von, const QStri
 {
     if (!schreibbarerName(nach)) return {};
     QMap<QString, Eintrag> einträge = lesen(datenpfad);
-    const auto alt = finden(einträge, von);
-    if (alt == einträge.end() || alt->entfernt) return {};
+    auto alt = finden(einträge, von);
+    // Its notes gone, its file is gone too (one lying there was noted before): the book takes nothing along,
+    // but its copies under the former name are still its own, judged by what they hold.
+    if (alt == einträge.end()) alt = einträge.insert(von, Eintrag{});
+    if (alt->entfernt) return {};
     Eintrag e = *alt;
     // The snapshots hold its copies under the name they were made under, until they follow it.
     if (e.kopienname.isEmpty()) e.kopienname = alt.key();

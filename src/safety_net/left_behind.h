@@ -163,6 +163,7 @@ void gesehen(const QString& datenpfad, const QString& name, const Stand& jetzt);
 // that went with it, where its notes are gone.
 void entfernt(const QString& datenpfad, const QString& name, bool mitDemBuch = false, const QList<Stand>& inhalte = {});
 // Before the file `von` takes the name `nach`: what is known of it moves to `nach`, and `von` keeps nothing.
+// Nothing known of it, `nach` learns at least the name its copies lie under.
 // Returns the contents that go with it, for `entfernt` under `von` once the file is gone.
 QList<Stand> umbenannt(const QString& datenpfad, const QString& von, const QString& nach);
 // A rename a kill cut short after its switch, the book list naming the book by its new name

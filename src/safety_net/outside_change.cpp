@@ -198,11 +198,26 @@ Verlust verlustFinden(const QString& datenpfad, const QString& name, bool auffri
     std::vector<Stelle> datei = stellenVon(QDir(datenpfad).filePath(name));
     QStringList kopien = kopienpfade(datenpfad, name, eintrag.kopienname);
     // A snapshot copy still holding a file the program removed or renamed away under this name is that
-    // file's, not this one's.
+    // file's, not this one's; unless the program left the same content in this file since (put back from
+    // outside and opened anyway): then the copy holds this file's bookings.
     for (qsizetype i = 0; i < snapshotzahl && !eintrag.gelöscht.isEmpty(); ++i) {
         if (!QFileInfo(kopien[i]).isFile()) continue;
         const std::optional<hinterlassen::Stand> notiert = hinterlassen::kopienstand(datenpfad, kopien[i]);
-        if (eintrag.gelöscht.contains(notiert ? *notiert : hinterlassen::standVon(kopien[i]))) kopien[i].clear();
+        const hinterlassen::Stand stand = notiert ? *notiert : hinterlassen::standVon(kopien[i]);
+        if (stand != hinterlassen && eintrag.gelöscht.contains(stand)) kopien[i].clear();
+    }
+    // So is one a book renamed away from this name took along where its content was not noted (its file gone
+    // or changed from outside then): where this file, or that book's file and kept folders, hold every booking
+    // of it, it is no loss of this file.
+    const QString andere = eintrag.kopienname.isEmpty() ? dateiDerKopie(datenpfad, name) : name;
+    for (qsizetype i = 0; i < snapshotzahl && andere.compare(name, fileNameCase) != 0; ++i) {
+        if (!QFileInfo(kopien[i]).isFile()) continue;
+        OffeneBuchungen offen = lebendeBuchungen(kopien[i]);
+        gehalteneStreichen(offen, QDir(datenpfad).filePath(name));
+        gehalteneStreichen(offen, QDir(datenpfad).filePath(andere));
+        for (const AufbewahrtesBuch& buch : aufbewahrteBücher(datenpfad, buchDerBuchungsdatei(andere)))
+            gehalteneStreichen(offen, QDir(buch.ordner).filePath(andere));
+        if (offen.empty()) kopien[i].clear();
     }
     for (const QString& kopie : kopien) {
         if (QFileInfo(kopie).size() == hinterlassen.länge

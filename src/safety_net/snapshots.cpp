@@ -172,11 +172,13 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
                                              befunde.value(name).lage})) {
         case kopienschutz::Kopienschritt::behalten: continue;
         case kopienschutz::Kopienschritt::folgen: {
-            // Whatever was judged of the file: a copy holding a booking that lies nowhere else is kept first.
+            // Whatever was judged of the file: a copy holding a booking that lies nowhere else is kept first,
+            // for the book it belongs to (a renamed one's copy still lies under its former name).
             // A folder of an earlier version, which noted nothing of its files, is judged by counts as before.
             QString grund;
             if (befunde.value(name).lage != hinterlassen::Lage::unbekannt
-                && !sicherheitsnetz::kopieDarfGehen(datenpfad, name, kopie, quelle, &grund)) {
+                && !sicherheitsnetz::kopieDarfGehen(datenpfad, kopienschutz::dateiDerKopie(datenpfad, name), kopie,
+                                                    quelle, &grund)) {
                 fehler << grund;
                 continue;
             }

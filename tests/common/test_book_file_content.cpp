@@ -169,6 +169,16 @@ private slots:
             const Dateiinhalt erwartet = länge < Buchungssatz::länge ? Dateiinhalt::unbestimmt : Dateiinhalt::Buchungen;
             QVERIFY2(inhalt == erwartet, qPrintable(QStringLiteral("%1 bytes: %2").arg(länge).arg(QLatin1String(name(inhalt)))));
         }
+        // Zeroed from outside from inside an old record's text field on, where the first record's keyword
+        // and person lie, then perhaps cut: its first bytes read as an old record whose text ends in zero bytes.
+        for (const qsizetype ab : {115, 148, 165, 200})
+            for (const qsizetype länge : {ganz.size(), qsizetype(551)}) {
+                QByteArray bytes = ganz.first(std::min(länge, ganz.size()));
+                bytes.replace(ab, bytes.size() - ab, QByteArray(bytes.size() - ab, '\0'));
+                const Dateiinhalt inhalt = gelesen(bytes);
+                QVERIFY2(inhalt != Dateiinhalt::alteBuchungen,
+                         qPrintable(QStringLiteral("zeroed from %1, %2 bytes").arg(ab).arg(bytes.size())));
+            }
     }
 
     // As many new records as old ones of the same length, with the first bytes of one more.

@@ -2891,6 +2891,17 @@ private:
             QVERIFY(QFile::copy(datei(QStringLiteral("_Beispiel_") + QLatin1String(endung)),
                                 datei(QStringLiteral("Haus") + QLatin1String(endung))));
     }
+    // The open book's first booking chosen in the overview and deleted on its tab, the box answered "Ja".
+    void ersteBuchungLöschen()
+    {
+        Form1& haupt = platform::fenster<Form1>();
+        haupt.kartei.setTab(0);
+        for (int zeile = 1; zeile < haupt.tab1.Rows(); ++zeile)
+            if (haupt.tab1.TextMatrix(zeile, 1) == QLatin1String("1")) haupt.tab1.setRow(zeile);
+        haupt.kartei.setTab(1);
+        fakes().messageBox.setNextAnswer(platform::vbYes);
+        haupt.vbu11_Click();
+    }
     // An expense of 12,50 entered on its tab and saved into the open book.
     void ausgabeSpeichern()
     {
@@ -4030,18 +4041,23 @@ private slots:
     // it lies, so a new book under the former name keeps nothing aside from the copies of what it took along.
     // A booking file gone from outside as well is kept aside for the renamed book, and told at its opening.
     // A book deleted then leaves its copies to a new book under its name as what the user deleted.
+    // That folder removed from outside after the rename, with no new book under the former name, the copies
+    // under that name are its last holders: the exit keeps them again for the renamed book.
     void aBookRenamedAfterTheNotesWereRemovedTakesItsBookingsAlong_data()
     {
         QTest::addColumn<bool>("dateiWeg");
         QTest::addColumn<bool>("löschen");
-        QTest::newRow("its booking file there") << false << false;
-        QTest::newRow("its booking file gone from outside") << true << false;
-        QTest::newRow("deleted, its booking file there") << false << true;
+        QTest::addColumn<bool>("ordnerWeg");
+        QTest::newRow("its booking file there") << false << false << false;
+        QTest::newRow("its booking file gone from outside") << true << false << false;
+        QTest::newRow("its booking file gone, its kept folder removed, no new book") << true << false << true;
+        QTest::newRow("deleted, its booking file there") << false << true << false;
     }
     void aBookRenamedAfterTheNotesWereRemovedTakesItsBookingsAlong()
     {
         QFETCH(bool, dateiWeg);
         QFETCH(bool, löschen);
+        QFETCH(bool, ordnerWeg);
         const QString urlaub = QStringLiteral("Urlaub"), reise = QStringLiteral("Reise");
         const QByteArray buchungen = buchungsdateiBytes(7);
         buchNebenHausAnlegen(urlaub, buchungen);
@@ -4049,10 +4065,16 @@ private slots:
         if (dateiWeg) QVERIFY(QFile::remove(datei(urlaub + QStringLiteral("_db.dat"))));
         QVERIFY(QFile::remove(datei(QStringLiteral("hinterlassen.txt"))));
         inDerBuchliste(urlaub, löschen, {löschen ? QStringLiteral("JA") : reise});
-        fakes().messageBox.setNextInput(urlaub);
-        fakes().messageBox.setNextAnswer(platform::vbYes);
-        platform::fenster<Form1>().mnuneu.action()->trigger();
-        QCOMPARE(zustand().buchname, urlaub);
+        if (ordnerWeg) {
+            QCOMPARE(aufbewahrtFür(reise).size(), 1);
+            QVERIFY(QDir(aufbewahrtFür(reise).first()).removeRecursively());
+        }
+        if (!ordnerWeg) {
+            fakes().messageBox.setNextInput(urlaub);
+            fakes().messageBox.setNextAnswer(platform::vbYes);
+            platform::fenster<Form1>().mnuneu.action()->trigger();
+            QCOMPARE(zustand().buchname, urlaub);
+        }
         beenden();
         QCOMPARE(aufbewahrtFür(urlaub), QStringList());
         if (löschen) {
@@ -4063,7 +4085,7 @@ private slots:
         }
         QCOMPARE(aufbewahrteOrdner(), aufbewahrtFür(reise));
         QCOMPARE(aufbewahrtFür(reise).size(), dateiWeg ? 1 : 0);
-        QCOMPARE(lauf(urlaub), QStringList());
+        if (!ordnerWeg) QCOMPARE(lauf(urlaub), QStringList());
         if (dateiWeg) {
             QCOMPARE(lauf(reise), QStringList{QStringLiteral("Buchungsdatei fehlt")});
             QCOMPARE(dateiLesen(genannt().first + QStringLiteral("/Reise_db.dat")), buchungen);
@@ -4076,33 +4098,54 @@ private slots:
 
     // A book renamed, then in the same run the program's notes removed and its booking file zeroed or removed
     // from outside: the snapshots' copies under the former name hold its only whole bookings. The exit keeps
-    // them aside for the renamed book, and its next opening names that folder.
+    // them aside for the renamed book, and its next opening names that folder. So it does where the file was
+    // removed before the start (kept and moved along with the rename), and the new book under the former
+    // name, booked into, gets its file put back from outside as it was before the user's delete: it lost
+    // nothing, and what the copies under its name hold lies in the renamed book's folder.
     void aBookRenamedBeforeItsNotesWereRemovedKeepsItsCopiesUnderTheFormerName_data()
     {
         QTest::addColumn<bool>("genullt");
         QTest::addColumn<bool>("neuesBuch"); // then a new book under the former name, in the same run
-        QTest::newRow("its booking file zeroed") << true << false;
-        QTest::newRow("its booking file removed") << false << false;
-        QTest::newRow("its booking file zeroed, a new book under the former name") << true << true;
-        QTest::newRow("its booking file removed, a new book under the former name") << false << true;
+        QTest::addColumn<bool>("älterZurück");
+        QTest::newRow("its booking file zeroed") << true << false << false;
+        QTest::newRow("its booking file removed") << false << false << false;
+        QTest::newRow("its booking file zeroed, a new book under the former name") << true << true << false;
+        QTest::newRow("its booking file removed, a new book under the former name") << false << true << false;
+        QTest::newRow("its booking file removed before, a new book under the former name, an older version put back")
+            << false << true << true;
     }
     void aBookRenamedBeforeItsNotesWereRemovedKeepsItsCopiesUnderTheFormerName()
     {
         QFETCH(bool, genullt);
         QFETCH(bool, neuesBuch);
+        QFETCH(bool, älterZurück);
         const QString urlaub = QStringLiteral("Urlaub"), reise = QStringLiteral("Reise");
-        const QString reisedatei = reise + QStringLiteral("_db.dat");
+        const QString urlaubdatei = urlaub + QStringLiteral("_db.dat"), reisedatei = reise + QStringLiteral("_db.dat");
         const QByteArray buchungen = buchungsdateiBytes(7);
         buchNebenHausAnlegen(urlaub, buchungen);
+        if (älterZurück) QVERIFY(QFile::remove(datei(urlaubdatei)));
         QVERIFY(starten());
         inDerBuchliste(urlaub, false, {reise});
-        QVERIFY(QFile::remove(datei(QStringLiteral("hinterlassen.txt"))));
-        if (genullt)
-            schreiben(reisedatei, buchungen.first(300) + QByteArray(buchungen.size() - 300, '\0'));
-        else
-            QVERIFY(QFile::remove(datei(reisedatei)));
+        if (älterZurück) {
+            // Booked into, the new book takes the open book's settings and accounts.
+            fakes().messageBox.setNextInput(urlaub);
+            fakes().messageBox.setNextAnswer(platform::vbYes);
+            platform::fenster<Form1>().mnuneu.action()->trigger();
+            QCOMPARE(zustand().buchname, urlaub);
+            ausgabeSpeichern();
+            const QByteArray älter = lesen(urlaubdatei);
+            ersteBuchungLöschen();
+            QVERIFY(lesen(urlaubdatei) != älter);
+            schreiben(urlaubdatei, älter);
+        } else {
+            QVERIFY(QFile::remove(datei(QStringLiteral("hinterlassen.txt"))));
+            if (genullt)
+                schreiben(reisedatei, buchungen.first(300) + QByteArray(buchungen.size() - 300, '\0'));
+            else
+                QVERIFY(QFile::remove(datei(reisedatei)));
+        }
         // The new book's write is no delete of what the former name's copies hold, nor a loss of its own.
-        if (neuesBuch) neuesBuchAnlegen(urlaub);
+        if (neuesBuch && !älterZurück) neuesBuchAnlegen(urlaub);
         beenden();
         QCOMPARE(aufbewahrtFür(urlaub), QStringList());
         QCOMPARE(aufbewahrtFür(reise).size(), 1);

@@ -10,7 +10,9 @@
 //     booking);
 //  3. each such loss is told by one box at the book's next opening, naming a folder that holds the
 //     lost bookings, with that folder's count of whole bookings, advising no copy of fewer whole
-//     bookings than the file holds; a told loss is not told again unless another act lost something;
+//     bookings than the file holds; a told loss is not told again unless another act lost something; a
+//     booking left at an exit whose every copy was removed from outside, lost from a file left sound,
+//     the program cannot see, and need not tell;
 //  4. loading that folder brings those bookings back and changes no other book's file; a named folder
 //     that loads nothing or fails breaks it;
 //  5. the program's own acts alone keep nothing aside and show no such box.
@@ -275,12 +277,14 @@ const char* const kindSchritt = "ZLV_WALK_SCHRITT";
 const char* const kindAkt = "ZLV_WALK_AKT";
 const char* const kindZeit = "ZLV_WALK_ZEIT";
 
+// A box may show a damaged record's text field: its NUL would end the line early.
 QString zeileSicher(QString text)
 {
     return text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
         .replace(QLatin1Char('\n'), QStringLiteral("\\n"))
         .replace(QLatin1Char('\r'), QStringLiteral("\\r"))
-        .replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+        .replace(QLatin1Char('\t'), QStringLiteral("\\t"))
+        .replace(QChar(u'\0'), QStringLiteral("\\0"));
 }
 
 QString zeileZurück(const QString& zeile)
@@ -292,7 +296,11 @@ QString zeileZurück(const QString& zeile)
             continue;
         }
         const QChar c = zeile[++i];
-        text += c == QLatin1Char('n') ? QChar('\n') : c == QLatin1Char('r') ? QChar('\r') : c == QLatin1Char('t') ? QChar('\t') : c;
+        text += c == QLatin1Char('n') ? QChar('\n')
+            : c == QLatin1Char('r')   ? QChar('\r')
+            : c == QLatin1Char('t')   ? QChar('\t')
+            : c == QLatin1Char('0')   ? QChar(u'\0')
+                                      : c;
     }
     return text;
 }
@@ -804,10 +812,14 @@ void Walk::geöffnet(const QString& name, const QList<Programmlauf::Box>& boxen,
         brechen(QStringLiteral("3: more than one box at an opening"),
                 QStringLiteral("the opening of %1 showed %2 boxes").arg(name).arg(verlustboxen.size()));
     if (verlustboxen.isEmpty()) {
-        if (!(fehlend & buch->gesichert).isEmpty() && vollständig)
+        // A booking left at an exit whose every copy was removed from outside, then taken by a change that
+        // leaves the file sound: no copy holds it and the program's notes ended with its copies, so the
+        // program cannot see that loss.
+        const QSet<QString> ungesehen = nichtHeil(datei) ? QSet<QString>() : buch->unrettbar & buch->gesichert;
+        if (const QSet<QString> ungesagt = (fehlend & buch->gesichert) - ungesehen; !ungesagt.isEmpty() && vollständig)
             brechen(QStringLiteral("3: loss not told"),
                     QStringLiteral("the opening of %1 showed no box, but bookings %2 were lost from outside")
-                        .arg(name, aufgezählt(fehlend & buch->gesichert)));
+                        .arg(name, aufgezählt(ungesagt)));
         if (!(fehlend - buch->gesichert).isEmpty() && vollständig)
             brechen(QStringLiteral("3: loss of bookings saved in the run not told"),
                     QStringLiteral("the opening of %1 showed no box, but bookings %2, saved and then lost from outside "
@@ -946,6 +958,11 @@ bool Walk::abbrechen(const Akt& akt)
     geöffnet(imKindOffen, startboxen, !offen.isEmpty(),
              imKindOffen == startbuch ? std::optional<bool>(startbuchNichtHeil) : std::nullopt,
              vorDemLauf.contains(imKindOffen) ? std::optional(vorDemLauf.value(imKindOffen)) : std::nullopt);
+    // Killed in its start after a loss box, perhaps before it noted the box: the next start may tell it again.
+    if (Modellbuch* buch = lebendesBuch(imKindOffen); buch && offen.isEmpty()
+        && std::any_of(startboxen.cbegin(), startboxen.cend(),
+                       [](const Programmlauf::Box& box) { return verlusttitel.contains(box.titel); }))
+        buch->berührt = true;
     // What the act did lies on the disk; a kill in its middle leaves it done or not.
     if (akt.imKind == Art::buchen) satzLernen(m_ordner.buchungsdatei(offen), akt.notiz);
     if (akt.imKind == Art::ändern) satzLernen(m_ordner.buchungsdatei(offen), akt.neu);
@@ -1623,6 +1640,8 @@ const quint64 gefundeneSaaten[] = {
     16242223622911577366ull, // a booking left at an exit, ende/ removed and the file zeroed from outside: no holder left
     11761418918831966159ull, // a rename killed before its switch: the book's own contents noted as removed with it
     950239269347659047ull,   // a save into a damaged book, then a deleted record changed: its told loss told again
+    11075630929868909726ull, // a deleted book's kept folder loaded over the zeroed file its delete left: a shown booking lost
+    14586566807598654525ull, // a book renamed while its file was gone, an older file put back under its former name
 };
 // Seeds found by walks of the newest version, which drive the program's other writers too; those of
 // `gefundeneSaaten` walk the first version, as they were found.
@@ -1645,7 +1664,12 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     10290571152861717051ull, // a book cut from outside, deleted and made anew: its copies kept for the new one
     13477246240463998376ull, // a damaged book's box counted before the opening booked a due recurring booking
     13599902892470048649ull, // the file zeroed, the notes removed, an exit, the file zeroed again: no holder left
-    11075630929868909726ull, // a deleted book's kept folder loaded over the zeroed file its delete left: a shown booking lost
+    8435443093034422814ull,  // the notes removed, a book whose file is gone renamed onto a deleted one's name: its copies dropped
+    12595276456923688256ull, // a damaged book renamed, its kept folder removed, a new book under its former name: its copy kept for that one
+    13265632097015977553ull, // a book's loss kept, the book renamed, an older file put back under its former name
+    10719424038249479414ull, // a new book's booking left at an exit, ende/ removed, 8 bytes of it changed: no copy, no box
+    11777229100510593707ull, // a renamed book's old content put back under its name, kept, its loss by a load untold
+    7435047950541849502ull,  // start/ loaded over a saved booking: a killed run's box cut short by a NUL, or noted told unshown
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
@@ -1660,8 +1684,6 @@ const int schritteJeWeg = 40;
 QSet<QString> übergangeneRegeln; // `--skip-rule`
 // Rules CTest's seeds pass over while the program still breaks them. `--seed` and `--seeds-for` check them.
 const QSet<QString> nochOffen;
-// The same for the walks of the newest version, which meet faults the first one does not reach.
-const QSet<QString> nochOffenDerSchreiber{QStringLiteral("2: more kept folders than losses")};
 QElapsedTimer teiluhr;           // since this part's first row
 
 // Qt Test's limit of one test function, as the test's registration sets it.
@@ -1704,8 +1726,7 @@ private slots:
         QFETCH(quint64, saat);
         QFETCH(int, abbrüche);
         QFETCH(int, fassung);
-        const QSet<QString> übergangen =
-            übergangeneRegeln | nochOffen | (fassung >= 2 ? nochOffenDerSchreiber : QSet<QString>());
+        const QSet<QString> übergangen = übergangeneRegeln | nochOffen;
         const Lauf lauf = zufallsweg(saat, schritteJeWeg, abbrüche, übergangen, fassung);
         if (!lauf.verstoß) return;
         // A failing row shortens its sequence only while the part is well inside Qt Test's limit, which

@@ -7,6 +7,7 @@
 #include "common/book_list_file.h"
 #include "common/booking_file.h"
 #include "safety_net/kept_books.h"
+#include "safety_net/left_behind.h"
 #include "common/shared_state.h"
 #include "safety_net/snapshot_guard.h"
 #include "main_window/main_window.h"
@@ -88,6 +89,12 @@ int startenBisZumSchritt()
         return 0;
     }
     if (qEnvironmentVariableIsSet(kindAufbewahren)) {
+        // Each box it got to show that names a kept folder, one line each.
+        fakes.messageBox.whileOpen = [&fakes] {
+            if (!fakes.messageBox.shown.last().prompt.contains(QStringLiteral("\" aufbewahrt"))) return;
+            std::printf("O\n");
+            std::fflush(stdout);
+        };
         schritteBisZumAbbruch = qEnvironmentVariableIntValue(kindSchritt);
         const bool gestartet = starten();
         schritteBisZumAbbruch = 0;
@@ -278,6 +285,31 @@ private slots:
             // Kept aside once: the damaged copies that followed are never kept.
             QCOMPARE(QDir(datei(QStringLiteral("aufbewahrt"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
             QCOMPARE(buch.fakes.messageBox.unexpected, QStringList());
+        });
+    }
+
+    // Haus, the book the start opens, cut from outside, and a booking saved into it lost before any copy
+    // held it: its start keeps the whole copy aside and tells both. Killed at any step of it, the folder is
+    // named by the killed start's box or by the next start's.
+    void killedWhileTellingALossTellsItAtTheNextStart()
+    {
+        TestBook buch;
+        const QByteArray ganz = buchungsdateiBytes(112);
+        const QString daten = bücherAnlegen(buch, {QStringLiteral("Haus")}, ganz);
+        buchlisteSchreiben(daten + QStringLiteral("/db.dat"),
+                           {QStringLiteral("Haus"), QStringList{QStringLiteral("_Beispiel_"), QStringLiteral("Haus")}});
+        QVERIFY(buch.ordner.write(QStringLiteral("home/Zelvora-Haushaltsbuch/Haus_db.dat"), ganz.first(ganz.size() / 2)));
+        // The note the program makes of a saved booking no copy holds, lost from outside.
+        hinterlassen::ohneKopieVerloren(daten, QStringLiteral("Haus_db.dat"), {1});
+        buch.fakes.allow(FakeServices::UnscriptedBoxes);
+
+        beiJedemSchritt(buch, daten, kindAufbewahren, [&](const QString& wo, const QByteArray& ausgabe) {
+            buch.fakes.messageBox.shown.clear();
+            QVERIFY(starten());
+            const bool danach = std::any_of(buch.fakes.messageBox.shown.cbegin(), buch.fakes.messageBox.shown.cend(),
+                                            [](const auto& box) { return box.prompt.contains(QStringLiteral("\" aufbewahrt")); });
+            QVERIFY2(ausgabe.split('\n').contains("O") || danach, qPrintable(wo + QStringLiteral(": the kept folder is named by no box")));
+            QVERIFY(platform::entladen<Form1>());
         });
     }
 
