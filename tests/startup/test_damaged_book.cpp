@@ -3661,6 +3661,9 @@ private slots:
     {
         QTest::addColumn<QString>("fall");
         QTest::newRow("zeroed") << "zeroed";
+        // Its first record's start alone left reads as an old record, as of a book named Urlaub_db.
+        QTest::newRow("zeroed inside the first record's keyword") << "zeroedEarly";
+        QTest::newRow("zeroed inside the first record's keyword, then deleted") << "zeroedEarlyDeleted";
         QTest::newRow("cut inside a record, the notes removed after the exit") << "notesRemoved";
         QTest::newRow("damaged before, renamed and deleted after the notes were removed") << "deleted";
     }
@@ -3671,8 +3674,9 @@ private slots:
         const QString urlaubdatei = urlaub + QStringLiteral("_db.dat");
         const QByteArray ganz = buchungsdateiBytes(112);
         buchNebenHausAnlegen(urlaub, ganz);
-        const QByteArray beschädigt = fall == QLatin1String("zeroed")
-            ? ganz.first(300) + QByteArray(ganz.size() - 300, '\0')
+        const qsizetype heil = fall == QLatin1String("zeroed") ? 300 : 155;
+        const QByteArray beschädigt = fall.startsWith(QLatin1String("zeroed"))
+            ? ganz.first(heil) + QByteArray(ganz.size() - heil, '\0')
             : ganz.first(110 * Buchungssatz::länge + 97);
         const auto notizenEntfernen = [&] { QVERIFY(QFile::remove(datei(QStringLiteral("hinterlassen.txt")))); };
         if (fall == QLatin1String("deleted")) {
@@ -3695,9 +3699,24 @@ private slots:
             QCOMPARE(fakes().messageBox.unexpected, QStringList());
             return;
         }
+        if (fall == QLatin1String("zeroedEarlyDeleted")) {
+            lauf(haus, [&] {
+                schreiben(urlaubdatei, beschädigt);
+                inDerBuchliste(urlaub, true, {QStringLiteral("JA")});
+                QCOMPARE(fakes().messageBox.shown.last().prompt,
+                         QStringLiteral("Das gewählte Haushaltsbuch wurde gelöscht."));
+                QVERIFY(!QFileInfo::exists(datei(urlaubdatei)));
+            });
+            QVERIFY(lesen(QStringLiteral("ende/") + urlaubdatei) != beschädigt);
+            QCOMPARE(lauf(haus), QStringList());
+            QVERIFY(!QFileInfo::exists(datei(urlaubdatei)));
+            QCOMPARE(fakes().messageBox.unexpected, QStringList());
+            return;
+        }
         lauf(haus, [&] {
             schreiben(urlaubdatei, beschädigt);
             inDerBuchliste(urlaub, false, {reise});
+            QVERIFY(!QFileInfo::exists(datei(urlaubdatei)));
         });
         if (fall == QLatin1String("notesRemoved")) notizenEntfernen();
         for (int n = 1; n <= 2; ++n) lauf(haus);

@@ -1644,6 +1644,7 @@ const quint64 gefundeneSaaten[] = {
     14586566807598654525ull, // a book renamed while its file was gone, an older file put back under its former name
     2046394225975642167ull,  // a booking saved, the notes removed, an older version put back: its loss untold
     6937365641814739596ull,  // a damaged book's loss told, a save, the notes removed: told again at the next opening
+    3493167261608287148ull,  // a booking file cut and zeroed to one old-looking record: left behind by its book's rename
 };
 // Seeds found by walks of the newest version, which drive the program's other writers too; those of
 // `gefundeneSaaten` walk the first version, as they were found.
