@@ -1645,6 +1645,9 @@ const quint64 gefundeneSaaten[] = {
     2046394225975642167ull,  // a booking saved, the notes removed, an older version put back: its loss untold
     6937365641814739596ull,  // a damaged book's loss told, a save, the notes removed: told again at the next opening
     3493167261608287148ull,  // a booking file cut and zeroed to one old-looking record: left behind by its book's rename
+    706537275031260109ull,   // a damaged book renamed onto a deleted one's name, its kept folder removed: kept for a new book
+    16923590484035699225ull, // a change from outside told, a save and a delete, the notes removed: told again
+    5127969363604512647ull,  // a new book's booking saved, the notes removed, the file cut in the run: its loss untold
 };
 // Seeds found by walks of the newest version, which drive the program's other writers too; those of
 // `gefundeneSaaten` walk the first version, as they were found.
@@ -1675,6 +1678,8 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     7435047950541849502ull,  // start/ loaded over a saved booking: a killed run's box cut short by a NUL, or noted told unshown
     4203535292571555976ull,  // an emptied book saved into, a deleted record zeroed: its told loss told again
     16154380344016771150ull, // a torn book saved into, ende/ removed, a deleted record cut: its told loss told again
+    11421064430162164440ull, // an older version put back and told, the notes removed: told again at the next opening
+    14427618502191999058ull, // a person renamed across the bookings of a changed book, the notes removed: told again
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
