@@ -1625,6 +1625,7 @@ const quint64 gefundeneSaaten[] = {
     950239269347659047ull,   // a save into a damaged book, then a deleted record changed: its told loss told again
     11075630929868909726ull, // a deleted book's kept folder loaded over the zeroed file its delete left: a shown booking lost
     14586566807598654525ull, // a book renamed while its file was gone, an older file put back under its former name
+    11518437542965387614ull, // a loss's kept folder removed before it was told, the snapshots followed: the backup alone holds it
 };
 // Seeds found by walks of the newest version, which drive the program's other writers too; those of
 // `gefundeneSaaten` walk the first version, as they were found.
