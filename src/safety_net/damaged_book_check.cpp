@@ -270,7 +270,14 @@ Ladebefund buchungsdateiVorDemLaden(const QString& datenpfad, const QString& buc
     }
     // Bookings lost from outside are kept aside before the opening writes anything; a finding worth a box
     // keeps them once the user chose to open the book anyway (ladebefundMelden), so "Ja" writes nothing.
-    if (!befund.melden) kopienschutz::verlustSichern(datenpfad, name, services().clock->now());
+    if (befund.melden) return befund;
+    const QDateTime zeit = services().clock->now();
+    kopienschutz::verlustSichern(datenpfad, name, zeit);
+    // A change judged already whose kept folder was removed from outside before it was told, the snapshots
+    // following the file since: the automatic backup may hold its bookings alone, and is kept again, to be told.
+    if (const auto eintrag = hinterlassen::eintrag(datenpfad, name); eintrag && eintrag->gesehen)
+        for (const QString& sicherung : hinterlassen::kopienAußerhalb(datenpfad, name))
+            kopienschutz::kopieDarfGehen(datenpfad, name, sicherung, {}, zeit);
     return befund;
 }
 

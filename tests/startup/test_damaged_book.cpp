@@ -3348,7 +3348,9 @@ private slots:
     // ones: none goes unread, whatever was judged of the file before. The exit replacing the copy of what the
     // program left, the start dropping the copy of a file gone, and the exit dropping a renamed book's copy
     // under its former name keep it aside again first, and the book's next opening names that folder; so
-    // does the opening of a book renamed while its file was gone, before that exit.
+    // does the opening of a book renamed while its file was gone, before that exit. Where the snapshots
+    // followed the file before the folder was removed, the automatic backup alone holds the bookings: the
+    // opening keeps that copy again and names it.
     void aCopyWhoseKeptFolderWasRemovedIsKeptAgainBeforeItGoes_data()
     {
         QTest::addColumn<QString>("fall");
@@ -3356,6 +3358,7 @@ private slots:
         QTest::newRow("the file removed and ende/ too, the copy dropped at the start") << "removed";
         QTest::newRow("the file damaged, the book renamed, its copy dropped at the exit") << "renamed";
         QTest::newRow("the file removed, the book renamed and opened in the same run") << "renamedOpened";
+        QTest::newRow("a booking changed, the folder removed once the snapshots followed") << "backup";
     }
     void aCopyWhoseKeptFolderWasRemovedIsKeptAgainBeforeItGoes()
     {
@@ -3363,16 +3366,30 @@ private slots:
         const QString urlaub = QStringLiteral("Urlaub"), urlaubdatei = QStringLiteral("Urlaub_db.dat");
         const QByteArray ganz = buchungsdateiBytes(112);
         buchNebenHausAnlegen(urlaub, ganz);
+        if (fall == QLatin1String("backup")) {
+            const QString sicherung = ordner().filePath(QStringLiteral("sicherung"));
+            QVERIFY(QDir().mkpath(sicherung));
+            lauf(QStringLiteral("Haus"), [&] {
+                zustand().autosicherung = 1;
+                zustand().sicherungsordner = sicherung;
+            });
+        }
         if (fall == QLatin1String("removed") || fall == QLatin1String("renamedOpened"))
             QVERIFY(QFile::remove(datei(urlaubdatei)));
         else if (fall == QLatin1String("cut")) schreiben(urlaubdatei, abgeschnitten(ganz, 1));
+        else if (fall == QLatin1String("backup")) {
+            // The last booking's bytes changed, the record still sound: the snapshots follow the file.
+            QByteArray bytes = ganz;
+            for (qsizetype i = 0; i < 8; ++i) bytes[bytes.size() - Buchungssatz::länge + 40 + i] ^= 0x5A;
+            schreiben(urlaubdatei, bytes);
+        }
         else schreiben(urlaubdatei, ganz.first(300) + QByteArray(ganz.size() - 300, '\0'));
         QString buch = urlaub;
         // The start keeps the loss; the run's other book is worked in while its folder is removed.
         lauf(QStringLiteral("Haus"), [&] {
             const QStringList ordner = aufbewahrtFür(urlaub);
             QCOMPARE(ordner.size(), 1);
-            QVERIFY(QDir(ordner.first()).removeRecursively());
+            if (fall != QLatin1String("backup")) QVERIFY(QDir(ordner.first()).removeRecursively());
             if (fall == QLatin1String("removed")) QVERIFY(QDir(datei(QStringLiteral("ende"))).removeRecursively());
             if (fall.startsWith(QLatin1String("renamed"))) {
                 inDerBuchliste(urlaub, false, {QStringLiteral("Reise")});
@@ -3382,13 +3399,16 @@ private slots:
             if (fall == QLatin1String("renamedOpened")) inDerBuchlisteÖffnen(buch);
         });
         if (fall == QLatin1String("removed")) lauf(QStringLiteral("Haus"));
+        if (fall == QLatin1String("backup"))
+            for (const QString& o : aufbewahrtFür(urlaub)) QVERIFY(QDir(o).removeRecursively());
+        const QStringList titel = fall == QLatin1String("renamedOpened") ? boxTitel() : lauf(buch);
         QStringList ganzKept;
         for (const QString& o : aufbewahrtFür(buch))
             if (dateiLesen(o + QLatin1Char('/') + buch + QStringLiteral("_db.dat")) == ganz) ganzKept << o;
         QCOMPARE(ganzKept.size(), 1);
         if (fall == QLatin1String("renamedOpened"))
-            QCOMPARE(boxTitel().filter(QStringLiteral("Buchungsdatei")), QStringList{QStringLiteral("Buchungsdatei fehlt")});
-        else QVERIFY(!lauf(buch).isEmpty());
+            QCOMPARE(titel.filter(QStringLiteral("Buchungsdatei")), QStringList{QStringLiteral("Buchungsdatei fehlt")});
+        else QVERIFY(!titel.isEmpty());
         QVERIFY2(aufbewahrtIn(fakes().messageBox.shown.last().prompt) == QDir::toNativeSeparators(ganzKept.first()),
                  qPrintable(fakes().messageBox.shown.last().prompt));
         QCOMPARE(fakes().messageBox.unexpected, QStringList());
