@@ -1670,6 +1670,7 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     10719424038249479414ull, // a new book's booking left at an exit, ende/ removed, 8 bytes of it changed: no copy, no box
     11777229100510593707ull, // a renamed book's old content put back under its name, kept, its loss by a load untold
     7435047950541849502ull,  // start/ loaded over a saved booking: a killed run's box cut short by a NUL, or noted told unshown
+    2869196537281858227ull,  // the book list rebuilt, a book renamed and deleted, ende/ loaded: its old list names the book, error 53
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
