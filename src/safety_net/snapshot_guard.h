@@ -3,7 +3,7 @@
 // rebuilt in place of one, must not overwrite the copies made before: they may be
 // the last good ones. Such a file is marked in the data folder's list of guarded
 // files and stays marked, run after run, until the user saves into its book again
-// or a backup is loaded over it. QtCore only; no shared state, so a snapshot may
+// or a backup is loaded over it; the book list also when the user deletes or renames a book. QtCore only; no shared state, so a snapshot may
 // run on any thread.
 
 #include <QDateTime>

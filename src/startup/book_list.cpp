@@ -307,6 +307,21 @@ QList<NeueDatei> fehlendeDateienNachDemUmbenennen(const QString& ordner, const Q
     return dateien;
 }
 
+namespace {
+
+// The list the user changed by deleting or renaming a book is the user's own, even where it was rebuilt:
+// its copies follow it, lest a snapshot list a book whose files it no longer holds.
+void listeFreigeben(const QString& ordner)
+{
+    try {
+        kopienschutz::freigeben(ordner, {QStringLiteral("db.dat")});
+    } catch (const Laufzeitfehler&) {
+        // The copies keep the former list; a start then reports the listed book's missing files.
+    }
+}
+
+} // namespace
+
 void buchdateienUmbenennen(const QString& ordner, const QString& von, const QString& nach,
                            const QStringList& andereBücher, const Buchliste& liste, const Dateiumbenenner& umbenenner)
 {
@@ -356,6 +371,7 @@ void buchdateienUmbenennen(const QString& ordner, const QString& von, const QStr
             for (const Umbenennung& u : notizen) kopienschutz::umbenannt(ordner, u.von, u.nach);
         } catch (const Laufzeitfehler&) {
         }
+        listeFreigeben(ordner);
         for (const Umbenennung& u : umbenennungen) {
             alsVomProgrammEntferntMerken(inOrdner(ordner, u.von));
             zustand().umbenanntImLauf.append({u.von, u.nach});
@@ -395,6 +411,7 @@ QStringList buchLöschen(const QString& ordner, const QString& name, const QStri
                         const Buchliste& liste)
 {
     buchlisteSchreiben(inOrdner(ordner, QStringLiteral("db.dat")), liste);
+    listeFreigeben(ordner);
     return buchdateienLöschen(ordner, name, andereBücher);
 }
 
