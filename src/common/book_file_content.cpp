@@ -49,6 +49,14 @@ bool satzSicher(const char* satz)
             const QByteArrayView text(feld(f), lageVon(Satz::lage, f).breite);
             if (!nurNullbytes(text) && text.contains('\0')) return false;
         }
+        // The same padding run on into the amount and ending in zero bytes: a new record zeroed inside its
+        // keyword, where the old amount lies. No amount of whole cents has these bytes.
+        const QByteArrayView betragsbytes(feld(Satzfeld::betrag), lageVon(Satz::lage, Satzfeld::betrag).breite);
+        if (feld(Satzfeld::betrag)[-1] == ' ' && betragsbytes.front() == ' ' && betragsbytes.back() == '\0') {
+            qsizetype i = 0;
+            while (i < betragsbytes.size() && betragsbytes[i] == ' ') ++i;
+            if (nurNullbytes(betragsbytes.sliced(i))) return false;
+        }
     }
     return anfangWieEinSatz(satz) && betrag >= -größterBetrag && betrag <= größterBetrag && modus >= -1 && modus <= 1;
 }

@@ -1649,6 +1649,7 @@ const quint64 gefundeneSaaten[] = {
     16923590484035699225ull, // a change from outside told, a save and a delete, the notes removed: told again
     5127969363604512647ull,  // a new book's booking saved, the notes removed, the file cut in the run: its loss untold
     11518437542965387614ull, // a loss's kept folder removed before it was told, the snapshots followed: the backup alone holds it
+    3022610772778367926ull,  // a book zeroed inside its first record's keyword where an old amount lies: left behind by its rename
 };
 // Seeds found by walks of the newest version, which drive the program's other writers too; those of
 // `gefundeneSaaten` walk the first version, as they were found.
