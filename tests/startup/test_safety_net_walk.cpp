@@ -1681,6 +1681,7 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     16154380344016771150ull, // a torn book saved into, ende/ removed, a deleted record cut: its told loss told again
     11421064430162164440ull, // an older version put back and told, the notes removed: told again at the next opening
     14427618502191999058ull, // a person renamed across the bookings of a changed book, the notes removed: told again
+    8341891592589570407ull,  // a damaged book, the notes removed, 8 bytes of a booking changed: its damaged copies followed
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
