@@ -116,8 +116,9 @@ qint64 nurInDerKopie(const QString& datenpfad, const QString& name, const QStrin
     if (!name.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive) || !QFileInfo(kopie).isFile()) return 0;
     const std::optional<hinterlassen::Eintrag> bekannt = hinterlassen::eintrag(datenpfad, name);
     const QString datei = QDir(datenpfad).filePath(name);
-    // Its notes gone, a copy that a rename of this run took along may be the renamed file's last whole one.
-    if (!bekannt && QFileInfo(kopie).fileName().compare(name, fileNameCase) != 0)
+    // Its notes gone, a copy that a rename of this run took along may be the renamed file's last whole one, and
+    // one of a file still there, damaged since, that file's.
+    if (!bekannt && (QFileInfo(kopie).fileName().compare(name, fileNameCase) != 0 || QFileInfo(datei).isFile()))
         return qint64(nirgendsSonst(kopie, {ersatz, datei}, datenpfad).size());
     if (!bekannt || bekannt->entfernt) return 0;
     const bool gegenDieDatei = ersatz.isEmpty() || QFileInfo(ersatz) == QFileInfo(datei);

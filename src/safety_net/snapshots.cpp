@@ -174,11 +174,12 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
         case kopienschutz::Kopienschritt::folgen: {
             // Whatever was judged of the file: a copy holding a booking that lies nowhere else is kept first,
             // for the book it belongs to (a renamed one's copy still lies under its former name).
-            // A folder of an earlier version, which noted nothing of its files, is judged by counts as before.
+            // A folder of an earlier version, which noted nothing of its files, is judged by counts as before;
+            // a damaged file still unnoted, by what its copy holds.
             QString grund;
-            if (befunde.value(name).lage != hinterlassen::Lage::unbekannt
-                && !sicherheitsnetz::kopieDarfGehen(datenpfad, kopienschutz::dateiDerKopie(datenpfad, name), kopie,
-                                                    quelle, &grund)) {
+            const QString datei = kopienschutz::dateiDerKopie(datenpfad, name);
+            if ((befunde.value(name).lage != hinterlassen::Lage::unbekannt || !hinterlassen::eintrag(datenpfad, datei))
+                && !sicherheitsnetz::kopieDarfGehen(datenpfad, datei, kopie, quelle, &grund)) {
                 fehler << grund;
                 continue;
             }

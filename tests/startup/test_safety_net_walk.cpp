@@ -1683,6 +1683,7 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     11421064430162164440ull, // an older version put back and told, the notes removed: told again at the next opening
     14427618502191999058ull, // a person renamed across the bookings of a changed book, the notes removed: told again
     2869196537281858227ull,  // the book list rebuilt, a book renamed and deleted, ende/ loaded: its old list names the book, error 53
+    8341891592589570407ull,  // a damaged book, the notes removed, 8 bytes of a booking changed: its damaged copies followed
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
