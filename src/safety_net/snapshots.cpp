@@ -2,6 +2,7 @@
 
 #include "common/booking_file.h"
 #include "common/booking_file_check.h"
+#include "common/folder_copy.h"
 #include "safety_net/copy_content_check.h"
 #include "safety_net/copy_rule.h"
 #include "safety_net/kept_books.h"
@@ -215,8 +216,7 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
     if (gleicheVermerkt) gleicheVermerkt->speichern();
     // A book renamed since the snapshots were made has its copies under its name now.
     if (vermerken) {
-        const bool startkopien =
-            QFileInfo(ziel).absoluteFilePath() == QFileInfo(QDir(datenpfad).filePath(QStringLiteral("start"))).absoluteFilePath();
+        const bool startkopien = isSameFolder(ziel, QDir(datenpfad).filePath(QStringLiteral("start")));
         hinterlassen::kopienGefolgt(datenpfad, gefolgt, startkopien);
     }
     // Copies that followed a file hold no longer what the program removed under its name in this run.

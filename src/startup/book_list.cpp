@@ -370,6 +370,7 @@ void buchdateienUmbenennen(const QString& ordner, const QString& von, const QStr
         try {
             for (const Umbenennung& u : notizen) kopienschutz::umbenannt(ordner, u.von, u.nach);
         } catch (const Laufzeitfehler&) {
+            // The guard stays under the former name; the copies there are still judged by what they hold.
         }
         listeFreigeben(ordner);
         for (const Umbenennung& u : umbenennungen) {
