@@ -169,9 +169,10 @@ private slots:
             const Dateiinhalt erwartet = länge < Buchungssatz::länge ? Dateiinhalt::unbestimmt : Dateiinhalt::Buchungen;
             QVERIFY2(inhalt == erwartet, qPrintable(QStringLiteral("%1 bytes: %2").arg(länge).arg(QLatin1String(name(inhalt)))));
         }
-        // Zeroed from outside from inside an old record's text field on, where the first record's keyword
-        // and person lie, then perhaps cut: its first bytes read as an old record whose text ends in zero bytes.
-        for (const qsizetype ab : {115, 148, 165, 200})
+        // Zeroed from outside from inside an old record's text field or amount on, where the first record's
+        // keyword and person lie, then perhaps cut: its first bytes read as an old record whose text, or whose
+        // blank padding run on into the amount, ends in zero bytes.
+        for (const qsizetype ab : {115, 148, 165, 178, 200})
             for (const qsizetype länge : {ganz.size(), qsizetype(551)}) {
                 QByteArray bytes = ganz.first(std::min(länge, ganz.size()));
                 bytes.replace(ab, bytes.size() - ab, QByteArray(bytes.size() - ab, '\0'));
