@@ -110,11 +110,12 @@ void vorDemSchreibenPrüfen(const QString& pfad)
         if (zustand().vomProgrammEntfernt.contains(datei.fileName(), fileNameCase)) {
             // A name this run renamed away is no delete: what its copies hold went to the new name, and what
             // the renamed file lacks of it is kept for that book first.
-            const QString nach = kopienschutz::dateiDerKopie(datei.absolutePath(), datei.fileName());
             bool gehalten = true;
-            if (nach.compare(datei.fileName(), fileNameCase) != 0)
-                for (const QString& kopie : kopienVon(datei))
+            for (const QString& kopie : kopienVon(datei)) {
+                const QString nach = kopienschutz::dateiDerKopie(datei.absolutePath(), kopie);
+                if (nach.compare(datei.fileName(), fileNameCase) != 0)
                     gehalten = kopienschutz::kopieDarfGehen(datei.absolutePath(), nach, kopie, {}, jetzt) && gehalten;
+            }
             try {
                 if (gehalten) hinterlassen::entfernt(datei.absolutePath(), datei.fileName(), false, kopieninhalte(datei));
             } catch (const Laufzeitfehler&) {

@@ -61,14 +61,16 @@ OffeneBuchungen abweichende(const QString& kopie, const QString& ersatz, hinterl
 // What the user did in the program, in any book: a book renamed, or deleted and made anew, leaves copies
 // under a name another book has now.
 struct Eigenes {
-    QList<hinterlassen::Stand> gelöscht;  // contents of files the program removed
-    std::unordered_set<quint64> geändert; // records the program replaced or deleted
+    QList<hinterlassen::Stand> gelöscht;     // contents of files the program removed with their book
+    QList<hinterlassen::Stand> mitgenommen;  // contents renamed books took along
+    std::unordered_set<quint64> geändert;    // records the program replaced or deleted
 };
 Eigenes eigenes(const QString& datenpfad)
 {
     Eigenes e;
     for (const hinterlassen::Eintrag& eintrag : hinterlassen::einträge(datenpfad)) {
         e.gelöscht += eintrag.gelöscht;
+        e.mitgenommen += eintrag.mitgenommen;
         e.geändert.insert(eintrag.selbstGeändert.cbegin(), eintrag.selbstGeändert.cend());
         for (const auto& [stelle, kennung] : eintrag.ersetzt) e.geändert.insert(kennung);
     }
@@ -139,6 +141,9 @@ qint64 nurInDerKopie(const QString& datenpfad, const QString& name, const QStrin
     kennungenStreichen(offen, eigen.geändert);
     if (!gegenDieDatei) gehalteneStreichen(offen, ersatz);
     gehalteneStreichen(offen, datei);
+    // What a book took along when it was renamed away from this name lies in that book's file, whatever it
+    // is called now.
+    if (!offen.empty() && eigen.mitgenommen.contains(stand)) imOrdnerStreichen(offen, datenpfad);
     // Held by the file: the copy may go next time unread. What lies in a kept folder only is judged anew,
     // for the folder may be gone by then.
     if (offen.empty()) {
@@ -149,11 +154,15 @@ qint64 nurInDerKopie(const QString& datenpfad, const QString& name, const QStrin
     return qint64(offen.size());
 }
 
-QString dateiDerKopie(const QString& datenpfad, const QString& kopienname)
+QString dateiDerKopie(const QString& datenpfad, const QString& kopie)
 {
+    const QString kopienname = QFileInfo(kopie).fileName();
+    const bool imStart = isSameFolder(QFileInfo(kopie).absolutePath(), QDir(datenpfad).filePath(QStringLiteral("start")));
     const QMap<QString, hinterlassen::Eintrag> alle = hinterlassen::einträge(datenpfad);
     for (auto it = alle.cbegin(); it != alle.cend(); ++it)
-        if (!it->entfernt && it->kopienname.compare(kopienname, fileNameCase) == 0) return it.key();
+        if (!it->entfernt && hinterlassen::snapshotname(*it, it.key(), imStart).compare(kopienname, fileNameCase) == 0
+            && it.key().compare(kopienname, fileNameCase) != 0)
+            return it.key();
     // Where the notes know nothing of it: the renames of this run.
     if (hinterlassen::eintrag(datenpfad, kopienname)) return kopienname;
     QString name = kopienname;

@@ -218,9 +218,10 @@ QMap<QString, Eintrag> lesen(const QString& datenpfad)
         if (spalten.size() > 7) e.ersetzt = ersetztAus(spalten[7]);
         if (spalten.size() > 8)
             jederTeil(spalten[8], ',', [&](QByteArrayView früher) {
-                const bool gelöscht = früher.startsWith('x');
-                if (const std::optional<Stand> s = standAus(QString::fromLatin1(früher.sliced(gelöscht ? 1 : 0))))
-                    (gelöscht ? e.gelöscht : e.gedeckt) << *s;
+                const char art = früher.front();
+                const bool markiert = art == 'x' || art == 'm';
+                if (const std::optional<Stand> s = standAus(QString::fromLatin1(früher.sliced(markiert ? 1 : 0))))
+                    (art == 'x' ? e.gelöscht : art == 'm' ? e.mitgenommen : e.gedeckt) << *s;
             });
         if (spalten.size() > 9)
             jederTeil(spalten[9], ',', [&](QByteArrayView kennung) {
@@ -228,6 +229,10 @@ QMap<QString, Eintrag> lesen(const QString& datenpfad)
                 const char art = kennung.front();
                 if (art == 'u') {
                     e.unterwegsSatz = satzwechselAus(QString::fromLatin1(kennung.sliced(1)));
+                    return;
+                }
+                if (art == 's') {
+                    e.nurStartUnterKopienname = true;
                     return;
                 }
                 if (art == 'v') {
@@ -266,6 +271,10 @@ void schreiben(const QString& datenpfad, const QMap<QString, Eintrag>& einträge
             kommaDazu(gedeckt);
             gedeckt += 'x' + stand(s).toLatin1();
         }
+        for (const Stand& s : e.mitgenommen) {
+            kommaDazu(gedeckt);
+            gedeckt += 'm' + stand(s).toLatin1();
+        }
         const auto kennungDazu = [&](const char* art, quint64 k) {
             kommaDazu(geändert);
             geändert += art;
@@ -274,6 +283,10 @@ void schreiben(const QString& datenpfad, const QMap<QString, Eintrag>& einträge
         for (const quint64 k : e.selbstGeändert) kennungDazu("", k);
         for (const quint64 k : e.wiederDa) kennungDazu("w", k);
         for (const quint64 k : e.neuGeschrieben) kennungDazu("n", k);
+        if (!e.kopienname.isEmpty() && e.nurStartUnterKopienname) {
+            kommaDazu(geändert);
+            geändert += 's';
+        }
         if (e.ohneKopieVerloren > 0) {
             kommaDazu(geändert);
             geändert += 'v' + QByteArray::number(e.ohneKopieVerloren);
@@ -581,12 +594,13 @@ void neuGeschriebenMerken(Eintrag& e, const char* sätze, qint64 länge)
         if (Satzansicht(sätze + i).art() != Gelöscht) neuGeschriebenDazu(e, kopienschutz::satzkennung(sätze + i));
 }
 
-void gelöschtDazu(Eintrag& e, const Stand& stand)
+void inhaltDazu(QList<Stand>& inhalte, const Stand& stand)
 {
-    if (stand.länge < 0 || e.gelöscht.contains(stand)) return;
-    e.gelöscht << stand;
-    if (e.gelöscht.size() > höchstensGedeckt) e.gelöscht.remove(0, e.gelöscht.size() - höchstensGedeckt);
+    if (stand.länge < 0 || inhalte.contains(stand)) return;
+    inhalte << stand;
+    if (inhalte.size() > höchstensGedeckt) inhalte.remove(0, inhalte.size() - höchstensGedeckt);
 }
+void gelöschtDazu(Eintrag& e, const Stand& stand) { inhaltDazu(e.gelöscht, stand); }
 
 // What the program left in `e` before a write of its own follows it: the write started from there.
 void früherMerken(Eintrag& e)
@@ -612,6 +626,7 @@ void geschriebenNotieren(const QString& pfad, const std::optional<Stand>& bekann
     // Copies of a file the program removed under this name hold what the user deleted with it.
     neu.gedeckt = e.gedeckt;
     neu.gelöscht = e.gelöscht;
+    neu.mitgenommen = e.mitgenommen;
     neu.selbstGeändert = e.selbstGeändert;
     neu.wiederDa = e.wiederDa;
     if (!e.entfernt) {
@@ -621,7 +636,10 @@ void geschriebenNotieren(const QString& pfad, const std::optional<Stand>& bekann
     if (neuerSatz) neuGeschriebenMerken(neu, neuerSatz, Buchungssatz::länge);
     neuGeschriebenMerken(neu, sätze.constData(), sätze.size());
     neu.gebucht = !e.entfernt && (e.gebucht || e.hinterlassen.länge > 0);
-    if (!e.entfernt) neu.kopienname = e.kopienname;
+    if (!e.entfernt) {
+        neu.kopienname = e.kopienname;
+        neu.nurStartUnterKopienname = e.nurStartUnterKopienname;
+    }
     if (alt) selbstGeändertMerken(neu, satzwechsel(0, alt, neuerSatz));
     wechselMerken(neu, wechsel.first(std::min(wechsel.size(), höchstensSatzwechsel)));
     e = neu;
@@ -798,6 +816,11 @@ void gesehen(const QString& datenpfad, const QString& name, const Stand& jetzt)
     schreiben(datenpfad, einträge);
 }
 
+QString snapshotname(const Eintrag& e, const QString& name, bool imStart)
+{
+    return e.kopienname.isEmpty() || (e.nurStartUnterKopienname && !imStart) ? name : e.kopienname;
+}
+
 void entfernt(const QString& datenpfad, const QString& name, bool mitDemBuch, const QList<Stand>& inhalte)
 {
     if (!schreibbarerName(name)) return;
@@ -807,15 +830,21 @@ void entfernt(const QString& datenpfad, const QString& name, bool mitDemBuch, co
     if (unbekannt) it = einträge.insert(name, Eintrag{});
     Eintrag weg;
     weg.gelöscht = it->gelöscht;
+    weg.mitgenommen = it->mitgenommen;
     // Its notes gone, what it holds as it goes is what the user deleted: copies holding that lose nothing.
     if (unbekannt && name.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive))
         gelöschtDazu(weg, standVon(QDir(datenpfad).filePath(name)));
+    // What a rename took along is the renamed book's still.
+    QList<Stand>& inhalteDerDatei = mitDemBuch ? weg.gelöscht : weg.mitgenommen;
     if (!it->entfernt) {
         früherMerken(*it);
-        for (const Stand& gedeckt : it->gedeckt) gelöschtDazu(weg, gedeckt);
+        for (const Stand& gedeckt : it->gedeckt) inhaltDazu(inhalteDerDatei, gedeckt);
         weg.selbstGeändert = it->selbstGeändert;
     }
-    for (const Stand& inhalt : inhalte) gelöschtDazu(weg, inhalt);
+    for (const Stand& inhalt : inhalte) inhaltDazu(inhalteDerDatei, inhalt);
+    // A book deleted after a rename: its copies under its former name hold what the user deleted too.
+    if (const auto früher = finden(einträge, it->kopienname); mitDemBuch && früher != einträge.end())
+        for (const Stand& gelöscht : weg.gelöscht) gelöschtDazu(*früher, gelöscht);
     *it = weg;
     it->entfernt = true;
     it->mitDemBuch = mitDemBuch;
@@ -834,11 +863,11 @@ QList<Stand> umbenannt(const QString& datenpfad, const QString& von, const QStri
     Eintrag e = *alt;
     // The snapshots hold its copies under the name they were made under, until they follow it.
     if (e.kopienname.isEmpty()) e.kopienname = alt.key();
-    // Copies under the former name hold what the book took along: none of it is lost when they go.
-    Eintrag weg;
-    weg.gelöscht = alt->gelöscht;
+    // Copies under the former name hold what the book took along: its own, lost only where its file lacks it.
+    QList<Stand> weg = alt->gelöscht;
+    for (const Stand& s : alt->mitgenommen) inhaltDazu(weg, s);
     früherMerken(e);
-    for (const Stand& gedeckt : e.gedeckt) gelöschtDazu(weg, gedeckt);
+    for (const Stand& gedeckt : e.gedeckt) inhaltDazu(weg, gedeckt);
     // Noted as removed only once the file is gone (entfernt): a kill before that leaves the file under its
     // former name with nothing known of it, judged by what it and its copies hold.
     einträge.erase(alt);
@@ -849,14 +878,19 @@ QList<Stand> umbenannt(const QString& datenpfad, const QString& von, const QStri
     if (neu->entfernt) {
         for (const Stand& gelöscht : neu->gelöscht)
             if (!e.gedeckt.contains(gelöscht)) gelöschtDazu(e, gelöscht);
+        for (const Stand& andere : neu->mitgenommen)
+            if (!e.gedeckt.contains(andere)) inhaltDazu(e.mitgenommen, andere);
         for (const quint64 k : neu->selbstGeändert)
             if (!e.selbstGeändert.contains(k)) e.selbstGeändert << k;
     }
     *neu = e;
     neu->kennung.reset(); // the next look reads the file under its new name
-    if (neu->kopienname.compare(nach, fileNameCase) == 0) neu->kopienname.clear();
+    if (neu->kopienname.compare(nach, fileNameCase) == 0) {
+        neu->kopienname.clear();
+        neu->nurStartUnterKopienname = false;
+    }
     schreibenWennMöglich(datenpfad, einträge);
-    return weg.gelöscht;
+    return weg;
 }
 
 void umbenennungenAbschließen(const QString& datenpfad, const QStringList& gelisteteBücher)
@@ -882,10 +916,13 @@ void kopienGefolgt(const QString& datenpfad, const QStringList& namen, bool beid
     bool ändern = false;
     for (const QString& name : namen) {
         const auto it = finden(einträge, name);
-        if (it == einträge.end()
-            || (it->kopienname.isEmpty() && (!beide || (it->ersetzt.empty() && it->neuGeschrieben.isEmpty()))))
-            continue;
-        it->kopienname.clear();
+        if (it == einträge.end()) continue;
+        // An exit's copies follow into ende/ only: start/ holds a renamed book's copy under its former name
+        // until the start's copies follow too.
+        const bool umbenannteFolgen = !it->kopienname.isEmpty() && (beide || !it->nurStartUnterKopienname);
+        if (!umbenannteFolgen && (!beide || (it->ersetzt.empty() && it->neuGeschrieben.isEmpty()))) continue;
+        if (beide) it->kopienname.clear();
+        it->nurStartUnterKopienname = !it->kopienname.isEmpty();
         if (beide) {
             it->ersetzt.clear();
             it->neuGeschrieben.clear(); // the copies hold them

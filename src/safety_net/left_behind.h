@@ -70,6 +70,8 @@ struct Eintrag {
     bool gebucht = false;
     // Where the book was renamed since the snapshots' copies were made: the name they lie under there.
     QString kopienname;
+    // ... in start/ only: an exit's copies followed it since, and ende/ holds its copy under its own name.
+    bool nurStartUnterKopienname = false;
     // What a write of the program's under way leaves: a run killed before it noted the write finds
     // the file as its own.
     std::optional<Stand> unterwegs;
@@ -84,9 +86,12 @@ struct Eintrag {
     // changed since by its own writes alone, and copies found held by the file. A change from outside
     // starts them anew.
     QList<Stand> gedeckt;
-    // Contents of files the program removed, or renamed away, under this name: copies holding them lose
-    // nothing the user did not delete or take along.
+    // Contents of files the program removed with their book under this name: copies holding them lose
+    // nothing the user did not delete.
     QList<Stand> gelöscht;
+    // Contents a book renamed away from this name took along: copies holding them are that book's, and
+    // lose nothing only while its file holds them.
+    QList<Stand> mitgenommen;
     // The records the program itself replaced or deleted, by their identity (kopienschutz::satzkennung), the
     // latest last, whatever happened to the file since: a copy's booking among them is the user's own
     // change. One a change from outside brought back (`wiederDa`) is the user's once more when the program
@@ -100,6 +105,8 @@ struct Eintrag {
     qint64 ohneKopieVerloren = 0;
 };
 std::optional<Eintrag> eintrag(const QString& datenpfad, const QString& name);
+// The name the copy of the booking file `name` lies under in start/ (`imStart`) or ende/.
+QString snapshotname(const Eintrag& e, const QString& name, bool imStart);
 // What is known of every booking file of the folder, by name.
 QMap<QString, Eintrag> einträge(const QString& datenpfad);
 // The notes of the folder cannot be written (hinterlassen.txt): this run holds them in memory, begun empty.

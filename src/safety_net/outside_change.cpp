@@ -29,14 +29,13 @@ namespace {
 const QString buchungsendung = QStringLiteral("_db.dat");
 
 // Where a copy of the booking file `name` may lie: the two snapshots, the newer first, under the name they
-// were made under (`kopienname`, where the book was renamed since), then the folders kept for its book, the
-// newest first.
+// were made under (as `eintrag` notes, where the book was renamed since), then the folders kept for its book,
+// the newest first.
 constexpr qsizetype snapshotzahl = 2;
-QStringList kopienpfade(const QString& datenpfad, const QString& name, const QString& kopienname)
+QStringList kopienpfade(const QString& datenpfad, const QString& name, const hinterlassen::Eintrag& eintrag = {})
 {
-    const QString snapshotname = kopienname.isEmpty() ? name : kopienname;
-    QStringList pfade{QDir(datenpfad).filePath(QStringLiteral("ende/") + snapshotname),
-                      QDir(datenpfad).filePath(QStringLiteral("start/") + snapshotname)};
+    QStringList pfade{QDir(datenpfad).filePath(QStringLiteral("ende/") + hinterlassen::snapshotname(eintrag, name, false)),
+                      QDir(datenpfad).filePath(QStringLiteral("start/") + hinterlassen::snapshotname(eintrag, name, true))};
     // A start after a killed run copies what the run left; its exit did not.
     if (QFileInfo(pfade[1]).lastModified() > QFileInfo(pfade[0]).lastModified()) pfade.swapItemsAt(0, 1);
     const QList<AufbewahrtesBuch> bücher = aufbewahrteBücher(datenpfad, buchDerBuchungsdatei(name));
@@ -133,7 +132,7 @@ QList<quint64> ohneKopie(const QString& datenpfad, const QString& name, const hi
     std::unordered_set<quint64> offen(eintrag.neuGeschrieben.cbegin(), eintrag.neuGeschrieben.cend());
     for (const quint64 k : eintrag.selbstGeändert) offen.erase(k);
     QStringList orte{QDir(datenpfad).filePath(name)};
-    orte += kopienpfade(datenpfad, name, eintrag.kopienname);
+    orte += kopienpfade(datenpfad, name, eintrag);
     orte += hinterlassen::kopienAußerhalb(datenpfad, name);
     for (const QString& ort : orte) {
         if (offen.empty()) break;
@@ -198,22 +197,23 @@ Verlust verlustFinden(const QString& datenpfad, const QString& name, bool auffri
     if (hinterlassen.länge <= 0) return verlust;
     if (umbenennungZurückgenommen(datenpfad, eintrag.kopienname)) return verlust;
     std::vector<Stelle> datei = stellenVon(QDir(datenpfad).filePath(name));
-    QStringList kopien = kopienpfade(datenpfad, name, eintrag.kopienname);
+    QStringList kopien = kopienpfade(datenpfad, name, eintrag);
     // A snapshot copy still holding a file the program removed or renamed away under this name is that
     // file's, not this one's; unless the program left the same content in this file since (put back from
     // outside and opened anyway): then the copy holds this file's bookings.
-    for (qsizetype i = 0; i < snapshotzahl && !eintrag.gelöscht.isEmpty(); ++i) {
+    for (qsizetype i = 0; i < snapshotzahl && !(eintrag.gelöscht.isEmpty() && eintrag.mitgenommen.isEmpty()); ++i) {
         if (!QFileInfo(kopien[i]).isFile()) continue;
         const std::optional<hinterlassen::Stand> notiert = hinterlassen::kopienstand(datenpfad, kopien[i]);
         const hinterlassen::Stand stand = notiert ? *notiert : hinterlassen::standVon(kopien[i]);
-        if (stand != hinterlassen && eintrag.gelöscht.contains(stand)) kopien[i].clear();
+        if (stand != hinterlassen && (eintrag.gelöscht.contains(stand) || eintrag.mitgenommen.contains(stand)))
+            kopien[i].clear();
     }
     // So is one a book renamed away from this name took along where its content was not noted (its file gone
     // or changed from outside then): where this file, or that book's file and kept folders, hold every booking
     // of it, it is no loss of this file.
-    const QString andere = eintrag.kopienname.isEmpty() ? dateiDerKopie(datenpfad, name) : name;
-    for (qsizetype i = 0; i < snapshotzahl && andere.compare(name, fileNameCase) != 0; ++i) {
-        if (!QFileInfo(kopien[i]).isFile()) continue;
+    for (qsizetype i = 0; i < snapshotzahl; ++i) {
+        const QString andere = dateiDerKopie(datenpfad, kopien[i]);
+        if (andere.compare(name, fileNameCase) == 0 || !QFileInfo(kopien[i]).isFile()) continue;
         OffeneBuchungen offen = lebendeBuchungen(kopien[i]);
         gehalteneStreichen(offen, QDir(datenpfad).filePath(name));
         gehalteneStreichen(offen, QDir(datenpfad).filePath(andere));
@@ -355,7 +355,7 @@ QString unbekannteDateiSichern(const QString& datenpfad, const QString& name, co
                                std::optional<hinterlassen::Stand>& gelesen)
 {
     const QString datei = QDir(datenpfad).filePath(name);
-    const QStringList kopien = kopienpfade(datenpfad, name, {});
+    const QStringList kopien = kopienpfade(datenpfad, name);
     const QString neuere = neuereSchnappschusskopie(kopien);
     if (neuere.isEmpty()) return {};
     OffeneBuchungen offen = lebendeBuchungen(neuere);
@@ -410,7 +410,7 @@ hinterlassen::Lage unbekannteDateiÜbernehmen(const QString& datenpfad, const QS
 
 QString unbekannteDateiVerlustkopie(const QString& datenpfad, const QString& name)
 {
-    const QString neuere = neuereSchnappschusskopie(kopienpfade(datenpfad, name, {}));
+    const QString neuere = neuereSchnappschusskopie(kopienpfade(datenpfad, name));
     if (neuere.isEmpty()) return {};
     return nirgendsSonst(neuere, {QDir(datenpfad).filePath(name)}, datenpfad).empty() ? QString() : neuere;
 }

@@ -58,8 +58,8 @@ QStringList dürfenGehen(const QString& datenpfad, const QString& ordner, const 
     QStringList gehen;
     for (const QString& name : namen) {
         QString grund;
-        if (sicherheitsnetz::kopieDarfGehen(datenpfad, kopienschutz::dateiDerKopie(datenpfad, name),
-                                            QDir(ordner).filePath(name), {}, &grund))
+        const QString kopie = QDir(ordner).filePath(name);
+        if (sicherheitsnetz::kopieDarfGehen(datenpfad, kopienschutz::dateiDerKopie(datenpfad, kopie), kopie, {}, &grund))
             gehen << name;
         else
             fehler << grund;
@@ -178,7 +178,7 @@ QStringList schnappschuss(const QString& datenpfad, const QStringList& namen, co
             // A folder of an earlier version, which noted nothing of its files, is judged by counts as before;
             // a damaged file still unnoted, by what its copy holds.
             QString grund;
-            const QString datei = kopienschutz::dateiDerKopie(datenpfad, name);
+            const QString datei = kopienschutz::dateiDerKopie(datenpfad, kopie);
             if ((befunde.value(name).lage != hinterlassen::Lage::unbekannt || !hinterlassen::eintrag(datenpfad, datei))
                 && !sicherheitsnetz::kopieDarfGehen(datenpfad, datei, kopie, quelle, &grund)) {
                 fehler << grund;

@@ -1650,6 +1650,9 @@ const quint64 gefundeneSaaten[] = {
     5127969363604512647ull,  // a new book's booking saved, the notes removed, the file cut in the run: its loss untold
     11518437542965387614ull, // a loss's kept folder removed before it was told, the snapshots followed: the backup alone holds it
     3022610772778367926ull,  // a book zeroed inside its first record's keyword where an old amount lies: left behind by its rename
+    16323435104367489454ull, // a book renamed and damaged, an exit, its kept folder removed: start/'s copy under its former name dropped
+    2282238259280132995ull,  // a cut book's loss kept, the book renamed, the kept folder removed: its copies dropped as moved along
+    2703032940317373945ull,  // a book renamed twice, a kept folder loaded back, ende/ removed: start/'s copy under its first name dropped
 };
 // Seeds found by walks of the newest version, which drive the program's other writers too; those of
 // `gefundeneSaaten` walk the first version, as they were found.
@@ -1684,6 +1687,8 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     14427618502191999058ull, // a person renamed across the bookings of a changed book, the notes removed: told again
     2869196537281858227ull,  // the book list rebuilt, a book renamed and deleted, ende/ loaded: its old list names the book, error 53
     8341891592589570407ull,  // a damaged book, the notes removed, 8 bytes of a booking changed: its damaged copies followed
+    1311836103973204697ull,  // a book renamed and zeroed, its kept folder removed: its copy under the former name taken as moved along
+    8168448002586235734ull,  // a damaged book renamed, an import into a new book under its former name: the renamed one's copy kept for it
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
