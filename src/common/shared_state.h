@@ -104,31 +104,6 @@ GemeinsamerZustand& zustand();
 // Notes a data file that this run rebuilt or created in place of a missing one, or
 // found damaged; its snapshot copies stay guarded until the user saves into the book again.
 void alsNeuAngelegtMerken(const QString& pfad);
-// The program itself removed the data file `pfad` or gave it another name (a book deleted or
-// renamed, an import profile deleted or put aside; `mitDemBuch`: its book deleted): the snapshots may
-// drop its copies.
-void alsVomProgrammEntferntMerken(const QString& pfad, bool mitDemBuch = false);
-// Every write of the program into a booking file passes these steps. The booking file `pfad` is about to
-// be written: a change from outside since the program left it is kept aside first
-// (kopienschutz::verlustSichern), so the write does not make it the program's own.
-void vorDemSchreibenPrüfen(const QString& pfad);
-// Just before a write replacing or extending the whole file lands: what it will leave; nothing where
-// the write failed, which leaves the file as it was.
-void schreibenVormerken(const QString& pfad, const std::optional<hinterlassen::Stand>& stand);
-// A booking was written into the booking file `pfad`: it is what the program left (`stand` where the
-// write knows it, else the file is read), and its book's files may replace their snapshot copies again.
-// `sätze`: the whole records the write added, the program's own; `wechsel`: the records it replaced in place.
-void buchGespeichertMerken(const QString& pfad, const std::optional<hinterlassen::Stand>& stand = std::nullopt,
-                           const QByteArray& sätze = {}, const QList<hinterlassen::Satzwechsel>& wechsel = {});
-// The booking file `pfad` was created empty in place of a missing one: what the program left, its
-// copies still guarded (alsNeuAngelegtMerken).
-void leerAngelegtMerken(const QString& pfad);
-// Just before the one record `nummer` is written (see hinterlassen::satzVorgemerkt).
-void satzSchreibenVormerken(const QString& pfad, const std::optional<Dateikennung>& vorher, qint64 nummer,
-                            const char* alt, const char* neu);
-// The same for one record `nummer` written (see hinterlassen::satzGeschrieben).
-void satzGespeichertMerken(const QString& pfad, const std::optional<Dateikennung>& vorher, qint64 nummer,
-                           const char* alt, const char* neu);
 // Back to the start values (for tests).
 void zustandZurücksetzen();
 

@@ -8,6 +8,7 @@
 #include "exchange/import_options_window.h"
 #include "exchange/import_profile.h"
 #include "exchange/profile_choice_window.h"
+#include "safety_net/safety_net.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
 #include "main_window/main_window.h"
@@ -51,7 +52,7 @@ void beiseitelegen(const QString& name)
 {
     const QString ziel = zustand().datenpfad + QLatin1Char('/') + name + gelöschtendung;
     QFile::remove(ziel);
-    if (QFile::rename(profilpfad(name), ziel)) alsVomProgrammEntferntMerken(profilpfad(name));
+    if (QFile::rename(profilpfad(name), ziel)) sicherheitsnetz::vomProgrammEntfernt(profilpfad(name));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "common/shared_procedures.h"
 #include "common/shared_state.h"
 #include "exchange/import_profile.h"
+#include "safety_net/safety_net.h"
 #include "platform/button_table.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
@@ -74,7 +75,7 @@ void Form29::VBUSoftButton3_Click()
         return;
     }
     // Gone by the user's choice: its snapshot copies may go too.
-    alsVomProgrammEntferntMerken(datei.fileName());
+    sicherheitsnetz::vomProgrammEntfernt(datei.fileName());
     MsgBox(QStringLiteral("Das Profil '") + name + QStringLiteral("' wurde endgültig gelöscht"), vbInformation,
            QStringLiteral("Profil gelöscht"));
     Combo1.RemoveItem(Combo1.ListIndex());

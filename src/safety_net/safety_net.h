@@ -46,6 +46,10 @@ void geschrieben(const QString& pfad, const std::optional<Dateikennung>& vorher,
                  const char* neu);
 void leerAngelegt(const QString& pfad);
 
+// The program itself removed the data file `pfad` or gave it another name (a book deleted or renamed, an
+// import profile deleted or put aside; `mitDemBuch`: its book deleted): the snapshots may drop its copies.
+void vomProgrammEntfernt(const QString& pfad, bool mitDemBuch = false);
+
 // A copy step: the snapshot copy `kopie` of the booking file `name` is about to be replaced by `ersatz`, or
 // dropped (`ersatz` empty). What it holds has the last word: a copy holding a booking that lies nowhere else
 // is kept aside first. False where that failed: the copy stays, and `fehler` says why.

@@ -374,7 +374,7 @@ void buchdateienUmbenennen(const QString& ordner, const QString& von, const QStr
         }
         listeFreigeben(ordner);
         for (const Umbenennung& u : umbenennungen) {
-            alsVomProgrammEntferntMerken(inOrdner(ordner, u.von));
+            sicherheitsnetz::vomProgrammEntfernt(inOrdner(ordner, u.von));
             zustand().umbenanntImLauf.append({u.von, u.nach});
         }
     } catch (const Laufzeitfehler& fehler) {
@@ -395,7 +395,7 @@ QStringList buchdateienLöschen(const QString& ordner, const QString& name, cons
         const bool da = f.exists();
         // Noted before it goes, so that a kill between the two leaves no file gone from outside; a file
         // already gone from outside loses its copies with its book too.
-        alsVomProgrammEntferntMerken(f.fileName(), true);
+        sicherheitsnetz::vomProgrammEntfernt(f.fileName(), true);
         if (da && !f.remove()) throw Laufzeitfehler::zugriffsfehler(QDir::toNativeSeparators(f.fileName()), f);
         if (da) gelöscht.append(datei);
     }
