@@ -981,17 +981,17 @@ bool Walk::abbrechen(const Akt& akt)
     if (akt.imKind == Art::importNeu && gelistet().contains(akt.buch) && !lebendesBuch(akt.buch)) buchAnlegen(akt.buch, lag);
     if (Modellbuch* buch = lebendesBuch(beschrieben); buch && !neue.isEmpty())
         geschrieben(*buch, {}, QSet<QString>(neue.cbegin(), neue.cend()));
+    // Done or not: the rename switches the booking file whole.
+    QSet<QString> umbenannteAlte, umbenannteNeue;
     if (Modellbuch* buch = lebendesBuch(offen); buch && umbenannt) {
-        // Done or not: the rename switches the booking file whole.
-        QSet<QString> alte, neu;
         for (const QString& schlüssel : vorDemLauf.value(offen))
             if (const QByteArray vorher = satzBytes(schlüssel),
                 danach = umbenanntBytes(vorher, umbenannteListe(akt).liste, umbenannt->first, umbenannt->second);
                 danach != vorher) {
-                alte << schlüssel;
-                neu << fassungLernen(schlüssel, danach);
+                umbenannteAlte << schlüssel;
+                umbenannteNeue << fassungLernen(schlüssel, danach);
             }
-        geschrieben(*buch, alte, neu);
+        geschrieben(*buch, umbenannteAlte, umbenannteNeue);
     }
     // A new book opens as it is made; its list is written whole.
     if (akt.imKind == Art::neuesBuch && gelistet().contains(akt.notiz)) {
@@ -1007,6 +1007,9 @@ bool Walk::abbrechen(const Akt& akt)
     m_programm.jaZumSchaden = false;
     nachDemLetztenLauf();
     m_programm.starten();
+    // A switch of the rename the kill cut short is completed or undone by this start's clean-up: the program's
+    // own write either way.
+    if (Modellbuch* buch = lebendesBuch(offen); buch && umbenannt) geschrieben(*buch, umbenannteAlte, umbenannteNeue);
     // A switch of a book list the kill cut short is completed or undone by this start.
     const QStringList liste = gelistet();
     if (akt.imKind == Art::umbenennen && liste.contains(akt.notiz) && !liste.contains(akt.buch)) {
@@ -1689,6 +1692,7 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     8341891592589570407ull,  // a damaged book, the notes removed, 8 bytes of a booking changed: its damaged copies followed
     1311836103973204697ull,  // a book renamed and zeroed, its kept folder removed: its copy under the former name taken as moved along
     8168448002586235734ull,  // a damaged book renamed, an import into a new book under its former name: the renamed one's copy kept for it
+    13561701983055462782ull, // a category renamed across the bookings, killed in its switch: the next start's clean-up completes it
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
