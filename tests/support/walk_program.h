@@ -20,9 +20,9 @@ public:
         QString titel;
         QString text;
         bool ja = false; // answered "Ja": the restore program starts, the program ends writing nothing
-        // The open book's file as the box opened: its whole bookings not deleted, -1 where none was open.
+        // The open book as the box opened, and its file's whole bookings not deleted, -1 where none was open.
         // A start's opening tells before it books the due recurring bookings.
-        QString buch;
+        QString buch{};
         qint64 dateiBuchungen = -1;
     };
 
