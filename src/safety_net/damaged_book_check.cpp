@@ -124,11 +124,12 @@ void gemeldet(const QList<kopienschutz::AufbewahrtesBuch>& verluste)
 }
 
 // Where start and exit hold no sound copy: the folder kept for the book's loss not told yet that holds
-// most bookings, else the newest folder kept for it that holds a sound copy.
-QString aufbewahrteGuteKopie(const QString& datenpfad, const QString& buchname, const QString& name)
+// most bookings, else the newest folder kept for it that holds a sound copy, not one of fewer whole bookings
+// than the file (`datei`, `dateiBuchungen`) that holds none it lacks: loading that would drop the rest.
+QString aufbewahrteGuteKopie(const QString& datenpfad, const QString& buchname, const QString& name,
+                             const std::unordered_set<quint64>& datei, qint64 dateiBuchungen)
 {
-    const auto verluste =
-        zuNennendeVerluste(datenpfad, buchname, kopienschutz::ganzeBuchungen(QDir(datenpfad).filePath(name)));
+    const auto verluste = zuNennendeVerluste(datenpfad, buchname, datei);
     if (!verluste.genannt.isEmpty()) return verluste.genannt.first().buch.ordner;
     // Folders kept by an earlier version hold whole snapshots, without a note.
     QStringList ordner = kopienschutz::aufbewahrteOrdner(datenpfad);
@@ -136,8 +137,12 @@ QString aufbewahrteGuteKopie(const QString& datenpfad, const QString& buchname, 
         const auto buch = kopienschutz::aufbewahrtesBuch(o);
         return buch && buch->buchname.compare(buchname, fileNameCase) != 0;
     });
-    for (auto it = ordner.crbegin(); it != ordner.crend(); ++it)
-        if (kopienschutz::kopieHeil(QDir(*it).filePath(name))) return *it;
+    for (auto it = ordner.crbegin(); it != ordner.crend(); ++it) {
+        const QString kopie = QDir(*it).filePath(name);
+        if (kopienschutz::kopieHeil(kopie)
+            && (kopienschutz::buchungenZählen(kopie) >= dateiBuchungen || !fehlendIn(kopie, datei).empty()))
+            return *it;
+    }
     return {};
 }
 
@@ -457,7 +462,7 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
         aufbewahrteBuchungen = gezählt(neuerOrdner);
         if (QFileInfo(neuerOrdner).isDir()) aufbewahrteKopie = QDir(neuerOrdner).filePath(name);
     } else if (eigeneDatei) {
-        aufbewahrung = aufbewahrteGuteKopie(z.datenpfad, z.buchname, name);
+        aufbewahrung = aufbewahrteGuteKopie(z.datenpfad, z.buchname, name, datei, dateiBuchungen);
         if (!aufbewahrung.isEmpty()) {
             aufbewahrteBuchungen = gezählt(aufbewahrung);
             aufbewahrteKopie = QDir(aufbewahrung).filePath(name);
