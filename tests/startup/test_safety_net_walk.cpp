@@ -1269,11 +1269,18 @@ void Walk::regelnPrüfen()
     if (m_außenakte == 0 && !aufbewahrt.isEmpty())
         brechen(QStringLiteral("5: kept aside after the program's own acts"),
                 QStringLiteral("%1 kept aside with no act from outside").arg(aufbewahrt.firstKey()));
-    // Rule 1.
+    // Rule 1. A booking in any listed book's file lies where the user sees it: a copy of start/ loaded back
+    // lists a book the model never made, which the user may rename.
     QHash<QString, QSet<QString>> gelesen;
+    QSet<QString> inGelisteten;
+    for (const QString& gelistetes : gelistet()) {
+        const QString pfad = m_ordner.buchungsdatei(gelistetes);
+        gelesen.insert(pfad, buchungenIn(pfad));
+        inGelisteten += gelesen.value(pfad);
+    }
     for (const Modellbuch& buch : m_bücher) {
         if (buch.gelöscht) continue;
-        QSet<QString> irgendwo;
+        QSet<QString> irgendwo = inGelisteten;
         for (const QString& pfad : m_ordner.orte(buch.namen)) {
             if (!gelesen.contains(pfad)) gelesen.insert(pfad, buchungenIn(pfad));
             irgendwo += gelesen.value(pfad);
@@ -1694,6 +1701,7 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     8168448002586235734ull,  // a damaged book renamed, an import into a new book under its former name: the renamed one's copy kept for it
     13561701983055462782ull, // a category renamed across the bookings, killed in its switch: the next start's clean-up completes it
     17943254879554709886ull, // a lost book put back from outside, a paste zeroed, then saved into: its kept folder of fewer bookings advised
+    377942359747164332ull,   // a renamed book cut, start/ loaded back, the book it lists renamed: its bookings there taken for lost
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
