@@ -1693,6 +1693,7 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     1311836103973204697ull,  // a book renamed and zeroed, its kept folder removed: its copy under the former name taken as moved along
     8168448002586235734ull,  // a damaged book renamed, an import into a new book under its former name: the renamed one's copy kept for it
     13561701983055462782ull, // a category renamed across the bookings, killed in its switch: the next start's clean-up completes it
+    10953074038068008953ull, // a damaged book's older file put back, its kept folder removed before told: the guarded start/ copy kept
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
