@@ -280,9 +280,15 @@ Ladebefund buchungsdateiVorDemLaden(const QString& datenpfad, const QString& buc
     kopienschutz::verlustSichern(datenpfad, name, zeit);
     // A change judged already whose kept folder was removed from outside before it was told, the snapshots
     // following the file since: the automatic backup may hold its bookings alone, and is kept again, to be told.
-    if (const auto eintrag = hinterlassen::eintrag(datenpfad, name); eintrag && eintrag->gesehen)
-        for (const QString& sicherung : hinterlassen::kopienAußerhalb(datenpfad, name))
-            kopienschutz::kopieDarfGehen(datenpfad, name, sicherung, {}, zeit);
+    // A guarded file's snapshot copies did not follow it, and may hold them too.
+    if (const auto eintrag = hinterlassen::eintrag(datenpfad, name); eintrag && eintrag->gesehen) {
+        QStringList kopien = hinterlassen::kopienAußerhalb(datenpfad, name);
+        if (kopienschutz::gemerkt(datenpfad).contains(name, fileNameCase))
+            for (const bool imStart : {true, false})
+                kopien << QDir(datenpfad).filePath((imStart ? QStringLiteral("start/") : QStringLiteral("ende/"))
+                                                   + hinterlassen::snapshotname(*eintrag, name, imStart));
+        for (const QString& kopie : kopien) kopienschutz::kopieDarfGehen(datenpfad, name, kopie, {}, zeit);
+    }
     return befund;
 }
 

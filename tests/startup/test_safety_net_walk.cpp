@@ -1702,6 +1702,7 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     13561701983055462782ull, // a category renamed across the bookings, killed in its switch: the next start's clean-up completes it
     17943254879554709886ull, // a lost book put back from outside, a paste zeroed, then saved into: its kept folder of fewer bookings advised
     377942359747164332ull,   // a renamed book cut, start/ loaded back, the book it lists renamed: its bookings there taken for lost
+    10953074038068008953ull, // a damaged book's older file put back, its kept folder removed before told: the guarded start/ copy kept
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
