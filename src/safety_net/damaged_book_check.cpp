@@ -80,6 +80,24 @@ std::unordered_set<quint64> fehlendIn(const QString& kopie, const std::unordered
     return fehlend;
 }
 
+// The sound snapshot copy (of `schnappschüsse`, the newer first) a box names: the newer, unless the other holds
+// more of the whole bookings the file `datei` lacks, some of them lying nowhere else, not in the newer either
+// (a loss judged already whose kept folder was removed from outside since).
+QString zuNennenderSchnappschuss(const QString& datenpfad, const QString& name, const QStringList& schnappschüsse,
+                                 const std::unordered_set<quint64>& datei)
+{
+    const auto kopie = [&](const QString& ordner) { return QDir(QDir(datenpfad).filePath(ordner)).filePath(name); };
+    QString gewählt;
+    for (const QString& ordner : schnappschüsse) {
+        const QString andere = kopie(ordner);
+        if (gewählt.isEmpty()
+            || (kopienschutz::nurInDerKopie(datenpfad, name, andere, gewählt) > 0
+                && fehlendIn(andere, datei).size() > fehlendIn(gewählt, datei).size()))
+            gewählt = andere;
+    }
+    return gewählt;
+}
+
 // The book's kept folders a box names: each holding whole bookings the file lacks that no folder named before
 // it holds, told before or not; first the one holding most of them, of two alike the one of more whole
 // bookings, then the newer. `zuMelden`: the losses not told yet; `fehlt`: whether one of them holds a whole
@@ -412,16 +430,15 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
     const QString unbekannteKopie = eigeneDatei && !hinterlassen::eintrag(z.datenpfad, name)
         ? kopienschutz::unbekannteDateiVerlustkopie(z.datenpfad, name)
         : QString();
+    const QString dateipfad = QDir(z.datenpfad).filePath(name);
+    const std::unordered_set<quint64> datei = kopienschutz::ganzeBuchungen(dateipfad);
     const QString schnappschussdatei = !unbekannteKopie.isEmpty() ? unbekannteKopie
-        : schnappschüsse && !schnappschüsse->isEmpty()
-        ? QDir(QDir(z.datenpfad).filePath(schnappschüsse->first())).filePath(name)
-        : QString();
+        : schnappschüsse ? zuNennenderSchnappschuss(z.datenpfad, name, *schnappschüsse, datei)
+                         : QString();
     const bool nichtsVerloren = eigeneDatei && verloren.isEmpty() && befundDerKopien.lage != hinterlassen::Lage::unbekannt
         && (schnappschussdatei.isEmpty() || kopienschutz::nurInDerKopie(z.datenpfad, name, schnappschussdatei, {}) == 0);
     const QString kopiendatei = !verloren.isEmpty() ? verloren : !nichtsVerloren ? schnappschussdatei : QString();
     const QString kopie = kopiendatei.isEmpty() ? QString() : QFileInfo(kopiendatei).absolutePath();
-    const QString dateipfad = QDir(z.datenpfad).filePath(name);
-    const std::unordered_set<quint64> datei = kopienschutz::ganzeBuchungen(dateipfad);
     const qint64 dateiBuchungen = kopienschutz::buchungenZählen(dateipfad);
     // The box names the book's kept folders holding what the file lacks, and those of losses not told yet.
     const Verlustordnerliste verluste = zuNennendeVerluste(z.datenpfad, z.buchname, datei);

@@ -1703,6 +1703,7 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     17943254879554709886ull, // a lost book put back from outside, a paste zeroed, then saved into: its kept folder of fewer bookings advised
     377942359747164332ull,   // a renamed book cut, start/ loaded back, the book it lists renamed: its bookings there taken for lost
     10953074038068008953ull, // a damaged book's older file put back, its kept folder removed before told: the guarded start/ copy kept
+    12959863012185908281ull, // a cut book emptied, its kept folder removed: the box names start/'s copy of more bookings, not ende/'s
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
