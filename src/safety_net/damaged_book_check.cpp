@@ -135,12 +135,6 @@ Verlustordnerliste zuNennendeVerluste(const QString& datenpfad, const QString& b
     return liste;
 }
 
-// The losses a box told.
-void gemeldet(const QList<kopienschutz::AufbewahrtesBuch>& verluste)
-{
-    for (const auto& verlust : verluste) kopienschutz::gemeldet(verlust.ordner);
-}
-
 // Where start and exit hold no sound copy: the folder kept for the book's loss not told yet that holds
 // most bookings, else the newest folder kept for it that holds a sound copy, not one of fewer whole bookings
 // than the file (`datei`, `dateiBuchungen`) that holds none it lacks: loading that would drop the rest.
@@ -526,10 +520,9 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
             kopienschutz::verlustSichern(z.datenpfad, name, zeit);
         }
         // This box told them.
-        if (ohneKopie > 0) hinterlassen::ohneKopieGemeldet(z.datenpfad, name);
         QList<kopienschutz::AufbewahrtesBuch> zuMelden = kopienschutz::aufbewahrteBücher(z.datenpfad, z.buchname);
         zuMelden.removeIf([](const kopienschutz::AufbewahrtesBuch& b) { return !b.zuMelden; });
-        gemeldet(zuMelden);
+        kopienschutz::meldungGezeigt(z.datenpfad, name, ohneKopie > 0, zuMelden);
         // An empty file nothing is known of (its notes removed) is taken as left, as the start takes it: judged
         // again there, the losses this box told would be marked to tell once more.
         if (eigeneDatei && befund.art == Buchungsdateibefund::leer && !hinterlassen::eintrag(z.datenpfad, name))
@@ -572,8 +565,7 @@ void wenigerBuchungenMelden()
                vbExclamation | vbOKOnly, buchungen < erster.buch.buchungen ? QStringLiteral("Weniger Buchungen") : titel);
     }
     // Noted as told once the box was shown: a run ended before it tells them at the next start.
-    gemeldet(verluste.zuMelden);
-    if (ohneKopie > 0) hinterlassen::ohneKopieGemeldet(z.datenpfad, name);
+    kopienschutz::meldungGezeigt(z.datenpfad, name, ohneKopie > 0, verluste.zuMelden);
 }
 
 void buchungsdateiFürDenNächstenStartPrüfen()

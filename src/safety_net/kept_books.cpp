@@ -81,6 +81,12 @@ QString gemeldetListe(const QString& ordner)
     return QDir(QFileInfo(ordner).absolutePath()).filePath(QStringLiteral("gemeldet.txt"));
 }
 
+// The data folder whose kept folder `ordner` is.
+QString datenpfadDesOrdners(const QString& ordner)
+{
+    return QFileInfo(QFileInfo(ordner).absolutePath()).absolutePath();
+}
+
 QStringList gemeldetTrotzMarke(const QString& ordner)
 {
     return namenslisteLesen(gemeldetListe(ordner), 64 * 1024);
@@ -142,7 +148,9 @@ std::optional<AufbewahrtesBuch> aufbewahrtesBuch(const QString& ordner)
         buch.buchname.clear();
     // A loss still to be told keeps its box where its note was spoiled or removed; a folder of an earlier
     // version, holding whole snapshots, has neither note nor mark.
-    const bool zuMelden = markeDa(ordner) && !gemeldetTrotzMarke(ordner).contains(QFileInfo(ordner).fileName());
+    const QString ordnername = QFileInfo(ordner).fileName();
+    const bool zuMelden = markeDa(ordner) && !gemeldetTrotzMarke(ordner).contains(ordnername)
+        && !hinterlassen::alsGemeldetVermerkt(datenpfadDesOrdners(ordner), ordnername);
     if (buch.buchname.isEmpty() && (zuMelden || text)) {
         buch.buchname = buchOhneNotiz(ordner);
         buch.zeit = QDateTime::fromString(QFileInfo(ordner).fileName().left(19), QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
@@ -224,10 +232,13 @@ QString buchAufbewahren(const QString& datenpfad, const QString& quelle, const Q
         // The same bookings lost again: told again, from the folder that holds them.
         QStringList gemeldet = gemeldetTrotzMarke(schon);
         if (gemeldet.removeAll(QFileInfo(schon).fileName()) > 0) gemeldetTrotzMarkeSchreiben(schon, gemeldet);
+        hinterlassen::wiederZuMelden(datenpfad, QFileInfo(schon).fileName());
         if (!markeDa(schon)) verwaltungsdateiSchreiben(QDir(schon).filePath(meldemarke), buchname.toUtf8());
         return schon;
     }
     const QString ordner = neuerAufbewahrungsordner(datenpfad, zeit);
+    // A folder of that name told and removed since is not this one.
+    hinterlassen::wiederZuMelden(datenpfad, QFileInfo(ordner).fileName());
     // Built beside the kept folders under a name they never list, then put in place in one rename.
     const QString werdend = QDir(aufbewahrungsordner(datenpfad)).filePath(QLatin1Char('.') + QFileInfo(ordner).fileName());
     QDir(werdend).removeRecursively();
@@ -274,6 +285,20 @@ void gemeldet(const QString& ordner)
     } catch (const Laufzeitfehler&) {
         // Told again at the next opening.
     }
+}
+
+void meldungGezeigt(const QString& datenpfad, const QString& name, bool ohneKopie,
+                    const QList<AufbewahrtesBuch>& verluste)
+{
+    QStringList ordner;
+    for (const AufbewahrtesBuch& verlust : verluste) ordner << QFileInfo(verlust.ordner).fileName();
+    // Folders an earlier box told whose marks a kill left stay noted until their marks go.
+    const QDir oben(aufbewahrungsordner(datenpfad));
+    if (const auto eintrag = hinterlassen::eintrag(datenpfad, name))
+        for (const QString& früher : eintrag->gemeldeteOrdner)
+            if (!ordner.contains(früher) && markeDa(oben.filePath(früher))) ordner << früher;
+    hinterlassen::gemeldet(datenpfad, name, ohneKopie, ordner);
+    for (const QString& o : ordner) gemeldet(oben.filePath(o));
 }
 
 void umbenennungVormerken(const QString& datenpfad, const QString& von, const QString& nach)

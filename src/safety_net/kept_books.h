@@ -56,6 +56,10 @@ QString ordnerMitDenBuchungen(const QString& datenpfad, const QString& kopie, co
 
 // The loss of a kept folder is told; its mark goes.
 void gemeldet(const QString& ordner);
+// A box of the booking file `name` told its losses without a copy (`ohneKopie`) and those of the kept folders
+// `verluste`: noted in one write before their marks go, so that a run killed in between tells none again.
+void meldungGezeigt(const QString& datenpfad, const QString& name, bool ohneKopie,
+                    const QList<AufbewahrtesBuch>& verluste);
 // A book the program renames carries its untold losses to the new name: noted in its kept folders
 // before the switch of its files, done after it, forgotten where the switch failed. A start completes a
 // rename a kill cut short as the book list has it (umbenennungenNachholen), in the notes of what the program

@@ -181,6 +181,14 @@ bool notizenFehlen(const QString& datenpfad)
     return !info.exists() && !info.isSymLink();
 }
 
+// A kept folder's name as the notes can hold it: one column part, one line.
+bool vermerkbarerOrdnername(const QString& name)
+{
+    const auto unpassend = [](QChar c) { return c == u',' || c == u'/' || c == u'\\' || c.unicode() < 0x20; };
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && std::none_of(name.cbegin(), name.cend(), unpassend);
+}
+
 // Name → entry. A line is: name, what was left, what was seen ("-": nothing), the identity, "entfernt",
 // "geloescht" (removed with its book), "gebucht" or "",
 // and where needed the name its snapshot copies lie under and what a write under way leaves.
@@ -240,6 +248,11 @@ QMap<QString, Eintrag> lesen(const QString& datenpfad)
                     if (gut && zahl > 0) e.ohneKopieVerloren = zahl;
                     return;
                 }
+                if (art == 'g') {
+                    if (const QString ordner = QString::fromUtf8(kennung.sliced(1)); vermerkbarerOrdnername(ordner))
+                        e.gemeldeteOrdner << ordner;
+                    return;
+                }
                 const bool markiert = art == 'w' || art == 'n';
                 const quint64 k = kennung.sliced(markiert ? 1 : 0).toULongLong(&gut, 16);
                 if (gut) (art == 'w' ? e.wiederDa : art == 'n' ? e.neuGeschrieben : e.selbstGeändert) << k;
@@ -294,6 +307,10 @@ void schreiben(const QString& datenpfad, const QMap<QString, Eintrag>& einträge
         if (e.unterwegs && e.unterwegsSatz) {
             kommaDazu(geändert);
             geändert += 'u' + satzwechselText(*e.unterwegsSatz).toLatin1();
+        }
+        for (const QString& ordner : e.gemeldeteOrdner) {
+            kommaDazu(geändert);
+            geändert += 'g' + ordner.toUtf8();
         }
         const QByteArray spät[] = {e.kopienname.toUtf8(), e.unterwegs ? stand(*e.unterwegs).toLatin1() : QByteArray("-"),
                                    ersetztText(e.ersetzt), gedeckt, geändert};
@@ -669,13 +686,32 @@ void ohneKopieVerloren(const QString& datenpfad, const QString& name, const QLis
     schreibenWennMöglich(datenpfad, einträge);
 }
 
-void ohneKopieGemeldet(const QString& datenpfad, const QString& name)
+void gemeldet(const QString& datenpfad, const QString& name, bool ohneKopie, const QStringList& ordner)
 {
     QMap<QString, Eintrag> einträge = lesen(datenpfad);
     const auto it = finden(einträge, name);
-    if (it == einträge.end() || it->ohneKopieVerloren == 0) return;
-    it->ohneKopieVerloren = 0;
+    if (it == einträge.end()) return;
+    QStringList namen = ordner;
+    namen.removeIf([](const QString& n) { return !vermerkbarerOrdnername(n); });
+    if ((!ohneKopie || it->ohneKopieVerloren == 0) && it->gemeldeteOrdner == namen) return;
+    if (ohneKopie) it->ohneKopieVerloren = 0;
+    it->gemeldeteOrdner = namen;
     schreibenWennMöglich(datenpfad, einträge);
+}
+
+bool alsGemeldetVermerkt(const QString& datenpfad, const QString& ordner)
+{
+    const QMap<QString, Eintrag> einträge = lesen(datenpfad);
+    return std::any_of(einträge.cbegin(), einträge.cend(),
+                       [&](const Eintrag& e) { return e.gemeldeteOrdner.contains(ordner); });
+}
+
+void wiederZuMelden(const QString& datenpfad, const QString& ordner)
+{
+    QMap<QString, Eintrag> einträge = lesen(datenpfad);
+    bool geändert = false;
+    for (Eintrag& e : einträge) geändert |= e.gemeldeteOrdner.removeAll(ordner) > 0;
+    if (geändert) schreibenWennMöglich(datenpfad, einträge);
 }
 
 void vorgemerkt(const QString& pfad, const std::optional<Stand>& stand)

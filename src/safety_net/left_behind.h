@@ -103,6 +103,9 @@ struct Eintrag {
     QList<quint64> neuGeschrieben;
     // Bookings of those a change from outside lost with no copy to hold them: told at the next opening.
     qint64 ohneKopieVerloren = 0;
+    // Kept folders (by name) whose loss the book's last box told, noted in one write with the losses above,
+    // before their marks go: a run killed in between tells none of them again.
+    QStringList gemeldeteOrdner;
 };
 std::optional<Eintrag> eintrag(const QString& datenpfad, const QString& name);
 // The name the copy of the booking file `name` lies under in start/ (`imStart`) or ende/.
@@ -163,8 +166,13 @@ void geschrieben(const QString& pfad, const Stand& stand, const QByteArray& sät
 // A change from outside lost the records `verloren` the program wrote, which no copy holds: their loss is told at
 // the book's next opening (`ohneKopieVerloren`).
 void ohneKopieVerloren(const QString& datenpfad, const QString& name, const QList<quint64>& verloren);
-// Those losses were told.
-void ohneKopieGemeldet(const QString& datenpfad, const QString& name);
+// A box of the booking file `name` told its losses: those without a copy (`ohneKopie`) and the losses of the kept
+// folders `ordner` (by name), noted as told in one write.
+void gemeldet(const QString& datenpfad, const QString& name, bool ohneKopie, const QStringList& ordner);
+// Whether a box noted the loss of the kept folder `ordner` (by name) as told.
+bool alsGemeldetVermerkt(const QString& datenpfad, const QString& ordner);
+// The kept folder `ordner` (by name) holds a loss to tell anew.
+void wiederZuMelden(const QString& datenpfad, const QString& ordner);
 // A change from outside was judged: its content `jetzt` is not judged again.
 void gesehen(const QString& datenpfad, const QString& name, const Stand& jetzt);
 // The program removed the file (`mitDemBuch`: deleting its book), or gave it another name; `inhalte`: contents

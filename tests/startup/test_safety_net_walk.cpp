@@ -805,6 +805,7 @@ void Walk::geöffnet(const QString& name, const QList<Programmlauf::Box>& boxen,
     // A book listed again by a list loaded from outside is the walk's from now on.
     if (!buch && name != beispielbuch && gelistet().contains(name)) buch = &buchAnlegen(name, true);
     if (!buch) return;
+    const QString abgebrocheneBox = std::exchange(buch->abgebrocheneBox, QString());
     const QString datei = m_ordner.buchungsdatei(name);
     const QSet<QString> fehlend = buch->unerzählt - vorher.value_or(buchungenIn(datei));
     const QString ohneAußen = m_außenakte == 0 ? QStringLiteral(" (no act from outside so far)") : QString();
@@ -837,7 +838,8 @@ void Walk::geöffnet(const QString& name, const QList<Programmlauf::Box>& boxen,
                                  : QStringLiteral("3: box without a change from outside"),
                 QStringLiteral("the opening of %1 showed '%2'%3: %4").arg(name, box.titel, ohneAußen, box.text));
     // Told once, a loss is told again only where another act from outside lost something.
-    if (buch->schonErzählt && !buch->verlustSeitBox && !immerNochNichtHeil && fehlend.isEmpty())
+    if (buch->schonErzählt && !buch->verlustSeitBox && !immerNochNichtHeil && fehlend.isEmpty()
+        && box.text != abgebrocheneBox)
         brechen(QStringLiteral("3: box repeated without a loss from outside"),
                 QStringLiteral("the opening of %1 showed '%2' again, though nothing was lost from outside since the "
                                "last box: %3")
@@ -958,11 +960,14 @@ bool Walk::abbrechen(const Akt& akt)
     geöffnet(imKindOffen, startboxen, !offen.isEmpty(),
              imKindOffen == startbuch ? std::optional<bool>(startbuchNichtHeil) : std::nullopt,
              vorDemLauf.contains(imKindOffen) ? std::optional(vorDemLauf.value(imKindOffen)) : std::nullopt);
-    // Killed in its start after a loss box, perhaps before it noted the box: the next start may tell it again.
-    if (Modellbuch* buch = lebendesBuch(imKindOffen); buch && offen.isEmpty()
-        && std::any_of(startboxen.cbegin(), startboxen.cend(),
-                       [](const Programmlauf::Box& box) { return verlusttitel.contains(box.titel); }))
-        buch->berührt = true;
+    // Killed in its start after a loss box, perhaps before it noted the box: the next start may tell it again,
+    // the whole box, not a part of it.
+    if (Modellbuch* buch = lebendesBuch(imKindOffen); buch && offen.isEmpty())
+        for (const Programmlauf::Box& box : startboxen)
+            if (verlusttitel.contains(box.titel)) {
+                buch->berührt = true;
+                buch->abgebrocheneBox = box.text;
+            }
     // What the act did lies on the disk; a kill in its middle leaves it done or not.
     if (akt.imKind == Art::buchen) satzLernen(m_ordner.buchungsdatei(offen), akt.notiz);
     if (akt.imKind == Art::ändern) satzLernen(m_ordner.buchungsdatei(offen), akt.neu);
@@ -1704,6 +1709,8 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     377942359747164332ull,   // a renamed book cut, start/ loaded back, the book it lists renamed: its bookings there taken for lost
     10953074038068008953ull, // a damaged book's older file put back, its kept folder removed before told: the guarded start/ copy kept
     12959863012185908281ull, // a cut book emptied, its kept folder removed: the box names start/'s copy of more bookings, not ende/'s
+    13771202120653164789ull, // a start killed between noting its kept folder and its lost saves told: only the saves told again
+    12461805485815240959ull, // a start killed after its box, perhaps before noting it: told again whole
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`

@@ -20,6 +20,9 @@ struct Modellbuch {
     bool berührt = false;       // its booking file changed from outside since its last opening
     bool verlustSeitBox = false; // an act from outside lost bookings since its last box
     bool schonErzählt = false;   // a box told a loss of it once
+    // The loss box a start showed before it was killed, perhaps before it noted the box: the next opening may
+    // show it again, whole.
+    QString abgebrocheneBox;
     bool gelöscht = false;      // the user deleted it
     // What its last box told: the folder it named and the bookings lost then.
     QString erzählterOrdner;
