@@ -1203,8 +1203,9 @@ bool Walk::außenakt(const Akt& akt)
     // there damaged, or losing bookings, one the overview showed too, it is a loss of the book of that name.
     const QMap<QString, QByteArray> datenNachher = m_ordner.datendateien();
     for (auto it = datenNachher.cbegin(); it != datenNachher.cend(); ++it) {
+        if (!it.key().endsWith(QLatin1String("_db.dat"))) continue;
         const QString name = it.key().chopped(7);
-        if (!it.key().endsWith(QLatin1String("_db.dat")) || name == beispielbuch || lebendesBuch(name)
+        if (name == beispielbuch || lebendesBuch(name)
             || datenVorher.value(it.key()) == it.value())
             continue;
         if (nichtHeil(m_ordner.datei(it.key()))
