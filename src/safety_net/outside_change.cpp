@@ -237,10 +237,11 @@ Verlust verlustFinden(const QString& datenpfad, const QString& name, bool auffri
     const qint64 hinterlassenBis = hinterlassen.länge / Buchungssatz::länge;
     // A copy's booking at a place the program wrote a booking of the file into since the snapshots followed
     // was gone, and judged, before that write (snapshots held back for a damage told already): no loss now.
+    // So where that booking lies there again after the user changed or deleted it (an older file put back).
     if (!eintrag.neuGeschrieben.isEmpty()) {
         std::unordered_set<quint64> eigene(eintrag.neuGeschrieben.cbegin(), eintrag.neuGeschrieben.cend());
-        for (const quint64 satz : eintrag.selbstGeändert) eigene.erase(satz);
         for (Stelle& stelle : datei) stelle.späterGeschrieben = !stelle.gelöscht && eigene.count(stelle.kennung) > 0;
+        for (const quint64 satz : eintrag.selbstGeändert) eigene.erase(satz);
         // So at a place the file no longer reaches that the program replaced or deleted a record in since,
         // where the file still holds every booking it wrote: what lay there as it left it was its own.
         for (const Stelle& stelle : datei)
