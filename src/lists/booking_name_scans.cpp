@@ -96,7 +96,7 @@ qint64 umschreiben(const QString& pfad, const Filter& passt, const std::function
             // hold what the reckoning started from: its new content is then read back once written.
             if (!bisher || (dateikennung(pfad) == vorher && gelesen * Buchungssatz::länge == bisher->länge))
                 nachher = neu.stand();
-            sicherheitsnetz::vorDemUmschalten(pfad, nachher);
+            sicherheitsnetz::vorDemUmschalten(pfad, nachher, wechsel);
         }, [&] {
             if (buchungenÄndern) sicherheitsnetz::geschrieben(pfad, nachher, {}, wechsel);
         });

@@ -236,7 +236,9 @@ QMap<QString, Eintrag> lesen(const QString& datenpfad)
                 bool gut = false;
                 const char art = kennung.front();
                 if (art == 'u') {
-                    e.unterwegsSatz = satzwechselAus(QString::fromLatin1(kennung.sliced(1)));
+                    if (const auto w = satzwechselAus(QString::fromLatin1(kennung.sliced(1)));
+                        w && e.unterwegsSätze.size() < höchstensSatzwechsel)
+                        e.unterwegsSätze << *w;
                     return;
                 }
                 if (art == 's') {
@@ -304,10 +306,11 @@ void schreiben(const QString& datenpfad, const QMap<QString, Eintrag>& einträge
             kommaDazu(geändert);
             geändert += 'v' + QByteArray::number(e.ohneKopieVerloren);
         }
-        if (e.unterwegs && e.unterwegsSatz) {
-            kommaDazu(geändert);
-            geändert += 'u' + satzwechselText(*e.unterwegsSatz).toLatin1();
-        }
+        if (e.unterwegs)
+            for (const Satzwechsel& w : e.unterwegsSätze) {
+                kommaDazu(geändert);
+                geändert += 'u' + satzwechselText(w).toLatin1();
+            }
         for (const QString& ordner : e.gemeldeteOrdner) {
             kommaDazu(geändert);
             geändert += 'g' + ordner.toUtf8();
@@ -366,6 +369,7 @@ void kennungMerken(Eintrag& e, const QString& pfad)
 
 void früherMerken(Eintrag& e);
 void satzwechselMerken(Eintrag& e, const Satzwechsel& w);
+void wechselMerken(Eintrag& e, const QList<Satzwechsel>& wechsel);
 
 } // namespace
 
@@ -491,12 +495,13 @@ Befund prüfen(const QString& datenpfad, const QString& name, bool auffrischen)
         // Written, not noted: what the write started from is accounted for as after a noted write, which
         // makes a change judged before it the program's own.
         früherMerken(e);
-        if (e.unterwegsSatz) satzwechselMerken(e, *e.unterwegsSatz);
+        if (e.unterwegsSätze.size() == 1) satzwechselMerken(e, e.unterwegsSätze.first());
+        else wechselMerken(e, e.unterwegsSätze);
         e.hinterlassen = *e.unterwegs;
         e.gesehen.reset();
     }
     e.unterwegs.reset();
-    e.unterwegsSatz.reset();
+    e.unterwegsSätze.clear();
     if (befund.jetzt == e.hinterlassen && e.gesehen && *e.gesehen != e.hinterlassen) {
         // Back at what the program wrote after a change judged since, which the snapshots followed: a copy
         // loaded back, judged against the file as then judged (it loses nothing, and is as left after),
@@ -714,16 +719,18 @@ void wiederZuMelden(const QString& datenpfad, const QString& ordner)
     if (geändert) schreibenWennMöglich(datenpfad, einträge);
 }
 
-void vorgemerkt(const QString& pfad, const std::optional<Stand>& stand)
+void vorgemerkt(const QString& pfad, const std::optional<Stand>& stand, const QList<Satzwechsel>& wechsel)
 {
     const QFileInfo info(pfad);
     const QString datenpfad = info.absolutePath();
     QMap<QString, Eintrag> einträge = lesen(datenpfad);
     const auto it = finden(einträge, info.fileName());
     // A file nothing is known of is taken as left at the next start anyway.
-    if (it == einträge.end() || it->entfernt || (it->unterwegs == stand && !it->unterwegsSatz)) return;
+    const QList<Satzwechsel> sätze = stand ? wechsel.first(std::min(wechsel.size(), höchstensSatzwechsel))
+                                           : QList<Satzwechsel>();
+    if (it == einträge.end() || it->entfernt || (it->unterwegs == stand && it->unterwegsSätze == sätze)) return;
     it->unterwegs = stand;
-    it->unterwegsSatz.reset();
+    it->unterwegsSätze = sätze;
     schreibenWennMöglich(datenpfad, einträge);
 }
 
@@ -783,11 +790,11 @@ bool satzNotieren(const QString& pfad, const std::optional<Dateikennung>& vorher
         früherMerken(*it);
         it->hinterlassen = stand;
         it->unterwegs.reset();
-        it->unterwegsSatz.reset();
+        it->unterwegsSätze.clear();
         kennungMerken(*it, pfad);
     } else {
         it->unterwegs = stand;
-        it->unterwegsSatz = satzwechsel(nummer, alt, neu);
+        it->unterwegsSätze = {satzwechsel(nummer, alt, neu)};
     }
     schreibenWennMöglich(datenpfad, einträge);
     return true;

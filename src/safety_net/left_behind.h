@@ -51,6 +51,7 @@ struct Satzwechsel {
     std::optional<quint64> vorher;
     quint64 nachher = 0;
     bool gelöscht = false; // the new record is a deleted one
+    bool operator==(const Satzwechsel&) const = default;
 };
 // The record `nummer` was `alt` (nullptr for one appended) and is `neu`.
 Satzwechsel satzwechsel(qint64 nummer, const char* alt, const char* neu);
@@ -75,8 +76,8 @@ struct Eintrag {
     // What a write of the program's under way leaves: a run killed before it noted the write finds
     // the file as its own.
     std::optional<Stand> unterwegs;
-    // ... and the one record it writes, noted as the program's own write once the file is found so.
-    std::optional<Satzwechsel> unterwegsSatz;
+    // ... and the records it writes, noted as the program's own writes once the file is found so.
+    QList<Satzwechsel> unterwegsSätze;
     // The records the program replaced or deleted in place since the snapshots' copies last followed and
     // no change from outside was found, each by its place and its identity before
     // (kopienschutz::satzkennung): an older copy's booking there is the user's own change, no loss. The
@@ -140,8 +141,9 @@ void geschrieben(const QString& pfad);
 // The same where the write knows what it left.
 void geschrieben(const QString& pfad, const Stand& stand);
 // Just before a write that replaces the whole file or appends to it: what it will leave, so that a run
-// killed between the write and its note finds the file as its own; nothing where the write failed.
-void vorgemerkt(const QString& pfad, const std::optional<Stand>& stand);
+// killed between the write and its note finds the file as its own; nothing where the write failed. `wechsel`:
+// the records it replaces, noted as the user's change with it.
+void vorgemerkt(const QString& pfad, const std::optional<Stand>& stand, const QList<Satzwechsel>& wechsel = {});
 // What the program left in the booking file `pfad`, where its identity `jetzt` proves the file still
 // holds it; else nothing.
 std::optional<Stand> bekannterStand(const QString& pfad, const std::optional<Dateikennung>& jetzt);

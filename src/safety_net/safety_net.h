@@ -33,8 +33,9 @@ Ladebefund beimÖffnen(const QString& datenpfad, const QString& buchname);
 // is kept aside, so that the write does not make it the program's own.
 void vorDemSchreiben(const QString& pfad);
 // Then, just before a write replacing or extending the whole file lands: what it will leave (nothing where the
-// write failed); or, for the one record `nummer`, its bytes before and after.
-void vorDemUmschalten(const QString& pfad, const std::optional<hinterlassen::Stand>& stand);
+// write failed) and the records it replaces (`wechsel`); or, for the one record `nummer`, its bytes before and after.
+void vorDemUmschalten(const QString& pfad, const std::optional<hinterlassen::Stand>& stand,
+                      const QList<hinterlassen::Satzwechsel>& wechsel = {});
 void vorDemUmschalten(const QString& pfad, const std::optional<Dateikennung>& vorher, qint64 nummer,
                       const char* alt, const char* neu);
 // Last, once it landed: what the program left (`stand` where the write knows it, `sätze` the whole records it

@@ -117,9 +117,10 @@ void vorDemSchreiben(const QString& pfad)
     kopienschutz::verlustSichern(datei.absolutePath(), datei.fileName(), jetzt, false);
 }
 
-void vorDemUmschalten(const QString& pfad, const std::optional<hinterlassen::Stand>& stand)
+void vorDemUmschalten(const QString& pfad, const std::optional<hinterlassen::Stand>& stand,
+                      const QList<hinterlassen::Satzwechsel>& wechsel)
 {
-    if (buchungsdateiImDatenordner(pfad)) hinterlassen::vorgemerkt(pfad, stand);
+    if (buchungsdateiImDatenordner(pfad)) hinterlassen::vorgemerkt(pfad, stand, wechsel);
 }
 
 void geschrieben(const QString& pfad, const std::optional<hinterlassen::Stand>& stand, const QByteArray& sätze,
