@@ -34,8 +34,11 @@ QStringList kopienVon(const QFileInfo& datei)
 {
     const QString datenpfad = datei.absolutePath();
     QStringList kopien = hinterlassen::kopienAußerhalb(datenpfad, datei.fileName());
-    for (const char* ordner : {"start/", "ende/"})
-        kopien << QDir(datenpfad).filePath(QLatin1String(ordner) + datei.fileName());
+    // Under the name they lie under: a book renamed since they were made left them under its former one.
+    const hinterlassen::Eintrag eintrag = hinterlassen::eintrag(datenpfad, datei.fileName()).value_or(hinterlassen::Eintrag{});
+    for (const bool imStart : {true, false})
+        kopien << QDir(datenpfad).filePath((imStart ? QStringLiteral("start/") : QStringLiteral("ende/"))
+                                           + hinterlassen::snapshotname(eintrag, datei.fileName(), imStart));
     kopien.removeIf([](const QString& kopie) { return !QFileInfo(kopie).isFile(); });
     return kopien;
 }
@@ -52,14 +55,21 @@ QList<hinterlassen::Stand> kopieninhalte(const QFileInfo& datei)
     return inhalte;
 }
 
-// What those copies hold where the file holds every booking of theirs: deleting the book, the user deletes it.
+// What those copies hold where the file holds every booking of theirs, or the user changed or deleted it in the
+// program before: deleting the book, the user deletes it.
 QList<hinterlassen::Stand> gehalteneKopieninhalte(const QFileInfo& datei)
 {
     const kopienschutz::OffeneBuchungen imBuch = kopienschutz::lebendeBuchungen(datei.filePath());
+    std::unordered_set<quint64> geändert;
+    if (const auto eintrag = hinterlassen::eintrag(datei.absolutePath(), datei.fileName())) {
+        geändert.insert(eintrag->selbstGeändert.cbegin(), eintrag->selbstGeändert.cend());
+        for (const auto& [stelle, kennung] : eintrag->ersetzt) geändert.insert(kennung);
+    }
     QList<hinterlassen::Stand> inhalte;
     for (const QString& kopie : kopienVon(datei)) {
         const kopienschutz::OffeneBuchungen darin = kopienschutz::lebendeBuchungen(kopie);
-        if (std::all_of(darin.cbegin(), darin.cend(), [&](const auto& b) { return imBuch.count(b.first) > 0; }))
+        if (std::all_of(darin.cbegin(), darin.cend(),
+                        [&](const auto& b) { return imBuch.count(b.first) > 0 || geändert.count(b.second) > 0; }))
             inhalte << hinterlassen::standVon(kopie);
     }
     return inhalte;
