@@ -1178,6 +1178,19 @@ bool Walk::außenakt(const Akt& akt)
             if (aufbewahrtWeg && !buch.gelöscht && !(sätzeVorher.value(buch.name()) - aufbewahrteSätze(buch)).isEmpty())
                 buch.berührt = buch.verlustSeitBox = true;
         }
+    // Its notes gone, the program judges a book's file against its snapshot copies as a file it knows nothing
+    // of: what an older copy holds that the file lacks (a loss told since, a deleted book's bookings under a
+    // name made anew) it may tell as a loss, naming a folder that holds it again.
+    if (akt.art == Art::entfernen && wegGenommen(akt) == Weg::hinterlassen)
+        for (Modellbuch& buch : m_bücher) {
+            if (buch.gelöscht) continue;
+            const QSet<QString> inDerDatei = buchungenIn(m_ordner.buchungsdatei(buch.name()));
+            const QString name = buch.name() + QStringLiteral("_db.dat");
+            for (const QString& kopie : {m_ordner.datei(QStringLiteral("start/") + name),
+                                         m_ordner.datei(QStringLiteral("ende/") + name),
+                                         QDir(m_ordner.sicherung()).filePath(name)})
+                if (!(buchungenIn(kopie) - inDerDatei).isEmpty()) buch.berührt = buch.verlustSeitBox = true;
+        }
     for (Modellbuch& buch : m_bücher) {
         if (buch.gelöscht) continue;
         const QString pfad = m_ordner.buchungsdatei(buch.name());
@@ -1712,6 +1725,11 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     12959863012185908281ull, // a cut book emptied, its kept folder removed: the box names start/'s copy of more bookings, not ende/'s
     13771202120653164789ull, // a start killed between noting its kept folder and its lost saves told: only the saves told again
     12461805485815240959ull, // a start killed after its box, perhaps before noting it: told again whole
+    16885305148574907018ull, // a booking saved into an emptied book, deleted, brought back from outside: the told loss told again
+    3483099270197933952ull,  // an account renamed across the bookings, killed after its switch: the exit copy's versions kept
+    3727436860937472872ull,  // the same with a category
+    10418675276127213353ull, // a book renamed, then deleted: its exit copy under the former name kept for a new book of it
+    13139467164198982925ull, // the notes and ende/ removed: a told loss start/ still holds may be told again
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
