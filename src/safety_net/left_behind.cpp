@@ -726,8 +726,8 @@ void vorgemerkt(const QString& pfad, const std::optional<Stand>& stand, const QL
     QMap<QString, Eintrag> einträge = lesen(datenpfad);
     const auto it = finden(einträge, info.fileName());
     // A file nothing is known of is taken as left at the next start anyway.
-    const QList<Satzwechsel> sätze = stand ? wechsel.first(std::min(wechsel.size(), höchstensSatzwechsel))
-                                           : QList<Satzwechsel>();
+    const QList<Satzwechsel> sätze =
+        stand ? wechsel.first(std::min(wechsel.size(), höchstensSatzwechsel)) : QList<Satzwechsel>();
     if (it == einträge.end() || it->entfernt || (it->unterwegs == stand && it->unterwegsSätze == sätze)) return;
     it->unterwegs = stand;
     it->unterwegsSätze = sätze;

@@ -35,7 +35,8 @@ QStringList kopienVon(const QFileInfo& datei)
     const QString datenpfad = datei.absolutePath();
     QStringList kopien = hinterlassen::kopienAußerhalb(datenpfad, datei.fileName());
     // Under the name they lie under: a book renamed since they were made left them under its former one.
-    const hinterlassen::Eintrag eintrag = hinterlassen::eintrag(datenpfad, datei.fileName()).value_or(hinterlassen::Eintrag{});
+    const hinterlassen::Eintrag eintrag =
+        hinterlassen::eintrag(datenpfad, datei.fileName()).value_or(hinterlassen::Eintrag{});
     for (const bool imStart : {true, false})
         kopien << QDir(datenpfad).filePath((imStart ? QStringLiteral("start/") : QStringLiteral("ende/"))
                                            + hinterlassen::snapshotname(eintrag, datei.fileName(), imStart));

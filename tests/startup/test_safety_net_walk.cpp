@@ -1186,9 +1186,9 @@ bool Walk::außenakt(const Akt& akt)
             if (buch.gelöscht) continue;
             const QSet<QString> inDerDatei = buchungenIn(m_ordner.buchungsdatei(buch.name()));
             const QString name = buch.name() + QStringLiteral("_db.dat");
-            for (const QString& kopie : {m_ordner.datei(QStringLiteral("start/") + name),
-                                         m_ordner.datei(QStringLiteral("ende/") + name),
-                                         QDir(m_ordner.sicherung()).filePath(name)})
+            for (const QString& kopie :
+                 {m_ordner.datei(QStringLiteral("start/") + name), m_ordner.datei(QStringLiteral("ende/") + name),
+                  QDir(m_ordner.sicherung()).filePath(name)})
                 if (!(buchungenIn(kopie) - inDerDatei).isEmpty()) buch.berührt = buch.verlustSeitBox = true;
         }
     for (Modellbuch& buch : m_bücher) {
@@ -1218,9 +1218,7 @@ bool Walk::außenakt(const Akt& akt)
     for (auto it = datenNachher.cbegin(); it != datenNachher.cend(); ++it) {
         if (!it.key().endsWith(QLatin1String("_db.dat"))) continue;
         const QString name = it.key().chopped(7);
-        if (name == beispielbuch || lebendesBuch(name)
-            || datenVorher.value(it.key()) == it.value())
-            continue;
+        if (name == beispielbuch || lebendesBuch(name) || datenVorher.value(it.key()) == it.value()) continue;
         if (nichtHeil(m_ordner.datei(it.key()))
             || !(buchungenInBytes(datenVorher.value(it.key())) - buchungenInBytes(it.value())).isEmpty()
             || gezeigteBuchungVerloren(datenVorher.value(it.key()), it.value()))
