@@ -97,6 +97,25 @@ void imOrdnerStreichen(OffeneBuchungen& offen, const QString& ordner)
     }
 }
 
+// The booking file of the folder, other than one of the copy's name, that holds most of the copy's bookings;
+// empty where none holds any.
+QString dateiMitDenMeistenBuchungen(const QString& datenpfad, const QString& kopie)
+{
+    const OffeneBuchungen darin = lebendeBuchungen(kopie);
+    QString beste;
+    std::size_t meiste = 0;
+    for (const QString& datei : QDir(datenpfad).entryList({QStringLiteral("*_db.dat")}, QDir::Files)) {
+        if (datei.compare(QFileInfo(kopie).fileName(), fileNameCase) == 0) continue;
+        OffeneBuchungen offen = darin;
+        gehalteneStreichen(offen, QDir(datenpfad).filePath(datei));
+        if (darin.size() - offen.size() > meiste) {
+            meiste = darin.size() - offen.size();
+            beste = datei;
+        }
+    }
+    return beste;
+}
+
 } // namespace
 
 void aufbewahrteStreichen(OffeneBuchungen& offen, const QString& datenpfad)
@@ -163,8 +182,14 @@ QString dateiDerKopie(const QString& datenpfad, const QString& kopie)
         if (!it->entfernt && hinterlassen::snapshotname(*it, it.key(), imStart).compare(kopienname, fileNameCase) == 0
             && it.key().compare(kopienname, fileNameCase) != 0)
             return it.key();
+    if (const auto eintrag = hinterlassen::eintrag(datenpfad, kopienname)) {
+        // Renamed away with no link naming it any more (the start's copies followed while the exit's had not):
+        // the book whose file holds most of its bookings took it along.
+        if (eintrag->entfernt && !eintrag->mitDemBuch)
+            if (const QString nach = dateiMitDenMeistenBuchungen(datenpfad, kopie); !nach.isEmpty()) return nach;
+        return kopienname;
+    }
     // Where the notes know nothing of it: the renames of this run.
-    if (hinterlassen::eintrag(datenpfad, kopienname)) return kopienname;
     QString name = kopienname;
     for (const auto& [von, nach] : zustand().umbenanntImLauf)
         if (von.compare(name, fileNameCase) == 0) name = nach;

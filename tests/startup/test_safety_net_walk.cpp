@@ -1728,6 +1728,7 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     3727436860937472872ull,  // the same with a category
     10418675276127213353ull, // a book renamed, then deleted: its exit copy under the former name kept for a new book of it
     13139467164198982925ull, // the notes and ende/ removed: a told loss start/ still holds may be told again
+    7852156377580149535ull,  // a damaged book renamed in a run killed in its exit: its copies under the former name dropped unread
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
