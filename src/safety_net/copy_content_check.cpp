@@ -185,7 +185,8 @@ QString dateiDerKopie(const QString& datenpfad, const QString& kopie)
     if (const auto eintrag = hinterlassen::eintrag(datenpfad, kopienname)) {
         // Renamed away with no link naming it any more (the start's copies followed while the exit's had not):
         // the book whose file holds most of its bookings took it along.
-        if (eintrag->entfernt && !eintrag->mitDemBuch)
+        if (eintrag->entfernt && !eintrag->mitDemBuch
+            && kopienname.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive))
             if (const QString nach = dateiMitDenMeistenBuchungen(datenpfad, kopie); !nach.isEmpty()) return nach;
         return kopienname;
     }
