@@ -297,8 +297,7 @@ Ladebefund buchungsdateiVorDemLaden(const QString& datenpfad, const QString& buc
         QStringList kopien = hinterlassen::kopienAußerhalb(datenpfad, name);
         if (kopienschutz::gemerkt(datenpfad).contains(name, fileNameCase))
             for (const bool imStart : {true, false})
-                kopien << QDir(datenpfad).filePath((imStart ? QStringLiteral("start/") : QStringLiteral("ende/"))
-                                                   + hinterlassen::snapshotname(*eintrag, name, imStart));
+                kopien << hinterlassen::snapshotpfad(datenpfad, *eintrag, name, imStart);
         for (const QString& kopie : kopien) kopienschutz::kopieDarfGehen(datenpfad, name, kopie, {}, zeit);
     }
     return befund;

@@ -864,6 +864,12 @@ QString snapshotname(const Eintrag& e, const QString& name, bool imStart)
     return e.kopienname.isEmpty() || (e.nurStartUnterKopienname && !imStart) ? name : e.kopienname;
 }
 
+QString snapshotpfad(const QString& datenpfad, const Eintrag& e, const QString& name, bool imStart)
+{
+    return QDir(datenpfad).filePath((imStart ? QStringLiteral("start/") : QStringLiteral("ende/"))
+                                    + snapshotname(e, name, imStart));
+}
+
 void entfernt(const QString& datenpfad, const QString& name, bool mitDemBuch, const QList<Stand>& inhalte)
 {
     if (!schreibbarerName(name)) return;

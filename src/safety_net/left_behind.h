@@ -111,6 +111,8 @@ struct Eintrag {
 std::optional<Eintrag> eintrag(const QString& datenpfad, const QString& name);
 // The name the copy of the booking file `name` lies under in start/ (`imStart`) or ende/.
 QString snapshotname(const Eintrag& e, const QString& name, bool imStart);
+// The path of that copy in the data folder `datenpfad`.
+QString snapshotpfad(const QString& datenpfad, const Eintrag& e, const QString& name, bool imStart);
 // What is known of every booking file of the folder, by name.
 QMap<QString, Eintrag> einträge(const QString& datenpfad);
 // The notes of the folder cannot be written (hinterlassen.txt): this run holds them in memory, begun empty.

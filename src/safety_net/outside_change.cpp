@@ -34,8 +34,8 @@ const QString buchungsendung = QStringLiteral("_db.dat");
 constexpr qsizetype snapshotzahl = 2;
 QStringList kopienpfade(const QString& datenpfad, const QString& name, const hinterlassen::Eintrag& eintrag = {})
 {
-    QStringList pfade{QDir(datenpfad).filePath(QStringLiteral("ende/") + hinterlassen::snapshotname(eintrag, name, false)),
-                      QDir(datenpfad).filePath(QStringLiteral("start/") + hinterlassen::snapshotname(eintrag, name, true))};
+    QStringList pfade{hinterlassen::snapshotpfad(datenpfad, eintrag, name, false),
+                      hinterlassen::snapshotpfad(datenpfad, eintrag, name, true)};
     // A start after a killed run copies what the run left; its exit did not.
     if (QFileInfo(pfade[1]).lastModified() > QFileInfo(pfade[0]).lastModified()) pfade.swapItemsAt(0, 1);
     const QList<AufbewahrtesBuch> bücher = aufbewahrteBücher(datenpfad, buchDerBuchungsdatei(name));

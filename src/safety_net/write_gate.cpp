@@ -38,8 +38,7 @@ QStringList kopienVon(const QFileInfo& datei)
     const hinterlassen::Eintrag eintrag =
         hinterlassen::eintrag(datenpfad, datei.fileName()).value_or(hinterlassen::Eintrag{});
     for (const bool imStart : {true, false})
-        kopien << QDir(datenpfad).filePath((imStart ? QStringLiteral("start/") : QStringLiteral("ende/"))
-                                           + hinterlassen::snapshotname(eintrag, datei.fileName(), imStart));
+        kopien << hinterlassen::snapshotpfad(datenpfad, eintrag, datei.fileName(), imStart);
     kopien.removeIf([](const QString& kopie) { return !QFileInfo(kopie).isFile(); });
     return kopien;
 }
