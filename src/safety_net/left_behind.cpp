@@ -849,12 +849,22 @@ void gesehen(const QString& datenpfad, const QString& name, const Stand& jetzt)
     it->gesehen = jetzt;
     it->ersetzt.clear(); // the file is no longer the program's alone
     it->gedeckt.clear(); // nor are its contents before
-    // A booking the user changed or deleted once that lies live in the file again is the user's once the
-    // program leaves it so at an exit.
-    if (!it->selbstGeändert.isEmpty())
-        for (const kopienschutz::Stelle& stelle : kopienschutz::stellenVon(QDir(datenpfad).filePath(name)))
-            if (!stelle.gelöscht && it->selbstGeändert.contains(stelle.kennung) && !it->wiederDa.contains(stelle.kennung))
+    if (!it->selbstGeändert.isEmpty() || !it->neuGeschrieben.isEmpty()) {
+        const QSet<quint64> selbst(it->selbstGeändert.cbegin(), it->selbstGeändert.cend());
+        QSet<quint64> lebend;
+        for (const kopienschutz::Stelle& stelle : kopienschutz::stellenVon(QDir(datenpfad).filePath(name))) {
+            if (stelle.gelöscht) continue;
+            lebend.insert(stelle.kennung);
+            // A booking the user changed or deleted once that lies live in the file again is the user's once
+            // the program leaves it so at an exit.
+            if (selbst.contains(stelle.kennung) && !it->wiederDa.contains(stelle.kennung))
                 it->wiederDa << stelle.kennung;
+        }
+        // What the program wrote that this change lost is judged now, kept aside or told as lost with no copy:
+        // no later change lost it. One the user changed or deleted stays: an older file put back may hold it
+        // at its place again.
+        it->neuGeschrieben.removeIf([&](quint64 k) { return !lebend.contains(k) && !selbst.contains(k); });
+    }
     kennungMerken(*it, QDir(datenpfad).filePath(name));
     schreiben(datenpfad, einträge);
 }

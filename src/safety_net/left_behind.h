@@ -100,7 +100,8 @@ struct Eintrag {
     QList<quint64> selbstGeändert;
     QList<quint64> wiederDa;
     // The live records the program wrote since the snapshots' copies last followed the file, by identity
-    // (the first ones only): one that a change from outside lost lies in no copy, yet its loss is told.
+    // (the first ones only), until a change from outside that lost them is judged: one that such a change
+    // lost lies in no copy, yet its loss is told.
     QList<quint64> neuGeschrieben;
     // Bookings of those a change from outside lost with no copy to hold them: told at the next opening.
     qint64 ohneKopieVerloren = 0;

@@ -1729,6 +1729,7 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     10418675276127213353ull, // a book renamed, then deleted: its exit copy under the former name kept for a new book of it
     13139467164198982925ull, // the notes and ende/ removed: a told loss start/ still holds may be told again
     7852156377580149535ull,  // a damaged book renamed in a run killed in its exit: its copies under the former name dropped unread
+    5109814165484111324ull,  // an emptied book's loss told, a deleted booking then cut off from outside: the loss told again
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
