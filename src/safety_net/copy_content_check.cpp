@@ -97,15 +97,23 @@ void imOrdnerStreichen(OffeneBuchungen& offen, const QString& ordner)
     }
 }
 
-// The booking file of the folder, other than one of the copy's name, that holds most of the copy's bookings;
-// empty where none holds any.
-QString dateiMitDenMeistenBuchungen(const QString& datenpfad, const QString& kopie)
+// The booking file of the folder, other than one of the copy's name unless `eigeneMit`, that holds most of the
+// copy's bookings; empty where none holds any.
+QString dateiMitDenMeistenBuchungen(const QString& datenpfad, const QString& kopie, bool eigeneMit)
 {
     const OffeneBuchungen darin = lebendeBuchungen(kopie);
     QString beste;
     std::size_t meiste = 0;
+    // The file of the copy's own name, where it competes, keeps the copy unless another holds more.
+    const QString eigene = QFileInfo(kopie).fileName();
+    if (eigeneMit) {
+        OffeneBuchungen offen = darin;
+        gehalteneStreichen(offen, QDir(datenpfad).filePath(eigene));
+        beste = eigene;
+        meiste = darin.size() - offen.size();
+    }
     for (const QString& datei : QDir(datenpfad).entryList({QStringLiteral("*_db.dat")}, QDir::Files)) {
-        if (datei.compare(QFileInfo(kopie).fileName(), fileNameCase) == 0) continue;
+        if (datei.compare(eigene, fileNameCase) == 0) continue;
         OffeneBuchungen offen = darin;
         gehalteneStreichen(offen, QDir(datenpfad).filePath(datei));
         if (darin.size() - offen.size() > meiste) {
@@ -114,6 +122,15 @@ QString dateiMitDenMeistenBuchungen(const QString& datenpfad, const QString& kop
         }
     }
     return beste;
+}
+
+// Whether the copy may be of a book renamed away from the name of `eintrag`, a book living under that name
+// again: some book was renamed away from it, and the copy holds no content the book under it left.
+bool vielleichtMitgenommen(const hinterlassen::Eintrag& eintrag, const QString& kopie)
+{
+    if (eintrag.entfernt || eintrag.mitgenommen.isEmpty()) return false;
+    const hinterlassen::Stand stand = hinterlassen::standVon(kopie);
+    return stand != eintrag.hinterlassen && eintrag.gesehen != stand && !eintrag.gedeckt.contains(stand);
 }
 
 } // namespace
@@ -184,10 +201,15 @@ QString dateiDerKopie(const QString& datenpfad, const QString& kopie)
             return it.key();
     if (const auto eintrag = hinterlassen::eintrag(datenpfad, kopienname)) {
         // Renamed away with no link naming it any more (the start's copies followed while the exit's had not):
-        // the book whose file holds most of its bookings took it along.
-        if (eintrag->entfernt && !eintrag->mitDemBuch
-            && kopienname.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive))
-            if (const QString nach = dateiMitDenMeistenBuchungen(datenpfad, kopie); !nach.isEmpty()) return nach;
+        // the book whose file holds most of its bookings took it along. So where a book lives under the name
+        // again and the copy holds nothing it left (the automatic backup's copy made before the rename), where
+        // another file holds more of its bookings than that book's.
+        if (kopienname.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive)) {
+            if (eintrag->entfernt && !eintrag->mitDemBuch)
+                if (const QString nach = dateiMitDenMeistenBuchungen(datenpfad, kopie, false); !nach.isEmpty())
+                    return nach;
+            if (vielleichtMitgenommen(*eintrag, kopie)) return dateiMitDenMeistenBuchungen(datenpfad, kopie, true);
+        }
         return kopienname;
     }
     // Where the notes know nothing of it: the renames of this run.

@@ -18,8 +18,9 @@ namespace kopienschutz {
 // knows nothing of.
 qint64 nurInDerKopie(const QString& datenpfad, const QString& name, const QString& kopie, const QString& ersatz);
 
-// The booking file the snapshot copy `kopie` belongs to: the book renamed since the copy was made took it
-// along (as noted, else as renamed in this run). The file of the copy's name where no book did.
+// The booking file the copy `kopie` (a snapshot's or the automatic backup's) belongs to: the book renamed since
+// the copy was made took it along (as noted, else as renamed in this run, or found by the copy's content). The
+// file of the copy's name where no book did.
 QString dateiDerKopie(const QString& datenpfad, const QString& kopie);
 
 // Removes from `offen` the bookings that lie in a kept folder of any book: a book renamed, or deleted and

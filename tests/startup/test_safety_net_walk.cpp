@@ -1730,6 +1730,7 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     13139467164198982925ull, // the notes and ende/ removed: a told loss start/ still holds may be told again
     7852156377580149535ull,  // a damaged book renamed in a run killed in its exit: its copies under the former name dropped unread
     5109814165484111324ull,  // an emptied book's loss told, a deleted booking then cut off from outside: the loss told again
+    15598909357778683223ull, // a renamed book's backup copy under its former name, a new book of that name: kept for the new one
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
