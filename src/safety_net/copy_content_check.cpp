@@ -126,10 +126,11 @@ QString dateiMitDenMeistenBuchungen(const QString& datenpfad, const QString& kop
 
 // Whether the copy may be of a book renamed away from the name of `eintrag`, a book living under that name
 // again: some book was renamed away from it, and the copy holds no content the book under it left.
-bool vielleichtMitgenommen(const hinterlassen::Eintrag& eintrag, const QString& kopie)
+bool vielleichtMitgenommen(const QString& datenpfad, const hinterlassen::Eintrag& eintrag, const QString& kopie)
 {
     if (eintrag.entfernt || eintrag.mitgenommen.isEmpty()) return false;
-    const hinterlassen::Stand stand = hinterlassen::standVon(kopie);
+    const std::optional<hinterlassen::Stand> notiert = hinterlassen::kopienstand(datenpfad, kopie);
+    const hinterlassen::Stand stand = notiert ? *notiert : hinterlassen::standVon(kopie);
     return stand != eintrag.hinterlassen && eintrag.gesehen != stand && !eintrag.gedeckt.contains(stand);
 }
 
@@ -208,7 +209,8 @@ QString dateiDerKopie(const QString& datenpfad, const QString& kopie)
             if (eintrag->entfernt && !eintrag->mitDemBuch)
                 if (const QString nach = dateiMitDenMeistenBuchungen(datenpfad, kopie, false); !nach.isEmpty())
                     return nach;
-            if (vielleichtMitgenommen(*eintrag, kopie)) return dateiMitDenMeistenBuchungen(datenpfad, kopie, true);
+            if (vielleichtMitgenommen(datenpfad, *eintrag, kopie))
+                return dateiMitDenMeistenBuchungen(datenpfad, kopie, true);
         }
         return kopienname;
     }
