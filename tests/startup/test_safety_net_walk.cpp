@@ -27,6 +27,7 @@
 #include "common/book_list_file.h"
 #include "common/file_identity.h"
 #include "common/runtime_error.h"
+#include "common/shared_state.h"
 #include "restore/restore_copy.h"
 #include "startup/book_list.h"
 #include "support/disk_step_kill.h"
@@ -1092,6 +1093,8 @@ bool Walk::außenakt(const Akt& akt)
 {
     const bool läuft = m_programm.läuft();
     const auto ohneProgramm = [&](bool geht) { return geht && !läuft; }; // the restore program runs alone
+    // With no run of the program, no process holds what a run kept in memory: the restore program starts afresh.
+    if (!läuft) zustandZurücksetzen();
     QMap<QString, QByteArray> vorher;
     QMap<QString, QSet<QString>> buchungenVorher;
     for (const Modellbuch& buch : m_bücher) {
@@ -1731,6 +1734,7 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     7852156377580149535ull,  // a damaged book renamed in a run killed in its exit: its copies under the former name dropped unread
     5109814165484111324ull,  // an emptied book's loss told, a deleted booking then cut off from outside: the loss told again
     15598909357778683223ull, // a renamed book's backup copy under its former name, a new book of that name: kept for the new one
+    14763037509881028674ull, // the notes removed after "Ja": the restore program took the ended run's memory of them
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
