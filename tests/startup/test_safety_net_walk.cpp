@@ -1210,9 +1210,11 @@ bool Walk::außenakt(const Akt& akt)
         // Told is a loss of what the program left there, not of what an earlier act from outside put back.
         const QSet<QString> eigene = verloren & (buch.gesichert | buch.geschrieben) & buch.hinterlassen;
         buch.unerzählt += eigene;
+        // Beyond saving is whatever this act took from the last place holding it, whoever put it there (the restore
+        // program's load of a kept folder the user removed since): every step before had it lie somewhere.
         QSet<QString> irgendwo;
         for (const QString& ort : m_ordner.orte(buch.namen)) irgendwo += buchungenIn(ort);
-        buch.unrettbar += eigene - irgendwo;
+        buch.unrettbar += (verloren & (buch.gesichert | buch.geschrieben)) - irgendwo;
     }
     // A booking file of a name no book of the walk has now (a backup the user made brings a book back
     // under a former name, a deleted book's kept folder is loaded over the file its delete left there): put
@@ -1735,6 +1737,7 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     5109814165484111324ull,  // an emptied book's loss told, a deleted booking then cut off from outside: the loss told again
     15598909357778683223ull, // a renamed book's backup copy under its former name, a new book of that name: kept for the new one
     14763037509881028674ull, // the notes removed after "Ja": the restore program took the ended run's memory of them
+    9102734777242697289ull,  // a kept folder loaded back and removed, then the file damaged: its bookings beyond saving
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
