@@ -36,13 +36,24 @@ bool anfangWieEinSatz(const char* satz)
 // household book can hold and a recurrence mode (-1 where none was chosen). The first fields of
 // an old record read the keyword of a new one as its amount and mode, and fail. So does a new record
 // zeroed from inside its keyword on, read as an old one: an old text field holds a value padded with
-// blanks or, never assigned, zero bytes only, never text ending in zero bytes.
+// blanks or, never assigned, zero bytes only, never text ending in zero bytes. A new record zeroed
+// from inside a text field on fails the same way.
 template <class Satz>
 bool satzSicher(const char* satz)
 {
     const auto feld = [&](Satzfeld f) { return satz + lageVon(Satz::lage, f).anfang; };
     const qint64 betrag = satzbytes::währung(feld(Satzfeld::betrag));
     const qint16 modus = satzbytes::ganzzahl(feld(Satzfeld::wiederkehrmodus));
+    if constexpr (std::is_same_v<Satz, Buchungssatz>) {
+        for (const Satzfeld f :
+             {Satzfeld::kategorie, Satzfeld::konto1, Satzfeld::konto2, Satzfeld::stichwort, Satzfeld::person,
+              Satzfeld::luxusklasse, Satzfeld::letztebuchung, Satzfeld::zusatzfeld1, Satzfeld::zusatzfeld2,
+              Satzfeld::reserve1, Satzfeld::reserve2, Satzfeld::reserve3}) {
+            // Text taken in may hold a zero byte, but the blanks after it never end in one.
+            const QByteArrayView text(feld(f), lageVon(Satz::lage, f).breite);
+            if (text.back() == '\0' && !nurNullbytes(text)) return false;
+        }
+    }
     if constexpr (std::is_same_v<Satz, BuchungssatzAlt>) {
         for (const Satzfeld f : {Satzfeld::kategorie, Satzfeld::konto1, Satzfeld::konto2, Satzfeld::stichwort,
                                  Satzfeld::person, Satzfeld::luxusklasse, Satzfeld::letztebuchung}) {

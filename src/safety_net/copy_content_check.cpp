@@ -98,27 +98,28 @@ void imOrdnerStreichen(OffeneBuchungen& offen, const QString& ordner)
 }
 
 // The booking file of the folder, other than one of the copy's name unless `eigeneMit`, that holds most of the
-// copy's bookings; empty where none holds any.
-QString dateiMitDenMeistenBuchungen(const QString& datenpfad, const QString& kopie, bool eigeneMit)
+// copy's bookings; empty where none holds any. The file `umbenanntIn` (the book renamed away from the copy's
+// name), where it lies there, keeps the copy unless another holds more; then the one of the copy's name.
+QString dateiMitDenMeistenBuchungen(const QString& datenpfad, const QString& kopie, bool eigeneMit,
+                                    const QString& umbenanntIn)
 {
     const OffeneBuchungen darin = lebendeBuchungen(kopie);
     QString beste;
     std::size_t meiste = 0;
-    // The file of the copy's own name, where it competes, keeps the copy unless another holds more.
     const QString eigene = QFileInfo(kopie).fileName();
-    if (eigeneMit) {
+    QStringList bewerber;
+    if (!umbenanntIn.isEmpty() && QFileInfo(QDir(datenpfad).filePath(umbenanntIn)).isFile()) bewerber << umbenanntIn;
+    if (eigeneMit) bewerber << eigene;
+    // These keep the copy even holding none of its bookings.
+    const qsizetype vorn = bewerber.size();
+    for (const QString& datei : QDir(datenpfad).entryList({QStringLiteral("*_db.dat")}, QDir::Files))
+        if (!bewerber.contains(datei, fileNameCase) && datei.compare(eigene, fileNameCase) != 0) bewerber << datei;
+    for (qsizetype i = 0; i < bewerber.size(); ++i) {
         OffeneBuchungen offen = darin;
-        gehalteneStreichen(offen, QDir(datenpfad).filePath(eigene));
-        beste = eigene;
-        meiste = darin.size() - offen.size();
-    }
-    for (const QString& datei : QDir(datenpfad).entryList({QStringLiteral("*_db.dat")}, QDir::Files)) {
-        if (datei.compare(eigene, fileNameCase) == 0) continue;
-        OffeneBuchungen offen = darin;
-        gehalteneStreichen(offen, QDir(datenpfad).filePath(datei));
-        if (darin.size() - offen.size() > meiste) {
+        gehalteneStreichen(offen, QDir(datenpfad).filePath(bewerber[i]));
+        if (darin.size() - offen.size() > meiste || (beste.isEmpty() && i < vorn)) {
             meiste = darin.size() - offen.size();
-            beste = datei;
+            beste = bewerber[i];
         }
     }
     return beste;
@@ -204,13 +205,15 @@ QString dateiDerKopie(const QString& datenpfad, const QString& kopie)
         // Renamed away with no link naming it any more (the start's copies followed while the exit's had not):
         // the book whose file holds most of its bookings took it along. So where a book lives under the name
         // again and the copy holds nothing it left (the automatic backup's copy made before the rename), where
-        // another file holds more of its bookings than that book's.
+        // another file holds more of its bookings than that book's. Of files holding as many, the book renamed
+        // away from the name keeps it.
         if (kopienname.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive)) {
             if (eintrag->entfernt && !eintrag->mitDemBuch)
-                if (const QString nach = dateiMitDenMeistenBuchungen(datenpfad, kopie, false); !nach.isEmpty())
+                if (const QString nach = dateiMitDenMeistenBuchungen(datenpfad, kopie, false, eintrag->umbenanntIn);
+                    !nach.isEmpty())
                     return nach;
             if (vielleichtMitgenommen(datenpfad, *eintrag, kopie))
-                return dateiMitDenMeistenBuchungen(datenpfad, kopie, true);
+                return dateiMitDenMeistenBuchungen(datenpfad, kopie, true, eintrag->umbenanntIn);
         }
         return kopienname;
     }

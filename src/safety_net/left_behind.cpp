@@ -255,6 +255,14 @@ QMap<QString, Eintrag> lesen(const QString& datenpfad)
                         e.gemeldeteOrdner << ordner;
                     return;
                 }
+                if (art == 'r') {
+                    const QString nach =
+                        QString::fromUtf8(QByteArray::fromPercentEncoding(kennung.sliced(1).toByteArray()));
+                    if (nach.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive) && !nach.contains(QLatin1Char('/'))
+                        && !nach.contains(QLatin1Char('\\')))
+                        e.umbenanntIn = nach;
+                    return;
+                }
                 const bool markiert = art == 'w' || art == 'n';
                 const quint64 k = kennung.sliced(markiert ? 1 : 0).toULongLong(&gut, 16);
                 if (gut) (art == 'w' ? e.wiederDa : art == 'n' ? e.neuGeschrieben : e.selbstGeändert) << k;
@@ -314,6 +322,10 @@ void schreiben(const QString& datenpfad, const QMap<QString, Eintrag>& einträge
         for (const QString& ordner : e.gemeldeteOrdner) {
             kommaDazu(geändert);
             geändert += 'g' + ordner.toUtf8();
+        }
+        if (!e.umbenanntIn.isEmpty() && !e.mitgenommen.isEmpty()) {
+            kommaDazu(geändert);
+            geändert += 'r' + e.umbenanntIn.toUtf8().toPercentEncoding();
         }
         const QByteArray spät[] = {e.kopienname.toUtf8(), e.unterwegs ? stand(*e.unterwegs).toLatin1() : QByteArray("-"),
                                    ersetztText(e.ersetzt), gedeckt, geändert};
@@ -649,6 +661,7 @@ void geschriebenNotieren(const QString& pfad, const std::optional<Stand>& bekann
     neu.gedeckt = e.gedeckt;
     neu.gelöscht = e.gelöscht;
     neu.mitgenommen = e.mitgenommen;
+    neu.umbenanntIn = e.umbenanntIn;
     neu.selbstGeändert = e.selbstGeändert;
     neu.wiederDa = e.wiederDa;
     if (!e.entfernt) {
@@ -880,7 +893,8 @@ QString snapshotpfad(const QString& datenpfad, const Eintrag& e, const QString& 
                                     + snapshotname(e, name, imStart));
 }
 
-void entfernt(const QString& datenpfad, const QString& name, bool mitDemBuch, const QList<Stand>& inhalte)
+void entfernt(const QString& datenpfad, const QString& name, bool mitDemBuch, const QList<Stand>& inhalte,
+              const QString& umbenanntIn)
 {
     if (!schreibbarerName(name)) return;
     QMap<QString, Eintrag> einträge = lesen(datenpfad);
@@ -890,6 +904,7 @@ void entfernt(const QString& datenpfad, const QString& name, bool mitDemBuch, co
     Eintrag weg;
     weg.gelöscht = it->gelöscht;
     weg.mitgenommen = it->mitgenommen;
+    weg.umbenanntIn = umbenanntIn.isEmpty() ? it->umbenanntIn : umbenanntIn;
     // Its notes gone, what it holds as it goes is what the user deleted: copies holding that lose nothing.
     if (unbekannt && name.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive))
         gelöschtDazu(weg, standVon(QDir(datenpfad).filePath(name)));
@@ -942,6 +957,8 @@ QList<Stand> umbenannt(const QString& datenpfad, const QString& von, const QStri
         for (const quint64 k : neu->selbstGeändert)
             if (!e.selbstGeändert.contains(k)) e.selbstGeändert << k;
     }
+    // Where a book was renamed away from the new name, copies under it may be that book's.
+    e.umbenanntIn = neu->entfernt ? neu->umbenanntIn : QString();
     *neu = e;
     neu->kennung.reset(); // the next look reads the file under its new name
     if (neu->kopienname.compare(nach, fileNameCase) == 0) {

@@ -93,6 +93,8 @@ struct Eintrag {
     // Contents a book renamed away from this name took along: copies holding them are that book's, and
     // lose nothing only while its file holds them.
     QList<Stand> mitgenommen;
+    // ... and the name that book took then: a copy holding none of those contents may still be its own.
+    QString umbenanntIn;
     // The records the program itself replaced or deleted, by their identity (kopienschutz::satzkennung), the
     // latest last, whatever happened to the file since: a copy's booking among them is the user's own
     // change. One a change from outside brought back (`wiederDa`) is the user's once more when the program
@@ -180,9 +182,10 @@ bool alsGemeldetVermerkt(const QString& datenpfad, const QString& ordner);
 void wiederZuMelden(const QString& datenpfad, const QString& ordner);
 // A change from outside was judged: its content `jetzt` is not judged again.
 void gesehen(const QString& datenpfad, const QString& name, const Stand& jetzt);
-// The program removed the file (`mitDemBuch`: deleting its book), or gave it another name; `inhalte`: contents
-// that went with it, where its notes are gone.
-void entfernt(const QString& datenpfad, const QString& name, bool mitDemBuch = false, const QList<Stand>& inhalte = {});
+// The program removed the file (`mitDemBuch`: deleting its book), or gave it another name (`umbenanntIn`, where
+// known); `inhalte`: contents that went with it, where its notes are gone.
+void entfernt(const QString& datenpfad, const QString& name, bool mitDemBuch = false, const QList<Stand>& inhalte = {},
+              const QString& umbenanntIn = {});
 // Before the file `von` takes the name `nach`: what is known of it moves to `nach`, and `von` keeps nothing.
 // Nothing known of it, `nach` learns at least the name its copies lie under.
 // Returns the contents that go with it, for `entfernt` under `von` once the file is gone.

@@ -364,7 +364,8 @@ void buchdateienUmbenennen(const QString& ordner, const QString& von, const QStr
     kopienschutz::umbenennungVormerken(ordner, von, nach);
     try {
         umbenennenUndEinsetzen(ordner, umbenennungen, inhalte, umbenenner);
-        for (qsizetype i = 0; i < notizen.size(); ++i) hinterlassen::entfernt(ordner, notizen[i].von, false, mitgenommen[i]);
+        for (qsizetype i = 0; i < notizen.size(); ++i)
+            hinterlassen::entfernt(ordner, notizen[i].von, false, mitgenommen[i], notizen[i].nach);
         kopienschutz::meldungenUmbenennen(ordner, von, nach);
         // A damaged file's guard goes with it: its copies under the former name are judged by what they hold.
         try {

@@ -1,5 +1,6 @@
 // Byte layout of the booking record and the booking file's record numbering.
 
+#include "common/book_file_content.h"
 #include "common/booking_file.h"
 #include "common/booking_file_check.h"
 #include "common/booking_record.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-QByteArray dateiinhalt(const QString& pfad)
+QByteArray bytesDerDatei(const QString& pfad)
 {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -46,7 +47,7 @@ private slots:
                                     .konto1(QStringLiteral("Girokonto"))
                                     .cent(1250));
 
-        const QByteArray bytes = dateiinhalt(pfad());
+        const QByteArray bytes = bytesDerDatei(pfad());
         QCOMPARE(bytes.size(), 717);
         QCOMPARE(bytes.mid(0, 2), QByteArray::fromHex("0100"));
         QCOMPARE(bytes.mid(2, 8), QByteArray::fromHex("00000000c026e640"));
@@ -355,6 +356,38 @@ private slots:
                              : abriss > 0 ? Buchungsdateibefund::abgeschnitten
                                           : Buchungsdateibefund::heil);
         QCOMPARE(befund.sätze, erwartet > 0 ? erwartet : qint64(n));
+    }
+
+    // A record zeroed from outside from inside a text field on is damage, not a booking: the program pads
+    // text with blanks, and a field never assigned holds zero bytes only. Text taken in may hold a zero byte.
+    void aRecordZeroedFromInsideATextIsNoBooking_data()
+    {
+        QTest::addColumn<QByteArray>("satz");
+        QTest::addColumn<int>("genulltAb"); // -1: not zeroed
+        QTest::addColumn<bool>("sicher");
+        const auto bytes = [](const Buchungssatz& satz) {
+            QByteArray b(Buchungssatz::länge, '\0');
+            satz.inBytes(b.data());
+            return b;
+        };
+        const QByteArray gespeichert = bytes(buchung(Ausgabe, 40000)
+                                                 .konto1(QStringLiteral("Girokonto"))
+                                                 .cent(1250)
+                                                 .zusatzfeld1(QStringLiteral("Notiz")));
+        QTest::newRow("as saved, reserve fields never assigned") << gespeichert << -1 << true;
+        QTest::newRow("zeroed inside the account") << gespeichert << 45 << false;
+        QTest::newRow("zeroed inside the second note's blanks") << gespeichert << 446 << false;
+        QTest::newRow("a zero byte taken in with the text")
+            << bytes(buchung(Ausgabe, 40000).konto1(QStringLiteral("Giro") + QChar(0) + QStringLiteral("konto"))) << -1
+            << true;
+    }
+    void aRecordZeroedFromInsideATextIsNoBooking()
+    {
+        QFETCH(QByteArray, satz);
+        QFETCH(int, genulltAb);
+        QFETCH(bool, sicher);
+        if (genulltAb >= 0) satz.replace(genulltAb, satz.size() - genulltAb, QByteArray(satz.size() - genulltAb, '\0'));
+        QCOMPARE(buchungssatzSicher(satz.constData()), sicher);
     }
 
     void readersDoNotCreateAMissingFile()

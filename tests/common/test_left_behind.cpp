@@ -122,6 +122,44 @@ private slots:
         QVERIFY(befund.eintrag->selbstGeändert.contains(kopienschutz::satzkennung(ersetzt.constData())));
         QVERIFY(befund.eintrag->neuGeschrieben.contains(kopienschutz::satzkennung(neu.constData())));
     }
+
+    // A book renamed away from a name, and a new book made under it: the notes of that name keep the name the
+    // renamed book took, through the notes file and the new book's writes, so that a copy under the former
+    // name holding none of the new book's contents goes to the renamed one. Only a booking file's name in
+    // the data folder is taken from the notes.
+    void theNameARenamedBookTookStaysWithTheNameItLeft_data()
+    {
+        QTest::addColumn<QString>("nach");
+        QTest::addColumn<QString>("gelesen");
+        QTest::newRow("a name with a comma and a percent sign")
+            << QStringLiteral("Reise, 100%_db.dat") << QStringLiteral("Reise, 100%_db.dat");
+        QTest::newRow("a path out of the folder") << QStringLiteral("../Reise_db.dat") << QString();
+        QTest::newRow("no booking file") << QStringLiteral("Reiseopt1.dat") << QString();
+    }
+    void theNameARenamedBookTookStaysWithTheNameItLeft()
+    {
+        QFETCH(QString, nach);
+        QFETCH(QString, gelesen);
+        QTemporaryDir ordner;
+        const QString haus = ordner.filePath(QStringLiteral("Haus_db.dat"));
+        const auto schreiben = [](const QString& pfad, const QByteArray& bytes) {
+            QFile datei(pfad);
+            return datei.open(QIODevice::WriteOnly) && datei.write(bytes) == bytes.size();
+        };
+        QVERIFY(schreiben(haus, inhalt(3)));
+        hinterlassen::geschrieben(haus);
+        const QList<hinterlassen::Stand> mitgenommen =
+            hinterlassen::umbenannt(ordner.path(), QStringLiteral("Haus_db.dat"), QStringLiteral("Reise_db.dat"));
+        QVERIFY(QFile::rename(haus, ordner.filePath(QStringLiteral("Reise_db.dat"))));
+        hinterlassen::entfernt(ordner.path(), QStringLiteral("Haus_db.dat"), false, mitgenommen, nach);
+        QVERIFY(schreiben(haus, inhalt(1)));
+        hinterlassen::geschrieben(haus);
+
+        const std::optional<hinterlassen::Eintrag> eintrag =
+            hinterlassen::eintrag(ordner.path(), QStringLiteral("Haus_db.dat"));
+        QVERIFY(eintrag && !eintrag->mitgenommen.isEmpty());
+        QCOMPARE(eintrag->umbenanntIn, gelesen);
+    }
 };
 
 QTEST_GUILESS_MAIN(LeftBehindTest)

@@ -1738,6 +1738,8 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     15598909357778683223ull, // a renamed book's backup copy under its former name, a new book of that name: kept for the new one
     14763037509881028674ull, // the notes removed after "Ja": the restore program took the ended run's memory of them
     9102734777242697289ull,  // a kept folder loaded back and removed, then the file damaged: its bookings beyond saving
+    11438386585122040073ull, // a record zeroed inside a text field, its notes gone: no booking, no second folder
+    4410301811434015842ull,  // the backup's copy under a renamed book's former name, a new book there: the renamed one's
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
