@@ -69,3 +69,13 @@ QByteArray buchlisteInhalt(const Buchliste& liste)
 }
 
 void buchlisteSchreiben(const QString& pfad, const Buchliste& liste) { dateiErsetzen(pfad, buchlisteInhalt(liste)); }
+
+bool buchGelistet(const QString& datenpfad, const QString& buchname)
+{
+    try {
+        const Buchliste liste = buchlisteLesen(QDir(datenpfad).filePath(QStringLiteral("db.dat")));
+        return liste.aktuell == buchname || liste.bücher.contains(buchname);
+    } catch (const Laufzeitfehler&) {
+        return false;
+    }
+}

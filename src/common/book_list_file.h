@@ -30,3 +30,5 @@ Buchliste buchlisteAusInhalt(const QByteArray& inhalt);
 QByteArray buchlisteInhalt(const Buchliste& liste);
 // Replaces the whole file at once.
 void buchlisteSchreiben(const QString& pfad, const Buchliste& liste);
+// Whether the list of the data folder `datenpfad` names the book `buchname` (false where it cannot be read).
+bool buchGelistet(const QString& datenpfad, const QString& buchname);

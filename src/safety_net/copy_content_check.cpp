@@ -1,6 +1,7 @@
 #include "safety_net/copy_content_check.h"
 
 #include "common/book_file_content.h"
+#include "common/book_list_file.h"
 #include "safety_net/booking_contents.h"
 #include "safety_net/booking_places.h"
 #include "common/booking_record.h"
@@ -156,9 +157,12 @@ qint64 nurInDerKopie(const QString& datenpfad, const QString& name, const QStrin
     if (!name.endsWith(QLatin1String("_db.dat"), Qt::CaseInsensitive) || !QFileInfo(kopie).isFile()) return 0;
     const std::optional<hinterlassen::Eintrag> bekannt = hinterlassen::eintrag(datenpfad, name);
     const QString datei = QDir(datenpfad).filePath(name);
-    // Its notes gone, a copy that a rename of this run took along may be the renamed file's last whole one, and
-    // one of a file still there, damaged since, that file's.
-    if (!bekannt && (QFileInfo(kopie).fileName().compare(name, fileNameCase) != 0 || QFileInfo(datei).isFile()))
+    // Its notes gone, a copy that a rename of this run took along may be the renamed file's last whole one, one
+    // of a file still there, damaged since, that file's, and one of a listed book's file gone from outside the
+    // last of that book's bookings. Only a book the program deleted is left unjudged.
+    if (!bekannt
+        && (QFileInfo(kopie).fileName().compare(name, fileNameCase) != 0 || QFileInfo(datei).isFile()
+            || buchGelistet(datenpfad, name.chopped(7))))
         return qint64(nirgendsSonst(kopie, {ersatz, datei}, datenpfad).size());
     if (!bekannt || bekannt->entfernt) return 0;
     const bool gegenDieDatei = ersatz.isEmpty() || QFileInfo(ersatz) == QFileInfo(datei);

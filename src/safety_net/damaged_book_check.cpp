@@ -38,16 +38,6 @@ Kennungsvermerke geprüftVermerke(const QString& datenpfad)
     return Kennungsvermerke(QDir(datenpfad).filePath(QStringLiteral("start/.gepruefte-buchungsdateien")));
 }
 
-bool gelistet(const QString& datenpfad, const QString& buchname)
-{
-    try {
-        const Buchliste liste = buchlisteLesen(QDir(datenpfad).filePath(QStringLiteral("db.dat")));
-        return liste.aktuell == buchname || liste.bücher.contains(buchname);
-    } catch (const Laufzeitfehler&) {
-        return false;
-    }
-}
-
 // Whether the program last left bookings in the booking file `name`, as judged before: an empty file has
 // lost them, though no copy may hold them.
 bool programmHinterließBuchungen(const QString& datenpfad, const QString& name)
@@ -267,6 +257,17 @@ QString ohneKopieText(qint64 anzahl)
                              .arg(anzahl));
 }
 
+// The second copy "Nein" keeps (ladebefundMelden), or nothing.
+QString zweiteKopieText(const QString& kopie, const QString& ordner)
+{
+    if (kopie.isEmpty()) return {};
+    const bool imStart = QFileInfo(QFileInfo(kopie).absolutePath()).fileName() == QLatin1String("start");
+    return QStringLiteral("\r\n\r\nBei [Nein] wird außerdem die Sicherheitskopie %1 mit %2 im Ordner \"%3\" "
+                          "aufbewahrt, denn sie enthält Buchungen, die in keiner anderen Kopie liegen.")
+        .arg(imStart ? QStringLiteral("vom letzten Programmstart") : QStringLiteral("vom letzten Beenden"),
+             buchungenZahl(kopienschutz::buchungenZählen(kopie)), QDir::toNativeSeparators(ordner));
+}
+
 } // namespace
 
 Ladebefund buchungsdateiVorDemLaden(const QString& datenpfad, const QString& buchname)
@@ -277,7 +278,7 @@ Ladebefund buchungsdateiVorDemLaden(const QString& datenpfad, const QString& buc
     geprüft.speichern();
     switch (befund.datei.art) {
     case Buchungsdateibefund::heil: break;
-    case Buchungsdateibefund::fehlt: befund.melden = gelistet(datenpfad, buchname); break;
+    case Buchungsdateibefund::fehlt: befund.melden = buchGelistet(datenpfad, buchname); break;
     case Buchungsdateibefund::leer:
         befund.melden =
             kopienschutz::kopieMitBuchungen(datenpfad, name) || programmHinterließBuchungen(datenpfad, name);
@@ -450,6 +451,24 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
         if (neuerOrdner.isEmpty()) neuerOrdner = kopienschutz::neuerAufbewahrungsordner(z.datenpfad, zeit);
         neuFehlend = fehlendIn(kopiendatei, datei);
     }
+    // The other snapshot copy, where it alone holds whole bookings the file lacks (an earlier loss whose kept
+    // folder was removed from outside): "Nein" keeps it too, in a folder of its own, named beside.
+    QString zweiteKopie, zweiterOrdner;
+    if (eigeneDatei && !kopiendatei.isEmpty()) {
+        const hinterlassen::Eintrag bekannt =
+            hinterlassen::eintrag(z.datenpfad, name).value_or(hinterlassen::Eintrag{});
+        for (const bool imStart : {true, false}) {
+            const QString andere = hinterlassen::snapshotpfad(z.datenpfad, bekannt, name, imStart);
+            if (!QFileInfo(andere).isFile() || QFileInfo(andere) == QFileInfo(kopiendatei)
+                || kopienschutz::nurInDerKopie(z.datenpfad, name, andere, kopiendatei) == 0)
+                continue;
+            zweiteKopie = andere;
+            const bool ersterKommt = !neuerOrdner.isEmpty() && !QFileInfo(neuerOrdner).isDir();
+            zweiterOrdner = kopienschutz::neuerAufbewahrungsordner(
+                z.datenpfad, zeit, ersterKommt ? QStringList{neuerOrdner} : QStringList());
+            break;
+        }
+    }
     // Named first: the folder holding most of the whole bookings the file lacks; of two alike, what the program
     // left last, which holds what an earlier loss kept and what was saved since.
     const Verlustordner* ersterKept = verluste.genannt.isEmpty() ? nullptr : &verluste.genannt.first();
@@ -495,10 +514,10 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
         });
     if (MsgBox(ladebefundText(pfad, z.buchname, befund, genannteSchnappschüsse, aufbewahrung, geschrieben,
                               eigeneDatei ? aufbewahrteBuchungen : -1,
-                              weitereVerlusteText(verluste.genannt, aufbewahrung, z.buchname, dateiBuchungen)
+                              zweiteKopieText(zweiteKopie, zweiterOrdner)
+                                  + weitereVerlusteText(verluste.genannt, aufbewahrung, z.buchname, dateiBuchungen)
                                   + ohneKopieText(ohneKopie),
-                              rat,
-                              beiNein, beiNeinBuchungen),
+                              rat, beiNein, beiNeinBuchungen),
                vbExclamation | vbYesNo, titel)
         == vbYes)
         sicherheitskopieStartenUndBeenden();
@@ -518,6 +537,10 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
         } else if (eigeneDatei) {
             kopienschutz::verlustSichern(z.datenpfad, name, zeit);
         }
+        if (!zweiteKopie.isEmpty())
+            kopienschutz::buchAufbewahren(z.datenpfad, QFileInfo(zweiteKopie).absolutePath(), name,
+                                          kopienschutz::grundDesVerlusts(dateipfad, zweiteKopie), zeit,
+                                          QFileInfo(zweiteKopie).fileName());
         // This box told them.
         QList<kopienschutz::AufbewahrtesBuch> zuMelden = kopienschutz::aufbewahrteBücher(z.datenpfad, z.buchname);
         zuMelden.removeIf([](const kopienschutz::AufbewahrtesBuch& b) { return !b.zuMelden; });

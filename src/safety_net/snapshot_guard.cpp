@@ -192,11 +192,11 @@ QStringList aufbewahrteOrdner(const QString& datenpfad)
     return ordner;
 }
 
-QString neuerAufbewahrungsordner(const QString& datenpfad, const QDateTime& zeit)
+QString neuerAufbewahrungsordner(const QString& datenpfad, const QDateTime& zeit, const QStringList& vergeben)
 {
     const QString stamm = QDir(aufbewahrungsordner(datenpfad)).filePath(zeit.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")));
     QString ordner = stamm;
-    for (int n = 2; QFileInfo::exists(ordner) || QFileInfo(ordner).isSymLink(); ++n)
+    for (int n = 2; QFileInfo::exists(ordner) || QFileInfo(ordner).isSymLink() || vergeben.contains(ordner); ++n)
         ordner = stamm + QLatin1Char('_') + QString::number(n);
     return ordner;
 }

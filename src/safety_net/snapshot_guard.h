@@ -55,8 +55,9 @@ bool kopieMitBuchungen(const QString& datenpfad, const QString& name);
 QString aufbewahrungsordner(const QString& datenpfad);
 // The folders of earlier keepings below it, oldest first.
 QStringList aufbewahrteOrdner(const QString& datenpfad);
-// A folder below aufbewahrungsordner that is not there yet, named by the date and time `zeit`.
-QString neuerAufbewahrungsordner(const QString& datenpfad, const QDateTime& zeit);
+// A folder below aufbewahrungsordner that is not there yet, named by the date and time `zeit`; not one of
+// `vergeben`, folders a keeping about to come takes first.
+QString neuerAufbewahrungsordner(const QString& datenpfad, const QDateTime& zeit, const QStringList& vergeben = {});
 // Keeps the data file `pfad`, which the program will not read, in a new folder that
 // neuerAufbewahrungsordner names at `zeit`, moved there under its own name. Returns the
 // folder. Raises a Laufzeitfehler; the file then stays where it was.

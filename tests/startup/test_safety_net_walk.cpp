@@ -1740,6 +1740,9 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     9102734777242697289ull,  // a kept folder loaded back and removed, then the file damaged: its bookings beyond saving
     11438386585122040073ull, // a record zeroed inside a text field, its notes gone: no booking, no second folder
     4410301811434015842ull,  // the backup's copy under a renamed book's former name, a new book there: the renamed one's
+    14473346021628295837ull, // the same, the renamed book's bookings changed by its due recurring bookings
+    12440109406944808092ull, // a damaged book whose start copy alone holds an untold loss: "Nein" keeps it too
+    6711974858436467165ull,  // a listed book's file, ende/ and the notes removed: its start copy is kept, not dropped
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
