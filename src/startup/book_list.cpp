@@ -389,9 +389,14 @@ void buchdateienUmbenennen(const QString& ordner, const QString& von, const QStr
 QStringList buchdateienLöschen(const QString& ordner, const QString& name, const QStringList& andereBücher)
 {
     QStringList gelöscht;
+    const QStringList eigene = eigeneBuchdateien(ordner, name, andereBücher);
+    // A change from outside is judged first, its loss kept as this book's: a copy of the deleted book still
+    // holding it would otherwise be kept and told as a loss of a new book under its name.
+    if (const QString buchungsdatei = name + QStringLiteral("_db.dat"); eigene.contains(buchungsdatei))
+        sicherheitsnetz::vorDemSchreiben(inOrdner(ordner, buchungsdatei));
     // Before its files go: a kill among them leaves no loss of the deleted book to tell a book taken back.
     kopienschutz::meldungenVergessen(ordner, name);
-    for (const QString& datei : eigeneBuchdateien(ordner, name, andereBücher)) {
+    for (const QString& datei : eigene) {
         QFile f(inOrdner(ordner, datei));
         const bool da = f.exists();
         // Noted before it goes, so that a kill between the two leaves no file gone from outside; a file

@@ -1743,6 +1743,7 @@ const QList<quint64> gefundeneSaatenDerSchreiber{
     14473346021628295837ull, // the same, the renamed book's bookings changed by its due recurring bookings
     12440109406944808092ull, // a damaged book whose start copy alone holds an untold loss: "Nein" keeps it too
     6711974858436467165ull,  // a listed book's file, ende/ and the notes removed: its start copy is kept, not dropped
+    16028535511017884517ull, // the same, then the book deleted and made anew: its loss is the deleted book's
 };
 const int neuesteFassung = 2;
 int gewählteFassung = 0; // `--walk-version`
