@@ -257,11 +257,10 @@ QString ohneKopieText(qint64 anzahl)
                              .arg(anzahl));
 }
 
-// The second copy "Nein" keeps (ladebefundMelden), or nothing.
-QString zweiteKopieText(const QString& kopie, const QString& ordner)
+// The second copy "Nein" keeps (ladebefundMelden), from start/ (`imStart`) or ende/, or nothing.
+QString zweiteKopieText(const QString& kopie, bool imStart, const QString& ordner)
 {
     if (kopie.isEmpty()) return {};
-    const bool imStart = QFileInfo(QFileInfo(kopie).absolutePath()).fileName() == QLatin1String("start");
     return QStringLiteral("\r\n\r\nBei [Nein] wird außerdem die Sicherheitskopie %1 mit %2 im Ordner \"%3\" "
                           "aufbewahrt, denn sie enthält Buchungen, die in keiner anderen Kopie liegen.")
         .arg(imStart ? QStringLiteral("vom letzten Programmstart") : QStringLiteral("vom letzten Beenden"),
@@ -454,6 +453,7 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
     // The other snapshot copy, where it alone holds whole bookings the file lacks (an earlier loss whose kept
     // folder was removed from outside): "Nein" keeps it too, in a folder of its own, named beside.
     QString zweiteKopie, zweiterOrdner;
+    bool zweiteImStart = false;
     if (eigeneDatei && !kopiendatei.isEmpty()) {
         const hinterlassen::Eintrag bekannt =
             hinterlassen::eintrag(z.datenpfad, name).value_or(hinterlassen::Eintrag{});
@@ -463,6 +463,7 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
                 || kopienschutz::nurInDerKopie(z.datenpfad, name, andere, kopiendatei) == 0)
                 continue;
             zweiteKopie = andere;
+            zweiteImStart = imStart;
             const bool ersterKommt = !neuerOrdner.isEmpty() && !QFileInfo(neuerOrdner).isDir();
             zweiterOrdner = kopienschutz::neuerAufbewahrungsordner(
                 z.datenpfad, zeit, ersterKommt ? QStringList{neuerOrdner} : QStringList());
@@ -514,7 +515,7 @@ void ladebefundMelden(const Buchungsdateibefund& befund, const QString& pfad, co
         });
     if (MsgBox(ladebefundText(pfad, z.buchname, befund, genannteSchnappschüsse, aufbewahrung, geschrieben,
                               eigeneDatei ? aufbewahrteBuchungen : -1,
-                              zweiteKopieText(zweiteKopie, zweiterOrdner)
+                              zweiteKopieText(zweiteKopie, zweiteImStart, zweiterOrdner)
                                   + weitereVerlusteText(verluste.genannt, aufbewahrung, z.buchname, dateiBuchungen)
                                   + ohneKopieText(ohneKopie),
                               rat, beiNein, beiNeinBuchungen),
